@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,8 +19,8 @@ enum class ImageMode : int16_t {
   Indexed = 2,
   RGB = 3,
   CMYK = 4,
-  HSL = 5,
-  HSB = 6,
+  HSB = 5,
+  HSL = 6,
   Multichannel = 7,
   Duotone = 8,
   Lab = 9,
@@ -49,7 +50,10 @@ struct Document {
   std::optional<std::vector<uint8_t>> selection;  // one byte a pixel, 255 = selected
   std::vector<Path> paths;
   int targetPath = -1;
-  double resolution = 72.0;
+  double resolution = 72.0;  // pixels per inch
+  std::string name;          // the document name that the editor shows
+  std::vector<char> imageResources;                   // as a format handed them over
+  std::map<std::string, std::vector<char>> formatState;  // each format's per-document handle, by format
   std::array<uint8_t, 768> palette{};  // indexed: 256 red, then green, then blue
   std::array<uint8_t, 4> foreground{0, 0, 0, 0};
   std::array<uint8_t, 4> background{255, 255, 255, 255};
