@@ -18,7 +18,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return r;
 }
 
-
 }  // namespace
 
 AdvanceState::AdvanceState(RecordBytes& record, const Document& original, Document& working, const Rect& filterRect)
@@ -118,7 +117,9 @@ void AdvanceState::Deliver(Stream stream, Delivery& delivery) {
   delivery.rect = request.rect;
   if (request.edgeMode == kEdgeNone && delivery.step == 1) {
     delivery.rect = Intersect(request.rect, original_.Bounds());
-    const size_t field = stream == Stream::Input ? fr::kInRect : stream == Stream::Output ? fr::kOutRect : fr::kMaskRect;
+    const size_t field = stream == Stream::Input    ? fr::kInRect
+                         : stream == Stream::Output ? fr::kOutRect
+                                                    : fr::kMaskRect;
     record_.SetRect16(field, delivery.rect);
   }
   if (delivery.rect.Empty()) {
@@ -163,7 +164,8 @@ void AdvanceState::Fill(Stream stream, Delivery& delivery) {
         std::memcpy(out, plane + int64_t(delivery.rect.left) * sample, size_t(delivery.rect.Width()) * sample);
         continue;
       }
-      for (size_t i = 0; i < columns.size(); ++i) std::memcpy(out + i * column, plane + int64_t(columns[i]) * sample, sample);
+      for (size_t i = 0; i < columns.size(); ++i)
+        std::memcpy(out + i * column, plane + int64_t(columns[i]) * sample, sample);
     }
   }
 }

@@ -17,10 +17,10 @@ struct ChannelPortSet;
 
 struct CallContext {
   Host* host = nullptr;
-  AdvanceState* advance = nullptr;    // a filter run
-  FormatTransfer* format = nullptr;   // a format run
-  const Document* document = nullptr; // the document of the call (properties, paths)
-  ChannelPortSet* ports = nullptr;    // the document information's ports
+  AdvanceState* advance = nullptr;     // a filter run
+  FormatTransfer* format = nullptr;    // a format run
+  const Document* document = nullptr;  // the document of the call (properties, paths)
+  ChannelPortSet* ports = nullptr;     // the document information's ports
   std::function<void(int32_t, int32_t)> progress;
   const std::atomic<bool>* interrupt = nullptr;
 };

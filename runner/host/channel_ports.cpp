@@ -1,5 +1,5 @@
-#include "abi/results.h"
 #include "host/channel_ports.h"
+#include "abi/results.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,8 +17,8 @@ constexpr abi::SuiteResult kPortFailed = abi::kParameterError;
 struct Port {
   abi::Rect32 bounds{};
   int32_t depth = 8;
-  std::vector<uint8_t> own;      // a port of the plug-in's making
-  Document* doc = nullptr;       // a document channel
+  std::vector<uint8_t> own;  // a port of the plug-in's making
+  Document* doc = nullptr;   // a document channel
   int plane = -1;
   bool documentChannel = false;
 

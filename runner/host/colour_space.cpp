@@ -13,8 +13,7 @@ struct Triple {
 };
 
 bool Known(int32_t model) {
-  return model == int32_t(ColourModel::RGB) || model == int32_t(ColourModel::HSB) ||
-         model == int32_t(ColourModel::HSL);
+  return model == int32_t(ColourModel::RGB) || model == int32_t(ColourModel::HSB) || model == int32_t(ColourModel::HSL);
 }
 
 double HueOf(double r, double g, double b, double high, double delta) {
@@ -36,12 +35,24 @@ Triple FromHue(double hue, double chroma, double base) {
   const double x = chroma * (1 - std::fabs(std::fmod(h, 2.0) - 1));
   Triple t{0, 0, 0};
   switch (int(h)) {
-    case 0: t = {chroma, x, 0}; break;
-    case 1: t = {x, chroma, 0}; break;
-    case 2: t = {0, chroma, x}; break;
-    case 3: t = {0, x, chroma}; break;
-    case 4: t = {x, 0, chroma}; break;
-    default: t = {chroma, 0, x}; break;
+    case 0:
+      t = {chroma, x, 0};
+      break;
+    case 1:
+      t = {x, chroma, 0};
+      break;
+    case 2:
+      t = {0, chroma, x};
+      break;
+    case 3:
+      t = {0, x, chroma};
+      break;
+    case 4:
+      t = {x, 0, chroma};
+      break;
+    default:
+      t = {chroma, 0, x};
+      break;
   }
   return {t.a + base, t.b + base, t.c + base};
 }

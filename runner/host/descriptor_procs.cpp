@@ -1,5 +1,5 @@
-#include "abi/results.h"
 #include "host/descriptor_procs.h"
+#include "abi/results.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,18 +47,30 @@ WriteToken* Writer(abi::WriteDescriptor token) {
 
 FourCC TypeOf(const Value& value) {
   switch (value.v.index()) {
-    case 0: return MakeFourCC("long");
-    case 1: return MakeFourCC("doub");
-    case 2: return MakeFourCC("bool");
-    case 3: return MakeFourCC("UntF");
-    case 4: return MakeFourCC("enum");
-    case 5: return MakeFourCC("Objc");
-    case 6: return MakeFourCC("VlLs");
-    case 7: return MakeFourCC("alis");
-    case 8: return MakeFourCC("tdta");
-    case 9: return MakeFourCC("obj ");
-    case 10: return MakeFourCC("TEXT");
-    default: return MakeFourCC("type");
+    case 0:
+      return MakeFourCC("long");
+    case 1:
+      return MakeFourCC("doub");
+    case 2:
+      return MakeFourCC("bool");
+    case 3:
+      return MakeFourCC("UntF");
+    case 4:
+      return MakeFourCC("enum");
+    case 5:
+      return MakeFourCC("Objc");
+    case 6:
+      return MakeFourCC("VlLs");
+    case 7:
+      return MakeFourCC("alis");
+    case 8:
+      return MakeFourCC("tdta");
+    case 9:
+      return MakeFourCC("obj ");
+    case 10:
+      return MakeFourCC("TEXT");
+    default:
+      return MakeFourCC("type");
   }
 }
 
@@ -271,8 +283,8 @@ extern "C" abi::HostResult ReadPinnedFloat(abi::ReadDescriptor token, const doub
   });
 }
 
-extern "C" abi::HostResult ReadPinnedUnitFloat(abi::ReadDescriptor token, const double* minimum,
-                                               const double* maximum, abi::DescriptorUnit* unit, double* out) {
+extern "C" abi::HostResult ReadPinnedUnitFloat(abi::ReadDescriptor token, const double* minimum, const double* maximum,
+                                               abi::DescriptorUnit* unit, double* out) {
   const abi::HostResult status = ReadUnitFloat(token, unit, out);
   if (status == abi::kNoError && out) *out = Pin(*out, minimum, maximum);
   return status;
@@ -383,33 +395,50 @@ extern "C" abi::HostResult WriteScopedClass(abi::WriteDescriptor t, abi::Descrip
                                             abi::DescriptorClass value) {
   return WriteClass(t, key, value);
 }
-extern "C" abi::HostResult WriteScopedObject(abi::WriteDescriptor t, abi::DescriptorKey key,
-                                             abi::DescriptorClass cls, abi::Handle object) {
+extern "C" abi::HostResult WriteScopedObject(abi::WriteDescriptor t, abi::DescriptorKey key, abi::DescriptorClass cls,
+                                             abi::Handle object) {
   return WriteObject(t, key, cls, object);
 }
 
-abi::ReadDescriptorProcs gReadProcs = {
-    1,           abi::kReadDescriptorProcsCount,
-    ReadOpen,    ReadClose,
-    ReadGetKey,  ReadInteger,
-    ReadFloat,   ReadUnitFloat,
-    ReadBoolean, ReadText,
-    ReadAlias,   ReadEnumerated,
-    ReadClass,   ReadSimpleReference,
-    ReadObject,  ReadCount,
-    ReadString,  ReadPinnedInteger,
-    ReadPinnedFloat, ReadPinnedUnitFloat};
+abi::ReadDescriptorProcs gReadProcs = {1,
+                                       abi::kReadDescriptorProcsCount,
+                                       ReadOpen,
+                                       ReadClose,
+                                       ReadGetKey,
+                                       ReadInteger,
+                                       ReadFloat,
+                                       ReadUnitFloat,
+                                       ReadBoolean,
+                                       ReadText,
+                                       ReadAlias,
+                                       ReadEnumerated,
+                                       ReadClass,
+                                       ReadSimpleReference,
+                                       ReadObject,
+                                       ReadCount,
+                                       ReadString,
+                                       ReadPinnedInteger,
+                                       ReadPinnedFloat,
+                                       ReadPinnedUnitFloat};
 
-abi::WriteDescriptorProcs gWriteProcs = {
-    1,            abi::kWriteDescriptorProcsCount,
-    WriteOpen,    WriteClose,
-    WriteInteger, WriteFloat,
-    WriteUnitFloat, WriteBoolean,
-    WriteText,    WriteAlias,
-    WriteEnumerated, WriteClass,
-    WriteSimpleReference, WriteObject,
-    WriteCount,   WriteString,
-    WriteScopedClass, WriteScopedObject};
+abi::WriteDescriptorProcs gWriteProcs = {1,
+                                         abi::kWriteDescriptorProcsCount,
+                                         WriteOpen,
+                                         WriteClose,
+                                         WriteInteger,
+                                         WriteFloat,
+                                         WriteUnitFloat,
+                                         WriteBoolean,
+                                         WriteText,
+                                         WriteAlias,
+                                         WriteEnumerated,
+                                         WriteClass,
+                                         WriteSimpleReference,
+                                         WriteObject,
+                                         WriteCount,
+                                         WriteString,
+                                         WriteScopedClass,
+                                         WriteScopedObject};
 
 }  // namespace
 

@@ -57,9 +57,7 @@ class FileDescriptor {
   int fd_ = -1;
 };
 
-abi::Rect16 Rect16Of(const Rect& r) {
-  return {int16_t(r.top), int16_t(r.left), int16_t(r.bottom), int16_t(r.right)};
-}
+abi::Rect16 Rect16Of(const Rect& r) { return {int16_t(r.top), int16_t(r.left), int16_t(r.bottom), int16_t(r.right)}; }
 
 // What the editor presets before each sequence.
 void Preset(abi::FormatRecord& record) {
@@ -161,8 +159,8 @@ OpenResult Host::OpenFile(const std::string& format, const std::filesystem::path
   std::vector<char> resources;
   if (!call(abi::FormatSelector::ReadPrepare) && !call(abi::FormatSelector::ReadStart)) {
     if (record.imageResources && handles_.Owns(record.imageResources)) {
-      const int64_t size = std::min<int64_t>(handles_.Size(record.imageResources),
-                                             std::max<int32_t>(record.imageResourcesSize, 0));
+      const int64_t size =
+          std::min<int64_t>(handles_.Size(record.imageResources), std::max<int32_t>(record.imageResourcesSize, 0));
       resources.assign(*record.imageResources, *record.imageResources + size);
     }
     for (int64_t calls = 0;; ++calls) {

@@ -33,35 +33,35 @@ std::string DescribeResult(int16_t result);
 
 struct HostProperties {
   InterpolationMethod interpolation = InterpolationMethod::Bicubic;  // 'intp' answers method + 1
-  int32_t brightness = 2;                                           // 'UIBR'
-  int32_t colourScheme = 0;                                         // 'HLCR'
-  int32_t lightInterface = 0;                                       // 'LGTB'
-  int32_t interfaceScale = 100;                                     // 'SUFZ', percent
-  int32_t wheelZooms = 0;                                           // 'zScW'
-  int32_t toolTips = 1;                                             // 'tltp'
-  int32_t embedMaps = 0;                                            // 'liss'
-  std::optional<int32_t> exrAlphaIsChannel;                         // 'exra'
-  std::string scratchFolder;                                        // 'svlp'; empty: the system's temporary folder
-  bool watchCursor = false;                                         // 'wtch', set by the module
+  int32_t brightness = 2;                                            // 'UIBR'
+  int32_t colourScheme = 0;                                          // 'HLCR'
+  int32_t lightInterface = 0;                                        // 'LGTB'
+  int32_t interfaceScale = 100;                                      // 'SUFZ', percent
+  int32_t wheelZooms = 0;                                            // 'zScW'
+  int32_t toolTips = 1;                                              // 'tltp'
+  int32_t embedMaps = 0;                                             // 'liss'
+  std::optional<int32_t> exrAlphaIsChannel;                          // 'exra'
+  std::string scratchFolder;                                         // 'svlp'; empty: the system's temporary folder
+  bool watchCursor = false;                                          // 'wtch', set by the module
 };
 
 // How the editor shows a dialog: 1 with the dialog, 2 silent, anything else without it.
 enum class PlayMode : int16_t { Dialog = 1, Silent = 2, NoDialog = 3 };
 
 struct RunOptions {
-  std::optional<Rect> rect;                    // the filter rectangle; default: the selection's bounds or the image
-  std::shared_ptr<Descriptor> descriptor;      // the keys to play; null: an empty descriptor
-  bool noDescriptor = false;                   // run without a descriptor at all
+  std::optional<Rect> rect;                // the filter rectangle; default: the selection's bounds or the image
+  std::shared_ptr<Descriptor> descriptor;  // the keys to play; null: an empty descriptor
+  bool noDescriptor = false;               // run without a descriptor at all
   PlayMode playMode = PlayMode::Silent;
-  bool sendParameters = false;                 // call the parameters selector first (a dialog run)
-  int32_t maxSpace = 0x7FFF'FFFF;              // set afresh before prepare
+  bool sendParameters = false;     // call the parameters selector first (a dialog run)
+  int32_t maxSpace = 0x7FFF'FFFF;  // set afresh before prepare
   std::function<void(int32_t done, int32_t total)> progress;
   const std::atomic<bool>* interrupt = nullptr;  // set from outside (Ctrl-C): abort answers true
 };
 
 struct RunResult {
   int16_t result = 0;
-  int selector = -1;  // the selector that failed, -1 when none did
+  int selector = -1;                     // the selector that failed, -1 when none did
   std::shared_ptr<Descriptor> recorded;  // the descriptor that the plug-in left behind
   bool Ok() const { return result == 0; }
 };

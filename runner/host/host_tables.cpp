@@ -1,5 +1,5 @@
-#include "abi/results.h"
 #include "host/host_tables.h"
+#include "abi/results.h"
 
 #include <cstring>
 #include <filesystem>
@@ -143,23 +143,34 @@ extern "C" abi::HostResult PropertyGet(abi::FourCC signature, abi::FourCC key, i
   };
   const int pathCount = doc ? int(doc->paths.size()) : 0;
   switch (key) {
-    case abi::MakeFourCC("intp"): return answer(intptr_t(p.interpolation) + 1);
-    case abi::MakeFourCC("UIBR"): return answer(p.brightness);
-    case abi::MakeFourCC("HLCR"): return answer(p.colourScheme);
-    case abi::MakeFourCC("LGTB"): return answer(p.lightInterface);
-    case abi::MakeFourCC("SUFZ"): return answer(p.interfaceScale);
-    case abi::MakeFourCC("zScW"): return answer(p.wheelZooms);
-    case abi::MakeFourCC("tltp"): return answer(p.toolTips);
-    case abi::MakeFourCC("liss"): return answer(p.embedMaps);
-    case abi::MakeFourCC("nusv"): return answer(1);
+    case abi::MakeFourCC("intp"):
+      return answer(intptr_t(p.interpolation) + 1);
+    case abi::MakeFourCC("UIBR"):
+      return answer(p.brightness);
+    case abi::MakeFourCC("HLCR"):
+      return answer(p.colourScheme);
+    case abi::MakeFourCC("LGTB"):
+      return answer(p.lightInterface);
+    case abi::MakeFourCC("SUFZ"):
+      return answer(p.interfaceScale);
+    case abi::MakeFourCC("zScW"):
+      return answer(p.wheelZooms);
+    case abi::MakeFourCC("tltp"):
+      return answer(p.toolTips);
+    case abi::MakeFourCC("liss"):
+      return answer(p.embedMaps);
+    case abi::MakeFourCC("nusv"):
+      return answer(1);
     case abi::MakeFourCC("svlp"):
       if (index != 0) return kUnanswered;
       return answerHandle(TextHandle(ScratchFolder()));
     case abi::MakeFourCC("exra"):
       if (!p.exrAlphaIsChannel) return kUnanswered;
       return answer(*p.exrAlphaIsChannel);
-    case abi::MakeFourCC("nupa"): return answer(pathCount);
-    case abi::MakeFourCC("tgpa"): return answer(doc ? doc->targetPath : -1);
+    case abi::MakeFourCC("nupa"):
+      return answer(pathCount);
+    case abi::MakeFourCC("tgpa"):
+      return answer(doc ? doc->targetPath : -1);
     case abi::MakeFourCC("unmp"):
       if (index < 0 || index >= pathCount) return kUnanswered;
       return answerHandle(Utf16Handle(doc->paths[index].name));
@@ -174,8 +185,7 @@ extern "C" abi::HostResult PropertyGet(abi::FourCC signature, abi::FourCC key, i
   }
 }
 
-extern "C" abi::HostResult PropertySet(abi::FourCC signature, abi::FourCC key, int32_t, intptr_t simple,
-                                       abi::Handle) {
+extern "C" abi::HostResult PropertySet(abi::FourCC signature, abi::FourCC key, int32_t, intptr_t simple, abi::Handle) {
   if (signature != abi::MakeFourCC("8BIM") || key != abi::MakeFourCC("wtch")) return kUnanswered;
   if (H().ServiceFails()) return kUnanswered;
   H().properties.watchCursor = simple != 0;
@@ -185,8 +195,8 @@ extern "C" abi::HostResult PropertySet(abi::FourCC signature, abi::FourCC key, i
 // Image services.
 
 SampleGrid Grid(void* data, const abi::Rect32& bounds, int32_t rowBytes, int32_t columnBytes, int planes) {
-  return {static_cast<uint8_t*>(data), bounds.top, bounds.left, bounds.bottom, bounds.right, rowBytes, columnBytes,
-          planes};
+  return {
+      static_cast<uint8_t*>(data), bounds.top, bounds.left, bounds.bottom, bounds.right, rowBytes, columnBytes, planes};
 }
 
 template <class Desc, class Coord>
@@ -197,14 +207,14 @@ abi::HostResult Run(const Desc* source, Desc* destination, const Coord* coordina
   if constexpr (std::is_same_v<Desc, abi::ImagePlanesDesc>) planes = std::max<int32_t>(destination->planes, 1);
   InterpolationJob job;
   job.source = Grid(source->data, source->bounds, source->rowBytes, source->columnBytes, planes);
-  job.destination = Grid(destination->data, destination->bounds, destination->rowBytes, destination->columnBytes,
-                         planes);
+  job.destination =
+      Grid(destination->data, destination->bounds, destination->rowBytes, destination->columnBytes, planes);
   job.coordinates = coordinates;
   job.width = sizeof(Coord) == 8 ? CoordinateWidth::Bits64 : CoordinateWidth::Bits32;
   job.twoDimensional = twoD;
   job.sampleBytes = severalPlanes ? std::max<int32_t>(destination->columnBytes / planes, 1) : 1;
   if (job.sampleBytes != 1 && job.sampleBytes != 2 && job.sampleBytes != 4) job.sampleBytes = 1;
-  job.method = method <= 0 ? InterpolationMethod::Nearest
+  job.method = method <= 0   ? InterpolationMethod::Nearest
                : method == 1 ? InterpolationMethod::Bilinear
                              : InterpolationMethod::Bicubic;
   Interpolate(job);
@@ -268,22 +278,37 @@ extern "C" abi::HostResult FormatAdvance() {
   return format->Advance();
 }
 
-const abi::BufferProcs kBufferProcs = {abi::kBufferProcsVersion, abi::kBufferProcsCount, BufferAllocate, BufferLock,
-                                       BufferUnlock, BufferFree, BufferSpace, nullptr, nullptr, nullptr};
-const abi::HandleProcs kHandleProcs = {abi::kHandleProcsVersion, abi::kHandleProcsCount, HandleNew, HandleDispose,
-                                       HandleGetSize, HandleSetSize, HandleLock, HandleUnlock, HandleRecoverSpace,
+const abi::BufferProcs kBufferProcs = {abi::kBufferProcsVersion,
+                                       abi::kBufferProcsCount,
+                                       BufferAllocate,
+                                       BufferLock,
+                                       BufferUnlock,
+                                       BufferFree,
+                                       BufferSpace,
+                                       nullptr,
+                                       nullptr,
+                                       nullptr};
+const abi::HandleProcs kHandleProcs = {abi::kHandleProcsVersion,
+                                       abi::kHandleProcsCount,
+                                       HandleNew,
+                                       HandleDispose,
+                                       HandleGetSize,
+                                       HandleSetSize,
+                                       HandleLock,
+                                       HandleUnlock,
+                                       HandleRecoverSpace,
                                        HandleDispose};
-const abi::ResourceProcs kResourceProcs = {abi::kResourceProcsVersion, abi::kResourceProcsCount, ResourceCount,
-                                           ResourceGet, ResourceDelete, ResourceAdd};
+const abi::ResourceProcs kResourceProcs = {
+    abi::kResourceProcsVersion, abi::kResourceProcsCount, ResourceCount, ResourceGet, ResourceDelete, ResourceAdd};
 const abi::PropertyProcs kPropertyProcs = {abi::kPropertyProcsVersion, abi::kPropertyProcsCount, PropertyGet,
                                            PropertySet};
-const abi::ImageServicesProcs kImageServices = {abi::kImageServicesVersion, abi::kImageServicesCount, Interpolate1D,
-                                                Interpolate2D, Interpolate1DPlanes, Interpolate2DPlanes,
-                                                Interpolate1DPlanes64, Interpolate2DPlanes64};
+const abi::ImageServicesProcs kImageServices = {
+    abi::kImageServicesVersion, abi::kImageServicesCount, Interpolate1D,         Interpolate2D,
+    Interpolate1DPlanes,        Interpolate2DPlanes,      Interpolate1DPlanes64, Interpolate2DPlanes64};
 constexpr int16_t kOldImageServicesVersion = 3;
-const abi::ImageServicesProcs kOldImageServices = {kOldImageServicesVersion, abi::kImageServicesCount, Interpolate1D,
-                                                   Interpolate2D, nullptr, nullptr, Interpolate1DPlanes64,
-                                                   Interpolate2DPlanes64};
+const abi::ImageServicesProcs kOldImageServices = {
+    kOldImageServicesVersion, abi::kImageServicesCount, Interpolate1D, Interpolate2D, nullptr, nullptr,
+    Interpolate1DPlanes64,    Interpolate2DPlanes64};
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-
 namespace standin {
 
 Module::Module(const std::filesystem::path& path) : path_(path) {

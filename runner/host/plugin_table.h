@@ -16,8 +16,8 @@ namespace standin {
 enum class PluginKind { Filter, Format, Export };
 
 enum class KeyType {
-  Integer,    // pinned to [minimum, maximum] unless unpinned
-  Float,      // pinned to [minimum, maximum]
+  Integer,  // pinned to [minimum, maximum] unless unpinned
+  Float,    // pinned to [minimum, maximum]
   Boolean,
   Enumerated,
   Point,      // an object 'Pnt ' with floats 'Hrzn' and 'Vrtc'
@@ -45,7 +45,7 @@ struct KeySpec {
 struct ModeSet {
   std::vector<int> recordModes;  // modes as the record numbers them
   std::vector<int> depths;
-  int maxPlanes = 0;             // 0: any
+  int maxPlanes = 0;  // 0: any
 };
 
 struct PluginSpec {
@@ -53,10 +53,10 @@ struct PluginSpec {
   PluginKind kind;
   int number;
   const char* title;
-  std::vector<KeySpec> keys;     // for a format: the write (save) keys; readKeys for opening
+  std::vector<KeySpec> keys;  // for a format: the write (save) keys; readKeys for opening
   std::vector<KeySpec> readKeys;
   ModeSet accepts;
-  bool available = true;          // false: the entry exists but the module has no plug-in for it
+  bool available = true;                // false: the entry exists but the module has no plug-in for it
   std::vector<const char*> extensions;  // formats
 };
 

@@ -1,5 +1,5 @@
-#include "abi/results.h"
 #include "host/suites.h"
+#include "abi/results.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +78,8 @@ abi::HostString MakeString(std::u16string text) {
 
 void* BufferAllocate(uint64_t requested, uint64_t minimum) {
   if (H().ServiceFails()) return nullptr;
-  void* memory = H().Buffers().NewRaw(int64_t(std::min<uint64_t>(requested, uint64_t(1) << 40)), H().switches.poisonBuffers);
+  void* memory =
+      H().Buffers().NewRaw(int64_t(std::min<uint64_t>(requested, uint64_t(1) << 40)), H().switches.poisonBuffers);
   if (!memory && minimum < requested) memory = H().Buffers().NewRaw(int64_t(minimum), H().switches.poisonBuffers);
   return memory;
 }
@@ -265,10 +266,9 @@ abi::SuiteResult DGetData(abi::DescriptorRef r, abi::DescriptorKey k, void* data
 }
 
 const abi::DescriptorSuite kDescriptorSuite = {
-    DMake,       DFree,        DFromHandle,   DToHandle,      DHasKey,        DPutInteger,
-    DPutFloat,   DPutBoolean,  DPutEnumerated, DPutString,    DPutAlias,      DPutObject,
-    DPutList,    DPutReference, DPutData,     DGetInteger,    DGetBoolean,    DGetEnumerated,
-    DGetAlias,   DGetReference, DGetDataLength, DGetData};
+    DMake,          DFree,          DFromHandle, DToHandle,     DHasKey,        DPutInteger,   DPutFloat, DPutBoolean,
+    DPutEnumerated, DPutString,     DPutAlias,   DPutObject,    DPutList,       DPutReference, DPutData,  DGetInteger,
+    DGetBoolean,    DGetEnumerated, DGetAlias,   DGetReference, DGetDataLength, DGetData};
 
 // List suite.
 

@@ -22,9 +22,9 @@ constexpr uint8_t kPoison = 0xA5;
 struct Counters {
   int64_t serviceCalls = 0;
   int64_t abortQueries = 0;
-  int64_t handles = 0;  // live handles made through the handle table or the suites
-  int64_t buffers = 0;  // live buffers of the buffer table and the buffer suite
-  int64_t ports = 0;    // live channel ports
+  int64_t handles = 0;                    // live handles made through the handle table or the suites
+  int64_t buffers = 0;                    // live buffers of the buffer table and the buffer suite
+  int64_t ports = 0;                      // live channel ports
   std::map<std::string, int64_t> suites;  // acquisitions minus releases, by name
 
   int64_t SuiteBalance() const {
