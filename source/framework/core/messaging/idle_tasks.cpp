@@ -1,6 +1,6 @@
 #include "framework/core/messaging/idle_tasks.h"
 
-#include "framework/core/process/report.h"
+#include "framework/core/services/reporter.h"
 
 namespace Tarvo {
 

@@ -5,8 +5,9 @@
 
 #include "framework/core/errors/exception.h"
 #include "framework/core/process/process.h"
-#include "framework/core/process/report.h"
+#include "framework/core/services/reporter.h"
 #include "os/event_loop.h"
+#include "os/file_status.h"
 
 namespace Tarvo {
 
@@ -94,7 +95,7 @@ void CTimer::Unlink() {
 void CTimer::EnsureNativeTimer() {
   if (nativeTimer_ != nullptr) return;
   nativeTimer_ = new (std::nothrow) NativeTimer(this);
-  if (nativeTimer_ == nullptr) throw CSystemError(kMemFullErr);
+  if (nativeTimer_ == nullptr) throw CSystemError(os::status::kMemFullErr);
 }
 
 void CTimer::Start() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "framework/core/process/utilities.h"
 #include "framework/core/text/string.h"
