@@ -346,7 +346,8 @@ std::string CopySpecialFolderURL(int kind, const std::string&) {
   if (!path) throw CSystemError(os::StatusFromErrno(error));
   std::string folder = *path;
   if (kind == 1) {
-    folder += "/" + os::ApplicationName();
+    folder.push_back('/');
+    folder.append(os::ApplicationName());
     const int made = os::CreateFolderWithParents(folder);
     if (made != 0) throw CSystemError(os::StatusFromErrno(made));
   }

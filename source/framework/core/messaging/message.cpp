@@ -4,8 +4,7 @@ namespace Tarvo {
 
 CMessage::CMessage(std::uint32_t what) : time_(CSystemTime::Now()), what_(what) {}
 
-CMessage::CMessage(CMessenger* source, std::uint32_t what)
-    : source_(source), time_(CSystemTime::Now()), what_(what) {}
+CMessage::CMessage(CMessenger* source, std::uint32_t what) : source_(source), time_(CSystemTime::Now()), what_(what) {}
 
 CMessage::CMessage(CMessenger* source, CKeyboardMod modifiers, CSystemTime time, std::uint32_t what)
     : source_(source), modifiers_(modifiers), time_(time), what_(what) {}

@@ -30,9 +30,7 @@ CMessenger* CMessenger::GetCurrentTarget() {
   return GetProcess();
 }
 
-bool CanCurrentTargetResign(bool force) {
-  return gCurrentTarget == nullptr || gCurrentTarget->CanResignTarget(force);
-}
+bool CanCurrentTargetResign(bool force) { return gCurrentTarget == nullptr || gCurrentTarget->CanResignTarget(force); }
 
 CMessenger* CMessenger::FindMessenger(CObjID id) { return id == id_ ? this : FindSubordinate(id); }
 CMessenger* CMessenger::FindSubordinate(CObjID) { return nullptr; }
@@ -204,9 +202,7 @@ bool CMessenger::Focus(bool force) {
 NativeWindow CMessenger::GetNativeWindow() { return supervisor_ ? supervisor_->GetNativeWindow() : nullptr; }
 NativeWindow CMessenger::FindNativeWindow() { return GetNativeWindow(); }
 NativeWindow CMessenger::GetFocusWindow() { return supervisor_ ? supervisor_->GetFocusWindow() : nullptr; }
-NativeWindow CMessenger::GetSupervisorNativeWindow() {
-  return supervisor_ ? supervisor_->GetNativeWindow() : nullptr;
-}
+NativeWindow CMessenger::GetSupervisorNativeWindow() { return supervisor_ ? supervisor_->GetNativeWindow() : nullptr; }
 NativeWindow CMessenger::GetSupervisorFocusWindow() { return supervisor_ ? supervisor_->GetFocusWindow() : nullptr; }
 CExecutable* CMessenger::GetExecutable() { return supervisor_ ? supervisor_->GetExecutable() : nullptr; }
 
@@ -239,9 +235,7 @@ bool CMessenger::PassValue(CValueMessage& m) { return supervisor_ != nullptr && 
 bool CMessenger::HandleKeyboard(CKeyboardMessage& m) {
   return DoKeyboard(m) || (supervisor_ != nullptr && supervisor_->HandleKeyboard(m));
 }
-bool CMessenger::PassKeyboard(CKeyboardMessage& m) {
-  return supervisor_ != nullptr && supervisor_->HandleKeyboard(m);
-}
+bool CMessenger::PassKeyboard(CKeyboardMessage& m) { return supervisor_ != nullptr && supervisor_->HandleKeyboard(m); }
 
 bool CMessenger::HandleMenu(CMenuMessage& m) {
   return DoMenu(m) || (supervisor_ != nullptr && supervisor_->HandleMenu(m));

@@ -34,8 +34,8 @@ class CTimer::NativeTimer {
     const std::uint32_t identifier = DrawIdentifier();
     userInfo_ = identifier;
     running_ = true;
-    loopTimer_ = os::EventLoop::Main().StartRepeatingTimer(interval.Seconds(),
-                                                           [this, identifier] { TimerDidFire(identifier); });
+    loopTimer_ =
+        os::EventLoop::Main().StartRepeatingTimer(interval.Seconds(), [this, identifier] { TimerDidFire(identifier); });
   }
 
   void StopTimer() {

@@ -93,9 +93,7 @@ void RegisterMenuID(std::uint32_t& out, const char* name, std::uint32_t count, s
 }
 
 CObjID::CObjID(const char* name) { RegisterObjID(id_, name, 1, 0); }
-CObjID::CObjID(const char* name, std::uint32_t count, std::uint32_t offset) {
-  RegisterObjID(id_, name, count, offset);
-}
+CObjID::CObjID(const char* name, std::uint32_t count, std::uint32_t offset) { RegisterObjID(id_, name, count, offset); }
 CItemID::CItemID(const char* name) { RegisterItemID(id_, name, 1, 0); }
 CItemID::CItemID(const char* name, std::uint32_t count, std::uint32_t offset) {
   RegisterItemID(id_, name, count, offset);

@@ -34,8 +34,8 @@ static_assert(ResourceDataProvider::kHeaderSize == kIndexHeader.size());
 static_assert(ResourceDataProvider::kEntriesOffset ==
               ResourceDataProvider::kHeaderSize +
                   ResourceDataProvider::kDataFileCount * ResourceDataProvider::kNameFieldSize);
-static_assert(ResourceDataProvider::kEntryNameSize + kSizeTable + 4 * ResourceDataProvider::kDataFileCount *
-                                                                      ResourceDataProvider::kColumnCount / 1 ==
+static_assert(ResourceDataProvider::kEntryNameSize + kSizeTable +
+                  4 * ResourceDataProvider::kDataFileCount * ResourceDataProvider::kColumnCount / 1 ==
               ResourceDataProvider::kEntrySize);
 
 constexpr std::uint32_t FourCC(const char (&code)[5]) {
@@ -64,7 +64,8 @@ std::uint32_t ReadLE32(const std::uint8_t* at) {
 }
 
 std::uint32_t TableValue(const std::uint8_t* tables, std::size_t table, int dataFile, int column) {
-  return ReadLE32(tables + table + 4 * static_cast<std::size_t>(dataFile * ResourceDataProvider::kColumnCount + column));
+  return ReadLE32(tables + table +
+                  4 * static_cast<std::size_t>(dataFile * ResourceDataProvider::kColumnCount + column));
 }
 
 std::string LookupName(const std::string& name) {
@@ -182,7 +183,8 @@ bool ResourceDataProvider::GetImageSize(const std::string& name, int dataFile, i
   height = 0;
   const std::uint8_t* tables = FindEntry(name);
   if (tables == nullptr) return false;
-  if (TableValue(tables, kOffsetTable, dataFile, column) == 0 || TableValue(tables, kSizeTable, dataFile, column) == 0) {
+  if (TableValue(tables, kOffsetTable, dataFile, column) == 0 ||
+      TableValue(tables, kSizeTable, dataFile, column) == 0) {
     return false;
   }
   width = TableValue(tables, kWidthTable, dataFile, 0);

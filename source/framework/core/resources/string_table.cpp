@@ -122,11 +122,12 @@ void CStringTable::ParseResource(CContainer& container, bool replace) {
   } else {
     container.SetPosition(0);
   }
-  LineParser parser{*this, replace};
+  LineParser parser{*this, replace, {}, {}};
   for (std::uint64_t i = 0; i < units; ++i) {
     const std::uint8_t first = container.ReadUInt8();
     const std::uint8_t second = container.ReadUInt8();
-    parser.Take(bigEndian ? static_cast<char16_t>((first << 8) | second) : static_cast<char16_t>((second << 8) | first));
+    parser.Take(bigEndian ? static_cast<char16_t>((first << 8) | second)
+                          : static_cast<char16_t>((second << 8) | first));
   }
   parser.FinishLine();
 }
