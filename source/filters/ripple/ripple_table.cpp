@@ -22,10 +22,8 @@ PatternBlock gPattern;
 
 Tarvo::os::Fixed* const* LoadRippleTable(std::int16_t id) {
   if (gPattern.data) return &gPattern.data;
-  const Tarvo::os::ResFileRef previous = Tarvo::os::CurrentResourceFile();
-  Tarvo::os::UseResourceFile(Tarvo::os::ModuleResourceFile());
-  const auto bytes = Tarvo::os::GetResource(kPatternType, id, false);
-  Tarvo::os::UseResourceFile(previous);
+  Tarvo::os::ModuleResourceFile();  // the module's own file is always at the end of the chain
+  const auto bytes = Tarvo::os::GetResource(kPatternType, id, true);
   if (!bytes) return nullptr;
   gPattern.words.assign((bytes->size() + sizeof(Tarvo::os::Fixed) - 1) / sizeof(Tarvo::os::Fixed), 0);
   std::memcpy(gPattern.words.data(), bytes->data(), bytes->size());

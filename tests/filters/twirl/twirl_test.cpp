@@ -8,6 +8,7 @@
 
 #include "filters/common/processor_count.h"
 #include "filters/fixture/filter_host.h"
+#include "filters/fixture/images.h"
 
 namespace Project {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 using fixture::FilterHost;
 using fixture::Image;
 using fixture::Integer;
+using fixture::PositionImage;
 
 constexpr std::int16_t kPrepare = 2;
 
@@ -33,18 +35,6 @@ TEST(Twirl, AngleZeroReturnsASquareSelectionByteForByte) {
       EXPECT_TRUE(host.result == host.original) << "depth " << depth << " method " << method;
     }
   }
-}
-
-// Planes that hold each pixel's own position make the output the coordinate map itself.
-Image PositionImage(int width, int height) {
-  Image image(width, height, 2, 32);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      image.Set(x, y, 0, x);
-      image.Set(x, y, 1, y);
-    }
-  }
-  return image;
 }
 
 TEST(Twirl, TurnsByTheAngleTimesTheSquareOfTheRemainingRadius) {
