@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/string_printer.h"
+
 #include <stdexcept>
 
 #include "framework/core/errors/throw_if.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/string_printer.h"
+
 #include <iconv.h>
 
 #include <cstring>
