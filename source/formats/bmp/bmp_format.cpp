@@ -114,7 +114,8 @@ void HandleSelector(BmpFormatState& state, std::int16_t selector) {
     case kAbout:
     case kOptionsContinue:
     case kEstimateContinue:
-    case kSelector19: break;
+    case kSelector19:
+      break;
     case kReadPrepare:
     case kWritePrepare:
       record.maxSpace = 0;
@@ -122,43 +123,67 @@ void HandleSelector(BmpFormatState& state, std::int16_t selector) {
       if (selector == kWritePrepare) record.data = nullptr;
       state.result = TakeFileDescriptor(record);
       break;
-    case kReadStart: BmpReadStart(state); break;
-    case kReadContinue: BmpReadContinue(state); break;
+    case kReadStart:
+      BmpReadStart(state);
+      break;
+    case kReadContinue:
+      BmpReadContinue(state);
+      break;
     case kReadFinish:
       record.data = nullptr;
       ReleaseBmpTransfer(state);
       break;
-    case kOptionsPrepare: record.maxSpace = 0; break;
-    case kOptionsStart: state.result = GetBmpFormatOptions(state); break;
-    case kOptionsFinish: BmpOptionsFinish(state); break;
+    case kOptionsPrepare:
+      record.maxSpace = 0;
+      break;
+    case kOptionsStart:
+      state.result = GetBmpFormatOptions(state);
+      break;
+    case kOptionsFinish:
+      BmpOptionsFinish(state);
+      break;
     case kEstimatePrepare:
       record.maxSpace = 0;
       record.data = nullptr;
       break;
-    case kEstimateStart: BmpEstimateStart(state); break;
-    case kEstimateFinish: BmpEstimateFinish(state); break;
-    case kWriteStart: BmpWriteStart(state); break;
-    case kWriteContinue: BmpWriteContinue(state); break;
-    case kWriteFinish: BmpWriteFinish(state); break;
-    default: state.result = kCannotWriteImage; break;
+    case kEstimateStart:
+      BmpEstimateStart(state);
+      break;
+    case kEstimateFinish:
+      BmpEstimateFinish(state);
+      break;
+    case kWriteStart:
+      BmpWriteStart(state);
+      break;
+    case kWriteContinue:
+      BmpWriteContinue(state);
+      break;
+    case kWriteFinish:
+      BmpWriteFinish(state);
+      break;
+    default:
+      state.result = kCannotWriteImage;
+      break;
   }
 }
 
 }  // namespace
 
-BmpHeaderInfo* BmpHeaderOf(BmpFormatState& state) {
-  return HandleData<BmpHeaderInfo>(state.record->perDocumentHandle);
-}
+BmpHeaderInfo* BmpHeaderOf(BmpFormatState& state) { return HandleData<BmpHeaderInfo>(state.record->perDocumentHandle); }
 
 BmpPlanResult PlanBmpForState(BmpFormatState& state, bool forWrite, bool fromScript) {
   abi::FormatRecord& record = *state.record;
   BmpHeaderInfo& info = *BmpHeaderOf(state);
   const ColourTables tables = TablesOf(record);
-  const BmpImageFacts image{static_cast<ImageMode>(record.imageMode), record.rows, record.columns,
-                            record.imageHRes, record.imageVRes, &tables};
+  const BmpImageFacts image{static_cast<ImageMode>(record.imageMode),
+                            record.rows,
+                            record.columns,
+                            record.imageHRes,
+                            record.imageVRes,
+                            &tables};
   const bool runLength = info.compression == 1 || info.compression == 2;
-  const BmpChoice choice = fromScript ? BmpChoice{state.compress != 0, state.topDown != 0}
-                                      : BmpChoice{runLength, info.flip != 0};
+  const BmpChoice choice =
+      fromScript ? BmpChoice{state.compress != 0, state.topDown != 0} : BmpChoice{runLength, info.flip != 0};
   const BmpPlanResult plan = PlanBmpHeader(image, choice, forWrite, info, state.palette, state.fileRowBytes);
   if (plan == BmpPlanResult::CannotHold) state.result = kCannotWriteImage;
   return plan;
@@ -211,9 +236,8 @@ void BmpEstimateStart(BmpFormatState& state) {
   }
   BmpHeaderInfo& info = *BmpHeaderOf(state);
   const BmpPlanResult plan = PlanBmpForState(state, false, false);
-  const std::int64_t pixels = plan == BmpPlanResult::Fits
-                                  ? std::int64_t{state.fileRowBytes} * info.height
-                                  : std::int64_t{record.rows} * record.columns * 4;
+  const std::int64_t pixels = plan == BmpPlanResult::Fits ? std::int64_t{state.fileRowBytes} * info.height
+                                                          : std::int64_t{record.rows} * record.columns * 4;
   info.fileLength += pixels + 56;
   StoreEstimate(record, info.fileLength);
   record.data = nullptr;

@@ -25,11 +25,15 @@ struct HostLayout {
 
 HostLayout LayoutFor(std::uint16_t bitCount) {
   switch (bitCount) {
-    case 1: return {ImageMode::Bitmap, 1, 1, 1, false};
+    case 1:
+      return {ImageMode::Bitmap, 1, 1, 1, false};
     case 4:
-    case 8: return {ImageMode::Indexed, 8, 1, 1, false};
-    case 24: return {ImageMode::Rgb, 8, 3, 3, true};
-    default: return {ImageMode::Rgb, 8, 4, 4, true};
+    case 8:
+      return {ImageMode::Indexed, 8, 1, 1, false};
+    case 24:
+      return {ImageMode::Rgb, 8, 3, 3, true};
+    default:
+      return {ImageMode::Rgb, 8, 4, 4, true};
   }
 }
 
@@ -104,12 +108,11 @@ FormatResult StartReading(BmpFormatState& state) {
   state.fileRowBytes = static_cast<std::uint32_t>(BmpRowBytes(static_cast<std::uint32_t>(info.width), info.bitCount));
   if (info.width == 0) return kSeekFailed;
   state.hostRowBytes = HostRowBytesFor(info, state.fileRowBytes);
-  state.rowsPerChunk = static_cast<std::int32_t>(
-      std::max<std::uint64_t>(1, std::min<std::uint64_t>(std::uint64_t{state.hostRowBytes} * info.height, kLargestChunk) /
-                                     state.hostRowBytes));
+  state.rowsPerChunk = static_cast<std::int32_t>(std::max<std::uint64_t>(
+      1, std::min<std::uint64_t>(std::uint64_t{state.hostRowBytes} * info.height, kLargestChunk) / state.hostRowBytes));
 
-  if (info.bitCount == 1 && tables.red[0] + tables.green[0] + tables.blue[0] <
-                                tables.red[1] + tables.green[1] + tables.blue[1]) {
+  if (info.bitCount == 1 &&
+      tables.red[0] + tables.green[0] + tables.blue[0] < tables.red[1] + tables.green[1] + tables.blue[1]) {
     state.invertBits = 1;
     std::swap(tables.red[0], tables.red[1]);
     std::swap(tables.green[0], tables.green[1]);
@@ -133,8 +136,7 @@ FormatResult StartReading(BmpFormatState& state) {
 }
 
 // Reads count bytes of a stored row. Only the last row of the file may lack its padding.
-FormatResult ReadStoredRow(BmpFormatState& state, const BmpHeaderInfo& info, std::uint8_t* into,
-                           std::uint64_t count) {
+FormatResult ReadStoredRow(BmpFormatState& state, const BmpHeaderInfo& info, std::uint8_t* into, std::uint64_t count) {
   std::uint64_t got = count;
   const FormatResult result = state.stream->Read(got, into);
   if (result == kNoError) return kNoError;
@@ -181,7 +183,8 @@ FormatResult DecodeRow(BmpFormatState& state, const BmpHeaderInfo& info, const B
         return r;
       }
       return ReadStoredRow(state, info, row.data(), row.size());
-    default: return ReadStoredRow(state, info, row.data(), row.size());
+    default:
+      return ReadStoredRow(state, info, row.data(), row.size());
   }
 }
 

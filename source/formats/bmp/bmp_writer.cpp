@@ -57,7 +57,8 @@ void SetUpTransfer(BmpFormatState& state, const BmpHeaderInfo& info) {
     record.planeMap[0] = 2;
     record.planeMap[1] = 1;
     record.planeMap[2] = 0;
-    if (planes == 4) record.planeMap[3] = static_cast<std::int16_t>(record.transparencyPlane >= 1 ? record.transparencyPlane : 3);
+    if (planes == 4)
+      record.planeMap[3] = static_cast<std::int16_t>(record.transparencyPlane >= 1 ? record.transparencyPlane : 3);
     state.hostRowBytes = static_cast<std::uint32_t>(BmpRowBytes(width, 8 * static_cast<std::uint64_t>(planes)));
   }
   record.rowBytes = static_cast<std::int32_t>(state.hostRowBytes);

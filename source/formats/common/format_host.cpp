@@ -114,8 +114,8 @@ void StoreTables(abi::FormatRecord& record, const ColourTables& tables) {
 
 void SetTransferRect(abi::FormatRecord& record, std::int32_t top, std::int32_t left, std::int32_t bottom,
                      std::int32_t right) {
-  record.theRect = {static_cast<std::int16_t>(top), static_cast<std::int16_t>(left),
-                    static_cast<std::int16_t>(bottom), static_cast<std::int16_t>(right)};
+  record.theRect = {static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
+                    static_cast<std::int16_t>(right)};
   record.theRect32 = {top, left, bottom, right};
 }
 
