@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "framework/core/services/user_interface.h"
+
 namespace Project::driver {
 
 namespace {
@@ -171,5 +173,7 @@ void SetBufferSpace(abi::FilterRecord& record, std::int64_t bytes) {
   record.bufferSpace =
       static_cast<std::int32_t>(std::clamp<std::int64_t>(bytes, 0, std::numeric_limits<std::int32_t>::max()));
 }
+
+void ShowWaitCursor() { Tarvo::GetUserInterface().SetWaitCursor(true); }
 
 }  // namespace Project::driver

@@ -64,6 +64,7 @@ void ProcessOutputRect(EngineBlock& engine, const void* filterEngine, MapRowsFun
 // What each worker's scratch holds during a job.
 extern const std::int16_t kWorkerScratchSize;
 void SetBufferSpace(abi::FilterRecord& record, std::int64_t bytes);
+void ShowWaitCursor();
 
 }  // namespace driver
 
@@ -186,6 +187,7 @@ class TileDriver {
     }
     engine.interpolation = GetHostInterpolationMethod(&record);
     driver::SetGeometryFromFilterRect(engine);
+    driver::ShowWaitCursor();
     engine.pixelsTotal = engine.width * engine.height;
     engine.pixelsDone = 0;
     RequestFirstTile(record, engine.tileWidth, engine.tileHeight, kOptions.mask);

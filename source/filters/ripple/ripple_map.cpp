@@ -39,6 +39,7 @@ std::int16_t LoadScaledRipplePattern(RippleEngine& engine) {
     return kResultNoResource;
   }
   Fixed* pattern = *table;
+  // Whole words only: a trailing odd byte is left alone.
   const auto words = static_cast<std::size_t>(RippleTableSize() / static_cast<std::int64_t>(sizeof(Fixed)));
   for (std::size_t i = 0; i < words; ++i) pattern[i] = FromBigEndian(pattern[i]);
   const std::int32_t reduction = engine.previewRun ? WholeRate(engine.record->inputRate) : 1;

@@ -1,7 +1,6 @@
-#include <cstring>
-#include <vector>
-
 #include "filters/ripple/ripple.h"
+#include "framework/core/memory/block.h"
+#include "framework/core/resources/resource_file.h"
 #include "os/resource_files.h"
 
 namespace Project {
@@ -10,10 +9,10 @@ namespace {
 
 constexpr auto kPatternType = Tarvo::os::MakeResType("DSMP");
 
+// The one pattern block of the module, made at load time; its data pointer is null while nothing is loaded.
 struct PatternBlock {
-  std::vector<Tarvo::os::Fixed> words;
-  Tarvo::os::Fixed* data = nullptr;  // null while nothing is loaded
-  std::int64_t bytes = 0;
+  Tarvo::CMemoryBlock block;
+  Tarvo::os::Fixed* data = nullptr;
 };
 
 PatternBlock gPattern;
@@ -22,18 +21,20 @@ PatternBlock gPattern;
 
 Tarvo::os::Fixed* const* LoadRippleTable(std::int16_t id) {
   if (gPattern.data) return &gPattern.data;
-  Tarvo::os::ModuleResourceFile();  // the module's own file is always at the end of the chain
-  const auto bytes = Tarvo::os::GetResource(kPatternType, id, true);
-  if (!bytes) return nullptr;
-  gPattern.words.assign((bytes->size() + sizeof(Tarvo::os::Fixed) - 1) / sizeof(Tarvo::os::Fixed), 0);
-  std::memcpy(gPattern.words.data(), bytes->data(), bytes->size());
-  gPattern.bytes = static_cast<std::int64_t>(bytes->size() / sizeof(Tarvo::os::Fixed) * sizeof(Tarvo::os::Fixed));
-  gPattern.data = gPattern.words.data();
+  const Tarvo::CResourceFile file(Tarvo::GetFrameworkResFileRef());
+  if (!file.Read(gPattern.block, kPatternType, id) || gPattern.block.GetLength() == 0) {
+    gPattern.block.Clear();
+    return nullptr;
+  }
+  gPattern.data = gPattern.block.GetDataAs<Tarvo::os::Fixed>();
   return &gPattern.data;
 }
 
-void FreeRippleTable() { gPattern = PatternBlock{}; }
+void FreeRippleTable() {
+  gPattern.block.Clear();
+  gPattern.data = nullptr;
+}
 
-std::int64_t RippleTableSize() { return gPattern.bytes; }
+std::int64_t RippleTableSize() { return gPattern.data ? static_cast<std::int64_t>(gPattern.block.GetLength()) : 0; }
 
 }  // namespace Project

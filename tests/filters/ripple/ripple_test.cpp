@@ -23,8 +23,6 @@ using fixture::PositionImage;
 
 class RippleTest : public testing::Test {
  protected:
-  void SetUp() override { fixture::UseSourceResources(); }
-
   // The pattern as the resource file holds it, big-endian 16.16.
   static std::vector<double> Pattern(int size) {
     const std::string path = fixture::ResourceFolder() + "/ripple/DSMP-" + std::to_string(size) + ".bin";
