@@ -1,0 +1,33 @@
+// The few things the pixmaps take from the core: rectangles, the two errors, and plain memory with one retry
+// through the tile heap. Kept in one place so that the pixmaps depend on the core through a narrow seam; what the
+// core does not offer yet lives in a namespace of its own and is brought into Tarvo by name.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "framework/core/errors/exception.h"
+#include "framework/core/geometry/point.h"
+#include "framework/core/geometry/rect.h"
+#include "framework/core/memory/allocation.h"
+
+namespace Tarvo::pixcore {
+
+inline constexpr std::int32_t kMemoryFullError = -108;
+
+// The operating-system status of an errno value, as the file layer maps it.
+std::int32_t StatusFromErrno(int error);
+
+double RoundHalfAwayFromZero(double x);
+
+// The event clock in seconds.
+double EventTimeNow();
+
+}  // namespace Tarvo::pixcore
+
+namespace Tarvo {
+using pixcore::EventTimeNow;
+using pixcore::kMemoryFullError;
+using pixcore::RoundHalfAwayFromZero;
+using pixcore::StatusFromErrno;
+}  // namespace Tarvo
