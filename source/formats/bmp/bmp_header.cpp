@@ -1,0 +1,433 @@
+#include "formats/bmp/bmp_header.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "formats/common/byte_reader.h"
+
+namespace Project {
+namespace {
+
+constexpr std::uint32_t kUnknownBitCount = 0xFFFFFFFF;
+
+constexpr BmpChannels kMasks555 = {{0x7C00, 0x3E0, 0x1F, 0}, {10, 5, 0, 15}, {31, 31, 31, 31}};
+constexpr BmpChannels kMasks8888 = {{0xFF0000, 0xFF00, 0xFF, 0xFF000000}, {16, 8, 0, 24}, {255, 255, 255, 255}};
+constexpr BmpChannels kNoChannels = {};
+
+constexpr BmpLayout kLayouts[] = {
+    {BmpDepthCode::Bits1, FourCC("BD1 "), 1, false, BmpCompression::None, kNoChannels},
+    {BmpDepthCode::Bits4, FourCC("BD4 "), 4, false, BmpCompression::None, kNoChannels},
+    {BmpDepthCode::Bits8, FourCC("BD8 "), 8, false, BmpCompression::None, kNoChannels},
+    {BmpDepthCode::Bits16, FourCC("BD16"), 16, true, BmpCompression::None, kMasks555},
+    {BmpDepthCode::Bits24, FourCC("BD24"), 24, false, BmpCompression::None, kNoChannels},
+    {BmpDepthCode::Bits32, FourCC("BD32"), 32, true, BmpCompression::None, kMasks8888},
+    {BmpDepthCode::A1R5G5B5,
+     FourCC("1565"),
+     16,
+     true,
+     BmpCompression::BitFields,
+     {{0x7C00, 0x3E0, 0x1F, 0x8000}, {10, 5, 0, 15}, {31, 31, 31, 1}}},
+    {BmpDepthCode::R5G6B5,
+     FourCC("x565"),
+     16,
+     true,
+     BmpCompression::BitFields,
+     {{0xF800, 0x7E0, 0x1F, 0}, {11, 5, 0, 0}, {31, 63, 31, 31}}},
+    {BmpDepthCode::X4R4G4B4,
+     FourCC("x444"),
+     16,
+     true,
+     BmpCompression::BitFields,
+     {{0xF00, 0xF0, 0xF, 0}, {8, 4, 0, 0}, {15, 15, 15, 15}}},
+    {BmpDepthCode::A4R4G4B4,
+     FourCC("4444"),
+     16,
+     true,
+     BmpCompression::BitFields,
+     {{0xF00, 0xF0, 0xF, 0xF000}, {8, 4, 0, 12}, {15, 15, 15, 15}}},
+    {BmpDepthCode::R8G8B8X8,
+     FourCC("x888"),
+     32,
+     true,
+     BmpCompression::BitFields,
+     {{0xFF000000, 0xFF0000, 0xFF00, 0}, {24, 16, 8, 0}, {255, 255, 255, 255}}},
+};
+
+// Palette entries that a bit count implies when the header gives none; 0 for a bit count BMP does not know.
+std::uint32_t ImpliedColours(std::uint16_t bitCount, bool os2) {
+  switch (bitCount) {
+    case 1:
+      return 2;
+    case 4:
+      return 16;
+    case 8:
+      return 256;
+    case 24:
+      return 0;
+    case 16:
+    case 32:
+      return os2 ? kUnknownBitCount : 0;
+    default:
+      return kUnknownBitCount;
+  }
+}
+
+bool IsBmpBitCount(std::uint16_t bitCount) {
+  return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32;
+}
+
+FormatResult ParseOs2Fields(ByteReader& in, BmpHeaderInfo& info) {
+  info.os2 = 1;
+  info.width = in.U16();
+  info.height = in.U16();
+  info.planes = in.U16();
+  info.bitCount = in.U16();
+  if (!in.ok()) return kEndOfFile;
+  if (info.width > kBmpLargestReadSide || info.height > kBmpLargestReadSide || info.height == 0) {
+    return kCannotReadFile;
+  }
+  info.compression = static_cast<std::uint32_t>(BmpCompression::None);
+  info.imageSize = static_cast<std::uint32_t>(info.height * BmpRowBytes(info.width, info.bitCount));
+  const std::uint32_t colours = ImpliedColours(info.bitCount, true);
+  if (colours == kUnknownBitCount) return kCannotReadFile;
+  info.coloursUsed = info.coloursImportant = colours;
+  return kNoError;
+}
+
+FormatResult ParseWindowsFields(ByteReader& in, std::uint32_t infoBytes, BmpHeaderInfo& info) {
+  info.os2 = 0;
+  info.width = in.I32();
+  info.height = in.I32();
+  info.planes = in.U16();
+  info.bitCount = in.U16();
+  info.compression = in.U32();
+  info.imageSize = in.U32();
+  info.xPelsPerMeter = in.I32();
+  info.yPelsPerMeter = in.I32();
+  if (!in.ok()) return kEndOfFile;
+  if (info.width < 0 || info.width > kBmpLargestReadSide || info.height < -kBmpLargestReadSide ||
+      info.height > kBmpLargestReadSide || info.height == 0) {
+    return kCannotReadFile;
+  }
+  const bool paletted = info.bitCount <= 8;
+  info.coloursUsed = paletted ? std::min<std::uint32_t>(in.U32(), 256) : (in.U32(), 0);
+  info.coloursImportant = paletted ? in.U32() : (in.U32(), 0);
+  const bool bitFields = info.compression == static_cast<std::uint32_t>(BmpCompression::BitFields);
+  const int maskCount = infoBytes >= kBmpMaskedInfoBytes ? 4 : bitFields ? 3 : 0;
+  for (int i = 0; i < maskCount; ++i) info.masks[i] = in.U32();
+  if (!in.ok()) return kEndOfFile;
+  if (info.coloursUsed == 0) {
+    const std::uint32_t colours = ImpliedColours(info.bitCount, false);
+    if (colours == kUnknownBitCount) return kCannotReadFile;
+    info.coloursUsed = colours;
+    if (info.coloursImportant == 0) info.coloursImportant = colours;
+  }
+  if (!bitFields) {
+    if (info.bitCount == 32) std::copy_n(kMasks8888.masks, 4, info.masks);
+    if (info.bitCount == 16) std::copy_n(kMasks555.masks, 4, info.masks);
+  }
+  return kNoError;
+}
+
+// Run-length codes belong to one bit count each; other codes at 4 or 8 bits would leave rows undefined.
+bool CompressionFits(const BmpHeaderInfo& info) {
+  const auto compression = static_cast<BmpCompression>(info.compression);
+  if (info.bitCount == 4) return compression == BmpCompression::None || compression == BmpCompression::Rle4;
+  if (info.bitCount == 8) return compression == BmpCompression::None || compression == BmpCompression::Rle8;
+  return true;
+}
+
+std::uint32_t FullPalette(std::uint16_t bitCount) {
+  switch (bitCount) {
+    case 1:
+      return 2;
+    case 4:
+      return 16;
+    case 8:
+      return 256;
+    default:
+      return 0;
+  }
+}
+
+void PutEntry(ByteWriter& out, std::uint8_t red, std::uint8_t green, std::uint8_t blue, bool os2) {
+  out.U8(blue);
+  out.U8(green);
+  out.U8(red);
+  if (!os2) out.U8(0);
+}
+
+void PutGreyRamp(ByteWriter& out, std::uint16_t bitCount, bool os2) {
+  if (bitCount == 1) {
+    PutEntry(out, 255, 255, 255, os2);
+    PutEntry(out, 0, 0, 0, os2);
+    return;
+  }
+  const int entries = bitCount == 4 ? 16 : 256;
+  const int step = 255 / (entries - 1);
+  for (int i = 0; i < entries; ++i) {
+    const auto level = static_cast<std::uint8_t>(i * step);
+    PutEntry(out, level, level, level, os2);
+  }
+}
+
+void PutTableEntries(ByteWriter& out, const ColourTables& tables, int entries, bool os2) {
+  for (int i = 0; i < entries; ++i) PutEntry(out, tables.red[i], tables.green[i], tables.blue[i], os2);
+}
+
+}  // namespace
+
+const BmpLayout* FindBmpLayout(BmpDepthCode code) {
+  for (const auto& layout : kLayouts) {
+    if (layout.code == code) return &layout;
+  }
+  return nullptr;
+}
+
+const BmpLayout* FindBmpLayoutByScriptValue(std::uint32_t value) {
+  for (const auto& layout : kLayouts) {
+    if (layout.scriptValue == value) return &layout;
+  }
+  return nullptr;
+}
+
+BmpChannels ChannelsFromMasks(const std::uint32_t (&masks)[4]) {
+  BmpChannels channels{};
+  for (int i = 0; i < 4; ++i) {
+    channels.masks[i] = masks[i];
+    if (masks[i] == 0) {
+      channels.maxima[i] = 1;
+      continue;
+    }
+    channels.shifts[i] = static_cast<std::uint32_t>(std::countr_zero(masks[i]));
+    channels.maxima[i] = masks[i] >> channels.shifts[i];
+  }
+  return channels;
+}
+
+std::uint64_t BmpRowBytes(std::uint64_t width, std::uint64_t bitCount) { return ((width * bitCount + 31) >> 5) * 4; }
+
+FormatResult ParseBmpHeader(std::span<const std::uint8_t> prefix, std::int64_t fileLength, BmpHeaderInfo& info) {
+  if (fileLength < kBmpShortestFile) return kCannotReadFile;
+  info = {};
+  info.fileLength = fileLength;
+  ByteReader in(prefix);
+  const std::uint8_t b = in.U8();
+  const std::uint8_t m = in.U8();
+  if (!in.ok()) return kEndOfFile;
+  if (b != 'B' || m != 'M') return kCannotReadFile;
+  in.Skip(4 + 2 + 2);  // the file length and two reserved fields
+  info.bitsOffset = in.U32();
+  if (!in.ok()) return kEndOfFile;
+  if (info.bitsOffset > fileLength) return kCannotReadFile;
+  const std::uint32_t infoBytes = in.U32();
+  if (!in.ok()) return kEndOfFile;
+
+  const FormatResult parsed =
+      infoBytes == kBmpOs2InfoBytes ? ParseOs2Fields(in, info) : ParseWindowsFields(in, infoBytes, info);
+  if (parsed != kNoError) return parsed;
+  const std::uint64_t headerSize = std::uint64_t{kBmpFileHeaderBytes} + infoBytes;
+  if (headerSize > static_cast<std::uint64_t>(fileLength)) return kEndOfFile;
+  info.headerSize = static_cast<std::uint32_t>(headerSize);
+  if (info.coloursUsed != 0 && info.bitsOffset == info.headerSize) {
+    info.bitsOffset = info.headerSize + info.coloursUsed * (info.os2 ? 3 : 4);
+  }
+  if (!IsBmpBitCount(info.bitCount)) return kCannotWriteImage;
+  if (!CompressionFits(info)) return kCannotReadFile;
+  return kNoError;
+}
+
+std::uint64_t BmpPaletteBytes(const BmpHeaderInfo& info) {
+  return std::uint64_t{info.coloursUsed} * (info.os2 ? 3 : 4);
+}
+
+void ReadBmpPalette(std::span<const std::uint8_t> bytes, const BmpHeaderInfo& info, ColourTables& tables) {
+  ByteReader in(bytes);
+  const int entries = static_cast<int>(std::min<std::uint32_t>(info.coloursUsed, 256));
+  for (int i = 0; i < entries; ++i) {
+    tables.blue[i] = in.U8();
+    tables.green[i] = in.U8();
+    tables.red[i] = in.U8();
+    if (!info.os2) in.Skip(1);
+  }
+  if (entries == 0 || entries == 256) return;
+  const std::uint8_t rest = tables.IsGrey(entries - 1, 0) ? 0 : 255;
+  for (int i = entries; i < 256; ++i) tables.red[i] = tables.green[i] = tables.blue[i] = rest;
+}
+
+std::optional<std::int32_t> ResolutionFromPelsPerMeter(std::int64_t pelsPerMeter) {
+  if (pelsPerMeter <= 0) return std::nullopt;
+  const double exact = std::floor(static_cast<double>(pelsPerMeter) * 1664.6144 + 0.5);
+  if (exact > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  const std::int32_t rounded = RoundToEighthDpi(static_cast<std::int32_t>(exact));
+  if (rounded <= 0) return std::nullopt;
+  return rounded;
+}
+
+std::int32_t RoundToEighthDpi(std::int32_t resolution) {
+  const std::int64_t rounded = (std::int64_t{resolution} + 0x1000) & ~std::int64_t{0x1FFF};
+  return rounded > std::numeric_limits<std::int32_t>::max() ? resolution : static_cast<std::int32_t>(rounded);
+}
+
+std::int32_t PelsPerMeterFromResolution(std::int32_t resolution) {
+  return static_cast<std::int32_t>(static_cast<double>(resolution) * 0.0006007397268700791);
+}
+
+BmpPaletteUse PlanBmpPalette(const BmpImageFacts& image) {
+  BmpPaletteUse use;
+  if (image.mode != ImageMode::Indexed || image.tables == nullptr) return use;
+  const ColourTables& tables = *image.tables;
+  const std::uint8_t last = tables.red[255];
+  int highest = 255;
+  if (last == 0 || last == 255) {
+    highest = -1;
+    for (int i = 255; i >= 0 && highest < 0; --i) {
+      if (!tables.IsGrey(i, last)) highest = i;
+    }
+    if (highest < 0) {  // one colour throughout: one entry, and every pixel is index 0
+      use.paletteCount = 1;
+      return use;
+    }
+  }
+  for (int i = 0; i < 256; ++i) {
+    if (tables.IsGrey(i, 0)) {
+      use.blackIndex = static_cast<std::int16_t>(i);
+      break;
+    }
+  }
+  for (int i = 0; i < 256; ++i) {
+    if (tables.IsGrey(i, 255)) {
+      use.whiteIndex = static_cast<std::int16_t>(i);
+      break;
+    }
+  }
+  highest = std::max({highest, int{use.blackIndex}, int{use.whiteIndex}});
+  use.paletteCount = static_cast<std::int16_t>(highest + 1);
+  use.replacementIndex = static_cast<std::uint8_t>(last == 255 ? use.whiteIndex : use.blackIndex);
+  return use;
+}
+
+BmpPlanResult PlanBmpHeader(const BmpImageFacts& image, const BmpChoice& choice, bool forWrite, BmpHeaderInfo& info,
+                            BmpPaletteUse& palette, std::uint32_t& fileRowBytes) {
+  palette = PlanBmpPalette(image);
+  const auto compression = static_cast<BmpCompression>(info.compression);
+  bool fits = true;
+  switch (image.mode) {
+    case ImageMode::Grayscale:
+    case ImageMode::Indexed:
+      fits = (info.bitCount == 4 || info.bitCount == 8) && compression != BmpCompression::BitFields &&
+             (compression != BmpCompression::Rle4 || info.bitCount == 4) &&
+             (compression != BmpCompression::Rle8 || info.bitCount == 8) &&
+             !(image.mode == ImageMode::Indexed && info.bitCount == 4 && palette.paletteCount > 16);
+      break;
+    case ImageMode::Rgb:
+      fits = info.bitCount >= 16 && (compression == BmpCompression::None || compression == BmpCompression::BitFields);
+      break;
+    case ImageMode::Bitmap:
+      fits = info.bitCount == 1 && compression == BmpCompression::None;
+      break;
+    default:
+      return BmpPlanResult::CannotHold;
+  }
+
+  info.width = image.columns;
+  info.height = image.rows;
+  info.planes = 1;
+  info.imageSize = 0;
+  info.xPelsPerMeter = PelsPerMeterFromResolution(image.horizontalResolution);
+  info.yPelsPerMeter = PelsPerMeterFromResolution(image.verticalResolution);
+  info.coloursUsed = info.coloursImportant = static_cast<std::uint32_t>(palette.paletteCount);
+  if (!fits) {
+    info.fileLength = 0;
+    return BmpPlanResult::DoesNotFit;
+  }
+
+  if (info.os2) {
+    if (choice.compress || compression != BmpCompression::None || info.flip || choice.topDown) {
+      info.fileLength = 0;
+      return BmpPlanResult::DoesNotFit;
+    }
+    info.headerSize = kBmpFileHeaderBytes + kBmpOs2InfoBytes;
+    switch (info.bitCount) {
+      case 1:
+        info.bitsOffset = 32;
+        break;
+      case 4:
+        info.bitsOffset = 74;
+        break;
+      case 8:
+        info.bitsOffset = 794;
+        break;
+      case 24:
+        info.bitsOffset = 26;
+        break;
+      default:
+        return BmpPlanResult::CannotHold;
+    }
+  } else {
+    const bool bitFields = compression == BmpCompression::BitFields;
+    info.headerSize = kBmpFileHeaderBytes + (bitFields ? kBmpMaskedInfoBytes : kBmpWindowsInfoBytes);
+    if (!IsBmpBitCount(info.bitCount)) return BmpPlanResult::CannotHold;
+    const std::uint32_t entries =
+        palette.paletteCount != 0 ? static_cast<std::uint32_t>(palette.paletteCount) : FullPalette(info.bitCount);
+    info.bitsOffset = kBmpFileHeaderBytes + kBmpWindowsInfoBytes + (bitFields ? 16 : 0) + 4 * entries;
+  }
+  const bool runLength = compression == BmpCompression::Rle8 || compression == BmpCompression::Rle4;
+  if (!(forWrite && runLength)) info.fileLength = info.bitsOffset;
+  fileRowBytes = static_cast<std::uint32_t>(BmpRowBytes(static_cast<std::uint32_t>(info.width), info.bitCount));
+  return BmpPlanResult::Fits;
+}
+
+std::vector<std::uint8_t> EncodeBmpHeaders(const BmpHeaderInfo& info, bool topDown, ImageMode mode,
+                                           const ColourTables& tables, std::int16_t paletteCount) {
+  const bool os2 = info.os2 != 0;
+  const bool bitFields = info.compression == static_cast<std::uint32_t>(BmpCompression::BitFields);
+  ByteWriter out;
+  out.U8('B');
+  out.U8('M');
+  out.U32(static_cast<std::uint32_t>(info.fileLength));
+  out.U16(0);
+  out.U16(0);
+  out.U32(info.bitsOffset);
+  out.U32(os2 ? kBmpOs2InfoBytes : bitFields ? kBmpMaskedInfoBytes : kBmpWindowsInfoBytes);
+  if (os2) {
+    out.U16(static_cast<std::uint16_t>(info.width));
+    out.U16(static_cast<std::uint16_t>(info.height));
+    out.U16(1);
+    out.U16(info.bitCount);
+    if (info.bitCount <= 8) {
+      if (mode == ImageMode::Indexed) {
+        PutTableEntries(out, tables, info.bitCount == 4 ? 16 : 256, true);
+      } else {
+        PutGreyRamp(out, info.bitCount, true);
+      }
+    }
+    return {out.bytes().begin(), out.bytes().end()};
+  }
+
+  const bool fullPalette = static_cast<std::uint32_t>(paletteCount) == FullPalette(info.bitCount);
+  const std::uint32_t coloursField = fullPalette || mode == ImageMode::Grayscale ? 0 : info.coloursUsed;
+  out.U32(static_cast<std::uint32_t>(info.width));
+  out.U32(static_cast<std::uint32_t>(topDown ? -info.height : info.height));
+  out.U16(1);
+  out.U16(info.bitCount);
+  out.U32(info.compression);
+  out.U32(static_cast<std::uint32_t>(info.fileLength - info.bitsOffset));
+  out.U32(static_cast<std::uint32_t>(info.xPelsPerMeter));
+  out.U32(static_cast<std::uint32_t>(info.yPelsPerMeter));
+  out.U32(coloursField);
+  out.U32(coloursField);
+  if (bitFields) {
+    for (const std::uint32_t mask : info.masks) out.U32(mask);
+  }
+  if (info.coloursUsed == 0) {
+    if (info.bitCount <= 8) PutGreyRamp(out, info.bitCount, false);
+  } else {
+    PutTableEntries(out, tables, static_cast<int>(std::min<std::uint32_t>(info.coloursUsed, 256)), false);
+  }
+  return {out.bytes().begin(), out.bytes().end()};
+}
+
+}  // namespace Project

@@ -1,0 +1,28 @@
+#include "framework/core/services/service.h"
+
+namespace Tarvo {
+namespace {
+
+CService*& ChainHead() {
+  static CService* head = nullptr;
+  return head;
+}
+
+}  // namespace
+
+void CService::Link() {
+  next_ = ChainHead();
+  ChainHead() = this;
+}
+
+void ShutdownServices() {
+  CService*& head = ChainHead();
+  while (head != nullptr) {
+    CService* service = head;
+    head = service->next_;
+    service->next_ = nullptr;
+    service->Release();
+  }
+}
+
+}  // namespace Tarvo

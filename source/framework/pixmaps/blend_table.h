@@ -1,0 +1,22 @@
+// A shared 256 x 256 table of 8-bit products, entry [a][b] = (a x b + 127) / 255, for blending 8-bit samples with
+// an 8-bit alpha without dividing. Made on first request and ended with the plug-in object's services.
+#pragma once
+
+#include <cstdint>
+
+namespace Tarvo {
+
+class CBlendTable {
+ public:
+  inline static constexpr int kSide = 256;
+
+  // The table's 65536 entries; null when there is none and `create` is false.
+  static const std::uint8_t* Get(bool create);
+  // The service's ends: free the table, or rebuild an existing one.
+  static void Release();
+  static void Recreate();
+};
+
+void BuildBlendTable(std::uint8_t* entries);
+
+}  // namespace Tarvo

@@ -1,0 +1,50 @@
+// The system heap as the framework sees it: sized pointers and relocatable handles, the status of the last
+// operation, the machine's physical memory, and a switch that makes allocations fail so that the framework's
+// low-memory retry can be exercised.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Tarvo::os {
+
+using Ptr = char*;
+using Handle = char**;
+using OSErr = std::int16_t;
+
+inline constexpr OSErr kNoErr = 0;
+inline constexpr OSErr kMemFullErr = -108;
+inline constexpr OSErr kNilHandleErr = -109;
+inline constexpr OSErr kMemWZErr = -111;  // the pointer or handle is not one of ours
+
+// Pointers carry their size in a header in front of the bytes.
+Ptr NewPtr(std::uint64_t size);
+Ptr NewPtrClear(std::uint64_t size);
+void DisposePtr(Ptr pointer);
+std::uint64_t GetPtrSize(Ptr pointer);
+// Resizes in place when the allocator can; otherwise leaves the pointer as it was and reports kMemFullErr.
+void SetPtrSize(Ptr pointer, std::uint64_t size);
+
+// A handle is a master pointer to a block that may move when it is resized.
+Handle NewHandle(std::uint64_t size);
+Handle NewHandleClear(std::uint64_t size);
+void DisposeHandle(Handle handle);
+std::uint64_t GetHandleSize(Handle handle);
+void SetHandleSize(Handle handle, std::uint64_t size);
+
+// The status of the last pointer or handle operation of this thread.
+OSErr MemError();
+
+// Plain heap blocks, failing like the others while the failure switch is on.
+void* HeapAllocate(std::size_t size);
+void* HeapAllocateCleared(std::size_t size);
+void* HeapReallocate(void* pointer, std::size_t size);
+void HeapFree(void* pointer);
+
+// Installed memory in bytes; 0 when the system cannot tell.
+std::uint64_t GetPhysicalMemoryBytes();
+
+// The next `count` allocations through this layer fail as if memory were exhausted.
+void FailNextAllocations(int count);
+
+}  // namespace Tarvo::os

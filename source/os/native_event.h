@@ -1,0 +1,68 @@
+#pragma once
+// A native input event as the event loop queues it: a plain record with the window system's type numbers, modifier
+// bits and key codes. The window toolkit translates its own events into this record.
+
+#include <cstdint>
+
+namespace Tarvo::os {
+
+enum class NativeEventType : uint32_t {
+  kNone = 0,
+  kLeftMouseDown = 1,
+  kLeftMouseUp = 2,
+  kRightMouseDown = 3,
+  kRightMouseUp = 4,
+  kMouseMoved = 5,
+  kLeftMouseDragged = 6,
+  kRightMouseDragged = 7,
+  kMouseEntered = 8,
+  kMouseExited = 9,
+  kKeyDown = 10,
+  kKeyUp = 11,
+  kFlagsChanged = 12,
+  kAppKitDefined = 13,
+  kSystemDefined = 14,
+  kApplicationDefined = 15,
+  kPeriodic = 16,
+  kCursorUpdate = 17,
+  kScrollWheel = 22,
+  kOtherMouseDown = 25,
+  kOtherMouseUp = 26,
+  kOtherMouseDragged = 27,
+};
+
+// Modifier bits of NativeEvent::modifierFlags.
+namespace native_modifier {
+constexpr uint32_t kCapsLock = 0x10000;
+constexpr uint32_t kShift = 0x20000;
+constexpr uint32_t kControl = 0x40000;
+constexpr uint32_t kOption = 0x80000;
+constexpr uint32_t kCommand = 0x100000;
+constexpr uint32_t kNumericPad = 0x200000;
+}  // namespace native_modifier
+
+// Masks select event types: bit n stands for type n.
+using EventMask = uint64_t;
+constexpr EventMask kAnyEventMask = ~EventMask{0};
+constexpr EventMask MaskOf(NativeEventType type) { return EventMask{1} << static_cast<uint32_t>(type); }
+constexpr bool MatchesMask(NativeEventType type, EventMask mask) { return (mask & MaskOf(type)) != 0; }
+
+struct NativeEvent {
+  NativeEventType type = NativeEventType::kNone;
+  double x = 0;  // location, in the window's coordinates or the screen's when window is 0
+  double y = 0;
+  uint32_t modifierFlags = 0;
+  double timestamp = 0;  // seconds since boot
+  uintptr_t window = 0;  // the toolkit's window, 0 for none
+  int16_t subtype = 0;
+  intptr_t data1 = 0;
+  intptr_t data2 = 0;
+  uint16_t keyCode = 0;                     // virtual key code of key events
+  char16_t character = 0;                   // first character produced, 0 for a dead key
+  char16_t characterIgnoringModifiers = 0;  // first character without modifiers, 0 for a dead key
+  bool isRepeat = false;
+  int32_t buttonNumber = 0;
+  int32_t clickCount = 0;
+};
+
+}  // namespace Tarvo::os
