@@ -2,15 +2,16 @@
 // to the dispatcher of its kind; which plug-in a number stands for is decided only here and in the factories.
 #include <cstdint>
 
+#include "abi/entry.h"
 #include "host/dispatch/export_dispatch.h"
 #include "host/dispatch/filter_dispatch.h"
 #include "host/dispatch/format_dispatch.h"
 
-#define LUMENVALE_ENTRY(name, dispatcher, number)                                                            \
-  extern "C" __attribute__((visibility("default"))) void Entry##name(std::int16_t selector, void* block,      \
-                                                                      std::intptr_t* data, std::int16_t* result) { \
-    *result = 0;                                                                                              \
-    Tarvo::dispatcher(selector, block, data, result, number);                                                 \
+// The declarations in the entry header give each its C name and its export.
+#define LUMENVALE_ENTRY(name, dispatcher, number)                                                              \
+  extern "C" void Entry##name(std::int16_t selector, void* block, std::intptr_t* data, std::int16_t* result) { \
+    *result = 0;                                                                                               \
+    Tarvo::dispatcher(selector, block, data, result, number);                                                  \
   }
 
 LUMENVALE_ENTRY(BMP, FormatEntryDispatch, 0)

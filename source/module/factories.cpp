@@ -10,19 +10,22 @@ namespace Tarvo {
 
 Tarvo::CLumenvaleFormat* MakeFormatPlugin(std::int32_t number) {
   switch (number) {
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 
 Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
   switch (number) {
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 
 Tarvo::CLumenvaleExport* MakeExportPlugin(std::int32_t number) {
   switch (number) {
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 

@@ -142,10 +142,26 @@ void PointAt(Record& record, FakeHost& host) {
 
 FakeHost::FakeHost() {
   gHost = this;
-  handleProcs = {abi::kHandleProcsVersion, abi::kHandleProcsCount, &NewHandle, &DisposeHandle, &GetHandleSize,
-                 &SetHandleSize, &LockHandle, &UnlockHandle, &RecoverSpace, &DisposeHandle};
-  bufferProcs = {abi::kBufferProcsVersion, abi::kBufferProcsCount, &AllocateBuffer, &LockBuffer, &UnlockBuffer,
-                 &FreeBuffer, &BufferSpace, nullptr, nullptr, nullptr};
+  handleProcs = {abi::kHandleProcsVersion,
+                 abi::kHandleProcsCount,
+                 &NewHandle,
+                 &DisposeHandle,
+                 &GetHandleSize,
+                 &SetHandleSize,
+                 &LockHandle,
+                 &UnlockHandle,
+                 &RecoverSpace,
+                 &DisposeHandle};
+  bufferProcs = {abi::kBufferProcsVersion,
+                 abi::kBufferProcsCount,
+                 &AllocateBuffer,
+                 &LockBuffer,
+                 &UnlockBuffer,
+                 &FreeBuffer,
+                 &BufferSpace,
+                 nullptr,
+                 nullptr,
+                 nullptr};
   propertyProcs = {abi::kPropertyProcsVersion, abi::kPropertyProcsCount, &GetProperty, &SetProperty};
   basicSuite = {&Acquire, &Release};
   bufferSuite = {&AllocateSuiteBuffer, &DisposeSuiteBuffer};

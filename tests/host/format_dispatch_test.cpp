@@ -38,9 +38,7 @@ class FormatDispatch : public ::testing::Test {
     return result;
   }
 
-  ScriptedFormat* Object(std::int32_t number = kBMP) {
-    return dynamic_cast<ScriptedFormat*>(FindFormatPlugin(number));
-  }
+  ScriptedFormat* Object(std::int32_t number = kBMP) { return dynamic_cast<ScriptedFormat*>(FindFormatPlugin(number)); }
 
   FakeHost host;
   RecordingInterface ui;

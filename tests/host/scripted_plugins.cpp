@@ -56,6 +56,25 @@ void ScriptedFormat::SetUp(bool) {
 }
 void ScriptedFormat::TearDown(bool flag) { tearDowns.push_back(flag ? 1 : 0); }
 
+namespace {
+constexpr std::uint32_t kOptionTag = abi::MakeFourCC("Scpt");
+constexpr std::uint32_t kOptionSubtag = abi::MakeFourCC("Optn");
+}  // namespace
+
+void ScriptedFormat::LoadOptionChunk(CContainer& container) {
+  if (container.ReadOSType() != kOptionTag || container.ReadOSType() != kOptionSubtag) return;
+  container.ReadInt32();
+  if (container.ReadUInt32() != 0) return;
+  container.ReadUInt32();
+  optionRead = container.ReadInt32();
+}
+
+void ScriptedFormat::StoreOptionChunk(CContainer& container) {
+  CMemoryContainer body;
+  body.WriteInt32(option);
+  WriteOptionChunk(container, body, kOptionTag, kOptionSubtag, 0, 0);
+}
+
 ScriptedExport::ScriptedExport() : id(Born()) {}
 ScriptedExport::~ScriptedExport() { --Log().alive; }
 void ScriptedExport::Main(std::int16_t selector, abi::ExportRecord*, std::intptr_t*, std::int16_t* result) {

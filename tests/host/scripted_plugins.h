@@ -38,8 +38,7 @@ class ScriptedFilter : public Project::PFilter {
  public:
   ScriptedFilter();
   ~ScriptedFilter() override;
-  void FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data,
-                  std::int16_t* result) override;
+  void FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) override;
   void GetPrefsNames(CString& settingsPath, CString& fileName) override;
   void GetAboutLines(CString& first, CString& second, CString& third) override;
   int id;
@@ -53,7 +52,12 @@ class ScriptedFormat : public Project::PFormat {
   void GetPrefsNames(CString& fileName, CString& settingsPath) override;
   void SetUp(bool retainRequest) override;
   void TearDown(bool flag) override;
+  // One option chunk ('Scpt'/'Optn', an int32 body).
+  void LoadOptionChunk(CContainer& container) override;
+  void StoreOptionChunk(CContainer& container) override;
   int id;
+  std::int32_t option = 0;
+  std::int32_t optionRead = -1;
   std::vector<int> tearDowns;  // flags given to TearDown
 };
 

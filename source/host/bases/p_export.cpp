@@ -1,6 +1,7 @@
 #include "host/bases/p_export.h"
 
 #include "host/dialogs/dialog_provider.h"
+#include "framework/core/files/vol_entry.h"
 #include "host/prefs/prefs_store.h"
 
 namespace Project {
@@ -64,6 +65,11 @@ bool PExport::RunOptionsDialog() {
   }
   Close();
   return confirmed;
+}
+
+bool PExport::GetPreferencesFolder(Tarvo::CDirectory& out) {
+  Tarvo::CDirectory preferences;
+  return Tarvo::CProcess::GetPreferencesFolder(preferences) && Tarvo::GetSettingsFolder(preferences, out);
 }
 
 }  // namespace Project

@@ -28,6 +28,8 @@ class PExport : public Tarvo::CLumenvaleExport {
   bool RunOptionsDialog();
 
   bool PrepareMemory() override { return true; }
+  // The settings folder of the host version inside the user's preferences folder.
+  bool GetPreferencesFolder(Tarvo::CDirectory& out) override;
   bool PrepareStep() override;
   bool StartStep() override;
   bool ContinueStep() override;

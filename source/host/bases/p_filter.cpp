@@ -2,6 +2,7 @@
 
 #include "host/dialogs/dialog_provider.h"
 #include "host/errors/lumenvale_error.h"
+#include "framework/core/files/vol_entry.h"
 #include "host/prefs/prefs_store.h"
 
 namespace Project {
@@ -81,13 +82,20 @@ Tarvo::CString PFilter::GetWindowClassName(int kind) { return PluginWindowClassN
 
 Tarvo::CString PluginWindowClassName(int kind) {
   switch (kind) {
-    case 2: return Tarvo::CString("OptionalBramblekit_ModalClass");
-    case 3: return Tarvo::CString("OptionalBramblekit_FloatingClass");
-    case 4: return Tarvo::CString("OptionalBramblekit_PopupClass");
-    case 5: return Tarvo::CString("OptionalBramblekit_LayeredClass");
-    case 6: return Tarvo::CString("OptionalBramblekit_MDIFrameClass");
-    case 7: return Tarvo::CString("OptionalBramblekit_MDIChildClass");
-    default: return Tarvo::CString("OptionalBramblekit_WindowClass");
+    case 2:
+      return Tarvo::CString("OptionalBramblekit_ModalClass");
+    case 3:
+      return Tarvo::CString("OptionalBramblekit_FloatingClass");
+    case 4:
+      return Tarvo::CString("OptionalBramblekit_PopupClass");
+    case 5:
+      return Tarvo::CString("OptionalBramblekit_LayeredClass");
+    case 6:
+      return Tarvo::CString("OptionalBramblekit_MDIFrameClass");
+    case 7:
+      return Tarvo::CString("OptionalBramblekit_MDIChildClass");
+    default:
+      return Tarvo::CString("OptionalBramblekit_WindowClass");
   }
 }
 
@@ -111,6 +119,11 @@ bool RunFilterDialog(PFilter& filter) {
   }
   filter.Close();
   return confirmed;
+}
+
+bool PFilter::GetPreferencesFolder(Tarvo::CDirectory& out) {
+  Tarvo::CDirectory preferences;
+  return Tarvo::CProcess::GetPreferencesFolder(preferences) && Tarvo::GetSettingsFolder(preferences, out);
 }
 
 }  // namespace Project

@@ -47,6 +47,8 @@ class PFilter : public Tarvo::CLumenvaleFilter {
 
   // Steps that run the engine.
   bool ParametersStep() override;
+  // The settings folder of the host version inside the user's preferences folder.
+  bool GetPreferencesFolder(Tarvo::CDirectory& out) override;
   bool PrepareStep() override;
   bool StartStep() override;
   bool ContinueStep() override;

@@ -3,6 +3,7 @@
 #include "host/bases/p_filter.h"
 #include "host/dialogs/dialog_provider.h"
 #include "host/errors/lumenvale_error.h"
+#include "framework/core/files/vol_entry.h"
 #include "host/prefs/prefs_store.h"
 
 namespace Project {
@@ -69,9 +70,8 @@ Tarvo::PluginPrefs& PFormat::LoadOptions() {
     Tarvo::CString settingsPath;
     try {
       GetPrefsNames(fileName, settingsPath);
-      prefs_ = Tarvo::LoadPrefsFile(*this, fileName, [this](Tarvo::CContainer& container) {
-        LoadOptionChunk(container);
-      });
+      prefs_ =
+          Tarvo::LoadPrefsFile(*this, fileName, [this](Tarvo::CContainer& container) { LoadOptionChunk(container); });
     } catch (...) {
       prefs_ = std::make_unique<Tarvo::PluginPrefs>();
     }
@@ -102,6 +102,11 @@ bool PFormat::RunOptionsDialog() {
 void PFormat::WriteOptionChunk(Tarvo::CStream& stream, const Tarvo::CMemoryContainer& body, std::uint32_t tag,
                                std::uint32_t subtag, std::int32_t reserved, std::uint32_t version) {
   Tarvo::WritePrefsChunk(stream, body, tag, subtag, reserved, version);
+}
+
+bool PFormat::GetPreferencesFolder(Tarvo::CDirectory& out) {
+  Tarvo::CDirectory preferences;
+  return Tarvo::CProcess::GetPreferencesFolder(preferences) && Tarvo::GetSettingsFolder(preferences, out);
 }
 
 }  // namespace Project

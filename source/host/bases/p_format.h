@@ -39,6 +39,8 @@ class PFormat : public Tarvo::CLumenvaleFormat {
                                std::uint32_t subtag, std::int32_t reserved, std::uint32_t version);
 
   bool PrepareMemory() override { return true; }
+  // The settings folder of the host version inside the user's preferences folder.
+  bool GetPreferencesFolder(Tarvo::CDirectory& out) override;
   bool PrepareStep(Tarvo::FormatFamily family) override;
   bool StartStep(Tarvo::FormatFamily family) override;
   bool ContinueStep(Tarvo::FormatFamily family) override;

@@ -70,8 +70,8 @@ void ExportEntryDispatch(std::int16_t selector, void* record, std::intptr_t* dat
                          std::int32_t number) {
   std::int16_t answer = kHandlerFailed;
   try {
-    answer = Dispatch(static_cast<std::uint32_t>(std::int32_t{selector}), static_cast<abi::ExportRecord*>(record),
-                      data, number);
+    answer = Dispatch(static_cast<std::uint32_t>(std::int32_t{selector}), static_cast<abi::ExportRecord*>(record), data,
+                      number);
   } catch (...) {
     try {
       EndRun(GetCurrentExportObject());

@@ -47,9 +47,15 @@ std::int16_t RunStartingSelector(FilterSelector selector, abi::FilterRecord* rec
   }
   std::int16_t answer = 0;
   switch (selector) {
-    case FilterSelector::Parameters: answer = filter->ParametersHandler(record, data); break;
-    case FilterSelector::Prepare: answer = filter->PrepareHandler(record, data); break;
-    default: answer = filter->StartHandler(record, data); break;
+    case FilterSelector::Parameters:
+      answer = filter->ParametersHandler(record, data);
+      break;
+    case FilterSelector::Prepare:
+      answer = filter->PrepareHandler(record, data);
+      break;
+    default:
+      answer = filter->StartHandler(record, data);
+      break;
   }
   if (answer != 0) EndRun(filter);
   return answer;

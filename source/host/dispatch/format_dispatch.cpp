@@ -52,9 +52,12 @@ SelectorPlan PlanFor(std::uint32_t selector) {
   if (IsFamilySelector(selector)) {
     switch ((selector - 1) % 4) {
       case 0:
-      case 1: return {true, false, Afterwards::FinishOnFailure};
-      case 2: return {false, true, Afterwards::Nothing};
-      default: return {false, true, Afterwards::Finish};
+      case 1:
+        return {true, false, Afterwards::FinishOnFailure};
+      case 2:
+        return {false, true, Afterwards::Nothing};
+      default:
+        return {false, true, Afterwards::Finish};
     }
   }
   switch (static_cast<FormatSelector>(selector)) {
@@ -65,14 +68,18 @@ SelectorPlan PlanFor(std::uint32_t selector) {
     case FormatSelector::Selector22:
     case FormatSelector::Selector23:
     case FormatSelector::Selector26:
-    case FormatSelector::Selector34: return {true, false, Afterwards::Finish};
+    case FormatSelector::Selector34:
+      return {true, false, Afterwards::Finish};
     case FormatSelector::Selector35:
-    case FormatSelector::Selector38: return {false, true, Afterwards::FinishOnFailure};
+    case FormatSelector::Selector38:
+      return {false, true, Afterwards::FinishOnFailure};
     case FormatSelector::Selector36:
     case FormatSelector::Selector37:
     case FormatSelector::Selector39:
-    case FormatSelector::Selector40: return {false, true, Afterwards::Nothing};
-    default: break;
+    case FormatSelector::Selector40:
+      return {false, true, Afterwards::Nothing};
+    default:
+      break;
   }
   if (selector >= static_cast<std::uint32_t>(FormatSelector::FirstRange) &&
       selector <= static_cast<std::uint32_t>(FormatSelector::LastRange)) {
@@ -133,8 +140,7 @@ std::int16_t Dispatch(std::uint32_t selector, abi::FormatRecord* record, std::in
   }
 
   if (format != nullptr) result = RunHandler(*format, selector, record, data);
-  if (plan.afterwards == Afterwards::Finish ||
-      (plan.afterwards == Afterwards::FinishOnFailure && result != 0)) {
+  if (plan.afterwards == Afterwards::Finish || (plan.afterwards == Afterwards::FinishOnFailure && result != 0)) {
     FinishFormatPlugin(number, &result, false);
   }
   return result;
@@ -194,7 +200,8 @@ void FormatEntryDispatch(std::int16_t selector, void* record, std::intptr_t* dat
                          std::int32_t number) {
   std::int16_t answer = 0;
   try {
-    answer = Dispatch(static_cast<std::uint32_t>(std::int32_t{selector}), static_cast<abi::FormatRecord*>(record), data, number);
+    answer = Dispatch(static_cast<std::uint32_t>(std::int32_t{selector}), static_cast<abi::FormatRecord*>(record), data,
+                      number);
   } catch (...) {
     answer = kHandlerFailed;
     try {

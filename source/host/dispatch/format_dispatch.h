@@ -6,9 +6,7 @@
 
 #include <cstdint>
 
-namespace abi {
-struct FormatRecord;
-}
+#include "abi/format_record.h"
 
 namespace Tarvo {
 

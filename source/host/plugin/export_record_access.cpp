@@ -13,7 +13,9 @@ void SetExportMaximumSpace(abi::ExportRecord* record, std::int32_t bytes) {
 
 const abi::BufferProcs* CLumenvaleExport::GetBufferProcs() const { return record_ ? record_->bufferProcs : nullptr; }
 
-const abi::ResourceProcs* CLumenvaleExport::GetResourceProcs() const { return record_ ? record_->resourceProcs : nullptr; }
+const abi::ResourceProcs* CLumenvaleExport::GetResourceProcs() const {
+  return record_ ? record_->resourceProcs : nullptr;
+}
 
 const abi::HandleProcs* CLumenvaleExport::GetHandleProcs() const { return record_ ? record_->handleProcs : nullptr; }
 
@@ -21,7 +23,9 @@ const abi::ImageServicesProcs* CLumenvaleExport::GetImageServicesProcs() const {
   return record_ ? record_->imageServicesProcs : nullptr;
 }
 
-const abi::PropertyProcs* CLumenvaleExport::GetPropertyProcs() const { return record_ ? record_->propertyProcs : nullptr; }
+const abi::PropertyProcs* CLumenvaleExport::GetPropertyProcs() const {
+  return record_ ? record_->propertyProcs : nullptr;
+}
 
 const abi::ChannelPortProcs* CLumenvaleExport::GetChannelPortProcs() const {
   return record_ ? record_->channelPortProcs : nullptr;
@@ -33,11 +37,17 @@ abi::ProgressProc CLumenvaleExport::GetProgressProc() const { return record_ ? r
 
 std::uint32_t CLumenvaleExport::GetRecordHostSignature() const { return record_ ? record_->hostSignature : 0; }
 
-abi::AdvanceStateProc CLumenvaleExport::GetAdvanceStateProc() const { return record_ ? record_->advanceState : nullptr; }
+abi::AdvanceStateProc CLumenvaleExport::GetAdvanceStateProc() const {
+  return record_ ? record_->advanceState : nullptr;
+}
 
-abi::DisplayPixelsProc CLumenvaleExport::GetDisplayPixelsProc() const { return record_ ? record_->displayPixels : nullptr; }
+abi::DisplayPixelsProc CLumenvaleExport::GetDisplayPixelsProc() const {
+  return record_ ? record_->displayPixels : nullptr;
+}
 
-abi::ProcessEventProc CLumenvaleExport::GetProcessEventProc() const { return record_ ? record_->processEvent : nullptr; }
+abi::ProcessEventProc CLumenvaleExport::GetProcessEventProc() const {
+  return record_ ? record_->processEvent : nullptr;
+}
 
 const abi::DescriptorParameters* CLumenvaleExport::GetDescriptorParameters() const {
   return record_ ? record_->descriptorParameters : nullptr;
@@ -45,17 +55,25 @@ const abi::DescriptorParameters* CLumenvaleExport::GetDescriptorParameters() con
 
 const abi::DocumentInfo* CLumenvaleExport::GetDocumentInfo() const { return record_ ? record_->documentInfo : nullptr; }
 
-void* CLumenvaleExport::GetPlatformData() const { return record_ ? record_->platformData : CLumenvalePlugin::GetPlatformData(); }
+void* CLumenvaleExport::GetPlatformData() const {
+  return record_ ? record_->platformData : CLumenvalePlugin::GetPlatformData();
+}
 
 const abi::BasicSuite* CLumenvaleExport::GetBasicSuite() const {
   return record_ ? record_->basicSuite : CLumenvalePlugin::GetBasicSuite();
 }
 
-abi::PluginRef CLumenvaleExport::GetPluginRef() const { return record_ ? record_->pluginRef : CLumenvalePlugin::GetPluginRef(); }
+abi::PluginRef CLumenvaleExport::GetPluginRef() const {
+  return record_ ? record_->pluginRef : CLumenvalePlugin::GetPluginRef();
+}
 
-bool CLumenvaleExport::HasBigDocument() const { return record_ != nullptr && record_->hostSupports32BitCoordinates != 0; }
+bool CLumenvaleExport::HasBigDocument() const {
+  return record_ != nullptr && record_->hostSupports32BitCoordinates != 0;
+}
 
-bool CLumenvaleExport::UsesBigCoordinates() const { return HasBigDocument() && record_->pluginUsing32BitCoordinates != 0; }
+bool CLumenvaleExport::UsesBigCoordinates() const {
+  return HasBigDocument() && record_->pluginUsing32BitCoordinates != 0;
+}
 
 void CLumenvaleExport::SetBigCoordinates(bool on) {
   if (HasBigDocument()) record_->pluginUsing32BitCoordinates = on ? 1 : 0;

@@ -47,9 +47,7 @@ const abi::DescriptorParameters* CLumenvaleFilter::GetDescriptorParameters() con
   return record_ ? record_->descriptorParameters : nullptr;
 }
 
-const abi::DocumentInfo* CLumenvaleFilter::GetDocumentInfo() const {
-  return record_ ? record_->documentInfo : nullptr;
-}
+const abi::DocumentInfo* CLumenvaleFilter::GetDocumentInfo() const { return record_ ? record_->documentInfo : nullptr; }
 
 void* CLumenvaleFilter::GetPlatformData() const {
   return record_ ? record_->platformData : CLumenvalePlugin::GetPlatformData();

@@ -13,7 +13,9 @@ void SetFormatMaximumSpace(abi::FormatRecord* record, std::int32_t bytes) {
 
 const abi::BufferProcs* CLumenvaleFormat::GetBufferProcs() const { return record_ ? record_->bufferProcs : nullptr; }
 
-const abi::ResourceProcs* CLumenvaleFormat::GetResourceProcs() const { return record_ ? record_->resourceProcs : nullptr; }
+const abi::ResourceProcs* CLumenvaleFormat::GetResourceProcs() const {
+  return record_ ? record_->resourceProcs : nullptr;
+}
 
 const abi::HandleProcs* CLumenvaleFormat::GetHandleProcs() const { return record_ ? record_->handleProcs : nullptr; }
 
@@ -21,7 +23,9 @@ const abi::ImageServicesProcs* CLumenvaleFormat::GetImageServicesProcs() const {
   return record_ ? record_->imageServicesProcs : nullptr;
 }
 
-const abi::PropertyProcs* CLumenvaleFormat::GetPropertyProcs() const { return record_ ? record_->propertyProcs : nullptr; }
+const abi::PropertyProcs* CLumenvaleFormat::GetPropertyProcs() const {
+  return record_ ? record_->propertyProcs : nullptr;
+}
 
 const abi::ChannelPortProcs* CLumenvaleFormat::GetChannelPortProcs() const {
   return record_ ? record_->channelPortProcs : nullptr;
@@ -33,11 +37,17 @@ abi::ProgressProc CLumenvaleFormat::GetProgressProc() const { return record_ ? r
 
 std::uint32_t CLumenvaleFormat::GetRecordHostSignature() const { return record_ ? record_->hostSignature : 0; }
 
-abi::AdvanceStateProc CLumenvaleFormat::GetAdvanceStateProc() const { return record_ ? record_->advanceState : nullptr; }
+abi::AdvanceStateProc CLumenvaleFormat::GetAdvanceStateProc() const {
+  return record_ ? record_->advanceState : nullptr;
+}
 
-abi::DisplayPixelsProc CLumenvaleFormat::GetDisplayPixelsProc() const { return record_ ? record_->displayPixels : nullptr; }
+abi::DisplayPixelsProc CLumenvaleFormat::GetDisplayPixelsProc() const {
+  return record_ ? record_->displayPixels : nullptr;
+}
 
-abi::ProcessEventProc CLumenvaleFormat::GetProcessEventProc() const { return record_ ? record_->processEvent : nullptr; }
+abi::ProcessEventProc CLumenvaleFormat::GetProcessEventProc() const {
+  return record_ ? record_->processEvent : nullptr;
+}
 
 const abi::DescriptorParameters* CLumenvaleFormat::GetDescriptorParameters() const {
   return record_ ? record_->descriptorParameters : nullptr;
@@ -45,17 +55,25 @@ const abi::DescriptorParameters* CLumenvaleFormat::GetDescriptorParameters() con
 
 const abi::DocumentInfo* CLumenvaleFormat::GetDocumentInfo() const { return record_ ? record_->documentInfo : nullptr; }
 
-void* CLumenvaleFormat::GetPlatformData() const { return record_ ? record_->platformData : CLumenvalePlugin::GetPlatformData(); }
+void* CLumenvaleFormat::GetPlatformData() const {
+  return record_ ? record_->platformData : CLumenvalePlugin::GetPlatformData();
+}
 
 const abi::BasicSuite* CLumenvaleFormat::GetBasicSuite() const {
   return record_ ? record_->basicSuite : CLumenvalePlugin::GetBasicSuite();
 }
 
-abi::PluginRef CLumenvaleFormat::GetPluginRef() const { return record_ ? record_->pluginRef : CLumenvalePlugin::GetPluginRef(); }
+abi::PluginRef CLumenvaleFormat::GetPluginRef() const {
+  return record_ ? record_->pluginRef : CLumenvalePlugin::GetPluginRef();
+}
 
-bool CLumenvaleFormat::HasBigDocument() const { return record_ != nullptr && record_->hostSupports32BitCoordinates != 0; }
+bool CLumenvaleFormat::HasBigDocument() const {
+  return record_ != nullptr && record_->hostSupports32BitCoordinates != 0;
+}
 
-bool CLumenvaleFormat::UsesBigCoordinates() const { return HasBigDocument() && record_->pluginUsing32BitCoordinates != 0; }
+bool CLumenvaleFormat::UsesBigCoordinates() const {
+  return HasBigDocument() && record_->pluginUsing32BitCoordinates != 0;
+}
 
 void CLumenvaleFormat::SetBigCoordinates(bool on) {
   if (HasBigDocument()) record_->pluginUsing32BitCoordinates = on ? 1 : 0;

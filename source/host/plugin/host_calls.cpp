@@ -250,8 +250,7 @@ bool HostLocalizeWith(abi::LocalizeProc localize, CString& text) {
   if (length < 2) {
     text.Clear();
   } else {
-    text.SetUtf16(buffer.data(), 0,
-                  std::min(length, abi::kLocalizeCapacity) - 1);
+    text.SetUtf16(buffer.data(), 0, std::min(length, abi::kLocalizeCapacity) - 1);
   }
   return true;
 }

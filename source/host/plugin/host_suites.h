@@ -7,9 +7,7 @@
 #include <array>
 #include <cstdint>
 
-namespace abi {
-struct BasicSuite;
-}
+#include "abi/suites.h"
 
 namespace Tarvo {
 

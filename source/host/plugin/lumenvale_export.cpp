@@ -86,23 +86,35 @@ bool CLumenvaleExport::PrepareMemory() {
 
 CString CLumenvaleExport::GetWindowClassName(int kind) const {
   switch (kind) {
-    case 2: return CString("LVExport_ModalClass");
-    case 3: return CString("LVExport_FloatingClass");
-    case 4: return CString("LVExport_PopupClass");
-    case 5: return CString("LVExport_LayeredClass");
-    case 6: return CString("LVExport_MDIFrameClass");
-    case 7: return CString("LVExport_MDIChildClass");
-    default: return CString("LVExport_WindowClass");
+    case 2:
+      return CString("LVExport_ModalClass");
+    case 3:
+      return CString("LVExport_FloatingClass");
+    case 4:
+      return CString("LVExport_PopupClass");
+    case 5:
+      return CString("LVExport_LayeredClass");
+    case 6:
+      return CString("LVExport_MDIFrameClass");
+    case 7:
+      return CString("LVExport_MDIChildClass");
+    default:
+      return CString("LVExport_WindowClass");
   }
 }
 
 std::uint32_t CLumenvaleExport::GetWindowClassCode(int kind) const {
   switch (kind) {
-    case 1: return abi::MakeFourCC("ExVw");
-    case 2: return abi::MakeFourCC("ExCo");
-    case 3: return abi::MakeFourCC("ExRp");
-    case 4: return abi::MakeFourCC("ExCb");
-    default: return abi::MakeFourCC("ExWi");
+    case 1:
+      return abi::MakeFourCC("ExVw");
+    case 2:
+      return abi::MakeFourCC("ExCo");
+    case 3:
+      return abi::MakeFourCC("ExRp");
+    case 4:
+      return abi::MakeFourCC("ExCb");
+    default:
+      return abi::MakeFourCC("ExWi");
   }
 }
 

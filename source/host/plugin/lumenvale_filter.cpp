@@ -135,23 +135,35 @@ bool CLumenvaleFilter::ShouldShowDialog() const {
 
 CString CLumenvaleFilter::GetWindowClassName(int kind) const {
   switch (kind) {
-    case 2: return CString("LVFilter_ModalClass");
-    case 3: return CString("LVFilter_FloatingClass");
-    case 4: return CString("LVFilter_PopupClass");
-    case 5: return CString("LVFilter_LayeredClass");
-    case 6: return CString("LVFilter_MDIFrameClass");
-    case 7: return CString("LVFilter_MDIChildClass");
-    default: return CString("LVFilter_WindowClass");
+    case 2:
+      return CString("LVFilter_ModalClass");
+    case 3:
+      return CString("LVFilter_FloatingClass");
+    case 4:
+      return CString("LVFilter_PopupClass");
+    case 5:
+      return CString("LVFilter_LayeredClass");
+    case 6:
+      return CString("LVFilter_MDIFrameClass");
+    case 7:
+      return CString("LVFilter_MDIChildClass");
+    default:
+      return CString("LVFilter_WindowClass");
   }
 }
 
 std::uint32_t CLumenvaleFilter::GetWindowClassCode(int kind) const {
   switch (kind) {
-    case 1: return abi::MakeFourCC("FiVw");
-    case 2: return abi::MakeFourCC("FiCo");
-    case 3: return abi::MakeFourCC("FiRp");
-    case 4: return abi::MakeFourCC("FiCb");
-    default: return abi::MakeFourCC("FiWi");
+    case 1:
+      return abi::MakeFourCC("FiVw");
+    case 2:
+      return abi::MakeFourCC("FiCo");
+    case 3:
+      return abi::MakeFourCC("FiRp");
+    case 4:
+      return abi::MakeFourCC("FiCb");
+    default:
+      return abi::MakeFourCC("FiWi");
   }
 }
 
@@ -160,8 +172,6 @@ void CLumenvaleFilter::PluginStateBegin() {
                           &FilterViewInfo);
 }
 
-void CLumenvaleFilter::PluginStateEnd() {
-  HostRemovePluginState(GetSuite(HostSuiteId::PluginState), GetPluginRef());
-}
+void CLumenvaleFilter::PluginStateEnd() { HostRemovePluginState(GetSuite(HostSuiteId::PluginState), GetPluginRef()); }
 
 }  // namespace Tarvo

@@ -84,24 +84,26 @@ std::int16_t CLumenvaleFormat::Query17Handler(abi::FormatRecord* record, std::in
   }
 }
 
-std::int16_t CLumenvaleFormat::FamilyHandler(FormatSelector selector, abi::FormatRecord* record,
-                                             std::intptr_t* data) {
+std::int16_t CLumenvaleFormat::FamilyHandler(FormatSelector selector, abi::FormatRecord* record, std::intptr_t* data) {
   EnterHandler(record, data, static_cast<std::int16_t>(selector));
   const auto [family, step] = PositionOf(selector);
   return GuardHandler([&, family = family, step = step] {
     switch (step) {
-      case 0: return Succeeded(PrepareMemory() && PrepareStep(family));
+      case 0:
+        return Succeeded(PrepareMemory() && PrepareStep(family));
       case 1:
         CLumenvalePlugin::SetUpHeap();
         return Succeeded(StartStep(family));
-      case 2: return Succeeded(ContinueStep(family));
-      default: FinishStep(family); return std::int16_t{0};
+      case 2:
+        return Succeeded(ContinueStep(family));
+      default:
+        FinishStep(family);
+        return std::int16_t{0};
     }
   });
 }
 
-std::int16_t CLumenvaleFormat::OneShotHandler(FormatSelector selector, abi::FormatRecord* record,
-                                              std::intptr_t* data) {
+std::int16_t CLumenvaleFormat::OneShotHandler(FormatSelector selector, abi::FormatRecord* record, std::intptr_t* data) {
   EnterHandler(record, data, static_cast<std::int16_t>(selector));
   return GuardHandler([&] {
     if (AnswersHost(selector)) return Succeeded(AnsweringStep(selector));
@@ -140,23 +142,35 @@ bool CLumenvaleFormat::PrepareMemory() {
 
 CString CLumenvaleFormat::GetWindowClassName(int kind) const {
   switch (kind) {
-    case 2: return CString("LVFormat_ModalClass");
-    case 3: return CString("LVFormat_FloatingClass");
-    case 4: return CString("LVFormat_PopupClass");
-    case 5: return CString("LVFormat_LayeredClass");
-    case 6: return CString("LVFormat_MDIFrameClass");
-    case 7: return CString("LVFormat_MDIChildClass");
-    default: return CString("LVFormat_WindowClass");
+    case 2:
+      return CString("LVFormat_ModalClass");
+    case 3:
+      return CString("LVFormat_FloatingClass");
+    case 4:
+      return CString("LVFormat_PopupClass");
+    case 5:
+      return CString("LVFormat_LayeredClass");
+    case 6:
+      return CString("LVFormat_MDIFrameClass");
+    case 7:
+      return CString("LVFormat_MDIChildClass");
+    default:
+      return CString("LVFormat_WindowClass");
   }
 }
 
 std::uint32_t CLumenvaleFormat::GetWindowClassCode(int kind) const {
   switch (kind) {
-    case 1: return abi::MakeFourCC("FoVw");
-    case 2: return abi::MakeFourCC("FoCo");
-    case 3: return abi::MakeFourCC("FoRp");
-    case 4: return abi::MakeFourCC("FoCb");
-    default: return abi::MakeFourCC("FoWi");
+    case 1:
+      return abi::MakeFourCC("FoVw");
+    case 2:
+      return abi::MakeFourCC("FoCo");
+    case 3:
+      return abi::MakeFourCC("FoRp");
+    case 4:
+      return abi::MakeFourCC("FoCb");
+    default:
+      return abi::MakeFourCC("FoWi");
   }
 }
 
@@ -165,8 +179,6 @@ void CLumenvaleFormat::PluginStateBegin() {
                           number_, &GetFormatViewInfo);
 }
 
-void CLumenvaleFormat::PluginStateEnd() {
-  HostRemovePluginState(GetSuite(HostSuiteId::PluginState), GetPluginRef());
-}
+void CLumenvaleFormat::PluginStateEnd() { HostRemovePluginState(GetSuite(HostSuiteId::PluginState), GetPluginRef()); }
 
 }  // namespace Tarvo

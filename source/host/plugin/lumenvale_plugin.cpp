@@ -1,5 +1,6 @@
 #include "host/plugin/lumenvale_plugin.h"
 
+#include "framework/core/services/user_interface.h"
 #include "host/errors/lumenvale_error.h"
 #include "host/plugin/host_calls.h"
 #include "host/plugin/tile_heap_setup.h"
@@ -22,6 +23,7 @@ constexpr std::uint32_t kKeyScratchCount = abi::MakeFourCC("nusv");
 constexpr std::uint32_t kKeyScratchPath = abi::MakeFourCC("svlp");
 constexpr std::uint32_t kKeyPLIP = abi::MakeFourCC("plip");
 constexpr std::uint32_t kKeyUMUU = abi::MakeFourCC("umuu");
+constexpr std::uint32_t kKeyToolTips = abi::MakeFourCC("tltp");
 constexpr std::uint32_t kKeyWatchCursor = abi::MakeFourCC("wtch");
 constexpr std::uint32_t kKeyBrightness = abi::MakeFourCC("UIBR");
 constexpr std::uint32_t kKeyHighlight = abi::MakeFourCC("HLCR");
@@ -107,10 +109,10 @@ std::int32_t CLumenvalePlugin::GetHostVersion() {
                        : (HasBigDocument() ? kVersionWithBigDocument : kVersionWithoutBigDocument);
   } else if (host == kSignatureVmlk) {
     hostVersion_ = GetSimpleProperty(kSignatureVmlk, kKeyVersion, 0, value) ? static_cast<std::int32_t>(value)
-                                                                              : kDefaultVmlkVersion;
+                                                                            : kDefaultVmlkVersion;
   } else if (host == kSignatureLVAd) {
     hostVersion_ = GetSimpleProperty(kSignatureLVAd, kKeyLVAdVersion, 0, value) ? static_cast<std::int32_t>(value)
-                                                                                  : kDefaultOtherVersion;
+                                                                                : kDefaultOtherVersion;
   } else {
     hostVersion_ = kDefaultOtherVersion;
   }
@@ -151,9 +153,7 @@ abi::Handle CLumenvalePlugin::NewHandle(std::int32_t size) {
 
 void CLumenvalePlugin::DisposeHandle(abi::Handle handle) { HostDisposeHandle(GetHandleProcs(), handle); }
 
-void CLumenvalePlugin::DisposeRegularHandle(abi::Handle handle) {
-  HostDisposeRegularHandle(GetHandleProcs(), handle);
-}
+void CLumenvalePlugin::DisposeRegularHandle(abi::Handle handle) { HostDisposeRegularHandle(GetHandleProcs(), handle); }
 
 std::int32_t CLumenvalePlugin::GetHandleSize(abi::Handle handle) { return HostGetHandleSize(GetHandleProcs(), handle); }
 
@@ -311,9 +311,7 @@ void CLumenvalePlugin::PluginStateBegin() {
   HostRegisterPluginState(GetSuite(HostSuiteId::PluginState), GetPluginRef(), 0, 0, 0, nullptr);
 }
 
-void CLumenvalePlugin::PluginStateEnd() {
-  HostRemovePluginState(GetSuite(HostSuiteId::PluginState), GetPluginRef());
-}
+void CLumenvalePlugin::PluginStateEnd() { HostRemovePluginState(GetSuite(HostSuiteId::PluginState), GetPluginRef()); }
 
 void CLumenvalePlugin::ReportUsage(int which, const char* category, const char* name, const char* detail) {
   HostReportUsage(GetSuite(HostSuiteId::UsageReporting), which, category, name, detail);
@@ -355,27 +353,41 @@ void CLumenvalePlugin::About() {
 
 // Process.
 
-CString CLumenvalePlugin::GetProcessName() const { return CString("$$$/Tarvo/Lumenvale/Plugin/Process/Name=Lumenvale Plugin"); }
+CString CLumenvalePlugin::GetProcessName() const {
+  return CString("$$$/Tarvo/Lumenvale/Plugin/Process/Name=Lumenvale Plugin");
+}
 
 CString CLumenvalePlugin::GetWindowClassName(int kind) const {
   switch (kind) {
-    case 2: return CString("LVPlugin_ModalClass");
-    case 3: return CString("LVPlugin_FloatingClass");
-    case 4: return CString("LVPlugin_PopupClass");
-    case 5: return CString("LVPlugin_LayeredClass");
-    case 6: return CString("LVPlugin_MDIFrameClass");
-    case 7: return CString("LVPlugin_MDIChildClass");
-    default: return CString("LVPlugin_WindowClass");
+    case 2:
+      return CString("LVPlugin_ModalClass");
+    case 3:
+      return CString("LVPlugin_FloatingClass");
+    case 4:
+      return CString("LVPlugin_PopupClass");
+    case 5:
+      return CString("LVPlugin_LayeredClass");
+    case 6:
+      return CString("LVPlugin_MDIFrameClass");
+    case 7:
+      return CString("LVPlugin_MDIChildClass");
+    default:
+      return CString("LVPlugin_WindowClass");
   }
 }
 
 std::uint32_t CLumenvalePlugin::GetWindowClassCode(int kind) const {
   switch (kind) {
-    case 1: return abi::MakeFourCC("PiVw");
-    case 2: return abi::MakeFourCC("PiCo");
-    case 3: return abi::MakeFourCC("PiRp");
-    case 4: return abi::MakeFourCC("PiCb");
-    default: return abi::MakeFourCC("PiWi");
+    case 1:
+      return abi::MakeFourCC("PiVw");
+    case 2:
+      return abi::MakeFourCC("PiCo");
+    case 3:
+      return abi::MakeFourCC("PiRp");
+    case 4:
+      return abi::MakeFourCC("PiCb");
+    default:
+      return abi::MakeFourCC("PiWi");
   }
 }
 
@@ -407,6 +419,8 @@ void CLumenvalePlugin::DoOpen() {
   if (HasState(PluginState::InAbout)) return;
   bool palettesOff = false;
   try {
+    std::intptr_t tips = 1;
+    GetUserInterface().SetTipsEnabled(!GetSimpleProperty(kKeyToolTips, tips) || tips != 0);
     if (HasState(PluginState::PalettesAroundRun)) {
       PalettesOff();
       palettesOff = true;

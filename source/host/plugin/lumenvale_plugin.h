@@ -178,7 +178,6 @@ class CLumenvalePlugin : public CProcess {
   void DoClose() override;
 
  protected:
-
   static constexpr std::uint32_t kSignature8BIM = abi::MakeFourCC("8BIM");
 
  private:

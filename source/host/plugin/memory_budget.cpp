@@ -10,9 +10,7 @@ constexpr std::uint32_t kShareFloorCap = 512u << 10;
 
 }  // namespace
 
-MemorySplit EvenMemorySplit(std::uint32_t maximumSpace) {
-  return {maximumSpace / 2, maximumSpace - maximumSpace / 2};
-}
+MemorySplit EvenMemorySplit(std::uint32_t maximumSpace) { return {maximumSpace / 2, maximumSpace - maximumSpace / 2}; }
 
 MemorySplit FilterMemorySplit(std::uint32_t maximumSpace) {
   // 0.8 x M never lies on a half, so integer rounding matches the rounding of the product.

@@ -11,7 +11,6 @@
 namespace Tarvo {
 
 std::int32_t FilterViewInfo(void* unused, std::intptr_t value, abi::DescriptorRef* descriptor, std::uint32_t event);
-std::int32_t GetFormatViewInfo(void* unused, std::intptr_t value, abi::DescriptorRef* descriptor,
-                               std::uint32_t event);
+std::int32_t GetFormatViewInfo(void* unused, std::intptr_t value, abi::DescriptorRef* descriptor, std::uint32_t event);
 
 }  // namespace Tarvo

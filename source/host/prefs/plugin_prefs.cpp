@@ -1,6 +1,5 @@
 #include "host/prefs/plugin_prefs.h"
 
-
 namespace Tarvo {
 
 namespace {
@@ -58,7 +57,7 @@ bool ReadFileHeader(CContainer& container) {
 void ReadChunkBody(PluginPrefs& prefs, CContainer& container, const ChunkHeader& header) {
   if (header.version != 0) return;
   if (header.tag == kPrefsFileTag && header.subtag == kWindowStateSubtag) {
-    CWindowState::Read(prefs.windowState, container);
+    prefs.windowState.Read(container);
   } else if (header.tag == kPrefsFileKind && header.subtag == kSettingsSubtag) {
     prefs.settings.Read(container);
   }
@@ -78,7 +77,7 @@ void WriteFilterPrefs(const PluginPrefs& prefs, CContainer& container) {
   container.SetWritePosition(kPrefsHeaderSize);
 
   CMemoryContainer scratch(kScratchQuantum);
-  CWindowState::Write(prefs.windowState, scratch);
+  prefs.windowState.Write(scratch);
   WritePrefsChunk(container, scratch, kPrefsFileTag, kWindowStateSubtag, 0, 0);
 
   scratch.SetSize(0);

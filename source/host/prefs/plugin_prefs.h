@@ -32,8 +32,8 @@ class PluginPrefs {
   Project::PSettings settings;
 };
 
-inline constexpr std::uint32_t kPrefsFileTag = 0x5472766F;   // 'Trvo'
-inline constexpr std::uint32_t kPrefsFileKind = 0x50726F6A;  // 'Proj'
+inline constexpr std::uint32_t kPrefsFileTag = 0x5472766F;       // 'Trvo'
+inline constexpr std::uint32_t kPrefsFileKind = 0x50726F6A;      // 'Proj'
 inline constexpr std::uint32_t kWindowStateSubtag = 0x576E5374;  // 'WnSt'
 inline constexpr std::uint32_t kSettingsSubtag = 0x53657474;     // 'Sett'
 inline constexpr std::uint64_t kPrefsHeaderSize = 20;

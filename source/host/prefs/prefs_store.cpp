@@ -1,5 +1,6 @@
 #include "host/prefs/prefs_store.h"
 
+#include "framework/core/files/vol_entry.h"
 #include "framework/core/messaging/key_table.h"
 #include "framework/core/messaging/keyboard.h"
 #include "framework/core/process/process.h"
@@ -26,7 +27,19 @@ CString Localized(const CString& key) {
   return text;
 }
 
+constexpr const char* kSettingsFolderKey =
+    "$$$/private/Prefs/Directory/LumenvalePrefs=Orsel Lumenvale 2021 Settings";
+
 }  // namespace
+
+bool GetSettingsFolder(CDirectory& preferencesFolder, CDirectory& out) {
+  try {
+    out = CDirectory(preferencesFolder, Localized(kSettingsFolderKey), true);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
 
 std::unique_ptr<PluginPrefs> LoadPrefsFile(CProcess& process, const CString& fileName,
                                            const OptionChunkStep& readOptions) {

@@ -14,6 +14,7 @@
 namespace Tarvo {
 
 class CProcess;
+class CDirectory;
 
 using OptionChunkStep = std::function<void(CContainer&)>;
 
@@ -26,7 +27,8 @@ std::unique_ptr<PluginPrefs> LoadPrefsFile(CProcess& process, const CString& fil
 void StorePrefsFile(CProcess& process, const PluginPrefs& prefs, const CString& fileName,
                     const OptionChunkStep& writeOptions = {});
 
-// "Orsel Lumenvale 2021 Settings" (localised) inside the user's preferences folder, created when missing.
-inline constexpr const char* kPrefsFolderKey = "$$$/private/Prefs/Directory/LumenvalePrefs=Orsel Lumenvale 2021 Settings";
+// The folder of the host version's settings, "Orsel Lumenvale 2021 Settings" (localised), inside the user's
+// preferences folder; made when missing. False when there is none.
+bool GetSettingsFolder(CDirectory& preferencesFolder, CDirectory& out);
 
 }  // namespace Tarvo
