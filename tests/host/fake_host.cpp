@@ -58,7 +58,7 @@ void FreeBuffer(abi::BufferID buffer) {
 }
 std::int32_t BufferSpace() { return 1 << 30; }
 
-abi::HostResult GetProperty(abi::FourCC signature, abi::FourCC key, std::int32_t index, std::intptr_t* simple,
+abi::HostResult PropertyGet(abi::FourCC signature, abi::FourCC key, std::int32_t index, std::intptr_t* simple,
                             abi::Handle* complex) {
   const auto id = std::make_tuple(signature, key, index);
   if (const auto found = gHost->complexProperties.find(id); found != gHost->complexProperties.end()) {
@@ -74,7 +74,7 @@ abi::HostResult GetProperty(abi::FourCC signature, abi::FourCC key, std::int32_t
   return 0;
 }
 
-abi::HostResult SetProperty(abi::FourCC signature, abi::FourCC key, std::int32_t, std::intptr_t simple, abi::Handle) {
+abi::HostResult PropertySet(abi::FourCC signature, abi::FourCC key, std::int32_t, std::intptr_t simple, abi::Handle) {
   if (signature != k8BIM) return kUnknownKey;
   gHost->setProperties[key] = simple;
   return 0;
@@ -162,10 +162,10 @@ FakeHost::FakeHost() {
                  nullptr,
                  nullptr,
                  nullptr};
-  propertyProcs = {abi::kPropertyProcsVersion, abi::kPropertyProcsCount, &GetProperty, &SetProperty};
+  propertyProcs = {abi::kPropertyProcsVersion, abi::kPropertyProcsCount, &PropertyGet, &PropertySet};
   basicSuite = {&Acquire, &Release};
   bufferSuite = {&AllocateSuiteBuffer, &DisposeSuiteBuffer};
-  propertySuite = {&GetProperty, &SetProperty};
+  propertySuite = {&PropertyGet, &PropertySet};
   pluginStateSuite = {&BeginState, &EndState};
   identifierSuite = {&StringToID};
   descriptor.playMode = 2;

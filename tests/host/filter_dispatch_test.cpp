@@ -119,7 +119,7 @@ TEST_F(FilterDispatch, AboutUsesAnObjectOfItsOwnAndShowsNothing) {
 }
 
 TEST_F(FilterDispatch, SelectorsWithoutARunAnswerZeroAndMakeNothing) {
-  for (std::int16_t selector : {kContinue, kFinish, std::int16_t{6}, std::int16_t{-1}}) {
+  for (std::int16_t selector : {std::int16_t{kContinue}, std::int16_t{kFinish}, std::int16_t{6}, std::int16_t{-1}}) {
     EXPECT_EQ(Call(selector), 0) << selector;
   }
   EXPECT_EQ(Log().made, 0);

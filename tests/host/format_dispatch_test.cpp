@@ -6,6 +6,7 @@
 
 #include "fake_host.h"
 #include "host/plugin/lumenvale_format.h"
+#include "host/plugin/view_info.h"
 #include "recording_interface.h"
 #include "scripted_plugins.h"
 

@@ -8,6 +8,7 @@
 #include "abi/entry.h"
 #include "abi/format_record.h"
 
+namespace Tarvo {
 namespace {
 
 class ModuleEntries : public ::testing::Test {
@@ -74,3 +75,4 @@ TEST_F(ModuleEntries, FormatsWithoutAClassRefuseAndLeaveTheModuleReady) {
 }
 
 }  // namespace
+}  // namespace Tarvo

@@ -15,11 +15,9 @@ std::vector<std::uint8_t> Bytes(const CMemoryContainer& container) {
   return {data, data + container.GetSize()};
 }
 
-CMemoryContainer ContainerOf(const std::vector<std::uint8_t>& bytes) {
-  CMemoryContainer container;
+void Fill(CMemoryContainer& container, const std::vector<std::uint8_t>& bytes) {
   if (!bytes.empty()) container.Write(bytes.data(), bytes.size());
   container.SetPosition(0);
-  return container;
 }
 
 std::uint32_t LittleEndian32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
@@ -61,7 +59,8 @@ TEST(PluginPrefsFile, HasTheChunkLayoutOfTheSettingsFile) {
 
 TEST(PluginPrefsFile, ReadsBackWhatWasWrittenInEitherByteOrder) {
   for (bool swapped : {false, true}) {
-    CMemoryContainer file = ContainerOf(FileOf(MovedPrefs(), swapped));
+    CMemoryContainer file;
+    Fill(file, FileOf(MovedPrefs(), swapped));
     PluginPrefs read;
     ReadFilterPrefs(read, file);
     EXPECT_EQ(LastRect(read), (CRectL{40, 60, 440, 360})) << swapped;
@@ -77,7 +76,8 @@ TEST(PluginPrefsFile, ForeignOrShortFilesLeaveTheDefaults) {
   std::vector<std::uint8_t> twentyBytes = FileOf(MovedPrefs());
   twentyBytes.resize(20);
   for (const auto& bytes : {versionOne, otherKind, twentyBytes, std::vector<std::uint8_t>{}}) {
-    CMemoryContainer file = ContainerOf(bytes);
+    CMemoryContainer file;
+    Fill(file, bytes);
     PluginPrefs read;
     ReadFilterPrefs(read, file);
     EXPECT_EQ(LastRect(read), LastRect(PluginPrefs()));
@@ -87,7 +87,8 @@ TEST(PluginPrefsFile, ForeignOrShortFilesLeaveTheDefaults) {
 TEST(PluginPrefsFile, AFileCutShortRaisesEndOfData) {
   const std::vector<std::uint8_t> whole = FileOf(MovedPrefs());
   for (std::size_t length = 21; length < whole.size(); ++length) {
-    CMemoryContainer file = ContainerOf({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)});
+    CMemoryContainer file;
+    Fill(file, {whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)});
     PluginPrefs read;
     EXPECT_THROW(ReadFilterPrefs(read, file), CException) << length;
   }
@@ -100,7 +101,8 @@ TEST(PluginPrefsFile, UnknownChunksAreSkipped) {
   const std::uint8_t foreign[] = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 1, 2, 3};
   file.insert(file.end(), std::begin(foreign), std::end(foreign));
   file.insert(file.end(), whole.begin() + 20, whole.end());
-  CMemoryContainer container = ContainerOf(file);
+  CMemoryContainer container;
+  Fill(container, file);
   PluginPrefs read;
   ReadFilterPrefs(read, container);
   EXPECT_EQ(LastRect(read), (CRectL{40, 60, 440, 360}));

@@ -1,7 +1,7 @@
 #include "host/bases/p_export.h"
 
-#include "host/dialogs/dialog_provider.h"
 #include "framework/core/files/vol_entry.h"
+#include "host/dialogs/dialog_provider.h"
 #include "host/prefs/prefs_store.h"
 
 namespace Project {

@@ -1,8 +1,8 @@
 #include "host/bases/p_filter.h"
 
+#include "framework/core/files/vol_entry.h"
 #include "host/dialogs/dialog_provider.h"
 #include "host/errors/lumenvale_error.h"
-#include "framework/core/files/vol_entry.h"
 #include "host/prefs/prefs_store.h"
 
 namespace Project {
@@ -78,7 +78,7 @@ PSettings& PFilter::GetSettings() {
   return *settings_;
 }
 
-Tarvo::CString PFilter::GetWindowClassName(int kind) { return PluginWindowClassName(kind); }
+Tarvo::CString PFilter::GetWindowClassName(int kind) const { return PluginWindowClassName(kind); }
 
 Tarvo::CString PluginWindowClassName(int kind) {
   switch (kind) {

@@ -56,7 +56,7 @@ class PFilter : public Tarvo::CLumenvaleFilter {
 
   bool AdjustMemorySplit(std::uint32_t maximumSpace, Tarvo::MemorySplit& split) override;
   void AboutBox() override {}
-  Tarvo::CString GetWindowClassName(int kind) override;
+  Tarvo::CString GetWindowClassName(int kind) const override;
 
  private:
   // Runs the engine main for a selector; a non-zero result is thrown as a host error.

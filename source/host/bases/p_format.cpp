@@ -1,9 +1,9 @@
 #include "host/bases/p_format.h"
 
+#include "framework/core/files/vol_entry.h"
 #include "host/bases/p_filter.h"
 #include "host/dialogs/dialog_provider.h"
 #include "host/errors/lumenvale_error.h"
-#include "framework/core/files/vol_entry.h"
 #include "host/prefs/prefs_store.h"
 
 namespace Project {
@@ -62,7 +62,7 @@ bool PFormat::AnsweringStep(Tarvo::FormatSelector selector) {
 
 void PFormat::SilentStep(Tarvo::FormatSelector selector) { RunMain(static_cast<std::uint32_t>(selector)); }
 
-Tarvo::CString PFormat::GetWindowClassName(int kind) { return PluginWindowClassName(kind); }
+Tarvo::CString PFormat::GetWindowClassName(int kind) const { return PluginWindowClassName(kind); }
 
 Tarvo::PluginPrefs& PFormat::LoadOptions() {
   if (!prefs_) {

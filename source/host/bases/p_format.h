@@ -48,7 +48,7 @@ class PFormat : public Tarvo::CLumenvaleFormat {
   bool AnsweringStep(Tarvo::FormatSelector selector) override;
   void SilentStep(Tarvo::FormatSelector selector) override;
   void AboutBox() override {}
-  Tarvo::CString GetWindowClassName(int kind) override;
+  Tarvo::CString GetWindowClassName(int kind) const override;
 
  private:
   std::int16_t RunMain(std::uint32_t selector);

@@ -1,6 +1,6 @@
 #include "host/dispatch/framework_bracket.h"
 
-#include "framework/core/process/framework.h"
+#include "framework/core/process/framework_entry.h"
 #include "host/plugin/tile_heap_setup.h"
 
 namespace Tarvo {

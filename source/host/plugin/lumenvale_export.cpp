@@ -1,7 +1,7 @@
 #include "host/plugin/lumenvale_export.h"
 
 #include "framework/core/errors/exception.h"
-#include "framework/core/process/framework.h"
+#include "framework/core/process/framework_entry.h"
 #include "host/plugin/handler_guard.h"
 
 namespace Tarvo {

@@ -1,6 +1,7 @@
 #include "host/plugin/lumenvale_filter.h"
 
 #include "framework/core/errors/exception.h"
+#include "framework/core/process/framework_entry.h"
 #include "host/plugin/handler_guard.h"
 #include "host/plugin/host_calls.h"
 #include "host/plugin/tile_heap_setup.h"

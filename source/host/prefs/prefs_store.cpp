@@ -27,8 +27,7 @@ CString Localized(const CString& key) {
   return text;
 }
 
-constexpr const char* kSettingsFolderKey =
-    "$$$/private/Prefs/Directory/LumenvalePrefs=Orsel Lumenvale 2021 Settings";
+constexpr const char* kSettingsFolderKey = "$$$/private/Prefs/Directory/LumenvalePrefs=Orsel Lumenvale 2021 Settings";
 
 }  // namespace
 
