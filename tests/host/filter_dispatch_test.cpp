@@ -5,8 +5,11 @@
 #include <stdexcept>
 
 #include "fake_host.h"
+#include "framework/pixmaps/virtual_heap.h"
 #include "host/errors/lumenvale_error.h"
 #include "host/plugin/lumenvale_filter.h"
+#include "host/plugin/memory_budget.h"
+#include "os/memory.h"
 #include "recording_interface.h"
 #include "scripted_plugins.h"
 
@@ -159,6 +162,25 @@ TEST_F(FilterDispatch, SuitesAcquiredDuringARunAreReleasedWithTheObject) {
   EXPECT_EQ(Call(kFinish), 0);
   EXPECT_EQ(host.Acquired(abi::kPluginStateSuiteName), 1);
   EXPECT_EQ(host.liveHandles, 0);
+}
+
+TEST_F(FilterDispatch, TheTileHeapBorrowsTheHostsBuffersForOneRun) {
+  host.SetProperty("nusv", 1);
+  host.SetPathProperty("svlp", 0, ::testing::TempDir());
+  EXPECT_EQ(Call(kPrepare), 0);
+  CVirtualHeap* heap = CVirtualHeap::Get(false);
+  ASSERT_NE(heap, nullptr);
+  // The plug-in share of 2^31 - 1 is 1717986918 before the buffer suite takes it over.
+  EXPECT_EQ(heap->GetLimit(), FilterHeapLimit(os::GetPhysicalMemoryBytes(), 1717986918));
+  EXPECT_TRUE(heap->AreScratchFilesOpen());
+  EXPECT_EQ(host.Acquired(abi::kBufferSuiteName), 1);
+
+  heap->SetLimit(12345678);
+  EXPECT_EQ(Call(kStart), 0);
+  EXPECT_EQ(heap->GetLimit(), 12345678u);  // set up once for each object
+  EXPECT_EQ(Call(kFinish), 0);
+  EXPECT_EQ(host.Acquired(abi::kBufferSuiteName), 1);
+  EXPECT_EQ(host.Outstanding(), 0);
 }
 
 }  // namespace
