@@ -1,5 +1,6 @@
 #include "fake_host.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -107,6 +108,41 @@ abi::SuiteResult StringToID(const char* name, std::uint32_t* id) {
   return 0;
 }
 
+struct FakeString {
+  std::u16string text;
+};
+
+abi::SuiteResult TextFromUTF16(const char16_t* text, abi::HostString* string) {
+  *string = reinterpret_cast<abi::HostString>(new FakeString{text});
+  ++gHost->liveStrings;
+  return 0;
+}
+
+abi::SuiteResult TextLength(abi::HostString string, std::uint32_t* units) {
+  *units = static_cast<std::uint32_t>(reinterpret_cast<FakeString*>(string)->text.size() + 1);
+  return 0;
+}
+
+abi::SuiteResult TextCopyOut(abi::HostString string, char16_t* buffer, std::uint32_t capacity) {
+  const std::u16string& text = reinterpret_cast<FakeString*>(string)->text;
+  if (capacity < text.size() + 1) return -1;
+  std::copy(text.begin(), text.end(), buffer);
+  buffer[text.size()] = u'\0';
+  return 0;
+}
+
+abi::SuiteResult TextRelease(abi::HostString string) {
+  delete reinterpret_cast<FakeString*>(string);
+  --gHost->liveStrings;
+  return 0;
+}
+
+abi::SuiteResult LookUp(abi::PluginRef, const char* key, abi::HostString* text) {
+  const auto found = gHost->translations.find(key);
+  if (found == gHost->translations.end()) return -1;
+  return TextFromUTF16(found->second.c_str(), text);
+}
+
 abi::SuiteResult Acquire(const char* name, std::int32_t, const void** suite) {
   const std::string wanted(name);
   for (const std::string& refused : gHost->refused) {
@@ -117,6 +153,8 @@ abi::SuiteResult Acquire(const char* name, std::int32_t, const void** suite) {
   if (wanted == abi::kPropertySuiteName) answer = &gHost->propertySuite;
   if (wanted == abi::kPluginStateSuiteName) answer = &gHost->pluginStateSuite;
   if (wanted == "3eb7c480-8797-11d1-8da7-00c04fd5f7ee") answer = &gHost->identifierSuite;
+  if (wanted == abi::kTextSuiteName) answer = &gHost->textSuite;
+  if (wanted == abi::kTextDictionarySuiteName) answer = &gHost->dictionarySuite;
   if (answer == nullptr) return -1;
   *suite = answer;
   ++gHost->acquisitions[wanted];
@@ -168,6 +206,8 @@ FakeHost::FakeHost() {
   propertySuite = {&PropertyGet, &PropertySet};
   pluginStateSuite = {&BeginState, &EndState};
   identifierSuite = {&StringToID};
+  textSuite = {&TextFromUTF16, &TextLength, &TextCopyOut, &TextRelease};
+  dictionarySuite = {&LookUp};
   descriptor.playMode = 2;
 
   PointAt(filter, *this);

@@ -52,6 +52,12 @@ class FakeHost {
   abi::PropertySuite propertySuite{};
   abi::PluginStateSuite pluginStateSuite{};
   abi::IdentifierSuite identifierSuite{};
+  abi::TextSuite textSuite{};
+  abi::TextDictionarySuite dictionarySuite{};
+
+  // The host's translations by whole key; a key without one fails the look-up.
+  std::map<std::string, std::u16string> translations;
+  int liveStrings = 0;
 
   std::map<std::tuple<std::uint32_t, std::uint32_t, std::int32_t>, std::intptr_t> properties;
   std::map<std::tuple<std::uint32_t, std::uint32_t, std::int32_t>, std::string> complexProperties;

@@ -183,5 +183,35 @@ TEST_F(FilterDispatch, TheTileHeapBorrowsTheHostsBuffersForOneRun) {
   EXPECT_EQ(host.Outstanding(), 0);
 }
 
+TEST_F(FilterDispatch, TextsAreLocalisedThroughTheHostsDictionary) {
+  host.translations["$$$/Test/Known=Known"] = u"Bekannt";
+  host.translations["$$$/Test/Empty=Empty"] = u"";
+  EXPECT_EQ(Call(kPrepare), 0);
+  CLumenvaleFilter* filter = GetCurrentFilter();
+  ASSERT_NE(filter, nullptr);
+  CString known("$$$/Test/Known=Known");
+  EXPECT_TRUE(filter->LocalizeString(known));
+  EXPECT_EQ(known.View(), "Bekannt");
+  CString empty("$$$/Test/Empty=Empty");
+  EXPECT_TRUE(filter->LocalizeString(empty));
+  EXPECT_TRUE(empty.IsEmpty());
+  CString unknown("$$$/Test/Unknown=Unknown");
+  EXPECT_FALSE(filter->LocalizeString(unknown));  // the caller falls back on the default text
+  EXPECT_EQ(unknown.View(), "$$$/Test/Unknown=Unknown");
+  EXPECT_EQ(Call(kFinish), 0);
+  EXPECT_EQ(host.liveStrings, 0);
+  EXPECT_EQ(host.Outstanding(), 0);
+}
+
+TEST_F(FilterDispatch, HostVersionIsPackedFromTheVersionProperty) {
+  EXPECT_EQ(Call(kPrepare), 0);
+  EXPECT_EQ(GetCurrentFilter()->GetHostVersion(), 0x800);  // no answer, but a big-document record
+  EXPECT_EQ(Call(kFinish), 0);
+  host.SetProperty("vers", 0x12345678);
+  EXPECT_EQ(Call(kPrepare), 0);
+  EXPECT_EQ(GetCurrentFilter()->GetHostVersion(), 0x123468);
+  EXPECT_EQ(Call(kFinish), 0);
+}
+
 }  // namespace
 }  // namespace Tarvo::testing

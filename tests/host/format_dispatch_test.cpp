@@ -5,8 +5,11 @@
 #include <stdexcept>
 
 #include "fake_host.h"
+#include "framework/pixmaps/virtual_heap.h"
 #include "host/plugin/lumenvale_format.h"
+#include "host/plugin/memory_budget.h"
 #include "host/plugin/view_info.h"
+#include "os/memory.h"
 #include "recording_interface.h"
 #include "scripted_plugins.h"
 
@@ -159,6 +162,15 @@ TEST_F(FormatDispatch, TheViewDescriptionIsNotAnsweredWithoutAWindow) {
   EXPECT_EQ(Call(1), 0);
   EXPECT_EQ(GetFormatViewInfo(nullptr, kBMP, &descriptor, 0x12345), 0);
   EXPECT_EQ(descriptor, nullptr);
+  EXPECT_EQ(Call(4), 0);
+}
+
+TEST_F(FormatDispatch, StartLimitsTheTileHeapByTheMachinesMemory) {
+  EXPECT_EQ(Call(1), 0);
+  EXPECT_EQ(Call(2), 0);
+  CVirtualHeap* heap = CVirtualHeap::Get(false);
+  ASSERT_NE(heap, nullptr);
+  EXPECT_EQ(heap->GetLimit(), FormatHeapLimit(os::GetPhysicalMemoryBytes()));
   EXPECT_EQ(Call(4), 0);
 }
 
