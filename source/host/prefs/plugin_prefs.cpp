@@ -76,7 +76,9 @@ void WritePrefsChunk(CStream& stream, const CMemoryContainer& body, std::uint32_
 void WriteFilterPrefs(const PluginPrefs& prefs, CContainer& container) {
   container.SetWritePosition(kPrefsHeaderSize);
 
+  // Chunk bodies are written in the file's byte order too.
   CMemoryContainer scratch(kScratchQuantum);
+  scratch.SetSwapBytes(container.GetSwapBytes());
   prefs.windowState.Write(scratch);
   WritePrefsChunk(container, scratch, kPrefsFileTag, kWindowStateSubtag, 0, 0);
 
