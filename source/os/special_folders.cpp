@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace Tarvo::os {
 
@@ -28,6 +29,11 @@ std::string TrimmedPath(std::string path) {
 }
 
 }  // namespace
+
+std::string ApplicationName() {
+  const char* name = g_get_prgname();
+  return name != nullptr && name[0] != '\0' ? name : program_invocation_short_name;
+}
 
 int CreateFolderWithParents(const std::string& path) {
   return g_mkdir_with_parents(path.c_str(), kFolderMode) == 0 ? 0 : errno;

@@ -23,6 +23,9 @@ enum class SpecialFolder {
 // The folder's path without a trailing "/"; none with `error` set (an errno value) when it cannot be found or made.
 std::optional<std::string> SpecialFolderPath(SpecialFolder folder, int& error);
 
+// The running program's name.
+std::string ApplicationName();
+
 // Creates a folder and every missing folder above it.
 int CreateFolderWithParents(const std::string& path);
 

@@ -1,37 +1,33 @@
 #include "framework/pixmaps/blend_table.h"
 
-#include <memory>
+#include "framework/core/services/service.h"
 
 namespace Tarvo {
 
 namespace {
 
-std::unique_ptr<std::uint8_t[]>& Table() {
-  static std::unique_ptr<std::uint8_t[]> table;
-  return table;
+CServiceT<CBlendTable>& TableService() {
+  static CServiceT<CBlendTable> service;
+  return service;
 }
 
 }  // namespace
 
 void BuildBlendTable(std::uint8_t* entries) {
   for (int a = 0; a < CBlendTable::kSide; ++a) {
-    for (int b = 0; b < CBlendTable::kSide; ++b) entries[a * CBlendTable::kSide + b] = (a * b + 127) / 255;
+    for (int b = 0; b < CBlendTable::kSide; ++b) {
+      entries[a * CBlendTable::kSide + b] = static_cast<std::uint8_t>((a * b + 127) / 255);
+    }
   }
 }
+
+CBlendTable::CBlendTable() { BuildBlendTable(entries_.data()); }
 
 const std::uint8_t* CBlendTable::Get(bool create) {
-  auto& table = Table();
-  if (!table && create) {
-    table = std::make_unique<std::uint8_t[]>(kSide * kSide);
-    BuildBlendTable(table.get());
-  }
-  return table.get();
+  CBlendTable* table = TableService().Get(create);
+  return table != nullptr ? table->entries_.data() : nullptr;
 }
 
-void CBlendTable::Release() { Table().reset(); }
-
-void CBlendTable::Recreate() {
-  if (auto& table = Table()) BuildBlendTable(table.get());
-}
+void CBlendTable::Recreate() { TableService().Recreate(); }
 
 }  // namespace Tarvo

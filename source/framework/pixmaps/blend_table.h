@@ -2,6 +2,7 @@
 // an 8-bit alpha without dividing. Made on first request and ended with the plug-in object's services.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace Tarvo {
@@ -12,9 +13,13 @@ class CBlendTable {
 
   // The table's 65536 entries; null when there is none and `create` is false.
   static const std::uint8_t* Get(bool create);
-  // The service's ends: free the table, or rebuild an existing one.
-  static void Release();
+  // Rebuilds an existing table.
   static void Recreate();
+
+  CBlendTable();
+
+ private:
+  std::array<std::uint8_t, kSide * kSide> entries_;
 };
 
 void BuildBlendTable(std::uint8_t* entries);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "framework/core/memory/low_memory_hook.h"
+#include "framework/core/services/service.h"
 #include "framework/pixmaps/core_links.h"
 #include "framework/pixmaps/scratch_file.h"
 
@@ -18,9 +20,14 @@ constexpr std::uint64_t kSmallExtra = 4096;
 constexpr std::uint64_t kLargeExtra = 64ull << 10;
 constexpr int kLastBatchedClass = 7;
 
-std::unique_ptr<CVirtualHeap>& HeapInstance() {
-  static std::unique_ptr<CVirtualHeap> heap;
-  return heap;
+CServiceT<CVirtualHeap>& HeapService() {
+  static CServiceT<CVirtualHeap> service;
+  return service;
+}
+
+// What the framework allocator asks after a failed allocation, while a heap lives.
+void MakeRoomForAllocation(std::uint64_t size) {
+  if (CVirtualHeap* heap = CVirtualHeap::Get(false)) heap->MakeRoom(size);
 }
 
 CVirtualAllocator*& InstalledAllocator() {
@@ -38,25 +45,20 @@ void SetBufferSuiteAllocator(CVirtualAllocator* allocator) {
   InstalledAllocator() = allocator;
 }
 
-CVirtualHeap* CVirtualHeap::Get(bool create) {
-  auto& heap = HeapInstance();
-  if (!heap && create) heap = std::make_unique<CVirtualHeap>();
-  return heap.get();
-}
+CVirtualHeap* CVirtualHeap::Get(bool create) { return HeapService().Get(create); }
 
-void CVirtualHeap::Release() { HeapInstance().reset(); }
-
-void CVirtualHeap::Recreate() {
-  Release();
-  HeapInstance() = std::make_unique<CVirtualHeap>();
-}
+void CVirtualHeap::Recreate() { HeapService().Recreate(); }
 
 CVirtualHeap::CVirtualHeap() {
   const double half = RoundHalfAwayFromZero(static_cast<double>(GetPhysicalMemorySize()) * kDefaultMemoryShare);
   limit_ = std::max(kMinimumLimit, static_cast<std::uint64_t>(half));
+  SetLowMemoryHook(&MakeRoomForAllocation);
 }
 
-CVirtualHeap::~CVirtualHeap() { TearDown(); }
+CVirtualHeap::~CVirtualHeap() {
+  SetLowMemoryHook(nullptr);
+  TearDown();
+}
 
 void CVirtualHeap::TearDown() {
   for (auto& head : cachedBlocks_) {
@@ -265,7 +267,9 @@ CVirtualTile* AcquireTile(int sizeClass, std::uint32_t minimum) {
   CVirtualHeap::FreeList& list = heap.freeTiles_[sizeClass];
   if (list.head == nullptr) heap.GrowFreeList(sizeClass, std::max(GrowthBatch(sizeClass), minimum));
   if (list.head == nullptr) {
-    throw CError("$$$/Tarvo/VirtualHeap/AcquireTileError=No more virtual tiles can be allocated.", false, true);
+    CError error("", false, true);
+    error.SetMessage("$$$/Tarvo/VirtualHeap/AcquireTileError=No more virtual tiles can be allocated.");
+    throw error;
   }
   CVirtualTile* tile = list.head;
   list.head = tile->next;

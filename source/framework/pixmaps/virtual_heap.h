@@ -28,10 +28,9 @@ void SetBufferSuiteAllocator(CVirtualAllocator* allocator);
 
 class CVirtualHeap {
  public:
-  // The heap, made on request; null when there is none and `create` is false.
+  // The heap, made on request and then ended by ShutdownServices; null when there is none and `create` is false.
   static CVirtualHeap* Get(bool create);
-  // The service's ends: destroy the heap, or destroy it and make a fresh one.
-  static void Release();
+  // Replaces an existing heap by a fresh one.
   static void Recreate();
 
   CVirtualHeap();

@@ -37,7 +37,7 @@ TEST_F(ScratchFiles, VolumesDecideHowManyFilesAreMade) {
     OpenScratchFiles(Heap(), nullptr);
     EXPECT_EQ(Heap().GetScratchFileCount(), c.files);
     EXPECT_EQ(ScratchFilesOnDisk(), c.files);
-    CVirtualHeap::Release();
+    ShutdownServices();
   }
 }
 
@@ -49,7 +49,7 @@ TEST_F(ScratchFiles, OnlyQualifyingVolumesCount) {
   volumes_->mounted = {removable, readOnly, LocalVolume(100 * kGiB)};
   OpenScratchFiles(Heap(), nullptr);
   EXPECT_EQ(Heap().GetScratchFileCount(), 2u);  // 100 GiB: one in each pass
-  CVirtualHeap::Release();
+  ShutdownServices();
 
   // A host list takes removable volumes but not network ones; an empty list makes the fallback file.
   ScratchVolume network = LocalVolume(500 * kGiB);
@@ -59,11 +59,11 @@ TEST_F(ScratchFiles, OnlyQualifyingVolumesCount) {
   const std::vector<std::string> networkOnly{"/Volumes/Net"};
   OpenScratchFiles(Heap(), &networkOnly);
   EXPECT_EQ(Heap().GetScratchFileCount(), 1u);
-  CVirtualHeap::Release();
+  ShutdownServices();
   const std::vector<std::string> stick{"/Volumes/Stick", "/Volumes/Missing"};
   OpenScratchFiles(Heap(), &stick);
   EXPECT_EQ(Heap().GetScratchFileCount(), 8u);  // 500 GiB: 7 + 1
-  CVirtualHeap::Release();
+  ShutdownServices();
   const std::vector<std::string> none;
   OpenScratchFiles(Heap(), &none);
   EXPECT_EQ(Heap().GetScratchFileCount(), 1u);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/services/service.h"
 #include "framework/pixmaps/scratch_volumes.h"
 #include "framework/pixmaps/virtual_heap.h"
 
@@ -63,11 +64,11 @@ class ScratchHeapTest : public ::testing::Test {
     folder_ = (root_ / "scratch").string();
     volumes_ = std::make_shared<FakeVolumes>(folder_);
     SetScratchVolumes(volumes_);
-    CVirtualHeap::Release();
+    ShutdownServices();
   }
 
   void TearDown() override {
-    CVirtualHeap::Release();
+    ShutdownServices();
     SetScratchVolumes(nullptr);
     std::filesystem::remove_all(root_);
   }

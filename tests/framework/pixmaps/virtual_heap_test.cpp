@@ -169,9 +169,11 @@ TEST_F(VirtualHeap, AFullScratchVolumeRefusesNewTilesAndKeepsTheWrittenOnes) {
     AcquireTile(kMegaClass, 1);
     ADD_FAILURE() << "a fourth slot was handed out";
   } catch (const CError& error) {
-    EXPECT_EQ(error.Message(), "$$$/Tarvo/VirtualHeap/AcquireTileError=No more virtual tiles can be allocated.");
+    CString message;
+    error.GetMessage(message);
+    EXPECT_TRUE(message == "$$$/Tarvo/VirtualHeap/AcquireTileError=No more virtual tiles can be allocated.");
     EXPECT_FALSE(error.IsSilent());
-    EXPECT_TRUE(error.WantsAlert());
+    EXPECT_TRUE(error.ShouldAlert());
   }
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Read(*tiles[i]), std::make_pair(i + 1, i + 1));
   for (CVirtualTile* tile : tiles) Heap().ReleaseTile(tile);
@@ -188,7 +190,7 @@ TEST_F(VirtualHeap, ScratchFilesArePrivateAndGoneWhenTheHeapEnds) {
   EXPECT_EQ(status.st_mode & 0077, 0u);
   EXPECT_EQ(ScratchFilesOnDisk(), 1u);
   Heap().ReleaseTile(tile);
-  CVirtualHeap::Release();
+  ShutdownServices();
   EXPECT_EQ(ScratchFilesOnDisk(), 0u);
 }
 

@@ -75,7 +75,7 @@ TEST_F(Reporting, BoundariesTranslateWhatTheyCatch) {
   EXPECT_EQ(ui.alerts, 3);
 }
 
-TEST(Mutex, TheHolderMayEnterAgain) {
+TEST(MutexThreads, TheHolderMayEnterAgainAndOthersWait) {
   CMutex mutex;
   mutex.Enter();
   mutex.Enter();

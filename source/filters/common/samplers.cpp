@@ -1,0 +1,146 @@
+#include "filters/common/samplers.h"
+
+#include <algorithm>
+
+#include "abi/image_services.h"
+
+namespace Project {
+
+namespace {
+
+constexpr std::int64_t kPixel = 65536;
+constexpr std::int64_t kNearestOffset = 0x8000;
+constexpr std::int64_t kInterpolatedOffset = 128;
+constexpr std::int16_t kNearest = static_cast<std::int16_t>(abi::InterpolationMethod::Nearest);
+
+std::int64_t PointCount(const SampleTarget& target) {
+  if (target.rows < 1 || target.columns < 1) return 0;
+  return static_cast<std::int64_t>(target.rows) * target.columns;
+}
+
+template <class Coordinate>
+void ClampPoints(Coordinate* points, const SampleSource& source, const SampleTarget& target, std::int16_t method) {
+  const std::int64_t count = PointCount(target);
+  for (std::int64_t i = 0; i < count; ++i) {
+    points[i].vertical =
+        static_cast<decltype(points[i].vertical)>(ClampCoordinate(points[i].vertical, source.vertical, method));
+    points[i].horizontal =
+        static_cast<decltype(points[i].horizontal)>(ClampCoordinate(points[i].horizontal, source.horizontal, method));
+  }
+}
+
+template <class Coordinate>
+void ClampRow(Coordinate* coordinates, const SampleSource& source, const SampleTarget& target, std::int16_t method) {
+  const std::int64_t count = PointCount(target);
+  for (std::int64_t i = 0; i < count; ++i) {
+    coordinates[i] = static_cast<Coordinate>(ClampCoordinate(coordinates[i], source.horizontal, method));
+  }
+}
+
+abi::Rect32 SourceBounds(const SampleSource& source) {
+  return abi::Rect32{source.vertical.first, source.horizontal.first, source.vertical.end, source.horizontal.end};
+}
+
+abi::Rect32 TargetBounds(const SampleTarget& target) { return abi::Rect32{0, 0, target.rows, target.columns}; }
+
+abi::ImagePlanesDesc SourcePlanes(const SampleSource& source, const SampleTarget& target) {
+  return abi::ImagePlanesDesc{const_cast<void*>(source.data), SourceBounds(source), source.rowBytes, source.columnBytes,
+                              target.planes};
+}
+
+abi::ImagePlanesDesc TargetPlanes(const SampleTarget& target) {
+  return abi::ImagePlanesDesc{target.data, TargetBounds(target), target.rowBytes, target.columnBytes, target.planes};
+}
+
+bool HasPlanesForms(const abi::ImageServicesProcs& procs) { return procs.version >= abi::kImageServicesPlanesVersion; }
+
+// The one-plane forms, once for each interleaved plane, moving both data pointers on by a byte.
+template <class OnePlane>
+void SampleEachPlane(OnePlane interpolate, const SampleSource& source, const SampleTarget& target,
+                     const Tarvo::os::Fixed* coordinates, std::int16_t method) {
+  if (!interpolate) return;
+  const abi::Rect32 area = TargetBounds(target);
+  for (std::int16_t plane = 0; plane < target.planes; ++plane) {
+    const abi::ImagePlaneDesc from{static_cast<std::uint8_t*>(const_cast<void*>(source.data)) + plane,
+                                   SourceBounds(source), source.rowBytes, source.columnBytes};
+    abi::ImagePlaneDesc to{static_cast<std::uint8_t*>(target.data) + plane, area, target.rowBytes, target.columnBytes};
+    interpolate(&from, &to, &area, coordinates, method);
+  }
+}
+
+const abi::ImageServicesProcs* Services(const abi::FilterRecord& record) { return record.imageServicesProcs; }
+
+}  // namespace
+
+std::int64_t ClampCoordinate(std::int64_t coordinate, SourceRange range, std::int16_t method) {
+  const std::int64_t offset = method == kNearest ? kNearestOffset : kInterpolatedOffset;
+  const std::int64_t lower = range.first * kPixel + offset;
+  const std::int64_t upper = lower + (static_cast<std::int64_t>(range.end) - range.first - 1) * kPixel;
+  if (coordinate < lower) return lower;
+  if (coordinate > upper) return upper;
+  return coordinate;
+}
+
+void SampleRows1D(const abi::FilterRecord& record, Tarvo::os::Fixed* coordinates, const SampleSource& source,
+                  const SampleTarget& target, std::int16_t method) {
+  const abi::ImageServicesProcs* procs = Services(record);
+  if (!procs) return;
+  ClampRow(coordinates, source, target, method);
+  if (HasPlanesForms(*procs)) {
+    if (!procs->interpolate1DPlanes) return;
+    const abi::ImagePlanesDesc from = SourcePlanes(source, target);
+    abi::ImagePlanesDesc to = TargetPlanes(target);
+    procs->interpolate1DPlanes(&from, &to, &to.bounds, coordinates, method);
+  } else {
+    SampleEachPlane(procs->interpolate1D, source, target, coordinates, method);
+  }
+}
+
+void SampleRows1DDeep(const abi::FilterRecord& record, std::int64_t* coordinates, const SampleSource& source,
+                      const SampleTarget& target, std::int16_t method) {
+  const abi::ImageServicesProcs* procs = Services(record);
+  if (!procs || !procs->interpolate1DPlanes64) return;
+  ClampRow(coordinates, source, target, method);
+  const abi::ImagePlanesDesc from = SourcePlanes(source, target);
+  abi::ImagePlanesDesc to = TargetPlanes(target);
+  procs->interpolate1DPlanes64(&from, &to, &to.bounds, coordinates, method);
+}
+
+void SamplePlane2D(const abi::FilterRecord& record, MapPoint* points, const SampleSource& source,
+                   const SampleTarget& target, std::int16_t method) {
+  const abi::ImageServicesProcs* procs = Services(record);
+  if (!procs || !procs->interpolate2D) return;
+  ClampPoints(points, source, target, method);
+  const abi::ImagePlaneDesc from{const_cast<void*>(source.data), SourceBounds(source), source.rowBytes,
+                                 source.columnBytes};
+  const abi::Rect32 area = TargetBounds(target);
+  abi::ImagePlaneDesc to{target.data, area, target.rowBytes, target.columnBytes};
+  procs->interpolate2D(&from, &to, &area, &points->vertical, method);
+}
+
+void SamplePoints2D(const abi::FilterRecord& record, MapPoint* points, const SampleSource& source,
+                    const SampleTarget& target, std::int16_t method) {
+  const abi::ImageServicesProcs* procs = Services(record);
+  if (!procs) return;
+  ClampPoints(points, source, target, method);
+  if (HasPlanesForms(*procs)) {
+    if (!procs->interpolate2DPlanes) return;
+    const abi::ImagePlanesDesc from = SourcePlanes(source, target);
+    abi::ImagePlanesDesc to = TargetPlanes(target);
+    procs->interpolate2DPlanes(&from, &to, &to.bounds, &points->vertical, method);
+  } else {
+    SampleEachPlane(procs->interpolate2D, source, target, &points->vertical, method);
+  }
+}
+
+void SamplePoints2DDeep(const abi::FilterRecord& record, WideMapPoint* points, const SampleSource& source,
+                        const SampleTarget& target, std::int16_t method) {
+  const abi::ImageServicesProcs* procs = Services(record);
+  if (!procs || !procs->interpolate2DPlanes64) return;
+  ClampPoints(points, source, target, method);
+  const abi::ImagePlanesDesc from = SourcePlanes(source, target);
+  abi::ImagePlanesDesc to = TargetPlanes(target);
+  procs->interpolate2DPlanes64(&from, &to, &to.bounds, &points->vertical, method);
+}
+
+}  // namespace Project

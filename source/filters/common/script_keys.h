@@ -1,0 +1,138 @@
+// A filter's scripting keys, declared once and used both to read the host's descriptor and to write a new one.
+//
+//   constexpr auto kRippleKeys = ScriptKeys{
+//       PinnedInteger{"Amnt", &RippleParams::amount, -999, 999},
+//       Enumerated{"RplS", &RippleParams::size, {{"Mdm ", 1001}, {"Lrg ", 1002}}, {"Sml ", 1000}},
+//   };
+//
+// An enumeration's type code is its key. Its last code stands for every value that is not listed: unknown codes
+// are read as it, and unlisted values are written as it. Keys are written in the order declared.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <tuple>
+
+#include "abi/descriptors.h"
+#include "abi/types.h"
+
+namespace Project {
+
+template <class Params>
+struct PinnedInteger {
+  abi::DescriptorKey key;
+  std::int16_t Params::*field;
+  std::int32_t minimum;
+  std::int32_t maximum;
+
+  constexpr PinnedInteger(const char (&code)[5], std::int16_t Params::*member, std::int32_t low, std::int32_t high)
+      : key(abi::MakeFourCC(code)), field(member), minimum(low), maximum(high) {}
+
+  std::int16_t Read(const abi::ReadDescriptorProcs& procs, abi::ReadDescriptor token, Params& params) const {
+    if (!procs.getPinnedInteger) return 0;
+    std::int32_t value = 0;
+    const std::int16_t status = procs.getPinnedInteger(token, minimum, maximum, &value);
+    if (status == 0) params.*field = static_cast<std::int16_t>(value);
+    return status;
+  }
+
+  std::int16_t Write(const abi::WriteDescriptorProcs& procs, abi::WriteDescriptor token, const Params& params) const {
+    return procs.putInteger ? procs.putInteger(token, key, params.*field) : 0;
+  }
+};
+
+struct EnumCode {
+  abi::DescriptorEnum code;
+  std::int16_t value;
+
+  constexpr EnumCode(const char (&name)[5], std::int16_t number) : code(abi::MakeFourCC(name)), value(number) {}
+};
+
+template <class Params, std::size_t N>
+struct Enumerated {
+  abi::DescriptorKey key;
+  std::int16_t Params::*field;
+  std::array<EnumCode, N> listed;
+  EnumCode otherwise;
+
+  constexpr Enumerated(const char (&code)[5], std::int16_t Params::*member, const EnumCode (&codes)[N], EnumCode rest)
+      : key(abi::MakeFourCC(code)), field(member), listed(ToArray(codes)), otherwise(rest) {}
+
+  std::int16_t Read(const abi::ReadDescriptorProcs& procs, abi::ReadDescriptor token, Params& params) const {
+    if (!procs.getEnumerated) return 0;
+    abi::DescriptorEnum value = 0;
+    const std::int16_t status = procs.getEnumerated(token, &value);
+    if (status == 0) params.*field = ValueOf(value);
+    return status;
+  }
+
+  std::int16_t Write(const abi::WriteDescriptorProcs& procs, abi::WriteDescriptor token, const Params& params) const {
+    return procs.putEnumerated ? procs.putEnumerated(token, key, key, CodeOf(params.*field)) : 0;
+  }
+
+  constexpr std::int16_t ValueOf(abi::DescriptorEnum code) const {
+    for (const auto& entry : listed) {
+      if (entry.code == code) return entry.value;
+    }
+    return otherwise.value;
+  }
+
+  constexpr abi::DescriptorEnum CodeOf(std::int16_t value) const {
+    for (const auto& entry : listed) {
+      if (entry.value == value) return entry.code;
+    }
+    return otherwise.code;
+  }
+
+ private:
+  static constexpr std::array<EnumCode, N> ToArray(const EnumCode (&codes)[N]) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) { return std::array<EnumCode, N>{codes[I]...}; }
+    (std::make_index_sequence<N>{});
+  }
+};
+
+template <class... Keys>
+struct ScriptKeys {
+  std::tuple<Keys...> keys;
+
+  constexpr ScriptKeys(Keys... declared) : keys(declared...) {}
+};
+
+// Walks the descriptor's keys until they end or a status is not 0; a value that is refused is not stored.
+template <class Params, class... Keys>
+bool ReadScriptKeys(const ScriptKeys<Keys...>& declared, const abi::DescriptorParameters& parameters,
+                    abi::ReadDescriptor token, Params& params, std::int16_t& status) {
+  const abi::ReadDescriptorProcs& procs = *parameters.readProcs;
+  abi::DescriptorKey key = 0;
+  abi::DescriptorType type = 0;
+  std::int32_t flags = 0;
+  while (status == 0 && procs.getKey(token, &key, &type, &flags)) {
+    std::apply(
+        [&](const auto&... entry) {
+          ((entry.key == key && status == 0 ? (void)(status = entry.Read(procs, token, params)) : (void)0), ...);
+        },
+        declared.keys);
+  }
+  return status == 0;
+}
+
+// Puts every key in order; the first failing put is the status handed back, later keys are still put.
+template <class Params, class... Keys>
+bool WriteScriptKeys(const ScriptKeys<Keys...>& declared, const abi::DescriptorParameters& parameters,
+                     abi::WriteDescriptor token, const Params& params, std::int16_t& status) {
+  const abi::WriteDescriptorProcs& procs = *parameters.writeProcs;
+  std::apply(
+      [&](const auto&... entry) {
+        (
+            [&] {
+              const std::int16_t put = entry.Write(procs, token, params);
+              if (status == 0) status = put;
+            }(),
+            ...);
+      },
+      declared.keys);
+  return status == 0;
+}
+
+}  // namespace Project

@@ -1,0 +1,286 @@
+// The engine main of the tiled distortion filters, written once.
+//
+// A filter is then its parameter record, its scripting keys, its tables and its coordinate map, supplied as a
+// class with these static members:
+//
+//   using Engine = ...;  using Params = ...;            the block (derived from EngineBlock, with `Params working`)
+//   static constexpr DriverOptions kOptions;           the real differences of its selectors
+//   static constexpr Params kDefaults;  static constexpr auto kKeys;
+//   static Engine*& Current();                         the block that the dialog reaches
+//   static void Initialise(Engine&);                   once, when the block is made
+//   static std::int64_t BufferSpace(Engine&);          at prepare, from the filter rectangle
+//   static std::int16_t BuildTables(Engine&);          at start and after a confirmed dialog; may throw bad_alloc
+//   static void FreeTables(Engine&);
+//   static void MapRows(const Engine&, const MapJob&); on every worker
+//   static std::int16_t RunDialog(Engine&);            0 confirmed, -128 cancelled
+//   static void ReservePreview(Engine&);
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include "abi/filter_record.h"
+#include "abi/image_mode.h"
+#include "filters/common/engine_block.h"
+#include "filters/common/engine_result.h"
+#include "filters/common/parameter_handle.h"
+#include "filters/common/samplers.h"
+#include "filters/common/script_keys.h"
+#include "filters/common/tile_requests.h"
+#include "filters/common/worker_set.h"
+#include "host/classic/interpolation.h"
+#include "host/classic/script_params.h"
+
+namespace Project {
+
+enum class TileLoop {
+  AdvanceThenTile,  // ask the host for each tile, then process it
+  TileThenAdvance,  // process what start or the last advance delivered, then ask for the next
+};
+
+struct DriverOptions {
+  std::int32_t maxSide = 0;  // a longer side above it gives 1 at prepare; 0: no limit of the filter's own
+  TileLoop loop = TileLoop::AdvanceThenTile;
+  bool tilesAfterDialog = true;  // the continue call that confirms the dialog goes on to the tiles
+  bool reportsProgress = true;   // worker 0 reports progress and tests abort once per tile
+  MaskBlend mask = MaskBlend::ByEngine;
+};
+
+inline constexpr std::int32_t kMaxTileSide = 512;
+
+// The non-template steps that every tiled engine shares.
+namespace driver {
+
+bool HostCanSample(const abi::FilterRecord& record);
+void SetGeometryFromFilterRect(EngineBlock& engine);
+std::int16_t AllocateTileBuffers(EngineBlock& engine);
+void FreeTileBuffers(EngineBlock& engine);
+// Maps the current output rectangle in tile-sized pieces over the workers, then samples each piece.
+using MapRowsFunction = void (*)(const void* engine, const MapJob& job);
+void ProcessOutputRect(EngineBlock& engine, const void* filterEngine, MapRowsFunction mapRows, bool reportsProgress);
+// What each worker's scratch holds during a job.
+extern const std::int16_t kWorkerScratchSize;
+void SetBufferSpace(abi::FilterRecord& record, std::int64_t bytes);
+void ShowWaitCursor();
+
+}  // namespace driver
+
+template <class Filter>
+class TileDriver {
+ public:
+  using Engine = typename Filter::Engine;
+  using Params = typename Filter::Params;
+  static constexpr DriverOptions kOptions = Filter::kOptions;
+
+  static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+    Engine* engine = EngineOf(data);
+    if (!engine) {
+      *result = kResultOutOfMemory;
+      return;
+    }
+    Filter::Current() = engine;
+    engine->record = record;
+    engine->result = kResultOk;
+    switch (static_cast<Selector>(selector)) {
+      case Selector::About:
+        break;
+      case Selector::Parameters:
+        Parameters(*engine);
+        break;
+      case Selector::Prepare:
+        Prepare(*engine);
+        break;
+      case Selector::Start:
+        Start(*engine);
+        break;
+      case Selector::Continue:
+        Continue(*engine);
+        break;
+      case Selector::Finish:
+        Finish(*engine);
+        break;
+      default:
+        engine->result = kResultBadSelector;
+        break;
+    }
+    *result = engine->result;
+  }
+
+  // The tile routine: maps and samples the record's output rectangle; outside the dialog, moves on to the next tile.
+  static void ProcessTile(Engine& engine) {
+    driver::ProcessOutputRect(engine, &engine, &MapRowsOf, kOptions.reportsProgress && !engine.showDialog);
+    if (!engine.showDialog && engine.result == kResultOk) {
+      MoveToNextTile(*engine.record, engine.tileWidth, engine.tileHeight);
+    }
+  }
+
+  // Stores the defaults (true) or the working copy (false) in the host's parameter record.
+  static void ResetParams(Engine& engine, bool defaults) {
+    if (!engine.record) return;
+    StoreParameters(*engine.record, defaults ? Filter::kDefaults : engine.working);
+  }
+
+ private:
+  static Engine* EngineOf(std::intptr_t* data) {
+    if (!data) return nullptr;
+    if (*data == 0) {
+      auto* made = new (std::nothrow) Engine{};
+      if (!made) return nullptr;
+      Filter::Initialise(*made);
+      *data = reinterpret_cast<std::intptr_t>(made);
+    }
+    return reinterpret_cast<Engine*>(*data);
+  }
+
+  static void MapRowsOf(const void* engine, const MapJob& job) {
+    Filter::MapRows(*static_cast<const Engine*>(engine), job);
+  }
+
+  // Makes the parameter handle with the defaults when the host has none; false when it cannot be made.
+  static bool EnsureParameters(Engine& engine) {
+    if (HasParameters(*engine.record)) return true;
+    if (!CreateParameters(*engine.record, Filter::kDefaults)) {
+      engine.result = kResultOutOfMemory;
+      return false;
+    }
+    engine.working = Filter::kDefaults;
+    engine.showDialog = true;
+    return true;
+  }
+
+  static void Parameters(Engine& engine) {
+    engine.showDialog = true;
+    if (!EnsureParameters(engine)) return;
+    if (engine.record->samplingSupport < 1) engine.result = kResultMissingService;
+  }
+
+  static void Prepare(Engine& engine) {
+    abi::FilterRecord& record = *engine.record;
+    DestroyWorkerSet(engine.workers);
+    engine.workers = nullptr;
+    engine.previewRun = false;
+    if (!EnsureParameters(engine)) return;
+    std::int16_t status = 0;
+    ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+    if (status != 0) {
+      engine.result = status;
+      return;
+    }
+    engine.working = LoadParameters(record, engine.working);
+    driver::SetGeometryFromFilterRect(engine);
+    if (kOptions.maxSide > 0 && std::max(engine.width, engine.height) > kOptions.maxSide) {
+      engine.result = kResultStopped;
+      return;
+    }
+    driver::SetBufferSpace(record, Filter::BufferSpace(engine));
+    if (engine.showDialog) Filter::ReservePreview(engine);
+  }
+
+  static void Start(Engine& engine) {
+    abi::FilterRecord& record = *engine.record;
+    if (!driver::HostCanSample(record)) {
+      engine.result = kResultMissingService;
+      return;
+    }
+    engine.interpolation = GetHostInterpolationMethod(&record);
+    driver::SetGeometryFromFilterRect(engine);
+    driver::ShowWaitCursor();
+    engine.pixelsTotal = engine.width * engine.height;
+    engine.pixelsDone = 0;
+    RequestFirstTile(record, engine.tileWidth, engine.tileHeight, kOptions.mask);
+    engine.result = MakeRunState(engine);
+    // A failed start gets no finish, so it leaves nothing behind.
+    if (engine.result != kResultOk) FreeRunState(engine);
+  }
+
+  static std::int16_t MakeRunState(Engine& engine) {
+    try {
+      if (const std::int16_t built = Filter::BuildTables(engine); built != kResultOk) return built;
+    } catch (const std::bad_alloc&) {
+      return kResultOutOfMemory;
+    }
+    if (const std::int16_t buffers = driver::AllocateTileBuffers(engine); buffers != kResultOk) return buffers;
+    engine.workers = CreateCoreWorkerSet(driver::kWorkerScratchSize);
+    return engine.workers ? kResultOk : kResultOutOfMemory;
+  }
+
+  static void FreeRunState(Engine& engine) {
+    DestroyWorkerSet(engine.workers);
+    engine.workers = nullptr;
+    Filter::FreeTables(engine);
+    driver::FreeTileBuffers(engine);
+  }
+
+  static void Continue(Engine& engine) {
+    if (engine.showDialog) {
+      if (!ConfirmDialog(engine)) return;
+      if (!kOptions.tilesAfterDialog) return;
+    }
+    abi::FilterRecord& record = *engine.record;
+    if (kOptions.loop == TileLoop::AdvanceThenTile) {
+      while (engine.result == kResultOk && AnythingRequested(record)) {
+        engine.result = record.advanceState();
+        if (engine.result == kResultOk) ProcessTile(engine);
+      }
+    } else {
+      while (engine.result == kResultOk && AnythingRequested(record)) {
+        ProcessTile(engine);
+        if (engine.result == kResultOk && AnythingRequested(record)) engine.result = record.advanceState();
+      }
+    }
+  }
+
+  // Runs the dialog; after OK the run starts afresh from the confirmed parameters, as a replayed script would.
+  static bool ConfirmDialog(Engine& engine) {
+    abi::FilterRecord& record = *engine.record;
+    if (Filter::RunDialog(engine) != kResultOk) {
+      CancelRequests(record);
+      engine.result = kResultCancelled;
+      return false;
+    }
+    engine.working = LoadParameters(record, engine.working);
+    engine.showDialog = false;
+    engine.previewRun = false;
+    record.inputRate = Tarvo::os::kFixedOne;
+    record.maskRate = Tarvo::os::kFixedOne;
+    RequestFirstTile(record, engine.tileWidth, engine.tileHeight, kOptions.mask);
+    try {
+      Filter::FreeTables(engine);
+      engine.result = Filter::BuildTables(engine);
+    } catch (const std::bad_alloc&) {
+      engine.result = kResultOutOfMemory;
+    }
+    return engine.result == kResultOk;
+  }
+
+  static void Finish(Engine& engine) {
+    engine.showDialog = false;
+    engine.previewRun = false;
+    FreeRunState(engine);
+    std::int16_t status = 0;
+    WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
+    engine.result = status;
+  }
+
+  static bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token,
+                       std::int16_t* status) {
+    auto& engine = *static_cast<Engine*>(block);
+    engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
+    Params params = LoadParameters(*engine.record, engine.working);
+    const bool read = ReadScriptKeys(Filter::kKeys, *descriptor, *token, params, *status);
+    StoreParameters(*engine.record, params);
+    return read;
+  }
+
+  static bool WriteKeys(void* block, abi::DescriptorParameters* descriptor, abi::WriteDescriptor* token,
+                        std::int16_t* status) {
+    auto& engine = *static_cast<Engine*>(block);
+    descriptor->recordMode = 0;
+    return WriteScriptKeys(Filter::kKeys, *descriptor, *token, LoadParameters(*engine.record, engine.working), *status);
+  }
+};
+
+}  // namespace Project

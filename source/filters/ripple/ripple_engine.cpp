@@ -1,0 +1,90 @@
+#include <cstdint>
+
+#include "filters/common/preview_state.h"
+#include "filters/common/script_keys.h"
+#include "filters/common/tile_driver.h"
+#include "filters/ripple/ripple.h"
+#include "filters/ripple/ripple_map.h"
+
+namespace Project {
+
+namespace {
+
+RippleEngine* gRippleEngine = nullptr;
+
+constexpr std::int64_t kPointBytes = 8;
+constexpr std::int64_t kPatternAndBlockBytes = 41000;
+
+constexpr auto kSmall = static_cast<std::int16_t>(RippleSize::Small);
+constexpr auto kMedium = static_cast<std::int16_t>(RippleSize::Medium);
+constexpr auto kLarge = static_cast<std::int16_t>(RippleSize::Large);
+
+struct RippleFilter {
+  using Engine = RippleEngine;
+  using Params = RippleParams;
+
+  static constexpr DriverOptions kOptions{
+      .maxSide = 0,
+      .loop = TileLoop::AdvanceThenTile,
+      .tilesAfterDialog = true,
+      .reportsProgress = true,
+      .mask = MaskBlend::ByEngine,
+  };
+  static constexpr Params kDefaults{kRippleDefaultAmount, kRippleDefaultSize, {}};
+  // An unknown size is read as small, and any size but medium and large is written as small.
+  static constexpr auto kKeys = ScriptKeys{
+      PinnedInteger{"Amnt", &Params::amount, kRippleMinAmount, kRippleMaxAmount},
+      Enumerated{"RplS", &Params::size, {{"Mdm ", kMedium}, {"Lrg ", kLarge}}, {"Sml ", kSmall}},
+  };
+
+  static Engine*& Current() { return gRippleEngine; }
+
+  static void Initialise(Engine& engine) { engine.scaledPreview = true; }
+
+  static std::int64_t BufferSpace(Engine& engine) {
+    return static_cast<std::int64_t>(engine.tileHeight) * kPointBytes * engine.tileWidth + kPatternAndBlockBytes;
+  }
+
+  static std::int16_t BuildTables(Engine& engine) { return LoadScaledRipplePattern(engine); }
+
+  static void FreeTables(Engine& engine) { FreeRipplePattern(engine); }
+
+  static void MapRows(const Engine& engine, const MapJob& job) { MapRippleRows(engine, job); }
+
+  static std::int16_t RunDialog(Engine&) { return RunRippleDialog(); }
+
+  static void ReservePreview(Engine&) { ReserveRipplePreview(); }
+};
+
+using Driver = TileDriver<RippleFilter>;
+
+}  // namespace
+
+void RippleMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+  Driver::Main(selector, record, data, result);
+}
+
+RippleEngine* CurrentRippleEngine() { return gRippleEngine; }
+
+void RipplePreparePreview(RippleEngine* engine) {
+  if (!engine) return;
+  if (const std::int16_t loaded = LoadScaledRipplePattern(*engine); loaded != kResultOk) engine->result = loaded;
+}
+
+void RippleFreePreview(RippleEngine* engine) {
+  if (engine) FreeRipplePattern(*engine);
+}
+
+void RippleRenderPreview() {
+  if (gRippleEngine) Driver::ProcessTile(*gRippleEngine);
+}
+
+void RippleResetParams(bool defaults) {
+  if (gRippleEngine) Driver::ResetParams(*gRippleEngine, defaults);
+}
+
+void ReserveRipplePreview() {
+  if (gRippleEngine) ReservePreviewSpace(gRippleEngine->record, &gRippleEngine->result);
+}
+
+}  // namespace Project

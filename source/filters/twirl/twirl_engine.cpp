@@ -1,0 +1,98 @@
+#include <cstdint>
+
+#include "filters/common/preview_state.h"
+#include "filters/common/script_keys.h"
+#include "filters/common/tile_driver.h"
+#include "filters/twirl/twirl.h"
+#include "filters/twirl/twirl_map.h"
+
+namespace Project {
+
+namespace {
+
+TwirlEngine* gTwirlEngine = nullptr;
+
+// Bytes of the engine block that the host counts with the tables and one tile of coordinates.
+constexpr std::int64_t kTwirlBlockBytes = 3808;
+constexpr std::int64_t kBytesPerEntry = 8;
+
+struct TwirlFilter {
+  using Engine = TwirlEngine;
+  using Params = TwirlParams;
+
+  static constexpr DriverOptions kOptions{
+      .maxSide = kTwirlMaxSide,
+      .loop = TileLoop::AdvanceThenTile,
+      .tilesAfterDialog = true,
+      .reportsProgress = true,
+      .mask = MaskBlend::ByEngine,
+  };
+  static constexpr Params kDefaults{kTwirlDefaultAngle, {}};
+  static constexpr auto kKeys = ScriptKeys{
+      PinnedInteger<Params>{"Angl", &Params::angle, kTwirlMinAngle, kTwirlMaxAngle},
+  };
+
+  static Engine*& Current() { return gTwirlEngine; }
+
+  static void Initialise(Engine& engine) { CopyHypotTable(engine.hypot); }
+
+  static std::int64_t BufferSpace(Engine& engine) {
+    const std::int64_t steps = TwirlRadiusSteps(engine, engine.width, engine.height);
+    const std::int64_t tile = static_cast<std::int64_t>(engine.tileWidth) * engine.tileHeight;
+    return (steps + tile) * kBytesPerEntry + kTwirlBlockBytes;
+  }
+
+  static std::int16_t BuildTables(Engine& engine) {
+    BuildTwirlRadiusTables(engine);
+    return kResultOk;
+  }
+
+  static void FreeTables(Engine& engine) {
+    engine.sines = {};
+    engine.cosines = {};
+  }
+
+  static void MapRows(const Engine& engine, const MapJob& job) { MapTwirlRows(engine, job); }
+
+  static std::int16_t RunDialog(Engine&) { return RunTwirlDialog(); }
+
+  static void ReservePreview(Engine&) { ReserveTwirlPreview(); }
+};
+
+using Driver = TileDriver<TwirlFilter>;
+
+}  // namespace
+
+void TwirlMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+  Driver::Main(selector, record, data, result);
+}
+
+TwirlEngine* CurrentTwirlEngine() { return gTwirlEngine; }
+
+void TwirlPreparePreview() {
+  if (!gTwirlEngine) return;
+  try {
+    BuildTwirlRadiusTables(*gTwirlEngine);
+  } catch (const std::bad_alloc&) {
+    TwirlFilter::FreeTables(*gTwirlEngine);
+    gTwirlEngine->result = kResultOutOfMemory;
+  }
+}
+
+void TwirlRenderPreview() {
+  if (gTwirlEngine) Driver::ProcessTile(*gTwirlEngine);
+}
+
+void TwirlResetParams(bool defaults) {
+  if (gTwirlEngine) Driver::ResetParams(*gTwirlEngine, defaults);
+}
+
+void TwirlBuildRotationTable() {
+  if (gTwirlEngine) FillTwirlGridTables(*gTwirlEngine);
+}
+
+void ReserveTwirlPreview() {
+  if (gTwirlEngine) ReservePreviewSpace(gTwirlEngine->record, &gTwirlEngine->result);
+}
+
+}  // namespace Project

@@ -1,0 +1,213 @@
+#include "filters/twirl/twirl.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "filters/common/processor_count.h"
+#include "filters/fixture/filter_host.h"
+#include "filters/fixture/images.h"
+
+namespace Project {
+namespace {
+
+using fixture::FilterHost;
+using fixture::Image;
+using fixture::Integer;
+using fixture::PositionImage;
+
+constexpr std::int16_t kPrepare = 2;
+
+abi::Rect16 Rect(int left, int top, int right, int bottom) {
+  return abi::Rect16{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
+                     static_cast<std::int16_t>(right)};
+}
+
+TEST(Twirl, AngleZeroReturnsASquareSelectionByteForByte) {
+  for (const int depth : {8, 16, 32}) {
+    for (const std::int16_t method : {0, 1, 2}) {
+      FilterHost host(fixture::NoisyImage(560, 545, 3, depth));
+      host.filterRect = Rect(17, 9, 17 + 530, 9 + 530);  // square, 2 x 2 tiles, offset
+      host.interpolationMethod = method;
+      ASSERT_EQ(host.Run(TwirlMain, {Integer("Angl", 0)}), 0);
+      EXPECT_TRUE(host.result == host.original) << "depth " << depth << " method " << method;
+    }
+  }
+}
+
+TEST(Twirl, TurnsByTheAngleTimesTheSquareOfTheRemainingRadius) {
+  constexpr int kSide = 201;
+  constexpr int kAngle = 120;
+  FilterHost host(PositionImage(kSide, kSide));
+  host.interpolationMethod = 1;
+  ASSERT_EQ(host.Run(TwirlMain, {Integer("Angl", kAngle)}), 0);
+  const double centre = kSide / 2;
+  const double radius = kSide / 2.0;
+  double worst = 0;
+  for (int y = 0; y < kSide; y += 5) {
+    for (int x = 0; x < kSide; x += 5) {
+      const double dx = x - centre, dy = y - centre;
+      const double r = std::hypot(dx, dy);
+      const double remaining = std::max(0.0, 1 - r / radius);
+      const double turn = -kAngle / 57.0 * remaining * remaining;
+      const double sourceX = centre + dx * std::cos(turn) - dy * std::sin(turn);
+      const double sourceY = centre + dx * std::sin(turn) + dy * std::cos(turn);
+      if (sourceX < 0 || sourceY < 0 || sourceX > kSide - 2 || sourceY > kSide - 2) continue;
+      worst =
+          std::max({worst, std::abs(host.result.Get(x, y, 0) - sourceX), std::abs(host.result.Get(x, y, 1) - sourceY)});
+      if (r >= radius) {
+        EXPECT_EQ(host.result.Get(x, y, 0), x);
+        EXPECT_EQ(host.result.Get(x, y, 1), y);
+      }
+    }
+  }
+  EXPECT_LT(worst, 0.35);  // the table hypot and the quarter-pixel radii
+}
+
+TEST(Twirl, SideLimitIsInclusive) {
+  FilterHost limit(Image(kTwirlMaxSide, 2, 1, 8));
+  EXPECT_EQ(limit.Run(TwirlMain, {Integer("Angl", 90)}), 0);
+  FilterHost over(Image(kTwirlMaxSide + 1, 2, 1, 8));
+  EXPECT_EQ(over.Run(TwirlMain, {Integer("Angl", 90)}), 1);
+  EXPECT_TRUE(over.result == over.original);
+}
+
+TEST(Twirl, UnselectedPixelsKeepTheirPlace) {
+  FilterHost host(fixture::NoisyImage(120, 90, 3, 8));
+  host.mask.assign(120 * 90, 0);
+  for (int y = 0; y < 90; ++y) {
+    for (int x = 60; x < 120; ++x) host.mask[y * 120 + x] = 255;
+  }
+  ASSERT_EQ(host.Run(TwirlMain, {Integer("Angl", 300)}), 0);
+  EXPECT_FALSE(host.record.autoMask);  // the engine weakens the map itself
+  int changed = 0;
+  for (int y = 0; y < 90; ++y) {
+    for (int x = 0; x < 120; ++x) {
+      for (int p = 0; p < 3; ++p) {
+        if (x < 60) {
+          ASSERT_EQ(host.result.Get(x, y, p), host.original.Get(x, y, p)) << x << ", " << y;
+        } else {
+          changed += host.result.Get(x, y, p) != host.original.Get(x, y, p);
+        }
+      }
+    }
+  }
+  EXPECT_GT(changed, 1000);
+}
+
+TEST(TwirlThreads, SameBytesForAnyWorkerCountAndEitherImageServices) {
+  const Image image = fixture::NoisyImage(300, 260, 3, 8);
+  auto run = [&](int workers, std::int16_t services) {
+    OverrideProcessorCount(workers);
+    FilterHost host(image);
+    host.filterRect = Rect(3, 5, 290, 255);
+    host.interpolationMethod = 2;
+    host.imageServicesVersion = services;
+    EXPECT_EQ(host.Run(TwirlMain, {Integer("Angl", 250)}), 0);
+    OverrideProcessorCount(0);
+    return host.result;
+  };
+  const Image one = run(1, 4);
+  EXPECT_FALSE(one == image);
+  EXPECT_TRUE(run(3, 4) == one);
+  EXPECT_TRUE(run(600, 4) == one);  // more workers than rows
+  EXPECT_TRUE(run(2, 3) == one);    // one plane at a time
+}
+
+TEST(Twirl, DeepImagesTakeTheSameGeometry) {
+  const Image bytes = fixture::NoisyImage(140, 100, 3, 8);
+  Image deep(140, 100, 3, 16);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 140; ++x) {
+      for (int p = 0; p < 3; ++p) deep.Set(x, y, p, bytes.Get(x, y, p) * 128);
+    }
+  }
+  FilterHost eight(bytes), sixteen(deep);
+  ASSERT_EQ(eight.Run(TwirlMain, {Integer("Angl", -200)}), 0);
+  ASSERT_EQ(sixteen.Run(TwirlMain, {Integer("Angl", -200)}), 0);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 140; ++x) {
+      for (int p = 0; p < 3; ++p) ASSERT_EQ(sixteen.result.Get(x, y, p), eight.result.Get(x, y, p) * 128);
+    }
+  }
+}
+
+TEST(Twirl, DescriptorIsPinnedWrittenAndReplaysTheSameImage) {
+  FilterHost host(fixture::NoisyImage(90, 70, 3, 8));
+  ASSERT_EQ(host.Run(TwirlMain, {Integer("Angl", 5000)}), 0);
+  ASSERT_EQ(host.written.size(), 1u);
+  EXPECT_EQ(host.written[0].key, abi::MakeFourCC("Angl"));
+  EXPECT_EQ(host.written[0].value, kTwirlMaxAngle);
+  const Image first = host.result;
+
+  FilterHost replay(fixture::NoisyImage(90, 70, 3, 8));
+  ASSERT_EQ(replay.Run(TwirlMain, host.written), 0);
+  EXPECT_TRUE(replay.result == first);
+}
+
+TEST(Twirl, RefusedKeyEndsPrepareAndKeepsTheParameters) {
+  FilterHost host(fixture::NoisyImage(40, 40, 1, 8));
+  ASSERT_EQ(host.Run(TwirlMain, {Integer("Angl", 123)}), 0);
+  host.failKey = abi::MakeFourCC("Angl");
+  host.failKeyStatus = -1715;
+  EXPECT_EQ(host.Run(TwirlMain, {Integer("Angl", 7)}), -1715);
+  TwirlParams kept{};
+  std::memcpy(&kept, *host.record.parameters, sizeof kept);
+  EXPECT_EQ(kept.angle, 123);
+}
+
+TEST(Twirl, AbortStopsTheRunAndChangesNothing) {
+  FilterHost host(fixture::NoisyImage(600, 80, 3, 8));
+  host.abortAtQuery = 1;
+  EXPECT_EQ(host.Run(TwirlMain, {Integer("Angl", 80)}), 1);
+  EXPECT_TRUE(host.result == host.original);
+  EXPECT_EQ(host.abortQueries, 1);
+}
+
+TEST(Twirl, TilesCoverTheRectangleClippedAtItsEdges) {
+  FilterHost host(fixture::NoisyImage(513, 100, 1, 8));
+  ASSERT_EQ(host.Run(TwirlMain, {Integer("Angl", 10)}), 0);
+  std::vector<std::pair<int, int>> spans;
+  for (const auto& tile : host.committedTiles) {
+    if (tile.right - tile.left == 512 || tile.right - tile.left == 1) spans.emplace_back(tile.left, tile.right);
+  }
+  ASSERT_FALSE(host.committedTiles.empty());
+  EXPECT_EQ(host.committedTiles.back().left, 512);
+  EXPECT_EQ(host.committedTiles.back().right, 513);
+  EXPECT_EQ(host.committedTiles.back().bottom, 100);
+}
+
+TEST(Twirl, BlockOutlivesTheRunAndUnknownSelectorsAreRefused) {
+  FilterHost host(fixture::NoisyImage(30, 30, 1, 8));
+  EXPECT_EQ(host.Call(TwirlMain, 6), -30100);
+  ASSERT_NE(host.data, 0);
+  const std::intptr_t block = host.data;
+  ASSERT_EQ(host.Run(TwirlMain, {Integer("Angl", 77)}), 0);
+  EXPECT_EQ(host.data, block);
+  EXPECT_EQ(CurrentTwirlEngine()->working.angle, 77);
+  // A run whose descriptor lacks the key keeps the handle's angle.
+  ASSERT_EQ(host.Run(TwirlMain, {}), 0);
+  EXPECT_EQ(host.written[0].value, 77);
+}
+
+TEST(Twirl, PrepareWithoutParametersMakesTheDefaultsAndAsksForTheDialog) {
+  FilterHost host(fixture::NoisyImage(30, 30, 1, 8));
+  host.record.descriptorParameters = nullptr;
+  host.record.filterRect = Rect(0, 0, 30, 30);
+  host.record.maxSpace = 1 << 30;
+  host.record.planes = 1;
+  host.record.imageMode = 1;  // grey
+  EXPECT_EQ(host.Call(TwirlMain, kPrepare), 0);
+  ASSERT_NE(host.record.parameters, nullptr);
+  TwirlParams made{};
+  std::memcpy(&made, *host.record.parameters, sizeof made);
+  EXPECT_EQ(made.angle, kTwirlDefaultAngle);
+  EXPECT_TRUE(CurrentTwirlEngine()->showDialog);
+  // Tables and one tile, (N + 30 x 30) x 8 + 3808 with N = 84, then the grey preview: 1014 x 2028 + 100000.
+  EXPECT_EQ(host.record.bufferSpace, (84 + 900) * 8 + 3808 + 1014 * 2028 + 100000);
+}
+
+}  // namespace
+}  // namespace Project

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <numeric>
+
+#include "host/classic/hypot_table.h"
+#include "host/classic/park_miller.h"
+
+namespace Project {
+namespace {
+
+TEST(HypotTable, HoldsThePublishedEntries) {
+  HypotTable table{};
+  CopyHypotTable(table);
+  EXPECT_EQ(table[0], 16384);
+  EXPECT_EQ(table[128], 18318);
+  EXPECT_EQ(table[192], 20480);
+  EXPECT_EQ(table[256], 23170);
+  EXPECT_EQ(std::accumulate(table.begin(), table.end(), std::int64_t{0}), 4833977);
+}
+
+TEST(HypotTable, ApproximatesTheDistance) {
+  HypotTable table{};
+  CopyHypotTable(table);
+  struct Case {
+    std::int32_t a, b, distance;
+  };
+  const Case cases[] = {
+      {3, 4, 5},
+      {4, 3, 5},
+      {0, 0, 0},
+      {-7, 0, 7},
+      {0, -7, 7},
+      {-3, -4, 5},
+      {1000, 1000, 1414},
+      {23000, 23000, 32526},
+      {INT32_MIN, 0, static_cast<std::int32_t>(0x80000000u)},  // the magnitude of the smallest int32 stays unsigned
+  };
+  for (const auto& c : cases) EXPECT_EQ(ApproxHypot(table, c.a, c.b), c.distance) << c.a << ", " << c.b;
+}
+
+TEST(ParkMiller, FollowsTheMinimalStandardSequence) {
+  ParkMillerSeed(1);
+  EXPECT_EQ(ParkMillerNext(), -15961);
+  EXPECT_EQ(ParkMillerState(), 16807);
+  ParkMillerSeed(1);
+  for (int i = 0; i < 10000; ++i) ParkMillerNext();
+  EXPECT_EQ(ParkMillerState(), 1043618065);
+}
+
+TEST(ParkMiller, RefusedSeedsStartFromOne) {
+  for (const std::int32_t seed : {0, -5, 2147483647}) {
+    ParkMillerSeed(seed);
+    EXPECT_EQ(ParkMillerState(), 1) << seed;
+  }
+  ParkMillerSeed(2147483646);
+  EXPECT_EQ(ParkMillerState(), 2147483646);
+}
+
+TEST(ParkMiller, ValuesStayInTheirRange) {
+  ParkMillerSeed(12345);
+  for (int i = 0; i < 100000; ++i) {
+    const int value = ParkMillerNext();
+    ASSERT_GE(value, -32767);
+    ASSERT_LE(value, 32766);
+  }
+}
+
+}  // namespace
+}  // namespace Project
