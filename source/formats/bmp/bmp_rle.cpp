@@ -120,17 +120,16 @@ void EncodeBmpRleRow(BmpRleKind kind, std::span<const std::uint8_t> pixels, BmpR
   }
 
   // RLE4 codes bytes of two pixels. An odd stretch takes one more pixel of the row when there is one; at the end
-  // of the row it is padded with a zero nibble and its last code counts one pixel less.
+  // of the row it is padded with a zero nibble and its last code counts one pixel less, so that no code runs past
+  // the row.
   bool shortenLast = false;
   std::int32_t coded = end;
   if ((end - p) % 2 == 1) {
     if (end < width) {
       coded = ++end;
-    } else if (p > 0) {
+    } else {
       shortenLast = true;
       ++end;
-    } else {
-      coded = ++end;
     }
   }
   std::vector<std::uint8_t> packed(static_cast<std::size_t>((end - p) / 2));

@@ -36,6 +36,7 @@ void UnpackNibbles(std::span<const std::uint8_t> fileRow, std::span<std::uint8_t
 
 BmpChannelDecoder::BmpChannelDecoder(const BmpChannels& channels) : channels_(channels) {
   for (int c = 0; c < 4; ++c) {
+    if (channels_.maxima[c] == 0) channels_.maxima[c] = 1;
     const std::uint32_t maximum = channels_.maxima[c];
     if (maximum > kLargestTabulatedMaximum) continue;
     tables_[c].resize(maximum + 1);

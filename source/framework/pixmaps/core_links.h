@@ -20,13 +20,9 @@ std::int32_t StatusFromErrno(int error);
 
 double RoundHalfAwayFromZero(double x);
 
-// The event clock in seconds.
-double EventTimeNow();
-
 }  // namespace Tarvo::pixcore
 
 namespace Tarvo {
-using pixcore::EventTimeNow;
 using pixcore::kMemoryFullError;
 using pixcore::RoundHalfAwayFromZero;
 using pixcore::StatusFromErrno;

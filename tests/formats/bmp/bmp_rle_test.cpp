@@ -93,6 +93,7 @@ TEST(BmpRle, EncodesAsTheFormatExpects) {
       {"a blank row between", BmpRleKind::Rle8, {{7}, {0}, {7}}, {1, 7, 0, 0, 0, 0, 1, 7, 0, 1}},
       // The last pixel of an odd stretch at the row end is kept: a zero nibble pads it and the count is one less.
       {"rle4 odd end", BmpRleKind::Rle4, {{0, 0, 0, 0, 0, 9}}, {0, 2, 5, 0, 1, 0x90, 0, 1}},
+      {"rle4 odd row", BmpRleKind::Rle4, {{7, 7, 7}}, {2, 0x77, 1, 0x70, 0, 1}},
   };
   for (const auto& c : cases) EXPECT_EQ(Encode(c.kind, c.rows), c.codes) << c.name;
   Bytes runs = Encode(BmpRleKind::Rle8, {Bytes(300, 4)});

@@ -204,5 +204,24 @@ TEST(PixelOperations, LookupTablesMapEverySampleOfTheRows) {
   EXPECT_EQ(GetSample(pixmap, 0, 1, 1), 245u);
 }
 
+TEST(PixelOperations, MismatchedOperandsAreLeftAlone) {
+  CMemoryPixmap bytes(8, 4, 4, 1, 1, 0);
+  CMemoryPixmap words(16, 4, 4, 3, 1, 0);
+  const std::uint8_t five[1] = {5};
+  FillPlanes(bytes, bytes.GetBounds(), five, 0, -1);
+  const std::uint16_t nine[3] = {9, 9, 9};
+  FillPlanes(words, words.GetBounds(), nine, 0, -1);
+  CopyPixels(words, bytes, words.GetBounds(), bytes.GetBounds(), 0, -1, 0, -1);  // depths differ
+  EXPECT_EQ(GetSample(words, 3, 3, 0), 9u);
+  CMemoryPixmap threeBytes(8, 4, 4, 3, 1, 0);
+  FillPlanes(threeBytes, threeBytes.GetBounds(), nine, 0, -1);
+  CopyPixels(threeBytes, bytes, threeBytes.GetBounds(), bytes.GetBounds(), 0, -1, 0, -1);  // too few planes
+  EXPECT_EQ(GetSample(threeBytes, 3, 3, 2), 9u);
+  InterleaveToARGB(bytes, threeBytes);  // not a 32-bit destination
+  EXPECT_EQ(GetSample(bytes, 3, 3, 0), 5u);
+  ScalePixmap(words, bytes, words.GetBounds(), bytes.GetBounds(), 1, 0, 1, 0, 1);  // 16-bit kind on 8-bit samples
+  EXPECT_EQ(GetSample(words, 0, 0, 0), 9u);
+}
+
 }  // namespace
 }  // namespace Tarvo::testing

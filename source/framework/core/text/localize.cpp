@@ -3,7 +3,10 @@
 #include "framework/core/text/localize.h"
 
 #include <cstring>
+#include <string>
 
+#include "framework/core/process/process.h"
+#include "framework/core/resources/string_table.h"
 #include "framework/core/text/number_text.h"
 #include "os/text.h"
 
@@ -56,10 +59,23 @@ CString& CString::Localize() {
     Clear();
     return *this;
   }
-  CString defaultText;
-  if (hasDefault) defaultText = Right(CStringIterator(equals, 1));
-  defaultText.ExpandEscapes();
-  *this = defaultText;
+  // The key stays a copy: the string itself is about to change.
+  const std::string key(View().substr(kKeyStart, keyLength));
+  CStringTable* table = GetStringTable(true);
+  if (table != nullptr) {
+    if (const CString* value = table->Lookup(key.data(), keyLength)) {
+      *this = *value;
+      return *this;
+    }
+  }
+  CProcess* process = GetProcess();
+  const bool translated = process != nullptr && !process->UsesBuiltinStringsOnly() && process->LocalizeString(*this);
+  if (!translated) {
+    CString defaultText;
+    if (hasDefault) defaultText = Right(CStringIterator(equals, 1));
+    *this = defaultText.ExpandEscapes();
+  }
+  if (table != nullptr) table->Set(key.data(), keyLength, *this, false);
   return *this;
 }
 
@@ -77,7 +93,13 @@ const CString& GetDefaultLanguage() {
   return language;
 }
 
-CString GetCurrentLanguage() { return GetDefaultLanguage(); }
+CString GetCurrentLanguage() {
+  const CProcess* process = GetProcess();
+  if (process == nullptr) return GetDefaultLanguage();
+  CString language;
+  process->GetLanguage(language);
+  return language;
+}
 
 int AdjustFontSizeForLanguage(int size) {
   const CString language = GetCurrentLanguage();

@@ -145,16 +145,12 @@ void CString::SetRepairedUtf8(const std::uint8_t* source, std::uint32_t length) 
 }
 
 CString& CString::SetNative(std::string_view utf8) {
+  // The platform hands over valid UTF-8; repairing keeps the count true should it ever not.
   if (utf8.empty()) {
     Release();
     return *this;
   }
-  const auto length = static_cast<std::uint32_t>(utf8.size());
-  std::vector<std::uint8_t> copy(utf8.begin(), utf8.end());
-  const std::uint32_t count = ValidateUtf8(copy.data(), length, false, kRepairByte);
-  std::uint8_t* bytes = PrepareBuffer(length);
-  std::memcpy(bytes, copy.data(), length);
-  data_->charCount = count;
+  SetRepairedUtf8(reinterpret_cast<const std::uint8_t*>(utf8.data()), static_cast<std::uint32_t>(utf8.size()));
   return *this;
 }
 

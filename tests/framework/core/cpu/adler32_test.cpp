@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "framework/core/cpu/cpuinfo.h"
@@ -58,6 +61,24 @@ TEST(Adler32, TheExportedEntryDispatches) {
     EXPECT_EQ(adler32(1, bytes.data(), length), Reference(1, bytes.data(), length));
   }
   EXPECT_EQ(adler32(0, nullptr, 0), 1u);
+}
+
+// The module exports the checksum entries and the processor queries under their own names.
+TEST(Adler32, TheModuleExportsItsNames) {
+  const char* module = std::getenv("LUMENVALE_MODULE");
+  ASSERT_NE(module, nullptr);
+  const std::string command = std::string("nm -D --defined-only -C ") + module;
+  std::string listing;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char line[512];
+    while (fgets(line, sizeof line, pipe) != nullptr) listing += line;
+    pclose(pipe);
+  }
+  for (const char* name :
+       {" adler32\n", " Adler32AVX2\n", " Adler32AVX2_IsEnabled\n", " quorix::cpuinfo::GetX86_CpuVendorKind()\n",
+        " quorix::cpuinfo::IsEnabledX86_AVX2()\n", " quorix::cpuinfo::Get_CpuNumPhyProcessors()\n"}) {
+    EXPECT_NE(listing.find(name), std::string::npos) << name;
+  }
 }
 
 }  // namespace

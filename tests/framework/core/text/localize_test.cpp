@@ -4,6 +4,9 @@
 
 #include "framework/core/string_printer.h"
 
+#include "framework/core/process/process.h"
+#include "framework/core/resources/string_table.h"
+#include "framework/core/services/service.h"
 #include "framework/core/text/string.h"
 
 namespace Tarvo {
@@ -57,6 +60,58 @@ TEST(Localize, ParametersAreReplacedOneAtATime) {
   EXPECT_EQ(text, "A value between -5 and 100 is\rrequired. Closest value inserted.");
   text.ReplaceParameter(7, "x");
   EXPECT_EQ(text, "A value between -5 and 100 is\rrequired. Closest value inserted.");
+}
+
+TEST(Localize, ResolvedKeysAreRememberedAndTableValuesWin) {
+  ShutdownServices();
+  EXPECT_EQ(Localized("$$$/Tarvo/Reporter/Title=Error"), "Error");
+  const CString* remembered = GetStringTable(false)->Lookup("/Tarvo/Reporter/Title");
+  ASSERT_NE(remembered, nullptr);
+  EXPECT_EQ(*remembered, "Error");
+  EXPECT_EQ(Localized("$$$/Tarvo/Reporter/Title=Other default"), "Error");  // the first default wins
+
+  GetStringTable()->Set("/Test/Greeting", CString("Bonjour ^0"), true);
+  EXPECT_EQ(Localized("$$$/Test/Greeting=Hello ^0"), "Bonjour ^0");
+  ShutdownServices();
+  EXPECT_EQ(Localized("$$$/Test/Greeting=Hello ^0"), "Hello ^0");  // a new table, reloaded
+  ShutdownServices();
+}
+
+// A process whose host translates one key and speaks traditional Chinese.
+class TranslatingProcess : public CProcess {
+ public:
+  bool builtinOnly = false;
+  bool UsesBuiltinStringsOnly() override { return builtinOnly; }
+  bool LocalizeString(CString& text) override {
+    if (!(text == "$$$/Test/Hosted=Hosted")) return false;
+    text = "Translated";
+    return true;
+  }
+  CString language = "zh_TW";
+  void GetLanguage(CString& out) const override { out = language; }
+};
+
+TEST(Localize, TheHostIsAskedUnlessTheProcessUsesBuiltinStrings) {
+  ShutdownServices();
+  {
+    TranslatingProcess process;
+    process.builtinOnly = true;
+    EXPECT_EQ(Localized("$$$/Test/Hosted=Hosted"), "Hosted");
+    ShutdownServices();
+    process.builtinOnly = false;
+    EXPECT_EQ(Localized("$$$/Test/Hosted=Hosted"), "Translated");
+    EXPECT_EQ(*GetStringTable(false)->Lookup("/Test/Hosted"), "Translated");
+    EXPECT_EQ(GetCurrentLanguage(), "zh_TW");
+    EXPECT_EQ(AdjustFontSizeForLanguage(10), 12);
+    EXPECT_EQ(AdjustFontSizeForLanguage(13), 13);
+    process.language = "ja_JP";
+    EXPECT_EQ(AdjustFontSizeForLanguage(10), 11);
+    process.language = "zh_CN";
+    EXPECT_EQ(AdjustFontSizeForLanguage(10), 11);
+    process.language = "de_DE";
+    EXPECT_EQ(AdjustFontSizeForLanguage(9), 9);
+  }
+  ShutdownServices();
 }
 
 TEST(Localize, DefaultLanguageFollowsTheRomanScript) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/core/memory/block.h"
@@ -270,6 +271,64 @@ TEST(String, RandomEditsAgreeWithCodePointSequences) {
     std::wstring units(model.begin(), model.end());
     ASSERT_EQ(s, CString(units.c_str(), 0, static_cast<std::uint32_t>(units.size()))) << step;
   }
+}
+
+// Malformed bytes never lead a string outside its storage (run under the address sanitizer).
+TEST(String, MalformedBytesStayInsideTheText) {
+  std::mt19937 random(99);
+  const std::uint8_t interesting[] = {0x80, 0xBF, 0xC3, 0xE2, 0xF0, 0xF8, 0xFC, 0xFF,
+                                      0xA9, '^',  '\\', '&',  'a',  '$',  '='};
+  for (int trial = 0; trial < 2000; ++trial) {
+    std::string bytes(random() % 12, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(interesting[random() % std::size(interesting)]);
+    CString s;
+    s.SetUtf8(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    CStringIterator it(s);
+    std::uint32_t steps = 0;
+    while (it.HasNext()) {
+      (void)*it;
+      ++it;
+      ++steps;
+    }
+    ASSERT_EQ(steps, s.GetLength());
+    while (it.HasPrevious()) --it;
+    (void)s.GetUtf16();
+    std::wstring wide;
+    s.GetWString(wide);
+    CString edited(s);
+    edited.Replace(CStringIterator(edited, static_cast<std::uint32_t>(random() % 4)), random() % 3, CString("x"));
+    edited.Remove(CStringIterator(edited, static_cast<std::uint32_t>(random() % 4)), random() % 5);
+    (void)edited.Mid(CStringIterator(edited, 1), 9);
+    CString text(s);
+    text.ExpandEscapes();
+    text.StripMnemonic();
+    (void)text.GetMnemonic();
+    CString localized = CString("$$$/Fuzz=") + s;
+    localized.Localize();
+    (void)s.Compare(edited, false, false, false);
+    CString lower(s);
+    lower.ToLower();
+    CString leaf;
+    s.GetLeafName(leaf);
+  }
+}
+
+// Copies and releases of one shared record on several threads at once leave its count exact.
+TEST(StringThreads, CopiesOnManyThreadsKeepTheCountExact) {
+  const CString shared("shared text");
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < 20000; ++i) {
+        CString copy(shared);
+        CString another = copy;
+        another.Clear();
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(shared.GetData()->refCount.load(), 1);
+  EXPECT_EQ(shared, "shared text");
 }
 
 // Every scalar value, through the 32-bit constructor and out as UTF-8 and UTF-16, against the C library's iconv.

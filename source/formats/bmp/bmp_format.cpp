@@ -1,0 +1,277 @@
+#include "formats/bmp/bmp_format.h"
+
+namespace Project {
+namespace {
+
+enum Selector : std::int16_t {
+  kAbout = 0,
+  kReadPrepare = 1,
+  kReadStart = 2,
+  kReadContinue = 3,
+  kReadFinish = 4,
+  kOptionsPrepare = 5,
+  kOptionsStart = 6,
+  kOptionsContinue = 7,
+  kOptionsFinish = 8,
+  kEstimatePrepare = 9,
+  kEstimateStart = 10,
+  kEstimateContinue = 11,
+  kEstimateFinish = 12,
+  kWritePrepare = 13,
+  kWriteStart = 14,
+  kWriteContinue = 15,
+  kWriteFinish = 16,
+  kSelector19 = 19,
+};
+
+constexpr std::uint32_t kKeyDepth = FourCC("BtDp");
+constexpr std::uint32_t kKeyCompress = FourCC("Cmpr");
+constexpr std::uint32_t kKeyFlip = FourCC("FlpV");
+constexpr std::uint32_t kKeyPlatform = FourCC("Pltf");
+constexpr std::uint32_t kPlatformOs2 = FourCC("OS2 ");
+constexpr std::uint32_t kPlatformWindows = FourCC("Win ");
+constexpr std::int16_t kSilent = 2;
+constexpr std::int16_t kShowDialog = 1;
+
+std::uint32_t CompressionFor(bool compress, std::uint16_t bitCount) {
+  if (!compress) return static_cast<std::uint32_t>(BmpCompression::None);
+  if (bitCount == 8) return static_cast<std::uint32_t>(BmpCompression::Rle8);
+  if (bitCount == 4) return static_cast<std::uint32_t>(BmpCompression::Rle4);
+  return static_cast<std::uint32_t>(BmpCompression::None);
+}
+
+bool ReadBmpScriptKeys(void* opaque, abi::DescriptorParameters& parameters, abi::ReadDescriptor token,
+                       std::int16_t& status) {
+  auto& state = *static_cast<BmpFormatState*>(opaque);
+  BmpHeaderInfo& info = *BmpHeaderOf(state);
+  const abi::ReadDescriptorProcs& procs = *parameters.readProcs;
+  state.showDialog = parameters.playMode == kShowDialog;
+  // Keys that a recording leaves out stand for their defaults, not for whatever the last document chose.
+  info.compression = 0;
+  info.os2 = info.flip = 0;
+  state.compress = state.os2 = state.topDown = 0;
+  state.depthCode = BmpDepthCode::Bits32;
+  info.bitCount = 32;
+
+  abi::DescriptorKey key = 0;
+  abi::DescriptorType type = 0;
+  std::int32_t flags = 0;
+  while (status == kNoError && procs.getKey(token, &key, &type, &flags)) {
+    if (key == kKeyDepth) {
+      abi::DescriptorEnum value = 0;
+      status = procs.getEnumerated(token, &value);
+      if (const BmpLayout* layout = FindBmpLayoutByScriptValue(value); status == kNoError && layout != nullptr) {
+        state.depthCode = layout->code;
+        info.bitCount = layout->bitCount;
+      }
+    } else if (key == kKeyCompress) {
+      abi::Boolean value = 0;
+      status = procs.getBoolean(token, &value);
+      state.compress = value != 0;
+    } else if (key == kKeyFlip) {
+      abi::Boolean value = 0;
+      status = procs.getBoolean(token, &value);
+      state.topDown = info.flip = value != 0;
+    } else if (key == kKeyPlatform) {
+      abi::DescriptorEnum value = 0;
+      status = procs.getEnumerated(token, &value);
+      state.os2 = info.os2 = value == kPlatformOs2;
+    }
+  }
+  // The run-length code follows from the depth, whatever order the keys came in.
+  info.compression = info.os2 ? 0 : CompressionFor(state.compress, info.bitCount);
+  state.bitDepth = static_cast<std::int16_t>(info.bitCount);
+  if (PlanBmpForState(state, true, true) != BmpPlanResult::Fits) {
+    if (parameters.playMode == kSilent) {
+      state.result = kCannotWriteImage;
+    } else {
+      state.showDialog = 1;
+    }
+  }
+  return status == kNoError;
+}
+
+bool WriteBmpScriptKeys(void* opaque, abi::DescriptorParameters& parameters, abi::WriteDescriptor token,
+                        std::int16_t& status) {
+  auto& state = *static_cast<BmpFormatState*>(opaque);
+  const BmpHeaderInfo& info = *BmpHeaderOf(state);
+  const abi::WriteDescriptorProcs& procs = *parameters.writeProcs;
+  parameters.recordMode = 0;
+  auto keep = [&](abi::HostResult put) {
+    if (put != kNoError) status = put;
+  };
+  keep(procs.putEnumerated(token, kKeyPlatform, kKeyPlatform, info.os2 ? kPlatformOs2 : kPlatformWindows));
+  const BmpLayout* layout = FindBmpLayout(state.depthCode);
+  keep(procs.putEnumerated(token, kKeyDepth, kKeyDepth, layout ? layout->scriptValue : FourCC("BD32")));
+  if (!info.os2) keep(procs.putBoolean(token, kKeyCompress, info.compression == 1 || info.compression == 2));
+  if (info.flip) keep(procs.putBoolean(token, kKeyFlip, 1));
+  return status == kNoError;
+}
+
+void HandleSelector(BmpFormatState& state, std::int16_t selector) {
+  abi::FormatRecord& record = *state.record;
+  switch (selector) {
+    case kAbout:
+    case kOptionsContinue:
+    case kEstimateContinue:
+    case kSelector19:
+      break;
+    case kReadPrepare:
+    case kWritePrepare:
+      record.maxSpace = 0;
+      ReleaseBmpTransfer(state);
+      if (selector == kWritePrepare) record.data = nullptr;
+      state.result = TakeFileDescriptor(record);
+      break;
+    case kReadStart:
+      BmpReadStart(state);
+      break;
+    case kReadContinue:
+      BmpReadContinue(state);
+      break;
+    case kReadFinish:
+      record.data = nullptr;
+      ReleaseBmpTransfer(state);
+      break;
+    case kOptionsPrepare:
+      record.maxSpace = 0;
+      break;
+    case kOptionsStart:
+      state.result = GetBmpFormatOptions(state);
+      break;
+    case kOptionsFinish:
+      BmpOptionsFinish(state);
+      break;
+    case kEstimatePrepare:
+      record.maxSpace = 0;
+      record.data = nullptr;
+      break;
+    case kEstimateStart:
+      BmpEstimateStart(state);
+      break;
+    case kEstimateFinish:
+      BmpEstimateFinish(state);
+      break;
+    case kWriteStart:
+      BmpWriteStart(state);
+      break;
+    case kWriteContinue:
+      BmpWriteContinue(state);
+      break;
+    case kWriteFinish:
+      BmpWriteFinish(state);
+      break;
+    default:
+      state.result = kCannotWriteImage;
+      break;
+  }
+}
+
+}  // namespace
+
+BmpHeaderInfo* BmpHeaderOf(BmpFormatState& state) { return HandleData<BmpHeaderInfo>(state.record->perDocumentHandle); }
+
+BmpPlanResult PlanBmpForState(BmpFormatState& state, bool forWrite, bool fromScript) {
+  abi::FormatRecord& record = *state.record;
+  BmpHeaderInfo& info = *BmpHeaderOf(state);
+  const ColourTables tables = TablesOf(record);
+  const BmpImageFacts image{static_cast<ImageMode>(record.imageMode),
+                            record.rows,
+                            record.columns,
+                            record.imageHRes,
+                            record.imageVRes,
+                            &tables};
+  const bool runLength = info.compression == 1 || info.compression == 2;
+  const BmpChoice choice =
+      fromScript ? BmpChoice{state.compress != 0, state.topDown != 0} : BmpChoice{runLength, info.flip != 0};
+  const BmpPlanResult plan = PlanBmpHeader(image, choice, forWrite, info, state.palette, state.fileRowBytes);
+  if (plan == BmpPlanResult::CannotHold) state.result = kCannotWriteImage;
+  return plan;
+}
+
+FormatResult GetBmpFormatOptions(BmpFormatState& state) {
+  abi::FormatRecord& record = *state.record;
+  record.data = nullptr;
+  bool fresh = false;
+  BmpHeaderInfo* info = DocumentRecord<BmpHeaderInfo>(record, fresh);
+  if (info == nullptr) return kMemoryFull;
+
+  state.showDialog = 1;
+  std::int16_t status = kNoError;
+  ReadScriptParams(&state, record, &ReadBmpScriptKeys, status);
+  if (status != kNoError) return status;
+  if (state.result != kNoError) return state.result;  // the keys did not fit a silent run
+
+  const bool silent = record.descriptorParameters != nullptr && record.descriptorParameters->playMode == kSilent;
+  if (state.showDialog) {
+    if (silent) return kCannotWriteImage;
+    if (!state.dialog.Run()) return kUserCancelled;
+  }
+
+  info->os2 = state.os2;
+  info->bitCount = static_cast<std::uint16_t>(state.bitDepth);
+  info->flip = state.topDown;
+  info->compression = CompressionFor(state.compress, info->bitCount);
+  if (const BmpLayout* layout = FindBmpLayout(state.depthCode); layout != nullptr && layout->setsChannels) {
+    info->compression = static_cast<std::uint32_t>(layout->compression);
+    std::copy_n(layout->channels.masks, 4, info->masks);
+    state.channels = layout->channels;
+  }
+  PlanBmpForState(state, false, false);
+  return state.result;
+}
+
+void BmpOptionsFinish(BmpFormatState& state) {
+  if (BmpHeaderOf(state) == nullptr) return;
+  std::int16_t status = kNoError;
+  WriteScriptParams(&state, *state.record, &WriteBmpScriptKeys, status);
+  state.result = status;
+}
+
+void BmpEstimateStart(BmpFormatState& state) {
+  abi::FormatRecord& record = *state.record;
+  if (BmpHeaderOf(state) == nullptr) {
+    state.result = GetBmpFormatOptions(state);
+    if (state.result != kNoError) return;
+  }
+  BmpHeaderInfo& info = *BmpHeaderOf(state);
+  const BmpPlanResult plan = PlanBmpForState(state, false, false);
+  const std::int64_t pixels = plan == BmpPlanResult::Fits ? std::int64_t{state.fileRowBytes} * info.height
+                                                          : std::int64_t{record.rows} * record.columns * 4;
+  info.fileLength += pixels + 56;
+  StoreEstimate(record, info.fileLength);
+  record.data = nullptr;
+}
+
+void BmpEstimateFinish(BmpFormatState& state) {
+  abi::FormatRecord& record = *state.record;
+  record.data = nullptr;
+  BmpHeaderInfo* info = BmpHeaderOf(state);
+  if (info == nullptr) return;
+  if (info->compression == 1 || info->compression == 2) info->fileLength += 2;
+  StoreEstimate(record, info->fileLength);
+}
+
+void ReleaseBmpTransfer(BmpFormatState& state) {
+  const abi::FormatRecord& record = *state.record;
+  state.chunkBuffer.Release(record);
+  state.rowBuffer.Release(record);
+  CloseHostFileStream(state.stream);
+}
+
+void BmpFormatMain(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* dataSlot, std::int16_t* result,
+                   const FormatDialog& dialog) {
+  if (result == nullptr || record == nullptr) return;
+  BmpFormatState* state = WorkingRecord<BmpFormatState>(*record, dataSlot);
+  if (state == nullptr) {
+    *result = kMemoryFull;
+    return;
+  }
+  state->record = record;
+  state->result = kNoError;
+  state->dialog = dialog;
+  HandleSelector(*state, selector);
+  *result = state->result;
+}
+
+}  // namespace Project

@@ -1,0 +1,146 @@
+#include "framework/core/process/executable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/core/process/process.h"
+#include "framework/core/process/timer.h"
+#include "os/event_loop.h"
+
+namespace Tarvo {
+namespace {
+
+std::vector<std::string> gLog;
+
+class Node : public CExecutable {
+ public:
+  Node(const char* name, CExecutable* parent, bool autoOpen = true, bool owned = false)
+      : CExecutable(parent, autoOpen, owned), name_(name) {}
+  ~Node() override { gLog.push_back(name_ + " deleted"); }
+  void DoOpen() override {
+    gLog.push_back(name_ + " open");
+    if (stopOnOpen) RequestStop(true);
+  }
+  void DoClose() override { gLog.push_back(name_ + " close"); }
+  bool CanStop() override { return canStop; }
+
+  bool stopOnOpen = false;
+  bool canStop = true;
+
+ private:
+  std::string name_;
+};
+
+TEST(ExecutableTree, OpenClosesAndDeletesOwnedChildrenLastFirst) {
+  gLog.clear();
+  Node root("root", nullptr);
+  new Node("owned", &root, true, true);
+  Node kept("kept", &root, false, false);
+  root.Open();
+  root.Open();  // a second open does nothing
+  EXPECT_EQ(gLog, (std::vector<std::string>{"root open", "owned open"}));
+  gLog.clear();
+  root.Close();
+  EXPECT_EQ(gLog, (std::vector<std::string>{"owned close", "owned deleted", "root close"}));
+  EXPECT_EQ(root.GetChildren().GetCount(), 1u);  // the closed, unowned child stays listed
+}
+
+TEST(ExecutableTree, AStopRequestedInDoOpenOpensNoChildren) {
+  gLog.clear();
+  Node root("root", nullptr);
+  root.stopOnOpen = true;
+  Node child("child", &root);
+  root.Open();
+  EXPECT_EQ(gLog, (std::vector<std::string>{"root open"}));
+}
+
+TEST(ExecutableTree, DestroyingAParentLeavesSurvivorsWithoutParentOrSupervisor) {
+  gLog.clear();
+  auto* parent = new Node("parent", nullptr);
+  Node child("child", parent, false, false);
+  EXPECT_EQ(child.GetSupervisor(), parent);
+  delete parent;
+  EXPECT_EQ(child.GetParent(), nullptr);
+  EXPECT_EQ(child.GetSupervisor(), nullptr);
+}
+
+TEST(ExecutableTree, AVetoedStopIsWithdrawnUpTheTree) {
+  gLog.clear();
+  Node root("root", nullptr);
+  Node child("child", &root);
+  root.Open();
+  child.canStop = false;
+  child.RequestStop(true);
+  EXPECT_TRUE(root.IsStopRequested());
+  EXPECT_TRUE(child.CheckContinue(child.IsStopRequested()));
+  EXPECT_FALSE(root.IsStopRequested());
+  EXPECT_FALSE(child.IsStopRequested());
+}
+
+TEST(ExecutableTree, AChildsOwnStopClosesTheChildNotItsParent) {
+  gLog.clear();
+  Node root("root", nullptr);
+  Node child("child", &root);
+  root.Open();
+  child.SetStopRequest(true);
+  EXPECT_TRUE(root.CheckContinue(false));
+  EXPECT_TRUE(root.IsOpen());
+  EXPECT_TRUE(child.IsClosed());
+}
+
+struct StopAfter {
+  CExecutable* node;
+  int firings = 0;
+  int wanted;
+};
+
+void CountAndStop(CTimer*, CSystemTime, CSystemTime, void* data) {
+  auto* stop = static_cast<StopAfter*>(data);
+  if (++stop->firings == stop->wanted) stop->node->RequestStop(true);
+}
+
+TEST(RunLoop, ANestedRunEndsAtTheObserversNextCallAfterAStopRequest) {
+  gLog.clear();
+  CProcess process;
+  Node dialog("dialog", &process, false, false);
+  dialog.Open();
+  StopAfter stop{&dialog, 0, 3};
+  CTimer timer(0.005, CountAndStop, &stop, nullptr);
+  timer.Start();
+  dialog.Run();
+  EXPECT_EQ(stop.firings, 3);
+  EXPECT_TRUE(dialog.IsClosed());
+  EXPECT_EQ(GetCurrentExecutable(), nullptr);
+  EXPECT_TRUE(process.IsOpen() || process.IsClosed());
+}
+
+void DeleteSelf(CTimer* timer, CSystemTime, CSystemTime, void* data) {
+  ++*static_cast<int*>(data);
+  delete timer;
+}
+
+TEST(Timers, ATimerMayDeleteItselfAndElapsedCountsFromTheStart) {
+  CProcess process;
+  int fired = 0;
+  auto* timer = new CTimer(0.002, DeleteSelf, &fired, nullptr);
+  timer->Start();
+  const CSystemTime started = timer->GetLastFire();
+  os::EventLoop::Main().TakeEvent(0, 0.03);
+  EXPECT_EQ(fired, 1);
+  int running = 0;
+  for (CTimer* t = CTimer::GetFirstRunning(); t != nullptr; t = t->GetNextRunning()) ++running;
+  EXPECT_EQ(running, 1);  // the process's idle timer
+  CTimer probe(0.5, nullptr, nullptr, nullptr);
+  probe.Start();
+  const CSystemTime before = probe.GetLastFire();
+  probe.SetInterval(0.5);  // the same interval changes nothing
+  EXPECT_EQ(probe.GetLastFire().Seconds(), before.Seconds());
+  probe.FireFromSystem(before.Seconds() + 0.25);
+  EXPECT_NEAR(probe.GetLastFire().Seconds() - before.Seconds(), 0.25, 1e-9);
+  EXPECT_GT(started.Seconds(), 0);
+}
+
+}  // namespace
+}  // namespace Tarvo
