@@ -42,16 +42,16 @@ class CBasicPixmap : public CPixmap {
   std::int32_t GetTileY(std::int32_t y) const override { return y - originY_; }
   void Resize(std::int32_t width, std::int32_t height) override;
 
-  std::int64_t GetPixelCount() const { return static_cast<std::int64_t>(width_) * height_; }
+  virtual std::int64_t GetPixelCount() const { return static_cast<std::int64_t>(width_) * height_; }
   virtual std::uint8_t* GetBaseAddress() const = 0;
-  void DescribeAll(CPlaneRows& rows) const;
+  virtual void DescribeAll(CPlaneRows& rows) const;
   // x and y relative to the pixmap's top-left pixel; a width or height of 0 or less reaches the right or bottom
   // edge. The caller keeps the rectangle inside the pixmap.
-  void DescribeRect(CPlaneRows& rows, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
-                    std::int32_t firstPlane, std::int32_t planeCount) const;
+  virtual void DescribeRect(CPlaneRows& rows, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                            std::int32_t firstPlane, std::int32_t planeCount) const;
   // The part of a rectangle in pixmap coordinates that lies inside the bounds.
-  void DescribeIntersection(CPlaneRows& rows, const CRectL& rect, std::int32_t firstPlane,
-                            std::int32_t planeCount) const;
+  virtual void DescribeIntersection(CPlaneRows& rows, const CRectL& rect, std::int32_t firstPlane,
+                                    std::int32_t planeCount) const;
 
   // Bytes of all planes: rowBytes x height x planes.
   std::int64_t GetImageBytes() const { return static_cast<std::int64_t>(rowBytes_) * height_ * planes_; }

@@ -219,5 +219,30 @@ TEST(PixmapScaler, ClampValueTakesTheLowBoundFirst) {
   EXPECT_EQ(ClampValue(6, 4, 1), 1);
 }
 
+// Growing float samples: across, each product and the sum are rounded to single precision; down, the blend is
+// worked in double and rounded once.
+TEST(PixScaler, FloatInterpolationRoundsAcrossInSingleAndDownInDouble) {
+  const float a = 0.1f, b = 2.96f;
+  const float t = static_cast<float>(1.0 / 3.0);
+  const float w = 1.0f - t;
+  const float across = w * a + t * b;
+  const float down = static_cast<float>(static_cast<double>(t) * b + static_cast<double>(w) * a);
+  ASSERT_NE(across, down) << "the samples must tell the two roundings apart";
+
+  CMemoryPixmap row(32, 2, 1, 1, 1, 0);
+  SetSample(row, 0, 0, 0, Bits(a));
+  SetSample(row, 1, 0, 0, Bits(b));
+  CMemoryPixmap wide(32, 4, 1, 1, 1, 0);
+  ScalePixmap(wide, row, wide.GetBounds(), row.GetBounds(), kFloats, 0, -1, 0, -1);
+  EXPECT_EQ(GetSample(wide, 1, 0, 0), Bits(across));
+
+  CMemoryPixmap column(32, 1, 2, 1, 1, 0);
+  SetSample(column, 0, 0, 0, Bits(a));
+  SetSample(column, 0, 1, 0, Bits(b));
+  CMemoryPixmap tall(32, 1, 4, 1, 1, 0);
+  ScalePixmap(tall, column, tall.GetBounds(), column.GetBounds(), kFloats, 0, -1, 0, -1);
+  EXPECT_EQ(GetSample(tall, 0, 1, 0), Bits(down));
+}
+
 }  // namespace
 }  // namespace Tarvo::testing

@@ -1,9 +1,14 @@
 #include "framework/core/messaging/key_table.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
+#include "framework/core/geometry/point.h"
 #include "framework/core/messaging/keyboard.h"
+#include "os/clock.h"
 #include "os/desktop.h"
+#include "os/event_loop.h"
 
 namespace Tarvo {
 
@@ -37,6 +42,26 @@ constexpr std::array<std::uint8_t, 167> kKeyCodes = {
     82,  65,  69,  78,  67,  75,  81, 71,  76,                                 // 159-167
 };
 
+constexpr std::uint32_t kLeftOrRightButton = 0x3;
+constexpr std::uint32_t kMiddleButton = 0x4;
+
+using os::MaskOf;
+using os::NativeEventType;
+
+constexpr os::EventMask kWaitedMouseEvents =
+    MaskOf(NativeEventType::kLeftMouseUp) | MaskOf(NativeEventType::kRightMouseUp) |
+    MaskOf(NativeEventType::kMouseMoved) | MaskOf(NativeEventType::kLeftMouseDragged) |
+    MaskOf(NativeEventType::kRightMouseDragged);
+constexpr os::EventMask kPendingClicks =
+    MaskOf(NativeEventType::kLeftMouseDown) | MaskOf(NativeEventType::kLeftMouseUp) |
+    MaskOf(NativeEventType::kRightMouseDown) | MaskOf(NativeEventType::kRightMouseUp) |
+    MaskOf(NativeEventType::kOtherMouseDown) | MaskOf(NativeEventType::kOtherMouseUp);
+
+bool ButtonHeld(std::uint32_t buttons, bool clickPending) {
+  if (clickPending) return false;
+  return (buttons & kLeftOrRightButton) != 0 || (buttons & kMiddleButton) != 0;
+}
+
 constexpr unsigned kCommandKey = 55;
 constexpr unsigned kShiftKey = 56;
 constexpr unsigned kCapsLockKey = 57;
@@ -63,6 +88,35 @@ void GetModifierState(CKeyboardMod& modifiers) {
   modifiers.SetShift(down(kShiftKey));
   modifiers.SetCapsLock(down(kCapsLockKey));
   modifiers.SetSpace(down(kSpaceKey));
+}
+
+}  // namespace Tarvo
+
+namespace Tarvo {
+
+void GetGlobalMouse(CPointD& where) { os::GetMouseLocation(where.x, where.y); }
+
+bool WaitMouseEvent(CPointD& where, double timeout) {
+  os::EventLoop& loop = os::EventLoop::Main();
+  const double deadline = os::SecondsSinceBoot() + std::max(timeout, 0.0);
+  std::optional<os::NativeEvent> event = loop.PeekEvent(kWaitedMouseEvents);
+  while (!event) {
+    const double left = deadline - os::SecondsSinceBoot();
+    if (left <= 0) break;
+    // Turn the loop (timers fire) without taking anything that is not waited for.
+    loop.TakeEvent(0, std::min(left, 0.01));
+    event = loop.PeekEvent(kWaitedMouseEvents);
+  }
+  if (event) {
+    where = CPointD{event->x, event->y};
+    if (event->type == NativeEventType::kLeftMouseDragged || event->type == NativeEventType::kRightMouseDragged) {
+      loop.TakeEvent(MaskOf(event->type), 0);
+    }
+    const std::uint32_t buttons = os::PressedMouseButtons();
+    return (buttons & kLeftOrRightButton) != 0 || (buttons & kMiddleButton) != 0;
+  }
+  GetGlobalMouse(where);
+  return ButtonHeld(os::PressedMouseButtons(), loop.PeekEvent(kPendingClicks).has_value());
 }
 
 }  // namespace Tarvo

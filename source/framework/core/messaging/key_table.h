@@ -7,6 +7,7 @@
 namespace Tarvo {
 
 class CKeyboardMod;
+struct CPointD;
 
 inline constexpr unsigned kNoKeyCode = 255;
 
@@ -17,5 +18,12 @@ bool IsKeyDown(unsigned keyCode);
 
 // The left-hand modifier keys and the space bar, from the keyboard map.
 void GetModifierState(CKeyboardMod& modifiers);
+
+// The mouse in top-left global coordinates.
+void GetGlobalMouse(CPointD& where);
+
+// Waits up to `timeout` seconds for mouse movement or a release, taking one queued drag per call. True when a
+// button is still held and no click or release waits in the queue.
+bool WaitMouseEvent(CPointD& where, double timeout);
 
 }  // namespace Tarvo
