@@ -29,15 +29,16 @@ std::string Slurp(const fs::path& path) {
 }
 
 Outcome RunRunner(const std::string& arguments, const TemporaryFolder& folder) {
-  const std::string command = "cd '" + folder.Path().string() + "' && '" + Runner().string() + "' " + arguments +
-                              " >out.txt 2>err.txt";
+  const std::string command =
+      "cd '" + folder.Path().string() + "' && '" + Runner().string() + "' " + arguments + " >out.txt 2>err.txt";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(folder / "out.txt"), Slurp(folder / "err.txt")};
 }
 
 void WriteLvd(const fs::path& path, const Document& doc) {
   const auto bytes = SerialiseLvd(doc);
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 TEST(RunnerCli, WrongCommandLinesExitWithTwoAndSayWhatIsAllowed) {
@@ -102,8 +103,7 @@ TEST(RunnerCli, ConvertsInPlaceAndChangesDepth) {
   EXPECT_EQ(back.depth, 16);
   EXPECT_EQ(back.Get(0, 3, 2), std::floor(doc.Get(0, 3, 2) * 32768 / 255 + 0.5));
   EXPECT_EQ(RunRunner("convert a.lvd b.lvd --depth 32", folder).exit, 0);
-  EXPECT_NEAR(ReadLvd(folder / "b.lvd").Get(0, 0, 0), std::pow((doc.Get(0, 0, 0) / 255 + 0.055) / 1.055, 2.4),
-              0.01);
+  EXPECT_NEAR(ReadLvd(folder / "b.lvd").Get(0, 0, 0), std::pow((doc.Get(0, 0, 0) / 255 + 0.055) / 1.055, 2.4), 0.01);
 }
 
 }  // namespace
