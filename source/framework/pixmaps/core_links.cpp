@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <cmath>
 
-#include "os/clock.h"
-
 namespace Tarvo::pixcore {
 
 std::int32_t StatusFromErrno(int error) {
@@ -27,7 +25,5 @@ std::int32_t StatusFromErrno(int error) {
 }
 
 double RoundHalfAwayFromZero(double x) { return x >= 0 ? std::floor(x + 0.5) : std::ceil(x - 0.5); }
-
-double EventTimeNow() { return os::SecondsSinceBoot(); }
 
 }  // namespace Tarvo::pixcore

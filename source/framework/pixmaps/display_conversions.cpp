@@ -1,4 +1,5 @@
 // Planar 8-bit pixels into the interleaved 32-bit pixels of a display pixmap.
+#include <algorithm>
 #include <cstdint>
 
 #include "framework/pixmaps/basic_pixmap.h"
@@ -23,14 +24,18 @@ void Convert(const CBasicPixmap& source, CDisplayPixmap& destination, const CRec
                                          : layout == SourceLayout::GrayAlpha ? 2
                                          : layout == SourceLayout::RGB       ? 3
                                                                              : 4;
+  if (source.GetDepth() != 8 || destination.GetDepth() != 32) return;
   if (to.planeCount < 1 || from.planeCount < kPlanesNeeded) return;
-  for (std::int32_t row = 0; row < to.height; ++row) {
+  // Never more than the source rectangle holds.
+  const std::int32_t width = std::min(to.width, from.width);
+  const std::int32_t height = std::min(to.height, from.height);
+  for (std::int32_t row = 0; row < height; ++row) {
     std::uint8_t* out = to.Row(0, row);
     const std::uint8_t* p0 = from.Row(0, row);
     const std::uint8_t* p1 = kPlanesNeeded > 1 ? from.Row(1, row) : nullptr;
     const std::uint8_t* p2 = kPlanesNeeded > 2 ? from.Row(2, row) : nullptr;
     const std::uint8_t* p3 = kPlanesNeeded > 3 ? from.Row(3, row) : nullptr;
-    for (std::int32_t x = 0; x < to.width; ++x, out += 4) {
+    for (std::int32_t x = 0; x < width; ++x, out += 4) {
       if constexpr (layout == SourceLayout::Gray) {
         out[0] = kOpaque, out[1] = out[2] = out[3] = p0[x];
       } else if constexpr (layout == SourceLayout::GrayAlpha) {

@@ -147,7 +147,9 @@ template <class Sample>
 void CPixScaler::RunPart(CPixmap& destination, CPixmap& source, const CRectL& part, const CRectL& sourceRect,
                          std::int32_t destinationFirstPlane, std::int32_t destinationPlaneCount,
                          std::int32_t sourceFirstPlane, std::int32_t sourcePlaneCount) {
+  constexpr std::int32_t kSampleBits = 8 * sizeof(Sample);
   if (part.IsEmpty() || sourceRect.IsEmpty()) return;
+  if (destination.GetDepth() != kSampleBits || source.GetDepth() != kSampleBits) return;
   CPixRegionCache to(destination, part, destinationFirstPlane, destinationPlaneCount, OutsideMode::FillValues, false);
   {
     CPixRegionCache from(source, sourceRect, sourceFirstPlane, sourcePlaneCount, OutsideMode::FillValues, false);

@@ -110,10 +110,12 @@ bool InterleavePiece(CTileWalkerSet& set, void*) {
 void CopyPixels(CPixmap& destination, CPixmap& source, const CRectL& destinationRect, const CRectL& sourceRect,
                 std::int32_t destinationFirstPlane, std::int32_t destinationPlaneCount, std::int32_t sourceFirstPlane,
                 std::int32_t sourcePlaneCount) {
+  if (source.GetDepth() != destination.GetDepth()) return;
   WithSampleType(destination.GetDepth(), [&](auto sample) {
     CTileWalkerSet set(destination, source, destinationRect, sourceRect, destinationFirstPlane, destinationPlaneCount,
                        sourceFirstPlane, sourcePlaneCount);
-    if (set.OperandCount() == 2) set.Walk(&CopyPiece<decltype(sample)>, nullptr);
+    if (set.OperandCount() != 2 || set.Operand(1).GetPlaneCount() < set.Operand(0).GetPlaneCount()) return;
+    set.Walk(&CopyPiece<decltype(sample)>, nullptr);
   });
 }
 
@@ -134,6 +136,7 @@ void InvertPixels(CPixmap& pixmap, const CRectL& rect, std::int32_t firstPlane, 
 
 void InterleaveToARGB(CPixmap& destination, CPixmap& source) {
   constexpr std::int32_t kMostPlanes = 4;
+  if (destination.GetDepth() != 32 || source.GetDepth() != 8) return;
   const std::int32_t planes = std::clamp(source.GetPlaneCount(), 1, kMostPlanes);
   CTileWalkerSet set(destination, source, destination.GetBounds(), source.GetBounds(), 0, 1, 0, planes);
   if (set.OperandCount() == 2) set.Walk(&InterleavePiece, nullptr);

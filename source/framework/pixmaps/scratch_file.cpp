@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <memory>
 
+#include "framework/core/messaging/system_time.h"
 #include "framework/pixmaps/core_links.h"
 #include "framework/pixmaps/scratch_volumes.h"
 #include "framework/pixmaps/virtual_heap.h"
@@ -26,7 +27,7 @@ constexpr std::size_t kMaxCandidateVolumes = 64;
 
 // Process id, event time in ticks and the marker; the file index follows.
 std::string ScratchNamePrefix() {
-  const auto ticks = static_cast<std::uint32_t>(static_cast<std::int64_t>(RoundHalfAwayFromZero(EventTimeNow() * 60)));
+  const auto ticks = static_cast<std::uint32_t>(CSystemTime::Now().ToTicks());
   return std::to_string(getpid()) + "_" + std::to_string(ticks) + "_TVM_";
 }
 

@@ -67,10 +67,17 @@ void CVirtualPixmap::Apply(const Geometry& geometry) {
   planeStride_ = geometry.planeStride;
 }
 
+// Records go back to the heap; when the heap has already ended, their slots went with it and they are deleted.
 void CVirtualPixmap::ShrinkTable(std::size_t count) {
-  CVirtualHeap* heap = CVirtualHeap::Get(true);
+  CVirtualHeap* heap = CVirtualHeap::Get(false);
   while (tiles_.size() > count) {
-    if (CVirtualTile* tile = tiles_.back()) heap->ReleaseTile(tile);
+    if (CVirtualTile* tile = tiles_.back()) {
+      if (heap != nullptr) {
+        heap->ReleaseTile(tile);
+      } else {
+        delete tile;
+      }
+    }
     tiles_.pop_back();
   }
 }

@@ -219,12 +219,6 @@ TEST(PixmapScaler, ClampValueTakesTheLowBoundFirst) {
   EXPECT_EQ(ClampValue(6, 4, 1), 1);
 }
 
-}  // namespace
-}  // namespace Tarvo::testing
-
-namespace Tarvo::testing {
-namespace {
-
 // Growing float samples: across, each product and the sum are rounded to single precision; down, the blend is
 // worked in double and rounded once.
 TEST(PixScaler, FloatInterpolationRoundsAcrossInSingleAndDownInDouble) {

@@ -119,6 +119,18 @@ TEST_P(RandomOperations, OnATiledPixmapUnderATightBudgetEqualTheSameOnAMemoryPix
     if (round % 20 == 19) ExpectSame(tiled, plain);
   }
   EXPECT_LE(Heap().GetBytesHeld(), Heap().GetLimit() + 2 * TileBytes(tiledSource.GetSizeClass()));
+  EXPECT_GT(ScratchFilesOnDisk(), 0u);
+}
+
+TEST_P(RandomOperations, LeaveNoScratchFileBehind) {
+  {
+    CVirtualPixmap tiled(GetParam(), kWidth, kHeight, kPlanes, kPresetMark, false, true);
+    Heap().SetLimit(TileBytes(tiled.GetSizeClass()));
+    FillRandomly(tiled);
+    InvertPixels(tiled, tiled.GetBounds(), 0, -1);
+  }
+  ShutdownServices();
+  EXPECT_EQ(ScratchFilesOnDisk(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, RandomOperations, ::testing::Values(3, 4, 5));
@@ -202,6 +214,25 @@ TEST(PixelOperations, LookupTablesMapEverySampleOfTheRows) {
   ApplyLUT(rows, tables.data(), 1);
   EXPECT_EQ(GetSample(pixmap, 2, 1, 0), 253u);
   EXPECT_EQ(GetSample(pixmap, 0, 1, 1), 245u);
+}
+
+TEST(PixelOperations, MismatchedOperandsAreLeftAlone) {
+  CMemoryPixmap bytes(8, 4, 4, 1, 1, 0);
+  CMemoryPixmap words(16, 4, 4, 3, 1, 0);
+  const std::uint8_t five[1] = {5};
+  FillPlanes(bytes, bytes.GetBounds(), five, 0, -1);
+  const std::uint16_t nine[3] = {9, 9, 9};
+  FillPlanes(words, words.GetBounds(), nine, 0, -1);
+  CopyPixels(words, bytes, words.GetBounds(), bytes.GetBounds(), 0, -1, 0, -1);  // depths differ
+  EXPECT_EQ(GetSample(words, 3, 3, 0), 9u);
+  CMemoryPixmap threeBytes(8, 4, 4, 3, 1, 0);
+  FillPlanes(threeBytes, threeBytes.GetBounds(), nine, 0, -1);
+  CopyPixels(threeBytes, bytes, threeBytes.GetBounds(), bytes.GetBounds(), 0, -1, 0, -1);  // too few planes
+  EXPECT_EQ(GetSample(threeBytes, 3, 3, 2), 9u);
+  InterleaveToARGB(bytes, threeBytes);  // not a 32-bit destination
+  EXPECT_EQ(GetSample(bytes, 3, 3, 0), 5u);
+  ScalePixmap(words, bytes, words.GetBounds(), bytes.GetBounds(), 1, 0, 1, 0, 1);  // 16-bit kind on 8-bit samples
+  EXPECT_EQ(GetSample(words, 0, 0, 0), 9u);
 }
 
 }  // namespace

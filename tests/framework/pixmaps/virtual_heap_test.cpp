@@ -10,6 +10,7 @@
 
 #include "framework/pixmaps/core_links.h"
 #include "framework/pixmaps/scratch_file.h"
+#include "framework/pixmaps/virtual_pixmap.h"
 #include "scratch_fixture.h"
 
 namespace Tarvo::testing {
@@ -211,6 +212,17 @@ TEST_F(VirtualHeap, TheScratchFolderMustBeOursAndClosedToOthers) {
     ASSERT_EQ(chown(foreign.c_str(), 65534, 65534), 0);
     EXPECT_THROW(EnsurePrivateFolder(foreign), CSystemError);
   }
+}
+
+TEST_F(VirtualHeap, APixmapThatOutlivesTheHeapStillEndsCleanly) {
+  auto pixmap = std::make_unique<CVirtualPixmap>(3, 100, 100, 1, 4, true, true);
+  std::uint8_t* data = nullptr;
+  pixmap->LockTile(0, 0, 0, data, true);
+  pixmap->UnlockTile(0, 0, 0, data, true, true);
+  ShutdownServices();
+  pixmap.reset();
+  EXPECT_EQ(CVirtualHeap::Get(false), nullptr);
+  EXPECT_EQ(ScratchFilesOnDisk(), 0u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "framework/core/errors/exception.h"
 #include "framework/core/services/mutex.h"
+#include "framework/core/services/service.h"
 #include "framework/core/services/user_interface.h"
 
 namespace Tarvo {
@@ -73,6 +74,16 @@ TEST_F(Reporting, BoundariesTranslateWhatTheyCatch) {
   EXPECT_EQ(ui.last.explanation, "$$$/Tarvo/SystemError/Mac/fnfErr=The file or directory could not be found.");
   EXPECT_TRUE(RunReportingExceptions([] {}));
   EXPECT_EQ(ui.alerts, 3);
+}
+
+TEST(Reporter, WithoutADisplayAlertsGoToStandardError) {
+  ShutdownServices();
+  ::testing::internal::CaptureStderr();
+  GetReporter()->Report(CSystemError(-108));
+  GetReporter()->Report(CError("x", false, false));  // a beep: nothing to write
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "Error: The operation could not be completed. There is not enough memory.\n");
+  ShutdownServices();
 }
 
 TEST(MutexThreads, TheHolderMayEnterAgainAndOthersWait) {

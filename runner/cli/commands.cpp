@@ -1,0 +1,270 @@
+#include "cli/commands.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/errors.h"
+#include "cli/progress_bar.h"
+
+namespace runner {
+namespace {
+
+namespace fs = std::filesystem;
+using standin::Document;
+using standin::ImageMode;
+using standin::PluginKind;
+using standin::PluginSpec;
+
+const PluginSpec& Find(const std::string& name, PluginKind kind) {
+  const PluginSpec* plugin = standin::FindPlugin(name);
+  if (!plugin || plugin->kind != kind) {
+    std::string known;
+    for (const auto& p : standin::Plugins()) {
+      if (p.kind != kind || !p.available) continue;
+      if (!known.empty()) known += ", ";
+      known += p.name;
+    }
+    throw UsageError("there is no " + std::string(kind == PluginKind::Filter ? "filter" : "plug-in") + " '" + name +
+                     "'; the filters are " + known);
+  }
+  return *plugin;
+}
+
+std::array<uint8_t, 4> ParseColour(const std::string& text, const char* what) {
+  if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    throw UsageError(std::string(what) + " takes a colour RRGGBB, not '" + text + "'");
+  const unsigned long value = std::stoul(text, nullptr, 16);
+  return {uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value), 0};
+}
+
+// A colour one byte a plane in the document's mode.
+std::array<uint8_t, 4> InMode(const std::array<uint8_t, 4>& rgb, ImageMode mode) {
+  const int grey = (rgb[0] * 299 + rgb[1] * 587 + rgb[2] * 114 + 500) / 1000;
+  switch (mode) {
+    case ImageMode::Grey:
+    case ImageMode::Duotone:
+    case ImageMode::Bitmap:
+      return {uint8_t(grey), 0, 0, 0};
+    case ImageMode::CMYK: {
+      const int key = 255 - std::max({rgb[0], rgb[1], rgb[2]});
+      auto ink = [&](int c) { return uint8_t(key == 255 ? 0 : (255 - c - key) * 255 / (255 - key)); };
+      return {ink(rgb[0]), ink(rgb[1]), ink(rgb[2]), uint8_t(key)};
+    }
+    default:
+      return rgb;
+  }
+}
+
+standin::InterpolationMethod Method(const std::string& name) {
+  if (name == "nearest") return standin::InterpolationMethod::Nearest;
+  if (name == "bilinear") return standin::InterpolationMethod::Bilinear;
+  if (name == "bicubic") return standin::InterpolationMethod::Bicubic;
+  throw UsageError("--interpolation takes nearest, bilinear or bicubic, not '" + name + "'");
+}
+
+void ApplyOptions(Context& context, const DocumentOptions& options, Document& doc) {
+  context.host->properties.interpolation = Method(options.interpolation);
+  if (options.ppi) doc.resolution = *options.ppi;
+  if (!options.foreground.empty()) doc.foreground = InMode(ParseColour(options.foreground, "--foreground"), doc.mode);
+  if (!options.background.empty()) doc.background = InMode(ParseColour(options.background, "--background"), doc.mode);
+  if (!options.mask.empty()) {
+    Document mask = LoadDocument(context, options.mask);
+    standin::ExpandToGreyOrRGB(mask);
+    standin::ConvertDepth(mask, 8);
+    if (mask.width != doc.width || mask.height != doc.height || mask.ColourPlanes() != 1)
+      throw Failure("the mask " + options.mask + " must be a grey image of " + std::to_string(doc.width) + " x " +
+                    std::to_string(doc.height) + " pixels.");
+    doc.selection = mask.planes[0];
+  }
+}
+
+Document Open(Context& context, const DocumentOptions& options, const std::string& in, bool forFilter) {
+  Document doc = LoadDocument(context, in);
+  if (forFilter) standin::ExpandToGreyOrRGB(doc);
+  if (options.depth) {
+    try {
+      standin::ConvertDepth(doc, *options.depth);
+    } catch (const std::invalid_argument& e) {
+      throw Failure("cannot convert " + in + ": " + e.what() + ".");
+    }
+  }
+  ApplyOptions(context, options, doc);
+  return doc;
+}
+
+// Shear's curve needs its first and last point indices; the runner supplies them unless given.
+void CompleteShear(const PluginSpec& plugin, standin::Descriptor& keys) {
+  if (std::string(plugin.name) != "Shear") return;
+  const auto* points = keys.Find(standin::MakeFourCC("ShrP"));
+  if (!points) return;
+  const auto& list = std::get<standin::ListValue>(points->v);
+  if (!keys.Has(standin::MakeFourCC("ShrS"))) keys.Put(standin::MakeFourCC("ShrS"), standin::Value{int32_t(0)});
+  if (!keys.Has(standin::MakeFourCC("ShrE")))
+    keys.Put(standin::MakeFourCC("ShrE"), standin::Value{int32_t(list.items.size()) - 1});
+}
+
+// Data values (an embedded map) cannot be given on a command line and are left out of the replay.
+std::string ReplayLine(const standin::Descriptor& recorded) {
+  standin::Descriptor shown;
+  for (const auto& [key, value] : recorded.items)
+    if (!std::holds_alternative<standin::DataValue>(value.v)) shown.items.emplace_back(key, value);
+  return standin::DescribeDescriptor(shown);
+}
+
+standin::RunResult Run(Context& context, const PluginSpec& plugin, Document& doc, const DocumentOptions& options,
+                       std::shared_ptr<standin::Descriptor> keys) {
+  std::string why;
+  if (!standin::Accepts(plugin, standin::RecordMode(doc.mode, doc.depth), doc.depth, doc.PlaneCount(), why))
+    throw Failure(why + ".");
+  standin::RunOptions run;
+  run.rect = options.rect;
+  run.descriptor = std::move(keys);
+  run.interrupt = context.interrupt;
+  ProgressBar bar(plugin.title);
+  run.progress = [&](int32_t done, int32_t total) { bar.Update(done, total); };
+  standin::RunResult result;
+  try {
+    result = context.host->RunFilter(plugin.name, doc, run);
+  } catch (const std::invalid_argument& e) {
+    throw UsageError(e.what());
+  } catch (const std::exception& e) {
+    throw Failure(std::string(plugin.title) + " failed: " + e.what() + ".");
+  }
+  if (!result.Ok()) FailWith(plugin.title, result, context.interrupt);
+  if (context.interrupt && context.interrupt->load()) throw Interrupted();
+  return result;
+}
+
+}  // namespace
+
+void ListPlugins() {
+  for (const auto& plugin : standin::Plugins()) {
+    const char* kind = plugin.kind == PluginKind::Filter   ? "filter"
+                       : plugin.kind == PluginKind::Format ? "format"
+                                                           : "export";
+    std::printf("%-18s %-7s %2d  %s%s\n", plugin.name, kind, plugin.number, plugin.title,
+                plugin.available ? "" : " (no plug-in behind the entry)");
+  }
+}
+
+void HelpPlugin(const std::string& name) {
+  const PluginSpec* plugin = standin::FindPlugin(name);
+  if (!plugin) throw UsageError("there is no plug-in '" + name + "'; 'list' shows them");
+  std::printf("%s (Entry%s, %s %d)\n", plugin->title, plugin->name,
+              plugin->kind == PluginKind::Filter   ? "filter"
+              : plugin->kind == PluginKind::Format ? "format"
+                                                   : "export",
+              plugin->number);
+  if (!plugin->available) {
+    std::printf("  The module has no plug-in behind this entry.\n");
+    return;
+  }
+  auto keys = [](const char* title, const std::vector<standin::KeySpec>& list) {
+    if (list.empty()) return;
+    std::printf("%s\n", title);
+    for (const auto& key : list) std::printf("  %s\n", standin::DescribeKey(key).c_str());
+  };
+  keys(plugin->kind == PluginKind::Format ? "Keys when saving (--save):" : "Keys:", plugin->keys);
+  keys("Keys when opening (--open):", plugin->readKeys);
+  if (plugin->kind == PluginKind::Format) {
+    std::string extensions;
+    for (const char* e : plugin->extensions) extensions += std::string(" ") + e;
+    std::printf("Extensions:%s\n", extensions.c_str());
+  }
+  const auto& accepts = plugin->accepts;
+  if (accepts.depths.empty()) return;
+  std::string modes;
+  for (int mode : accepts.recordModes) {
+    ImageMode base;
+    int depth;
+    if (!standin::ModeFromRecord(mode, base, depth)) continue;
+    if (!modes.empty()) modes += ", ";
+    modes += standin::ModeName(base);
+    if (mode > 9) {
+      modes += '-';
+      modes += std::to_string(depth);
+    }
+  }
+  std::string depths;
+  for (int depth : accepts.depths) depths += (depths.empty() ? "" : ", ") + std::to_string(depth);
+  std::printf("Modes: %s\nDepths: %s bits\n", modes.c_str(), depths.c_str());
+  if (accepts.maxPlanes) std::printf("At most %d planes.\n", accepts.maxPlanes);
+}
+
+void FilterCommand(Context& context, const DocumentOptions& options, const std::string& name, const std::string& in,
+                   const std::string& out, const std::vector<std::string>& words) {
+  const PluginSpec& plugin = Find(name, PluginKind::Filter);
+  if (!plugin.available) throw UsageError(std::string(plugin.name) + " is not a filter of the module");
+  auto keys = ParseKeys(plugin, plugin.keys, words);
+  CompleteShear(plugin, *keys);
+  Document doc = Open(context, options, in, true);
+  const standin::RunResult result = Run(context, plugin, doc, options, keys);
+  SaveDocument(context, doc, out);
+  std::printf("%s\n", result.recorded ? ReplayLine(*result.recorded).c_str() : "");
+}
+
+void ConvertCommand(Context& context, const DocumentOptions& options, const std::string& in, const std::string& out) {
+  Document doc = Open(context, options, in, false);
+  SaveDocument(context, doc, out);
+}
+
+void FindPhotosCommand(Context& context, const DocumentOptions& options, const std::string& in,
+                       const std::vector<std::string>& words) {
+  const PluginSpec& plugin = Find("CropPhotos", PluginKind::Filter);
+  auto keys = ParseKeys(plugin, plugin.keys, words);
+  Document doc = Open(context, options, in, true);
+  const standin::RunResult result = Run(context, plugin, doc, options, keys);
+  const standin::Value* corners = result.recorded ? result.recorded->Find(standin::MakeFourCC("Vl  ")) : nullptr;
+  const auto* list = corners ? std::get_if<standin::ListValue>(&corners->v) : nullptr;
+  if (!list || list->items.empty() || list->items.size() % 8)
+    throw Failure(std::string(plugin.title) + " failed: it returned no corners.");
+  nlohmann::json photos = nlohmann::json::array();
+  for (size_t i = 0; i < list->items.size(); i += 8) {
+    nlohmann::json quad = nlohmann::json::array();
+    for (size_t c = 0; c < 8; c += 2) {
+      const auto x = standin::AsFloat(list->items[i + c]), y = standin::AsFloat(list->items[i + c + 1]);
+      if (!x || !y) throw Failure(std::string(plugin.title) + " failed: it returned corners that are not numbers.");
+      quad.push_back({*x, *y});
+    }
+    photos.push_back(quad);
+  }
+  std::printf("%s\n", nlohmann::json{{"photos", photos}}.dump().c_str());
+}
+
+void ExportPathsCommand(Context& context, const DocumentOptions& options, const std::string& in, const std::string& out,
+                        const std::vector<std::string>& paths, const std::vector<std::string>& words) {
+  const PluginSpec& plugin = Find("StrokecraftExport", PluginKind::Export);
+  auto keys = ParseKeys(plugin, plugin.keys, words);
+  Document doc = Open(context, options, in, false);
+  for (const auto& word : paths) {
+    const auto equals = word.find('=');
+    if (equals == std::string::npos || equals == 0) throw UsageError("--path takes NAME=FILE, not '" + word + "'");
+    std::ifstream file(word.substr(equals + 1), std::ios::binary);
+    if (!file) throw Failure("cannot open the path file " + word.substr(equals + 1) + ".");
+    std::ostringstream text;
+    text << file.rdbuf();
+    doc.paths.push_back({word.substr(0, equals), text.str()});
+  }
+  if (!doc.paths.empty() && doc.targetPath < 0) doc.targetPath = 0;
+  OutputFile file(out);
+  keys->Put(standin::MakeFourCC("In  "), standin::Value{standin::AliasValue{fs::absolute(file.Temporary()).string()}});
+  standin::FormatOptions run;
+  run.descriptor = keys;
+  run.interrupt = context.interrupt;
+  ProgressBar bar(plugin.title);
+  run.progress = [&](int32_t done, int32_t total) { bar.Update(done, total); };
+  standin::RunResult result;
+  try {
+    result = context.host->ExportPaths(plugin.name, doc, run);
+  } catch (const std::exception& e) {
+    throw Failure(std::string(plugin.title) + " failed: " + e.what() + ".");
+  }
+  if (!result.Ok()) FailWith("the path export to " + out, result, context.interrupt);
+  if (!fs::exists(file.Temporary())) throw Failure("the path export wrote no file " + out + ".");
+  file.Commit();
+}
+
+}  // namespace runner

@@ -1,0 +1,163 @@
+#include "cli/documents.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+
+#include "cli/errors.h"
+#include "cli/progress_bar.h"
+#include "host/lvd_file.h"
+
+namespace runner {
+namespace {
+
+namespace fs = std::filesystem;
+using standin::Document;
+using standin::ImageMode;
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = char(std::tolower(uint8_t(c)));
+  return text;
+}
+
+bool IsLvd(const fs::path& path) { return Lower(path.extension().string()) == ".lvd"; }
+
+const standin::PluginSpec& FormatFor(const fs::path& path) {
+  const auto* format = standin::FormatForExtension(path.extension().string());
+  if (!format)
+    throw UsageError("cannot tell the format of " + path.string() +
+                     ": use .bmp, .tga, .iff, .ilbm, .lbm, .exr or .lvd");
+  return *format;
+}
+
+// The depth that fits the document, unless the command line chose one.
+void AddDefaultDepth(const standin::PluginSpec& format, const Document& doc, standin::Descriptor& keys) {
+  const auto depthKey = standin::MakeFourCC("BtDp");
+  if (keys.Has(depthKey)) return;
+  const bool extra = doc.PlaneCount() > doc.ColourPlanes();
+  if (std::string(format.name) == "BMP") {
+    const char* code = doc.mode == ImageMode::Bitmap                                   ? "BD1 "
+                       : doc.mode == ImageMode::Grey || doc.mode == ImageMode::Indexed ? "BD8 "
+                       : extra                                                         ? "BD32"
+                                                                                       : "BD24";
+    keys.Put(depthKey, standin::Value{standin::Enumerated{depthKey, standin::FourCCFromText(code)}});
+  } else if (std::string(format.name) == "Targa" && doc.mode == ImageMode::RGB) {
+    keys.Put(depthKey, standin::Value{int32_t(extra ? 32 : 24)});
+  }
+}
+
+}  // namespace
+
+OutputFile::OutputFile(fs::path out) : out_(std::move(out)) {
+  std::random_device random;
+  const auto folder = out_.has_parent_path() ? out_.parent_path() : fs::path(".");
+  std::string name = ".";
+  name += out_.filename().string();
+  name += ".part-" + std::to_string(getpid()) + "-" + std::to_string(random() % 1000000);
+  name += out_.extension().string();
+  temporary_ = folder / name;
+}
+
+OutputFile::~OutputFile() {
+  if (committed_) return;
+  std::error_code ignored;
+  fs::remove(temporary_, ignored);
+}
+
+void OutputFile::Commit() {
+  std::error_code error;
+  fs::rename(temporary_, out_, error);
+  if (error) throw Failure("cannot write " + out_.string() + ": " + error.message());
+  committed_ = true;
+}
+
+std::shared_ptr<standin::Descriptor> ParseKeys(const standin::PluginSpec& plugin,
+                                               const std::vector<standin::KeySpec>& keys,
+                                               const std::vector<std::string>& words) {
+  auto descriptor = std::make_shared<standin::Descriptor>();
+  for (const auto& word : words) {
+    const auto equals = word.find('=');
+    if (equals == std::string::npos || equals == 0) throw UsageError("'" + word + "' is not KEY=VALUE");
+    const std::string name = word.substr(0, equals), value = word.substr(equals + 1);
+    const standin::KeySpec* key = standin::FindKey(keys, name);
+    if (!key) {
+      std::string allowed;
+      for (const auto& k : keys) {
+        if (!allowed.empty()) allowed += ", ";
+        allowed += k.name;
+      }
+      if (allowed.empty()) throw UsageError(std::string(plugin.title) + " takes no keys, not '" + name + "'");
+      throw UsageError(std::string(plugin.title) + " has no key '" + name + "'; it takes " + allowed);
+    }
+    try {
+      descriptor->Put(standin::FourCCFromText(key->code), standin::ParseKeyValue(*key, value));
+    } catch (const std::invalid_argument& e) {
+      throw UsageError(std::string(plugin.title) + ": " + e.what());
+    }
+  }
+  return descriptor;
+}
+
+void FailWith(const std::string& who, const standin::RunResult& run, const std::atomic<bool>* interrupt) {
+  if (interrupt && interrupt->load()) throw Interrupted();
+  throw Failure(who + " failed: " + standin::DescribeResult(run.result) + ".");
+}
+
+Document LoadDocument(Context& context, const fs::path& path) {
+  if (!fs::exists(path)) throw Failure("cannot open " + path.string() + ": the file does not exist.");
+  if (IsLvd(path)) {
+    try {
+      Document doc = standin::ReadLvd(path);
+      doc.name = path.stem().string();
+      return doc;
+    } catch (const standin::LvdError& e) {
+      throw Failure("cannot open " + path.string() + ": " + e.what() + ".");
+    }
+  }
+  const auto& format = FormatFor(path);
+  standin::FormatOptions options;
+  options.descriptor = ParseKeys(format, format.readKeys, context.openKeys);
+  options.interrupt = context.interrupt;
+  ProgressBar bar("Opening " + path.filename().string());
+  options.progress = [&](int32_t done, int32_t total) { bar.Update(done, total); };
+  standin::OpenResult open;
+  try {
+    open = context.host->OpenFile(format.name, path, options);
+  } catch (const std::exception& e) {
+    throw Failure(std::string(e.what()) + ".");
+  }
+  if (!open.run.Ok()) FailWith(std::string(format.title) + " reading " + path.string(), open.run, context.interrupt);
+  return std::move(open.document);
+}
+
+void SaveDocument(Context& context, Document& doc, const fs::path& out) {
+  OutputFile file(out);
+  if (IsLvd(out)) {
+    const auto bytes = standin::SerialiseLvd(doc);
+    std::ofstream stream(file.Temporary(), std::ios::binary);
+    stream.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    stream.close();
+    if (!stream) throw Failure("cannot write " + out.string() + ": the disk refused the data.");
+    file.Commit();
+    return;
+  }
+  const auto& format = FormatFor(out);
+  standin::FormatOptions options;
+  options.descriptor = ParseKeys(format, format.keys, context.saveKeys);
+  AddDefaultDepth(format, doc, *options.descriptor);
+  options.interrupt = context.interrupt;
+  ProgressBar bar("Saving " + out.filename().string());
+  options.progress = [&](int32_t done, int32_t total) { bar.Update(done, total); };
+  standin::RunResult run;
+  try {
+    run = context.host->SaveFile(format.name, doc, file.Temporary(), options);
+  } catch (const std::exception& e) {
+    throw Failure(std::string(e.what()) + ".");
+  }
+  if (!run.Ok()) FailWith(std::string(format.title) + " writing " + out.string(), run, context.interrupt);
+  if (context.interrupt && context.interrupt->load()) throw Interrupted();
+  file.Commit();
+}
+
+}  // namespace runner

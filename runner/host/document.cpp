@@ -1,0 +1,233 @@
+#include "host/document.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+namespace standin {
+
+int ColourPlanesOf(ImageMode mode, int planeCount) {
+  switch (mode) {
+    case ImageMode::RGB:
+    case ImageMode::HSL:
+    case ImageMode::HSB:
+    case ImageMode::Lab:
+      return 3;
+    case ImageMode::CMYK:
+      return 4;
+    case ImageMode::Multichannel:
+      return planeCount;
+    default:
+      return 1;
+  }
+}
+
+int Document::ColourPlanes() const { return std::min(ColourPlanesOf(mode, PlaneCount()), PlaneCount()); }
+
+int RecordMode(ImageMode mode, int depth) {
+  if (depth <= 8) return static_cast<int>(mode);
+  if (depth == 16) {
+    switch (mode) {
+      case ImageMode::Grey:
+        return 10;
+      case ImageMode::RGB:
+        return 11;
+      case ImageMode::Lab:
+        return 12;
+      case ImageMode::CMYK:
+        return 13;
+      case ImageMode::Multichannel:
+        return 14;
+      default:
+        return -1;
+    }
+  }
+  switch (mode) {
+    case ImageMode::RGB:
+      return 16;
+    case ImageMode::Grey:
+      return 17;
+    default:
+      return -1;
+  }
+}
+
+bool ModeFromRecord(int recordMode, ImageMode& mode, int& depth) {
+  struct Entry {
+    int record;
+    ImageMode mode;
+    int depth;
+  };
+  static constexpr Entry kDeep[] = {
+      {10, ImageMode::Grey, 16},         {11, ImageMode::RGB, 16}, {12, ImageMode::Lab, 16}, {13, ImageMode::CMYK, 16},
+      {14, ImageMode::Multichannel, 16}, {16, ImageMode::RGB, 32}, {17, ImageMode::Grey, 32}};
+  if (recordMode >= 0 && recordMode <= 9) {
+    mode = static_cast<ImageMode>(recordMode);
+    depth = recordMode == 0 ? 1 : 8;
+    return true;
+  }
+  for (const auto& entry : kDeep) {
+    if (entry.record == recordMode) {
+      mode = entry.mode;
+      depth = entry.depth;
+      return true;
+    }
+  }
+  return false;
+}
+
+const char* ModeName(ImageMode mode) {
+  switch (mode) {
+    case ImageMode::Bitmap:
+      return "bitmap";
+    case ImageMode::Grey:
+      return "grey";
+    case ImageMode::Indexed:
+      return "indexed";
+    case ImageMode::RGB:
+      return "RGB";
+    case ImageMode::CMYK:
+      return "CMYK";
+    case ImageMode::HSL:
+      return "HSL";
+    case ImageMode::HSB:
+      return "HSB";
+    case ImageMode::Multichannel:
+      return "multichannel";
+    case ImageMode::Duotone:
+      return "duotone";
+    case ImageMode::Lab:
+      return "Lab";
+  }
+  return "unknown";
+}
+
+double Document::Get(int plane, int32_t x, int32_t y) const {
+  const uint8_t* sample = At(plane, x, y);
+  switch (depth) {
+    case 16: {
+      uint16_t value;
+      std::memcpy(&value, sample, sizeof value);
+      return value;
+    }
+    case 32: {
+      float value;
+      std::memcpy(&value, sample, sizeof value);
+      return value;
+    }
+    default:
+      return *sample;
+  }
+}
+
+void Document::Set(int plane, int32_t x, int32_t y, double value) {
+  uint8_t* sample = At(plane, x, y);
+  switch (depth) {
+    case 16: {
+      const auto v = static_cast<uint16_t>(std::clamp(std::lround(value), 0L, 32768L));
+      std::memcpy(sample, &v, sizeof v);
+      break;
+    }
+    case 32: {
+      const auto v = static_cast<float>(value);
+      std::memcpy(sample, &v, sizeof v);
+      break;
+    }
+    case 1:
+      *sample = value != 0 ? 1 : 0;
+      break;
+    default:
+      *sample = static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+  }
+}
+
+Document MakeDocument(ImageMode mode, int depth, int32_t width, int32_t height, int extraPlanes) {
+  if (width < 1 || height < 1 || width > kMaxDocumentSide || height > kMaxDocumentSide)
+    throw std::invalid_argument("document sides must lie in 1.." + std::to_string(kMaxDocumentSide));
+  Document doc;
+  doc.mode = mode;
+  doc.depth = depth;
+  doc.width = width;
+  doc.height = height;
+  const int colours = mode == ImageMode::Multichannel ? std::max(extraPlanes, 1) : ColourPlanesOf(mode, 0);
+  const int total = mode == ImageMode::Multichannel ? colours : colours + extraPlanes;
+  doc.planes.assign(total, std::vector<uint8_t>(doc.PlaneBytes(), 0));
+  if (mode == ImageMode::Indexed) {
+    for (int i = 0; i < 256; ++i) doc.palette[i] = doc.palette[256 + i] = doc.palette[512 + i] = uint8_t(i);
+  }
+  return doc;
+}
+
+namespace {
+
+double SrgbToLinear(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
+double LinearToSrgb(double v) {
+  v = std::clamp(v, 0.0, 1.0);
+  return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+}
+
+double MaxOf(int depth) { return depth == 16 ? 32768.0 : 255.0; }
+
+void ExpandIndexed(Document& doc) {
+  const bool grey = [&] {
+    for (int i = 0; i < 256; ++i)
+      if (doc.palette[i] != doc.palette[256 + i] || doc.palette[i] != doc.palette[512 + i]) return false;
+    return true;
+  }();
+  const int64_t pixels = int64_t(doc.width) * doc.height;
+  std::vector<uint8_t> index = std::move(doc.planes[0]);
+  std::vector<std::vector<uint8_t>> colour(grey ? 1 : 3, std::vector<uint8_t>(pixels));
+  for (int64_t i = 0; i < pixels; ++i)
+    for (size_t c = 0; c < colour.size(); ++c) colour[c][i] = doc.palette[c * 256 + index[i]];
+  doc.planes.erase(doc.planes.begin());
+  doc.planes.insert(doc.planes.begin(), colour.begin(), colour.end());
+  doc.mode = grey ? ImageMode::Grey : ImageMode::RGB;
+}
+
+}  // namespace
+
+void ExpandToGreyOrRGB(Document& doc) {
+  if (doc.mode == ImageMode::Indexed) {
+    ExpandIndexed(doc);
+  } else if (doc.mode == ImageMode::Bitmap || doc.depth == 1) {
+    for (auto& plane : doc.planes)
+      for (auto& sample : plane) sample = sample ? 0 : 255;
+    doc.mode = ImageMode::Grey;
+    doc.depth = 8;
+  } else if (doc.mode == ImageMode::Duotone) {
+    doc.mode = ImageMode::Grey;
+  }
+}
+
+void ConvertDepth(Document& doc, int depth) {
+  if (depth == doc.depth) return;
+  if (depth != 8 && depth != 16 && depth != 32) throw std::invalid_argument("depth must be 8, 16 or 32");
+  ExpandToGreyOrRGB(doc);
+  if (doc.depth == depth) return;
+  if (RecordMode(doc.mode, depth) < 0)
+    throw std::invalid_argument(std::string(ModeName(doc.mode)) + " documents have no " + std::to_string(depth) +
+                                "-bit form");
+  Document out = doc;
+  out.depth = depth;
+  const int colours = doc.ColourPlanes();
+  for (int p = 0; p < doc.PlaneCount(); ++p) {
+    out.planes[p].assign(out.PlaneBytes(), 0);
+    const bool curve = p < colours && (doc.depth == 32 || depth == 32);
+    for (int32_t y = 0; y < doc.height; ++y) {
+      for (int32_t x = 0; x < doc.width; ++x) {
+        double v = doc.Get(p, x, y);
+        double unit = doc.depth == 32 ? v : v / MaxOf(doc.depth);
+        if (curve) unit = doc.depth == 32 ? LinearToSrgb(unit) : SrgbToLinear(unit);
+        if (depth == 32) {
+          out.Set(p, x, y, unit);
+        } else {
+          out.Set(p, x, y, std::floor(std::clamp(unit, 0.0, 1.0) * MaxOf(depth) + 0.5));
+        }
+      }
+    }
+  }
+  doc = std::move(out);
+}
+
+}  // namespace standin

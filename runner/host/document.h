@@ -1,0 +1,97 @@
+#pragma once
+// The stand-in editor's document: planar samples of any mode and depth, with alpha channels, an optional layer
+// transparency, a selection mask and paths. Samples are held in the machine's byte order: bytes at depth 8, uint16
+// 0..32768 at depth 16, floats at depth 32; depth 1 holds one byte a pixel, 1 = black.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+// The mode numbers of 8-bit documents; the record's mode at other depths is derived (RecordMode).
+enum class ImageMode : int16_t {
+  Bitmap = 0,
+  Grey = 1,
+  Indexed = 2,
+  RGB = 3,
+  CMYK = 4,
+  HSB = 5,
+  HSL = 6,
+  Multichannel = 7,
+  Duotone = 8,
+  Lab = 9,
+};
+
+constexpr int kMaxDocumentSide = 30000;
+
+struct Rect {
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+  int32_t Width() const { return right - left; }
+  int32_t Height() const { return bottom - top; }
+  bool Empty() const { return right <= left || bottom <= top; }
+  bool operator==(const Rect&) const = default;
+};
+
+struct Path {
+  std::string name;
+  std::string text;  // move, line and curve lines, each ending in CR
+};
+
+struct Document {
+  ImageMode mode = ImageMode::RGB;
+  int depth = 8;
+  int32_t width = 0, height = 0;
+  std::vector<std::vector<uint8_t>> planes;       // colour planes, then the transparency (if any), then alpha channels
+  bool transparency = false;                      // the plane after the colours is the layer's transparency
+  std::optional<std::vector<uint8_t>> selection;  // one byte a pixel, 255 = selected
+  std::vector<Path> paths;
+  int targetPath = -1;
+  double resolution = 72.0;                              // pixels per inch
+  std::string name;                                      // the document name that the editor shows
+  std::vector<char> imageResources;                      // as a format handed them over
+  std::map<std::string, std::vector<char>> formatState;  // each format's per-document handle, by format
+  std::array<uint8_t, 768> palette{};                    // indexed: 256 red, then green, then blue
+  std::array<uint8_t, 4> foreground{0, 0, 0, 0};
+  std::array<uint8_t, 4> background{255, 255, 255, 255};
+
+  int SampleBytes() const { return depth <= 8 ? 1 : depth / 8; }
+  int PlaneCount() const { return static_cast<int>(planes.size()); }
+  int64_t PlaneBytes() const { return int64_t(width) * height * SampleBytes(); }
+  Rect Bounds() const { return {0, 0, width, height}; }
+  int ColourPlanes() const;
+
+  // Reads and writes one sample as a value on the scale of the depth (0..1, 0..255, 0..32768, float).
+  double Get(int plane, int32_t x, int32_t y) const;
+  void Set(int plane, int32_t x, int32_t y, double value);
+  uint8_t* At(int plane, int32_t x, int32_t y) {
+    return planes[plane].data() + (int64_t(y) * width + x) * SampleBytes();
+  }
+  const uint8_t* At(int plane, int32_t x, int32_t y) const {
+    return planes[plane].data() + (int64_t(y) * width + x) * SampleBytes();
+  }
+};
+
+// Colour planes of a mode; multichannel documents count every plane as colour.
+int ColourPlanesOf(ImageMode mode, int planeCount);
+
+// The record's mode number: 8-bit modes as they are; 16-bit 10 grey, 11 RGB, 12 Lab, 13 CMYK, 14 multichannel;
+// 32-bit 16 RGB, 17 grey. Modes without a deep form answer -1.
+int RecordMode(ImageMode mode, int depth);
+// The inverse: the 8-bit mode and the depth of a record mode (depth 8 for 0..9).
+bool ModeFromRecord(int recordMode, ImageMode& mode, int& depth);
+
+const char* ModeName(ImageMode mode);
+
+// A blank document; planes are zeroed.
+Document MakeDocument(ImageMode mode, int depth, int32_t width, int32_t height, int extraPlanes = 0);
+
+// Conversions used before a filter and by --depth: indexed and bitmap become RGB or grey at depth 8; depth changes
+// go through the sRGB curve between integer and float samples.
+void ExpandToGreyOrRGB(Document& doc);
+void ConvertDepth(Document& doc, int depth);
+
+}  // namespace standin

@@ -1,0 +1,120 @@
+#include "host/format_transfer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "abi/results.h"
+
+namespace standin {
+namespace {
+
+constexpr int32_t kSixteenBitFileMaximum = 65535;
+constexpr int32_t kMaxSample16 = 32768;
+constexpr int32_t kUnitResolution = 0x10000;
+
+Rect FromAbi(const abi::Rect16& r) { return {r.left, r.top, r.right, r.bottom}; }
+Rect FromAbi(const abi::Rect32& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+}  // namespace
+
+FormatTransfer::FormatTransfer(abi::FormatRecord& record, Direction direction, Document* document)
+    : record_(record), direction_(direction), document_(document) {}
+
+Document FormatTransfer::TakeDocument() {
+  Document doc = std::move(*created_);
+  created_.reset();
+  document_ = nullptr;
+  return doc;
+}
+
+Rect FormatTransfer::RequestRect() const {
+  if (record_.hostSupports32BitCoordinates && record_.pluginUsing32BitCoordinates) return FromAbi(record_.theRect32);
+  return FromAbi(record_.theRect);
+}
+
+abi::HostResult FormatTransfer::CreateDocument() {
+  ImageMode mode;
+  int depth;
+  if (!ModeFromRecord(record_.imageMode, mode, depth)) return abi::kFormatBadParameters;
+  depth = record_.depth;
+  if (depth != 1 && depth != 8 && depth != 16 && depth != 32) return abi::kFormatBadParameters;
+  if (depth == 1) mode = ImageMode::Bitmap;
+  const bool wide = record_.hostSupports32BitCoordinates && record_.pluginUsing32BitCoordinates;
+  const int32_t rows = wide ? record_.rows32 : record_.rows;
+  const int32_t columns = wide ? record_.columns32 : record_.columns;
+  const int planes = record_.planes;
+  if (rows < 1 || columns < 1 || rows > kMaxDocumentSide || columns > kMaxDocumentSide) return abi::kFormatCannotRead;
+  if (planes < ColourPlanesOf(mode, planes) || planes > abi::kPlaneMapSize) return abi::kFormatBadParameters;
+  Document doc;
+  doc.mode = mode;
+  doc.depth = depth;
+  doc.width = columns;
+  doc.height = rows;
+  doc.planes.assign(planes, std::vector<uint8_t>(doc.PlaneBytes(), 0));
+  doc.resolution = record_.imageHRes > 0 ? record_.imageHRes / double(kUnitResolution) : 72.0;
+  doc.transparency = record_.transparencyPlane >= 0 && record_.transparencyPlane == doc.ColourPlanes() &&
+                     record_.transparencyPlane < planes;
+  if (mode == ImageMode::Indexed) {
+    std::memcpy(doc.palette.data(), record_.redLUT, 256);
+    std::memcpy(doc.palette.data() + 256, record_.greenLUT, 256);
+    std::memcpy(doc.palette.data() + 512, record_.blueLUT, 256);
+  }
+  created_ = std::move(doc);
+  document_ = &*created_;
+  return abi::kNoError;
+}
+
+abi::HostResult FormatTransfer::Advance() {
+  if (!record_.data) return abi::kNoError;
+  const Rect asked = RequestRect();
+  if (asked.Empty()) return abi::kNoError;
+  if (direction_ == Direction::Read && !document_) {
+    if (const abi::HostResult created = CreateDocument()) return created;
+  }
+  Document& doc = *document_;
+  if (asked.left < 0 || asked.top < 0 || asked.right > doc.width || asked.bottom > doc.height)
+    return abi::kParameterError;
+  const int lo = record_.loPlane, hi = record_.hiPlane;
+  if (lo < 0 || hi < lo || hi - lo >= abi::kPlaneMapSize) return abi::kParameterError;
+  auto* data = static_cast<uint8_t*>(record_.data);
+  const int64_t rowStep = record_.rowBytes, columnStep = record_.colBytes, planeStep = record_.planeBytes;
+  const int sample = doc.SampleBytes();
+  const bool rescale = doc.depth == 16 && record_.maxValue == kSixteenBitFileMaximum;
+  for (int i = lo; i <= hi; ++i) {
+    const int plane = record_.planeMap[i - lo];
+    if (plane < 0 || plane >= doc.PlaneCount()) continue;
+    for (int32_t y = asked.top; y < asked.bottom; ++y) {
+      uint8_t* row = data + (y - asked.top) * rowStep + (i - lo) * planeStep;
+      for (int32_t x = asked.left; x < asked.right; ++x) {
+        uint8_t* sampleAt = doc.At(plane, x, y);
+        if (doc.depth == 1) {
+          const int32_t bit = x - asked.left;
+          uint8_t& byte = row[bit >> 3];
+          const auto mask = uint8_t(0x80 >> (bit & 7));
+          if (direction_ == Direction::Read) {
+            *sampleAt = (byte & mask) ? 1 : 0;
+          } else if (*sampleAt) {
+            byte |= mask;
+          } else {
+            byte &= uint8_t(~mask);
+          }
+          continue;
+        }
+        uint8_t* cell = row + (x - asked.left) * columnStep;
+        if (direction_ == Direction::Write) {
+          std::memcpy(cell, sampleAt, sample);
+        } else if (rescale) {
+          uint16_t v;
+          std::memcpy(&v, cell, 2);
+          v = uint16_t((uint32_t(v) * kMaxSample16 + kSixteenBitFileMaximum / 2) / kSixteenBitFileMaximum);
+          std::memcpy(sampleAt, &v, 2);
+        } else {
+          std::memcpy(sampleAt, cell, sample);
+        }
+      }
+    }
+  }
+  return abi::kNoError;
+}
+
+}  // namespace standin

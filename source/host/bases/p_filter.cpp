@@ -1,0 +1,129 @@
+#include "host/bases/p_filter.h"
+
+#include "framework/core/files/vol_entry.h"
+#include "host/dialogs/dialog_provider.h"
+#include "host/errors/lumenvale_error.h"
+#include "host/prefs/prefs_store.h"
+
+namespace Project {
+
+namespace {
+
+enum class Selector : std::int16_t { Parameters = 1, Prepare, Start, Continue, Finish };
+
+constexpr std::uint32_t kWatchCursor = abi::MakeFourCC("wtch");
+
+}  // namespace
+
+PFilter::PFilter() : Tarvo::CLumenvaleFilter(0, 0) {}
+
+PFilter::~PFilter() = default;
+
+void PFilter::RunMain(std::int16_t selector) {
+  std::int16_t result = 0;
+  FilterMain(selector, GetFilterRecord(), GetDataSlot(), &result);
+  if (result != 0) throw Tarvo::CLumenvaleError(result);
+}
+
+bool PFilter::ParametersStep() {
+  RunMain(static_cast<std::int16_t>(Selector::Parameters));
+  return true;
+}
+
+bool PFilter::PrepareStep() {
+  RunMain(static_cast<std::int16_t>(Selector::Prepare));
+  return true;
+}
+
+bool PFilter::StartStep() {
+  // 'wtch' is set and never cleared again; the engines then see 16-bit rectangles only.
+  SetSimpleProperty(kSignature8BIM, kWatchCursor, 0, 1);
+  SetBigCoordinates(false);
+  RunMain(static_cast<std::int16_t>(Selector::Start));
+  return true;
+}
+
+bool PFilter::ContinueStep() {
+  RunMain(static_cast<std::int16_t>(Selector::Continue));
+  return true;
+}
+
+void PFilter::FinishStep() { RunMain(static_cast<std::int16_t>(Selector::Finish)); }
+
+bool PFilter::AdjustMemorySplit(std::uint32_t maximumSpace, Tarvo::MemorySplit& split) {
+  split = Tarvo::FilterMemorySplit(maximumSpace);
+  return true;
+}
+
+void PFilter::ShowAbout() {
+  if (Tarvo::DialogProvider* provider = Tarvo::GetDialogProvider()) provider->RunAboutBox(*this);
+}
+
+Tarvo::PluginPrefs& PFilter::LoadPrefs() {
+  if (!prefs_) {
+    Tarvo::CString settingsPath;
+    Tarvo::CString fileName;
+    try {
+      GetPrefsNames(settingsPath, fileName);
+      prefs_ = Tarvo::LoadPrefsFile(*this, fileName);
+    } catch (...) {
+      prefs_ = std::make_unique<Tarvo::PluginPrefs>();
+    }
+  }
+  return *prefs_;
+}
+
+PSettings& PFilter::GetSettings() {
+  if (!settings_) settings_ = std::make_unique<PSettings>();
+  return *settings_;
+}
+
+Tarvo::CString PFilter::GetWindowClassName(int kind) const { return PluginWindowClassName(kind); }
+
+Tarvo::CString PluginWindowClassName(int kind) {
+  switch (kind) {
+    case 2:
+      return Tarvo::CString("OptionalBramblekit_ModalClass");
+    case 3:
+      return Tarvo::CString("OptionalBramblekit_FloatingClass");
+    case 4:
+      return Tarvo::CString("OptionalBramblekit_PopupClass");
+    case 5:
+      return Tarvo::CString("OptionalBramblekit_LayeredClass");
+    case 6:
+      return Tarvo::CString("OptionalBramblekit_MDIFrameClass");
+    case 7:
+      return Tarvo::CString("OptionalBramblekit_MDIChildClass");
+    default:
+      return Tarvo::CString("OptionalBramblekit_WindowClass");
+  }
+}
+
+bool RunFilterDialog(PFilter& filter) {
+  Tarvo::PluginPrefs& prefs = filter.LoadPrefs();
+  filter.Open();
+  bool confirmed = false;
+  try {
+    Tarvo::DialogSession session{filter, Tarvo::DialogKind::Filter, prefs.windowState};
+    confirmed = Tarvo::RunProvidedDialog(session);
+    if (confirmed) filter.dialogAccepted = true;
+
+    // Written whether the user confirmed or cancelled, so the window comes back where it was left.
+    Tarvo::CString settingsPath;
+    Tarvo::CString fileName;
+    filter.GetPrefsNames(settingsPath, fileName);
+    Tarvo::StorePrefsFile(filter, prefs, fileName);
+  } catch (...) {
+    filter.Close();
+    throw;
+  }
+  filter.Close();
+  return confirmed;
+}
+
+bool PFilter::GetPreferencesFolder(Tarvo::CDirectory& out) {
+  Tarvo::CDirectory preferences;
+  return Tarvo::CProcess::GetPreferencesFolder(preferences) && Tarvo::GetSettingsFolder(preferences, out);
+}
+
+}  // namespace Project

@@ -1,0 +1,21 @@
+#include "host/dialogs/dialog_provider.h"
+
+namespace Tarvo {
+
+namespace {
+
+DialogProvider* gProvider = nullptr;
+
+}  // namespace
+
+DialogProvider* InstallDialogProvider(DialogProvider* provider) {
+  DialogProvider* previous = gProvider;
+  gProvider = provider;
+  return previous;
+}
+
+DialogProvider* GetDialogProvider() { return gProvider; }
+
+bool RunProvidedDialog(DialogSession& session) { return gProvider != nullptr && gProvider->RunDialog(session); }
+
+}  // namespace Tarvo

@@ -1,0 +1,45 @@
+// The seam through which the plug-ins' windows come in.
+//
+// The host interface runs a plug-in's modal dialog, about box and menu bar through the installed provider. Without
+// one (a scripted run, which never needs a display) a dialog counts as cancelled, never as confirmed, the about box
+// shows nothing and there is no menu bar. Tests install a scripted provider that edits, previews and confirms.
+#pragma once
+
+namespace Tarvo {
+
+class CLumenvalePlugin;
+class CWindowState;
+class CMenuBar;
+
+enum class DialogKind {
+  Filter,
+  FormatOptions,
+  ExportOptions,
+};
+
+// One modal dialog run. The provider applies windowState to the new window and leaves the window's last state in it.
+struct DialogSession {
+  CLumenvalePlugin& plugin;
+  DialogKind kind;
+  CWindowState& windowState;
+};
+
+class DialogProvider {
+ public:
+  virtual ~DialogProvider() = default;
+
+  // Builds the plug-in's dialog, runs it modally and destroys it; answers whether the user confirmed.
+  virtual bool RunDialog(DialogSession& session) = 0;
+  virtual void RunAboutBox(CLumenvalePlugin& /*plugin*/) {}
+  // The menu bar shown while a plug-in's window is up, owned by the caller; null for none.
+  virtual CMenuBar* MakeMenuBar(CLumenvalePlugin& /*plugin*/) { return nullptr; }
+};
+
+// Installs provider (not owned; null removes it) and answers the one it replaces.
+DialogProvider* InstallDialogProvider(DialogProvider* provider);
+DialogProvider* GetDialogProvider();
+
+// Runs the dialog through the installed provider; false (cancelled) without one.
+bool RunProvidedDialog(DialogSession& session);
+
+}  // namespace Tarvo

@@ -1,0 +1,121 @@
+#include "host/plugin/lumenvale_export.h"
+
+#include "framework/core/errors/exception.h"
+#include "framework/core/process/framework_entry.h"
+#include "host/plugin/handler_guard.h"
+
+namespace Tarvo {
+
+namespace {
+
+CLumenvaleExport* gCurrentExport = nullptr;
+
+constexpr const char* kNotEnoughMemory =
+    "$$$/Tarvo/LumenvalePlugin/Error/NotEnoughMemory=This plugin requires more memory than the host can currently "
+    "supply.";
+
+std::int16_t Succeeded(bool ok) { return ok ? 0 : kHandlerFailed; }
+
+}  // namespace
+
+CLumenvaleExport* GetCurrentExportObject() { return gCurrentExport; }
+
+CLumenvaleExport::CLumenvaleExport() : CLumenvalePlugin(0) { gCurrentExport = this; }
+
+CLumenvaleExport::~CLumenvaleExport() {
+  ForgetFrameworkResFile();
+  if (gCurrentExport == this) gCurrentExport = nullptr;
+}
+
+void CLumenvaleExport::EnterHandler(abi::ExportRecord* record, std::intptr_t* data, ExportSelector selector) {
+  record_ = record;
+  data_ = data;
+  selector_ = static_cast<std::int16_t>(selector);
+  SetState(PluginState::InHostCall, true);
+}
+
+std::int16_t CLumenvaleExport::AboutHandler(const abi::AboutRecord* record, std::intptr_t* data) {
+  SetAboutRecord(record);
+  data_ = data;
+  selector_ = static_cast<std::int16_t>(ExportSelector::About);
+  SetState(PluginState::InHostCall, false);
+  SetState(PluginState::InAbout, true);
+  return GuardHandler([&] {
+    About();
+    SetState(PluginState::InAbout, false);
+    return std::int16_t{0};
+  });
+}
+
+std::int16_t CLumenvaleExport::PrepareHandler(abi::ExportRecord* record, std::intptr_t* data) {
+  EnterHandler(record, data, ExportSelector::Prepare);
+  return GuardHandler([&] { return Succeeded(PrepareMemory() && PrepareStep()); });
+}
+
+std::int16_t CLumenvaleExport::StartHandler(abi::ExportRecord* record, std::intptr_t* data) {
+  EnterHandler(record, data, ExportSelector::Start);
+  return GuardHandler([&] {
+    SetUpHeap();
+    return Succeeded(StartStep());
+  });
+}
+
+std::int16_t CLumenvaleExport::ContinueHandler(abi::ExportRecord* record, std::intptr_t* data) {
+  EnterHandler(record, data, ExportSelector::Continue);
+  return GuardHandler([&] { return Succeeded(ContinueStep()); });
+}
+
+std::int16_t CLumenvaleExport::FinishHandler(abi::ExportRecord* record, std::intptr_t* data) {
+  EnterHandler(record, data, ExportSelector::Finish);
+  return GuardHandler([&] {
+    FinishStep();
+    return std::int16_t{0};
+  });
+}
+
+bool CLumenvaleExport::PrepareMemory() {
+  const auto maximumSpace = static_cast<std::uint32_t>(ExportMaximumSpace(record_));
+  MemorySplit split = EvenMemorySplit(maximumSpace);
+  pluginShare_ = 0;
+  if (!AdjustMemorySplit(maximumSpace, split)) throw CError(kNotEnoughMemory, false, true);
+  SetExportMaximumSpace(record_, static_cast<std::int32_t>(split.pluginShare + split.hostShare));
+  pluginShare_ = static_cast<std::int32_t>(split.pluginShare);
+  SetUpHeap();
+  return true;
+}
+
+CString CLumenvaleExport::GetWindowClassName(int kind) const {
+  switch (kind) {
+    case 2:
+      return CString("LVExport_ModalClass");
+    case 3:
+      return CString("LVExport_FloatingClass");
+    case 4:
+      return CString("LVExport_PopupClass");
+    case 5:
+      return CString("LVExport_LayeredClass");
+    case 6:
+      return CString("LVExport_MDIFrameClass");
+    case 7:
+      return CString("LVExport_MDIChildClass");
+    default:
+      return CString("LVExport_WindowClass");
+  }
+}
+
+std::uint32_t CLumenvaleExport::GetWindowClassCode(int kind) const {
+  switch (kind) {
+    case 1:
+      return abi::MakeFourCC("ExVw");
+    case 2:
+      return abi::MakeFourCC("ExCo");
+    case 3:
+      return abi::MakeFourCC("ExRp");
+    case 4:
+      return abi::MakeFourCC("ExCb");
+    default:
+      return abi::MakeFourCC("ExWi");
+  }
+}
+
+}  // namespace Tarvo

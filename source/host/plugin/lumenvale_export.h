@@ -1,0 +1,79 @@
+// The framework's host export object: one export run from its prepare or start call to its finish.
+//
+// Like the format object with a shorter selector set and a single current object instead of a map.
+#pragma once
+
+#include <cstdint>
+
+#include "abi/export_record.h"
+#include "host/plugin/lumenvale_plugin.h"
+
+namespace Tarvo {
+
+enum class ExportSelector : std::uint32_t { About = 0, Start = 1, Continue = 2, Finish = 3, Prepare = 4 };
+
+class CLumenvaleExport : public CLumenvalePlugin {
+ public:
+  CLumenvaleExport();
+  ~CLumenvaleExport() override;
+
+  abi::ExportRecord* GetExportRecord() const { return record_; }
+  std::intptr_t* GetDataSlot() const { return data_; }
+  std::int16_t GetSelector() const { return selector_; }
+
+  virtual bool PrepareMemory();
+  virtual bool PrepareStep() { return true; }
+  virtual bool StartStep() { return false; }
+  virtual bool ContinueStep() { return true; }
+  virtual void FinishStep() {}
+
+  std::int16_t AboutHandler(const abi::AboutRecord* record, std::intptr_t* data);
+  std::int16_t PrepareHandler(abi::ExportRecord* record, std::intptr_t* data);
+  std::int16_t StartHandler(abi::ExportRecord* record, std::intptr_t* data);
+  std::int16_t ContinueHandler(abi::ExportRecord* record, std::intptr_t* data);
+  std::int16_t FinishHandler(abi::ExportRecord* record, std::intptr_t* data);
+
+  const abi::BufferProcs* GetBufferProcs() const override;
+  const abi::ResourceProcs* GetResourceProcs() const override;
+  const abi::HandleProcs* GetHandleProcs() const override;
+  const abi::ImageServicesProcs* GetImageServicesProcs() const override;
+  const abi::PropertyProcs* GetPropertyProcs() const override;
+  const abi::ChannelPortProcs* GetChannelPortProcs() const override;
+  abi::AbortProc GetAbortProc() const override;
+  abi::ProgressProc GetProgressProc() const override;
+  std::uint32_t GetRecordHostSignature() const override;
+  abi::AdvanceStateProc GetAdvanceStateProc() const override;
+  abi::DisplayPixelsProc GetDisplayPixelsProc() const override;
+  abi::ProcessEventProc GetProcessEventProc() const override;
+  const abi::DescriptorParameters* GetDescriptorParameters() const override;
+  const abi::DocumentInfo* GetDocumentInfo() const override;
+  void* GetPlatformData() const override;
+  const abi::BasicSuite* GetBasicSuite() const override;
+  abi::PluginRef GetPluginRef() const override;
+  bool HasBigDocument() const override;
+  bool UsesBigCoordinates() const override;
+  void SetBigCoordinates(bool on) override;
+  std::int32_t GetBufferSpace() const override { return pluginShare_; }
+  std::int32_t GetFreeSpace() const override;
+
+  CString GetWindowClassName(int kind) const override;
+  std::uint32_t GetWindowClassCode(int kind) const override;
+
+ private:
+  void EnterHandler(abi::ExportRecord* record, std::intptr_t* data, ExportSelector selector);
+
+  abi::ExportRecord* record_ = nullptr;
+  std::int32_t pluginShare_ = 0;
+  std::intptr_t* data_ = nullptr;
+  std::int16_t selector_ = -1;
+};
+
+// The export object of the running call, or null.
+CLumenvaleExport* GetCurrentExportObject();
+
+// A record's fields, read before or besides an object's hold on the record.
+const abi::PropertyProcs* ExportPropertyProcs(const abi::ExportRecord& record);
+std::int32_t ExportMaximumSpace(const abi::ExportRecord* record);
+void SetExportMaximumSpace(abi::ExportRecord* record, std::int32_t bytes);
+
+}  // namespace Tarvo

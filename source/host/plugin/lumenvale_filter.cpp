@@ -1,0 +1,178 @@
+#include "host/plugin/lumenvale_filter.h"
+
+#include "framework/core/errors/exception.h"
+#include "framework/core/process/framework_entry.h"
+#include "host/plugin/handler_guard.h"
+#include "host/plugin/host_calls.h"
+#include "host/plugin/tile_heap_setup.h"
+#include "host/plugin/view_info.h"
+
+namespace Tarvo {
+
+namespace {
+
+CLumenvaleFilter* gCurrentFilter = nullptr;
+
+enum class FilterSelector : std::int16_t { About = 0, Parameters, Prepare, Start, Continue, Finish };
+
+constexpr const char* kNotEnoughMemory =
+    "$$$/Tarvo/LumenvalePlugin/Error/NotEnoughMemory=This plugin requires more memory than the host can currently "
+    "supply.";
+
+constexpr std::uint32_t kZoomWithScrollWheel = abi::MakeFourCC("zScW");
+
+// The numbers with which a filter registers its view-description callback.
+constexpr std::int32_t kViewInfoKind = 1;
+constexpr std::int32_t kFilterViewInfoDetail = 2;
+
+std::int16_t Succeeded(bool ok) { return ok ? 0 : kHandlerFailed; }
+
+}  // namespace
+
+CLumenvaleFilter* GetCurrentFilter() { return gCurrentFilter; }
+
+CLumenvaleFilter::CLumenvaleFilter(std::int32_t stateFlags, std::int32_t filterFlags)
+    : CLumenvalePlugin(stateFlags), filterFlags_(filterFlags) {
+  gCurrentFilter = this;
+}
+
+CLumenvaleFilter::~CLumenvaleFilter() {
+  ForgetFrameworkResFile();
+  if (gCurrentFilter == this) gCurrentFilter = nullptr;
+}
+
+void CLumenvaleFilter::EnterHandler(abi::FilterRecord* record, std::intptr_t* data, std::int16_t selector) {
+  record_ = record;
+  data_ = data;
+  selector_ = selector;
+  SetState(PluginState::InHostCall, true);
+}
+
+std::int16_t CLumenvaleFilter::AboutHandler(const abi::AboutRecord* record, std::intptr_t* data) {
+  SetAboutRecord(record);
+  data_ = data;
+  selector_ = static_cast<std::int16_t>(FilterSelector::About);
+  SetState(PluginState::InHostCall, false);
+  SetState(PluginState::InAbout, true);
+  return GuardHandler([&] {
+    ClearParametersSeen();
+    About();
+    SetState(PluginState::InAbout, false);
+    return std::int16_t{0};
+  });
+}
+
+std::int16_t CLumenvaleFilter::ParametersHandler(abi::FilterRecord* record, std::intptr_t* data) {
+  EnterHandler(record, data, static_cast<std::int16_t>(FilterSelector::Parameters));
+  return GuardHandler([&] {
+    filterFlags_ |= kFilterFlagParametersSeen;
+    return Succeeded(ParametersStep());
+  });
+}
+
+std::int16_t CLumenvaleFilter::PrepareHandler(abi::FilterRecord* record, std::intptr_t* data) {
+  EnterHandler(record, data, static_cast<std::int16_t>(FilterSelector::Prepare));
+  return GuardHandler([&] {
+    if (PrepareMemory() && PrepareStep()) return std::int16_t{0};
+    ClearParametersSeen();
+    return kHandlerFailed;
+  });
+}
+
+std::int16_t CLumenvaleFilter::StartHandler(abi::FilterRecord* record, std::intptr_t* data) {
+  EnterHandler(record, data, static_cast<std::int16_t>(FilterSelector::Start));
+  return GuardHandler([&] {
+    ReadZoomWithScrollWheel();
+    SetUpHeap();
+    if (StartStep()) return std::int16_t{0};
+    ClearParametersSeen();
+    return kHandlerFailed;
+  });
+}
+
+std::int16_t CLumenvaleFilter::ContinueHandler(abi::FilterRecord* record, std::intptr_t* data) {
+  EnterHandler(record, data, static_cast<std::int16_t>(FilterSelector::Continue));
+  return GuardHandler([&] { return Succeeded(ContinueStep()); });
+}
+
+std::int16_t CLumenvaleFilter::FinishHandler(abi::FilterRecord* record, std::intptr_t* data) {
+  EnterHandler(record, data, static_cast<std::int16_t>(FilterSelector::Finish));
+  return GuardHandler([&] {
+    FinishStep();
+    ClearParametersSeen();
+    return std::int16_t{0};
+  });
+}
+
+void CLumenvaleFilter::ReadZoomWithScrollWheel() {
+  std::intptr_t value = 0;
+  if (GetSimpleProperty(kZoomWithScrollWheel, value)) SetZoomsWithScrollWheel(value != 0);
+}
+
+bool CLumenvaleFilter::PrepareMemory() {
+  const auto maximumSpace = static_cast<std::uint32_t>(GetMaximumSpace());
+  MemorySplit split = EvenMemorySplit(maximumSpace);
+  if (!AdjustMemorySplit(maximumSpace, split)) throw CError(kNotEnoughMemory, false, true);
+  split = ClampFilterMemorySplit(maximumSpace, split);
+  SetMaximumSpace(static_cast<std::int32_t>(split.pluginShare + split.hostShare));
+  SetRecordBufferSpace(static_cast<std::int32_t>(split.pluginShare));
+  SetUpHeap();
+  if (bufferSuiteMode_) {
+    SetMaximumSpace(static_cast<std::int32_t>(split.hostShare));
+    SetRecordBufferSpace(0);
+  }
+  return true;
+}
+
+void CLumenvaleFilter::SetUpHeap() {
+  if (heapSetUp_) return;
+  heapSetUp_ = true;
+  SetUpFilterTileHeap(*this);
+}
+
+bool CLumenvaleFilter::ShouldShowDialog() const {
+  return CLumenvalePlugin::ShouldShowDialog() && (filterFlags_ & kFilterFlagParametersSeen) != 0;
+}
+
+CString CLumenvaleFilter::GetWindowClassName(int kind) const {
+  switch (kind) {
+    case 2:
+      return CString("LVFilter_ModalClass");
+    case 3:
+      return CString("LVFilter_FloatingClass");
+    case 4:
+      return CString("LVFilter_PopupClass");
+    case 5:
+      return CString("LVFilter_LayeredClass");
+    case 6:
+      return CString("LVFilter_MDIFrameClass");
+    case 7:
+      return CString("LVFilter_MDIChildClass");
+    default:
+      return CString("LVFilter_WindowClass");
+  }
+}
+
+std::uint32_t CLumenvaleFilter::GetWindowClassCode(int kind) const {
+  switch (kind) {
+    case 1:
+      return abi::MakeFourCC("FiVw");
+    case 2:
+      return abi::MakeFourCC("FiCo");
+    case 3:
+      return abi::MakeFourCC("FiRp");
+    case 4:
+      return abi::MakeFourCC("FiCb");
+    default:
+      return abi::MakeFourCC("FiWi");
+  }
+}
+
+void CLumenvaleFilter::PluginStateBegin() {
+  HostRegisterPluginState(GetSuite(HostSuiteId::PluginState), GetPluginRef(), kViewInfoKind, kFilterViewInfoDetail, 0,
+                          &FilterViewInfo);
+}
+
+void CLumenvaleFilter::PluginStateEnd() { HostRemovePluginState(GetSuite(HostSuiteId::PluginState), GetPluginRef()); }
+
+}  // namespace Tarvo

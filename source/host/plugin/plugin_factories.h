@@ -1,0 +1,29 @@
+// The three factories by plug-in number, installed by the module.
+//
+// The dispatchers live below the module that knows the plug-in classes, so the module hands them its factories at
+// load time. A number that a factory does not know yields null.
+#pragma once
+
+#include <cstdint>
+
+namespace Tarvo {
+
+class CLumenvaleFilter;
+class CLumenvaleFormat;
+class CLumenvaleExport;
+
+struct PluginFactories {
+  CLumenvaleFormat* (*makeFormat)(std::int32_t number) = nullptr;
+  CLumenvaleFilter* (*makeFilter)(std::int32_t number) = nullptr;
+  CLumenvaleExport* (*makeExport)(std::int32_t number) = nullptr;
+};
+
+void InstallPluginFactories(const PluginFactories& factories);
+const PluginFactories& GetPluginFactories();
+
+// Each answers null when no factory is installed or the number is unknown; constructor failures propagate.
+CLumenvaleFormat* MakeFormatObject(std::int32_t number);
+CLumenvaleFilter* MakeFilterObject(std::int32_t number);
+CLumenvaleExport* MakeExportObject(std::int32_t number);
+
+}  // namespace Tarvo

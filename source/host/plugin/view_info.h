@@ -1,0 +1,16 @@
+// The host's way to inspect a plug-in's open window: a descriptor of its views, asked with the event "getViewInfo".
+//
+// Filters and formats register their callback while their window is open. Without an open framework window the
+// callback answers 0 and leaves the descriptor alone.
+#pragma once
+
+#include <cstdint>
+
+#include "abi/suites.h"
+
+namespace Tarvo {
+
+std::int32_t FilterViewInfo(void* unused, std::intptr_t value, abi::DescriptorRef* descriptor, std::uint32_t event);
+std::int32_t GetFormatViewInfo(void* unused, std::intptr_t value, abi::DescriptorRef* descriptor, std::uint32_t event);
+
+}  // namespace Tarvo

@@ -1,0 +1,70 @@
+#include "host/prefs/prefs_store.h"
+
+#include "framework/core/files/vol_entry.h"
+#include "framework/core/messaging/key_table.h"
+#include "framework/core/messaging/keyboard.h"
+#include "framework/core/process/process.h"
+#include "framework/core/streams/container.h"
+
+namespace Tarvo {
+
+namespace {
+
+constexpr std::uint64_t kContainerQuantum = 4096;
+
+// Command, option and shift held together ask for the defaults.
+constexpr unsigned kDefaultsModifiers = CKeyboardMod::kCommand | CKeyboardMod::kOption | CKeyboardMod::kShift;
+
+bool DefaultsRequested() {
+  CKeyboardMod modifiers;
+  GetModifierState(modifiers);
+  return (modifiers.Get() & kDefaultsModifiers) == kDefaultsModifiers;
+}
+
+CString Localized(const CString& key) {
+  CString text(key);
+  text.Localize();
+  return text;
+}
+
+constexpr const char* kSettingsFolderKey = "$$$/private/Prefs/Directory/LumenvalePrefs=Orsel Lumenvale 2021 Settings";
+
+}  // namespace
+
+bool GetSettingsFolder(CDirectory& preferencesFolder, CDirectory& out) {
+  try {
+    out = CDirectory(preferencesFolder, Localized(kSettingsFolderKey), true);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+std::unique_ptr<PluginPrefs> LoadPrefsFile(CProcess& process, const CString& fileName,
+                                           const OptionChunkStep& readOptions) {
+  auto prefs = std::make_unique<PluginPrefs>();
+  if (DefaultsRequested()) return prefs;
+  try {
+    CMemoryContainer container(kContainerQuantum);
+    if (process.ReadPreferencesFile(Localized(fileName), container)) {
+      ReadFilterPrefs(*prefs, container);
+      if (readOptions) readOptions(container);
+    }
+  } catch (...) {
+    prefs = std::make_unique<PluginPrefs>();
+  }
+  return prefs;
+}
+
+void StorePrefsFile(CProcess& process, const PluginPrefs& prefs, const CString& fileName,
+                    const OptionChunkStep& writeOptions) {
+  CMemoryContainer container(kContainerQuantum);
+  WriteFilterPrefs(prefs, container);
+  if (writeOptions) {
+    container.SetWritePosition(container.GetSize());
+    writeOptions(container);
+  }
+  process.WritePreferencesFile(Localized(fileName), container);
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,53 @@
+// The three factories by plug-in number, one line for each plug-in class, and their installation in the
+// dispatchers at load time. A number without a line yields null; the dispatchers refuse it cleanly.
+#include <cstdint>
+
+#include "module/factories.h"
+
+#include "filters/pinch/p_filter_pinch.h"
+#include "filters/polar/p_filter_polar.h"
+#include "filters/ripple/p_filter_ripple.h"
+#include "filters/twirl/p_filter_twirl.h"
+#include "host/plugin/plugin_factories.h"
+
+namespace Tarvo {
+
+Tarvo::CLumenvaleFormat* MakeFormatPlugin(std::int32_t number) {
+  switch (number) {
+    default:
+      return nullptr;
+  }
+}
+
+Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
+  switch (number) {
+    case 18:
+      return new Project::PFilterRipple;
+    case 19:
+      return new Project::PFilterPinch;
+    case 21:
+      return new Project::PFilterPolar;
+    case 26:
+      return new Project::PFilterTwirl;
+    default:
+      return nullptr;
+  }
+}
+
+Tarvo::CLumenvaleExport* MakeExportPlugin(std::int32_t number) {
+  switch (number) {
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace Tarvo
+
+namespace {
+
+[[maybe_unused]] const bool gFactoriesInstalled = [] {
+  Tarvo::InstallPluginFactories({&Tarvo::MakeFormatPlugin, &Tarvo::MakeFilterPlugin, &Tarvo::MakeExportPlugin});
+  return true;
+}();
+
+}  // namespace
