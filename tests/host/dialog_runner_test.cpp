@@ -28,7 +28,7 @@ class ScriptedProvider : public DialogProvider {
   explicit ScriptedProvider(bool confirm) : confirm_(confirm) { previous_ = InstallDialogProvider(this); }
   ~ScriptedProvider() override { InstallDialogProvider(previous_); }
 
-  bool RunDialog(DialogRun& run) override {
+  bool RunDialog(DialogSession& run) override {
     ++runs;
     lastKind = run.kind;
     run.windowState.SetRects(1, kMoved, kMoved);

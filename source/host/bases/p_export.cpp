@@ -53,7 +53,7 @@ bool PExport::RunOptionsDialog() {
   Open();
   bool confirmed = false;
   try {
-    Tarvo::DialogRun run{*this, Tarvo::DialogKind::ExportOptions, prefs.windowState};
+    Tarvo::DialogSession run{*this, Tarvo::DialogKind::ExportOptions, prefs.windowState};
     confirmed = Tarvo::RunProvidedDialog(run);
     Tarvo::CString fileName;
     Tarvo::CString settingsPath;

@@ -104,7 +104,7 @@ bool RunFilterDialog(PFilter& filter) {
   filter.Open();
   bool confirmed = false;
   try {
-    Tarvo::DialogRun run{filter, Tarvo::DialogKind::Filter, prefs.windowState};
+    Tarvo::DialogSession run{filter, Tarvo::DialogKind::Filter, prefs.windowState};
     confirmed = Tarvo::RunProvidedDialog(run);
     if (confirmed) filter.dialogAccepted = true;
 

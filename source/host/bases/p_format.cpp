@@ -84,7 +84,7 @@ bool PFormat::RunOptionsDialog() {
   Open();
   bool confirmed = false;
   try {
-    Tarvo::DialogRun run{*this, Tarvo::DialogKind::FormatOptions, prefs.windowState};
+    Tarvo::DialogSession run{*this, Tarvo::DialogKind::FormatOptions, prefs.windowState};
     confirmed = Tarvo::RunProvidedDialog(run);
     Tarvo::CString fileName;
     Tarvo::CString settingsPath;

@@ -16,6 +16,6 @@ DialogProvider* InstallDialogProvider(DialogProvider* provider) {
 
 DialogProvider* GetDialogProvider() { return gProvider; }
 
-bool RunProvidedDialog(DialogRun& run) { return gProvider != nullptr && gProvider->RunDialog(run); }
+bool RunProvidedDialog(DialogSession& run) { return gProvider != nullptr && gProvider->RunDialog(run); }
 
 }  // namespace Tarvo
