@@ -8,12 +8,18 @@
 #include "filters/polar/p_filter_polar.h"
 #include "filters/ripple/p_filter_ripple.h"
 #include "filters/twirl/p_filter_twirl.h"
+#include "formats/bmp/bmp_plugin.h"
+#include "formats/targa/targa_plugin.h"
 #include "host/plugin/plugin_factories.h"
 
 namespace Tarvo {
 
 Tarvo::CLumenvaleFormat* MakeFormatPlugin(std::int32_t number) {
   switch (number) {
+    case 0:
+      return new Project::PFormatBMP;
+    case 5:
+      return new Project::PFormatTarga;
     default:
       return nullptr;
   }
