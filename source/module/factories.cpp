@@ -4,12 +4,22 @@
 
 #include "module/factories.h"
 
+#include "filters/pinch/p_filter_pinch.h"
+#include "filters/polar/p_filter_polar.h"
+#include "filters/ripple/p_filter_ripple.h"
+#include "filters/twirl/p_filter_twirl.h"
+#include "formats/bmp/bmp_plugin.h"
+#include "formats/targa/targa_plugin.h"
 #include "host/plugin/plugin_factories.h"
 
 namespace Tarvo {
 
 Tarvo::CLumenvaleFormat* MakeFormatPlugin(std::int32_t number) {
   switch (number) {
+    case 0:
+      return new Project::PFormatBMP;
+    case 5:
+      return new Project::PFormatTarga;
     default:
       return nullptr;
   }
@@ -17,6 +27,14 @@ Tarvo::CLumenvaleFormat* MakeFormatPlugin(std::int32_t number) {
 
 Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
   switch (number) {
+    case 18:
+      return new Project::PFilterRipple;
+    case 19:
+      return new Project::PFilterPinch;
+    case 21:
+      return new Project::PFilterPolar;
+    case 26:
+      return new Project::PFilterTwirl;
     default:
       return nullptr;
   }

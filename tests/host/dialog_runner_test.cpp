@@ -28,10 +28,10 @@ class ScriptedProvider : public DialogProvider {
   explicit ScriptedProvider(bool confirm) : confirm_(confirm) { previous_ = InstallDialogProvider(this); }
   ~ScriptedProvider() override { InstallDialogProvider(previous_); }
 
-  bool RunDialog(DialogSession& session) override {
+  bool RunDialog(DialogSession& run) override {
     ++runs;
-    lastKind = session.kind;
-    session.windowState.SetRects(1, kMoved, kMoved);
+    lastKind = run.kind;
+    run.windowState.SetRects(1, kMoved, kMoved);
     return confirm_;
   }
 

@@ -179,6 +179,7 @@ TEST_F(FilterDispatch, TheTileHeapBorrowsTheHostsBuffersForOneRun) {
   EXPECT_EQ(Call(kStart), 0);
   EXPECT_EQ(heap->GetLimit(), 12345678u);  // set up once for each object
   EXPECT_EQ(Call(kFinish), 0);
+  EXPECT_EQ(CVirtualHeap::Get(false), nullptr);  // the heap ends with the call's services
   EXPECT_EQ(host.Acquired(abi::kBufferSuiteName), 1);
   EXPECT_EQ(host.Outstanding(), 0);
 }

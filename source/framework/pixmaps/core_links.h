@@ -1,6 +1,6 @@
-// The few things the pixmaps take from the core: rectangles, the two errors, and plain memory with one retry
-// through the tile heap. Kept in one place so that the pixmaps depend on the core through a narrow seam; what the
-// core does not offer yet lives in a namespace of its own and is brought into Tarvo by name.
+// What the pixmaps take from the core: rectangles and points, the errors, and plain memory with one retry through
+// the tile heap. The few helpers the core does not offer live in a namespace of their own and are brought into
+// Tarvo by name.
 #pragma once
 
 #include <cstddef>

@@ -32,16 +32,16 @@ CPlaneRows& CPlaneRows::operator=(const CPlaneRows& other) {
   return *this;
 }
 
-CPlaneRows::~CPlaneRows() { delete[] planes; }
+CPlaneRows::~CPlaneRows() { DisposeMemory(planes); }
 
 void CPlaneRows::Reserve(std::int32_t count) {
   const std::int32_t wanted = RoundedCapacity(count);
   if (wanted == capacity_) return;
-  delete[] planes;
+  DisposeMemory(planes);
   planes = nullptr;
   capacity_ = 0;
   if (wanted > 0) {
-    planes = new std::uint8_t*[static_cast<std::size_t>(wanted)];
+    planes = static_cast<std::uint8_t**>(AllocMemory(static_cast<std::uint64_t>(wanted) * sizeof(std::uint8_t*)));
     capacity_ = wanted;
   }
 }
@@ -55,7 +55,7 @@ void CPlaneRows::SetPlanes(std::int32_t first, std::int32_t count) {
 }
 
 void CPlaneRows::Clear() {
-  delete[] planes;
+  DisposeMemory(planes);
   planes = nullptr;
   capacity_ = 0;
   bitOffset = left = top = width = height = firstPlane = planeCount = 0;

@@ -53,8 +53,8 @@ bool PExport::RunOptionsDialog() {
   Open();
   bool confirmed = false;
   try {
-    Tarvo::DialogSession session{*this, Tarvo::DialogKind::ExportOptions, prefs.windowState};
-    confirmed = Tarvo::RunProvidedDialog(session);
+    Tarvo::DialogSession run{*this, Tarvo::DialogKind::ExportOptions, prefs.windowState};
+    confirmed = Tarvo::RunProvidedDialog(run);
     Tarvo::CString fileName;
     Tarvo::CString settingsPath;
     GetPrefsNames(fileName, settingsPath);

@@ -104,8 +104,8 @@ bool RunFilterDialog(PFilter& filter) {
   filter.Open();
   bool confirmed = false;
   try {
-    Tarvo::DialogSession session{filter, Tarvo::DialogKind::Filter, prefs.windowState};
-    confirmed = Tarvo::RunProvidedDialog(session);
+    Tarvo::DialogSession run{filter, Tarvo::DialogKind::Filter, prefs.windowState};
+    confirmed = Tarvo::RunProvidedDialog(run);
     if (confirmed) filter.dialogAccepted = true;
 
     // Written whether the user confirmed or cancelled, so the window comes back where it was left.

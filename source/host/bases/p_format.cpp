@@ -84,8 +84,8 @@ bool PFormat::RunOptionsDialog() {
   Open();
   bool confirmed = false;
   try {
-    Tarvo::DialogSession session{*this, Tarvo::DialogKind::FormatOptions, prefs.windowState};
-    confirmed = Tarvo::RunProvidedDialog(session);
+    Tarvo::DialogSession run{*this, Tarvo::DialogKind::FormatOptions, prefs.windowState};
+    confirmed = Tarvo::RunProvidedDialog(run);
     Tarvo::CString fileName;
     Tarvo::CString settingsPath;
     GetPrefsNames(fileName, settingsPath);

@@ -16,6 +16,6 @@ DialogProvider* InstallDialogProvider(DialogProvider* provider) {
 
 DialogProvider* GetDialogProvider() { return gProvider; }
 
-bool RunProvidedDialog(DialogSession& session) { return gProvider != nullptr && gProvider->RunDialog(session); }
+bool RunProvidedDialog(DialogSession& run) { return gProvider != nullptr && gProvider->RunDialog(run); }
 
 }  // namespace Tarvo

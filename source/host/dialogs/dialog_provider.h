@@ -29,7 +29,7 @@ class DialogProvider {
   virtual ~DialogProvider() = default;
 
   // Builds the plug-in's dialog, runs it modally and destroys it; answers whether the user confirmed.
-  virtual bool RunDialog(DialogSession& session) = 0;
+  virtual bool RunDialog(DialogSession& run) = 0;
   virtual void RunAboutBox(CLumenvalePlugin& /*plugin*/) {}
   // The menu bar shown while a plug-in's window is up, owned by the caller; null for none.
   virtual CMenuBar* MakeMenuBar(CLumenvalePlugin& /*plugin*/) { return nullptr; }
@@ -40,6 +40,6 @@ DialogProvider* InstallDialogProvider(DialogProvider* provider);
 DialogProvider* GetDialogProvider();
 
 // Runs the dialog through the installed provider; false (cancelled) without one.
-bool RunProvidedDialog(DialogSession& session);
+bool RunProvidedDialog(DialogSession& run);
 
 }  // namespace Tarvo

@@ -1,8 +1,10 @@
 #include "host/plugin/lumenvale_plugin.h"
 
 #include "framework/core/services/user_interface.h"
+#include "host/dialogs/dialog_provider.h"
 #include "host/errors/lumenvale_error.h"
 #include "host/plugin/host_calls.h"
+#include "host/plugin/host_handle.h"
 #include "host/plugin/tile_heap_setup.h"
 
 namespace Tarvo {
@@ -212,7 +214,7 @@ bool CLumenvalePlugin::GetSimpleProperty(std::uint32_t signature, std::uint32_t 
                                          std::intptr_t& value) const {
   abi::Handle complex = nullptr;
   const bool answered = HostGetProperty(GetPropertyProcs(), signature, key, index, value, complex);
-  if (complex != nullptr) HostDisposeHandle(GetHandleProcs(), complex);
+  const HostHandle unwanted(GetHandleProcs(), complex);
   if (!answered) value = 0;
   return answered;
 }
@@ -238,19 +240,17 @@ void CLumenvalePlugin::GetScratchVolumes(std::vector<CString>& paths) {
   std::intptr_t count = 0;
   if (!GetSimpleProperty(kKeyScratchCount, count)) return;
   for (std::int32_t index = 0; index < count; ++index) {
-    const abi::Handle path = GetComplexProperty(kSignature8BIM, kKeyScratchPath, index);
-    if (path == nullptr) continue;
-    const std::int32_t size = GetHandleSize(path);
-    const auto* text = static_cast<const char*>(LockHandle(path, false));
-    if (text != nullptr && size > 0) {
-      std::uint32_t length = 0;
-      while (length < static_cast<std::uint32_t>(size) && text[length] != '\0') ++length;
-      CString volume;
-      volume.SetUtf8(text, length);
-      paths.push_back(volume);
-    }
-    UnlockHandle(path);
-    DisposeHandle(path);
+    const HostHandle path(GetHandleProcs(), GetComplexProperty(kSignature8BIM, kKeyScratchPath, index));
+    if (!path) continue;
+    const std::int32_t size = path.Size();
+    const LockedHostHandle text(GetHandleProcs(), path.Get());
+    if (text.Data() == nullptr || size <= 0) continue;
+    // The path is text up to its end or to a zero byte, whichever comes first.
+    std::uint32_t length = 0;
+    while (length < static_cast<std::uint32_t>(size) && text.Data()[length] != '\0') ++length;
+    CString volume;
+    volume.SetUtf8(text.Data(), length);
+    paths.push_back(volume);
   }
 }
 
@@ -404,6 +404,11 @@ bool CLumenvalePlugin::LocalizeString(CString& text) {
   if (HostCanLookUpText(textSuite, dictionary)) return HostLookUpText(textSuite, dictionary, GetPluginRef(), text);
   if (HostLocalizeWith(UtilitiesLocalizer(GetSuite(HostSuiteId::Utilities)), text)) return true;
   return HostLocalizeWith(GlancepathLocalizer(GetSuite(HostSuiteId::Glancepath)), text);
+}
+
+CMenuBar* CLumenvalePlugin::CreateMenuBar() {
+  DialogProvider* provider = GetDialogProvider();
+  return provider != nullptr ? provider->MakeMenuBar(*this) : nullptr;
 }
 
 std::int32_t CLumenvalePlugin::GetSystemCommandStatus(std::uint32_t command, bool& enabled) {

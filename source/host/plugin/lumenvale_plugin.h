@@ -178,6 +178,9 @@ class CLumenvalePlugin : public CProcess {
   void DoClose() override;
 
  protected:
+  // The menu bar shown while the plug-in's window is up, from the installed dialog provider.
+  CMenuBar* CreateMenuBar() override;
+
   static constexpr std::uint32_t kSignature8BIM = abi::MakeFourCC("8BIM");
 
  private:

@@ -73,6 +73,36 @@ TEST_F(RippleTest, DisplacesByThePatternRepeatingEvery99Pixels) {
   EXPECT_GT(checked, 500);
 }
 
+// A reduced preview at rate r reads the pattern at the full-size positions and divides the displacement by r.
+TEST_F(RippleTest, ReducedPreviewTakesThePatternAtFullSizePositions) {
+  const std::vector<double> pattern = Pattern(1000);
+  constexpr int kRate = 2;
+  FilterHost host(PositionImage(240, 200));
+  host.interpolationMethod = 1;
+  ASSERT_EQ(host.Begin(RippleMain, {Integer("Amnt", 128), Enum("RplS", "Sml ")}, 1), 0);
+  RippleEngine* engine = CurrentRippleEngine();
+  abi::FilterRecord& record = host.record;
+  record.inputRate = record.maskRate = kRate * 65536;
+  record.inRect = abi::Rect16{0, 0, 101, 121};
+  record.outRect = abi::Rect16{0, 0, 100, 120};
+  engine->previewRun = true;
+  RippleFreePreview(engine);
+  RipplePreparePreview(engine);
+  ASSERT_EQ(engine->result, 0);
+  host.Advance();
+  RippleRenderPreview();
+  const auto* out = static_cast<const float*>(record.outData);
+  for (int y = 10; y < 90; y += 9) {
+    for (int x = 10; x < 110; x += 9) {
+      const int row = kRate * y % 99, column = (kRate * x + 37) % 99;
+      // The delivered input holds full-size positions at every second pixel.
+      const double sourceX = out[(y * 120 + x) * 2] / kRate;
+      EXPECT_NEAR(sourceX - x, pattern[row * 100 + column] / kRate, 1.0 / 128) << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(host.Call(RippleMain, 5), 0);
+}
+
 TEST_F(RippleTest, NegativeAmountMirrorsEveryDisplacement) {
   FilterHost plus(PositionImage(150, 150)), minus(PositionImage(150, 150));
   plus.interpolationMethod = minus.interpolationMethod = 1;

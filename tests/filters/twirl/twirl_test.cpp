@@ -209,5 +209,20 @@ TEST(Twirl, PrepareWithoutParametersMakesTheDefaultsAndAsksForTheDialog) {
   EXPECT_EQ(host.record.bufferSpace, (84 + 900) * 8 + 3808 + 1014 * 2028 + 100000);
 }
 
+TEST(Twirl, FailedAdvanceEndsTheRunWithItsStatus) {
+  FilterHost host(fixture::NoisyImage(600, 40, 1, 8));
+  host.failAdvanceAt = 3;  // the first is the host's own after start
+  EXPECT_EQ(host.Run(TwirlMain, {Integer("Angl", 50)}), -108);
+}
+
+TEST(Twirl, StartNeedsTheHostsServices) {
+  FilterHost host(fixture::NoisyImage(30, 30, 1, 8));
+  host.offerAdvanceState = false;
+  EXPECT_EQ(host.Run(TwirlMain, {Integer("Angl", 50)}), -30900);
+  FilterHost noServices(fixture::NoisyImage(30, 30, 1, 8));
+  noServices.record.samplingSupport = 0;
+  EXPECT_EQ(noServices.Call(TwirlMain, 1), -30900);  // parameters: no sampling support
+}
+
 }  // namespace
 }  // namespace Project

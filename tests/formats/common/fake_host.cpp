@@ -268,11 +268,12 @@ std::int16_t FakeHost::Read(int descriptor, Document& document) {
     std::memcpy(document.blue, record_.blueLUT, 256);
     document.hRes = record_.imageHRes;
     document.vRes = record_.imageVRes;
-    while (result == 0 && record_.data != nullptr) result = Call(3);
+    document.resources.clear();
     if (record_.imageResources != nullptr) {
       const auto* block = reinterpret_cast<HandleBlock*>(record_.imageResources);
       document.resources.assign(block->bytes, block->bytes + record_.imageResourcesSize);
     }
+    while (result == 0 && record_.data != nullptr) result = Call(3);
   }
   Call(4);
   document.perDocument = record_.perDocumentHandle;

@@ -119,6 +119,18 @@ TEST_P(RandomOperations, OnATiledPixmapUnderATightBudgetEqualTheSameOnAMemoryPix
     if (round % 20 == 19) ExpectSame(tiled, plain);
   }
   EXPECT_LE(Heap().GetBytesHeld(), Heap().GetLimit() + 2 * TileBytes(tiledSource.GetSizeClass()));
+  EXPECT_GT(ScratchFilesOnDisk(), 0u);
+}
+
+TEST_P(RandomOperations, LeaveNoScratchFileBehind) {
+  {
+    CVirtualPixmap tiled(GetParam(), kWidth, kHeight, kPlanes, kPresetMark, false, true);
+    Heap().SetLimit(TileBytes(tiled.GetSizeClass()));
+    FillRandomly(tiled);
+    InvertPixels(tiled, tiled.GetBounds(), 0, -1);
+  }
+  ShutdownServices();
+  EXPECT_EQ(ScratchFilesOnDisk(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, RandomOperations, ::testing::Values(3, 4, 5));

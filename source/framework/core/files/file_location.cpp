@@ -88,6 +88,7 @@ CString FromUtf8(std::string_view text) {
 
 std::int32_t OSStatusFromErrno(int error) { return os::StatusFromErrno(error); }
 std::int32_t OSStatusFromCocoaError(std::int64_t code) { return os::StatusFromFileErrorCode(code); }
+std::int32_t OSStatusFromCFError(const os::DomainError* error) { return os::StatusFromDomainError(error); }
 
 void CFileLocation::Assign(std::string url) {
   if (url.empty()) {

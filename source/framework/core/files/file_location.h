@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/core/text/string.h"
+#include "os/file_status.h"
 
 namespace Tarvo {
 
@@ -81,6 +82,8 @@ std::string CopySpecialFolderURL(int kind, const std::string& volumeURL);
 
 std::int32_t OSStatusFromErrno(int error);
 std::int32_t OSStatusFromCocoaError(std::int64_t code);
+// An error tagged with its domain; 0 for none.
+std::int32_t OSStatusFromCFError(const os::DomainError* error);
 
 // UTF-8 between CString and the standard library.
 std::string ToUtf8(const CString& text);

@@ -3,6 +3,7 @@
 #include "framework/core/process/utilities.h"
 #include "os/clock.h"
 #include "os/desktop.h"
+#include "os/native_event.h"
 
 namespace Tarvo {
 
@@ -21,6 +22,8 @@ std::int64_t CSystemTime::ToTicks() const {
 std::int32_t CSystemTime::ToMilliseconds() const {
   return static_cast<std::int32_t>(RoundHalfAwayFromZero(seconds_ * kMillisecondsPerSecond));
 }
+
+CSystemTime GetEventTime(const os::NativeEvent& event) { return CSystemTime(event.timestamp); }
 
 double GetDoubleClickInterval() {
   const double threshold = os::DoubleClickThreshold();

@@ -23,6 +23,12 @@ class CSystemTime {
   double seconds_ = 0;
 };
 
+namespace os {
+struct NativeEvent;
+}
+// The time stamp of a native event.
+CSystemTime GetEventTime(const os::NativeEvent& event);
+
 // The double-click interval in seconds: the user's setting, 0.5 when it is missing, zero or negative.
 double GetDoubleClickInterval();
 

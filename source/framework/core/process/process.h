@@ -27,6 +27,7 @@ class CFileLocation;
 class CVolEntry;
 class CMenuBar;
 class CPixBufPool;
+class CTrackingClient;
 
 // The answer of a platform event hook that leaves the event to the default handling.
 inline constexpr std::int32_t kEventNotHandled = -9874;
@@ -58,6 +59,10 @@ class CProcess : public CExecutable {
   virtual void ProcessEvent();
   virtual void PurgeEvents(const CMessenger* messenger);
   std::uint32_t CountQueuedEvents() const;
+
+  // One step of the tracking pump: waits up to 0.03 s for a tracked event and hands it to the tracker. True when
+  // it took and dispatched an event.
+  virtual bool TrackEvents(CTrackingClient& tracker);
 
   // One idle step: a queued event, else the window side of idle work.
   virtual void DoIdle();

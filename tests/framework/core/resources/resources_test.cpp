@@ -238,6 +238,7 @@ TEST(StringTable, LoadsTheFrameworkFilesTablesLaterOnesWinning) {
   ASSERT_NE(file, os::kNoResFile);
   ForgetFrameworkResFile();
   EXPECT_EQ(GetFrameworkResFile(), file);
+  ShutdownServices();  // a table made earlier in this process would not have these resources
   CStringTable* table = GetStringTable(true);
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(Value(*table, "/X/A"), "second");

@@ -1,8 +1,0 @@
-#include "filters/common/engine_result.h"
-#include "filters/pinch/pinch.h"
-
-namespace Project {
-
-std::int16_t RunPinchDialog() { return kResultCancelled; }
-
-}  // namespace Project

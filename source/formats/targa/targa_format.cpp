@@ -1,0 +1,315 @@
+#include "formats/targa/targa_format.h"
+
+#include <algorithm>
+
+namespace Project {
+namespace {
+
+enum Selector : std::int16_t {
+  kAbout = 0,
+  kReadPrepare = 1,
+  kReadStart = 2,
+  kReadContinue = 3,
+  kReadFinish = 4,
+  kOptionsPrepare = 5,
+  kOptionsStart = 6,
+  kOptionsContinue = 7,
+  kOptionsFinish = 8,
+  kEstimatePrepare = 9,
+  kEstimateStart = 10,
+  kEstimateContinue = 11,
+  kEstimateFinish = 12,
+  kWritePrepare = 13,
+  kWriteStart = 14,
+  kWriteContinue = 15,
+  kWriteFinish = 16,
+  kSelector19 = 19,
+};
+
+constexpr std::uint32_t kKeyDepth = FourCC("BtDp");
+constexpr std::uint32_t kKeyCompress = FourCC("Cmpr");
+constexpr std::int16_t kSilent = 2;
+constexpr std::int16_t kShowDialog = 1;
+constexpr std::int64_t kDeveloperDirectoryBytes = 14;  // tag count, one tag entry and two bytes left empty
+
+std::uint8_t ScriptDepth(std::int32_t value) {
+  return value == 16 || value == 24 || value == 32 ? static_cast<std::uint8_t>(value) : 24;
+}
+
+std::uint8_t DefaultDepth(const abi::FormatRecord& record) {
+  return static_cast<std::uint8_t>(std::min(record.planes * 8, 32));
+}
+
+bool ReadTargaOptionKeys(void* opaque, abi::DescriptorParameters& parameters, abi::ReadDescriptor token,
+                         std::int16_t& status) {
+  auto& state = *static_cast<TargaFormatState*>(opaque);
+  TargaFileInfo* info = TargaInfoOf(state);
+  if (info == nullptr) return false;
+  const abi::ReadDescriptorProcs& procs = *parameters.readProcs;
+  state.showDialog = parameters.playMode == kShowDialog;
+  abi::DescriptorKey key = 0;
+  abi::DescriptorType type = 0;
+  std::int32_t flags = 0;
+  while (status == kNoError && procs.getKey(token, &key, &type, &flags)) {
+    if (key == kKeyCompress) {
+      abi::Boolean value = 0;
+      status = procs.getBoolean(token, &value);
+      if (status == kNoError) info->compress = value != 0;
+    } else if (key == kKeyDepth) {
+      std::int32_t value = 0;
+      status = procs.getInteger(token, &value);
+      if (status == kNoError) info->bitsPerPixel = ScriptDepth(value);
+    }
+  }
+  return status == kNoError;
+}
+
+bool WriteTargaOptionKeys(void* opaque, abi::DescriptorParameters& parameters, abi::WriteDescriptor token,
+                          std::int16_t& status) {
+  auto& state = *static_cast<TargaFormatState*>(opaque);
+  const TargaFileInfo* info = TargaInfoOf(state);
+  if (info == nullptr) return false;
+  const abi::WriteDescriptorProcs& procs = *parameters.writeProcs;
+  parameters.recordMode = 0;
+  status = procs.putInteger(token, kKeyDepth, info->bitsPerPixel);
+  if (const abi::HostResult put = procs.putBoolean(token, kKeyCompress, info->compress); status == kNoError) {
+    status = put;
+  }
+  return status == kNoError;
+}
+
+void OptionsStart(TargaFormatState& state) {
+  abi::FormatRecord& record = *state.record;
+  record.data = nullptr;
+  const auto mode = static_cast<ImageMode>(record.imageMode);
+  if (mode != ImageMode::Grayscale && mode != ImageMode::Indexed && mode != ImageMode::Rgb) {
+    state.result = kCannotWriteImage;
+    return;
+  }
+  TargaFileInfo* info = MakeTargaInfo(state);
+  if (info == nullptr) {
+    state.result = kMemoryFull;
+    return;
+  }
+  if (mode != ImageMode::Rgb) return;  // grey and indexed images are always written with 8 bits
+  info->bitsPerPixel = DefaultDepth(record);
+  state.showDialog = 1;
+  std::int16_t status = kNoError;
+  const bool read = ReadScriptParams(&state, record, &ReadTargaOptionKeys, status);
+  if (!read && record.descriptorParameters != nullptr) {
+    state.showDialog = record.descriptorParameters->playMode != kSilent;
+  }
+  if (status != kNoError) {
+    state.result = status;
+    return;
+  }
+  if (!state.showDialog || state.dialog.Run()) {
+    info->optionsSet = 1;
+  } else {
+    state.result = kUserCancelled;
+  }
+}
+
+void EstimateFinish(TargaFormatState& state) {
+  state.record->data = nullptr;
+  if (const TargaFileInfo* info = TargaInfoOf(state); info != nullptr) StoreEstimate(*state.record, info->fileSize);
+}
+
+void Finish(TargaFormatState& state) {
+  const FormatResult closed = CloseHostFileStream(state.stream);
+  if (state.result == kNoError) state.result = closed;
+  state.record->data = nullptr;
+  FreeTargaBuffers(state);
+  state.laidOut = 0;
+}
+
+void HandleSelector(TargaFormatState& state, std::int16_t selector) {
+  abi::FormatRecord& record = *state.record;
+  switch (selector) {
+    case kAbout:
+    case kOptionsContinue:
+    case kSelector19:
+      break;
+    case kReadPrepare:
+    case kWritePrepare:
+      record.maxSpace = 0;
+      if (selector == kWritePrepare) record.data = nullptr;
+      state.result = TakeFileDescriptor(record);
+      break;
+    case kReadStart:
+      TargaReadStart(state);
+      break;
+    case kReadContinue:
+      TargaReadContinue(state);
+      break;
+    case kReadFinish:
+      Finish(state);
+      break;
+    case kOptionsPrepare:
+      record.maxSpace = 0;
+      break;
+    case kOptionsStart:
+      OptionsStart(state);
+      break;
+    case kOptionsFinish:
+      if (TargaInfoOf(state) != nullptr) {
+        std::int16_t status = kNoError;
+        WriteScriptParams(&state, record, &WriteTargaOptionKeys, status);
+        state.result = status;
+      }
+      break;
+    case kEstimatePrepare:
+      record.maxSpace = 0;
+      record.data = nullptr;
+      break;
+    case kEstimateStart:
+      TargaLayOut(state);
+      break;
+    case kEstimateContinue:
+      record.data = nullptr;
+      break;
+    case kEstimateFinish:
+      EstimateFinish(state);
+      break;
+    case kWriteStart:
+      TargaWriteStart(state);
+      break;
+    case kWriteContinue:
+      TargaWriteContinue(state);
+      break;
+    case kWriteFinish:
+      Finish(state);
+      break;
+    default:
+      state.result = kCannotWriteImage;
+      break;
+  }
+}
+
+}  // namespace
+
+TargaFileInfo* TargaInfoOf(TargaFormatState& state) {
+  return HandleData<TargaFileInfo>(state.record->perDocumentHandle);
+}
+
+TargaFileInfo* MakeTargaInfo(TargaFormatState& state) {
+  bool fresh = false;
+  TargaFileInfo* info = DocumentRecord<TargaFileInfo>(*state.record, fresh);
+  if (info != nullptr && fresh) info->bitsPerPixel = 24;
+  return info;
+}
+
+void FreeTargaBuffers(TargaFormatState& state) {
+  const abi::FormatRecord& record = *state.record;
+  state.chunkBuffer.Release(record);
+  delete state.decoder;
+  state.decoder = nullptr;
+  if (state.resourcesHandle != nullptr) {
+    if (record.imageResources == state.resourcesHandle) {
+      state.record->imageResources = nullptr;
+      state.record->imageResourcesSize = 0;
+    }
+    DisposeHostHandle(record, state.resourcesHandle);
+  }
+  state.resourcesHandle = nullptr;
+  state.resourcesSize = 0;
+}
+
+// Estimate start: fixes the type, depth, colour map, descriptor and resource area that the write follows.
+void TargaLayOut(TargaFormatState& state) {
+  abi::FormatRecord& record = *state.record;
+  TargaFileInfo* info = MakeTargaInfo(state);
+  if (info == nullptr) {
+    state.result = kMemoryFull;
+    return;
+  }
+  state.resourcesSize = 0;
+  state.remaining = 0;
+  state.colourMapType = 0;
+  state.colourMapFirst = state.colourMapLength = 0;
+  state.colourMapEntrySize = 0;
+  info->imageIdOffset = info->colourMapOffset = static_cast<std::int32_t>(kTargaHeaderBytes);
+  info->idLength = 0;
+  info->colourMapBytes = 0;
+  const std::int64_t columns = record.columns;
+  switch (static_cast<ImageMode>(record.imageMode)) {
+    case ImageMode::Rgb:
+      state.imageType = static_cast<std::uint8_t>(TargaImageType::TrueColour);
+      if (info->optionsSet) {
+        info->optionsSet = 0;
+      } else {
+        info->bitsPerPixel = DefaultDepth(record);
+      }
+      state.pixelDepth = info->bitsPerPixel;
+      state.fileRowBytes = columns * (state.pixelDepth == 16 ? 2 : state.pixelDepth == 24 ? 3 : 4);
+      if (state.pixelDepth != 16 && state.pixelDepth != 24) state.pixelDepth = 32;
+      break;
+    case ImageMode::Indexed:
+      state.imageType = static_cast<std::uint8_t>(TargaImageType::ColourMapped);
+      state.pixelDepth = 8;
+      state.fileRowBytes = columns;
+      state.colourMapType = 1;
+      state.colourMapLength = 256;
+      state.colourMapEntrySize = 24;
+      info->colourMapBytes = 768;
+      break;
+    case ImageMode::Grayscale:
+      state.imageType = static_cast<std::uint8_t>(TargaImageType::Grey);
+      state.pixelDepth = 8;
+      state.fileRowBytes = columns;
+      break;
+    default:
+      state.result = kCannotWriteImage;
+      return;
+  }
+  if (info->compress) state.imageType = static_cast<std::uint8_t>(state.imageType + kTargaRunLengthType);
+
+  const std::int64_t imageBytes = state.fileRowBytes * record.rows;
+  const std::int64_t end = kTargaHeaderBytes + info->colourMapBytes + imageBytes;
+  info->imageDataOffset = static_cast<std::int32_t>(kTargaHeaderBytes + info->colourMapBytes);
+  info->imageDataBytes = static_cast<std::int32_t>(std::min<std::int64_t>(imageBytes, kLargestEstimate));
+  const std::int64_t resources =
+      record.imageResources != nullptr && record.imageResourcesSize > 0 ? record.imageResourcesSize : 0;
+  std::int64_t developerBytes = 0;
+  if (resources > 0) {
+    state.tagCount = 1;
+    state.resourcesOffset = static_cast<std::uint32_t>(end + kDeveloperDirectoryBytes);
+    developerBytes = kDeveloperDirectoryBytes + resources;
+  } else {
+    state.tagCount = 0;
+    state.resourcesOffset = 0;
+  }
+  info->developerBytes = static_cast<std::int32_t>(std::min<std::int64_t>(developerBytes, kLargestEstimate));
+  info->extensionBytes = 0;
+  info->footerOffset = static_cast<std::int32_t>(std::min<std::int64_t>(end + developerBytes, kLargestEstimate));
+  info->fileSize = end + developerBytes + kTargaFooterBytes;
+  info->imageIdOffset = -1;
+  info->extensionOffset = -1;
+  if (info->colourMapBytes == 0) info->colourMapOffset = -1;
+  if (imageBytes == 0) info->imageDataOffset = -1;
+  info->developerOffset = developerBytes == 0 ? -1 : static_cast<std::int32_t>(std::min(end, kLargestEstimate));
+  state.descriptor = state.pixelDepth == 16 ? 1 : state.pixelDepth == 32 ? 8 : 0;
+
+  state.chunkRows = state.rowsPerChunk = state.rowsDone = 0;
+  record.rowBytes = 0;
+  SetTransferRect(record, 0, 0, 0, 0);
+  record.data = nullptr;
+  state.laidOut = 1;
+}
+
+void TargaFormatMain(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* dataSlot, std::int16_t* result,
+                     const FormatDialog& dialog) {
+  if (result == nullptr || record == nullptr) return;
+  TargaFormatState* state = WorkingRecord<TargaFormatState>(*record, dataSlot);
+  if (state == nullptr) {
+    *result = kMemoryFull;
+    return;
+  }
+  state->record = record;
+  state->result = kNoError;
+  state->dialog = dialog;
+  HandleSelector(*state, selector);
+  *result = state->result;
+}
+
+}  // namespace Project

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "host/bases/p_format.h"
+
+// The Targa format plug-in (number 5): the host's format selectors go to the Targa selector code.
+namespace Project {
+
+class PFormatTarga : public PFormat {
+ public:
+  void Main(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int16_t* result) override;
+  void GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) override;
+};
+
+}  // namespace Project

@@ -1,0 +1,312 @@
+#include <algorithm>
+#include <vector>
+
+#include "formats/targa/targa_format.h"
+#include "formats/targa/targa_pixels.h"
+
+// Read start checks the footer, the developer directory, the header and the colour map, and describes the image to
+// the host; read continue delivers the rows chunk by chunk.
+namespace Project {
+namespace {
+
+constexpr std::uint64_t kLargestChunk = 1'048'576;
+constexpr std::size_t kLargestDirectory = 2 + 10 * 65535;
+
+// The image bytes of the file: never more than the header and footer leave for them.
+struct ImageBytes {
+  HostFileStream& stream;
+  std::uint32_t& remaining;
+
+  static FormatResult Missing(FormatResult result) { return result == kEndOfFile ? kCannotReadFile : result; }
+  FormatResult Next(std::uint8_t& value) {
+    if (remaining == 0) return kCannotReadFile;
+    if (FormatResult r = stream.ReadByte(value); r != kNoError) return Missing(r);
+    remaining -= 1;
+    return kNoError;
+  }
+  FormatResult Take(std::span<std::uint8_t> into) {
+    if (into.size() > remaining) return kCannotReadFile;
+    std::uint64_t count = into.size();
+    const FormatResult r = stream.Read(count, into.data());
+    remaining -= static_cast<std::uint32_t>(count);
+    return r == kNoError ? kNoError : Missing(r);
+  }
+};
+
+// Reads count bytes at offset; anything short or failed is a file the format cannot read.
+FormatResult ReadAt(HostFileStream& stream, std::int64_t offset, std::uint8_t* into, std::uint64_t count) {
+  if (stream.Seek(SeekOrigin::Start, offset) != kNoError) return kCannotReadFile;
+  std::uint64_t got = count;
+  return stream.Read(got, into) == kNoError && got == count ? kNoError : kCannotReadFile;
+}
+
+// Takes part off what is left for the image, refusing parts that do not fit.
+bool Consume(std::int64_t& left, std::int64_t part) {
+  if (part < 0 || part > left) return false;
+  left -= part;
+  return true;
+}
+
+FormatResult ReadFooter(TargaFormatState& state, TargaFileInfo& info, std::int64_t length, std::int64_t& left) {
+  HostFileStream& stream = *state.stream;
+  TargaFooter footer;
+  if (length >= kTargaFooterBytes) {
+    std::uint8_t bytes[kTargaFooterBytes];
+    if (FormatResult r = ReadAt(stream, length - kTargaFooterBytes, bytes, sizeof bytes); r != kNoError) return r;
+    if (ParseTargaFooter(bytes, footer) != kNoError) return kCannotReadFile;
+  }
+  state.hasFooter = footer.present;
+  if (!footer.present) {
+    info.footerOffset = info.developerOffset = info.extensionOffset = -1;
+    info.developerBytes = info.extensionBytes = 0;
+    return kNoError;
+  }
+  const std::int64_t footerOffset = length - kTargaFooterBytes;
+  const std::int64_t extensionBytes = footer.extensionOffset ? footerOffset - footer.extensionOffset : 0;
+  const std::int64_t developerBytes =
+      footer.developerOffset ? footerOffset - footer.developerOffset - extensionBytes : 0;
+  info.footerOffset = static_cast<std::int32_t>(footerOffset);
+  info.extensionOffset = footer.extensionOffset ? static_cast<std::int32_t>(footer.extensionOffset) : -1;
+  info.developerOffset = footer.developerOffset ? static_cast<std::int32_t>(footer.developerOffset) : -1;
+  if (!Consume(left, kTargaFooterBytes) || !Consume(left, developerBytes) || !Consume(left, extensionBytes)) {
+    return kCannotReadFile;
+  }
+  info.developerBytes = static_cast<std::int32_t>(developerBytes);
+  info.extensionBytes = static_cast<std::int32_t>(extensionBytes);
+  if (developerBytes == 0) return kNoError;
+
+  std::vector<std::uint8_t> directory(
+      std::min<std::size_t>(static_cast<std::size_t>(developerBytes), kLargestDirectory));
+  if (FormatResult r = ReadAt(stream, footer.developerOffset, directory.data(), directory.size()); r != kNoError) {
+    return r;
+  }
+  TargaResourceRange range;
+  if (FindTargaResources(directory, range) != kNoError) return kCannotReadFile;
+  if (range.found) {
+    // The range must lie in the file before anything is allocated for it.
+    if (std::uint64_t{range.offset} + range.size > static_cast<std::uint64_t>(length)) return kCannotReadFile;
+    state.tagCount = 1;
+    state.resourcesOffset = range.offset;
+    state.resourcesSize = range.size;
+  }
+  return kNoError;
+}
+
+FormatResult DescribeImage(TargaFormatState& state, const TargaHeader& header, TargaFileInfo& info, std::int64_t& left,
+                           std::int32_t& hostRowBytes) {
+  abi::FormatRecord& record = *state.record;
+  switch (static_cast<TargaImageType>(state.imageType)) {
+    case TargaImageType::Grey:
+      if (header.pixelDepth != 8) return kCannotWriteImage;
+      record.imageMode = static_cast<std::int16_t>(ImageMode::Grayscale);
+      record.planes = 1;
+      hostRowBytes = static_cast<std::int32_t>(state.fileRowBytes);
+      break;
+    case TargaImageType::TrueColour:
+      info.optionsSet = 0;
+      info.bitsPerPixel = header.pixelDepth;
+      record.imageMode = static_cast<std::int16_t>(ImageMode::Rgb);
+      if (header.pixelDepth == 16) {
+        record.planes = 3;
+        hostRowBytes = static_cast<std::int32_t>(state.fileRowBytes / 2 * 3);
+      } else if (header.pixelDepth == 24 || header.pixelDepth == 32) {
+        record.planes = header.pixelDepth == 24 ? 3 : 4;
+        hostRowBytes = static_cast<std::int32_t>(state.fileRowBytes);
+      } else {
+        return kCannotWriteImage;
+      }
+      break;
+    case TargaImageType::ColourMapped: {
+      if (header.pixelDepth != 8 || header.colourMapType != 1) return kCannotWriteImage;
+      std::vector<std::uint8_t> map(static_cast<std::size_t>(info.colourMapBytes));
+      if (FormatResult r = ReadAt(*state.stream, info.colourMapOffset, map.data(), map.size()); r != kNoError) {
+        return r;
+      }
+      ColourTables tables = TablesOf(record);
+      if (ReadTargaColourMap(map, header, tables) != kNoError) return kCannotReadFile;
+      StoreTables(record, tables);
+      record.imageMode = static_cast<std::int16_t>(ImageMode::Indexed);
+      record.planes = 1;
+      hostRowBytes = static_cast<std::int32_t>(state.fileRowBytes);
+      break;
+    }
+  }
+  record.depth = 8;
+  if (!Consume(left, info.colourMapBytes)) return kCannotReadFile;
+  if (!SupportsMode(record, static_cast<ImageMode>(record.imageMode))) return kCannotWriteImage;
+  return kNoError;
+}
+
+void SetUpPlanes(TargaFormatState& state) {
+  abi::FormatRecord& record = *state.record;
+  record.loPlane = 0;
+  record.planeBytes = 1;
+  if (record.imageMode != static_cast<std::int16_t>(ImageMode::Rgb)) {
+    record.hiPlane = 0;
+    record.colBytes = 1;
+  } else if (state.pixelDepth == 16) {
+    record.hiPlane = 2;
+    record.colBytes = 3;
+    record.planeMap[0] = 0;
+    record.planeMap[1] = 1;
+    record.planeMap[2] = 2;
+  } else {
+    record.hiPlane = static_cast<std::int16_t>(record.planes - 1);
+    record.colBytes = record.planes;
+    record.planeMap[0] = 2;
+    record.planeMap[1] = 1;
+    record.planeMap[2] = 0;
+  }
+}
+
+FormatResult StartReading(TargaFormatState& state) {
+  abi::FormatRecord& record = *state.record;
+  record.data = nullptr;
+  TargaFileInfo* info = MakeTargaInfo(state);
+  if (info == nullptr) return kMemoryFull;
+  state.stream = OpenHostFileStream(record, StreamDirection::Reading);
+  if (state.stream == nullptr) return kMemoryFull;
+  std::uint64_t size = 0;
+  if (state.stream->Size(size) != kNoError) return kCannotReadFile;
+  const auto length = static_cast<std::int64_t>(size);
+  info->fileSize = length;
+  if (length < kTargaHeaderBytes) return kCannotReadFile;
+  std::int64_t left = length;
+  state.tagCount = 0;
+  if (FormatResult r = ReadFooter(state, *info, length, left); r != kNoError) return r;
+
+  std::uint8_t bytes[kTargaHeaderBytes];
+  if (FormatResult r = ReadAt(*state.stream, 0, bytes, sizeof bytes); r != kNoError) return r;
+  TargaHeader header{};
+  if (ParseTargaHeader(bytes, header) != kNoError) return kCannotReadFile;
+  state.fileRowBytes = std::int64_t{header.pixelDepth / 8} * header.width;
+  state.rle = header.imageType > kTargaRunLengthType;
+  state.imageType = static_cast<std::uint8_t>(header.imageType - (state.rle ? kTargaRunLengthType : 0));
+  state.pixelDepth = header.pixelDepth;
+  state.descriptor = header.descriptor;
+  state.colourMapType = header.colourMapType;
+  state.colourMapFirst = header.colourMapFirst;
+  state.colourMapLength = header.colourMapLength;
+  state.colourMapEntrySize = header.colourMapEntrySize;
+  record.columns = static_cast<std::int16_t>(header.width);
+  record.rows = static_cast<std::int16_t>(header.height);
+  record.columns32 = header.width;
+  record.rows32 = header.height;
+
+  info->idLength = header.idLength;
+  info->colourMapBytes = static_cast<std::int32_t>(TargaColourMapBytes(header));
+  info->colourMapOffset =
+      info->colourMapBytes == 0 ? -1 : static_cast<std::int32_t>(kTargaHeaderBytes + header.idLength);
+  info->imageDataOffset = static_cast<std::int32_t>(kTargaHeaderBytes + header.idLength + info->colourMapBytes);
+  const std::int64_t imageBytes = state.fileRowBytes * header.height;
+  info->imageDataBytes = static_cast<std::int32_t>(imageBytes);
+  info->imageIdOffset = header.idLength == 0 ? -1 : static_cast<std::int32_t>(kTargaHeaderBytes);
+  if (!Consume(left, kTargaHeaderBytes) || !Consume(left, header.idLength)) return kCannotReadFile;
+
+  std::int32_t hostRowBytes = 0;
+  if (FormatResult r = DescribeImage(state, header, *info, left, hostRowBytes); r != kNoError) return r;
+  state.remaining = static_cast<std::uint32_t>(left);
+  if (state.rle) {
+    info->imageDataBytes = static_cast<std::int32_t>(left);
+    state.decoder =
+        new (std::nothrow) TargaRleDecoder(static_cast<std::size_t>(state.fileRowBytes), state.pixelDepth / 8);
+    if (state.decoder == nullptr) return kMemoryFull;
+  }
+
+  state.rowsPerChunk = static_cast<std::int32_t>(std::max<std::uint64_t>(
+      1, std::min<std::uint64_t>(static_cast<std::uint64_t>(hostRowBytes) * header.height, kLargestChunk) /
+             static_cast<std::uint64_t>(hostRowBytes)));
+  if (FormatResult r = state.chunkBuffer.Allocate(record, std::uint64_t{static_cast<std::uint32_t>(hostRowBytes)} *
+                                                              static_cast<std::uint32_t>(state.rowsPerChunk));
+      r != kNoError) {
+    return r;
+  }
+  if (state.resourcesSize != 0) {
+    state.resourcesHandle = NewHostHandle(record, state.resourcesSize);
+    if (state.resourcesHandle == nullptr) return kMemoryFull;
+    if (FormatResult r = ReadAt(*state.stream, state.resourcesOffset,
+                                reinterpret_cast<std::uint8_t*>(*state.resourcesHandle), state.resourcesSize);
+        r != kNoError) {
+      return r;
+    }
+  }
+  if (state.stream->Seek(SeekOrigin::Start, info->imageDataOffset) != kNoError) return kCannotReadFile;
+  record.imageResources = state.resourcesHandle;
+  record.imageResourcesSize = static_cast<std::int32_t>(state.resourcesSize);
+
+  record.imageHRes = record.imageVRes = 72 << 16;
+  SetUpPlanes(state);
+  record.rowBytes = hostRowBytes;
+  SetTransferRect(record, 0, 0, 0, header.width);
+  state.rightToLeft = (header.descriptor & kTargaRightToLeft) != 0;
+  state.bottomUp = (header.descriptor & kTargaTopToBottom) == 0;
+  state.rowsDone = 0;
+  record.data = state.chunkBuffer.address;
+  return kNoError;
+}
+
+}  // namespace
+
+void TargaReadStart(TargaFormatState& state) {
+  state.result = StartReading(state);
+  if (state.result != kNoError) {
+    CloseHostFileStream(state.stream);
+    state.record->data = nullptr;
+    FreeTargaBuffers(state);
+  }
+}
+
+void TargaReadContinue(TargaFormatState& state) {
+  abi::FormatRecord& record = *state.record;
+  if (record.imageResources != nullptr && record.imageResources == state.resourcesHandle) {
+    record.imageResources = nullptr;
+    record.imageResourcesSize = 0;
+  }
+  if (state.stream == nullptr || state.chunkBuffer.address == nullptr) {
+    state.result = kCannotReadFile;
+    return;
+  }
+  const std::int32_t rows = record.rows;
+  const bool indexed = record.imageMode == static_cast<std::int16_t>(ImageMode::Indexed);
+  const bool direct = !state.rle && !state.rightToLeft && !indexed && state.pixelDepth != 16;
+  const auto hostRowBytes = static_cast<std::size_t>(record.rowBytes);
+  std::vector<std::uint8_t> stored(static_cast<std::size_t>(state.fileRowBytes));
+  ImageBytes in{*state.stream, state.remaining};
+  while (record.data != nullptr) {
+    const std::int32_t n = std::min(rows - state.rowsDone, state.rowsPerChunk);
+    state.chunkRows = n;
+    if (n == 0) {
+      record.data = nullptr;
+      return;
+    }
+    if (state.bottomUp) {
+      SetTransferRect(record, rows - state.rowsDone - n, 0, rows - state.rowsDone, record.columns);
+    } else {
+      SetTransferRect(record, state.rowsDone, 0, state.rowsDone + n, record.columns);
+    }
+    for (std::int32_t i = 0; i < n; ++i) {
+      if (Aborted(record)) {
+        state.result = kUserCancelled;
+        return;
+      }
+      const std::int32_t place = state.bottomUp ? n - 1 - i : i;
+      std::span<std::uint8_t> row(state.chunkBuffer.address + hostRowBytes * static_cast<std::size_t>(place),
+                                  hostRowBytes);
+      if (direct) {
+        state.result = in.Take(row.first(stored.size()));
+      } else {
+        state.result = state.rle ? state.decoder->DecodeRow(in, stored) : in.Take(stored);
+        if (state.result == kNoError) {
+          ConvertTargaRowForHost(stored, state.pixelDepth, indexed, state.rightToLeft != 0, row);
+        }
+      }
+      if (state.result != kNoError) return;
+      state.rowsDone += 1;
+      ReportProgress(record, state.rowsDone, rows);
+    }
+    state.result = AdvanceState(record);
+    if (state.result != kNoError) return;
+  }
+}
+
+}  // namespace Project
