@@ -144,3 +144,34 @@ TEST(Timers, ATimerMayDeleteItselfAndElapsedCountsFromTheStart) {
 
 }  // namespace
 }  // namespace Tarvo
+
+namespace Tarvo {
+namespace {
+
+struct Firings {
+  int count = 0;
+  double firstElapsed = 0;
+};
+
+void Count(CTimer*, CSystemTime, CSystemTime elapsed, void* data) {
+  auto* firings = static_cast<Firings*>(data);
+  if (firings->count++ == 0) firings->firstElapsed = elapsed.Seconds();
+}
+
+TEST(Timers, FiringsWhileIdleWorkIsSuppressedAreLostAndTheNextCoversTheGap) {
+  CProcess process;
+  os::EventLoop& loop = os::EventLoop::Main();
+  Firings firings;
+  CTimer timer(0.005, Count, &firings, nullptr);
+  timer.Start();
+  const auto stopper = loop.StartRepeatingTimer(0.06, [&loop] { loop.Stop(); });
+  process.Run(CProcess::kSuppressIdle);
+  loop.StopTimer(stopper);
+  EXPECT_EQ(firings.count, 0);
+  EXPECT_EQ(process.GetRunState(), 0u);
+  while (firings.count == 0) loop.TakeEvent(0, 0.01);
+  EXPECT_GE(firings.firstElapsed, 0.055);
+}
+
+}  // namespace
+}  // namespace Tarvo
