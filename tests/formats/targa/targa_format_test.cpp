@@ -153,6 +153,19 @@ TEST(TargaFormat, EveryVariantRoundTripsAndNetpbmAgrees) {
   }
 }
 
+// Over 1 MiB: several chunks of rows and several buffers of the stream.
+TEST(TargaFormat, ALargeImageRoundTrips) {
+  const Document image = MakeDocument(Mode::Rgb, 700, 600, 4);
+  const auto keys = Keys(24, false);
+  std::int16_t result = 1;
+  const Bytes file = SaveWith(&TargaMain, image, &keys, result);
+  ASSERT_EQ(result, 0);
+  EXPECT_GT(file.size(), 1u << 20);
+  const Document back = OpenWith(&TargaMain, file, result);
+  ASSERT_EQ(result, 0);
+  EXPECT_EQ(ToRgb(back), ToRgb(image));
+}
+
 TEST(TargaFormat, ReadsFilesOfOtherTools) {
   const RgbImage rgb = ToRgb(MakeDocument(Mode::Rgb, 37, 9));
   for (const char* command :
