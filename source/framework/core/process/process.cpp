@@ -35,13 +35,6 @@ void ProcessIdleTimerCallback(CTimer*, CSystemTime, CSystemTime, void*) {
   if (!TrackerActive()) RunNextIdleTask();
 }
 
-// The wake-up that makes a stopped loop return at once.
-os::NativeEvent WakeUpEvent() {
-  os::NativeEvent event;
-  event.type = os::NativeEventType::kApplicationDefined;
-  return event;
-}
-
 }  // namespace
 
 void SetProcessInterfaceHooks(const ProcessInterfaceHooks& hooks) { Hooks() = hooks; }
@@ -61,8 +54,8 @@ void ProcessRunLoopObserver() {
     if (!modal) {
       if (CExecutable* current = GetCurrentExecutable()) {
         if (!current->CheckContinue(current->IsStopRequested())) {
+          // Stopping wakes the loop itself, so no wake-up event is left behind in the queue.
           os::EventLoop::Main().Stop();
-          os::EventLoop::Main().PostEvent(WakeUpEvent(), /*atFront=*/true);
           return;
         }
       }
