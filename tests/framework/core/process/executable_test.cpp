@@ -175,3 +175,45 @@ TEST(Timers, FiringsWhileIdleWorkIsSuppressedAreLostAndTheNextCoversTheGap) {
 
 }  // namespace
 }  // namespace Tarvo
+
+namespace Tarvo {
+namespace {
+
+struct Nesting {
+  CExecutable* outer;
+  CExecutable* inner;
+  std::vector<std::string> trace;
+  int ticks = 0;
+};
+
+void Drive(CTimer*, CSystemTime, CSystemTime, void* data) {
+  auto* n = static_cast<Nesting*>(data);
+  ++n->ticks;
+  if (n->ticks == 1) {
+    n->inner->Open();
+    n->trace.push_back("inner runs");
+    n->inner->Run();  // a modal run inside a timer; this timer keeps firing inside it
+    n->trace.push_back("inner ended, outer open: " + std::to_string(n->outer->IsOpen()));
+    n->outer->RequestStop(true);
+  } else if (n->ticks == 4) {
+    n->inner->RequestStop(true);
+  }
+}
+
+TEST(RunLoop, NestedRunsStopInnermostFirst) {
+  gLog.clear();
+  CProcess process;
+  Node outer("outer", &process, false, false);
+  Node inner("inner", &outer, false, false);
+  outer.Open();
+  Nesting nesting{&outer, &inner, {}};
+  CTimer timer(0.003, Drive, &nesting, nullptr);
+  timer.Start();
+  outer.Run();
+  EXPECT_EQ(nesting.trace, (std::vector<std::string>{"inner runs", "inner ended, outer open: 1"}));
+  EXPECT_GE(nesting.ticks, 4);
+  EXPECT_TRUE(outer.IsClosed());
+}
+
+}  // namespace
+}  // namespace Tarvo
