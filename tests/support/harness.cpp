@@ -58,13 +58,15 @@ Harness::Balance Harness::Snapshot() {
           LiveSuiteObjects() + OpenDescriptorTokens()};
 }
 
+// Never destroyed: the editor keeps each filter's parameter handle while the module is loaded, that is until the
+// test program ends.
 Harness& Module() {
-  static Harness harness([] {
+  static Harness* harness = new Harness([] {
     const char* path = std::getenv("LUMENVALE_MODULE");
     if (!path || !*path) throw std::runtime_error("LUMENVALE_MODULE names no module");
     return std::filesystem::path(path);
   }());
-  return harness;
+  return *harness;
 }
 
 Document Noise(ImageMode mode, int depth, int32_t width, int32_t height, int extraPlanes, uint32_t seed) {

@@ -223,3 +223,19 @@ TEST(VolEntry, DepthParentAndDisplayPath) {
 
 }  // namespace
 }  // namespace Tarvo
+
+namespace Tarvo {
+namespace {
+
+TEST(SpecialFolders, TheTemporaryFolderIsMadeForThisApplication) {
+  const CDirectory temporary(1);
+  EXPECT_TRUE(temporary.Exists());
+  const std::string path(temporary.GetPathString().View());
+  EXPECT_EQ(path.rfind('/'), path.size() - std::string(temporary.GetNameString().View()).size() - 1);
+  const CVolume volume(temporary);
+  EXPECT_TRUE(volume.Exists());
+  EXPECT_GT(volume.GetFreeSpace(), 0u);
+}
+
+}  // namespace
+}  // namespace Tarvo
