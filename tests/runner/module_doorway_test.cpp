@@ -80,7 +80,7 @@ TEST(ModuleDoorway, TwirlsSideLimitIsElevenThousandFiveHundred) {
   EXPECT_EQ(run.selector, 2);
 }
 
-TEST(ModuleDoorway, ImageServicesVersionsAndReplayGiveTheSameTwirl) {
+TEST(ModuleDoorwayThreads, ImageServicesVersionsAndReplayGiveTheSameTwirl) {
   LUMENVALE_REQUIRE_PLUGIN("Twirl");
   Host& host = Module().Editor();
   const Document before = Noise(ImageMode::RGB, 8, 300, 200);
