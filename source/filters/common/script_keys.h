@@ -5,8 +5,8 @@
 //       Enumerated{"RplS", &RippleParams::size, {{"Mdm ", 1001}, {"Lrg ", 1002}}, {"Sml ", 1000}},
 //   };
 //
-// An enumeration's type code is its key. Its last code stands for every value that is not listed: unknown codes
-// are read as it, and unlisted values are written as it. Keys are written in the order declared.
+// An enumeration's type code is its key unless one is given. Its last code stands for every value that is not listed:
+// unknown codes are read as it, and unlisted values are written as it. Keys are written in the order declared.
 #pragma once
 
 #include <array>
@@ -42,6 +42,53 @@ struct PinnedInteger {
   }
 };
 
+// An integer taken as the host gives it, for fields of any value such as seeds.
+template <class Params>
+struct WholeInteger {
+  abi::DescriptorKey key;
+  std::int32_t Params::*field;
+
+  constexpr WholeInteger(const char (&code)[5], std::int32_t Params::*member)
+      : key(abi::MakeFourCC(code)), field(member) {}
+
+  std::int16_t Read(const abi::ReadDescriptorProcs& procs, abi::ReadDescriptor token, Params& params) const {
+    if (!procs.getInteger) return 0;
+    std::int32_t value = 0;
+    const std::int16_t status = procs.getInteger(token, &value);
+    if (status == 0) params.*field = value;
+    return status;
+  }
+
+  std::int16_t Write(const abi::WriteDescriptorProcs& procs, abi::WriteDescriptor token, const Params& params) const {
+    return procs.putInteger ? procs.putInteger(token, key, params.*field) : 0;
+  }
+};
+
+// A single-precision field read as a float pinned to its range and written as a float.
+template <class Params>
+struct PinnedFloat {
+  abi::DescriptorKey key;
+  float Params::*field;
+  double minimum;
+  double maximum;
+
+  constexpr PinnedFloat(const char (&code)[5], float Params::*member, double low, double high)
+      : key(abi::MakeFourCC(code)), field(member), minimum(low), maximum(high) {}
+
+  std::int16_t Read(const abi::ReadDescriptorProcs& procs, abi::ReadDescriptor token, Params& params) const {
+    if (!procs.getPinnedFloat) return 0;
+    double value = 0;
+    const std::int16_t status = procs.getPinnedFloat(token, &minimum, &maximum, &value);
+    if (status == 0) params.*field = static_cast<float>(value);
+    return status;
+  }
+
+  std::int16_t Write(const abi::WriteDescriptorProcs& procs, abi::WriteDescriptor token, const Params& params) const {
+    const double value = params.*field;
+    return procs.putFloat ? procs.putFloat(token, key, &value) : 0;
+  }
+};
+
 struct EnumCode {
   abi::DescriptorEnum code;
   std::int16_t value;
@@ -49,26 +96,35 @@ struct EnumCode {
   constexpr EnumCode(const char (&name)[5], std::int16_t number) : code(abi::MakeFourCC(name)), value(number) {}
 };
 
-template <class Params, std::size_t N>
+template <class Params, std::size_t N, class Field = std::int16_t>
 struct Enumerated {
   abi::DescriptorKey key;
-  std::int16_t Params::*field;
+  Field Params::*field;
   std::array<EnumCode, N> listed;
   EnumCode otherwise;
+  abi::DescriptorType type;
 
-  constexpr Enumerated(const char (&code)[5], std::int16_t Params::*member, const EnumCode (&codes)[N], EnumCode rest)
-      : key(abi::MakeFourCC(code)), field(member), listed(ToArray(codes)), otherwise(rest) {}
+  constexpr Enumerated(const char (&code)[5], Field Params::*member, const EnumCode (&codes)[N], EnumCode rest)
+      : key(abi::MakeFourCC(code)), field(member), listed(ToArray(codes)), otherwise(rest), type(key) {}
+  constexpr Enumerated(const char (&code)[5], const char (&typeCode)[5], Field Params::*member,
+                       const EnumCode (&codes)[N], EnumCode rest)
+      : key(abi::MakeFourCC(code)),
+        field(member),
+        listed(ToArray(codes)),
+        otherwise(rest),
+        type(abi::MakeFourCC(typeCode)) {}
 
   std::int16_t Read(const abi::ReadDescriptorProcs& procs, abi::ReadDescriptor token, Params& params) const {
     if (!procs.getEnumerated) return 0;
     abi::DescriptorEnum value = 0;
     const std::int16_t status = procs.getEnumerated(token, &value);
-    if (status == 0) params.*field = ValueOf(value);
+    if (status == 0) params.*field = static_cast<Field>(ValueOf(value));
     return status;
   }
 
   std::int16_t Write(const abi::WriteDescriptorProcs& procs, abi::WriteDescriptor token, const Params& params) const {
-    return procs.putEnumerated ? procs.putEnumerated(token, key, key, CodeOf(params.*field)) : 0;
+    return procs.putEnumerated ? procs.putEnumerated(token, key, type, CodeOf(static_cast<std::int16_t>(params.*field)))
+                               : 0;
   }
 
   constexpr std::int16_t ValueOf(abi::DescriptorEnum code) const {
