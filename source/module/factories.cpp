@@ -8,6 +8,7 @@
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/polar/p_filter_polar.h"
 #include "filters/ripple/p_filter_ripple.h"
+#include "filters/tiles/p_filter_tiles.h"
 #include "filters/twirl/p_filter_twirl.h"
 #include "formats/bmp/bmp_plugin.h"
 #include "formats/targa/targa_plugin.h"
@@ -36,6 +37,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterPinch;
     case 21:
       return new Project::PFilterPolar;
+    case 25:
+      return new Project::PFilterTiles;
     case 26:
       return new Project::PFilterTwirl;
     default:

@@ -89,6 +89,26 @@ struct PinnedFloat {
   }
 };
 
+// A key whose reading status is not looked at: a refused value leaves the field as it was and the walk goes on.
+template <class Key>
+struct StatusIgnored {
+  Key inner;
+  abi::DescriptorKey key;
+
+  constexpr explicit StatusIgnored(Key wrapped) : inner(wrapped), key(wrapped.key) {}
+
+  template <class Params>
+  std::int16_t Read(const abi::ReadDescriptorProcs& procs, abi::ReadDescriptor token, Params& params) const {
+    inner.Read(procs, token, params);
+    return 0;
+  }
+
+  template <class Params>
+  std::int16_t Write(const abi::WriteDescriptorProcs& procs, abi::WriteDescriptor token, const Params& params) const {
+    return inner.Write(procs, token, params);
+  }
+};
+
 struct EnumCode {
   abi::DescriptorEnum code;
   std::int16_t value;
