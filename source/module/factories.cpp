@@ -9,6 +9,7 @@
 #include "filters/ripple/p_filter_ripple.h"
 #include "filters/twirl/p_filter_twirl.h"
 #include "formats/bmp/bmp_plugin.h"
+#include "formats/iff/iff_plugin.h"
 #include "formats/targa/targa_plugin.h"
 #include "host/plugin/plugin_factories.h"
 
@@ -18,6 +19,8 @@ Tarvo::CLumenvaleFormat* MakeFormatPlugin(std::int32_t number) {
   switch (number) {
     case 0:
       return new Project::PFormatBMP;
+    case 2:
+      return new Project::PFormatAIFF;
     case 5:
       return new Project::PFormatTarga;
     default:
