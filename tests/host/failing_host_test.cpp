@@ -37,7 +37,7 @@ void ForgetParameters(Harness& harness, const std::string& filter) {
   kept = nullptr;
 }
 
-TEST(FailingHost, AFilterRunSurvivesEveryFailedCallAndTheNextRunWorks) {
+TEST(FailingHostThreads, AFilterRunSurvivesEveryFailedCallAndTheNextRunWorks) {
   Harness& harness = standin::test::Module();
   const Document original = standin::test::Noise(ImageMode::RGB, 8, 40, 30);
   Document clean = original;
@@ -57,7 +57,7 @@ TEST(FailingHost, AFilterRunSurvivesEveryFailedCallAndTheNextRunWorks) {
   ForgetParameters(harness, "Twirl");
 }
 
-TEST(FailingHost, FormatsWithoutAClassRefuseAndAReadStillWorks) {
+TEST(FailingHostThreads, FormatsWithoutAClassRefuseAndAReadStillWorks) {
   Harness& harness = standin::test::Module();
   const standin::test::TemporaryFolder folder;
   Document doc = standin::test::Noise(ImageMode::RGB, 8, 9, 7);
@@ -71,7 +71,7 @@ TEST(FailingHost, FormatsWithoutAClassRefuseAndAReadStillWorks) {
   for (int plane = 0; plane < 3; ++plane) EXPECT_TRUE(opened.document.planes[plane] == doc.planes[plane]) << plane;
 }
 
-TEST(FailingHost, AFormatRoundTripSurvivesEveryFailedCall) {
+TEST(FailingHostThreads, AFormatRoundTripSurvivesEveryFailedCall) {
   Harness& harness = standin::test::Module();
   const standin::test::TemporaryFolder folder;
   const Document original = standin::test::Noise(ImageMode::RGB, 8, 9, 7);

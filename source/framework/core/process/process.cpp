@@ -38,6 +38,8 @@ void ProcessIdleTimerCallback(CTimer*, CSystemTime, CSystemTime, void*) {
 }  // namespace
 
 void SetProcessInterfaceHooks(const ProcessInterfaceHooks& hooks) { Hooks() = hooks; }
+
+bool IsModalLoopRunning() { return os::HasModalWindow() || (Hooks().isModal != nullptr && Hooks().isModal()); }
 void SetPixBufPoolFactory(PixBufPoolFactory factory) { gPixBufPoolFactory = factory; }
 
 CProcess* GetProcess() { return gProcess; }
@@ -50,8 +52,7 @@ void ProcessRunLoopObserver() {
   try {
     const unsigned runState = process->runState_;
     process->DoIdle();
-    const bool modal = os::HasModalWindow() || (Hooks().isModal != nullptr && Hooks().isModal());
-    if (!modal) {
+    if (!IsModalLoopRunning()) {
       if (CExecutable* current = GetCurrentExecutable()) {
         if (!current->CheckContinue(current->IsStopRequested())) {
           // Stopping wakes the loop itself, so no wake-up event is left behind in the queue.
