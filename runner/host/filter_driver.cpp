@@ -202,7 +202,10 @@ RunResult Host::RunFilter(const std::string& name, Document& doc, const RunOptio
   if (alive) {
     record.Set<int32_t>(fr::kMaxSpace, options.maxSpace);
     record.Set<int32_t>(fr::kBufferSpace, 0);
-    if (call(abi::FilterSelector::Prepare) || call(abi::FilterSelector::Start)) alive = false;
+    const bool prepared = call(abi::FilterSelector::Prepare) == 0;
+    run.maxSpaceAfterPrepare = record.Get<int32_t>(fr::kMaxSpace);
+    run.bufferSpaceAfterPrepare = record.Get<int32_t>(fr::kBufferSpace);
+    if (!prepared || call(abi::FilterSelector::Start)) alive = false;
   }
   if (alive) {
     advance.Advance();

@@ -1,6 +1,7 @@
 #include "host/host.h"
 #include "abi/results.h"
 
+#include "abi/about_record.h"
 #include "host/call_context.h"
 #include "host/channel_ports.h"
 #include "host/descriptor_procs.h"
@@ -85,6 +86,12 @@ std::string DescribeResult(int16_t result) {
       if (result > 0) return "the plug-in stopped";
       return "the plug-in failed with code " + std::to_string(result);
   }
+}
+
+int16_t Host::About(const std::string& name) {
+  static char pluginReference;
+  abi::AboutRecord record{nullptr, BasicSuiteTable(), reinterpret_cast<abi::PluginRef>(&pluginReference)};
+  return CallSelector(name, 0, &record);
 }
 
 int16_t Host::CallSelector(const std::string& name, int16_t selector, void* block) {

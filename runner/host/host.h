@@ -63,6 +63,8 @@ struct RunResult {
   int16_t result = 0;
   int selector = -1;                     // the selector that failed, -1 when none did
   std::shared_ptr<Descriptor> recorded;  // the descriptor that the plug-in left behind
+  int32_t maxSpaceAfterPrepare = 0;      // the budget fields as prepare left them (filters)
+  int32_t bufferSpaceAfterPrepare = 0;
   bool Ok() const { return result == 0; }
 };
 
@@ -96,6 +98,9 @@ class Host {
 
   // Runs the path export on the document's paths.
   RunResult ExportPaths(const std::string& name, const Document& doc, const FormatOptions& options = {});
+
+  // The about selector with the editor's about record; 0 when the module has a plug-in behind the entry.
+  int16_t About(const std::string& name);
 
   // Calls one selector of a plug-in with a record of the editor's making, for tests of the doorway.
   int16_t CallSelector(const std::string& name, int16_t selector, void* block);

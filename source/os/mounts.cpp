@@ -24,6 +24,14 @@ bool PathIsBelow(const std::string& path, const std::string& mountPoint) {
   return path.starts_with(mountPoint) && (path.size() == mountPoint.size() || path[mountPoint.size()] == '/');
 }
 
+// Pseudo file systems (proc, sysfs, devpts, tmpfs and kin) are left out; the root file system always counts, even
+// where it is an overlay.
+bool IsUserVisible(GUnixMountEntry* entry) {
+  if (std::string_view(g_unix_mount_get_mount_path(entry)) == "/") return true;
+  return !g_unix_is_system_fs_type(g_unix_mount_get_fs_type(entry)) &&
+         !g_unix_is_system_device_path(g_unix_mount_get_device_path(entry));
+}
+
 }  // namespace
 
 std::vector<MountInfo> ListMounts() {
@@ -31,7 +39,7 @@ std::vector<MountInfo> ListMounts() {
   GList* entries = g_unix_mounts_get(nullptr);
   for (GList* item = entries; item != nullptr; item = item->next) {
     auto* entry = static_cast<GUnixMountEntry*>(item->data);
-    if (!g_unix_mount_is_system_internal(entry)) {
+    if (IsUserVisible(entry)) {
       MountInfo mount;
       mount.mountPoint = g_unix_mount_get_mount_path(entry);
       mount.device = g_unix_mount_get_device_path(entry);

@@ -160,3 +160,25 @@ TEST(SpecialFolders, TheConfigurationFolderFollowsTheEnvironmentAndIsCreated) {
 
 }  // namespace
 }  // namespace Tarvo::os
+
+#include "os/mounts.h"
+
+namespace Tarvo::os {
+namespace {
+
+TEST(Mounts, TheRootIsListedAndPseudoFileSystemsAreNot) {
+  bool root = false;
+  for (const MountInfo& mount : ListMounts()) {
+    EXPECT_NE(mount.fileSystem, "proc") << mount.mountPoint;
+    EXPECT_NE(mount.fileSystem, "sysfs") << mount.mountPoint;
+    EXPECT_NE(mount.fileSystem, "devpts") << mount.mountPoint;
+    if (mount.mountPoint == "/") root = mount.rootFileSystem;
+  }
+  EXPECT_TRUE(root);
+  const auto holder = MountHolding("/");
+  ASSERT_TRUE(holder);
+  EXPECT_EQ(MountName(*holder), "/");
+}
+
+}  // namespace
+}  // namespace Tarvo::os

@@ -58,13 +58,15 @@ Harness::Balance Harness::Snapshot() {
           LiveSuiteObjects() + OpenDescriptorTokens()};
 }
 
+// Never destroyed: what the module keeps for the life of the process (data slots, parameter handles) stays
+// reachable, as it does in the editor.
 Harness& Module() {
-  static Harness harness([] {
+  static Harness* harness = new Harness([] {
     const char* path = std::getenv("LUMENVALE_MODULE");
     if (!path || !*path) throw std::runtime_error("LUMENVALE_MODULE names no module");
     return std::filesystem::path(path);
   }());
-  return harness;
+  return *harness;
 }
 
 Document Noise(ImageMode mode, int depth, int32_t width, int32_t height, int extraPlanes, uint32_t seed) {

@@ -6,7 +6,7 @@
 //   RunResult run = h.Filter("Twirl", doc, {"angle=0"});    // keys as on the command line
 //   EXPECT_TRUE(run.Ok());
 //
-// Tests of a plug-in that is not in the module yet skip with LUMENVALE_REQUIRE_ENTRY("Twirl").
+// Tests of a plug-in that is not in the module yet skip with LUMENVALE_REQUIRE_PLUGIN("Twirl").
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,8 @@ class Harness {
 
   Host& Editor() { return host_; }
   bool HasEntry(const std::string& name) { return host_.LoadedModule().Entry(name) != nullptr; }
+  // True when the module has a plug-in behind the entry (its about selector answers 0).
+  bool HasPlugin(const std::string& name) { return HasEntry(name) && host_.About(name) == 0; }
 
   // Keys by code or readable name, checked against the runner's table of the plug-in (throws on a wrong key).
   std::shared_ptr<Descriptor> Keys(const std::string& plugin, const std::vector<std::string>& words,
@@ -83,7 +85,7 @@ std::ostream& operator<<(std::ostream& out, const Harness::Balance& balance);
 
 }  // namespace standin::test
 
-#define LUMENVALE_REQUIRE_ENTRY(name)                                               \
-  do {                                                                              \
-    if (!::standin::test::Module().HasEntry(name)) GTEST_SKIP() << "no Entry" name; \
+#define LUMENVALE_REQUIRE_PLUGIN(name)                                                              \
+  do {                                                                                              \
+    if (!::standin::test::Module().HasPlugin(name)) GTEST_SKIP() << "no plug-in behind Entry" name; \
   } while (0)

@@ -12,7 +12,9 @@ bool RunDialog(void* owner) { return static_cast<PFormatBMP*>(owner)->RunOptions
 }  // namespace
 
 void PFormatBMP::Main(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int16_t* result) {
+  state_ = record != nullptr ? WorkingRecord<BmpFormatState>(*record, data) : nullptr;
   BmpFormatMain(selector, record, data, result, FormatDialog{&RunDialog, this});
+  state_ = nullptr;
 }
 
 void PFormatBMP::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) {

@@ -10,7 +10,9 @@ bool RunDialog(void* owner) { return static_cast<PFormatTarga*>(owner)->RunOptio
 }  // namespace
 
 void PFormatTarga::Main(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int16_t* result) {
+  state_ = record != nullptr ? WorkingRecord<TargaFormatState>(*record, data) : nullptr;
   TargaFormatMain(selector, record, data, result, FormatDialog{&RunDialog, this});
+  state_ = nullptr;
 }
 
 void PFormatTarga::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) {

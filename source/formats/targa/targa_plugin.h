@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/targa/targa_format.h"
 #include "host/bases/p_format.h"
 
 // The Targa format plug-in (number 5): the host's format selectors go to the Targa selector code.
@@ -9,6 +10,13 @@ class PFormatTarga : public PFormat {
  public:
   void Main(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int16_t* result) override;
   void GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) override;
+
+  // What the options dialog edits while it runs: the document's record (bits per pixel and the RLE flag). Null
+  // outside a host call.
+  TargaFileInfo* DialogOptions() const { return state_ != nullptr ? TargaInfoOf(*state_) : nullptr; }
+
+ private:
+  TargaFormatState* state_ = nullptr;
 };
 
 }  // namespace Project

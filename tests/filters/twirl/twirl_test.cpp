@@ -194,6 +194,7 @@ TEST(Twirl, BlockOutlivesTheRunAndUnknownSelectorsAreRefused) {
 
 TEST(Twirl, PrepareWithoutParametersMakesTheDefaultsAndAsksForTheDialog) {
   FilterHost host(fixture::NoisyImage(30, 30, 1, 8));
+  fixture::ForgetParameters(TwirlMain);
   host.record.descriptorParameters = nullptr;
   host.record.filterRect = Rect(0, 0, 30, 30);
   host.record.maxSpace = 1 << 30;

@@ -137,6 +137,19 @@ TEST(BmpFormat, EveryVariantRoundTripsAndNetpbmAgrees) {
   }
 }
 
+// Over 1 MiB: several chunks of rows and several buffers of the stream.
+TEST(BmpFormat, ALargeImageRoundTrips) {
+  const Document image = MakeDocument(Mode::Rgb, 700, 600, 4);
+  const auto keys = Keys("BD24");
+  std::int16_t result = 1;
+  const Bytes file = SaveWith(&BmpMain, image, &keys, result);
+  ASSERT_EQ(result, 0);
+  EXPECT_GT(file.size(), 1u << 20);
+  const Document back = OpenWith(&BmpMain, file, result);
+  ASSERT_EQ(result, 0);
+  EXPECT_EQ(ToRgb(back), ToRgb(image));
+}
+
 TEST(BmpFormat, ReadsFilesOfOtherTools) {
   const Document image = MakeDocument(Mode::Rgb, 37, 9);
   const RgbImage rgb = ToRgb(image);

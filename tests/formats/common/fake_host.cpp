@@ -49,12 +49,12 @@ struct Walk {
 std::vector<ScriptKey> KeysOf(abi::Handle handle) {
   const auto* block = reinterpret_cast<HandleBlock*>(handle);
   std::vector<ScriptKey> keys(static_cast<std::size_t>(block->size) / sizeof(ScriptKey));
-  std::memcpy(keys.data(), block->bytes, keys.size() * sizeof(ScriptKey));
+  if (!keys.empty()) std::memcpy(keys.data(), block->bytes, keys.size() * sizeof(ScriptKey));
   return keys;
 }
 abi::Handle HandleOf(const std::vector<ScriptKey>& keys) {
   abi::Handle handle = NewHandle(static_cast<std::int32_t>(keys.size() * sizeof(ScriptKey)));
-  std::memcpy(*handle, keys.data(), keys.size() * sizeof(ScriptKey));
+  if (!keys.empty()) std::memcpy(*handle, keys.data(), keys.size() * sizeof(ScriptKey));
   return handle;
 }
 abi::ReadDescriptor ReadOpen(abi::Handle descriptor, const abi::DescriptorKey*) {
@@ -111,6 +111,16 @@ std::int16_t PutEnumerated(abi::WriteDescriptor token, abi::DescriptorKey key, a
 }
 
 }  // namespace
+
+void DisposeFakeHandle(abi::Handle handle) { DisposeHandle(handle); }
+
+void FakeHost::KeepDocumentRecord(Document& document) {
+  if (record_.perDocumentHandle != nullptr && record_.perDocumentHandle != document.perDocument) {
+    document.perDocumentOwner.reset(record_.perDocumentHandle,
+                                    [](void* handle) { DisposeHandle(static_cast<abi::Handle>(handle)); });
+  }
+  document.perDocument = record_.perDocumentHandle;
+}
 
 struct FakeProcs {
   abi::HandleProcs handles{abi::kHandleProcsVersion,
@@ -276,7 +286,7 @@ std::int16_t FakeHost::Read(int descriptor, Document& document) {
     while (result == 0 && record_.data != nullptr) result = Call(3);
   }
   Call(4);
-  document.perDocument = record_.perDocumentHandle;
+  KeepDocumentRecord(document);
   return result;
 }
 
@@ -332,7 +342,7 @@ std::int16_t FakeHost::Write(int descriptor, Document& document, const std::vect
   if (result == 0) result = finished;
   if (record_.imageResources != nullptr) DisposeHandle(record_.imageResources);
   if (procs_->parameters.descriptor != nullptr) DisposeHandle(procs_->parameters.descriptor);
-  document.perDocument = record_.perDocumentHandle;
+  KeepDocumentRecord(document);
   return result;
 }
 

@@ -24,6 +24,7 @@ struct Document {
   std::uint8_t red[256] = {}, green[256] = {}, blue[256] = {};
   std::int32_t hRes = 72 << 16, vRes = 72 << 16;
   abi::Handle perDocument = nullptr;  // kept between a read and a later write
+  std::shared_ptr<void> perDocumentOwner;
   std::vector<std::uint8_t> resources;
 
   std::uint8_t& At(int plane, int y, int x) { return planes[plane][static_cast<std::size_t>(y) * columns + x]; }
@@ -36,6 +37,8 @@ struct ScriptKey {
   std::uint32_t enumType;
   std::int32_t value;
 };
+
+void DisposeFakeHandle(abi::Handle handle);
 
 class FakeHost {
  public:
@@ -58,6 +61,7 @@ class FakeHost {
 
  private:
   void Fresh(Document& document, int descriptor);
+  void KeepDocumentRecord(Document& document);
   std::int16_t Call(std::int16_t selector);
   void Deliver();  // the format hands rows to the document
   void Fetch();    // the document fills the format's rows

@@ -35,16 +35,11 @@ void ProcessIdleTimerCallback(CTimer*, CSystemTime, CSystemTime, void*) {
   if (!TrackerActive()) RunNextIdleTask();
 }
 
-// The wake-up that makes a stopped loop return at once.
-os::NativeEvent WakeUpEvent() {
-  os::NativeEvent event;
-  event.type = os::NativeEventType::kApplicationDefined;
-  return event;
-}
-
 }  // namespace
 
 void SetProcessInterfaceHooks(const ProcessInterfaceHooks& hooks) { Hooks() = hooks; }
+
+bool IsModalLoopRunning() { return os::HasModalWindow() || (Hooks().isModal != nullptr && Hooks().isModal()); }
 void SetPixBufPoolFactory(PixBufPoolFactory factory) { gPixBufPoolFactory = factory; }
 
 CProcess* GetProcess() { return gProcess; }
@@ -57,12 +52,11 @@ void ProcessRunLoopObserver() {
   try {
     const unsigned runState = process->runState_;
     process->DoIdle();
-    const bool modal = os::HasModalWindow() || (Hooks().isModal != nullptr && Hooks().isModal());
-    if (!modal) {
+    if (!IsModalLoopRunning()) {
       if (CExecutable* current = GetCurrentExecutable()) {
         if (!current->CheckContinue(current->IsStopRequested())) {
+          // Stopping wakes the loop itself, so no wake-up event is left behind in the queue.
           os::EventLoop::Main().Stop();
-          os::EventLoop::Main().PostEvent(WakeUpEvent(), /*atFront=*/true);
           return;
         }
       }

@@ -175,6 +175,8 @@ struct ProcessInterfaceHooks {
   bool (*isModal)() = nullptr;
 };
 void SetProcessInterfaceHooks(const ProcessInterfaceHooks& hooks);
+// Whether a modal loop of the window layer runs.
+bool IsModalLoopRunning();
 
 // The menu bar's interface to its owner; the menu layer derives its bar from it.
 class CMenuBar {

@@ -190,7 +190,7 @@ bool CProcess::GetResourceFolder(CFileLocation& out) const {
 }
 
 bool CProcess::UpdateCommand(CMenuMessage& message) {
-  if (!IsApplicationActive()) return false;
+  if (!IsApplicationActive() || IsModalLoopRunning()) return false;
   CTaskStack* stack = GetTaskStack();
   if (stack == nullptr) return false;
   const Commands& c = GetCommands();

@@ -57,7 +57,7 @@ class CServiceT : public CService {
   }
 
  protected:
-  // Each service may supply its own construction by specialising this.
+  // A holder whose service needs more than default construction overrides this.
   virtual T* Create() { return new T(); }
 
  private:

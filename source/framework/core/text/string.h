@@ -43,7 +43,7 @@ class CString {
   CString(CString&& other) noexcept : data_(other.data_) { other.data_ = nullptr; }
   CString(const char* text);  // NOLINT(google-explicit-constructor): text literals are strings
   explicit CString(char32_t codePoint);
-  explicit CString(const wchar_t* units);
+  CString(const wchar_t* units);  // NOLINT(google-explicit-constructor)
   CString(const wchar_t* units, std::uint32_t start, std::uint32_t count);
   ~CString() { Release(); }
 
@@ -106,6 +106,9 @@ class CString {
   // -1, 0 or 1 by Unicode collation: width and composition never matter, punctuation always does. A collator
   // failure gives -1.
   int Compare(const CString& other, bool caseSensitive, bool diacriticsSensitive, bool useLocale) const;
+  static int Compare(const CString& a, const CString& b, bool caseSensitive, bool diacriticsSensitive, bool useLocale) {
+    return a.Compare(b, caseSensitive, diacriticsSensitive, useLocale);
+  }
   // -1, 0 or 1 by bytes, folding A-Z when not case sensitive.
   int CompareAscii(const char* text, bool caseSensitive) const;
   bool StartsWith(const CString& prefix, bool caseSensitive) const;

@@ -188,3 +188,54 @@ TEST(Dates, CurrentDateTimePacking) {
 
 }  // namespace
 }  // namespace Tarvo
+
+namespace Tarvo {
+namespace {
+
+TEST(Volumes, TheRootVolumeAndIndexedVolumes) {
+  const CVolume root(1, 0);
+  EXPECT_TRUE(root.Exists());
+  EXPECT_GT(root.GetCapacity(), 0u);
+  EXPECT_EQ(root.GetRootDirectory().GetLocation().GetURL(), "file:///");
+  EXPECT_GE(CountVolumes(), 1u);
+  EXPECT_EQ(StatusOf([] { CVolume none(2, 100000); }), -35);
+  EXPECT_EQ(StatusOf([] { CVolume none(2, -1); }), -35);
+  EXPECT_EQ(StatusOf([] { CVolume none(3, 0); }), -35);
+}
+
+TEST(VolEntry, DepthParentAndDisplayPath) {
+  TempFolder temp;
+  CDirectory sub(temp.Folder(), FromUtf8("sub"), true);
+  const CFile file(sub, FromUtf8("leaf.txt"), true);
+  EXPECT_EQ(file.GetDepth(), 4);  // tmp, the temporary folder, sub, leaf
+  CString display;
+  file.GetDisplayPath(display);
+  EXPECT_EQ(std::string(display.View()), temp.path() + "/sub/leaf.txt");
+  sub.GetDisplayPath(display);
+  EXPECT_EQ(std::string(display.View()), temp.path() + "/sub/");
+  CVolEntry up;
+  EXPECT_EQ(file.GetParentLocation(up), 1);
+  EXPECT_TRUE(IsSameFileURL(up.GetLocation(), sub.GetLocation()));
+  const CDirectory root(CFileLocation("file:///"));
+  EXPECT_TRUE(root.IsRoot());
+  EXPECT_EQ(root.GetParentLocation(up), 0);
+}
+
+}  // namespace
+}  // namespace Tarvo
+
+namespace Tarvo {
+namespace {
+
+TEST(SpecialFolders, TheTemporaryFolderIsMadeForThisApplication) {
+  const CDirectory temporary(1);
+  EXPECT_TRUE(temporary.Exists());
+  const std::string path(temporary.GetPathString().View());
+  EXPECT_EQ(path.rfind('/'), path.size() - std::string(temporary.GetNameString().View()).size() - 1);
+  const CVolume volume(temporary);
+  EXPECT_TRUE(volume.Exists());
+  EXPECT_GT(volume.GetFreeSpace(), 0u);
+}
+
+}  // namespace
+}  // namespace Tarvo

@@ -144,3 +144,76 @@ TEST(Timers, ATimerMayDeleteItselfAndElapsedCountsFromTheStart) {
 
 }  // namespace
 }  // namespace Tarvo
+
+namespace Tarvo {
+namespace {
+
+struct Firings {
+  int count = 0;
+  double firstElapsed = 0;
+};
+
+void Count(CTimer*, CSystemTime, CSystemTime elapsed, void* data) {
+  auto* firings = static_cast<Firings*>(data);
+  if (firings->count++ == 0) firings->firstElapsed = elapsed.Seconds();
+}
+
+TEST(Timers, FiringsWhileIdleWorkIsSuppressedAreLostAndTheNextCoversTheGap) {
+  CProcess process;
+  os::EventLoop& loop = os::EventLoop::Main();
+  Firings firings;
+  CTimer timer(0.005, Count, &firings, nullptr);
+  timer.Start();
+  const auto stopper = loop.StartRepeatingTimer(0.06, [&loop] { loop.Stop(); });
+  process.Run(CProcess::kSuppressIdle);
+  loop.StopTimer(stopper);
+  EXPECT_EQ(firings.count, 0);
+  EXPECT_EQ(process.GetRunState(), 0u);
+  while (firings.count == 0) loop.TakeEvent(0, 0.01);
+  EXPECT_GE(firings.firstElapsed, 0.055);
+}
+
+}  // namespace
+}  // namespace Tarvo
+
+namespace Tarvo {
+namespace {
+
+struct Nesting {
+  CExecutable* outer;
+  CExecutable* inner;
+  std::vector<std::string> trace;
+  int ticks = 0;
+};
+
+void Drive(CTimer*, CSystemTime, CSystemTime, void* data) {
+  auto* n = static_cast<Nesting*>(data);
+  ++n->ticks;
+  if (n->ticks == 1) {
+    n->inner->Open();
+    n->trace.push_back("inner runs");
+    n->inner->Run();  // a modal run inside a timer; this timer keeps firing inside it
+    n->trace.push_back("inner ended, outer open: " + std::to_string(n->outer->IsOpen()));
+    n->outer->RequestStop(true);
+  } else if (n->ticks == 4) {
+    n->inner->RequestStop(true);
+  }
+}
+
+TEST(RunLoop, NestedRunsStopInnermostFirst) {
+  gLog.clear();
+  CProcess process;
+  Node outer("outer", &process, false, false);
+  Node inner("inner", &outer, false, false);
+  outer.Open();
+  Nesting nesting{&outer, &inner, {}};
+  CTimer timer(0.003, Drive, &nesting, nullptr);
+  timer.Start();
+  outer.Run();
+  EXPECT_EQ(nesting.trace, (std::vector<std::string>{"inner runs", "inner ended, outer open: 1"}));
+  EXPECT_GE(nesting.ticks, 4);
+  EXPECT_TRUE(outer.IsClosed());
+}
+
+}  // namespace
+}  // namespace Tarvo

@@ -3,8 +3,10 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "framework/core/messaging/message.h"
+#include "framework/core/messaging/message_kinds.h"
 #include "framework/core/process/process.h"
 #include "framework/core/process/task_stack.h"
 #include "framework/core/registry/identifiers.h"
@@ -110,6 +112,35 @@ TEST(ProcessServices, UndoRedoWithoutAnythingToDoIsNotHandled) {
   EXPECT_NE(stacked.GetTaskStack(), nullptr);
   stacked.ResetTaskStack();
   SetProcess(&plain);
+}
+
+struct MenuLog {
+  static inline std::vector<std::string> entries;
+};
+
+TEST(ProcessServices, MenuUpdatesOfferTheTaskStacksTexts) {
+  class WithStack : public CProcess {
+   protected:
+    CTaskStack* CreateTaskStack() override { return new CTaskStack(); }
+  };
+  MenuItemOperations operations;
+  operations.setEnabled = [](CMenuItem*, bool enabled, void*, std::int32_t) {
+    MenuLog::entries.push_back(enabled ? "enabled" : "disabled");
+  };
+  operations.setText = [](CMenuItem*, const CString& text, void*, std::int32_t) {
+    MenuLog::entries.push_back(std::string(text.View()));
+  };
+  SetMenuItemOperations(operations);
+  WithStack process;
+  auto* item = reinterpret_cast<CMenuItem*>(&process);  // any non-null item; the operations only log
+  CMenuMessage undo(CItemID("tarvo/command/undo"), item, nullptr, 0, 0);
+  EXPECT_FALSE(process.HandleMenu(undo));  // nothing to undo: left to the menu
+  process.GetTaskStack()->PushTask(new CTask());
+  EXPECT_TRUE(process.HandleMenu(undo));
+  EXPECT_EQ(MenuLog::entries, (std::vector<std::string>{"enabled", "Undo"}));
+  CMenuMessage other(CItemID("tarvo/command/copy"), item, nullptr, 0, 0);
+  EXPECT_FALSE(process.HandleMenu(other));
+  SetMenuItemOperations(MenuItemOperations{});
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "host/lvd_file.h"
+#include "support/harness.h"
+
+namespace standin::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int exit;
+  std::string out, err;
+};
+
+fs::path Runner() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "lumenvale-host"; }
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+Outcome RunRunner(const std::string& arguments, const TemporaryFolder& folder) {
+  const std::string command =
+      "cd '" + folder.Path().string() + "' && '" + Runner().string() + "' " + arguments + " >out.txt 2>err.txt";
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(folder / "out.txt"), Slurp(folder / "err.txt")};
+}
+
+void WriteLvd(const fs::path& path, const Document& doc) {
+  const auto bytes = SerialiseLvd(doc);
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+TEST(RunnerCli, WrongCommandLinesExitWithTwoAndSayWhatIsAllowed) {
+  TemporaryFolder folder;
+  struct Case {
+    const char* arguments;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"filter Nope a.bmp b.bmp", "the filters are"},
+      {"filter twirl a.bmp b.bmp spin=3", "it takes angle"},
+      {"filter Twirl a.bmp b.bmp angle=1000", "-999..999"},
+      {"filter Ripple a.bmp b.bmp size=huge", "small, medium, large"},
+      {"filter Twirl a.bmp b.bmp angle", "is not KEY=VALUE"},
+      {"convert a.lvd b.png", "cannot tell the format"},
+      {"convert a.lvd b.lvd --rect 1,2,3", "LEFT,TOP,RIGHT,BOTTOM"},
+      {"help Nothing", "'list' shows them"},
+      {"frobnicate", ""},
+  };
+  WriteLvd(folder / "a.lvd", MakeDocument(ImageMode::Grey, 8, 2, 2));
+  for (const auto& c : cases) {
+    const Outcome outcome = RunRunner(c.arguments, folder);
+    EXPECT_EQ(outcome.exit, 2) << c.arguments << ": " << outcome.err;
+    EXPECT_NE(outcome.err.find(c.said), std::string::npos) << c.arguments << ": " << outcome.err;
+  }
+}
+
+TEST(RunnerCli, ListsEveryPlugInAndHelpsWithItsKeys) {
+  TemporaryFolder folder;
+  const Outcome list = RunRunner("list", folder);
+  ASSERT_EQ(list.exit, 0);
+  EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 31);
+  const Outcome help = RunRunner("help ripple", folder);
+  ASSERT_EQ(help.exit, 0);
+  EXPECT_NE(help.out.find("RplS (size): one of small (Sml) medium (Mdm) large (Lrg); default medium"),
+            std::string::npos)
+      << help.out;
+  EXPECT_NE(help.out.find("Depths: 8, 16, 32 bits"), std::string::npos);
+}
+
+TEST(RunnerCli, AFailureLeavesAnExistingOutputAsItWas) {
+  TemporaryFolder folder;
+  std::ofstream(folder / "broken.lvd") << "8BLV but not much more";
+  std::ofstream(folder / "out.lvd") << "precious";
+  const Outcome outcome = RunRunner("convert broken.lvd out.lvd", folder);
+  EXPECT_EQ(outcome.exit, 1);
+  EXPECT_NE(outcome.err.find("broken.lvd"), std::string::npos) << outcome.err;
+  EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << "one sentence";
+  EXPECT_EQ(Slurp(folder / "out.lvd"), "precious");
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.Path())) ++files;
+  EXPECT_EQ(files, 4) << "broken.lvd, out.lvd, out.txt and err.txt only";
+}
+
+TEST(RunnerCli, ConvertsInPlaceAndChangesDepth) {
+  TemporaryFolder folder;
+  Document doc = Noise(ImageMode::RGB, 8, 9, 4);
+  WriteLvd(folder / "a.lvd", doc);
+  const Outcome outcome = RunRunner("convert a.lvd a.lvd --depth 16", folder);
+  ASSERT_EQ(outcome.exit, 0) << outcome.err;
+  const Document back = ReadLvd(folder / "a.lvd");
+  EXPECT_EQ(back.depth, 16);
+  EXPECT_EQ(back.Get(0, 3, 2), std::floor(doc.Get(0, 3, 2) * 32768 / 255 + 0.5));
+  EXPECT_EQ(RunRunner("convert a.lvd b.lvd --depth 32", folder).exit, 0);
+  EXPECT_NEAR(ReadLvd(folder / "b.lvd").Get(0, 0, 0), std::pow((doc.Get(0, 0, 0) / 255 + 0.055) / 1.055, 2.4), 0.01);
+}
+
+}  // namespace
+}  // namespace standin::test
