@@ -6,6 +6,7 @@
 
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/polar/p_filter_polar.h"
+#include "filters/radialblur/p_filter_radial_blur.h"
 #include "filters/ripple/p_filter_ripple.h"
 #include "filters/twirl/p_filter_twirl.h"
 #include "formats/bmp/bmp_plugin.h"
@@ -27,6 +28,8 @@ Tarvo::CLumenvaleFormat* MakeFormatPlugin(std::int32_t number) {
 
 Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
   switch (number) {
+    case 17:
+      return new Project::PFilterRadialBlur;
     case 18:
       return new Project::PFilterRipple;
     case 19:
