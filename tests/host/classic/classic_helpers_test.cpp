@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 #include "host/classic/hypot_table.h"
@@ -79,6 +80,23 @@ TEST(ParkMiller, ValuesStayInTheirRange) {
     ASSERT_GE(value, -32767);
     ASSERT_LE(value, 32766);
   }
+}
+
+// Draws from several threads lose no step of the sequence: the state ends where as many draws in a row leave it.
+TEST(ParkMillerThreads, ConcurrentDrawsAdvanceTheSequenceOnce) {
+  constexpr int kThreads = 4, kDraws = 5000;
+  ParkMillerSeed(1);
+  for (int i = 0; i < kThreads * kDraws; ++i) ParkMillerNext();
+  const std::int32_t sequential = ParkMillerState();
+  ParkMillerSeed(1);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([] {
+      for (int i = 0; i < kDraws; ++i) ParkMillerNext();
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(ParkMillerState(), sequential);
 }
 
 }  // namespace
