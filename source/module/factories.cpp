@@ -4,8 +4,10 @@
 
 #include "module/factories.h"
 
+#include "cropphotos/p_filter_crop_photos.h"
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/polar/p_filter_polar.h"
+#include "filters/radialblur/p_filter_radial_blur.h"
 #include "filters/ripple/p_filter_ripple.h"
 #include "filters/twirl/p_filter_twirl.h"
 #include "formats/bmp/bmp_plugin.h"
@@ -30,6 +32,10 @@ Tarvo::CLumenvaleFormat* MakeFormatPlugin(std::int32_t number) {
 
 Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
   switch (number) {
+    case 8:
+      return new Project::PFilterCropPhotos;
+    case 17:
+      return new Project::PFilterRadialBlur;
     case 18:
       return new Project::PFilterRipple;
     case 19:
