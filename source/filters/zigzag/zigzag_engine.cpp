@@ -33,6 +33,8 @@ struct ZigzagFilter {
       .tilesAfterDialog = false,
       .reportsProgress = true,
       .mask = MaskBlend::ByEngine,
+      .cancelResult = kResultCancelled,
+      .dialogForNewParameters = false,
   };
   static constexpr Params kDefaults{kZigzagDefaultAmount, kZigzagDefaultRidges, kZigzagDefaultStyle, {}};
   // An unknown style is read as pond ripples, and any style but the two others is written as pond ripples.
