@@ -77,7 +77,7 @@ void ApplyOptions(Context& context, const DocumentOptions& options, Document& do
     if (mask.width != doc.width || mask.height != doc.height || mask.ColourPlanes() != 1)
       throw Failure("the mask " + options.mask + " must be a grey image of " + std::to_string(doc.width) + " x " +
                     std::to_string(doc.height) + " pixels.");
-    doc.selection = mask.planes[0];
+    doc.selection = std::vector<uint8_t>(mask.planes[0].begin(), mask.planes[0].end());
   }
 }
 

@@ -152,7 +152,8 @@ Document MakeDocument(ImageMode mode, int depth, int32_t width, int32_t height, 
   doc.height = height;
   const int colours = mode == ImageMode::Multichannel ? std::max(extraPlanes, 1) : ColourPlanesOf(mode, 0);
   const int total = mode == ImageMode::Multichannel ? colours : colours + extraPlanes;
-  doc.planes.assign(total, std::vector<uint8_t>(doc.PlaneBytes(), 0));
+  doc.planes.resize(size_t(total));
+  for (auto& plane : doc.planes) plane = Samples(size_t(doc.PlaneBytes()));  // each made, none copied
   if (mode == ImageMode::Indexed) {
     for (int i = 0; i < 256; ++i) doc.palette[i] = doc.palette[256 + i] = doc.palette[512 + i] = uint8_t(i);
   }
@@ -176,8 +177,9 @@ void ExpandIndexed(Document& doc) {
     return true;
   }();
   const int64_t pixels = int64_t(doc.width) * doc.height;
-  std::vector<uint8_t> index = std::move(doc.planes[0]);
-  std::vector<std::vector<uint8_t>> colour(grey ? 1 : 3, std::vector<uint8_t>(pixels));
+  Samples index = std::move(doc.planes[0]);
+  std::vector<Samples> colour(grey ? 1 : 3);
+  for (auto& plane : colour) plane = Samples(size_t(pixels));
   for (int64_t i = 0; i < pixels; ++i)
     for (size_t c = 0; c < colour.size(); ++c) colour[c][i] = doc.palette[c * 256 + index[i]];
   doc.planes.erase(doc.planes.begin());
@@ -212,7 +214,7 @@ void ConvertDepth(Document& doc, int depth) {
   out.depth = depth;
   const int colours = doc.ColourPlanes();
   for (int p = 0; p < doc.PlaneCount(); ++p) {
-    out.planes[p].assign(out.PlaneBytes(), 0);
+    out.planes[p] = Samples(size_t(out.PlaneBytes()));
     const bool curve = p < colours && (doc.depth == 32 || depth == 32);
     for (int32_t y = 0; y < doc.height; ++y) {
       for (int32_t x = 0; x < doc.width; ++x) {

@@ -3,9 +3,12 @@
 // transparency, a selection mask and paths. Samples are held in the machine's byte order: bytes at depth 8, uint16
 // 0..32768 at depth 16, floats at depth 32; depth 1 holds one byte a pixel, 1 = black.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +39,40 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+// Sample memory that is zero when made and is touched only where samples are written, so that a document that a
+// file merely claims costs nothing until its rows arrive.
+template <class T>
+struct ZeroedAllocator {
+  using value_type = T;
+  ZeroedAllocator() = default;
+  template <class U>
+  ZeroedAllocator(const ZeroedAllocator<U>&) {}
+  T* allocate(size_t count) {
+    void* memory = std::calloc(count, sizeof(T));
+    if (!memory) throw std::bad_alloc();
+    return static_cast<T*>(memory);
+  }
+  void deallocate(T* memory, size_t) { std::free(memory); }
+  template <class U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;  // already zero
+  }
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+  template <class U>
+  bool operator==(const ZeroedAllocator<U>&) const {
+    return true;
+  }
+};
+
+using Samples = std::vector<uint8_t, ZeroedAllocator<uint8_t>>;
+
+inline bool operator==(const Samples& a, const std::vector<uint8_t>& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
 struct Path {
   std::string name;
   std::string text;  // move, line and curve lines, each ending in CR
@@ -45,7 +82,7 @@ struct Document {
   ImageMode mode = ImageMode::RGB;
   int depth = 8;
   int32_t width = 0, height = 0;
-  std::vector<std::vector<uint8_t>> planes;       // colour planes, then the transparency (if any), then alpha channels
+  std::vector<Samples> planes;                    // colour planes, then the transparency (if any), then alpha channels
   bool transparency = false;                      // the plane after the colours is the layer's transparency
   std::optional<std::vector<uint8_t>> selection;  // one byte a pixel, 255 = selected
   std::vector<Path> paths;

@@ -50,7 +50,8 @@ abi::HostResult FormatTransfer::CreateDocument() {
   doc.depth = depth;
   doc.width = columns;
   doc.height = rows;
-  doc.planes.assign(planes, std::vector<uint8_t>(doc.PlaneBytes(), 0));
+  doc.planes.resize(size_t(planes));
+  for (auto& plane : doc.planes) plane = Samples(size_t(doc.PlaneBytes()));  // each made, none copied
   doc.resolution = record_.imageHRes > 0 ? record_.imageHRes / double(kUnitResolution) : 72.0;
   doc.transparency = record_.transparencyPlane >= 0 && record_.transparencyPlane == doc.ColourPlanes() &&
                      record_.transparencyPlane < planes;

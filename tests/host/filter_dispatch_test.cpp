@@ -204,13 +204,19 @@ TEST_F(FilterDispatch, TextsAreLocalisedThroughTheHostsDictionary) {
   EXPECT_EQ(host.Outstanding(), 0);
 }
 
-TEST_F(FilterDispatch, HostVersionIsPackedFromTheVersionProperty) {
+TEST_F(FilterDispatch, HostVersionAndEditionFollowTheSignature) {
   EXPECT_EQ(Call(kPrepare), 0);
   EXPECT_EQ(GetCurrentFilter()->GetHostVersion(), 0x800);  // no answer, but a big-document record
   EXPECT_EQ(Call(kFinish), 0);
   host.SetProperty("vers", 0x12345678);
   EXPECT_EQ(Call(kPrepare), 0);
   EXPECT_EQ(GetCurrentFilter()->GetHostVersion(), 0x123468);
+  EXPECT_FALSE(GetCurrentFilter()->IsConsumerEdition());
+  EXPECT_EQ(Call(kFinish), 0);
+  host.filter.hostSignature = abi::MakeFourCC("QYN5");
+  EXPECT_EQ(Call(kPrepare), 0);
+  EXPECT_EQ(GetCurrentFilter()->GetHostVersion(), 0x100);  // other hosts have no version property
+  EXPECT_TRUE(GetCurrentFilter()->IsConsumerEdition());
   EXPECT_EQ(Call(kFinish), 0);
 }
 

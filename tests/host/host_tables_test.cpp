@@ -4,6 +4,7 @@
 #include "fake_host.h"
 #include "host/dispatch/filter_dispatch.h"
 #include "host/errors/lumenvale_error.h"
+#include "host/plugin/host_buffer.h"
 #include "host/plugin/lumenvale_filter.h"
 #include "recording_interface.h"
 #include "scripted_plugins.h"
@@ -76,6 +77,15 @@ TEST_F(HostTables, BuffersComeFromTheHostAndAreFreedThroughIt) {
   EXPECT_NE(filter->LockBuffer(buffer, true), nullptr);
   filter->UnlockBuffer(buffer);
   filter->FreeBuffer(buffer);
+  {
+    const HostBuffer owned(*filter, 64);
+    ASSERT_NE(owned.Data(), nullptr);
+    EXPECT_EQ(host.liveBuffers, 1);
+  }
+  EXPECT_EQ(host.liveBuffers, 0);
+  host.bufferProcs.lock = nullptr;  // a buffer that cannot be locked is given back
+  EXPECT_THROW(HostBuffer(*filter, 64), CLumenvaleError);
+  EXPECT_EQ(host.liveBuffers, 0);
   host.bufferProcs.count = 0;
   EXPECT_THROW(filter->AllocateBuffer(100), CLumenvaleError);
   EXPECT_EQ(filter->GetBufferSpaceOfHost(), 0);

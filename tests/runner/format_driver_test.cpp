@@ -3,6 +3,8 @@
 #include <cstring>
 #include <fstream>
 
+#include <sys/resource.h>
+
 #include "probe.h"
 #include "support/harness.h"
 
@@ -67,6 +69,22 @@ TEST(FormatDriver, ATruncatedFileFailsAndLeavesNothingBehind) {
   const OpenResult open = probe.Editor().OpenFile("ProbeFormat", folder / "d.prb");
   EXPECT_EQ(open.run.result, -30501);
   EXPECT_EQ(probe.Editor().Count().handles, handles);
+}
+
+int64_t PeakResidentBytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return int64_t(usage.ru_maxrss) * 1024;
+}
+
+TEST(FormatDriver, AFileClaimingAHugeImageCostsOnlyTheRowsThatArrive) {
+  Probe probe;
+  TemporaryFolder folder;
+  WriteProbeFile(folder / "huge.prb", {30000, 30000, 1, 8, 1}, std::vector<uint8_t>(30000, 7));
+  const int64_t before = PeakResidentBytes();
+  const OpenResult open = probe.Editor().OpenFile("ProbeFormat", folder / "huge.prb");
+  EXPECT_EQ(open.run.result, -30501) << "the second row is missing";
+  EXPECT_LT(PeakResidentBytes() - before, int64_t(300) << 20) << "900 MB were claimed, one row arrived";
 }
 
 TEST(FormatDriver, EveryFailedServiceCallOfASaveIsAFailedSave) {

@@ -71,7 +71,7 @@ TEST(Interpolation, BicubicOvershootIsClampedForIntegersOnly) {
   EXPECT_FLOAT_EQ(out, 1 + 9.0f / 128);
 }
 
-TEST(Interpolation, IdentityIsExactAtEveryDepthAndSplit) {
+TEST(InterpolationThreads, IdentityIsExactAtEveryDepthAndSplit) {
   constexpr int32_t kSide = 300;
   for (int sampleBytes : {1, 2, 4}) {
     for (auto method : {InterpolationMethod::Nearest, InterpolationMethod::Bilinear, InterpolationMethod::Bicubic}) {

@@ -80,7 +80,7 @@ TEST(ModuleDoorway, TwirlsSideLimitIsElevenThousandFiveHundred) {
   EXPECT_EQ(run.selector, 2);
 }
 
-TEST(ModuleDoorway, ImageServicesVersionsAndReplayGiveTheSameTwirl) {
+TEST(ModuleDoorwayThreads, ImageServicesVersionsAndReplayGiveTheSameTwirl) {
   LUMENVALE_REQUIRE_PLUGIN("Twirl");
   Host& host = Module().Editor();
   const Document before = Noise(ImageMode::RGB, 8, 300, 200);
@@ -146,6 +146,41 @@ TEST(ModuleDoorway, FailingEveryHostCallInTurnNeitherCrashesNorLeaks) {
     if (!reached) break;
     ASSERT_LT(n, 100000);
   }
+}
+
+}  // namespace
+}  // namespace standin::test
+
+namespace standin::test {
+namespace {
+
+TEST(ModuleDoorway, FailingEveryHostCallOfABmpSaveAndOpenLeavesNothingBehind) {
+  LUMENVALE_REQUIRE_PLUGIN("BMP");
+  Host& host = Module().Editor();
+  TemporaryFolder folder;
+  const Document original = Noise(ImageMode::RGB, 8, 13, 7);
+  Document first = original;
+  ASSERT_TRUE(Module().Save("BMP", first, folder / "ok.bmp", {"depth=24"}).Ok());
+  ASSERT_TRUE(Module().Open("BMP", folder / "ok.bmp").run.Ok());
+  const Harness::Balance balance = Module().Snapshot();
+  for (bool saving : {true, false}) {
+    for (int64_t n = 1;; ++n) {
+      host.ResetCounts();
+      host.switches.failServiceCall = n;
+      Document doc = original;
+      const bool ok = saving ? Module().Save("BMP", doc, folder / "x.bmp", {"depth=24"}).Ok()
+                             : Module().Open("BMP", folder / "ok.bmp").run.Ok();
+      const bool reached = host.Count().serviceCalls >= n;
+      host.switches.failServiceCall = 0;
+      EXPECT_EQ(Module().Snapshot(), balance) << (saving ? "saving" : "opening") << ", failing call " << n;
+      (void)ok;
+      if (!reached) break;
+      ASSERT_LT(n, 100000);
+    }
+  }
+  const OpenResult back = Module().Open("BMP", folder / "ok.bmp");
+  ASSERT_TRUE(back.run.Ok());
+  EXPECT_EQ(back.document.planes, original.planes);
 }
 
 }  // namespace

@@ -58,8 +58,8 @@ Harness::Balance Harness::Snapshot() {
           LiveSuiteObjects() + OpenDescriptorTokens()};
 }
 
-// Never destroyed: the editor keeps each filter's parameter handle while the module is loaded, that is until the
-// test program ends.
+// Never destroyed: what the module keeps for the life of the process (data slots, parameter handles) stays
+// reachable, as it does in the editor.
 Harness& Module() {
   static Harness* harness = new Harness([] {
     const char* path = std::getenv("LUMENVALE_MODULE");

@@ -17,6 +17,8 @@ constexpr std::uint32_t kUnknownSignature = abi::MakeFourCC("????");
 constexpr std::uint32_t kSignatureVmlk = abi::MakeFourCC("Vmlk");
 constexpr std::uint32_t kSignatureLVAd = abi::MakeFourCC("LVAd");
 constexpr std::uint32_t kSignatureQYN5 = abi::MakeFourCC("QYN5");
+constexpr std::uint32_t kSignaturePuZo = abi::MakeFourCC("PuZo");
+constexpr std::uint32_t kSignatureJWRB = abi::MakeFourCC("JWRB");
 
 constexpr std::uint32_t kKeyVersion = abi::MakeFourCC("vers");
 constexpr std::uint32_t kKeyLVAdVersion = abi::MakeFourCC("LVAv");
@@ -119,6 +121,10 @@ std::int32_t CLumenvalePlugin::GetHostVersion() {
     hostVersion_ = kDefaultOtherVersion;
   }
   return hostVersion_;
+}
+
+bool CLumenvalePlugin::IsConsumerEdition() {
+  return HostIs(kSignaturePuZo) || HostIs(kSignatureQYN5) || HostIs(kSignatureJWRB);
 }
 
 std::int32_t CLumenvalePlugin::GetHostTileSize() {

@@ -56,6 +56,8 @@ class CLumenvalePlugin : public CProcess {
   std::int32_t GetHostTileSize();
   bool HostIs(std::uint32_t signature) { return GetHostSignature() == signature; }
   void ForgetHostSignature() { hostSignature_ = 0; }
+  // The host is one of the consumer edition's ('PuZo', 'QYN5' or 'JWRB').
+  bool IsConsumerEdition();
 
   // What the record of the current call holds; each plug-in kind answers from its own record.
   virtual const abi::BufferProcs* GetBufferProcs() const { return nullptr; }

@@ -62,6 +62,35 @@ TEST(DistortionEnginesThreads, SameBytesForOneWorkerAndManyAndForEitherImageServ
   }
 }
 
+// Odd shapes: one-pixel sides, ragged last tiles, offsets, one to four planes, any depth.
+TEST(DistortionEnginesThreads, OddRectanglesGiveTheSameBytesForAnyWorkerCount) {
+  std::uint32_t state = 12345;
+  auto next = [&state](int below) {
+    state = state * 1103515245u + 12345u;
+    return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(below));
+  };
+  for (int round = 0; round < 24; ++round) {
+    const int width = 1 + next(600), height = 1 + next(300);
+    constexpr int kDepths[] = {8, 16, 32};
+    const int depth = kDepths[next(3)];
+    const Image image = fixture::NoisyImage(width + 9, height + 5, 1 + next(4), depth, round);
+    const abi::Rect16 rect{static_cast<std::int16_t>(next(5)), static_cast<std::int16_t>(next(9)),
+                           static_cast<std::int16_t>(0), static_cast<std::int16_t>(0)};
+    const Engine& engine = kEngines[round % 4];
+    auto run = [&](int workers) {
+      OverrideProcessorCount(workers);
+      FilterHost host(image);
+      host.filterRect = abi::Rect16{rect.top, rect.left, static_cast<std::int16_t>(rect.top + height),
+                                    static_cast<std::int16_t>(rect.left + width)};
+      host.interpolationMethod = static_cast<std::int16_t>(round % 3);
+      EXPECT_EQ(host.Run(engine.main, engine.script), 0) << engine.name << " " << width << " x " << height;
+      OverrideProcessorCount(0);
+      return host.result;
+    };
+    EXPECT_TRUE(run(1) == run(1 + next(7))) << engine.name << " " << width << " x " << height;
+  }
+}
+
 // The dialog's 1:1 preview may ask for more than a tile at once; it is rendered in pieces, moves no rectangle,
 // and gives the bytes of the real run.
 TEST(DistortionEngines, PreviewRendersAnyOutputRectangleAsTheRunWould) {

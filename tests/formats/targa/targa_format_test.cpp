@@ -205,6 +205,12 @@ TEST(TargaFormat, DamagedFilesAreRefused) {
   Bytes tagBeyond = Cat(grey, {1, 0, 20, 0, 0, 0, 0, 0x10, 0xFF, 0xFF, 0xFF, 0x0F});  // 4 GiB at 4096
   tagBeyond = Cat(tagBeyond, Cat({0, 0, 0, 0, 22, 0, 0, 0}, Bytes(kTargaSignature, kTargaSignature + 16)));
   tagBeyond = Cat(tagBeyond, {'.', 0});
+  // A developer area of one tag that is not 20, between the pixels (22) and the footer (34).
+  auto footer = [](std::uint8_t extension, std::uint8_t developer) {
+    return Cat(Cat({extension, 0, 0, 0, developer, 0, 0, 0}, Bytes(kTargaSignature, kTargaSignature + 16)), {'.', 0});
+  };
+  const Bytes otherTag = Cat(Cat(grey, {1, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0}), footer(0, 22));
+  const Bytes developerBehind = Cat(Cat(grey, Bytes(12, 0)), footer(22, 28));
   struct Case {
     const char* name;
     Bytes file;
@@ -212,6 +218,8 @@ TEST(TargaFormat, DamagedFilesAreRefused) {
   };
   const Case cases[] = {
       {"17 bytes", Bytes(17, 0), kCannotReadFile},
+      {"another tag", otherTag, kNoError},
+      {"developer area behind the extension area", developerBehind, kCannotReadFile},
       {"22 bytes, no footer", grey, kNoError},
       {"type 4", Cat(Header(4, 2, 2, 8, 0), {1, 2, 3, 4}), kCannotReadFile},
       {"width 0", Cat(Header(3, 0, 2, 8, 0), {1, 2, 3, 4}), kCannotReadFile},
