@@ -10,8 +10,11 @@
 #include "filters/polar/p_filter_polar.h"
 #include "filters/radialblur/p_filter_radial_blur.h"
 #include "filters/ripple/p_filter_ripple.h"
+#include "filters/spherize/p_filter_spherize.h"
 #include "filters/tiles/p_filter_tiles.h"
 #include "filters/twirl/p_filter_twirl.h"
+#include "filters/wave/p_filter_wave.h"
+#include "filters/zigzag/p_filter_zigzag.h"
 #include "formats/bmp/bmp_plugin.h"
 #include "formats/iff/iff_plugin.h"
 #include "formats/targa/targa_plugin.h"
@@ -46,10 +49,16 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterPinch;
     case 21:
       return new Project::PFilterPolar;
+    case 24:
+      return new Project::PFilterSpherize;
     case 25:
       return new Project::PFilterTiles;
     case 26:
       return new Project::PFilterTwirl;
+    case 27:
+      return new Project::PFilterWave;
+    case 29:
+      return new Project::PFilterZigzag;
     default:
       return nullptr;
   }

@@ -19,21 +19,21 @@
 
 namespace Project {
 
-template <class Params>
+template <class Params, class Field = std::int16_t>
 struct PinnedInteger {
   abi::DescriptorKey key;
-  std::int16_t Params::*field;
+  Field Params::*field;
   std::int32_t minimum;
   std::int32_t maximum;
 
-  constexpr PinnedInteger(const char (&code)[5], std::int16_t Params::*member, std::int32_t low, std::int32_t high)
+  constexpr PinnedInteger(const char (&code)[5], Field Params::*member, std::int32_t low, std::int32_t high)
       : key(abi::MakeFourCC(code)), field(member), minimum(low), maximum(high) {}
 
   std::int16_t Read(const abi::ReadDescriptorProcs& procs, abi::ReadDescriptor token, Params& params) const {
     if (!procs.getPinnedInteger) return 0;
     std::int32_t value = 0;
     const std::int16_t status = procs.getPinnedInteger(token, minimum, maximum, &value);
-    if (status == 0) params.*field = static_cast<std::int16_t>(value);
+    if (status == 0) params.*field = static_cast<Field>(value);
     return status;
   }
 
@@ -42,13 +42,13 @@ struct PinnedInteger {
   }
 };
 
-// An integer taken as the host gives it, for fields of any value such as seeds.
+// An integer taken as it is, any int32.
 template <class Params>
-struct WholeInteger {
+struct PlainInteger {
   abi::DescriptorKey key;
   std::int32_t Params::*field;
 
-  constexpr WholeInteger(const char (&code)[5], std::int32_t Params::*member)
+  constexpr PlainInteger(const char (&code)[5], std::int32_t Params::*member)
       : key(abi::MakeFourCC(code)), field(member) {}
 
   std::int16_t Read(const abi::ReadDescriptorProcs& procs, abi::ReadDescriptor token, Params& params) const {

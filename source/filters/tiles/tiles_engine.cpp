@@ -37,7 +37,7 @@ constexpr auto kKeys = ScriptKeys{
                              &TilesParams::fill,
                              {EnumCode{"FlBc", 1}, EnumCode{"FlFr", 2}, EnumCode{"FlIn", 3}},
                              EnumCode{"FlSm", 4}}},
-    WholeInteger<TilesParams>{"FlRs", &TilesParams::seed},
+    PlainInteger<TilesParams>{"FlRs", &TilesParams::seed},
 };
 
 // Rectangles are worked out in 32 bits, as an int16 edge plus a tile can overflow before it is clipped.
