@@ -123,7 +123,9 @@ std::set<std::pair<int, int>> Fill(Picture& picture, int x, int y, cp::FillWindo
       [](std::int32_t value, std::int32_t x, std::int32_t y, std::int32_t, void* d) {
         return value != 0 && !static_cast<Picture*>(d)->filled.count({x, y});
       },
-      [](std::int32_t x, std::int32_t y, void* d) { static_cast<Picture*>(d)->filled.insert({x, y}); }};
+      [](std::int32_t x, std::int32_t y, void* d) {
+        static_cast<Picture*>(d)->filled.insert({x, y});
+      }};
   EXPECT_EQ(cp::SeedFill(x, y, window, callbacks, &picture), Status::Ok);
   return picture.filled;
 }
@@ -248,7 +250,8 @@ TEST(Refinement, AcceptanceAndClamping) {
   const auto turned = [](double degrees) {
     const double a = degrees * M_PI / 180;
     PhotoQuad q = Quad({{0, 0}, {200, 0}, {200, 100}, {0, 100}});
-    for (Point2D& p : q.corner) p = {10 + p.x * std::cos(a) - p.y * std::sin(a), -1 + p.x * std::sin(a) + p.y * std::cos(a)};
+    for (Point2D& p : q.corner)
+      p = {10 + p.x * std::cos(a) - p.y * std::sin(a), -1 + p.x * std::sin(a) + p.y * std::cos(a)};
     return q;
   };
   PhotoQuad slight = turned(1.0);

@@ -23,9 +23,9 @@ MemoryPort* Of(abi::ChannelPort port) { return reinterpret_cast<MemoryPort*>(por
 
 abi::SuiteResult NewPort(abi::ChannelPort* port, const abi::Rect32* bounds, std::int32_t depth) {
   auto* p = new MemoryPort{*bounds, depth, {}};
-  p->bytes.assign(std::size_t(bounds->right - bounds->left) * std::size_t(bounds->bottom - bounds->top) *
-                      std::size_t(depth / 8),
-                  0);
+  p->bytes.assign(
+      std::size_t(bounds->right - bounds->left) * std::size_t(bounds->bottom - bounds->top) * std::size_t(depth / 8),
+      0);
   *port = reinterpret_cast<abi::ChannelPort>(p);
   ++gLivePorts;
   return 0;

@@ -86,8 +86,8 @@ TEST(StrengthMap, UniformImageAndImageEdgesGiveNoStrength) {
   auto source = host.Image(1, rect, [](int, int x, int) -> std::uint8_t { return x < 25 ? 0 : 255; });
   auto map = host.Image(1, rect);
   StageBlocks blocks(host);
-  ASSERT_EQ(cp::ComputeStrengthMap(*source, 1, Area{0, 0, 50, 30}, *blocks.bytes[0], 10, 16, 16, *blocks.sum,
-                                   blocks.x, blocks.y, *map, *blocks.bytes[1], nullptr),
+  ASSERT_EQ(cp::ComputeStrengthMap(*source, 1, Area{0, 0, 50, 30}, *blocks.bytes[0], 10, 16, 16, *blocks.sum, blocks.x,
+                                   blocks.y, *map, *blocks.bytes[1], nullptr),
             Status::Ok);
   // Mirrored borders: no edge along the image border; the full step of 255 is clamped to 255 at most.
   EXPECT_EQ(At(*map, 0, 0, 15), 0);
@@ -102,8 +102,7 @@ TEST(ContextSetUp, ResolutionDecidesScaleWindowAndMargins) {
     std::int32_t scale, window, border, offsetRange;
     double margin;
   };
-  const Case cases[] = {{72, 1, 4, 4, 2, 2.0}, {300, 2, 8, 8, 4, 3.0}, {190, 1, 10, 10, 3, 4.0},
-                        {20, 1, 0, 2, 2, 0.5}};
+  const Case cases[] = {{72, 1, 4, 4, 2, 2.0}, {300, 2, 8, 8, 4, 3.0}, {190, 1, 10, 10, 3, 4.0}, {20, 1, 0, 2, 2, 0.5}};
   for (const Case& c : cases) {
     MemoryHost host;
     auto source = host.Image(3, IntRect{0, 0, 300, 400});
@@ -168,8 +167,8 @@ TEST(Reduction, KernelsTransformsAndUniformLevels) {
     std::int32_t scale;
     std::uint8_t reduced;
   };
-  for (const Case& c : {Case{255, 2, 254}, Case{255, 3, 255}, Case{255, 4, 253}, Case{128, 2, 128},
-                        Case{128, 4, 127}}) {
+  for (const Case& c :
+       {Case{255, 2, 254}, Case{255, 3, 255}, Case{255, 4, 253}, Case{128, 2, 128}, Case{128, 4, 127}}) {
     MemoryHost host;
     const IntRect rect{0, 0, 37, 45};
     auto source = host.Image(1, rect, [&](int, int, int) { return c.level; });
@@ -204,7 +203,8 @@ TEST(Transparency, PremultipliesAndRescalesTheThresholds) {
     const IntRect rect{0, 0, 40, 60};
     auto source = host.Image(c.channels, rect, [](int, int, int) -> std::uint8_t { return 200; });
     auto opaque = host.Image(1, rect, [](int, int, int) -> std::uint8_t { return 255; });
-    auto partial = host.Image(1, rect, [](int, int x, int y) -> std::uint8_t { return x == 59 && y == 39 ? 254 : 255; });
+    auto partial =
+        host.Image(1, rect, [](int, int x, int y) -> std::uint8_t { return x == 59 && y == 39 ? 254 : 255; });
     cp::CropContext context;
     cp::InitCropContext(context, source.get(), opaque.get(), rect, false, 72, host.Callbacks());
     ASSERT_EQ(cp::ApplyTransparency(context, nullptr), Status::Ok);
