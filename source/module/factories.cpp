@@ -4,6 +4,7 @@
 
 #include "module/factories.h"
 
+#include "cropphotos/p_filter_crop_photos.h"
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/polar/p_filter_polar.h"
 #include "filters/ripple/p_filter_ripple.h"
@@ -27,6 +28,8 @@ Tarvo::CLumenvaleFormat* MakeFormatPlugin(std::int32_t number) {
 
 Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
   switch (number) {
+    case 8:
+      return new Project::PFilterCropPhotos;
     case 18:
       return new Project::PFilterRipple;
     case 19:

@@ -1,0 +1,123 @@
+#include <algorithm>
+#include <cmath>
+
+#include "cropphotos/stages.h"
+#include "cropphotos/tile_grid.h"
+
+namespace Project::CropPhotos {
+
+void SetScaleTransforms(const Area& source, std::int32_t scale, std::int32_t& workWidth, std::int32_t& workHeight,
+                        ScaleTransform& reduce, ScaleTransform& restore) {
+  workWidth = (source.width - 1) / scale + 1;
+  workHeight = (source.height - 1) / scale + 1;
+  reduce = {1.0 / scale, 1.0 / scale, -double(source.left) / scale, -double(source.top) / scale};
+  restore = {double(scale), double(scale), double(source.left), double(source.top)};
+}
+
+ScaleTransform IdentityTransform() { return {1.0, 1.0, 0.0, 0.0}; }
+
+ReductionKernel MakeReductionKernel(std::int32_t scale) {
+  const std::int32_t taps = 2 * scale + 1;
+  const float spacing = 5.0f / static_cast<float>(2 * scale);
+  std::vector<double> weights(taps);
+  double sum = 0.0;
+  for (std::int32_t l = 0; l < taps; ++l) {
+    const double u = static_cast<double>(static_cast<float>(l) * spacing - 2.5f);
+    weights[l] = std::exp(-0.5 * u * u);
+    sum += weights[l];
+  }
+  double largest = 0.0;
+  for (double& w : weights) largest = std::max(largest, w /= sum);
+  ReductionKernel kernel;
+  kernel.multiplier = largest > 0 ? 100.0 / largest : 100.0;
+  for (double w : weights) kernel.taps.push_back(RoundToInt(w * kernel.multiplier));
+  return kernel;
+}
+
+Status ReduceImage(An8BitImage& source, std::int32_t planes, const Area& area, const PixelBlock& readBlock,
+                   std::int32_t scale, std::int32_t tileWidth, std::int32_t tileHeight, const PixelBlock& rowBlock,
+                   const PixelBlock& columnBlock, An8BitImage& destination, const PixelBlock& outputBlock,
+                   GenProgress* progress) {
+  ReductionKernel kernel;
+  try {
+    kernel = MakeReductionKernel(scale);
+  } catch (const std::bad_alloc&) {
+    return Status::OutOfMemory;
+  }
+  const std::int32_t columnsPerTile = (tileWidth + scale - 3) / scale;
+  const std::int32_t rowsPerTile = (tileHeight + scale - 3) / scale;
+  if (columnsPerTile < 1 || rowsPerTile < 1) return Status::BadRequest;
+  const double divisor = kernel.multiplier * kernel.multiplier;
+  const std::int32_t taps = 2 * scale + 1;
+  const TileGrid grid =
+      PlainTiles(0, 0, (area.width - 1) / scale + 1, (area.height - 1) / scale + 1, columnsPerTile, rowsPerTile);
+  // The output block's memory serves as an 8-bit block of the same width.
+  std::uint8_t* output = static_cast<std::uint8_t*>(outputBlock.samples);
+  for (const Tile& tile : grid.tiles) {
+    const std::int32_t rows = tile.height, columns = tile.width;
+    const std::int32_t spanLeft = area.left + tile.left * scale, spanTop = area.top + tile.top * scale;
+    const std::int32_t grownWidth = (columns - 1) * scale + 1 + 2 * scale;
+    const std::int32_t grownHeight = (rows - 1) * scale + 1 + 2 * scale;
+    for (std::int32_t p = 0; p < planes; ++p) {
+      const Status read =
+          source.ReadChannel(p, IntRect{0, 0, grownHeight, grownWidth}, spanLeft - scale, spanTop - scale,
+                             readBlock.Bytes(), std::int32_t(readBlock.width), std::int32_t(readBlock.height), 1, 0);
+      if (read != Status::Ok) return read;
+      if (progress && progress->TestAbort()) return Status::Stopped;
+      for (std::int32_t r = 0; r < grownHeight; ++r) {
+        const std::uint8_t* in = readBlock.Bytes() + std::int64_t(r) * readBlock.width;
+        std::int32_t* out = rowBlock.Ints() + std::int64_t(r) * rowBlock.width;
+        for (std::int32_t j = 0; j < columns; ++j) {
+          std::int32_t sum = 0;
+          for (std::int32_t l = 0; l < taps; ++l) sum += kernel.taps[l] * in[j * scale + l];
+          out[j] = sum;
+        }
+      }
+      for (std::int32_t i = 0; i < rows; ++i) {
+        std::int32_t* out = columnBlock.Ints() + std::int64_t(i) * columnBlock.width;
+        for (std::int32_t j = 0; j < columns; ++j) {
+          std::int32_t sum = 0;
+          for (std::int32_t l = 0; l < taps; ++l)
+            sum += kernel.taps[l] * rowBlock.Ints()[std::int64_t(i * scale + l) * rowBlock.width + j];
+          out[j] = sum;
+        }
+      }
+      if (progress && progress->TestAbort()) return Status::Stopped;
+      for (std::int32_t i = 0; i < rows; ++i)
+        for (std::int32_t j = 0; j < columns; ++j)
+          output[std::int64_t(i) * outputBlock.width + j] = static_cast<std::uint8_t>(
+              std::min(255.0, columnBlock.Ints()[std::int64_t(i) * columnBlock.width + j] / divisor) + 0.5);
+      const Status written =
+          destination.WriteChannel(p, IntRect{0, 0, rows, columns}, tile.left, tile.top, output,
+                                   std::int32_t(outputBlock.width), std::int32_t(outputBlock.height));
+      if (written != Status::Ok) return written;
+      if (progress) progress->AddProgress(double(rows) * columns);
+    }
+  }
+  return Status::Ok;
+}
+
+Status ReduceWorkImage(CropContext& context, GenProgress* progress) {
+  const std::int32_t scale = context.analysisScale;
+  if (scale < 2) return Status::Ok;
+  An8BitImage* reduced = nullptr;
+  const Status made = context.makeWorkImage(context.planeCount, context.workRect, context.portSuite, &reduced);
+  if (made != Status::Ok) {
+    context.deleteWorkImage(reduced);
+    return made;
+  }
+  const Status status =
+      ReduceImage(*context.sourceImage, context.planeCount, AreaOf(context.sourceRect), *context.byteBlocks[0], scale,
+                  context.tileWidth, context.tileHeight, *context.sumBlock, *context.gradientXBlocks[0], *reduced,
+                  *context.gradientYBlocks[0], progress);
+  if (status != Status::Ok) {
+    context.deleteWorkImage(reduced);
+    return status;
+  }
+  // The image replaced stays the refinement source at full resolution and is not deleted here.
+  context.sourceImage = reduced;
+  context.ownsSourceImage = true;
+  return Status::Ok;
+}
+
+}  // namespace Project::CropPhotos
