@@ -50,6 +50,20 @@ TEST(ParkMiller, FollowsTheMinimalStandardSequence) {
   EXPECT_EQ(ParkMillerState(), 1043618065);
 }
 
+TEST(ParkMiller, JumpsAheadAndStreamsTakeTheSharedOrder) {
+  EXPECT_EQ(ParkMillerJump(1, 10000), 1043618065);  // the published 10,000th state
+  EXPECT_EQ(ParkMillerJump(123, 0), 123);
+  ParkMillerSeed(777);
+  std::vector<std::int16_t> shared;
+  for (int i = 0; i < 50; ++i) shared.push_back(ParkMillerNext());
+  ParkMillerSeed(777);
+  const std::int32_t start = ParkMillerReserve(50);
+  EXPECT_EQ(start, 777);
+  EXPECT_EQ(ParkMillerState(), ParkMillerJump(777, 50));
+  ParkMillerStream late(ParkMillerJump(start, 20));
+  for (int i = 20; i < 50; ++i) EXPECT_EQ(late.Next(), shared[static_cast<std::size_t>(i)]) << i;
+}
+
 TEST(ParkMiller, RefusedSeedsStartFromOne) {
   for (const std::int32_t seed : {0, -5, 2147483647}) {
     ParkMillerSeed(seed);
