@@ -22,6 +22,8 @@ constexpr std::int32_t Step(std::int32_t state) {
   return next;
 }
 
+std::int16_t ValueOf(std::int32_t state) { return static_cast<std::int16_t>((state - 1) % kValueSpan - kValueOffset); }
+
 }  // namespace
 
 void ParkMillerSeed(std::int32_t seed) { gState.store(seed >= 1 && seed < kModulus ? seed : 1); }
@@ -30,9 +32,31 @@ std::int16_t ParkMillerNext() {
   std::int32_t state = gState.load();
   std::int32_t next = Step(state);
   while (!gState.compare_exchange_weak(state, next)) next = Step(state);
-  return static_cast<std::int16_t>((next - 1) % kValueSpan - kValueOffset);
+  return ValueOf(next);
 }
 
 std::int32_t ParkMillerState() { return gState.load(); }
+
+std::int32_t ParkMillerJump(std::int32_t state, std::int64_t steps) {
+  std::uint64_t result = static_cast<std::uint64_t>(state);
+  std::uint64_t factor = kMultiplier;
+  for (std::uint64_t n = steps > 0 ? static_cast<std::uint64_t>(steps) : 0; n != 0; n >>= 1) {
+    if (n & 1) result = result * factor % kModulus;
+    factor = factor * factor % kModulus;
+  }
+  return static_cast<std::int32_t>(result);
+}
+
+std::int16_t ParkMillerStream::Next() {
+  state_ = Step(state_);
+  return ValueOf(state_);
+}
+
+std::int32_t ParkMillerReserve(std::int64_t count) {
+  std::int32_t state = gState.load();
+  while (!gState.compare_exchange_weak(state, ParkMillerJump(state, count))) {
+  }
+  return state;
+}
 
 }  // namespace Project

@@ -125,6 +125,17 @@ TEST_F(ModuleRuns, AFailureAtAnyHostCallEndsCleanly) {
   }
 }
 
+TEST_F(ModuleRuns, TheSideLimitIsInclusive) {
+  for (const char* name : {"Twirl", "Pinch"}) {
+    Document limit = Noise(ImageMode::Grey, 8, 11500, 2);
+    EXPECT_TRUE(Module().Filter(name, limit).Ok()) << name;
+    Document over = Noise(ImageMode::Grey, 8, 2, 11501);
+    const auto run = Module().Filter(name, over);
+    EXPECT_EQ(run.result, 1) << name;
+    EXPECT_EQ(run.selector, 2) << name;
+  }
+}
+
 TEST_F(ModuleRuns, AnAbortChangesNothing) {
   for (const Distortion& d : kDistortions) {
     if (std::string(d.name) == "Pinch") continue;  // Pinch asks no abort of its own

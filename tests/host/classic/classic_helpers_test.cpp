@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <numeric>
+#include <thread>
+#include <vector>
 
 #include "host/classic/hypot_table.h"
 #include "host/classic/park_miller.h"
@@ -48,6 +50,20 @@ TEST(ParkMiller, FollowsTheMinimalStandardSequence) {
   EXPECT_EQ(ParkMillerState(), 1043618065);
 }
 
+TEST(ParkMiller, JumpsAheadAndStreamsTakeTheSharedOrder) {
+  EXPECT_EQ(ParkMillerJump(1, 10000), 1043618065);  // the published 10,000th state
+  EXPECT_EQ(ParkMillerJump(123, 0), 123);
+  ParkMillerSeed(777);
+  std::vector<std::int16_t> shared;
+  for (int i = 0; i < 50; ++i) shared.push_back(ParkMillerNext());
+  ParkMillerSeed(777);
+  const std::int32_t start = ParkMillerReserve(50);
+  EXPECT_EQ(start, 777);
+  EXPECT_EQ(ParkMillerState(), ParkMillerJump(777, 50));
+  ParkMillerStream late(ParkMillerJump(start, 20));
+  for (int i = 20; i < 50; ++i) EXPECT_EQ(late.Next(), shared[static_cast<std::size_t>(i)]) << i;
+}
+
 TEST(ParkMiller, RefusedSeedsStartFromOne) {
   for (const std::int32_t seed : {0, -5, 2147483647}) {
     ParkMillerSeed(seed);
@@ -64,6 +80,23 @@ TEST(ParkMiller, ValuesStayInTheirRange) {
     ASSERT_GE(value, -32767);
     ASSERT_LE(value, 32766);
   }
+}
+
+// Draws from several threads lose no step of the sequence: the state ends where as many draws in a row leave it.
+TEST(ParkMillerThreads, ConcurrentDrawsAdvanceTheSequenceOnce) {
+  constexpr int kThreads = 4, kDraws = 5000;
+  ParkMillerSeed(1);
+  for (int i = 0; i < kThreads * kDraws; ++i) ParkMillerNext();
+  const std::int32_t sequential = ParkMillerState();
+  ParkMillerSeed(1);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([] {
+      for (int i = 0; i < kDraws; ++i) ParkMillerNext();
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(ParkMillerState(), sequential);
 }
 
 }  // namespace

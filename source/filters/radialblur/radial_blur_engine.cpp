@@ -1,0 +1,243 @@
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "abi/image_mode.h"
+#include "filters/common/engine_result.h"
+#include "filters/common/parameter_handle.h"
+#include "filters/common/script_keys.h"
+#include "filters/radialblur/radial_blur.h"
+#include "filters/radialblur/radial_blur_render.h"
+#include "host/classic/script_params.h"
+
+namespace Project {
+
+namespace {
+
+RadialBlurEngine* gRadialBlurEngine = nullptr;
+
+constexpr abi::DescriptorKey kAmountKey = abi::MakeFourCC("Amnt");
+constexpr abi::DescriptorKey kMethodKey = abi::MakeFourCC("BlrM");
+constexpr abi::DescriptorKey kQualityKey = abi::MakeFourCC("BlrQ");
+constexpr abi::DescriptorKey kCentreKey = abi::MakeFourCC("Cntr");
+
+constexpr auto kMethods =
+    Enumerated<RadialBlurParams, 1>{"BlrM", &RadialBlurParams::method, {{"Zm  ", 1}}, {"Spn ", 0}};
+constexpr auto kQualities =
+    Enumerated<RadialBlurParams, 2>{"BlrQ", &RadialBlurParams::quality, {{"Drft", 0}, {"Bst ", 2}}, {"Gd  ", 1}};
+
+void KeepFirst(std::int16_t& status, std::int16_t next) {
+  if (status == 0) status = next;
+}
+
+bool Empty(const abi::Rect16& rect) { return rect.left >= rect.right || rect.top >= rect.bottom; }
+
+bool AnythingRequested(const abi::FilterRecord& record) {
+  return !Empty(record.inRect) || !Empty(record.outRect) || (record.haveMask && !Empty(record.maskRect));
+}
+
+std::int16_t CentreFraction(double value) {
+  return static_cast<std::int16_t>(std::clamp(value * kRadialBlurCentreSteps, 0.0, double{kRadialBlurCentreSteps}));
+}
+
+bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token, std::int16_t* status) {
+  auto& engine = *static_cast<RadialBlurEngine*>(block);
+  abi::FilterRecord& record = *engine.record;
+  engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
+  RadialBlurParams params = LoadParameters(record, kRadialBlurDefaults);
+  const abi::ReadDescriptorProcs& procs = *descriptor->readProcs;
+  abi::DescriptorKey key = 0;
+  abi::DescriptorType type = 0;
+  std::int32_t flags = 0;
+  while (*status == 0 && procs.getKey(*token, &key, &type, &flags)) {
+    if (key == kAmountKey && procs.getPinnedInteger) {
+      std::int32_t value = 0;
+      *status = procs.getPinnedInteger(*token, kRadialBlurMinAmount, kRadialBlurMaxAmount, &value);
+      if (*status == 0) params.amount = value;
+    } else if (key == kMethodKey) {
+      *status = kMethods.Read(procs, *token, params);
+    } else if (key == kQualityKey) {
+      *status = kQualities.Read(procs, *token, params);
+    } else if (key == kCentreKey) {
+      double horizontal = 0, vertical = 0;
+      std::int16_t pointStatus = 0;
+      if (ReadScriptPoint(record.handleProcs, descriptor, *token, &horizontal, &vertical, &pointStatus)) {
+        params.centreX = CentreFraction(horizontal);
+        params.centreY = CentreFraction(vertical);
+      } else {
+        *status = pointStatus != 0 ? pointStatus : kResultBadSelector;
+      }
+    }
+  }
+  StoreParameters(record, params);
+  return *status == 0;
+}
+
+bool WriteKeys(void* block, abi::DescriptorParameters* descriptor, abi::WriteDescriptor* token, std::int16_t* status) {
+  auto& engine = *static_cast<RadialBlurEngine*>(block);
+  abi::FilterRecord& record = *engine.record;
+  descriptor->recordMode = 0;
+  const RadialBlurParams params = LoadParameters(record, kRadialBlurDefaults);
+  const abi::WriteDescriptorProcs& procs = *descriptor->writeProcs;
+  if (procs.putInteger) KeepFirst(*status, procs.putInteger(*token, kAmountKey, params.amount));
+  KeepFirst(*status, kMethods.Write(procs, *token, params));
+  KeepFirst(*status, kQualities.Write(procs, *token, params));
+  std::int16_t pointStatus = 0;
+  WriteScriptPoint(record.handleProcs, &procs, *token, kCentreKey,
+                   static_cast<double>(params.centreX) / kRadialBlurCentreSteps,
+                   static_cast<double>(params.centreY) / kRadialBlurCentreSteps, &pointStatus);
+  KeepFirst(*status, pointStatus);
+  return *status == 0;
+}
+
+bool EnsureParameters(RadialBlurEngine& engine) {
+  if (HasParameters(*engine.record)) return true;
+  if (CreateParameters(*engine.record, kRadialBlurDefaults)) return true;
+  engine.result = kResultOutOfMemory;
+  return false;
+}
+
+void Parameters(RadialBlurEngine& engine) {
+  engine.showDialog = true;
+  EnsureParameters(engine);
+}
+
+void Prepare(RadialBlurEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  record.bufferSpace = 0;
+  DestroyWorkerSet(engine.workers);
+  engine.workers = nullptr;
+  if (!HasParameters(record)) {
+    if (!EnsureParameters(engine)) return;
+    engine.showDialog = true;
+  }
+  std::int16_t status = 0;
+  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+  engine.result = status;
+}
+
+void RequestFirstBand(abi::FilterRecord& record) {
+  const abi::Rect16& filter = record.filterRect;
+  record.inRect = filter;
+  record.outRect = filter;
+  record.outRect.bottom =
+      static_cast<std::int16_t>(std::min<std::int32_t>(filter.bottom, filter.top + kRadialBlurBandRows));
+  if (record.haveMask) record.maskRect = record.outRect;
+  record.inLoPlane = record.outLoPlane = 0;
+  record.inHiPlane = record.outHiPlane = static_cast<std::int16_t>(record.planes - 1);
+}
+
+void Start(RadialBlurEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  DestroyWorkerSet(engine.workers);
+  engine.workers = NewWorkerSet(0, 0);
+  if (!engine.workers) {
+    engine.result = kResultOutOfMemory;
+    return;
+  }
+  if (engine.showDialog) {
+    RunRadialBlurDialog();
+    if (engine.result != kResultOk) {
+      const std::int16_t outcome = engine.result;
+      RadialBlurFinish(engine);
+      engine.result = outcome;
+      return;
+    }
+  }
+  RequestFirstBand(record);
+  try {
+    BuildRadialBlurTables(engine, LoadParameters(record, kRadialBlurDefaults));
+  } catch (const std::bad_alloc&) {
+    // A failed start gets no finish: it leaves neither tables nor threads behind.
+    FreeRadialBlurTables(engine);
+    DestroyWorkerSet(engine.workers);
+    engine.workers = nullptr;
+    engine.result = kResultOutOfMemory;
+  }
+}
+
+void Continue(RadialBlurEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  while (engine.result == kResultOk && AnythingRequested(record)) {
+    if (record.abortProc && record.abortProc()) {
+      engine.result = kResultStopped;
+      break;
+    }
+    engine.result = RenderRadialBlurBand(engine);
+    if (engine.result != kResultOk) break;
+    const abi::Rect16& filter = record.filterRect;
+    if (record.outRect.bottom >= filter.bottom) {
+      record.inRect = abi::Rect16{};
+      record.outRect = abi::Rect16{};
+      if (record.haveMask) record.maskRect = abi::Rect16{};
+      break;
+    }
+    record.outRect.top = static_cast<std::int16_t>(record.outRect.top + kRadialBlurBandRows);
+    record.outRect.bottom =
+        static_cast<std::int16_t>(std::min<std::int32_t>(filter.bottom, record.outRect.bottom + kRadialBlurBandRows));
+    if (record.haveMask) record.maskRect = record.outRect;
+    if (!AnythingRequested(record)) break;
+    engine.result = record.advanceState ? record.advanceState() : kResultMissingService;
+  }
+}
+
+RadialBlurEngine* EngineOf(std::intptr_t* data) {
+  if (!data) return nullptr;
+  if (*data == 0) {
+    auto* made = new (std::nothrow) RadialBlurEngine{};
+    if (!made) return nullptr;
+    *data = reinterpret_cast<std::intptr_t>(made);
+  }
+  return reinterpret_cast<RadialBlurEngine*>(*data);
+}
+
+}  // namespace
+
+void RadialBlurMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+  RadialBlurEngine* engine = EngineOf(data);
+  if (!engine) {
+    *result = kResultOutOfMemory;
+    return;
+  }
+  gRadialBlurEngine = engine;
+  engine->record = record;
+  engine->result = kResultOk;
+  switch (static_cast<Selector>(selector)) {
+    case Selector::About:
+      break;
+    case Selector::Parameters:
+      Parameters(*engine);
+      break;
+    case Selector::Prepare:
+      Prepare(*engine);
+      break;
+    case Selector::Start:
+      Start(*engine);
+      break;
+    case Selector::Continue:
+      Continue(*engine);
+      break;
+    case Selector::Finish:
+      RadialBlurFinish(*engine);
+      break;
+    default:
+      engine->result = kResultBadSelector;
+      break;
+  }
+  *result = engine->result;
+}
+
+RadialBlurEngine* CurrentRadialBlurEngine() { return gRadialBlurEngine; }
+
+void RadialBlurFinish(RadialBlurEngine& engine) {
+  engine.showDialog = false;
+  DestroyWorkerSet(engine.workers);
+  engine.workers = nullptr;
+  FreeRadialBlurTables(engine);
+  if (engine.result != kResultOk) return;
+  std::int16_t status = 0;
+  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
+  if (status != 0) engine.result = status;
+}
+
+}  // namespace Project

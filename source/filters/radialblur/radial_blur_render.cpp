@@ -1,0 +1,243 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "filters/common/engine_result.h"
+#include "filters/radialblur/radial_blur_render.h"
+#include "host/classic/park_miller.h"
+#include "os/clock.h"
+
+namespace Project {
+
+namespace {
+
+constexpr std::int32_t kPhaseBits = (1 << 26) - 1;
+constexpr std::int32_t kPhaseRound = 1 << 15;
+constexpr std::int32_t kFractionMask = 0xFFFF;
+constexpr std::int32_t kStartPhaseMask = 1023;
+constexpr std::uint32_t kJitterMask = 31;
+constexpr std::uint32_t kProgressTicks = 6;
+constexpr std::int32_t kMax16 = 32768;
+
+// One band as the workers see it. Each worker takes its draws and jitter steps where a single worker would reach
+// its first row, so the image does not depend on the number of workers.
+struct Band {
+  RadialBlurEngine* engine;
+  const std::uint8_t* input;  // the filter rectangle's top-left pixel
+  std::int32_t inRowBytes;
+  std::uint8_t* output;  // the band's first row
+  std::int32_t outRowBytes;
+  const std::uint8_t* mask;  // null without a selection
+  std::int32_t maskRowBytes;
+  std::int32_t firstRow;  // of the band, relative to the filter rectangle
+  std::int32_t rows;
+  std::int32_t generatorStart;
+  std::uint32_t jitterStart;
+  std::vector<std::int64_t> pixelsBefore;  // rendered pixels before each row of the band, and the total
+  std::uint32_t startTick;
+};
+
+template <class Sample>
+struct SampleTraits;
+
+template <>
+struct SampleTraits<std::uint8_t> {
+  using Sum = std::int32_t;
+  static Sum Bilinear(const std::uint8_t* p, std::int32_t column, std::int32_t row, std::int32_t fx, std::int32_t fy) {
+    const std::int32_t a = p[0], b = p[column], c = p[row], d = p[row + column];
+    const std::int32_t top = a + (((b - a) * fx + kPhaseRound) >> 16);
+    const std::int32_t bottom = c + (((d - c) * fx + kPhaseRound) >> 16);
+    return top + (((bottom - top) * fy + kPhaseRound) >> 16);
+  }
+  static std::uint8_t Average(Sum sum, std::int32_t n) {
+    return static_cast<std::uint8_t>(std::min(255, (sum + n / 2) / n));
+  }
+};
+
+template <>
+struct SampleTraits<std::uint16_t> {
+  using Sum = std::int64_t;
+  static Sum Bilinear(const std::uint16_t* p, std::int32_t column, std::int32_t row, std::int32_t fx, std::int32_t fy) {
+    const std::int64_t a = p[0], b = p[column], c = p[row], d = p[row + column];
+    const std::int64_t top = a + (((b - a) * fx + kPhaseRound) >> 16);
+    const std::int64_t bottom = c + (((d - c) * fx + kPhaseRound) >> 16);
+    return top + (((bottom - top) * fy + kPhaseRound) >> 16);
+  }
+  static std::uint16_t Average(Sum sum, std::int32_t n) {
+    return static_cast<std::uint16_t>(std::min<std::int64_t>(kMax16, (sum + n / 2) / n));
+  }
+};
+
+template <>
+struct SampleTraits<float> {
+  using Sum = float;
+  static Sum Bilinear(const float* p, std::int32_t column, std::int32_t row, std::int32_t fx, std::int32_t fy) {
+    const float x = static_cast<float>(fx) / 65536.0f, y = static_cast<float>(fy) / 65536.0f;
+    const float top = p[0] + (p[column] - p[0]) * x;
+    const float bottom = p[row] + (p[row + column] - p[row]) * x;
+    return top + (bottom - top) * y;
+  }
+  static float Average(Sum sum, std::int32_t n) { return sum * (1.0f / static_cast<float>(n)); }
+};
+
+std::int32_t PhaseIndex(std::int32_t phase) { return (phase + kPhaseRound) >> 16; }
+
+template <class Sample, RadialBlurMethod kMethod>
+void RenderRows(Band& band, std::int32_t index, std::int32_t count) {
+  using Traits = SampleTraits<Sample>;
+  using Sum = typename Traits::Sum;
+  const RadialBlurEngine& engine = *band.engine;
+  const std::int32_t first = static_cast<std::int32_t>(static_cast<std::int64_t>(index) * band.rows / count);
+  const std::int32_t end = static_cast<std::int32_t>(static_cast<std::int64_t>(index + 1) * band.rows / count);
+  if (first >= end) return;
+  const std::int64_t before = band.pixelsBefore[static_cast<std::size_t>(first)];
+  ParkMillerStream draws(ParkMillerJump(band.generatorStart, before));
+  std::uint32_t jitterCounter = band.jitterStart + static_cast<std::uint32_t>(before);
+
+  const std::int32_t planes = engine.planes;
+  const std::int32_t column = planes;  // in samples
+  const std::int32_t inRow = band.inRowBytes / static_cast<std::int32_t>(sizeof(Sample));
+  const auto* input = reinterpret_cast<const Sample*>(band.input);
+  std::vector<Sum> sums(static_cast<std::size_t>(planes));
+  std::uint32_t nextTick = band.startTick + kProgressTicks;
+  const abi::FilterRecord& record = *engine.record;
+
+  for (std::int32_t row = first; row < end; ++row) {
+    const std::int32_t y = band.firstRow + row;
+    if (index == 0 && record.progressProc && Tarvo::os::TickCount() >= nextTick) {
+      record.progressProc(y, engine.height);
+      nextTick = Tarvo::os::TickCount() + kProgressTicks;
+    }
+    auto* out = reinterpret_cast<Sample*>(band.output + static_cast<std::int64_t>(row) * band.outRowBytes);
+    const std::uint8_t* maskRow = band.mask ? band.mask + static_cast<std::int64_t>(row) * band.maskRowBytes : nullptr;
+    const float dy =
+        static_cast<float>(static_cast<std::int64_t>(engine.centreY16) - static_cast<std::int64_t>(y) * 65536);
+    const std::int64_t dy4 = static_cast<std::int64_t>(engine.centreY4) - 4 * static_cast<std::int64_t>(y);
+    for (std::int32_t x = 0; x < engine.width; ++x, out += column) {
+      if (maskRow && maskRow[x] == 0) continue;
+      const std::int32_t start = draws.Next() & kStartPhaseMask;
+      const std::int64_t dx4 = static_cast<std::int64_t>(engine.centreX4) - 4 * static_cast<std::int64_t>(x);
+      const auto distance =
+          static_cast<std::int64_t>(RadialBlurIntSqrt(static_cast<std::uint64_t>(dx4 * dx4 + dy4 * dy4)));
+      ++jitterCounter;
+      const std::int64_t jittered = distance + engine.jitter[jitterCounter & kJitterMask];
+      const auto i = static_cast<std::size_t>(std::min<std::int64_t>(engine.diagonal - 2, jittered));
+      const std::int32_t n = engine.counts[i];
+      const std::int32_t step = engine.steps[i];
+      const float dx =
+          static_cast<float>(static_cast<std::int64_t>(engine.centreX16) - static_cast<std::int64_t>(x) * 65536);
+      std::fill(sums.begin(), sums.end(), Sum{});
+      const std::int32_t origin = start << 16;
+      for (std::int32_t j = 0; j < n; ++j) {
+        std::int64_t sx, sy;
+        if constexpr (kMethod == RadialBlurMethod::Zoom) {
+          const auto t = static_cast<std::size_t>(PhaseIndex((origin + j * step) & kPhaseBits));
+          const float factor = engine.zoom[t];
+          sx = engine.centreX16 - static_cast<std::int64_t>(factor * dx);
+          sy = engine.centreY16 - static_cast<std::int64_t>(factor * dy);
+        } else {
+          const std::int32_t k = j == 0 ? 0 : j - 1;
+          const auto t = static_cast<std::size_t>(PhaseIndex((origin + k * step) & kPhaseBits));
+          const float c = engine.cosines[t], s = engine.sines[t];
+          const float along = c * dx;
+          const float across = s * dy;
+          const float down = c * dy;
+          const float side = s * dx;
+          sx = engine.centreX16 - static_cast<std::int64_t>(along - across);
+          sy = engine.centreY16 - static_cast<std::int64_t>(down + side);
+        }
+        sx = std::clamp<std::int64_t>(sx, 0, engine.limitX);
+        sy = std::clamp<std::int64_t>(sy, 0, engine.limitY);
+        const Sample* pixel = input + (sy >> 16) * inRow + (sx >> 16) * column;
+        const auto fx = static_cast<std::int32_t>(sx & kFractionMask);
+        const auto fy = static_cast<std::int32_t>(sy & kFractionMask);
+        for (std::int32_t p = 0; p < planes; ++p)
+          sums[static_cast<std::size_t>(p)] += Traits::Bilinear(pixel + p, column, inRow, fx, fy);
+      }
+      for (std::int32_t p = 0; p < planes; ++p) out[p] = Traits::Average(sums[static_cast<std::size_t>(p)], n);
+    }
+  }
+}
+
+template <class Sample>
+void RenderJob(void* context, std::int32_t index, std::int32_t count) {
+  auto& band = *static_cast<Band*>(context);
+  if (band.engine->method == RadialBlurMethod::Zoom) {
+    RenderRows<Sample, RadialBlurMethod::Zoom>(band, index, count);
+  } else {
+    RenderRows<Sample, RadialBlurMethod::Spin>(band, index, count);
+  }
+}
+
+// A rectangle narrower or shorter than two pixels has nothing to sample between: the band keeps the input.
+void CopyBand(const Band& band, std::int32_t pixelBytes) {
+  for (std::int32_t row = 0; row < band.rows; ++row) {
+    std::memcpy(band.output + static_cast<std::int64_t>(row) * band.outRowBytes,
+                band.input + static_cast<std::int64_t>(band.firstRow + row) * band.inRowBytes,
+                static_cast<std::size_t>(band.engine->width) * static_cast<std::size_t>(pixelBytes));
+  }
+}
+
+}  // namespace
+
+std::uint32_t RadialBlurIntSqrt(std::uint64_t value) {
+  auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(value)));
+  while (root * root > value) --root;
+  while ((root + 1) * (root + 1) <= value) ++root;
+  return static_cast<std::uint32_t>(root);
+}
+
+std::int16_t RenderRadialBlurBand(RadialBlurEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  const std::int32_t depth = record.depth == 0 ? 8 : record.depth;
+  if (depth != 8 && depth != 16 && depth != 32) return kResultBadSelector;
+  if (!record.inData || !record.outData) return kResultOk;
+  const abi::Rect16& filter = record.filterRect;
+  Band band{};
+  band.engine = &engine;
+  band.input = static_cast<const std::uint8_t*>(record.inData);
+  band.inRowBytes = record.inRowBytes;
+  band.output = static_cast<std::uint8_t*>(record.outData);
+  band.outRowBytes = record.outRowBytes;
+  band.firstRow = record.outRect.top - filter.top;
+  band.rows = record.outRect.bottom - record.outRect.top;
+  if (band.rows <= 0) return kResultOk;
+  if (engine.width < 2 || engine.height < 2) {
+    CopyBand(band, engine.planes * depth / 8);
+    return kResultOk;
+  }
+  if (record.haveMask && record.maskData) {
+    band.mask = static_cast<const std::uint8_t*>(record.maskData);
+    band.maskRowBytes = record.maskRowBytes;
+  }
+  band.pixelsBefore.assign(static_cast<std::size_t>(band.rows) + 1, 0);
+  for (std::int32_t row = 0; row < band.rows; ++row) {
+    std::int64_t rendered = engine.width;
+    if (band.mask) {
+      const std::uint8_t* maskRow = band.mask + static_cast<std::int64_t>(row) * band.maskRowBytes;
+      rendered = engine.width - std::count(maskRow, maskRow + engine.width, std::uint8_t{0});
+    }
+    band.pixelsBefore[static_cast<std::size_t>(row) + 1] = band.pixelsBefore[static_cast<std::size_t>(row)] + rendered;
+  }
+  const std::int64_t total = band.pixelsBefore.back();
+  band.generatorStart = ParkMillerReserve(total);
+  band.jitterStart = static_cast<std::uint32_t>(engine.jitterCounter);
+  band.startTick = Tarvo::os::TickCount();
+  switch (depth) {
+    case 8:
+      RunWorkerSet(&band, engine.workers, &RenderJob<std::uint8_t>);
+      break;
+    case 16:
+      RunWorkerSet(&band, engine.workers, &RenderJob<std::uint16_t>);
+      break;
+    default:
+      RunWorkerSet(&band, engine.workers, &RenderJob<float>);
+      break;
+  }
+  // Stored once every worker is done, as one worker would have left it.
+  engine.jitterCounter = static_cast<std::int32_t>(band.jitterStart + static_cast<std::uint32_t>(total));
+  return kResultOk;
+}
+
+}  // namespace Project

@@ -1,0 +1,194 @@
+#include "filters/radialblur/radial_blur.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "filters/common/processor_count.h"
+#include "filters/fixture/filter_host.h"
+#include "host/classic/park_miller.h"
+#include "os/random.h"
+#include "support/harness.h"
+
+namespace Project {
+namespace {
+
+using fixture::Enum;
+using fixture::FilterHost;
+using fixture::Image;
+using fixture::Integer;
+
+abi::Rect16 Rect(int left, int top, int right, int bottom) {
+  return abi::Rect16{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
+                     static_cast<std::int16_t>(right)};
+}
+
+// The draws of a run start from the same place: the shared generator, the jitter source and the engine's counter.
+void ResetRandomness() {
+  ParkMillerSeed(1);
+  Tarvo::os::Srandom(1);
+  if (RadialBlurEngine* engine = CurrentRadialBlurEngine()) engine->jitterCounter = 0;
+}
+
+using Code = const char (&)[5];
+
+fixture::Script Keys(int amount, Code method, Code quality) {
+  return {Integer("Amnt", amount), Enum("BlrM", method), Enum("BlrQ", quality)};
+}
+
+TEST(RadialBlur, FlatImagesStayFlatAtEveryDepthMethodAndQuality) {
+  for (const int depth : {8, 16, 32}) {
+    for (const bool zoom : {false, true}) {
+      for (const bool best : {false, true}) {
+        const char* method = zoom ? "zoom" : "spin";
+        const char* quality = best ? "best" : "draft";
+        Image flat(90, 70, 3, depth);
+        for (int y = 0; y < 70; ++y) {
+          for (int x = 0; x < 90; ++x) {
+            for (int p = 0; p < 3; ++p)
+              flat.Set(x, y, p, depth == 8 ? 77 + p : depth == 16 ? 20000 + p : 0.3 + p * 0.1);
+          }
+        }
+        FilterHost host(flat);
+        host.filterRect = Rect(5, 3, 85, 66);
+        ASSERT_EQ(host.Run(RadialBlurMain, Keys(100, zoom ? "Zm  " : "Spn ", best ? "Bst " : "Drft")), 0);
+        for (int y = 0; y < 70; ++y) {
+          for (int x = 0; x < 90; ++x) {
+            for (int p = 0; p < 3; ++p) {
+              ASSERT_NEAR(host.result.Get(x, y, p), flat.Get(x, y, p), depth == 32 ? 1e-6 : 0)
+                  << depth << method << quality << " at " << x << ", " << y;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// Spin moves along circles round the centre and zoom along rays from it: an image that depends only on the radius
+// survives the spin, one that depends only on the angle survives the zoom, and each is changed by the other.
+TEST(RadialBlur, SpinFollowsCirclesAndZoomFollowsRays) {
+  constexpr int kSide = 122;  // centre 64/128 of (side - 2): pixel 60, exactly
+  constexpr double kCentre = 60;
+  Image radial(kSide, kSide, 1, 16), angular(kSide, kSide, 1, 16);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const double dx = x - kCentre, dy = y - kCentre;
+      radial.Set(x, y, 0, 16000 + 12000 * std::cos(0.25 * std::hypot(dx, dy)));
+      angular.Set(x, y, 0, 16000 + 12000 * std::cos(6 * std::atan2(dy, dx)));
+    }
+  }
+  auto worst = [&](const Image& image, Code method) {
+    FilterHost host(image);
+    EXPECT_EQ(host.Run(RadialBlurMain, Keys(40, method, "Bst ")), 0);
+    double deviation = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const double r = std::hypot(x - kCentre, y - kCentre);
+        if (r < 20 || r > 50) continue;
+        deviation = std::max(deviation, std::abs(host.result.Get(x, y, 0) - image.Get(x, y, 0)));
+      }
+    }
+    return deviation;
+  };
+  EXPECT_LT(worst(radial, "Spn "), 400 * 0.2);  // a fifth of a pixel of radius
+  EXPECT_LT(worst(angular, "Zm  "), 12000 * 0.02);
+  EXPECT_GT(worst(angular, "Spn "), 12000 * 0.15);
+  EXPECT_GT(worst(radial, "Zm  "), 400 * 1.0);
+}
+
+TEST(RadialBlur, OutputComesInBandsOf64RowsAndTinyRectanglesRun) {
+  FilterHost host(fixture::NoisyImage(40, 150, 1, 8));
+  ASSERT_EQ(host.Run(RadialBlurMain, Keys(10, "Spn ", "Gd  ")), 0);
+  ASSERT_EQ(host.committedTiles.size(), 3u);
+  EXPECT_EQ(host.committedTiles[0].bottom, 64);
+  EXPECT_EQ(host.committedTiles[1].bottom, 128);
+  EXPECT_EQ(host.committedTiles[2].bottom, 150);
+  EXPECT_EQ(host.committedTiles[2].right, 40);
+
+  for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1, 1}, {1, 9}, {9, 1}, {2, 2}, {3, 3}, {2, 70}}) {
+    FilterHost tiny(fixture::NoisyImage(w + 4, h + 4, 3, 16));
+    tiny.filterRect = Rect(2, 2, 2 + w, 2 + h);
+    ASSERT_EQ(tiny.Run(RadialBlurMain, Keys(100, "Zm  ", "Bst ")), 0) << w << " x " << h;
+    if (w < 2 || h < 2) {
+      EXPECT_TRUE(tiny.result == tiny.original) << w << " x " << h;
+    }
+  }
+}
+
+TEST(RadialBlur, AbortStopsBeforeABandAndOtherSelectorsAreRefused) {
+  FilterHost host(fixture::NoisyImage(30, 200, 1, 8));
+  host.abortAtQuery = 2;
+  EXPECT_EQ(host.Run(RadialBlurMain, Keys(10, "Spn ", "Gd  ")), 1);
+  EXPECT_EQ(host.committedTiles.size(), 1u);
+  EXPECT_EQ(host.Call(RadialBlurMain, 6), -30100);
+}
+
+TEST(RadialBlurThreads, SameBytesForAnyWorkerCountUnderASelection) {
+  const Image image = fixture::NoisyImage(230, 170, 4, 8);
+  std::vector<std::uint8_t> mask(230 * 170, 255);
+  for (int y = 0; y < 170; ++y) {
+    for (int x = 0; x < 230; ++x) {
+      if ((x / 17 + y / 13) % 3 == 0) mask[y * 230 + x] = 0;
+    }
+  }
+  for (const bool zoom : {false, true}) {
+    const char* method = zoom ? "zoom" : "spin";
+    auto run = [&](int workers) {
+      OverrideProcessorCount(workers);
+      ResetRandomness();
+      FilterHost host(image);
+      host.filterRect = Rect(7, 11, 221, 160);
+      host.mask = mask;
+      EXPECT_EQ(host.Run(RadialBlurMain, Keys(35, zoom ? "Zm  " : "Spn ", "Bst ")), 0);
+      OverrideProcessorCount(0);
+      return host.result;
+    };
+    const Image one = run(1);
+    EXPECT_FALSE(one == image);
+    EXPECT_TRUE(run(2) == one) << method;
+    EXPECT_TRUE(run(7) == one) << method;
+    for (int y = 0; y < 170; ++y) {
+      for (int x = 0; x < 230; ++x) {
+        const bool inside = x >= 7 && x < 221 && y >= 11 && y < 160 && mask[y * 230 + x] != 0;
+        if (inside) continue;
+        for (int p = 0; p < 4; ++p) ASSERT_EQ(one.Get(x, y, p), image.Get(x, y, p)) << x << ", " << y;
+      }
+    }
+  }
+}
+
+TEST(RadialBlur, IntegerRootRoundsDown) {
+  for (const std::uint64_t n :
+       {0ull, 1ull, 2ull, 3ull, 4ull, 99ull, 100ull, 4294836225ull, 4294967295ull, (1ull << 40) - 1, 1ull << 40}) {
+    const auto root = static_cast<std::uint64_t>(RadialBlurIntSqrt(n));
+    EXPECT_LE(root * root, n);
+    EXPECT_GT((root + 1) * (root + 1), n);
+  }
+}
+
+// Through the module and the stand-in editor: the centre key, its clamping and the replay of the record.
+TEST(RadialBlurModule, CentreKeysAreClampedAndTheRecordReplays) {
+  LUMENVALE_REQUIRE_PLUGIN("RadialBlur");
+  auto& h = standin::test::Module();
+  const standin::Document original = standin::test::Noise(standin::ImageMode::RGB, 8, 66, 50, 0, 3);
+  // The centre sits on (w - 2, 0): that pixel is the average of samples all taken at itself.
+  standin::Document doc = original;
+  const auto run = h.Filter("RadialBlur", doc, {"Amnt=60", "BlrM=Zm  ", "Cntr=1.7,-0.5"});
+  ASSERT_TRUE(run.Ok()) << run.result;
+  for (int p = 0; p < 3; ++p) EXPECT_EQ(doc.Get(p, 64, 0), original.Get(p, 64, 0));
+  int changed = 0;
+  for (int y = 0; y < 50; ++y) changed += doc.Get(0, 5, y) != original.Get(0, 5, y);
+  EXPECT_GT(changed, 20);
+
+  standin::Document again = original;
+  ASSERT_TRUE(h.Replay("RadialBlur", again, run.recorded).Ok());
+  // The draws differ from run to run, so the replay agrees in its centre and its reach, not in its noise.
+  for (int p = 0; p < 3; ++p) EXPECT_EQ(again.Get(p, 64, 0), original.Get(p, 64, 0));
+}
+
+}  // namespace
+}  // namespace Project
