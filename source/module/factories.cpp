@@ -10,6 +10,7 @@
 #include "filters/radialblur/p_filter_radial_blur.h"
 #include "filters/ripple/p_filter_ripple.h"
 #include "filters/twirl/p_filter_twirl.h"
+#include "filters/wind/p_filter_wind.h"
 #include "formats/bmp/bmp_plugin.h"
 #include "formats/targa/targa_plugin.h"
 #include "host/plugin/plugin_factories.h"
@@ -41,6 +42,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterPolar;
     case 26:
       return new Project::PFilterTwirl;
+    case 28:
+      return new Project::PFilterWind;
     default:
       return nullptr;
   }

@@ -20,6 +20,9 @@ enum class MaskBlend {
 // Input, output and mask rectangles, planes and edge modes for the first tile of a run.
 void RequestFirstTile(abi::FilterRecord& record, std::int32_t tileWidth, std::int32_t tileHeight, MaskBlend blend);
 
+// Input and output planes of a run: every plane, or with layers those up to the layer's last mask.
+void RequestRunPlanes(abi::FilterRecord& record);
+
 // The next tile, or empty rectangles after the last one.
 void MoveToNextTile(abi::FilterRecord& record, std::int32_t tileWidth, std::int32_t tileHeight);
 
