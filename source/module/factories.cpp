@@ -9,9 +9,13 @@
 #include "filters/polar/p_filter_polar.h"
 #include "filters/radialblur/p_filter_radial_blur.h"
 #include "filters/ripple/p_filter_ripple.h"
+#include "filters/spherize/p_filter_spherize.h"
 #include "filters/twirl/p_filter_twirl.h"
+#include "filters/wave/p_filter_wave.h"
 #include "filters/wind/p_filter_wind.h"
+#include "filters/zigzag/p_filter_zigzag.h"
 #include "formats/bmp/bmp_plugin.h"
+#include "formats/iff/iff_plugin.h"
 #include "formats/targa/targa_plugin.h"
 #include "host/plugin/plugin_factories.h"
 
@@ -21,6 +25,8 @@ Tarvo::CLumenvaleFormat* MakeFormatPlugin(std::int32_t number) {
   switch (number) {
     case 0:
       return new Project::PFormatBMP;
+    case 2:
+      return new Project::PFormatAIFF;
     case 5:
       return new Project::PFormatTarga;
     default:
@@ -40,10 +46,16 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterPinch;
     case 21:
       return new Project::PFilterPolar;
+    case 24:
+      return new Project::PFilterSpherize;
     case 26:
       return new Project::PFilterTwirl;
+    case 27:
+      return new Project::PFilterWave;
     case 28:
       return new Project::PFilterWind;
+    case 29:
+      return new Project::PFilterZigzag;
     default:
       return nullptr;
   }

@@ -19,21 +19,43 @@
 
 namespace Project {
 
-template <class Params>
+template <class Params, class Field = std::int16_t>
 struct PinnedInteger {
   abi::DescriptorKey key;
-  std::int16_t Params::*field;
+  Field Params::*field;
   std::int32_t minimum;
   std::int32_t maximum;
 
-  constexpr PinnedInteger(const char (&code)[5], std::int16_t Params::*member, std::int32_t low, std::int32_t high)
+  constexpr PinnedInteger(const char (&code)[5], Field Params::*member, std::int32_t low, std::int32_t high)
       : key(abi::MakeFourCC(code)), field(member), minimum(low), maximum(high) {}
 
   std::int16_t Read(const abi::ReadDescriptorProcs& procs, abi::ReadDescriptor token, Params& params) const {
     if (!procs.getPinnedInteger) return 0;
     std::int32_t value = 0;
     const std::int16_t status = procs.getPinnedInteger(token, minimum, maximum, &value);
-    if (status == 0) params.*field = static_cast<std::int16_t>(value);
+    if (status == 0) params.*field = static_cast<Field>(value);
+    return status;
+  }
+
+  std::int16_t Write(const abi::WriteDescriptorProcs& procs, abi::WriteDescriptor token, const Params& params) const {
+    return procs.putInteger ? procs.putInteger(token, key, params.*field) : 0;
+  }
+};
+
+// An integer taken as it is, any int32.
+template <class Params>
+struct PlainInteger {
+  abi::DescriptorKey key;
+  std::int32_t Params::*field;
+
+  constexpr PlainInteger(const char (&code)[5], std::int32_t Params::*member)
+      : key(abi::MakeFourCC(code)), field(member) {}
+
+  std::int16_t Read(const abi::ReadDescriptorProcs& procs, abi::ReadDescriptor token, Params& params) const {
+    if (!procs.getInteger) return 0;
+    std::int32_t value = 0;
+    const std::int16_t status = procs.getInteger(token, &value);
+    if (status == 0) params.*field = value;
     return status;
   }
 
@@ -49,21 +71,21 @@ struct EnumCode {
   constexpr EnumCode(const char (&name)[5], std::int16_t number) : code(abi::MakeFourCC(name)), value(number) {}
 };
 
-template <class Params, std::size_t N>
+template <class Params, std::size_t N, class Field = std::int16_t>
 struct Enumerated {
   abi::DescriptorKey key;
-  std::int16_t Params::*field;
+  Field Params::*field;
   std::array<EnumCode, N> listed;
   EnumCode otherwise;
 
-  constexpr Enumerated(const char (&code)[5], std::int16_t Params::*member, const EnumCode (&codes)[N], EnumCode rest)
+  constexpr Enumerated(const char (&code)[5], Field Params::*member, const EnumCode (&codes)[N], EnumCode rest)
       : key(abi::MakeFourCC(code)), field(member), listed(ToArray(codes)), otherwise(rest) {}
 
   std::int16_t Read(const abi::ReadDescriptorProcs& procs, abi::ReadDescriptor token, Params& params) const {
     if (!procs.getEnumerated) return 0;
     abi::DescriptorEnum value = 0;
     const std::int16_t status = procs.getEnumerated(token, &value);
-    if (status == 0) params.*field = ValueOf(value);
+    if (status == 0) params.*field = static_cast<Field>(ValueOf(value));
     return status;
   }
 

@@ -71,6 +71,15 @@ void RequestRunPlanes(abi::FilterRecord& record) {
                                 record.outLayerMasks, record.outInvertedLayerMasks);
 }
 
+void KeepPreviewRequests(abi::FilterRecord& record, std::int32_t tileWidth, std::int32_t tileHeight, MaskBlend blend) {
+  const abi::Rect16 in = record.inRect;
+  const abi::Rect16 out = record.outRect;
+  RequestFirstTile(record, tileWidth, tileHeight, blend);
+  record.inRect = in;
+  record.outRect = out;
+  if (record.haveMask) record.maskRect = record.isFloating ? record.outRect : record.inRect;
+}
+
 void MoveToNextTile(abi::FilterRecord& record, std::int32_t tileWidth, std::int32_t tileHeight) {
   const abi::Rect16& filter = record.filterRect;
   abi::Rect16& out = record.outRect;

@@ -7,7 +7,9 @@
 #include "filters/pinch/pinch.h"
 #include "filters/polar/polar.h"
 #include "filters/ripple/ripple.h"
+#include "filters/spherize/spherize.h"
 #include "filters/twirl/twirl.h"
+#include "filters/zigzag/zigzag.h"
 
 namespace Project {
 namespace {
@@ -30,6 +32,11 @@ const Engine kEngines[] = {
     {"Pinch", PinchMain, PinchRenderPreview, {Integer("Amnt", -70)}},
     {"Ripple", RippleMain, RippleRenderPreview, {Integer("Amnt", 300), Enum("RplS", "Lrg ")}},
     {"Polar", PolarMain, PolarRenderPreview, {Enum("Cnvr", "PlrR")}},
+    {"Spherize", SpherizeMain, SpherizeRenderPreview, {Integer("Amnt", -80)}},
+    {"Spherize horizontal", SpherizeMain, SpherizeRenderPreview, {Integer("Amnt", 90), Enum("SphM", "HrzO")}},
+    {"ZigZag around", ZigzagMain, ZigzagRenderPreview, {Integer("Amnt", 60), Enum("ZZTy", "ArnC")}},
+    {"ZigZag out", ZigzagMain, ZigzagRenderPreview, {Integer("Amnt", -70), Enum("ZZTy", "OtFr")}},
+    {"ZigZag pond", ZigzagMain, ZigzagRenderPreview, {Integer("Amnt", 90), Integer("NmbR", 7)}},
 };
 
 constexpr std::int16_t kShowDialog = 1;
@@ -52,6 +59,35 @@ TEST(DistortionEnginesThreads, SameBytesForOneWorkerAndManyAndForEitherImageServ
     EXPECT_TRUE(run(3, 4) == one) << engine.name;
     EXPECT_TRUE(run(200, 4) == one) << engine.name;  // more workers than rows
     EXPECT_TRUE(run(3, 3) == one) << engine.name;
+  }
+}
+
+// Odd shapes: one-pixel sides, ragged last tiles, offsets, one to four planes, any depth.
+TEST(DistortionEnginesThreads, OddRectanglesGiveTheSameBytesForAnyWorkerCount) {
+  std::uint32_t state = 12345;
+  auto next = [&state](int below) {
+    state = state * 1103515245u + 12345u;
+    return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(below));
+  };
+  for (int round = 0; round < 24; ++round) {
+    const int width = 1 + next(600), height = 1 + next(300);
+    constexpr int kDepths[] = {8, 16, 32};
+    const int depth = kDepths[next(3)];
+    const Image image = fixture::NoisyImage(width + 9, height + 5, 1 + next(4), depth, round);
+    const abi::Rect16 rect{static_cast<std::int16_t>(next(5)), static_cast<std::int16_t>(next(9)),
+                           static_cast<std::int16_t>(0), static_cast<std::int16_t>(0)};
+    const Engine& engine = kEngines[round % 4];
+    auto run = [&](int workers) {
+      OverrideProcessorCount(workers);
+      FilterHost host(image);
+      host.filterRect = abi::Rect16{rect.top, rect.left, static_cast<std::int16_t>(rect.top + height),
+                                    static_cast<std::int16_t>(rect.left + width)};
+      host.interpolationMethod = static_cast<std::int16_t>(round % 3);
+      EXPECT_EQ(host.Run(engine.main, engine.script), 0) << engine.name << " " << width << " x " << height;
+      OverrideProcessorCount(0);
+      return host.result;
+    };
+    EXPECT_TRUE(run(1) == run(1 + next(7))) << engine.name << " " << width << " x " << height;
   }
 }
 
