@@ -30,5 +30,5 @@ function(lumenvale_tests)
   add_dependencies(${TESTS_NAME} lumenvale-plugins)
   set_target_properties(${TESTS_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   gtest_discover_tests(${TESTS_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
-                       "LUMENVALE_MODULE=$<TARGET_FILE:lumenvale-plugins>;LUMENVALE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+                       "LUMENVALE_MODULE=$<TARGET_FILE:lumenvale-plugins>")
 endfunction()

@@ -5,11 +5,17 @@
 #include "module/factories.h"
 
 #include "cropphotos/p_filter_crop_photos.h"
+#include "filters/deinterlace/p_filter_deinterlace.h"
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/polar/p_filter_polar.h"
 #include "filters/radialblur/p_filter_radial_blur.h"
 #include "filters/ripple/p_filter_ripple.h"
+#include "filters/spherize/p_filter_spherize.h"
+#include "filters/tiles/p_filter_tiles.h"
 #include "filters/twirl/p_filter_twirl.h"
+#include "filters/wave/p_filter_wave.h"
+#include "filters/wind/p_filter_wind.h"
+#include "filters/zigzag/p_filter_zigzag.h"
 #include "formats/bmp/bmp_plugin.h"
 #include "formats/iff/iff_plugin.h"
 #include "formats/openexr/exr_plugin.h"
@@ -37,6 +43,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
   switch (number) {
     case 8:
       return new Project::PFilterCropPhotos;
+    case 10:
+      return new Project::PFilterDeinterlace;
     case 17:
       return new Project::PFilterRadialBlur;
     case 18:
@@ -45,8 +53,18 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterPinch;
     case 21:
       return new Project::PFilterPolar;
+    case 24:
+      return new Project::PFilterSpherize;
+    case 25:
+      return new Project::PFilterTiles;
     case 26:
       return new Project::PFilterTwirl;
+    case 27:
+      return new Project::PFilterWave;
+    case 28:
+      return new Project::PFilterWind;
+    case 29:
+      return new Project::PFilterZigzag;
     default:
       return nullptr;
   }

@@ -5,8 +5,8 @@
 //       Enumerated{"RplS", &RippleParams::size, {{"Mdm ", 1001}, {"Lrg ", 1002}}, {"Sml ", 1000}},
 //   };
 //
-// An enumeration's type code is its key. Its last code stands for every value that is not listed: unknown codes
-// are read as it, and unlisted values are written as it. Keys are written in the order declared.
+// An enumeration's type code is its key unless one is given. Its last code stands for every value that is not listed:
+// unknown codes are read as it, and unlisted values are written as it. Keys are written in the order declared.
 #pragma once
 
 #include <array>
@@ -19,26 +19,93 @@
 
 namespace Project {
 
-template <class Params>
+template <class Params, class Field = std::int16_t>
 struct PinnedInteger {
   abi::DescriptorKey key;
-  std::int16_t Params::*field;
+  Field Params::*field;
   std::int32_t minimum;
   std::int32_t maximum;
 
-  constexpr PinnedInteger(const char (&code)[5], std::int16_t Params::*member, std::int32_t low, std::int32_t high)
+  constexpr PinnedInteger(const char (&code)[5], Field Params::*member, std::int32_t low, std::int32_t high)
       : key(abi::MakeFourCC(code)), field(member), minimum(low), maximum(high) {}
 
   std::int16_t Read(const abi::ReadDescriptorProcs& procs, abi::ReadDescriptor token, Params& params) const {
     if (!procs.getPinnedInteger) return 0;
     std::int32_t value = 0;
     const std::int16_t status = procs.getPinnedInteger(token, minimum, maximum, &value);
-    if (status == 0) params.*field = static_cast<std::int16_t>(value);
+    if (status == 0) params.*field = static_cast<Field>(value);
     return status;
   }
 
   std::int16_t Write(const abi::WriteDescriptorProcs& procs, abi::WriteDescriptor token, const Params& params) const {
     return procs.putInteger ? procs.putInteger(token, key, params.*field) : 0;
+  }
+};
+
+// An integer taken as it is, any int32.
+template <class Params>
+struct PlainInteger {
+  abi::DescriptorKey key;
+  std::int32_t Params::*field;
+
+  constexpr PlainInteger(const char (&code)[5], std::int32_t Params::*member)
+      : key(abi::MakeFourCC(code)), field(member) {}
+
+  std::int16_t Read(const abi::ReadDescriptorProcs& procs, abi::ReadDescriptor token, Params& params) const {
+    if (!procs.getInteger) return 0;
+    std::int32_t value = 0;
+    const std::int16_t status = procs.getInteger(token, &value);
+    if (status == 0) params.*field = value;
+    return status;
+  }
+
+  std::int16_t Write(const abi::WriteDescriptorProcs& procs, abi::WriteDescriptor token, const Params& params) const {
+    return procs.putInteger ? procs.putInteger(token, key, params.*field) : 0;
+  }
+};
+
+// A single-precision field read as a float pinned to its range and written as a float.
+template <class Params>
+struct PinnedFloat {
+  abi::DescriptorKey key;
+  float Params::*field;
+  double minimum;
+  double maximum;
+
+  constexpr PinnedFloat(const char (&code)[5], float Params::*member, double low, double high)
+      : key(abi::MakeFourCC(code)), field(member), minimum(low), maximum(high) {}
+
+  std::int16_t Read(const abi::ReadDescriptorProcs& procs, abi::ReadDescriptor token, Params& params) const {
+    if (!procs.getPinnedFloat) return 0;
+    double value = 0;
+    const std::int16_t status = procs.getPinnedFloat(token, &minimum, &maximum, &value);
+    if (status == 0) params.*field = static_cast<float>(value);
+    return status;
+  }
+
+  std::int16_t Write(const abi::WriteDescriptorProcs& procs, abi::WriteDescriptor token, const Params& params) const {
+    const double value = params.*field;
+    return procs.putFloat ? procs.putFloat(token, key, &value) : 0;
+  }
+};
+
+// A key whose reading status is not looked at: a refused value leaves the field as it was and the walk goes on.
+template <class Key>
+struct StatusIgnored {
+  Key inner;
+  abi::DescriptorKey key;
+
+  constexpr explicit StatusIgnored(Key wrapped) : inner(wrapped), key(wrapped.key) {}
+
+  template <class Params>
+  std::int16_t Read(const abi::ReadDescriptorProcs& procs, abi::ReadDescriptor token, Params& params) const {
+    inner.Read(procs, token, params);
+    return 0;
+  }
+
+  template <class Params>
+  std::int16_t Write(const abi::WriteDescriptorProcs& procs, abi::WriteDescriptor token, const Params& params) const {
+    return inner.Write(procs, token, params);
   }
 };
 
@@ -49,26 +116,35 @@ struct EnumCode {
   constexpr EnumCode(const char (&name)[5], std::int16_t number) : code(abi::MakeFourCC(name)), value(number) {}
 };
 
-template <class Params, std::size_t N>
+template <class Params, std::size_t N, class Field = std::int16_t>
 struct Enumerated {
   abi::DescriptorKey key;
-  std::int16_t Params::*field;
+  Field Params::*field;
   std::array<EnumCode, N> listed;
   EnumCode otherwise;
+  abi::DescriptorType type;
 
-  constexpr Enumerated(const char (&code)[5], std::int16_t Params::*member, const EnumCode (&codes)[N], EnumCode rest)
-      : key(abi::MakeFourCC(code)), field(member), listed(ToArray(codes)), otherwise(rest) {}
+  constexpr Enumerated(const char (&code)[5], Field Params::*member, const EnumCode (&codes)[N], EnumCode rest)
+      : key(abi::MakeFourCC(code)), field(member), listed(ToArray(codes)), otherwise(rest), type(key) {}
+  constexpr Enumerated(const char (&code)[5], const char (&typeCode)[5], Field Params::*member,
+                       const EnumCode (&codes)[N], EnumCode rest)
+      : key(abi::MakeFourCC(code)),
+        field(member),
+        listed(ToArray(codes)),
+        otherwise(rest),
+        type(abi::MakeFourCC(typeCode)) {}
 
   std::int16_t Read(const abi::ReadDescriptorProcs& procs, abi::ReadDescriptor token, Params& params) const {
     if (!procs.getEnumerated) return 0;
     abi::DescriptorEnum value = 0;
     const std::int16_t status = procs.getEnumerated(token, &value);
-    if (status == 0) params.*field = ValueOf(value);
+    if (status == 0) params.*field = static_cast<Field>(ValueOf(value));
     return status;
   }
 
   std::int16_t Write(const abi::WriteDescriptorProcs& procs, abi::WriteDescriptor token, const Params& params) const {
-    return procs.putEnumerated ? procs.putEnumerated(token, key, key, CodeOf(params.*field)) : 0;
+    return procs.putEnumerated ? procs.putEnumerated(token, key, type, CodeOf(static_cast<std::int16_t>(params.*field)))
+                               : 0;
   }
 
   constexpr std::int16_t ValueOf(abi::DescriptorEnum code) const {

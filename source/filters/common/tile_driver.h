@@ -5,7 +5,7 @@
 //
 //   using Engine = ...;  using Params = ...;            the block (derived from EngineBlock, with `Params working`)
 //   static constexpr DriverOptions kOptions;           the real differences of its selectors
-//   static constexpr Params kDefaults;  static constexpr auto kKeys;
+//   static constexpr Params kDefaults;  static constexpr auto kKeys;  (or static Params Defaults())
 //   static Engine*& Current();                         the block that the dialog reaches
 //   static void Initialise(Engine&);                   once, when the block is made
 //   static std::int64_t BufferSpace(Engine&);          at prepare, from the filter rectangle
@@ -27,6 +27,7 @@
 #include "filters/common/engine_block.h"
 #include "filters/common/engine_result.h"
 #include "filters/common/parameter_handle.h"
+#include "filters/common/preview_state.h"
 #include "filters/common/samplers.h"
 #include "filters/common/script_keys.h"
 #include "filters/common/tile_requests.h"
@@ -47,6 +48,12 @@ struct DriverOptions {
   bool tilesAfterDialog = true;  // the continue call that confirms the dialog goes on to the tiles
   bool reportsProgress = true;   // worker 0 reports progress and tests abort once per tile
   MaskBlend mask = MaskBlend::ByEngine;
+  std::int16_t cancelResult = kResultCancelled;  // what a cancelled dialog answers
+  bool dialogForNewParameters = true;            // prepare that makes the defaults also shows the dialog
+  // The dialog previews the whole filter rectangle reduced to fit these points (0: no such preview): prepare then
+  // asks for the reduced rectangle, and start keeps it while the dialog shows.
+  std::int32_t wholeImageWidth = 0;
+  std::int32_t wholeImageHeight = 0;
 };
 
 inline constexpr std::int32_t kMaxTileSide = 512;
@@ -120,10 +127,19 @@ class TileDriver {
   // Stores the defaults (true) or the working copy (false) in the host's parameter record.
   static void ResetParams(Engine& engine, bool defaults) {
     if (!engine.record) return;
-    StoreParameters(*engine.record, defaults ? Filter::kDefaults : engine.working);
+    StoreParameters(*engine.record, defaults ? DefaultParams() : engine.working);
   }
 
  private:
+  // A filter whose defaults are not constant (a seed from the clock) offers Defaults() in place of kDefaults.
+  static Params DefaultParams() {
+    if constexpr (requires { Filter::Defaults(); }) {
+      return Filter::Defaults();
+    } else {
+      return Filter::kDefaults;
+    }
+  }
+
   static Engine* EngineOf(std::intptr_t* data) {
     if (!data) return nullptr;
     if (*data == 0) {
@@ -140,20 +156,20 @@ class TileDriver {
   }
 
   // Makes the parameter handle with the defaults when the host has none; false when it cannot be made.
-  static bool EnsureParameters(Engine& engine) {
+  static bool EnsureParameters(Engine& engine, bool showDialog) {
     if (HasParameters(*engine.record)) return true;
-    if (!CreateParameters(*engine.record, Filter::kDefaults)) {
+    if (!CreateParameters(*engine.record, DefaultParams())) {
       engine.result = kResultOutOfMemory;
       return false;
     }
-    engine.working = Filter::kDefaults;
-    engine.showDialog = true;
+    engine.working = DefaultParams();
+    if (showDialog) engine.showDialog = true;
     return true;
   }
 
   static void Parameters(Engine& engine) {
     engine.showDialog = true;
-    if (!EnsureParameters(engine)) return;
+    if (!EnsureParameters(engine, true)) return;
     if (engine.record->samplingSupport < 1) engine.result = kResultMissingService;
   }
 
@@ -162,7 +178,7 @@ class TileDriver {
     DestroyWorkerSet(engine.workers);
     engine.workers = nullptr;
     engine.previewRun = false;
-    if (!EnsureParameters(engine)) return;
+    if (!EnsureParameters(engine, kOptions.dialogForNewParameters)) return;
     std::int16_t status = 0;
     ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
     if (status != 0) {
@@ -174,6 +190,11 @@ class TileDriver {
     if (kOptions.maxSide > 0 && std::max(engine.width, engine.height) > kOptions.maxSide) {
       engine.result = kResultStopped;
       return;
+    }
+    if (engine.showDialog && kOptions.wholeImageWidth > 0) {
+      FitSamplingFactor(record.filterRect, &record.inRect, &record.inputRate, kOptions.wholeImageWidth,
+                        kOptions.wholeImageHeight, 1.0);
+      record.outRect = record.inRect;
     }
     driver::SetBufferSpace(record, Filter::BufferSpace(engine));
     if (engine.showDialog) Filter::ReservePreview(engine);
@@ -190,7 +211,11 @@ class TileDriver {
     driver::ShowWaitCursor();
     engine.pixelsTotal = engine.width * engine.height;
     engine.pixelsDone = 0;
-    RequestFirstTile(record, engine.tileWidth, engine.tileHeight, kOptions.mask);
+    if (engine.showDialog && kOptions.wholeImageWidth > 0) {
+      KeepPreviewRequests(record, engine.tileWidth, engine.tileHeight, kOptions.mask);
+    } else {
+      RequestFirstTile(record, engine.tileWidth, engine.tileHeight, kOptions.mask);
+    }
     engine.result = MakeRunState(engine);
     // A failed start gets no finish, so it leaves nothing behind.
     if (engine.result != kResultOk) FreeRunState(engine);
@@ -238,7 +263,7 @@ class TileDriver {
     abi::FilterRecord& record = *engine.record;
     if (Filter::RunDialog(engine) != kResultOk) {
       CancelRequests(record);
-      engine.result = kResultCancelled;
+      engine.result = kOptions.cancelResult;
       return false;
     }
     engine.working = LoadParameters(record, engine.working);

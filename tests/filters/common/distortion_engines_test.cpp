@@ -7,7 +7,9 @@
 #include "filters/pinch/pinch.h"
 #include "filters/polar/polar.h"
 #include "filters/ripple/ripple.h"
+#include "filters/spherize/spherize.h"
 #include "filters/twirl/twirl.h"
+#include "filters/zigzag/zigzag.h"
 
 namespace Project {
 namespace {
@@ -30,6 +32,11 @@ const Engine kEngines[] = {
     {"Pinch", PinchMain, PinchRenderPreview, {Integer("Amnt", -70)}},
     {"Ripple", RippleMain, RippleRenderPreview, {Integer("Amnt", 300), Enum("RplS", "Lrg ")}},
     {"Polar", PolarMain, PolarRenderPreview, {Enum("Cnvr", "PlrR")}},
+    {"Spherize", SpherizeMain, SpherizeRenderPreview, {Integer("Amnt", -80)}},
+    {"Spherize horizontal", SpherizeMain, SpherizeRenderPreview, {Integer("Amnt", 90), Enum("SphM", "HrzO")}},
+    {"ZigZag around", ZigzagMain, ZigzagRenderPreview, {Integer("Amnt", 60), Enum("ZZTy", "ArnC")}},
+    {"ZigZag out", ZigzagMain, ZigzagRenderPreview, {Integer("Amnt", -70), Enum("ZZTy", "OtFr")}},
+    {"ZigZag pond", ZigzagMain, ZigzagRenderPreview, {Integer("Amnt", 90), Integer("NmbR", 7)}},
 };
 
 constexpr std::int16_t kShowDialog = 1;

@@ -184,20 +184,26 @@ TEST(String, IteratorsWalkCharacters) {
   EXPECT_EQ(again.GetIndex(), 3u);
 }
 
+// The same rules hold by the root order and by the user's locale, also when that is the C locale.
 TEST(String, ComparesByCollation) {
-  EXPECT_EQ(CString("a").Compare(CString("A"), false, true, false), 0);
-  EXPECT_NE(CString("a").Compare(CString("A"), true, true, false), 0);
-  EXPECT_EQ(Utf8("caf\xC3\xA9").Compare(CString("cafe"), false, false, false), 0);
-  EXPECT_NE(Utf8("caf\xC3\xA9").Compare(CString("cafe"), false, true, false), 0);
-  EXPECT_NE(Utf8("caf\xC3\xA9").Compare(CString("CAFE"), true, false, false), 0);
-  // Composition and width never matter; punctuation does.
-  EXPECT_EQ(Utf8("cafe\xCC\x81").Compare(Utf8("caf\xC3\xA9"), true, true, false), 0);
-  EXPECT_EQ(Utf8("\xEF\xBC\xA1").Compare(CString("A"), true, true, false), 0);
-  EXPECT_NE(CString("a-b").Compare(CString("ab"), false, false, false), 0);
-  EXPECT_EQ(CString().Compare(CString("x"), true, true, false), -1);
-  EXPECT_EQ(CString("x").Compare(CString(), true, true, false), 1);
-  EXPECT_EQ(CString().Compare(CString(), true, true, false), 0);
-  EXPECT_EQ(CString("apple").Compare(CString("banana"), true, true, true), -1);
+  for (const bool useLocale : {false, true}) {
+    SCOPED_TRACE(useLocale ? "user's locale" : "root order");
+    EXPECT_EQ(CString("a").Compare(CString("A"), false, true, useLocale), 0);
+    EXPECT_EQ(CString("Zebra").Compare(CString("apple"), false, true, useLocale), 1);
+    EXPECT_NE(CString("a").Compare(CString("A"), true, true, useLocale), 0);
+    EXPECT_EQ(Utf8("caf\xC3\xA9").Compare(CString("CAFE"), false, false, useLocale), 0);
+    EXPECT_EQ(Utf8("caf\xC3\xA9").Compare(CString("cafe"), false, false, useLocale), 0);
+    EXPECT_NE(Utf8("caf\xC3\xA9").Compare(CString("cafe"), false, true, useLocale), 0);
+    EXPECT_NE(Utf8("caf\xC3\xA9").Compare(CString("CAFE"), true, false, useLocale), 0);
+    // Composition and width never matter; punctuation does.
+    EXPECT_EQ(Utf8("cafe\xCC\x81").Compare(Utf8("caf\xC3\xA9"), true, true, useLocale), 0);
+    EXPECT_EQ(Utf8("\xEF\xBC\xA1").Compare(CString("A"), true, true, useLocale), 0);
+    EXPECT_NE(CString("a-b").Compare(CString("ab"), false, false, useLocale), 0);
+    EXPECT_EQ(CString().Compare(CString("x"), true, true, useLocale), -1);
+    EXPECT_EQ(CString("x").Compare(CString(), true, true, useLocale), 1);
+    EXPECT_EQ(CString().Compare(CString(), true, true, useLocale), 0);
+    EXPECT_EQ(CString("apple").Compare(CString("banana"), true, true, useLocale), -1);
+  }
 }
 
 TEST(String, ComparesBytesWithText) {

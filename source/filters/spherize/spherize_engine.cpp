@@ -1,0 +1,108 @@
+#include <cstdint>
+#include <new>
+
+#include "filters/common/preview_state.h"
+#include "filters/common/script_keys.h"
+#include "filters/common/tile_driver.h"
+#include "filters/spherize/spherize.h"
+#include "filters/spherize/spherize_map.h"
+
+namespace Project {
+
+namespace {
+
+SpherizeEngine* gSpherizeEngine = nullptr;
+
+// Two more tile rows of 16-byte points, four bytes a profile entry, and the engine block.
+constexpr std::int64_t kPointBytes = 16;
+constexpr std::int64_t kSpareRows = 2;
+constexpr std::int64_t kEntryBytes = 4;
+constexpr std::int64_t kBlockBytes = 1164;
+
+constexpr auto kNormal = static_cast<std::int16_t>(SpherizeMode::Normal);
+constexpr auto kHorizontal = static_cast<std::int16_t>(SpherizeMode::HorizontalOnly);
+constexpr auto kVertical = static_cast<std::int16_t>(SpherizeMode::VerticalOnly);
+
+struct SpherizeFilter {
+  using Engine = SpherizeEngine;
+  using Params = SpherizeParams;
+
+  static constexpr DriverOptions kOptions{
+      .maxSide = kSpherizeMaxSide,
+      .loop = TileLoop::TileThenAdvance,
+      .tilesAfterDialog = false,
+      .reportsProgress = true,
+      .mask = MaskBlend::ByEngine,
+  };
+  static constexpr Params kDefaults{kSpherizeDefaultAmount, kSpherizeDefaultMode, {}};
+  // An unknown mode is read as normal, and any mode but the two others is written as normal.
+  static constexpr auto kKeys = ScriptKeys{
+      PinnedInteger{"Amnt", &Params::amount, kSpherizeMinAmount, kSpherizeMaxAmount},
+      Enumerated{"SphM", &Params::mode, {{"HrzO", kHorizontal}, {"VrtO", kVertical}}, {"Nrml", kNormal}},
+  };
+
+  static Engine*& Current() { return gSpherizeEngine; }
+
+  static void Initialise(Engine& engine) { engine.scaledPreview = true; }
+
+  static std::int64_t BufferSpace(Engine& engine) {
+    const std::int64_t steps = SpherizeProfileSteps(engine.width, engine.height);
+    return (engine.tileHeight + kSpareRows) * engine.tileWidth * kPointBytes + kEntryBytes * steps + kBlockBytes;
+  }
+
+  static std::int16_t BuildTables(Engine& engine) {
+    BuildSpherizeProfile(engine);
+    return kResultOk;
+  }
+
+  static void FreeTables(Engine& engine) { engine.profile = {}; }
+
+  static void MapRows(const Engine& engine, const MapJob& job) { MapSpherizeRows(engine, job); }
+
+  static std::int16_t RunDialog(Engine&) { return RunSpherizeDialog(); }
+
+  static void ReservePreview(Engine&) { ReserveSpherizePreview(); }
+};
+
+using Driver = TileDriver<SpherizeFilter>;
+
+}  // namespace
+
+void SpherizeMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+  Driver::Main(selector, record, data, result);
+}
+
+SpherizeEngine* CurrentSpherizeEngine() { return gSpherizeEngine; }
+
+void SpherizePreparePreview(SpherizeEngine* engine) {
+  if (!engine) return;
+  try {
+    BuildSpherizeProfile(*engine);
+  } catch (const std::bad_alloc&) {
+    SpherizeFilter::FreeTables(*engine);
+    engine->result = kResultOutOfMemory;
+  }
+}
+
+void SpherizeRenderPreview() {
+  if (gSpherizeEngine) Driver::ProcessTile(*gSpherizeEngine);
+}
+
+void SpherizeBuildProfile(SpherizeEngine* engine) {
+  if (engine) FillSpherizeDialogProfile(*engine);
+}
+
+void SpherizeSaveParams() {
+  if (!gSpherizeEngine || !gSpherizeEngine->record) return;
+  gSpherizeEngine->working = LoadParameters(*gSpherizeEngine->record, gSpherizeEngine->working);
+}
+
+void SpherizeResetParams(bool defaults) {
+  if (gSpherizeEngine) Driver::ResetParams(*gSpherizeEngine, defaults);
+}
+
+void ReserveSpherizePreview() {
+  if (gSpherizeEngine) ReservePreviewSpace(gSpherizeEngine->record, &gSpherizeEngine->result);
+}
+
+}  // namespace Project

@@ -1,0 +1,18 @@
+// Spherize's profile and coordinate map.
+#pragma once
+
+#include <cstdint>
+
+#include "filters/common/coordinates.h"
+#include "filters/spherize/spherize.h"
+
+namespace Project {
+
+// The profile length N of a rectangle: the diagonal of the stretched square, in quarter pixels.
+std::int32_t SpherizeProfileSteps(std::int32_t width, std::int32_t height);
+// Geometry, ratios and profile from the record's rectangles and the working amount; may throw bad_alloc.
+void BuildSpherizeProfile(SpherizeEngine& engine);
+void FillSpherizeDialogProfile(SpherizeEngine& engine);
+void MapSpherizeRows(const SpherizeEngine& engine, const MapJob& job);
+
+}  // namespace Project

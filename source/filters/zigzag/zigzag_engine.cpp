@@ -1,0 +1,118 @@
+#include <cstdint>
+#include <new>
+
+#include "filters/common/preview_state.h"
+#include "filters/common/script_keys.h"
+#include "filters/common/tile_driver.h"
+#include "filters/zigzag/zigzag.h"
+#include "filters/zigzag/zigzag_map.h"
+
+namespace Project {
+
+namespace {
+
+ZigzagEngine* gZigzagEngine = nullptr;
+
+// Three table words a distance step, one tile (and two rows) of points, and the engine block.
+constexpr std::int64_t kTableBytes = 12;
+constexpr std::int64_t kPointBytes = 8;
+constexpr std::int64_t kSpareRows = 2;
+constexpr std::int64_t kBlockBytes = 297248;
+
+constexpr auto kAround = static_cast<std::int16_t>(ZigzagStyle::AroundCentre);
+constexpr auto kOut = static_cast<std::int16_t>(ZigzagStyle::OutFromCentre);
+constexpr auto kPond = static_cast<std::int16_t>(ZigzagStyle::PondRipples);
+
+struct ZigzagFilter {
+  using Engine = ZigzagEngine;
+  using Params = ZigzagParams;
+
+  static constexpr DriverOptions kOptions{
+      .maxSide = 0,
+      .loop = TileLoop::TileThenAdvance,
+      .tilesAfterDialog = false,
+      .reportsProgress = true,
+      .mask = MaskBlend::ByEngine,
+      .cancelResult = kResultCancelled,
+      .dialogForNewParameters = false,
+  };
+  static constexpr Params kDefaults{kZigzagDefaultAmount, kZigzagDefaultRidges, kZigzagDefaultStyle, {}};
+  // An unknown style is read as pond ripples, and any style but the two others is written as pond ripples.
+  static constexpr auto kKeys = ScriptKeys{
+      PinnedInteger{"Amnt", &Params::amount, kZigzagMinAmount, kZigzagMaxAmount},
+      PinnedInteger{"NmbR", &Params::ridges, kZigzagMinRidges, kZigzagMaxRidges},
+      Enumerated{"ZZTy", &Params::style, {{"ArnC", kAround}, {"OtFr", kOut}}, {"PndR", kPond}},
+  };
+
+  static Engine*& Current() { return gZigzagEngine; }
+
+  static void Initialise(Engine& engine) {
+    CopyHypotTable(engine.hypot);
+    engine.scaledPreview = true;
+  }
+
+  static std::int64_t BufferSpace(Engine& engine) {
+    const std::int64_t steps = ZigzagProfileSteps(engine, engine.width, engine.height);
+    return kTableBytes * steps + kPointBytes * engine.tileWidth * (engine.tileHeight + kSpareRows) + kBlockBytes;
+  }
+
+  static std::int16_t BuildTables(Engine& engine) {
+    BuildZigzagTables(engine);
+    return kResultOk;
+  }
+
+  static void FreeTables(Engine& engine) { FreeZigzagTables(engine); }
+
+  static void MapRows(const Engine& engine, const MapJob& job) { MapZigzagRows(engine, job); }
+
+  static std::int16_t RunDialog(Engine&) { return RunZigzagDialog(); }
+
+  static void ReservePreview(Engine&) { ReserveZigzagPreview(); }
+};
+
+using Driver = TileDriver<ZigzagFilter>;
+
+}  // namespace
+
+void ZigzagMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+  Driver::Main(selector, record, data, result);
+}
+
+ZigzagEngine* CurrentZigzagEngine() { return gZigzagEngine; }
+
+void ZigzagPreparePreview(ZigzagEngine* engine) {
+  if (!engine) return;
+  try {
+    BuildZigzagTables(*engine);
+  } catch (const std::bad_alloc&) {
+    FreeZigzagTables(*engine);
+    engine->result = kResultOutOfMemory;
+  }
+}
+
+void ZigzagFreeTables(ZigzagEngine* engine) {
+  if (engine) FreeZigzagTables(*engine);
+}
+
+void ZigzagRenderPreview() {
+  if (gZigzagEngine) Driver::ProcessTile(*gZigzagEngine);
+}
+
+void ZigzagBuildPreviewTable(ZigzagEngine* engine) {
+  if (engine) FillZigzagPictureTables(*engine);
+}
+
+void ZigzagSaveParams() {
+  if (!gZigzagEngine || !gZigzagEngine->record) return;
+  gZigzagEngine->working = LoadParameters(*gZigzagEngine->record, gZigzagEngine->working);
+}
+
+void ZigzagResetParams(bool defaults) {
+  if (gZigzagEngine) Driver::ResetParams(*gZigzagEngine, defaults);
+}
+
+void ReserveZigzagPreview() {
+  if (gZigzagEngine) ReservePreviewSpace(gZigzagEngine->record, &gZigzagEngine->result);
+}
+
+}  // namespace Project

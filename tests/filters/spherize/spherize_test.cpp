@@ -1,0 +1,184 @@
+#include "filters/spherize/spherize.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "filters/fixture/filter_host.h"
+#include "filters/fixture/images.h"
+
+namespace Project {
+namespace {
+
+using fixture::Enum;
+using fixture::FilterHost;
+using fixture::Image;
+using fixture::Integer;
+using fixture::PositionImage;
+using fixture::Script;
+
+fixture::ScriptValue Mode(const char* code) {
+  char name[5] = {};
+  std::memcpy(name, code, 4);
+  return fixture::ScriptValue{abi::MakeFourCC("SphM"), abi::MakeFourCC("enum"), abi::MakeFourCC(name),
+                              abi::MakeFourCC("SphM")};
+}
+
+abi::Rect16 Rect(int left, int top, int right, int bottom) {
+  return abi::Rect16{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
+                     static_cast<std::int16_t>(right)};
+}
+
+// Amount 0 is exact on a square in every mode, and along the longer side in the one-axis modes.
+TEST(Spherize, AmountZeroReturnsTheImageByteForByte) {
+  struct Case {
+    const char* mode;
+    abi::Rect16 rect;
+  };
+  const Case cases[] = {
+      {"Nrml", Rect(17, 9, 17 + 530, 9 + 530)},
+      {"HrzO", Rect(3, 20, 3 + 556, 20 + 521)},  // wider than high
+      {"VrtO", Rect(30, 2, 30 + 515, 2 + 540)},  // higher than wide
+  };
+  for (const int depth : {8, 16, 32}) {
+    for (const std::int16_t method : {0, 1, 2}) {
+      for (const Case& c : cases) {
+        FilterHost host(fixture::NoisyImage(560, 545, 3, depth));
+        host.filterRect = c.rect;
+        host.interpolationMethod = method;
+        ASSERT_EQ(host.Run(SpherizeMain, {Integer("Amnt", 0), Mode(c.mode)}), 0);
+        EXPECT_TRUE(host.result == host.original) << c.mode << " depth " << depth << " method " << method;
+      }
+    }
+  }
+}
+
+// The coordinate map against the closed forms: the source radius is asin(m) / (pi / 2) of the edge radius at
+// amount 100 and sin(m x pi / 2) at -100, m being the destination radius over the edge radius.
+TEST(Spherize, CoordinateMapFollowsTheArcSineAndTheSine) {
+  constexpr int kSide = 201;
+  const double centre = kSide / 2;
+  const double edge = kSide / 2.0 - 1;  // the quarter-pixel radius 2 x side - 4
+  for (const int amount : {100, -100}) {
+    FilterHost host(PositionImage(kSide, kSide));
+    host.interpolationMethod = 1;
+    ASSERT_EQ(host.Run(SpherizeMain, {Integer("Amnt", amount), Mode("Nrml")}), 0);
+    double worst = 0;
+    for (int y = 0; y < kSide; y += 3) {
+      for (int x = 0; x < kSide; x += 3) {
+        const double dx = x - centre, dy = y - centre;
+        const double m = std::hypot(dx, dy) / edge;
+        if (m >= 0.9 || m == 0) continue;  // where the arc sine grows steep, quarter pixels of radius weigh more
+        const double source = amount > 0 ? std::asin(m) / (std::numbers::pi / 2) : std::sin(m * std::numbers::pi / 2);
+        const double ratio = source / m;
+        worst = std::max({worst, std::abs(host.result.Get(x, y, 0) - (centre + dx * ratio)),
+                          std::abs(host.result.Get(x, y, 1) - (centre + dy * ratio))});
+      }
+    }
+    EXPECT_LT(worst, 0.5) << amount;
+    // Near the centre the bulge magnifies by pi / 2: the source lies at 2 / pi of the distance.
+    if (amount == 100) {
+      EXPECT_NEAR(host.result.Get(110, 100, 0) - centre, 10 * 2 / std::numbers::pi, 0.02);
+    }
+  }
+}
+
+TEST(Spherize, OneAxisModesKeepTheOtherCoordinate) {
+  for (const char* mode : {"HrzO", "VrtO"}) {
+    for (const auto& [w, h] : {std::pair{150, 90}, std::pair{90, 150}}) {
+      FilterHost host(PositionImage(w, h));
+      host.interpolationMethod = 1;
+      ASSERT_EQ(host.Run(SpherizeMain, {Integer("Amnt", 80), Mode(mode)}), 0);
+      const int kept = std::strcmp(mode, "HrzO") == 0 ? 1 : 0;  // the row plane, or the column plane
+      int moved = 0;
+      for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+          ASSERT_EQ(host.result.Get(x, y, kept), kept == 1 ? y : x) << mode << " " << x << ", " << y;
+          moved += host.result.Get(x, y, 1 - kept) != (kept == 1 ? x : y);
+        }
+      }
+      EXPECT_GT(moved, w * h / 3) << mode;
+    }
+  }
+}
+
+TEST(Spherize, UnselectedPixelsStayAndTheMaskIsTheEnginesToBlend) {
+  for (const char* mode : {"Nrml", "HrzO", "VrtO"}) {
+    FilterHost host(fixture::NoisyImage(120, 90, 3, 8));
+    host.mask.assign(120 * 90, 0);
+    for (int y = 0; y < 90; ++y) {
+      for (int x = 60; x < 120; ++x) host.mask[y * 120 + x] = 255;
+    }
+    ASSERT_EQ(host.Run(SpherizeMain, {Integer("Amnt", -100), Mode(mode)}), 0);
+    EXPECT_FALSE(host.record.autoMask);
+    int changed = 0;
+    for (int y = 0; y < 90; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        for (int p = 0; p < 3; ++p) {
+          if (x < 60) {
+            ASSERT_EQ(host.result.Get(x, y, p), host.original.Get(x, y, p)) << mode << " " << x << ", " << y;
+          } else {
+            changed += host.result.Get(x, y, p) != host.original.Get(x, y, p);
+          }
+        }
+      }
+    }
+    EXPECT_GT(changed, 500) << mode;
+  }
+}
+
+TEST(Spherize, SideLimitIsInclusive) {
+  FilterHost limit(Image(kSpherizeMaxSide, 2, 1, 8));
+  EXPECT_EQ(limit.Run(SpherizeMain, {Integer("Amnt", 50), Mode("Nrml")}), 0);
+  FilterHost over(Image(2, kSpherizeMaxSide + 1, 1, 8));
+  EXPECT_EQ(over.Run(SpherizeMain, {Integer("Amnt", 50)}), 1);
+}
+
+// Above 8192 pixels the edge radius no longer fits 16 bits; the pinch must still pull inwards, never flip.
+TEST(Spherize, LongSidesKeepTheNegativeProfileInRange) {
+  FilterHost host(Image(9000, 2, 1, 8));
+  ASSERT_EQ(host.Begin(SpherizeMain, {Integer("Amnt", -100), Mode("Nrml")}, 2), 0);
+  const SpherizeEngine& engine = *CurrentSpherizeEngine();
+  ASSERT_FALSE(engine.profile.empty());
+  for (std::size_t i = 1; i < engine.profile.size(); i += 97) {
+    ASSERT_GE(engine.profile[i], 65535 - 1) << i;   // sin(m pi / 2) / m >= 1
+    ASSERT_LE(engine.profile[i], 102943 + 1) << i;  // at most pi / 2
+  }
+  EXPECT_EQ(host.Call(SpherizeMain, 5), 0);
+}
+
+TEST(Spherize, DescriptorIsPinnedAndUnknownModesAreNormal) {
+  FilterHost host(fixture::NoisyImage(60, 40, 3, 8));
+  ASSERT_EQ(host.Run(SpherizeMain, {Integer("Amnt", -500), Enum("SphM", "Xxxx")}), 0);
+  ASSERT_EQ(host.written.size(), 2u);
+  EXPECT_EQ(host.written[0].key, abi::MakeFourCC("Amnt"));
+  EXPECT_EQ(host.written[0].value, -100);
+  EXPECT_EQ(host.written[1].key, abi::MakeFourCC("SphM"));
+  EXPECT_EQ(host.written[1].value, abi::MakeFourCC("Nrml"));
+  const Image first = host.result;
+  FilterHost replay(fixture::NoisyImage(60, 40, 3, 8));
+  ASSERT_EQ(replay.Run(SpherizeMain, host.written), 0);
+  EXPECT_TRUE(replay.result == first);
+}
+
+TEST(Spherize, DialogProfileAndParameterRecord) {
+  FilterHost host(fixture::NoisyImage(40, 40, 1, 8));
+  ASSERT_EQ(host.Run(SpherizeMain, {Integer("Amnt", 60), Enum("SphM", "VrtO")}), 0);
+  SpherizeEngine& engine = *CurrentSpherizeEngine();
+  SpherizeBuildProfile(&engine);
+  EXPECT_EQ(engine.dialogProfile[0], 0xFFFF);
+  // The picture's curve at 60: (60 x sin(m pi / 2) + 41 m) / 101 over m, at m = 1/2.
+  const double m = std::trunc(31.0 * 65536 / 63) / 65536;
+  const double expected = (60 * std::sin(m * std::numbers::pi / 2) + 41 * m) / 101 / m;
+  EXPECT_NEAR(engine.dialogProfile[31] / 65536.0, expected, 1e-3);
+  SpherizeResetParams(true);
+  SpherizeParams stored{};
+  std::memcpy(&stored, *host.record.parameters, sizeof stored);
+  EXPECT_EQ(stored.amount, kSpherizeDefaultAmount);
+  EXPECT_EQ(stored.mode, kSpherizeDefaultMode);
+}
+
+}  // namespace
+}  // namespace Project
