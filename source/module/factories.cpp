@@ -14,6 +14,7 @@
 #include "filters/tiles/p_filter_tiles.h"
 #include "filters/twirl/p_filter_twirl.h"
 #include "filters/wave/p_filter_wave.h"
+#include "filters/wind/p_filter_wind.h"
 #include "filters/zigzag/p_filter_zigzag.h"
 #include "formats/bmp/bmp_plugin.h"
 #include "formats/iff/iff_plugin.h"
@@ -57,6 +58,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterTwirl;
     case 27:
       return new Project::PFilterWave;
+    case 28:
+      return new Project::PFilterWind;
     case 29:
       return new Project::PFilterZigzag;
     default:
