@@ -18,6 +18,7 @@
 #include "filters/zigzag/p_filter_zigzag.h"
 #include "formats/bmp/bmp_plugin.h"
 #include "formats/iff/iff_plugin.h"
+#include "formats/openexr/exr_plugin.h"
 #include "formats/targa/targa_plugin.h"
 #include "host/plugin/plugin_factories.h"
 
@@ -29,6 +30,8 @@ Tarvo::CLumenvaleFormat* MakeFormatPlugin(std::int32_t number) {
       return new Project::PFormatBMP;
     case 2:
       return new Project::PFormatAIFF;
+    case 3:
+      return new Project::PFormatOpenEXR;
     case 5:
       return new Project::PFormatTarga;
     default:
