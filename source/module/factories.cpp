@@ -11,6 +11,7 @@
 #include "filters/polar/p_filter_polar.h"
 #include "filters/radialblur/p_filter_radial_blur.h"
 #include "filters/ripple/p_filter_ripple.h"
+#include "filters/smartblur/p_filter_smart_blur.h"
 #include "filters/spherize/p_filter_spherize.h"
 #include "filters/tiles/p_filter_tiles.h"
 #include "filters/twirl/p_filter_twirl.h"
@@ -56,6 +57,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterPinch;
     case 21:
       return new Project::PFilterPolar;
+    case 23:
+      return new Project::PFilterSmartBlur;
     case 24:
       return new Project::PFilterSpherize;
     case 25:
