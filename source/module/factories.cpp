@@ -9,6 +9,7 @@
 #include "filters/polar/p_filter_polar.h"
 #include "filters/radialblur/p_filter_radial_blur.h"
 #include "filters/ripple/p_filter_ripple.h"
+#include "filters/shear/p_filter_shear.h"
 #include "filters/spherize/p_filter_spherize.h"
 #include "filters/twirl/p_filter_twirl.h"
 #include "filters/wave/p_filter_wave.h"
@@ -45,6 +46,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterPinch;
     case 21:
       return new Project::PFilterPolar;
+    case 22:
+      return new Project::PFilterShear;
     case 24:
       return new Project::PFilterSpherize;
     case 26:
