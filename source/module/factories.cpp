@@ -5,6 +5,7 @@
 #include "module/factories.h"
 
 #include "cropphotos/p_filter_crop_photos.h"
+#include "filters/displace/p_filter_displace.h"
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/polar/p_filter_polar.h"
 #include "filters/radialblur/p_filter_radial_blur.h"
@@ -40,6 +41,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterCropPhotos;
     case 17:
       return new Project::PFilterRadialBlur;
+    case 11:
+      return new Project::PFilterDisplace;
     case 18:
       return new Project::PFilterRipple;
     case 19:
