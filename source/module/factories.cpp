@@ -5,6 +5,7 @@
 #include "module/factories.h"
 
 #include "cropphotos/p_filter_crop_photos.h"
+#include "filters/crystallize/p_filter_crystallize.h"
 #include "filters/deinterlace/p_filter_deinterlace.h"
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/polar/p_filter_polar.h"
@@ -40,6 +41,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
   switch (number) {
     case 8:
       return new Project::PFilterCropPhotos;
+    case 9:
+      return new Project::PFilterCrystallize;
     case 10:
       return new Project::PFilterDeinterlace;
     case 17:
