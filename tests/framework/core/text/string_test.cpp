@@ -6,6 +6,7 @@
 
 #include <iconv.h>
 
+#include <atomic>
 #include <cstring>
 #include <random>
 #include <string>
@@ -335,6 +336,38 @@ TEST(StringThreads, CopiesOnManyThreadsKeepTheCountExact) {
   for (auto& thread : threads) thread.join();
   EXPECT_EQ(shared.GetData()->refCount.load(), 1);
   EXPECT_EQ(shared, "shared text");
+}
+
+// Two holders of one record that change their strings at the same moment: each lets go of the record, and the last
+// to let go frees it (the leak checker sees one that nobody freed).
+TEST(StringThreads, HoldersEditingAtOnceFreeTheSharedRecord) {
+  constexpr int kRounds = 3000;
+  std::vector<CString> first(kRounds), second(kRounds);
+  for (int i = 0; i < kRounds; ++i) {
+    first[i] = CString("shared text");
+    second[i] = first[i];
+  }
+  std::atomic<int> ready{0};
+  auto edit = [&](std::vector<CString>& strings, bool append) {
+    ready.fetch_add(1);
+    while (ready.load() < 2) {
+    }
+    for (CString& text : strings) {
+      if (append)
+        text.AppendChar('!');
+      else
+        text = "replaced";
+    }
+  };
+  std::thread appender(edit, std::ref(first), true);
+  std::thread replacer(edit, std::ref(second), false);
+  appender.join();
+  replacer.join();
+  for (int i = 0; i < kRounds; ++i) {
+    EXPECT_EQ(first[i], "shared text!");
+    EXPECT_EQ(second[i], "replaced");
+    EXPECT_EQ(first[i].GetData()->refCount.load(), 1);
+  }
 }
 
 // Every scalar value, through the 32-bit constructor and out as UTF-8 and UTF-16, against the C library's iconv.
