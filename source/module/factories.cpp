@@ -6,6 +6,7 @@
 
 #include "cropphotos/p_filter_crop_photos.h"
 #include "filters/deinterlace/p_filter_deinterlace.h"
+#include "filters/hsbhsl/p_filter_hsbhsl.h"
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/polar/p_filter_polar.h"
 #include "filters/radialblur/p_filter_radial_blur.h"
@@ -18,6 +19,7 @@
 #include "filters/zigzag/p_filter_zigzag.h"
 #include "formats/bmp/bmp_plugin.h"
 #include "formats/iff/iff_plugin.h"
+#include "formats/openexr/exr_plugin.h"
 #include "formats/targa/targa_plugin.h"
 #include "host/plugin/plugin_factories.h"
 
@@ -29,6 +31,8 @@ Tarvo::CLumenvaleFormat* MakeFormatPlugin(std::int32_t number) {
       return new Project::PFormatBMP;
     case 2:
       return new Project::PFormatAIFF;
+    case 3:
+      return new Project::PFormatOpenEXR;
     case 5:
       return new Project::PFormatTarga;
     default:
@@ -42,6 +46,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterCropPhotos;
     case 10:
       return new Project::PFilterDeinterlace;
+    case 14:
+      return new Project::PFilterHSBHSL;
     case 17:
       return new Project::PFilterRadialBlur;
     case 18:

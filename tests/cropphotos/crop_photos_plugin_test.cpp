@@ -142,6 +142,9 @@ TEST(CropPhotosPlugin, OneDarkRectangleAtEveryResolution) {
     ASSERT_EQ(corners.size(), 8u) << ppi;
     for (int i = 0; i < 8; ++i) EXPECT_NEAR(corners[std::size_t(i)], expected[std::size_t(i)], 0.25) << ppi;
   }
+  // Under 24 pixels per inch the result is not defined, but the run still ends with one quad.
+  Document coarse = Scan(ImageMode::RGB, 800, 600, 20, 255, 0, {{399.5, 299.5, 600, 400, 0, Flat(60)}}, false);
+  EXPECT_EQ(Find(coarse).size() % 8, 0u);
 }
 
 TEST(CropPhotosPlugin, BlankPageGivesTheWholeRectangle) {
@@ -251,6 +254,50 @@ TEST(CropPhotosPlugin, ProgressAndServicesBalanceAlsoAfterACancel) {
       EXPECT_EQ(run.result, -128) << depth << " bits, stopped at query " << query;
       EXPECT_EQ(h.Snapshot(), before) << depth << " bits, stopped at query " << query;
     }
+  }
+}
+
+// Every service call of a run fails once in turn: the run then fails with a result, or succeeds with its photo,
+// and nothing it acquired stays behind.
+TEST(CropPhotosPlugin, AnyFailingServiceCallFailsCleanly) {
+  LUMENVALE_REQUIRE_PLUGIN("CropPhotos");
+  standin::test::Harness& h = standin::test::Module();
+  Document doc = Scan(ImageMode::RGB, 190, 160, 72, 240, 0, {{95, 80, 110, 80, 12, Flat(40)}}, true);
+  for (const int depth : {8, 16}) {
+    Document run = doc;
+    if (depth == 16) {
+      run = standin::MakeDocument(ImageMode::RGB, 16, doc.width, doc.height);
+      run.resolution = doc.resolution;
+      for (int p = 0; p < 3; ++p)
+        for (int y = 0; y < doc.height; ++y)
+          for (int x = 0; x < doc.width; ++x) run.Set(p, x, y, std::round(doc.Get(p, x, y) * 32768 / 255));
+    }
+    h.Editor().ResetCounts();
+    const std::vector<double> good = Find(run);
+    ASSERT_EQ(good.size(), 8u);
+    const std::int64_t calls = h.Editor().Count().serviceCalls;
+    ASSERT_GT(calls, 10);
+    const auto before = h.Snapshot();
+    std::int64_t failed = 0;
+    for (std::int64_t n = 1; n <= calls; ++n) {
+      h.Editor().ResetCounts();
+      h.Editor().switches.failServiceCall = n;
+      standin::RunOptions options;
+      options.descriptor = h.Keys("CropPhotos", {});
+      const standin::RunResult result = h.Editor().RunFilter("CropPhotos", run, options);
+      h.Editor().switches.failServiceCall = 0;
+      if (result.Ok()) {
+        // A side that cannot be read at refinement keeps the coarse fit.
+        const std::vector<double> corners = Corners(result);
+        ASSERT_EQ(corners.size(), good.size()) << depth << " bits, call " << n;
+        for (std::size_t i = 0; i < good.size(); ++i)
+          EXPECT_NEAR(corners[i], good[i], 3.0) << depth << " bits, call " << n;
+      } else {
+        ++failed;
+      }
+      EXPECT_EQ(h.Snapshot(), before) << depth << " bits, call " << n;
+    }
+    EXPECT_GT(failed, calls / 2) << depth;
   }
 }
 
