@@ -6,6 +6,7 @@
 
 #include "cropphotos/p_filter_crop_photos.h"
 #include "filters/deinterlace/p_filter_deinterlace.h"
+#include "filters/hsbhsl/p_filter_hsbhsl.h"
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/polar/p_filter_polar.h"
 #include "filters/radialblur/p_filter_radial_blur.h"
@@ -45,6 +46,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterCropPhotos;
     case 10:
       return new Project::PFilterDeinterlace;
+    case 14:
+      return new Project::PFilterHSBHSL;
     case 17:
       return new Project::PFilterRadialBlur;
     case 18:
