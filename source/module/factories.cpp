@@ -5,6 +5,7 @@
 #include "module/factories.h"
 
 #include "cropphotos/p_filter_crop_photos.h"
+#include "filters/crystallize/p_filter_crystallize.h"
 #include "filters/deinterlace/p_filter_deinterlace.h"
 #include "filters/hsbhsl/p_filter_hsbhsl.h"
 #include "filters/pinch/p_filter_pinch.h"
@@ -44,6 +45,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
   switch (number) {
     case 8:
       return new Project::PFilterCropPhotos;
+    case 9:
+      return new Project::PFilterCrystallize;
     case 10:
       return new Project::PFilterDeinterlace;
     case 14:
