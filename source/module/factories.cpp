@@ -19,6 +19,7 @@
 #include "formats/bmp/bmp_plugin.h"
 #include "formats/iff/iff_plugin.h"
 #include "formats/openexr/exr_plugin.h"
+#include "formats/pathexport/path_export_plugin.h"
 #include "formats/targa/targa_plugin.h"
 #include "host/plugin/plugin_factories.h"
 
@@ -72,6 +73,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
 
 Tarvo::CLumenvaleExport* MakeExportPlugin(std::int32_t number) {
   switch (number) {
+    case 30:
+      return new Project::PExportPathsToStrokecraft;
     default:
       return nullptr;
   }
