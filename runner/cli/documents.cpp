@@ -91,7 +91,9 @@ std::shared_ptr<standin::Descriptor> ParseKeys(const standin::PluginSpec& plugin
       throw UsageError(std::string(plugin.title) + " has no key '" + name + "'; it takes " + allowed);
     }
     try {
-      descriptor->Put(standin::FourCCFromText(key->code), standin::ParseKeyValue(*key, value));
+      // A file is named by its whole path, whatever folder the plug-in opens it from.
+      const std::string text = key->type == standin::KeyType::Alias ? fs::absolute(value).string() : value;
+      descriptor->Put(standin::FourCCFromText(key->code), standin::ParseKeyValue(*key, text));
     } catch (const std::invalid_argument& e) {
       throw UsageError(std::string(plugin.title) + ": " + e.what());
     }

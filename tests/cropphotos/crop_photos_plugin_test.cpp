@@ -142,6 +142,9 @@ TEST(CropPhotosPlugin, OneDarkRectangleAtEveryResolution) {
     ASSERT_EQ(corners.size(), 8u) << ppi;
     for (int i = 0; i < 8; ++i) EXPECT_NEAR(corners[std::size_t(i)], expected[std::size_t(i)], 0.25) << ppi;
   }
+  // Under 24 pixels per inch the result is not defined, but the run still ends with one quad.
+  Document coarse = Scan(ImageMode::RGB, 800, 600, 20, 255, 0, {{399.5, 299.5, 600, 400, 0, Flat(60)}}, false);
+  EXPECT_EQ(Find(coarse).size() % 8, 0u);
 }
 
 TEST(CropPhotosPlugin, BlankPageGivesTheWholeRectangle) {
@@ -150,6 +153,12 @@ TEST(CropPhotosPlugin, BlankPageGivesTheWholeRectangle) {
     Document doc = Scan(mode, 333, 222, 100, 200, 0, {}, false);
     EXPECT_EQ(Find(doc), (std::vector<double>{0, 0, 332, 0, 332, 221, 0, 221}));
   }
+  // A 32-bit document has no channel the analysis reads: no port is touched and the whole rectangle comes back.
+  Document deep = standin::MakeDocument(ImageMode::RGB, 32, 333, 222);
+  for (int p = 0; p < 3; ++p)
+    for (int y = 0; y < 222; ++y)
+      for (int x = 0; x < 333; ++x) deep.Set(p, x, y, x > 50 && x < 250 && y > 40 && y < 180 ? 0.1 : 0.9);
+  EXPECT_EQ(Find(deep), (std::vector<double>{0, 0, 332, 0, 332, 221, 0, 221}));
 }
 
 std::vector<Photo> ThreePrints(double ppi) {
@@ -183,6 +192,38 @@ TEST(CropPhotosPlugin, ThreePrintsOnALetterPage) {
   const std::vector<Quad> one = Quads(Find(doc, {"One =true"}));
   ASSERT_EQ(one.size(), 1u);
   EXPECT_LT(WorstCorner(one[0], prints[2].Expected()), 3.0);
+}
+
+TEST(CropPhotosPlugin, TiltsStayWithinFortyFiveDegreesAndFlushPhotosKeepTheirEdge) {
+  LUMENVALE_REQUIRE_PLUGIN("CropPhotos");
+  // A photo turned by 50 degrees comes back turned by -40, its corners relabelled.
+  Document turned = Scan(ImageMode::Grey, 700, 700, 100, 240, 0, {{350, 350, 360, 220, 50, Flat(60)}}, true);
+  const std::vector<Quad> quads = Quads(Find(turned));
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_NEAR(Tilt(quads[0]), -40, 0.5);
+  EXPECT_LT(WorstCorner(quads[0], Photo{350, 350, 220, 360, -40, nullptr}.Expected()), 3.0);
+
+  // Upright photos flush with an edge or a corner of the scan.
+  for (const auto& [cx, cy] : {std::pair{150.0, 300.0}, {150.0, 100.0}, {550.0, 499.0}}) {
+    Document flush = Scan(ImageMode::Grey, 700, 600, 100, 240, 0, {{cx, cy, 300, 200, 0, Flat(60)}}, false);
+    const std::vector<Quad> found = Quads(Find(flush));
+    ASSERT_EQ(found.size(), 1u) << cx << "," << cy;
+    EXPECT_LT(WorstCorner(found[0], Photo{cx, cy, 300, 200, 0, nullptr}.Expected()), 3.0) << cx << "," << cy;
+  }
+}
+
+TEST(CropPhotosPlugin, NoPhotoIsFoundInsideAPhoto) {
+  LUMENVALE_REQUIRE_PLUGIN("CropPhotos");
+  // A print whose picture has a strong frame of its own, and a dust speck too small to be a photo beside it.
+  const Photo print{
+      300, 250, 400,
+      300, 15,  [](int, double u, double v) {
+                      return std::fabs(u) < 110 && std::fabs(v) < 80 ? 20.0 : 150.0; }};
+  const Photo speck{560, 80, 12, 12, 0, Flat(0)};
+  Document doc = Scan(ImageMode::Grey, 640, 500, 100, 250, 0, {print, speck}, true);
+  const std::vector<Quad> quads = Quads(Find(doc));
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_LT(WorstCorner(quads[0], print.Expected()), 3.0);
 }
 
 TEST(CropPhotosPlugin, SixteenBitsAndOpaqueTransparencyChangeNothing) {
@@ -251,6 +292,50 @@ TEST(CropPhotosPlugin, ProgressAndServicesBalanceAlsoAfterACancel) {
       EXPECT_EQ(run.result, -128) << depth << " bits, stopped at query " << query;
       EXPECT_EQ(h.Snapshot(), before) << depth << " bits, stopped at query " << query;
     }
+  }
+}
+
+// Every service call of a run fails once in turn: the run then fails with a result, or succeeds with its photo,
+// and nothing it acquired stays behind.
+TEST(CropPhotosPlugin, AnyFailingServiceCallFailsCleanly) {
+  LUMENVALE_REQUIRE_PLUGIN("CropPhotos");
+  standin::test::Harness& h = standin::test::Module();
+  Document doc = Scan(ImageMode::RGB, 190, 160, 72, 240, 0, {{95, 80, 110, 80, 12, Flat(40)}}, true);
+  for (const int depth : {8, 16}) {
+    Document run = doc;
+    if (depth == 16) {
+      run = standin::MakeDocument(ImageMode::RGB, 16, doc.width, doc.height);
+      run.resolution = doc.resolution;
+      for (int p = 0; p < 3; ++p)
+        for (int y = 0; y < doc.height; ++y)
+          for (int x = 0; x < doc.width; ++x) run.Set(p, x, y, std::round(doc.Get(p, x, y) * 32768 / 255));
+    }
+    h.Editor().ResetCounts();
+    const std::vector<double> good = Find(run);
+    ASSERT_EQ(good.size(), 8u);
+    const std::int64_t calls = h.Editor().Count().serviceCalls;
+    ASSERT_GT(calls, 10);
+    const auto before = h.Snapshot();
+    std::int64_t failed = 0;
+    for (std::int64_t n = 1; n <= calls; ++n) {
+      h.Editor().ResetCounts();
+      h.Editor().switches.failServiceCall = n;
+      standin::RunOptions options;
+      options.descriptor = h.Keys("CropPhotos", {});
+      const standin::RunResult result = h.Editor().RunFilter("CropPhotos", run, options);
+      h.Editor().switches.failServiceCall = 0;
+      if (result.Ok()) {
+        // A side that cannot be read at refinement keeps the coarse fit.
+        const std::vector<double> corners = Corners(result);
+        ASSERT_EQ(corners.size(), good.size()) << depth << " bits, call " << n;
+        for (std::size_t i = 0; i < good.size(); ++i)
+          EXPECT_NEAR(corners[i], good[i], 3.0) << depth << " bits, call " << n;
+      } else {
+        ++failed;
+      }
+      EXPECT_EQ(h.Snapshot(), before) << depth << " bits, call " << n;
+    }
+    EXPECT_GT(failed, calls / 2) << depth;
   }
 }
 
