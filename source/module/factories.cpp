@@ -5,6 +5,7 @@
 #include "module/factories.h"
 
 #include "cropphotos/p_filter_crop_photos.h"
+#include "filters/colorhalftone/p_filter_color_halftone.h"
 #include "filters/crystallize/p_filter_crystallize.h"
 #include "filters/deinterlace/p_filter_deinterlace.h"
 #include "filters/displace/p_filter_displace.h"
@@ -47,6 +48,8 @@ Tarvo::CLumenvaleFormat* MakeFormatPlugin(std::int32_t number) {
 
 Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
   switch (number) {
+    case 7:
+      return new Project::PFilterColorHalftone;
     case 8:
       return new Project::PFilterCropPhotos;
     case 9:
