@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -44,6 +46,22 @@ void AddDefaultDepth(const standin::PluginSpec& format, const Document& doc, sta
     keys.Put(depthKey, standin::Value{standin::Enumerated{depthKey, standin::FourCCFromText(code)}});
   } else if (std::string(format.name) == "Targa" && doc.mode == ImageMode::RGB) {
     keys.Put(depthKey, standin::Value{int32_t(extra ? 32 : 24)});
+  }
+}
+
+// A format that cannot hold the document's depth gets the nearest depth it holds (floats for OpenEXR, bytes for
+// BMP), converted as --depth converts.
+void FitDepth(const standin::PluginSpec& format, Document& doc) {
+  const auto& depths = format.accepts.depths;
+  if (depths.empty() || std::find(depths.begin(), depths.end(), doc.depth) != depths.end()) return;
+  int chosen = 0;
+  for (int depth : depths)
+    if (depth >= 8 && (chosen == 0 || std::abs(depth - doc.depth) < std::abs(chosen - doc.depth))) chosen = depth;
+  if (chosen == 0) return;
+  try {
+    standin::ConvertDepth(doc, chosen);
+  } catch (const std::invalid_argument&) {
+    // Left for the format to refuse in its own words.
   }
 }
 
@@ -101,8 +119,11 @@ std::shared_ptr<standin::Descriptor> ParseKeys(const standin::PluginSpec& plugin
   return descriptor;
 }
 
-void FailWith(const std::string& who, const standin::RunResult& run, const std::atomic<bool>* interrupt) {
-  if (interrupt && interrupt->load()) throw Interrupted();
+void FailWith(Context& context, const standin::PluginSpec& plugin, const std::string& who,
+              const standin::RunResult& run) {
+  if (context.interrupt && context.interrupt->load()) throw Interrupted();
+  if (run.result > 0 && context.host->About(plugin.name) != 0)
+    throw Failure(std::string(plugin.title) + " is not in this build of the module.");
   throw Failure(who + " failed: " + standin::DescribeResult(run.result) + ".");
 }
 
@@ -129,7 +150,7 @@ Document LoadDocument(Context& context, const fs::path& path) {
   } catch (const std::exception& e) {
     throw Failure(std::string(e.what()) + ".");
   }
-  if (!open.run.Ok()) FailWith(std::string(format.title) + " reading " + path.string(), open.run, context.interrupt);
+  if (!open.run.Ok()) FailWith(context, format, std::string(format.title) + " reading " + path.string(), open.run);
   return std::move(open.document);
 }
 
@@ -147,6 +168,7 @@ void SaveDocument(Context& context, Document& doc, const fs::path& out) {
   const auto& format = FormatFor(out);
   standin::FormatOptions options;
   options.descriptor = ParseKeys(format, format.keys, context.saveKeys);
+  FitDepth(format, doc);
   AddDefaultDepth(format, doc, *options.descriptor);
   options.interrupt = context.interrupt;
   ProgressBar bar("Saving " + out.filename().string());
@@ -157,7 +179,7 @@ void SaveDocument(Context& context, Document& doc, const fs::path& out) {
   } catch (const std::exception& e) {
     throw Failure(std::string(e.what()) + ".");
   }
-  if (!run.Ok()) FailWith(std::string(format.title) + " writing " + out.string(), run, context.interrupt);
+  if (!run.Ok()) FailWith(context, format, std::string(format.title) + " writing " + out.string(), run);
   if (context.interrupt && context.interrupt->load()) throw Interrupted();
   file.Commit();
 }
