@@ -67,26 +67,30 @@ void FitDepth(const standin::PluginSpec& format, Document& doc) {
 
 }  // namespace
 
+// The temporary file keeps OUT's own name, in a hidden folder beside it: a plug-in that writes its file's name
+// into the file (the path export's title) then writes OUT's name.
 OutputFile::OutputFile(fs::path out) : out_(std::move(out)) {
   std::random_device random;
   const auto folder = out_.has_parent_path() ? out_.parent_path() : fs::path(".");
   std::string name = ".";
   name += out_.filename().string();
   name += ".part-" + std::to_string(getpid()) + "-" + std::to_string(random() % 1000000);
-  name += out_.extension().string();
-  temporary_ = folder / name;
+  folder_ = folder / name;
+  std::error_code error;
+  if (!fs::create_directory(folder_, error) || error)
+    throw Failure("cannot write beside " + out_.string() + ": " + error.message() + ".");
+  temporary_ = folder_ / out_.filename();
 }
 
 OutputFile::~OutputFile() {
-  if (committed_) return;
   std::error_code ignored;
-  fs::remove(temporary_, ignored);
+  fs::remove_all(folder_, ignored);
 }
 
 void OutputFile::Commit() {
   std::error_code error;
   fs::rename(temporary_, out_, error);
-  if (error) throw Failure("cannot write " + out_.string() + ": " + error.message());
+  if (error) throw Failure("cannot write " + out_.string() + ": " + error.message() + ".");
   committed_ = true;
 }
 

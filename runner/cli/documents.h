@@ -25,7 +25,7 @@ class OutputFile {
   void Commit();
 
  private:
-  std::filesystem::path out_, temporary_;
+  std::filesystem::path out_, folder_, temporary_;
   bool committed_ = false;
 };
 
