@@ -7,6 +7,7 @@
 #include "cropphotos/p_filter_crop_photos.h"
 #include "filters/crystallize/p_filter_crystallize.h"
 #include "filters/deinterlace/p_filter_deinterlace.h"
+#include "filters/fibers/p_filter_fibers.h"
 #include "filters/hsbhsl/p_filter_hsbhsl.h"
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/polar/p_filter_polar.h"
@@ -49,6 +50,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterCrystallize;
     case 10:
       return new Project::PFilterDeinterlace;
+    case 13:
+      return new Project::PFilterFibers;
     case 14:
       return new Project::PFilterHSBHSL;
     case 17:
