@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   auto* exportPaths = app.add_subcommand("export-paths", "writes the document's paths as a vector text file");
   exportPaths->add_option("IN", in)->required();
   exportPaths->add_option("OUT", out)->required();
-  exportPaths->add_option("--path", paths, "a path NAME=FILE of the document");
+  exportPaths->add_option("--path", paths, "a path NAME=FILE of the document")->allow_extra_args(false);
   exportPaths->add_option("KEY=VALUE", keys);
   documentOptions(exportPaths);
 
