@@ -7,11 +7,14 @@
 #include "cropphotos/p_filter_crop_photos.h"
 #include "filters/crystallize/p_filter_crystallize.h"
 #include "filters/deinterlace/p_filter_deinterlace.h"
+#include "filters/displace/p_filter_displace.h"
+#include "filters/fibers/p_filter_fibers.h"
 #include "filters/hsbhsl/p_filter_hsbhsl.h"
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/polar/p_filter_polar.h"
 #include "filters/radialblur/p_filter_radial_blur.h"
 #include "filters/ripple/p_filter_ripple.h"
+#include "filters/shear/p_filter_shear.h"
 #include "filters/spherize/p_filter_spherize.h"
 #include "filters/tiles/p_filter_tiles.h"
 #include "filters/twirl/p_filter_twirl.h"
@@ -21,6 +24,7 @@
 #include "formats/bmp/bmp_plugin.h"
 #include "formats/iff/iff_plugin.h"
 #include "formats/openexr/exr_plugin.h"
+#include "formats/pathexport/path_export_plugin.h"
 #include "formats/targa/targa_plugin.h"
 #include "host/plugin/plugin_factories.h"
 
@@ -49,6 +53,10 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterCrystallize;
     case 10:
       return new Project::PFilterDeinterlace;
+    case 11:
+      return new Project::PFilterDisplace;
+    case 13:
+      return new Project::PFilterFibers;
     case 14:
       return new Project::PFilterHSBHSL;
     case 17:
@@ -59,6 +67,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterPinch;
     case 21:
       return new Project::PFilterPolar;
+    case 22:
+      return new Project::PFilterShear;
     case 24:
       return new Project::PFilterSpherize;
     case 25:
@@ -78,6 +88,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
 
 Tarvo::CLumenvaleExport* MakeExportPlugin(std::int32_t number) {
   switch (number) {
+    case 30:
+      return new Project::PExportPathsToStrokecraft;
     default:
       return nullptr;
   }
