@@ -9,6 +9,7 @@
 #include "filters/crystallize/p_filter_crystallize.h"
 #include "filters/deinterlace/p_filter_deinterlace.h"
 #include "filters/displace/p_filter_displace.h"
+#include "filters/fibers/p_filter_fibers.h"
 #include "filters/hsbhsl/p_filter_hsbhsl.h"
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/polar/p_filter_polar.h"
@@ -58,6 +59,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterDeinterlace;
     case 11:
       return new Project::PFilterDisplace;
+    case 13:
+      return new Project::PFilterFibers;
     case 14:
       return new Project::PFilterHSBHSL;
     case 17:
