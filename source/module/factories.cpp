@@ -5,6 +5,7 @@
 #include "module/factories.h"
 
 #include "cropphotos/p_filter_crop_photos.h"
+#include "filters/lensflare/p_filter_lens_flare.h"
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/polar/p_filter_polar.h"
 #include "filters/radialblur/p_filter_radial_blur.h"
@@ -37,6 +38,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
   switch (number) {
     case 8:
       return new Project::PFilterCropPhotos;
+    case 15:
+      return new Project::PFilterLensFlare;
     case 17:
       return new Project::PFilterRadialBlur;
     case 18:
