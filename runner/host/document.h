@@ -87,9 +87,10 @@ struct Document {
   std::optional<std::vector<uint8_t>> selection;  // one byte a pixel, 255 = selected
   std::vector<Path> paths;
   int targetPath = -1;
-  double resolution = 72.0;                              // pixels per inch
-  std::string name;                                      // the document name that the editor shows
-  std::vector<char> imageResources;                      // as a format handed them over
+  double resolution = 72.0;          // pixels per inch
+  std::string name;                  // the document name that the editor shows
+  std::vector<char> imageResources;  // as a format handed them over
+  int32_t matting = 0;               // the transparency matting that a format reported; it changes no sample
   std::map<std::string, std::vector<char>> formatState;  // each format's per-document handle, by format
   std::array<uint8_t, 768> palette{};                    // indexed: 256 red, then green, then blue
   std::array<uint8_t, 4> foreground{0, 0, 0, 0};

@@ -10,6 +10,7 @@
 #include "host/call_context.h"
 #include "host/channel_ports.h"
 #include "host/descriptor_procs.h"
+#include "host/display_pixels.h"
 #include "host/filter_record.h"
 #include "host/host.h"
 #include "host/host_tables.h"
@@ -80,6 +81,7 @@ void FillRecord(RecordBytes& record, RecordBytes& big, abi::DescriptorParameters
   record.Set<const void*>(fr::kResourceProcs, ResourceTable());
   record.Set<const void*>(fr::kHandleProcs, HandleTable());
   record.SetProc(fr::kAdvanceState, FilterAdvanceCallback());
+  record.SetProc(fr::kDisplayPixels, DisplayPixelsCallback());
   for (size_t edge : {fr::kInEdgeMode, fr::kOutEdgeMode, fr::kMaskEdgeMode}) record.Set<int16_t>(edge, kEdgeNone);
   record.Set<int8_t>(fr::kSamplingSupport, 1);
   record.Set<int32_t>(fr::kInputRate, kUnitRate);

@@ -12,6 +12,7 @@
 #include "abi/results.h"
 #include "host/call_context.h"
 #include "host/descriptor_procs.h"
+#include "host/display_pixels.h"
 #include "host/format_transfer.h"
 #include "host/host.h"
 #include "host/host_tables.h"
@@ -80,6 +81,7 @@ void FillCommon(abi::FormatRecord& record, abi::DescriptorParameters& params, in
   record.resourceProcs = const_cast<abi::ResourceProcs*>(ResourceTable());
   record.handleProcs = const_cast<abi::HandleProcs*>(HandleTable());
   record.advanceState = FormatAdvanceCallback();
+  record.displayPixels = DisplayPixelsCallback();
   record.propertyProcs = const_cast<abi::PropertyProcs*>(PropertyTable());
   record.imageServicesProcs = const_cast<abi::ImageServicesProcs*>(ImageServicesTable(4));
   record.descriptorParameters = &params;

@@ -22,6 +22,7 @@ FormatTransfer::FormatTransfer(abi::FormatRecord& record, Direction direction, D
 
 Document FormatTransfer::TakeDocument() {
   Document doc = std::move(*created_);
+  doc.matting = record_.transparencyMatting;
   created_.reset();
   document_ = nullptr;
   return doc;

@@ -5,17 +5,27 @@
 #include "module/factories.h"
 
 #include "cropphotos/p_filter_crop_photos.h"
+#include "filters/crystallize/p_filter_crystallize.h"
+#include "filters/deinterlace/p_filter_deinterlace.h"
+#include "filters/displace/p_filter_displace.h"
+#include "filters/fibers/p_filter_fibers.h"
+#include "filters/hsbhsl/p_filter_hsbhsl.h"
 #include "filters/lensflare/p_filter_lens_flare.h"
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/polar/p_filter_polar.h"
 #include "filters/radialblur/p_filter_radial_blur.h"
 #include "filters/ripple/p_filter_ripple.h"
+#include "filters/shear/p_filter_shear.h"
 #include "filters/spherize/p_filter_spherize.h"
+#include "filters/tiles/p_filter_tiles.h"
 #include "filters/twirl/p_filter_twirl.h"
 #include "filters/wave/p_filter_wave.h"
+#include "filters/wind/p_filter_wind.h"
 #include "filters/zigzag/p_filter_zigzag.h"
 #include "formats/bmp/bmp_plugin.h"
 #include "formats/iff/iff_plugin.h"
+#include "formats/openexr/exr_plugin.h"
+#include "formats/pathexport/path_export_plugin.h"
 #include "formats/targa/targa_plugin.h"
 #include "host/plugin/plugin_factories.h"
 
@@ -27,6 +37,8 @@ Tarvo::CLumenvaleFormat* MakeFormatPlugin(std::int32_t number) {
       return new Project::PFormatBMP;
     case 2:
       return new Project::PFormatAIFF;
+    case 3:
+      return new Project::PFormatOpenEXR;
     case 5:
       return new Project::PFormatTarga;
     default:
@@ -38,6 +50,16 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
   switch (number) {
     case 8:
       return new Project::PFilterCropPhotos;
+    case 9:
+      return new Project::PFilterCrystallize;
+    case 10:
+      return new Project::PFilterDeinterlace;
+    case 11:
+      return new Project::PFilterDisplace;
+    case 13:
+      return new Project::PFilterFibers;
+    case 14:
+      return new Project::PFilterHSBHSL;
     case 15:
       return new Project::PFilterLensFlare;
     case 17:
@@ -48,12 +70,18 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterPinch;
     case 21:
       return new Project::PFilterPolar;
+    case 22:
+      return new Project::PFilterShear;
     case 24:
       return new Project::PFilterSpherize;
+    case 25:
+      return new Project::PFilterTiles;
     case 26:
       return new Project::PFilterTwirl;
     case 27:
       return new Project::PFilterWave;
+    case 28:
+      return new Project::PFilterWind;
     case 29:
       return new Project::PFilterZigzag;
     default:
@@ -63,6 +91,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
 
 Tarvo::CLumenvaleExport* MakeExportPlugin(std::int32_t number) {
   switch (number) {
+    case 30:
+      return new Project::PExportPathsToStrokecraft;
     default:
       return nullptr;
   }

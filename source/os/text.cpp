@@ -40,8 +40,19 @@ Collator OpenCollator(const char* locale) {
   return collator;
 }
 
+// The C and POSIX locales name no language; their tailoring orders ASCII by code, so that case would differ at the
+// first level and no rule could ignore it. They collate by the root order.
+const char* UserCollationLocale() {
+  const char* locale = uloc_getDefault();
+  char variant[ULOC_FULLNAME_CAPACITY] = {};
+  UErrorCode status = U_ZERO_ERROR;
+  uloc_getVariant(locale, variant, sizeof variant, &status);
+  if (U_FAILURE(status) || std::string_view(variant) == "POSIX") return "";
+  return locale;
+}
+
 UCollator* CollatorFor(bool useLocale) {
-  static Collator localeCollator = OpenCollator(uloc_getDefault());
+  static Collator localeCollator = OpenCollator(UserCollationLocale());
   static Collator rootCollator = OpenCollator("");
   return useLocale ? localeCollator.get() : rootCollator.get();
 }

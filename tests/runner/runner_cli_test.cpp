@@ -108,3 +108,86 @@ TEST(RunnerCli, ConvertsInPlaceAndChangesDepth) {
 
 }  // namespace
 }  // namespace standin::test
+
+#include <nlohmann/json.hpp>
+
+namespace standin::test {
+namespace {
+
+fs::path Samples() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "samples"; }
+
+// The corners of a w x h photo centred at (cx, cy), turned as samples/make-samples draws it.
+std::vector<std::pair<double, double>> DrawnCorners(double cx, double cy, double w, double h, double degrees) {
+  const double a = degrees * M_PI / 180;
+  std::vector<std::pair<double, double>> corners;
+  for (auto [u, v] : {std::pair{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}})
+    corners.emplace_back(cx + u * std::cos(a) - v * std::sin(a), cy + u * std::sin(a) + v * std::cos(a));
+  return corners;
+}
+
+TEST(RunnerCli, FindPhotosPrintsTheCornersOfThePhotosInTheSampleScan) {
+  LUMENVALE_REQUIRE_PLUGIN("CropPhotos");
+  LUMENVALE_REQUIRE_PLUGIN("BMP");
+  TemporaryFolder folder;
+  const Outcome outcome = RunRunner("find-photos '" + (Samples() / "scan.bmp").string() + "'", folder);
+  ASSERT_EQ(outcome.exit, 0) << outcome.err;
+  const auto photos = nlohmann::json::parse(outcome.out).at("photos");
+  ASSERT_EQ(photos.size(), 2u) << outcome.out;
+  const auto drawn = {DrawnCorners(110, 110, 150, 100, 8), DrawnCorners(290, 200, 120, 140, -12)};
+  size_t i = 0;
+  for (const auto& corners : drawn) {
+    for (size_t c = 0; c < 4; ++c) {
+      EXPECT_NEAR(photos[i][c][0].get<double>(), corners[c].first, 3.0) << "photo " << i << " corner " << c;
+      EXPECT_NEAR(photos[i][c][1].get<double>(), corners[c].second, 3.0) << "photo " << i << " corner " << c;
+    }
+    ++i;
+  }
+}
+
+TEST(RunnerCli, FilterWritesWhatTheEditorMakesAndPrintsALineThatReplaysIt) {
+  LUMENVALE_REQUIRE_PLUGIN("Twirl");
+  LUMENVALE_REQUIRE_PLUGIN("BMP");
+  TemporaryFolder folder;
+  const std::string grid = (Samples() / "grid.bmp").string();
+  const Outcome first = RunRunner("filter twirl '" + grid + "' a.bmp angle=200 --interpolation bilinear", folder);
+  ASSERT_EQ(first.exit, 0) << first.err;
+  EXPECT_EQ(first.out, "Angl=200\n");
+  const Outcome again = RunRunner(
+      "filter Twirl '" + grid + "' b.bmp " + first.out.substr(0, first.out.size() - 1) + " --interpolation bilinear",
+      folder);
+  ASSERT_EQ(again.exit, 0) << again.err;
+  EXPECT_EQ(Slurp(folder / "a.bmp"), Slurp(folder / "b.bmp"));
+
+  OpenResult open = Module().Open("BMP", grid);
+  ASSERT_TRUE(open.run.Ok());
+  Module().Editor().properties.interpolation = InterpolationMethod::Bilinear;
+  const RunResult run = Module().Filter("Twirl", open.document, {"Angl=200"});
+  Module().Editor().properties.interpolation = InterpolationMethod::Bicubic;
+  ASSERT_TRUE(run.Ok());
+  const OpenResult written = Module().Open("BMP", folder / "a.bmp");
+  ASSERT_TRUE(written.run.Ok());
+  EXPECT_EQ(written.document.planes, open.document.planes);
+}
+
+}  // namespace
+}  // namespace standin::test
+
+namespace standin::test {
+namespace {
+
+TEST(RunnerCli, ExportPathsCopiesThePathTextAsItComes) {
+  LUMENVALE_REQUIRE_PLUGIN("StrokecraftExport");
+  LUMENVALE_REQUIRE_PLUGIN("BMP");
+  TemporaryFolder folder;
+  const std::string path = (Samples() / "triangle.path").string();
+  const Outcome outcome = RunRunner(
+      "export-paths '" + (Samples() / "grid.bmp").string() + "' out.sk --path 'Tri=" + path + "' PthS=AllP", folder);
+  ASSERT_EQ(outcome.exit, 0) << outcome.err;
+  const std::string written = Slurp(folder / "out.sk");
+  EXPECT_NE(written.find(Slurp(path)), std::string::npos) << written;
+  EXPECT_EQ(written.find('\n'), std::string::npos) << "lines end in CR only";
+  EXPECT_NE(written.find("%%Title: (out.sk)\r"), std::string::npos) << "the file's own name, not a temporary one";
+}
+
+}  // namespace
+}  // namespace standin::test

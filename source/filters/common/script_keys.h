@@ -5,8 +5,8 @@
 //       Enumerated{"RplS", &RippleParams::size, {{"Mdm ", 1001}, {"Lrg ", 1002}}, {"Sml ", 1000}},
 //   };
 //
-// An enumeration's type code is its key. Its last code stands for every value that is not listed: unknown codes
-// are read as it, and unlisted values are written as it. Keys are written in the order declared.
+// An enumeration's type code is its key unless one is given. Its last code stands for every value that is not listed:
+// unknown codes are read as it, and unlisted values are written as it. Keys are written in the order declared.
 #pragma once
 
 #include <array>
@@ -64,6 +64,51 @@ struct PlainInteger {
   }
 };
 
+// A single-precision field read as a float pinned to its range and written as a float.
+template <class Params>
+struct PinnedFloat {
+  abi::DescriptorKey key;
+  float Params::*field;
+  double minimum;
+  double maximum;
+
+  constexpr PinnedFloat(const char (&code)[5], float Params::*member, double low, double high)
+      : key(abi::MakeFourCC(code)), field(member), minimum(low), maximum(high) {}
+
+  std::int16_t Read(const abi::ReadDescriptorProcs& procs, abi::ReadDescriptor token, Params& params) const {
+    if (!procs.getPinnedFloat) return 0;
+    double value = 0;
+    const std::int16_t status = procs.getPinnedFloat(token, &minimum, &maximum, &value);
+    if (status == 0) params.*field = static_cast<float>(value);
+    return status;
+  }
+
+  std::int16_t Write(const abi::WriteDescriptorProcs& procs, abi::WriteDescriptor token, const Params& params) const {
+    const double value = params.*field;
+    return procs.putFloat ? procs.putFloat(token, key, &value) : 0;
+  }
+};
+
+// A key whose reading status is not looked at: a refused value leaves the field as it was and the walk goes on.
+template <class Key>
+struct StatusIgnored {
+  Key inner;
+  abi::DescriptorKey key;
+
+  constexpr explicit StatusIgnored(Key wrapped) : inner(wrapped), key(wrapped.key) {}
+
+  template <class Params>
+  std::int16_t Read(const abi::ReadDescriptorProcs& procs, abi::ReadDescriptor token, Params& params) const {
+    inner.Read(procs, token, params);
+    return 0;
+  }
+
+  template <class Params>
+  std::int16_t Write(const abi::WriteDescriptorProcs& procs, abi::WriteDescriptor token, const Params& params) const {
+    return inner.Write(procs, token, params);
+  }
+};
+
 struct EnumCode {
   abi::DescriptorEnum code;
   std::int16_t value;
@@ -77,9 +122,17 @@ struct Enumerated {
   Field Params::*field;
   std::array<EnumCode, N> listed;
   EnumCode otherwise;
+  abi::DescriptorType type;
 
   constexpr Enumerated(const char (&code)[5], Field Params::*member, const EnumCode (&codes)[N], EnumCode rest)
-      : key(abi::MakeFourCC(code)), field(member), listed(ToArray(codes)), otherwise(rest) {}
+      : key(abi::MakeFourCC(code)), field(member), listed(ToArray(codes)), otherwise(rest), type(key) {}
+  constexpr Enumerated(const char (&code)[5], const char (&typeCode)[5], Field Params::*member,
+                       const EnumCode (&codes)[N], EnumCode rest)
+      : key(abi::MakeFourCC(code)),
+        field(member),
+        listed(ToArray(codes)),
+        otherwise(rest),
+        type(abi::MakeFourCC(typeCode)) {}
 
   std::int16_t Read(const abi::ReadDescriptorProcs& procs, abi::ReadDescriptor token, Params& params) const {
     if (!procs.getEnumerated) return 0;
@@ -90,7 +143,8 @@ struct Enumerated {
   }
 
   std::int16_t Write(const abi::WriteDescriptorProcs& procs, abi::WriteDescriptor token, const Params& params) const {
-    return procs.putEnumerated ? procs.putEnumerated(token, key, key, CodeOf(params.*field)) : 0;
+    return procs.putEnumerated ? procs.putEnumerated(token, key, type, CodeOf(static_cast<std::int16_t>(params.*field)))
+                               : 0;
   }
 
   constexpr std::int16_t ValueOf(abi::DescriptorEnum code) const {

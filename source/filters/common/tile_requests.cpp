@@ -55,6 +55,13 @@ void RequestFirstTile(abi::FilterRecord& record, std::int32_t tileWidth, std::in
       if (blend == MaskBlend::ByEngine) record.autoMask = false;
     }
   }
+  RequestRunPlanes(record);
+  record.inputPadding = kReplicateEdges;
+  record.outputPadding = kReplicateEdges;
+  record.maskPadding = kReplicateEdges;
+}
+
+void RequestRunPlanes(abi::FilterRecord& record) {
   const bool floating = record.isFloating;
   record.inLoPlane = 0;
   record.inHiPlane = LastPlane(record.planes, floating, record.inLayerPlanes, record.inTransparencyMask,
@@ -62,9 +69,6 @@ void RequestFirstTile(abi::FilterRecord& record, std::int32_t tileWidth, std::in
   record.outLoPlane = 0;
   record.outHiPlane = LastPlane(record.planes, floating, record.outLayerPlanes, record.outTransparencyMask,
                                 record.outLayerMasks, record.outInvertedLayerMasks);
-  record.inputPadding = kReplicateEdges;
-  record.outputPadding = kReplicateEdges;
-  record.maskPadding = kReplicateEdges;
 }
 
 void KeepPreviewRequests(abi::FilterRecord& record, std::int32_t tileWidth, std::int32_t tileHeight, MaskBlend blend) {

@@ -20,6 +20,8 @@ enum class MaskBlend {
 // Input, output and mask rectangles, planes and edge modes for the first tile of a run.
 void RequestFirstTile(abi::FilterRecord& record, std::int32_t tileWidth, std::int32_t tileHeight, MaskBlend blend);
 
+// Input and output planes of a run: every plane, or with layers those up to the layer's last mask.
+void RequestRunPlanes(abi::FilterRecord& record);
 // Planes, edges and mask as for the first tile, but the input and output rectangles stay as prepare set them for a
 // whole-image preview.
 void KeepPreviewRequests(abi::FilterRecord& record, std::int32_t tileWidth, std::int32_t tileHeight, MaskBlend blend);

@@ -50,6 +50,10 @@ class PFormat : public Tarvo::CLumenvaleFormat {
   void AboutBox() override {}
   Tarvo::CString GetWindowClassName(int kind) const override;
 
+ protected:
+  // Drops the cached preferences record; the next LoadOptions reads the file again.
+  void ForgetOptions() { prefs_.reset(); }
+
  private:
   std::int16_t RunMain(std::uint32_t selector);
   void RunAnsweringMain(std::uint32_t selector);

@@ -11,8 +11,10 @@ CService*& ChainHead() {
 }  // namespace
 
 void CService::Link() {
+  if (linked_) return;
   next_ = ChainHead();
   ChainHead() = this;
+  linked_ = true;
 }
 
 void ShutdownServices() {
@@ -21,6 +23,7 @@ void ShutdownServices() {
     CService* service = head;
     head = service->next_;
     service->next_ = nullptr;
+    service->linked_ = false;
     service->Release();
   }
 }

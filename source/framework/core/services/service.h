@@ -16,12 +16,13 @@ class CService {
   virtual void Release() = 0;
 
  protected:
-  // Links this holder at the head of the chain.
+  // Links this holder at the head of the chain, once: a holder whose replacement failed to be made is still linked.
   void Link();
 
  private:
   friend void ShutdownServices();
   CService* next_ = nullptr;
+  bool linked_ = false;
 };
 
 // Ends every linked service, newest first; one made while another is being released ends in the same pass.
@@ -48,12 +49,12 @@ class CServiceT : public CService {
     return instance_;
   }
 
-  // Replaces an existing instance by a new one; nothing without one.
+  // Replaces an existing instance by a new one; nothing without one. The old one goes first, so that what it undoes
+  // on its way out (a hook it installed) does not undo the new one.
   void Recreate() {
     if (instance_ == nullptr) return;
-    T* made = Create();
-    delete instance_;
-    instance_ = made;
+    Release();
+    instance_ = Create();
   }
 
  protected:

@@ -17,6 +17,12 @@ std::uint64_t StorageFor(std::uint32_t length) {
   return (std::uint64_t{length} + kStorageStep - 1) / kStorageStep * kStorageStep;
 }
 
+// Gives up one share of a record that other strings hold too. When they all let go at the same moment, on several
+// threads, the last one frees it.
+void LetGoOfShared(CStrData* record) {
+  if (record->refCount.fetch_add(-1, std::memory_order_seq_cst) == 1) delete record;
+}
+
 std::uint32_t TextLength(const char* text) {
   return text == nullptr ? 0 : static_cast<std::uint32_t>(std::strlen(text));
 }
@@ -225,7 +231,7 @@ std::uint8_t* CString::PrepareBuffer(std::uint32_t length) {
     throw;
   }
   fresh->refCount.fetch_add(1);
-  if (data_ != nullptr) data_->refCount.fetch_add(-1);  // shared: the other holders keep it alive
+  if (data_ != nullptr) LetGoOfShared(data_);
   data_ = fresh;
   return fresh->utf8;
 }
@@ -242,7 +248,7 @@ std::uint8_t* CString::ResizeRange(std::uint32_t offset, std::uint32_t oldSize, 
   } else if (data_->refCount.load() >= 2) {
     auto* copy = new CStrData(*data_);
     copy->refCount.fetch_add(1);
-    data_->refCount.fetch_add(-1);
+    LetGoOfShared(data_);
     data_ = copy;
   }
   const std::uint32_t tail = data_->byteLength - offset - oldSize;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,64 @@ TEST(Service, MadeOnRequestAndEndedNewestFirst) {
   EXPECT_NE(GetTracked<'A'>(true), nullptr);
   ShutdownServices();
   EXPECT_EQ(Events(), (std::vector<std::string>{"make A", "end A"}));
+}
+
+// A service that installs itself where others find it while it lives, as the tile heap installs its low-memory hook.
+struct Installed;
+Installed*& CurrentInstalled() {
+  static Installed* current = nullptr;
+  return current;
+}
+struct Installed {
+  Installed() { CurrentInstalled() = this; }
+  ~Installed() { CurrentInstalled() = nullptr; }
+};
+
+TEST(Service, RecreatingEndsTheOldInstanceBeforeMakingTheNew) {
+  ShutdownServices();
+  Events().clear();
+  static CServiceT<Tracked<'R'>> tracked;
+  tracked.Recreate();
+  EXPECT_TRUE(Events().empty());  // nothing to replace
+  tracked.Get(true);
+  tracked.Recreate();
+  EXPECT_EQ(Events(), (std::vector<std::string>{"make R", "end R", "make R"}));
+
+  static CServiceT<Installed> installed;
+  installed.Get(true);
+  installed.Recreate();
+  EXPECT_EQ(CurrentInstalled(), installed.Get(false));
+  ASSERT_NE(CurrentInstalled(), nullptr);
+
+  ShutdownServices();  // the holders stay linked through the replacement
+  EXPECT_EQ(installed.Get(false), nullptr);
+  EXPECT_EQ(tracked.Get(false), nullptr);
+}
+
+// A replacement that cannot be made leaves the holder empty but linked once; the next request makes it again.
+struct FailsOnce {
+  FailsOnce() {
+    if (Fail()) {
+      Fail() = false;
+      throw std::runtime_error("no room");
+    }
+  }
+  static bool& Fail() {
+    static bool fail = false;
+    return fail;
+  }
+};
+
+TEST(Service, AFailedReplacementLeavesTheHolderEmptyAndLinkedOnce) {
+  ShutdownServices();
+  static CServiceT<FailsOnce> holder;
+  holder.Get(true);
+  FailsOnce::Fail() = true;
+  EXPECT_THROW(holder.Recreate(), std::runtime_error);
+  EXPECT_EQ(holder.Get(false), nullptr);
+  EXPECT_NE(holder.Get(true), nullptr);
+  ShutdownServices();  // would never end with the holder linked twice
+  EXPECT_EQ(holder.Get(false), nullptr);
 }
 
 // A service made while another is released ends in the same pass.

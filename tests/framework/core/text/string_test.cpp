@@ -6,6 +6,7 @@
 
 #include <iconv.h>
 
+#include <atomic>
 #include <cstring>
 #include <random>
 #include <string>
@@ -184,20 +185,26 @@ TEST(String, IteratorsWalkCharacters) {
   EXPECT_EQ(again.GetIndex(), 3u);
 }
 
+// The same rules hold by the root order and by the user's locale, also when that is the C locale.
 TEST(String, ComparesByCollation) {
-  EXPECT_EQ(CString("a").Compare(CString("A"), false, true, false), 0);
-  EXPECT_NE(CString("a").Compare(CString("A"), true, true, false), 0);
-  EXPECT_EQ(Utf8("caf\xC3\xA9").Compare(CString("cafe"), false, false, false), 0);
-  EXPECT_NE(Utf8("caf\xC3\xA9").Compare(CString("cafe"), false, true, false), 0);
-  EXPECT_NE(Utf8("caf\xC3\xA9").Compare(CString("CAFE"), true, false, false), 0);
-  // Composition and width never matter; punctuation does.
-  EXPECT_EQ(Utf8("cafe\xCC\x81").Compare(Utf8("caf\xC3\xA9"), true, true, false), 0);
-  EXPECT_EQ(Utf8("\xEF\xBC\xA1").Compare(CString("A"), true, true, false), 0);
-  EXPECT_NE(CString("a-b").Compare(CString("ab"), false, false, false), 0);
-  EXPECT_EQ(CString().Compare(CString("x"), true, true, false), -1);
-  EXPECT_EQ(CString("x").Compare(CString(), true, true, false), 1);
-  EXPECT_EQ(CString().Compare(CString(), true, true, false), 0);
-  EXPECT_EQ(CString("apple").Compare(CString("banana"), true, true, true), -1);
+  for (const bool useLocale : {false, true}) {
+    SCOPED_TRACE(useLocale ? "user's locale" : "root order");
+    EXPECT_EQ(CString("a").Compare(CString("A"), false, true, useLocale), 0);
+    EXPECT_EQ(CString("Zebra").Compare(CString("apple"), false, true, useLocale), 1);
+    EXPECT_NE(CString("a").Compare(CString("A"), true, true, useLocale), 0);
+    EXPECT_EQ(Utf8("caf\xC3\xA9").Compare(CString("CAFE"), false, false, useLocale), 0);
+    EXPECT_EQ(Utf8("caf\xC3\xA9").Compare(CString("cafe"), false, false, useLocale), 0);
+    EXPECT_NE(Utf8("caf\xC3\xA9").Compare(CString("cafe"), false, true, useLocale), 0);
+    EXPECT_NE(Utf8("caf\xC3\xA9").Compare(CString("CAFE"), true, false, useLocale), 0);
+    // Composition and width never matter; punctuation does.
+    EXPECT_EQ(Utf8("cafe\xCC\x81").Compare(Utf8("caf\xC3\xA9"), true, true, useLocale), 0);
+    EXPECT_EQ(Utf8("\xEF\xBC\xA1").Compare(CString("A"), true, true, useLocale), 0);
+    EXPECT_NE(CString("a-b").Compare(CString("ab"), false, false, useLocale), 0);
+    EXPECT_EQ(CString().Compare(CString("x"), true, true, useLocale), -1);
+    EXPECT_EQ(CString("x").Compare(CString(), true, true, useLocale), 1);
+    EXPECT_EQ(CString().Compare(CString(), true, true, useLocale), 0);
+    EXPECT_EQ(CString("apple").Compare(CString("banana"), true, true, useLocale), -1);
+  }
 }
 
 TEST(String, ComparesBytesWithText) {
@@ -329,6 +336,38 @@ TEST(StringThreads, CopiesOnManyThreadsKeepTheCountExact) {
   for (auto& thread : threads) thread.join();
   EXPECT_EQ(shared.GetData()->refCount.load(), 1);
   EXPECT_EQ(shared, "shared text");
+}
+
+// Two holders of one record that change their strings at the same moment: each lets go of the record, and the last
+// to let go frees it (the leak checker sees one that nobody freed).
+TEST(StringThreads, HoldersEditingAtOnceFreeTheSharedRecord) {
+  constexpr int kRounds = 3000;
+  std::vector<CString> first(kRounds), second(kRounds);
+  for (int i = 0; i < kRounds; ++i) {
+    first[i] = CString("shared text");
+    second[i] = first[i];
+  }
+  std::atomic<int> ready{0};
+  auto edit = [&](std::vector<CString>& strings, bool append) {
+    ready.fetch_add(1);
+    while (ready.load() < 2) {
+    }
+    for (CString& text : strings) {
+      if (append)
+        text.AppendChar('!');
+      else
+        text = "replaced";
+    }
+  };
+  std::thread appender(edit, std::ref(first), true);
+  std::thread replacer(edit, std::ref(second), false);
+  appender.join();
+  replacer.join();
+  for (int i = 0; i < kRounds; ++i) {
+    EXPECT_EQ(first[i], "shared text!");
+    EXPECT_EQ(second[i], "replaced");
+    EXPECT_EQ(first[i].GetData()->refCount.load(), 1);
+  }
 }
 
 // Every scalar value, through the 32-bit constructor and out as UTF-8 and UTF-16, against the C library's iconv.

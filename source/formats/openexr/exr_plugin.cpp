@@ -1,0 +1,80 @@
+#include "formats/openexr/exr_plugin.h"
+
+#include "formats/openexr/exr_format.h"
+#include "framework/core/streams/container.h"
+#include "host/prefs/plugin_prefs.h"
+
+namespace Project {
+namespace {
+
+constexpr std::uint32_t kOptionTag = FourCC("OpnE");
+constexpr std::uint32_t kReadSubtag = FourCC("aAsT");
+constexpr std::uint32_t kWriteSubtag = FourCC("cmpT");
+constexpr std::uint32_t kOptionVersion = 0;
+
+bool RunDialog(void* owner) {
+  auto* format = static_cast<PFormatOpenEXR*>(owner);
+  return format->RunOptionsDialog();
+}
+
+}  // namespace
+
+void PFormatOpenEXR::Main(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int16_t* result) {
+  record_ = record;
+  state_ = record != nullptr ? WorkingRecord<OpenExrFormatState>(*record, data) : nullptr;
+  // The selector code sets the role before it runs a dialog; the dialog runner follows it.
+  OpenExrFormatMain(selector, record, data, result,
+                    FormatDialog{[](void* owner) {
+                                   auto* format = static_cast<PFormatOpenEXR*>(owner);
+                                   if (format->state_ != nullptr) format->SetOptionsRole(format->state_->role);
+                                   return RunDialog(owner);
+                                 },
+                                 this});
+  state_ = nullptr;
+  record_ = nullptr;
+}
+
+void PFormatOpenEXR::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) {
+  fileName = role_ == ExrRole::Read ? "$$$/PFormatOpenEXR/Prefs/OpenFileName=OpenEXR Format Open Prefs.lvp"
+                                    : "$$$/PFormatOpenEXR/Prefs/WriteFileName=OpenEXR Format Write Prefs.lvp";
+  settingsPath = "$$$/private/PFormatOpenEXR/Prefs/RegPath/Lumenvale=Software^LOrsel^LOpen EXR Format^L2021^LLumenvale";
+}
+
+OpenExrFileInfo* PFormatOpenEXR::DialogOptions() const { return record_ != nullptr ? ExrInfoOf(*record_) : nullptr; }
+
+void PFormatOpenEXR::SetOptionsRole(ExrRole role) {
+  ForgetOptions();
+  role_ = role;
+}
+
+void PFormatOpenEXR::LoadOptionChunk(Tarvo::CContainer& container) {
+  OpenExrFileInfo* info = DialogOptions();
+  if (info == nullptr || container.GetSize() < container.GetPosition() + Tarvo::kChunkHeaderSize) return;
+  const std::uint32_t tag = container.ReadOSType();
+  const std::uint32_t subtag = container.ReadOSType();
+  container.ReadInt32();
+  const std::uint32_t version = container.ReadUInt32();
+  const std::uint32_t length = container.ReadUInt32();
+  const std::uint32_t expected = role_ == ExrRole::Read ? kReadSubtag : kWriteSubtag;
+  if (tag != kOptionTag || subtag != expected || version != kOptionVersion) return;
+  if (container.GetSize() < container.GetPosition() + length) return;
+  if (role_ == ExrRole::Read && length >= 2) {
+    info->alphaAsTransparency = container.ReadBoolean();
+  } else if (role_ == ExrRole::Write && length >= 4) {
+    info->compression = container.ReadInt32();
+  }
+}
+
+void PFormatOpenEXR::StoreOptionChunk(Tarvo::CContainer& container) {
+  const OpenExrFileInfo* info = DialogOptions();
+  Tarvo::CMemoryContainer body;
+  if (role_ == ExrRole::Read) {
+    body.WriteInt16(info != nullptr && info->alphaAsTransparency ? 1 : 0);
+  } else {
+    body.WriteInt32(info != nullptr ? info->compression : static_cast<std::int32_t>(ExrCompression::Piz));
+  }
+  container.SetWritePosition(container.GetSize());
+  WriteOptionChunk(container, body, kOptionTag, role_ == ExrRole::Read ? kReadSubtag : kWriteSubtag, 0, kOptionVersion);
+}
+
+}  // namespace Project

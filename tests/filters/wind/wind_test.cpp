@@ -1,0 +1,180 @@
+#include "filters/wind/wind.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "filters/common/processor_count.h"
+#include "filters/fixture/filter_host.h"
+#include "host/classic/park_miller.h"
+
+namespace Project {
+namespace {
+
+using fixture::Enum;
+using fixture::FilterHost;
+using fixture::Image;
+
+using Code = const char (&)[5];
+
+abi::Rect16 Rect(int left, int top, int right, int bottom) {
+  return abi::Rect16{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
+                     static_cast<std::int16_t>(right)};
+}
+
+fixture::Script Keys(Code method, Code direction) { return {Enum("WndM", method), Enum("Drct", direction)}; }
+
+struct Routine {
+  const char* name;
+  fixture::Script keys;
+};
+
+const Routine kRoutines[] = {
+    {"wind left", Keys("Wnd ", "Left")},    {"wind right", Keys("Wnd ", "Rght")},
+    {"blast left", Keys("Blst", "Left")},   {"blast right", Keys("Blst", "Rght")},
+    {"stagger left", Keys("Stgr", "Left")}, {"stagger right", Keys("Stgr", "Rght")},
+};
+
+// Dark rows with one bright pixel each at column 40.
+Image Spots(int width, int height, int planes) {
+  Image image(width, height, planes, 8);
+  for (int y = 0; y < height; ++y) {
+    for (int p = 0; p < planes; ++p) image.Set(40, y, p, 200);
+  }
+  return image;
+}
+
+TEST(Wind, FlatImagesStayFlat) {
+  for (const Routine& routine : kRoutines) {
+    Image flat(70, 20, 3, 8);
+    std::fill(flat.bytes.begin(), flat.bytes.end(), std::uint8_t{90});
+    FilterHost host(flat);
+    ASSERT_EQ(host.Run(WindMain, routine.keys), 0) << routine.name;
+    EXPECT_TRUE(host.result == flat) << routine.name;
+  }
+}
+
+// Brightness only travels with the wind: wind and blast from the left leave everything right of a bright spot
+// alone and draw a trail to its left; from the right the other way. Blasts copy, so only the two values remain.
+TEST(Wind, TrailsRunOnTheirSideOfABrightSpot) {
+  for (const Routine& routine : kRoutines) {
+    const std::string name = routine.name;
+    if (name.starts_with("stagger")) continue;
+    const bool left = name.ends_with("left");
+    const bool blast = name.starts_with("blast");
+    for (const int planes : {1, 3, 4, 5}) {
+      const Image spots = Spots(90, 12, planes);
+      FilterHost host(spots);
+      ASSERT_EQ(host.Run(WindMain, routine.keys), 0);
+      int trail = 0;
+      for (int y = 0; y < 12; ++y) {
+        ASSERT_EQ(host.result.Get(40, y, 0), 200) << name;
+        for (int x = 0; x < 90; ++x) {
+          const double v = host.result.Get(x, y, 0);
+          const bool upwind = left ? x > 40 : x < 40;
+          if (upwind) {
+            ASSERT_EQ(v, 0) << name << " planes " << planes << " at " << x << ", " << y;
+          }
+          if (blast) {
+            ASSERT_TRUE(v == 0 || v == 200) << name << " at " << x;
+          }
+          for (int p = 1; p < planes; ++p) ASSERT_EQ(host.result.Get(x, y, p), v);
+          trail += !upwind && x != 40 && v != 0;
+        }
+      }
+      EXPECT_GT(trail, 12) << name << " planes " << planes;
+    }
+  }
+}
+
+TEST(Wind, StaggerOnlyPermutesEachRowAndColumnZeroStaysUnderWindLeftAndStaggerRight) {
+  const Image image = fixture::NoisyImage(120, 40, 3, 8, 4);
+  for (const Routine& routine : kRoutines) {
+    FilterHost host(image);
+    ASSERT_EQ(host.Run(WindMain, routine.keys), 0);
+    EXPECT_FALSE(host.result == image) << routine.name;
+    const std::string name = routine.name;
+    for (int y = 0; y < 40; ++y) {
+      if (name == "wind left" || name == "stagger right") {
+        for (int p = 0; p < 3; ++p) ASSERT_EQ(host.result.Get(0, y, p), image.Get(0, y, p)) << name << " row " << y;
+      }
+      if (!name.starts_with("stagger")) continue;
+      std::vector<std::array<double, 3>> before, after;
+      for (int x = 0; x < 120; ++x) {
+        before.push_back({image.Get(x, y, 0), image.Get(x, y, 1), image.Get(x, y, 2)});
+        after.push_back({host.result.Get(x, y, 0), host.result.Get(x, y, 1), host.result.Get(x, y, 2)});
+      }
+      std::sort(before.begin(), before.end());
+      std::sort(after.begin(), after.end());
+      ASSERT_EQ(before, after) << name << " row " << y;
+    }
+  }
+}
+
+TEST(Wind, NarrowBandsAndUnknownStoredValuesOnlyCopy) {
+  const Image image = fixture::NoisyImage(30, 20, 3, 8, 2);
+  for (const int width : {1, 2}) {
+    FilterHost narrow(image);
+    narrow.filterRect = Rect(5, 0, 5 + width, 20);
+    ASSERT_EQ(narrow.Run(WindMain, Keys("Stgr", "Left")), 0);
+    EXPECT_TRUE(narrow.result == image) << width;
+  }
+  for (const auto& [method, direction] : std::vector<std::pair<int, int>>{{7, 10}, {1, 12}, {0, 11}}) {
+    FilterHost host(image);
+    ASSERT_EQ(host.Run(WindMain, Keys("Wnd ", "Left")), 0);
+    auto* params = reinterpret_cast<WindParams*>(*host.record.parameters);
+    params->method = static_cast<std::int16_t>(method);
+    params->direction = static_cast<std::int16_t>(direction);
+    FilterHost stored(image);
+    ASSERT_EQ(stored.Run(WindMain, {}), 0);
+    EXPECT_TRUE(stored.result == image) << method << ", " << direction;
+  }
+}
+
+TEST(Wind, BandsOf64RowsAbortAndTheRecordedKeys) {
+  FilterHost host(fixture::NoisyImage(50, 150, 1, 8));
+  ASSERT_EQ(host.Run(WindMain, Keys("Stgr", "Rght")), 0);
+  ASSERT_EQ(host.committedTiles.size(), 3u);
+  EXPECT_EQ(host.committedTiles[1].top, 64);
+  EXPECT_EQ(host.committedTiles[2].bottom, 150);
+  ASSERT_EQ(host.written.size(), 2u);
+  EXPECT_EQ(host.written[0].value, abi::MakeFourCC("Stgr"));
+  EXPECT_EQ(host.written[1].value, abi::MakeFourCC("Rght"));
+  const auto* params = reinterpret_cast<const WindParams*>(*host.record.parameters);
+  EXPECT_EQ(params->reserved[0], 1);
+  EXPECT_EQ(params->reserved[3], 1);
+
+  FilterHost aborted(fixture::NoisyImage(50, 150, 1, 8));
+  aborted.abortAtQuery = 2;
+  EXPECT_EQ(aborted.Run(WindMain, Keys("Wnd ", "Left")), -128);
+  EXPECT_EQ(aborted.Call(WindMain, 6), -30100);
+}
+
+TEST(WindThreads, SameBytesForAnyWorkerCount) {
+  const Image image = fixture::NoisyImage(260, 150, 4, 8, 9);
+  for (const Routine& routine : kRoutines) {
+    auto run = [&](int workers) {
+      OverrideProcessorCount(workers);
+      ParkMillerSeed(1);
+      FilterHost host(image);
+      host.filterRect = Rect(9, 4, 250, 141);
+      EXPECT_EQ(host.Run(WindMain, routine.keys), 0);
+      OverrideProcessorCount(0);
+      return host.result;
+    };
+    const Image one = run(1);
+    EXPECT_TRUE(run(2) == one) << routine.name;
+    EXPECT_TRUE(run(7) == one) << routine.name;
+    for (int y = 0; y < 150; ++y) {
+      for (int x = 0; x < 260; ++x) {
+        if (x >= 9 && x < 250 && y >= 4 && y < 141) continue;
+        for (int p = 0; p < 4; ++p) ASSERT_EQ(one.Get(x, y, p), image.Get(x, y, p));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Project
