@@ -20,6 +20,9 @@ namespace {
 
 std::atomic<bool> gInterrupted{false};
 
+// The editor lives until the process ends, as the module's kept state (data slots, parameter handles) does.
+standin::Host* gHost = nullptr;
+
 extern "C" void OnInterrupt(int) { gInterrupted.store(true); }
 
 std::optional<standin::Rect> ParseRect(const std::string& text) {
@@ -104,8 +107,8 @@ int main(int argc, char** argv) {
       runner::HelpPlugin(name);
       return runner::kExitSuccess;
     }
-    standin::Host host(standin::ModuleBesideProgram());
-    runner::Context context{&host, &gInterrupted, openKeys, saveKeys};
+    gHost = new standin::Host(standin::ModuleBesideProgram());
+    runner::Context context{gHost, &gInterrupted, openKeys, saveKeys};
     if (filter->parsed()) runner::FilterCommand(context, options, name, in, out, keys);
     if (convert->parsed()) runner::ConvertCommand(context, options, in, out);
     if (photos->parsed()) runner::FindPhotosCommand(context, options, in, keys);

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "abi/descriptors.h"
+#include "abi/image_mode.h"
 #include "abi/results.h"
 #include "abi/suites.h"
 #include "cropphotos/channel_port_image.h"
@@ -235,19 +236,20 @@ abi::HostResult Work(Selector selector, abi::FilterRecord& record, std::intptr_t
 }  // namespace
 
 std::int32_t ChannelCountForMode(std::int32_t mode) {
-  switch (mode) {
-    case 1:
-    case 7:
-    case 10:
-    case 14:
+  using Mode = abi::ImageMode;
+  switch (static_cast<Mode>(mode)) {
+    case Mode::Grey:
+    case Mode::Multichannel:
+    case Mode::Grey16:
+    case Mode::Multichannel16:
       return 1;
-    case 3:
-    case 9:
-    case 11:
-    case 12:
+    case Mode::RGB:
+    case Mode::Lab:
+    case Mode::RGB16:
+    case Mode::Lab16:
       return 3;
-    case 4:
-    case 13:
+    case Mode::CMYK:
+    case Mode::CMYK16:
       return 4;
     default:
       return 0;

@@ -5,12 +5,15 @@
 #include "module/factories.h"
 
 #include "cropphotos/p_filter_crop_photos.h"
+#include "filters/crystallize/p_filter_crystallize.h"
 #include "filters/deinterlace/p_filter_deinterlace.h"
+#include "filters/displace/p_filter_displace.h"
 #include "filters/hsbhsl/p_filter_hsbhsl.h"
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/polar/p_filter_polar.h"
 #include "filters/radialblur/p_filter_radial_blur.h"
 #include "filters/ripple/p_filter_ripple.h"
+#include "filters/shear/p_filter_shear.h"
 #include "filters/spherize/p_filter_spherize.h"
 #include "filters/tiles/p_filter_tiles.h"
 #include "filters/twirl/p_filter_twirl.h"
@@ -44,8 +47,12 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
   switch (number) {
     case 8:
       return new Project::PFilterCropPhotos;
+    case 9:
+      return new Project::PFilterCrystallize;
     case 10:
       return new Project::PFilterDeinterlace;
+    case 11:
+      return new Project::PFilterDisplace;
     case 14:
       return new Project::PFilterHSBHSL;
     case 17:
@@ -56,6 +63,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterPinch;
     case 21:
       return new Project::PFilterPolar;
+    case 22:
+      return new Project::PFilterShear;
     case 24:
       return new Project::PFilterSpherize;
     case 25:

@@ -153,6 +153,12 @@ TEST(CropPhotosPlugin, BlankPageGivesTheWholeRectangle) {
     Document doc = Scan(mode, 333, 222, 100, 200, 0, {}, false);
     EXPECT_EQ(Find(doc), (std::vector<double>{0, 0, 332, 0, 332, 221, 0, 221}));
   }
+  // A 32-bit document has no channel the analysis reads: no port is touched and the whole rectangle comes back.
+  Document deep = standin::MakeDocument(ImageMode::RGB, 32, 333, 222);
+  for (int p = 0; p < 3; ++p)
+    for (int y = 0; y < 222; ++y)
+      for (int x = 0; x < 333; ++x) deep.Set(p, x, y, x > 50 && x < 250 && y > 40 && y < 180 ? 0.1 : 0.9);
+  EXPECT_EQ(Find(deep), (std::vector<double>{0, 0, 332, 0, 332, 221, 0, 221}));
 }
 
 std::vector<Photo> ThreePrints(double ppi) {

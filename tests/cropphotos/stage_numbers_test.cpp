@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cropphotos/context.h"
+#include "cropphotos/crop_photos_main.h"
 #include "cropphotos/progress.h"
 #include "cropphotos/run_driver.h"
 #include "cropphotos/stages.h"
@@ -279,6 +280,14 @@ TEST(Progress, StaysWithinThirtyOneBits) {
   progress.SetWeight(2.0);
   progress.AddProgress(5);
   EXPECT_EQ(RecordingProgress::reports.back(), (std::pair<std::int32_t, std::int32_t>{20, 100}));
+}
+
+TEST(ImageModes, ColourChannelsOfEachMode) {
+  // Modes 0 to 17: bitmap, grey, indexed, RGB, CMYK, HSB, HSL, multichannel, duotone, Lab, then the 16-bit forms
+  // and the 32-bit ones.
+  const std::vector<std::int32_t> channels{0, 1, 0, 3, 4, 0, 0, 1, 0, 3, 1, 3, 3, 4, 1, 0, 0, 0};
+  for (std::int32_t mode = 0; mode < std::int32_t(channels.size()); ++mode)
+    EXPECT_EQ(cp::ChannelCountForMode(mode), channels[std::size_t(mode)]) << mode;
 }
 
 TEST(WideSource, SixteenBitSamplesBecomeEightBit) {

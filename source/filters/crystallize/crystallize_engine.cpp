@@ -1,0 +1,286 @@
+#include <algorithm>
+#include <new>
+
+#include "abi/image_mode.h"
+#include "filters/common/clock_seed.h"
+#include "filters/common/engine_result.h"
+#include "filters/common/parameter_handle.h"
+#include "filters/common/preview_state.h"
+#include "filters/common/script_keys.h"
+#include "filters/common/tile_driver.h"
+#include "filters/common/tile_requests.h"
+#include "filters/crystallize/crystallize.h"
+#include "filters/crystallize/crystallize_render.h"
+#include "host/classic/script_params.h"
+#include "os/random.h"
+
+namespace Project {
+
+namespace {
+
+CrystallizeEngine* gCrystallizeEngine = nullptr;
+std::int16_t gDialogCellSize = kCrystallizeDefaultCellSize;
+
+// No pixels beyond the image.
+constexpr std::int16_t kNoEdges = -2;
+
+constexpr auto kKeys = ScriptKeys{
+    PinnedInteger<CrystallizeParams>{"ClSz", &CrystallizeParams::cellSize, kCrystallizeMinCellSize,
+                                     kCrystallizeMaxCellSize},
+    PlainInteger<CrystallizeParams>{"FlRs", &CrystallizeParams::seed},
+};
+
+CrystallizeParams Params(const CrystallizeEngine& engine) {
+  return LoadParameters(*engine.record, kCrystallizeDefaults);
+}
+
+bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token, std::int16_t* status) {
+  auto& engine = *static_cast<CrystallizeEngine*>(block);
+  engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
+  CrystallizeParams params = Params(engine);
+  const bool read = ReadScriptKeys(kKeys, *descriptor, *token, params, *status);
+  StoreParameters(*engine.record, params);
+  return read;
+}
+
+bool WriteKeys(void* block, abi::DescriptorParameters* descriptor, abi::WriteDescriptor* token, std::int16_t* status) {
+  auto& engine = *static_cast<CrystallizeEngine*>(block);
+  descriptor->recordMode = 0;
+  return WriteScriptKeys(kKeys, *descriptor, *token, Params(engine), *status);
+}
+
+// Makes the handle with the defaults when the host has none; the filter needs the host's advance-state callback.
+void MakeParameters(CrystallizeEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  if (!HasParameters(record)) {
+    if (!CreateParameters(record, kCrystallizeDefaults)) {
+      engine.result = kResultOutOfMemory;
+      return;
+    }
+    engine.cellSize = kCrystallizeDefaultCellSize;
+  }
+  if (!record.advanceState) engine.result = kResultMissingService;
+}
+
+void FirstTile(CrystallizeEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  record.outRect = record.filterRect;
+  record.outRect.right = static_cast<std::int16_t>(record.filterRect.left + engine.tileWidth);
+  record.outRect.bottom = static_cast<std::int16_t>(record.filterRect.top + engine.tileHeight);
+}
+
+void Reseed(const CrystallizeEngine& engine) {
+  if (HasParameters(*engine.record)) Tarvo::os::Srand(static_cast<std::uint32_t>(Params(engine).seed));
+}
+
+void Parameters(CrystallizeEngine& engine) {
+  engine.showDialog = true;
+  DestroyWorkerSet(engine.workers);
+  engine.workers = nullptr;
+  MakeParameters(engine);
+}
+
+void Prepare(CrystallizeEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  DestroyWorkerSet(engine.workers);
+  engine.workers = nullptr;
+  if (!HasParameters(record)) {
+    MakeParameters(engine);
+    if (engine.result != kResultOk) return;
+  }
+  CrystallizeParams params = Params(engine);
+  params.seed = SecondsSeed();
+  StoreParameters(record, params);
+  engine.cellSize = params.cellSize;
+  engine.previewRun = false;
+  std::int16_t status = 0;
+  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+  if (status != 0) {
+    engine.result = status;
+    return;
+  }
+  engine.cellSize = Params(engine).cellSize;
+  const std::int32_t width = record.filterRect.right - record.filterRect.left;
+  const std::int32_t height = record.filterRect.bottom - record.filterRect.top;
+  engine.tileWidth = std::min(width, kCrystallizeTileSide);
+  engine.tileHeight = std::min(height, kCrystallizeTileSide);
+  const std::int64_t sampleBytes = record.depth == 16 ? 2 : record.depth == 32 ? 4 : 1;
+  driver::SetBufferSpace(
+      record, (record.planes * sampleBytes * 2 + 8) * (height / 3 + 2) * (static_cast<std::int64_t>(width) / 3 + 2));
+  if (engine.showDialog) ReserveCrystallizePreview();
+}
+
+void Start(CrystallizeEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  record.inRect = record.filterRect;
+  FirstTile(engine);
+  if (record.haveMask) {
+    if (record.isFloating) {
+      record.maskRect = record.outRect;
+      record.maskRate = record.inputRate;
+    } else {
+      record.maskRect = record.inRect;
+    }
+  }
+  record.inLoPlane = record.outLoPlane = 0;
+  record.inHiPlane = record.outHiPlane = static_cast<std::int16_t>(record.planes - 1);
+  if (!record.isFloating && record.inLayerPlanes != 0 &&
+      (record.inTransparencyMask != 0 || record.inLayerMasks != 0 || record.inInvertedLayerMasks != 0)) {
+    record.inHiPlane = static_cast<std::int16_t>(record.inLayerPlanes + record.inTransparencyMask +
+                                                 record.inLayerMasks + record.inInvertedLayerMasks - 1);
+  }
+  record.inputPadding = record.outputPadding = record.maskPadding = kNoEdges;
+  engine.planes = record.planes;
+  CrystallizePrepareCells(engine);
+  if (engine.result != kResultOk) return;
+  engine.workers = CreateCoreWorkerSet(0);
+  // A failed start gets no finish: it leaves neither tables nor threads behind.
+  if (!engine.workers) {
+    CrystallizeFreeCells(engine);
+    engine.result = kResultOutOfMemory;
+  }
+}
+
+bool RunDialogStep(CrystallizeEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  engine.result = RunCrystallizeDialog();
+  if (engine.result != kResultOk) {
+    record.inRect.bottom = record.inRect.top;
+    record.outRect.bottom = record.outRect.top;
+    engine.result = kResultCancelled;
+    return false;
+  }
+  engine.cellSize = Params(engine).cellSize;
+  engine.showDialog = false;
+  engine.previewRun = false;
+  record.inputRate = record.maskRate = Tarvo::os::kFixedOne;
+  record.inRect = record.filterRect;
+  if (record.haveMask) record.maskRect = record.inRect;
+  FirstTile(engine);
+  CrystallizeFreeCells(engine);
+  CrystallizePrepareCells(engine);
+  Reseed(engine);
+  return engine.result == kResultOk;
+}
+
+void NextTile(CrystallizeEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  const abi::Rect16& filter = record.filterRect;
+  abi::Rect16& out = record.outRect;
+  if (out.right != filter.right) {
+    out.left = static_cast<std::int16_t>(out.left + engine.tileWidth);
+    out.right = static_cast<std::int16_t>(std::min<std::int32_t>(out.right + engine.tileWidth, filter.right));
+  } else if (out.bottom != filter.bottom) {
+    out.left = filter.left;
+    out.right = static_cast<std::int16_t>(filter.left + engine.tileWidth);
+    out.top = static_cast<std::int16_t>(out.top + engine.tileHeight);
+    out.bottom = static_cast<std::int16_t>(std::min<std::int32_t>(out.bottom + engine.tileHeight, filter.bottom));
+  } else {
+    record.inRect = record.outRect = abi::Rect16{};
+    if (record.haveMask) record.maskRect = abi::Rect16{};
+  }
+}
+
+void Continue(CrystallizeEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  Reseed(engine);
+  while (engine.result == kResultOk && AnythingRequested(record)) {
+    if (engine.showDialog && !RunDialogStep(engine)) break;
+    if (!engine.cellsBuilt) {
+      engine.progressTotal = engine.width * (engine.height + engine.rows);
+      engine.progressDone = 0;
+      CrystallizeBuildCells(engine);
+      if (engine.result != kResultOk) break;
+    }
+    if (engine.cellsBuilt) {
+      RenderCrystallizeRect(engine, engine.workers);
+      const abi::Rect16& out = record.outRect;
+      engine.progressDone += (out.right - out.left) * (out.bottom - out.top);
+      if (record.progressProc) record.progressProc(engine.progressDone, engine.progressTotal);
+      if (record.abortProc && record.abortProc()) {
+        engine.result = kResultStopped;
+        break;
+      }
+      NextTile(engine);
+    }
+    if (!AnythingRequested(record) || engine.result != kResultOk) break;
+    engine.result = record.advanceState();
+  }
+}
+
+void Finish(CrystallizeEngine& engine) {
+  CrystallizeFreeCells(engine);
+  DestroyWorkerSet(engine.workers);
+  engine.workers = nullptr;
+  engine.showDialog = false;
+  std::int16_t status = 0;
+  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
+  engine.result = status;
+}
+
+CrystallizeEngine* EngineOf(std::intptr_t* data) {
+  if (!data) return nullptr;
+  if (*data == 0) {
+    auto* made = new (std::nothrow) CrystallizeEngine{};
+    if (!made) return nullptr;
+    *data = reinterpret_cast<std::intptr_t>(made);
+  }
+  return reinterpret_cast<CrystallizeEngine*>(*data);
+}
+
+}  // namespace
+
+void CrystallizeMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+  CrystallizeEngine* engine = EngineOf(data);
+  if (!engine) {
+    *result = kResultOutOfMemory;
+    return;
+  }
+  gCrystallizeEngine = engine;
+  engine->record = record;
+  engine->result = kResultOk;
+  switch (static_cast<Selector>(selector)) {
+    case Selector::About:
+      break;
+    case Selector::Parameters:
+      Parameters(*engine);
+      break;
+    case Selector::Prepare:
+      Prepare(*engine);
+      break;
+    case Selector::Start:
+      Start(*engine);
+      break;
+    case Selector::Continue:
+      Continue(*engine);
+      break;
+    case Selector::Finish:
+      Finish(*engine);
+      break;
+    default:
+      engine->result = kResultBadSelector;
+      break;
+  }
+  *result = engine->result;
+}
+
+CrystallizeEngine* CurrentCrystallizeEngine() { return gCrystallizeEngine; }
+
+void CrystallizeRenderPreview() {
+  if (gCrystallizeEngine) RenderCrystallizeRect(*gCrystallizeEngine, gCrystallizeEngine->workers);
+}
+
+void CrystallizeResetParams(bool defaults) {
+  if (!gCrystallizeEngine || !gCrystallizeEngine->record) return;
+  CrystallizeParams params = Params(*gCrystallizeEngine);
+  params.cellSize = defaults ? kCrystallizeDefaultCellSize : gCrystallizeEngine->cellSize;
+  StoreParameters(*gCrystallizeEngine->record, params);
+}
+
+std::int16_t& CrystallizeDialogCellSize() { return gDialogCellSize; }
+
+void ReserveCrystallizePreview() {
+  if (gCrystallizeEngine) ReservePreviewSpace(gCrystallizeEngine->record, &gCrystallizeEngine->result);
+}
+
+}  // namespace Project

@@ -1,0 +1,128 @@
+#include "filters/crystallize/crystallize_render.h"
+
+#include <cstring>
+#include <type_traits>
+
+#include "filters/common/tile_requests.h"
+
+namespace Project {
+
+namespace {
+
+constexpr std::int32_t kSubpixels = 16;
+constexpr std::int32_t kBlendWidth = 16;  // one pixel, in sixteenths
+constexpr std::int32_t kStartCells = 64;  // the first best distance: four cells, in sixteenths
+
+// The three nearest points found so far; a tie keeps the point considered first.
+struct Nearest {
+  std::int32_t distance[3];
+  std::int32_t point[3];
+
+  void Offer(std::int32_t d, std::int32_t k) {
+    if (d < distance[0]) {
+      distance[2] = distance[1], point[2] = point[1];
+      distance[1] = distance[0], point[1] = point[0];
+      distance[0] = d, point[0] = k;
+    } else if (d < distance[1]) {
+      distance[2] = distance[1], point[2] = point[1];
+      distance[1] = d, point[1] = k;
+    } else if (d < distance[2]) {
+      distance[2] = d, point[2] = k;
+    }
+  }
+};
+
+template <class Sample>
+Sample Blend(Sample near, Sample other, std::int32_t f) {
+  if constexpr (std::is_same_v<Sample, float>) {
+    return (near * static_cast<float>(kBlendWidth + f) + other * static_cast<float>(kBlendWidth - f)) * 0.03125f;
+  } else {
+    return static_cast<Sample>((near * (kBlendWidth + f) + other * (kBlendWidth - f) + kBlendWidth) >> 5);
+  }
+}
+
+struct Rows {
+  const CrystallizeEngine* engine;
+  std::uint8_t* output;  // the first row of the output rectangle
+  std::int32_t rowBytes;
+  abi::Rect16 rect;
+  Origin origin;
+};
+
+template <class Sample>
+void RenderRows(const Rows& job, std::int32_t first, std::int32_t end) {
+  const CrystallizeEngine& engine = *job.engine;
+  const std::int32_t c = engine.cellSize;
+  const std::int32_t planes = engine.planes;
+  const auto* colours = reinterpret_cast<const Sample*>(engine.colours.data());
+  const auto start = static_cast<std::int32_t>(static_cast<std::int16_t>(c * kStartCells));
+  for (std::int32_t r = first; r < end; ++r) {
+    auto* out = reinterpret_cast<Sample*>(job.output + static_cast<std::int64_t>(r) * job.rowBytes);
+    const std::int32_t y = job.rect.top + r - job.origin.row;
+    const std::int32_t gy = y / c;
+    for (std::int32_t column = job.rect.left; column < job.rect.right; ++column, out += planes) {
+      const std::int32_t x = column - job.origin.column;
+      const std::int32_t gx = x / c;
+      const std::int32_t px = x * kSubpixels, py = y * kSubpixels;
+      Nearest nearest{{start, start, start}, {0, 0, 0}};
+      for (std::int32_t i = gy - 1; i <= gy + 1; ++i) {
+        if ((i < gy && y < c) || (i > gy && gy >= engine.lastRow)) continue;
+        for (std::int32_t j = gx - 1; j <= gx + 1; ++j) {
+          if ((j < gx && x < c) || (j > gx && gx == engine.lastColumn)) continue;
+          const std::int32_t k = 2 * (engine.columns * i + j);
+          for (std::int32_t point = k; point < k + 2; ++point) {
+            const auto p = static_cast<std::size_t>(point);
+            nearest.Offer(CrystallizeDistance(px, py, engine.xs[p], engine.ys[p]), point);
+          }
+        }
+      }
+      const Sample* c0 = colours + static_cast<std::int64_t>(nearest.point[0]) * planes;
+      const std::int32_t f1 = nearest.distance[1] - nearest.distance[0];
+      if (f1 >= kBlendWidth) {
+        std::memcpy(out, c0, sizeof(Sample) * static_cast<std::size_t>(planes));
+        continue;
+      }
+      const Sample* c1 = colours + static_cast<std::int64_t>(nearest.point[1]) * planes;
+      const Sample* c2 = colours + static_cast<std::int64_t>(nearest.point[2]) * planes;
+      const std::int32_t f2 = nearest.distance[2] - nearest.distance[0];
+      for (std::int32_t p = 0; p < planes; ++p) {
+        Sample v = Blend<Sample>(c0[p], c1[p], f1);
+        if (f2 < kBlendWidth) v = Blend<Sample>(v, c2[p], f2);
+        out[p] = v;
+      }
+    }
+  }
+}
+
+void RowsJob(void* context, std::int32_t index, std::int32_t count) {
+  const auto& job = *static_cast<const Rows*>(context);
+  const std::int32_t height = job.rect.bottom - job.rect.top;
+  const std::int32_t share = height / count;
+  const std::int32_t first = share * index;
+  const std::int32_t end = index == count - 1 ? height : first + share;
+  if (first >= end) return;
+  switch (job.engine->sampleBytes) {
+    case 2:
+      RenderRows<std::uint16_t>(job, first, end);
+      break;
+    case 4:
+      RenderRows<float>(job, first, end);
+      break;
+    default:
+      RenderRows<std::uint8_t>(job, first, end);
+      break;
+  }
+}
+
+}  // namespace
+
+void RenderCrystallizeRect(const CrystallizeEngine& engine, WorkerSet* workers) {
+  const abi::FilterRecord& record = *engine.record;
+  const abi::Rect16& rect = record.outRect;
+  if (!record.outData || rect.left >= rect.right || rect.top >= rect.bottom || engine.xs.empty()) return;
+  if (engine.cellSize <= 0) return;
+  Rows job{&engine, static_cast<std::uint8_t*>(record.outData), record.outRowBytes, rect, InputOrigin(record)};
+  RunWorkerSet(&job, workers, &RowsJob);
+}
+
+}  // namespace Project

@@ -1,0 +1,202 @@
+#include "filters/crystallize/crystallize.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "filters/common/processor_count.h"
+#include "filters/fixture/filter_host.h"
+#include "support/harness.h"
+
+namespace Project {
+namespace {
+
+using fixture::FilterHost;
+using fixture::Image;
+using fixture::Integer;
+
+abi::Rect16 Rect(int left, int top, int right, int bottom) {
+  return abi::Rect16{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
+                     static_cast<std::int16_t>(right)};
+}
+
+fixture::Script Keys(int size, int seed) { return {Integer("ClSz", size), Integer("FlRs", seed)}; }
+
+// Every pixel's colour names its place: a pair of values drawn at random for it, which a blend of two pixels almost
+// never gives again.
+struct Places {
+  Image image;
+  std::map<std::pair<int, int>, std::pair<int, int>> place;  // by colour
+
+  Places(int width, int height) : image(width, height, 2, 16) {
+    std::uint32_t state = 7;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        std::pair<int, int> colour;
+        do {
+          state = state * 1664525u + 1013904223u;
+          colour = {static_cast<int>(state >> 17), static_cast<int>((state >> 2) & 0x7FFF)};
+        } while (place.contains(colour));
+        place[colour] = {x, y};
+        image.Set(x, y, 0, colour.first);
+        image.Set(x, y, 1, colour.second);
+      }
+    }
+  }
+
+  // The pixel whose colour this is, or (-1, -1).
+  std::pair<int, int> Of(const Image& result, int x, int y) const {
+    const auto found = place.find({static_cast<int>(result.Get(x, y, 0)), static_cast<int>(result.Get(x, y, 1))});
+    return found == place.end() ? std::pair{-1, -1} : found->second;
+  }
+};
+
+TEST(Crystallize, FlatImagesStayFlatAtEveryDepth) {
+  for (const int depth : {8, 16, 32}) {
+    Image flat(80, 60, 3, depth);
+    for (int y = 0; y < 60; ++y) {
+      for (int x = 0; x < 80; ++x) {
+        for (int p = 0; p < 3; ++p) flat.Set(x, y, p, depth == 32 ? 0.25 * (p + 1) : 40 * (p + 1));
+      }
+    }
+    FilterHost host(flat);
+    ASSERT_EQ(host.Run(CrystallizeMain, Keys(7, 3)), 0);
+    EXPECT_TRUE(host.result == flat) << depth;
+  }
+}
+
+// The mosaic is the nearest-point partition: where a pixel holds a point's colour unblended, no other point that
+// shows anywhere lies more than the blending pixel nearer, and a point lies within two cells of the pixel.
+TEST(Crystallize, EveryPixelTakesItsNearestPoint) {
+  for (const int size : {3, 10, 25}) {
+    constexpr int kWidth = 150, kHeight = 100;
+    const Places places(kWidth, kHeight);
+    FilterHost host(places.image);
+    ASSERT_EQ(host.Run(CrystallizeMain, Keys(size, 11)), 0);
+    std::set<std::pair<int, int>> points;
+    std::vector<std::pair<int, int>> owner(kWidth * kHeight, {-1, -1});
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        owner[y * kWidth + x] = places.Of(host.result, x, y);
+        if (owner[y * kWidth + x].first >= 0) points.insert(owner[y * kWidth + x]);
+      }
+    }
+    const int squares = (kWidth / size + 1) * (kHeight / size + 1);
+    EXPECT_LE(points.size(), static_cast<std::size_t>(2 * squares)) << size;
+    EXPECT_GT(points.size(), static_cast<std::size_t>(squares)) << size;
+    int pure = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const auto [qx, qy] = owner[y * kWidth + x];
+        if (qx < 0) continue;
+        ++pure;
+        const double mine = std::hypot(qx - x, qy - y);
+        ASSERT_LT(mine, 2.0 * size + 1) << size;
+        for (const auto& [ox, oy] : points) {
+          ASSERT_GE(std::hypot(ox - x, oy - y) + 1.01, mine) << "size " << size << " at " << x << ", " << y;
+        }
+      }
+    }
+    EXPECT_GT(pure, kWidth * kHeight / (size < 10 ? 5 : 2)) << size;
+  }
+}
+
+TEST(Crystallize, ACellSizeThatDividesTheWidthPutsPointsOnTheLastColumn) {
+  const Places places(120, 50);
+  FilterHost host(places.image);
+  ASSERT_EQ(host.Run(CrystallizeMain, Keys(10, 4)), 0);
+  int onLastColumn = 0;
+  for (int y = 0; y < 50; ++y) onLastColumn += places.Of(host.result, 119, y).first == 119;
+  EXPECT_GT(onLastColumn, 10);
+}
+
+TEST(Crystallize, TheRecordedSeedReplaysAndAMovedRectangleMovesTheMosaic) {
+  const Image image = fixture::NoisyImage(140, 110, 3, 8, 6);
+  FilterHost first(image);
+  ASSERT_EQ(first.Run(CrystallizeMain, Keys(9, 12345)), 0);
+  EXPECT_FALSE(first.result == image);
+  FilterHost replay(image);
+  ASSERT_EQ(replay.Run(CrystallizeMain, first.written), 0);
+  EXPECT_TRUE(replay.result == first.result);
+  FilterHost other(image);
+  ASSERT_EQ(other.Run(CrystallizeMain, Keys(9, 54321)), 0);
+  EXPECT_FALSE(other.result == first.result);
+
+  Image padded(160, 125, 3, 8);
+  for (int y = 0; y < 110; ++y) {
+    for (int x = 0; x < 140; ++x) {
+      for (int p = 0; p < 3; ++p) padded.Set(x + 13, y + 7, p, image.Get(x, y, p));
+    }
+  }
+  FilterHost moved(padded);
+  moved.filterRect = Rect(13, 7, 153, 117);
+  ASSERT_EQ(moved.Run(CrystallizeMain, Keys(9, 12345)), 0);
+  for (int y = 0; y < 125; ++y) {
+    for (int x = 0; x < 160; ++x) {
+      const bool inside = x >= 13 && x < 153 && y >= 7 && y < 117;
+      for (int p = 0; p < 3; ++p) {
+        ASSERT_EQ(moved.result.Get(x, y, p), inside ? first.result.Get(x - 13, y - 7, p) : 0) << x << ", " << y;
+      }
+    }
+  }
+}
+
+TEST(Crystallize, TilesOf256AndTheFirstFailureIsTheAnswer) {
+  FilterHost host(fixture::NoisyImage(300, 270, 1, 8));
+  ASSERT_EQ(host.Run(CrystallizeMain, Keys(20, 1)), 0);
+  ASSERT_GE(host.committedTiles.size(), 4u);
+  const abi::Rect16 last = host.committedTiles.back();
+  EXPECT_EQ(last.left, 256);
+  EXPECT_EQ(last.top, 256);
+  EXPECT_EQ(last.right, 300);
+  EXPECT_EQ(last.bottom, 270);
+
+  for (const int failing : {1, 2, 5}) {  // the build's first advance, a band, and a band further down
+    FilterHost failed(fixture::NoisyImage(60, 200, 1, 8));
+    failed.failAdvanceAt = failing + 1;  // the host's own advance after start comes first
+    failed.advanceFailure = -1234;
+    EXPECT_EQ(failed.Run(CrystallizeMain, Keys(10, 1)), -1234) << failing;
+  }
+  FilterHost aborted(fixture::NoisyImage(60, 60, 1, 8));
+  aborted.abortAtQuery = 3;
+  EXPECT_EQ(aborted.Run(CrystallizeMain, Keys(10, 1)), 1);
+  EXPECT_EQ(aborted.Call(CrystallizeMain, 7), -30100);
+}
+
+TEST(CrystallizeThreads, SameBytesForAnyWorkerCount) {
+  const Image image = fixture::NoisyImage(290, 180, 4, 16, 2);
+  auto run = [&](int workers) {
+    OverrideProcessorCount(workers);
+    FilterHost host(image);
+    host.filterRect = Rect(3, 2, 285, 177);
+    EXPECT_EQ(host.Run(CrystallizeMain, Keys(6, 99)), 0);
+    OverrideProcessorCount(0);
+    return host.result;
+  };
+  const Image one = run(1);
+  EXPECT_TRUE(run(2) == one);
+  EXPECT_TRUE(run(7) == one);
+}
+
+// Through the module and the stand-in editor: a run from the menu draws its seed, and its record replays it.
+TEST(CrystallizeModule, TheRecordReplaysAtEveryDepth) {
+  LUMENVALE_REQUIRE_PLUGIN("Crystallize");
+  auto& h = standin::test::Module();
+  for (const int depth : {8, 16, 32}) {
+    const standin::Document original = standin::test::Noise(standin::ImageMode::RGB, depth, 90, 70, 0, 8);
+    standin::Document doc = original;
+    const auto run = h.Filter("Crystallize", doc, {"ClSz=8"});
+    ASSERT_TRUE(run.Ok()) << run.result;
+    EXPECT_FALSE(doc.planes == original.planes);
+    standin::Document again = original;
+    ASSERT_TRUE(h.Replay("Crystallize", again, run.recorded).Ok());
+    EXPECT_TRUE(again.planes == doc.planes) << depth;
+  }
+}
+
+}  // namespace
+}  // namespace Project

@@ -1,0 +1,216 @@
+#include "filters/shear/shear.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "filters/common/processor_count.h"
+#include "filters/fixture/filter_host.h"
+#include "filters/fixture/images.h"
+
+namespace Project {
+namespace {
+
+using fixture::FilterHost;
+using fixture::Image;
+using fixture::Integer;
+using fixture::Script;
+using Points = std::vector<std::pair<double, double>>;
+
+constexpr std::int16_t kSilent = 2;
+constexpr std::int16_t kShowDialog = 1;
+
+fixture::ScriptValue Areas(const char* code) {
+  char name[5] = {};
+  std::memcpy(name, code, 4);
+  return fixture::ScriptValue{abi::MakeFourCC("UndA"), abi::MakeFourCC("enum"), abi::MakeFourCC(name),
+                              abi::MakeFourCC("UndA")};
+}
+
+Script ShearScript(const Points& points, const char* areas, int first, int last) {
+  Script script;
+  fixture::AppendPoints(script, "ShrP", points);
+  script.push_back(Areas(areas));
+  script.push_back(Integer("ShrS", first));
+  script.push_back(Integer("ShrE", last));
+  return script;
+}
+
+const Points kStraight{{0, 1}, {0, 128}};
+
+TEST(Shear, DefaultCurveReturnsTheImageByteForByteOverSeveralBands) {
+  for (const int depth : {8, 16, 32}) {
+    for (const char* areas : {"WrpA", "RptE"}) {
+      FilterHost host(fixture::NoisyImage(5000, 110, 3, depth));
+      host.filterRect = abi::Rect16{3, 7, 3 + 100, 7 + 4990};  // bands of 32 rows
+      ASSERT_EQ(host.Run(ShearMain, ShearScript(kStraight, areas, 0, 1)), 0);
+      EXPECT_TRUE(host.result == host.original) << depth << " " << areas;
+      EXPECT_GE(host.committedTiles.size(), 4u);
+    }
+  }
+}
+
+// Heights that divide 128 sample the box curve at its last row, 128.
+TEST(Shear, ShortImagesSampleTheBoxCurveAndStayExact) {
+  for (const int height : {1, 2, 4, 8, 16, 32, 64, 100, 127}) {
+    FilterHost host(fixture::NoisyImage(40, height, 1, 8));
+    ASSERT_EQ(host.Run(ShearMain, ShearScript(kStraight, "RptE", 0, 1)), 0) << height;
+    EXPECT_TRUE(host.result == host.original) << height;
+  }
+}
+
+// (0, 1) to (64, 128): the bottom row moves half the height to the right, the rows in between linearly less.
+TEST(Shear, StraightSlopeMovesTheBottomRowHalfTheHeight) {
+  constexpr int kWidth = 300, kHeight = 160;
+  FilterHost host(fixture::PositionImage(kWidth, kHeight));
+  ASSERT_EQ(host.Run(ShearMain, ShearScript({{0, 1}, {64, 128}}, "RptE", 0, 1)), 0);
+  double worst = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    const double shift = kHeight / 2.0 * y / (kHeight - 1);
+    for (int x = 0; x < kWidth; ++x) {
+      ASSERT_EQ(host.result.Get(x, y, 1), y);  // rows never move
+      const double source = x - shift;
+      if (source < 1 || source > kWidth - 2) continue;
+      worst = std::max(worst, std::abs(host.result.Get(x, y, 0) - source));
+    }
+  }
+  EXPECT_LT(worst, 0.01);
+}
+
+// The spline's 2 is 131070, so a constant offset comes out a hair short of whole pixels.
+TEST(Shear, ConstantOffsetWrapsOrRepeatsTheEdge) {
+  constexpr int kWidth = 90, kHeight = 128;  // 20 box units are 20 pixels here
+  for (const char* areas : {"WrpA", "RptE"}) {
+    FilterHost host(fixture::PositionImage(kWidth, kHeight));
+    ASSERT_EQ(host.Run(ShearMain, ShearScript({{20, 1}, {20, 128}}, areas, 0, 1)), 0);
+    const bool wrap = std::strcmp(areas, "WrpA") == 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        if (x >= 18 && x <= 21) continue;  // the seam, where the cubic reaches over the edge
+        const double source = wrap ? (x - 20 + kWidth) % kWidth : std::max(x - 20, 0);
+        ASSERT_NEAR(host.result.Get(x, y, 0), source, 0.01) << areas << " " << x << ", " << y;
+      }
+    }
+  }
+}
+
+// A spline segment over 30000 rows is 30000 x 65536 long in 16.16, beyond 32 bits.
+TEST(Shear, TallImagesKeepTheSplineIn64Bits) {
+  constexpr int kHeight = 30000;
+  FilterHost host(Image(1, kHeight, 1, 8));
+  ASSERT_EQ(host.Begin(ShearMain, ShearScript({{0, 1}, {64, 128}}, "RptE", 0, 1), kSilent), 0);
+  const ShearEngine& engine = *CurrentShearEngine();
+  for (const int row : {0, 1000, 15000, 29999}) {
+    const double want = -(kHeight / 2.0) * row / (kHeight - 1);
+    EXPECT_NEAR(engine.displacement[static_cast<std::size_t>(row) + 1] / 65536.0, want, 0.5) << row;
+  }
+  EXPECT_EQ(host.Call(ShearMain, 5), 0);
+}
+
+TEST(Shear, BandsHoldAbout262144Pixels) {
+  for (const auto& [width, band] : {std::pair{4095, 64}, std::pair{4096, 32}, std::pair{100, 100}}) {
+    FilterHost host(Image(width, 100, 1, 8));
+    ASSERT_EQ(host.Begin(ShearMain, ShearScript(kStraight, "WrpA", 0, 1), kSilent), 0);
+    EXPECT_EQ(CurrentShearEngine()->bandHeight, band) << width;
+    EXPECT_EQ(host.record.outRect.bottom - host.record.outRect.top, band) << width;
+    EXPECT_EQ(host.Call(ShearMain, 5), 0);
+  }
+}
+
+TEST(Shear, PointsThatCannotMakeACurveAreRefusedAtPrepare) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    Points points;
+    int first, last, height;
+  };
+  const Case cases[] = {
+      {"one point", {{0, 1}}, 0, 0, 200},
+      {"first not before last", {{0, 1}, {5, 60}, {0, 128}}, 2, 1, 200},
+      {"negative position", {{0, -3}, {0, 128}}, 0, 1, 200},
+      {"not a number", {{0, 1}, {0, nan}}, 0, 1, 200},
+      {"not increasing", {{0, 1}, {3, 90}, {0, 90}}, 0, 2, 200},
+      {"beyond the box on a short image", {{0, 1}, {0, 200}}, 0, 1, 100},
+  };
+  for (const Case& c : cases) {
+    FilterHost host(fixture::NoisyImage(30, c.height, 1, 8));
+    EXPECT_EQ(host.Run(ShearMain, ShearScript(c.points, "WrpA", c.first, c.last)), -50) << c.what;
+    EXPECT_TRUE(host.result == host.original) << c.what;
+  }
+  // Tall enough, positions beyond 128 only rescale the curve.
+  FilterHost tall(fixture::NoisyImage(30, 200, 1, 8));
+  EXPECT_EQ(tall.Run(ShearMain, ShearScript({{0, 1}, {0, 200}}, "WrpA", 0, 1)), 0);
+}
+
+// 60 points are cut to 50; a last point of 59 is pinned to 49.
+TEST(Shear, LongScriptsAreCutAndTheirIndicesPinned) {
+  Points points;
+  for (int i = 0; i < 60; ++i) points.emplace_back(i % 2 ? 4 : -4, 1 + 2 * i);
+  FilterHost host(fixture::NoisyImage(60, 150, 1, 8));
+  ASSERT_EQ(host.Run(ShearMain, ShearScript(points, "WrpA", 0, 59)), 0);
+  ShearParams stored{};
+  std::memcpy(&stored, *host.record.parameters, sizeof stored);
+  EXPECT_EQ(stored.count, 50);
+  EXPECT_EQ(stored.last, 49);
+  EXPECT_FALSE(host.result == host.original);
+  int written = 0;
+  for (const auto& entry : host.written) {
+    double h = 0, v = 0;
+    if (fixture::ReadPoint(entry, &h, &v)) ++written;
+  }
+  EXPECT_EQ(written, 50);
+}
+
+TEST(ShearThreads, SameBytesForAnyWorkerCountAndTheDescriptorReplaysIt) {
+  const Image image = fixture::NoisyImage(200, 300, 3, 8);
+  const Script script = ShearScript({{0, 1}, {30, 40}, {-25, 90}, {10, 128}}, "WrpA", 0, 3);
+  auto run = [&](int workers, const Script& s) {
+    OverrideProcessorCount(workers);
+    FilterHost host(image);
+    EXPECT_EQ(host.Run(ShearMain, s), 0);
+    OverrideProcessorCount(0);
+    return std::pair{host.result, host.written};
+  };
+  const auto [one, written] = run(1, script);
+  EXPECT_FALSE(one == image);
+  EXPECT_TRUE(run(3, script).first == one);
+  EXPECT_TRUE(run(700, script).first == one);
+  EXPECT_TRUE(run(2, written).first == one);
+}
+
+TEST(Shear, CancelledDialogAnswersOneAndChangesNothing) {
+  FilterHost host(fixture::NoisyImage(400, 300, 3, 8));
+  EXPECT_EQ(host.Run(ShearMain, ShearScript(kStraight, "WrpA", 0, 1), kShowDialog), 1);
+  EXPECT_TRUE(host.result == host.original);
+  EXPECT_GE(host.record.outRect.top, host.record.outRect.bottom);
+}
+
+TEST(Shear, InsertedPointsKeepTheirOrder) {
+  FilterHost host(fixture::NoisyImage(64, 64, 1, 8));
+  ASSERT_EQ(host.Run(ShearMain, ShearScript(kStraight, "WrpA", 0, 1)), 0);
+  ShearEngine& engine = *CurrentShearEngine();
+  engine.count = 2;
+  engine.first = 0;
+  engine.last = 1;
+  engine.vertical[0] = 1;
+  engine.vertical[1] = 128;
+  engine.horizontal[0] = engine.horizontal[1] = 0;
+  engine.curveBoxOrigin = 10;
+  std::int16_t remembered = -1;
+  ASSERT_TRUE(ShearInsertPoint(&engine, 80, 74, &remembered));  // box row 64, 16 to the right
+  EXPECT_EQ(remembered, 1);
+  EXPECT_EQ(engine.count, 3);
+  EXPECT_EQ(engine.last, 2);
+  EXPECT_EQ(engine.vertical[1], 64);
+  EXPECT_EQ(engine.horizontal[1], 16 * 65536);
+  EXPECT_EQ(engine.vertical[2], 128);
+  EXPECT_NEAR(engine.boxCurve[64] / 65536.0, 16, 0.01);
+  EXPECT_FALSE(ShearInsertPoint(&engine, 80, 5, &remembered));  // above the box
+}
+
+}  // namespace
+}  // namespace Project
