@@ -171,3 +171,22 @@ TEST(RunnerCli, FilterWritesWhatTheEditorMakesAndPrintsALineThatReplaysIt) {
 
 }  // namespace
 }  // namespace standin::test
+
+namespace standin::test {
+namespace {
+
+TEST(RunnerCli, ExportPathsCopiesThePathTextAsItComes) {
+  LUMENVALE_REQUIRE_PLUGIN("StrokecraftExport");
+  LUMENVALE_REQUIRE_PLUGIN("BMP");
+  TemporaryFolder folder;
+  const std::string path = (Samples() / "triangle.path").string();
+  const Outcome outcome = RunRunner(
+      "export-paths '" + (Samples() / "grid.bmp").string() + "' out.sk --path 'Tri=" + path + "' PthS=AllP", folder);
+  ASSERT_EQ(outcome.exit, 0) << outcome.err;
+  const std::string written = Slurp(folder / "out.sk");
+  EXPECT_NE(written.find(Slurp(path)), std::string::npos) << written;
+  EXPECT_EQ(written.find('\n'), std::string::npos) << "lines end in CR only";
+}
+
+}  // namespace
+}  // namespace standin::test
