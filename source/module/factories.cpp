@@ -23,6 +23,7 @@
 #include "formats/bmp/bmp_plugin.h"
 #include "formats/iff/iff_plugin.h"
 #include "formats/openexr/exr_plugin.h"
+#include "formats/pathexport/path_export_plugin.h"
 #include "formats/targa/targa_plugin.h"
 #include "host/plugin/plugin_factories.h"
 
@@ -84,6 +85,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
 
 Tarvo::CLumenvaleExport* MakeExportPlugin(std::int32_t number) {
   switch (number) {
+    case 30:
+      return new Project::PExportPathsToStrokecraft;
     default:
       return nullptr;
   }
