@@ -8,7 +8,9 @@
 #include "filters/crystallize/p_filter_crystallize.h"
 #include "filters/deinterlace/p_filter_deinterlace.h"
 #include "filters/displace/p_filter_displace.h"
+#include "filters/fibers/p_filter_fibers.h"
 #include "filters/hsbhsl/p_filter_hsbhsl.h"
+#include "filters/lensflare/p_filter_lens_flare.h"
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/polar/p_filter_polar.h"
 #include "filters/radialblur/p_filter_radial_blur.h"
@@ -54,8 +56,12 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterDeinterlace;
     case 11:
       return new Project::PFilterDisplace;
+    case 13:
+      return new Project::PFilterFibers;
     case 14:
       return new Project::PFilterHSBHSL;
+    case 15:
+      return new Project::PFilterLensFlare;
     case 17:
       return new Project::PFilterRadialBlur;
     case 18:
