@@ -98,6 +98,7 @@ void FreeProfiles(LensFlareEngine& engine) {
     buffer->clear();
     buffer->shrink_to_fit();
   }
+  engine.profileUsed = 0;
 }
 
 void Parameters(LensFlareEngine& engine) {
@@ -258,6 +259,7 @@ std::int16_t RenderLensFlare(LensFlareEngine& engine, const FlareRenderTarget& t
     engine.green.assign(length, 0);
     engine.blue.assign(length, 0);
     engine.spare.assign(length, 0);
+    engine.profileUsed = 0;
   } catch (const std::bad_alloc&) {
     FreeProfiles(engine);
     engine.result = kResultOutOfMemory;

@@ -140,6 +140,24 @@ TEST(LensFlare, RefusesWhatItCannotDraw) {
   EXPECT_EQ(grey.Call(LensFlareMain, 6), -30100);
 }
 
+TEST(LensFlare, DialogPreviewFitsAndCancelAnswersOne) {
+  StoreParameters(kLensFlareDefaults);
+  FilterHost host(fixture::NoisyImage(600, 300, 3, 8));
+  host.filterRect = Rect(0, 0, 600, 300);
+  ASSERT_EQ(host.Begin(LensFlareMain, {}, 1), 0);
+  // The whole image, reduced by the smallest whole factor that fits 256 x 256.
+  EXPECT_EQ(host.record.inputRate, 3 * 65536);
+  EXPECT_EQ(host.record.inRect.right - host.record.inRect.left, 200);
+  EXPECT_EQ(host.record.inRect.bottom - host.record.inRect.top, 100);
+  // This host shows no dialog: it is cancelled, which this filter answers with 1, and nothing more is asked for.
+  EXPECT_EQ(host.Call(LensFlareMain, 4), 1);
+  EXPECT_EQ(host.record.inRect.bottom, host.record.inRect.top);
+  EXPECT_EQ(host.record.outRect.bottom, host.record.outRect.top);
+  EXPECT_EQ(host.Call(LensFlareMain, 5), 0);
+  EXPECT_FALSE(CurrentLensFlareEngine()->showDialog);
+  EXPECT_EQ(CurrentLensFlareEngine()->workers, nullptr);
+}
+
 TEST(LensFlare, ProfileLengthFollowsWidthAndBrightness) {
   EXPECT_EQ(LensFlareProfileLength(1000, 1.0f), 16000);
   EXPECT_EQ(LensFlareProfileLength(1000, 0.1f), 16000);
