@@ -44,7 +44,7 @@ void KeepFirst(std::int16_t& status, std::int16_t next) {
 bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token, std::int16_t* status) {
   auto& engine = *static_cast<LensFlareEngine*>(block);
   abi::FilterRecord& record = *engine.record;
-  if (descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog)) engine.showDialog = true;
+  engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
   LensFlareParams params = LoadParameters(record, kLensFlareDefaults);
   const abi::ReadDescriptorProcs& procs = *descriptor->readProcs;
   abi::DescriptorKey key = 0;
