@@ -5,6 +5,7 @@
 #include "module/factories.h"
 
 #include "cropphotos/p_filter_crop_photos.h"
+#include "filters/colorhalftone/p_filter_color_halftone.h"
 #include "filters/crystallize/p_filter_crystallize.h"
 #include "filters/deinterlace/p_filter_deinterlace.h"
 #include "filters/displace/p_filter_displace.h"
@@ -12,10 +13,12 @@
 #include "filters/hsbhsl/p_filter_hsbhsl.h"
 #include "filters/lensflare/p_filter_lens_flare.h"
 #include "filters/pinch/p_filter_pinch.h"
+#include "filters/pointillize/p_filter_pointillize.h"
 #include "filters/polar/p_filter_polar.h"
 #include "filters/radialblur/p_filter_radial_blur.h"
 #include "filters/ripple/p_filter_ripple.h"
 #include "filters/shear/p_filter_shear.h"
+#include "filters/smartblur/p_filter_smart_blur.h"
 #include "filters/spherize/p_filter_spherize.h"
 #include "filters/tiles/p_filter_tiles.h"
 #include "filters/twirl/p_filter_twirl.h"
@@ -48,6 +51,8 @@ Tarvo::CLumenvaleFormat* MakeFormatPlugin(std::int32_t number) {
 
 Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
   switch (number) {
+    case 7:
+      return new Project::PFilterColorHalftone;
     case 8:
       return new Project::PFilterCropPhotos;
     case 9:
@@ -68,10 +73,14 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterRipple;
     case 19:
       return new Project::PFilterPinch;
+    case 20:
+      return new Project::PFilterPointillize;
     case 21:
       return new Project::PFilterPolar;
     case 22:
       return new Project::PFilterShear;
+    case 23:
+      return new Project::PFilterSmartBlur;
     case 24:
       return new Project::PFilterSpherize;
     case 25:

@@ -1,6 +1,9 @@
 #include "formats/iff/iff_format.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cstring>
 
@@ -334,6 +337,31 @@ TEST(IffFormat, WritingRefusesWhatThePlatformCannotHold) {
   EXPECT_EQ(ByteReader(std::span(written).subspan(8, 4)).U32BE(), FourCC("ILBM"));
 }
 
+TEST(IffFormat, AFullDiskIsAFailedSave) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  for (const char* platform : {"Amga", "Maya"}) {
+    const Document big = MakeDocument(Mode::Rgb, 600, 300);
+    std::int16_t result = 1;
+    const Bytes whole = Save(big, platform, result);
+    ASSERT_EQ(result, 0);
+    for (rlim_t limit : {rlim_t{10}, rlim_t{5000}, rlim_t{131'072}, rlim_t{whole.size() - 1}}) {
+      TempFile out;
+      rlimit small = old;
+      small.rlim_cur = limit;
+      setrlimit(RLIMIT_FSIZE, &small);
+      FakeHost host(&IffMain);
+      Document document = big;
+      const auto keys = Platform(platform);
+      const std::int16_t saved = host.Write(out.descriptor(), document, &keys);
+      setrlimit(RLIMIT_FSIZE, &old);
+      EXPECT_NE(saved, 0) << platform << " " << limit;
+    }
+  }
+  std::signal(SIGXFSZ, SIG_DFL);
+}
+
 TEST(IffFormat, TruncatedFilesFailCleanly) {
   for (const char* platform : {"Amga", "Maya"}) {
     for (Mode mode : {Mode::Indexed, Mode::Rgb}) {
@@ -348,6 +376,33 @@ TEST(IffFormat, TruncatedFilesFailCleanly) {
         if (std::string(platform) == "Amga" && length + 1 < file.size()) {
           EXPECT_NE(result, 0) << length;
         }
+      }
+    }
+  }
+}
+
+// Damaged files: random bytes changed in valid files of both layouts give a result, never a crash or a hang.
+TEST(IffFormat, DamagedFilesGiveAResult) {
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  for (const char* platform : {"Amga", "Maya"}) {
+    std::int16_t result = 1;
+    const Bytes file = Save(MakeDocument(Mode::Rgb, 70, 9, 4), platform, result);
+    ASSERT_EQ(result, 0);
+    for (int round = 0; round < 400; ++round) {
+      Bytes damaged = file;
+      const int changes = 1 + static_cast<int>(next() % 4);
+      for (int i = 0; i < changes; ++i) {
+        const std::size_t at = next() % damaged.size();
+        damaged[at] = static_cast<std::uint8_t>(round % 3 == 0 ? 0xFF : next());
+      }
+      const Document document = OpenWith(&IffMain, damaged, result);
+      if (result == 0) {
+        EXPECT_GT(document.rows, 0);
+        EXPECT_GT(document.columns, 0);
       }
     }
   }
