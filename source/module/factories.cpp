@@ -10,6 +10,7 @@
 #include "filters/displace/p_filter_displace.h"
 #include "filters/fibers/p_filter_fibers.h"
 #include "filters/hsbhsl/p_filter_hsbhsl.h"
+#include "filters/mezzotint/p_filter_mezzotint.h"
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/polar/p_filter_polar.h"
 #include "filters/radialblur/p_filter_radial_blur.h"
@@ -59,6 +60,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterFibers;
     case 14:
       return new Project::PFilterHSBHSL;
+    case 16:
+      return new Project::PFilterMezzotint;
     case 17:
       return new Project::PFilterRadialBlur;
     case 18:
