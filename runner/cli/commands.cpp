@@ -133,7 +133,7 @@ standin::RunResult Run(Context& context, const PluginSpec& plugin, Document& doc
   } catch (const std::exception& e) {
     throw Failure(std::string(plugin.title) + " failed: " + e.what() + ".");
   }
-  if (!result.Ok()) FailWith(plugin.title, result, context.interrupt);
+  if (!result.Ok()) FailWith(context, plugin, plugin.title, result);
   if (context.interrupt && context.interrupt->load()) throw Interrupted();
   return result;
 }
@@ -262,7 +262,7 @@ void ExportPathsCommand(Context& context, const DocumentOptions& options, const 
   } catch (const std::exception& e) {
     throw Failure(std::string(plugin.title) + " failed: " + e.what() + ".");
   }
-  if (!result.Ok()) FailWith("the path export to " + out, result, context.interrupt);
+  if (!result.Ok()) FailWith(context, plugin, "the path export to " + out, result);
   if (!fs::exists(file.Temporary())) throw Failure("the path export wrote no file " + out + ".");
   file.Commit();
 }

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -47,28 +49,48 @@ void AddDefaultDepth(const standin::PluginSpec& format, const Document& doc, sta
   }
 }
 
+// A format that cannot hold the document's depth gets the nearest depth it holds (floats for OpenEXR, bytes for
+// BMP), converted as --depth converts.
+void FitDepth(const standin::PluginSpec& format, Document& doc) {
+  const auto& depths = format.accepts.depths;
+  if (depths.empty() || std::find(depths.begin(), depths.end(), doc.depth) != depths.end()) return;
+  int chosen = 0;
+  for (int depth : depths)
+    if (depth >= 8 && (chosen == 0 || std::abs(depth - doc.depth) < std::abs(chosen - doc.depth))) chosen = depth;
+  if (chosen == 0) return;
+  try {
+    standin::ConvertDepth(doc, chosen);
+  } catch (const std::invalid_argument&) {
+    // Left for the format to refuse in its own words.
+  }
+}
+
 }  // namespace
 
+// The temporary file keeps OUT's own name, in a hidden folder beside it: a plug-in that writes its file's name
+// into the file (the path export's title) then writes OUT's name.
 OutputFile::OutputFile(fs::path out) : out_(std::move(out)) {
   std::random_device random;
   const auto folder = out_.has_parent_path() ? out_.parent_path() : fs::path(".");
   std::string name = ".";
   name += out_.filename().string();
   name += ".part-" + std::to_string(getpid()) + "-" + std::to_string(random() % 1000000);
-  name += out_.extension().string();
-  temporary_ = folder / name;
+  folder_ = folder / name;
+  std::error_code error;
+  if (!fs::create_directory(folder_, error) || error)
+    throw Failure("cannot write beside " + out_.string() + ": " + error.message() + ".");
+  temporary_ = folder_ / out_.filename();
 }
 
 OutputFile::~OutputFile() {
-  if (committed_) return;
   std::error_code ignored;
-  fs::remove(temporary_, ignored);
+  fs::remove_all(folder_, ignored);
 }
 
 void OutputFile::Commit() {
   std::error_code error;
   fs::rename(temporary_, out_, error);
-  if (error) throw Failure("cannot write " + out_.string() + ": " + error.message());
+  if (error) throw Failure("cannot write " + out_.string() + ": " + error.message() + ".");
   committed_ = true;
 }
 
@@ -101,8 +123,11 @@ std::shared_ptr<standin::Descriptor> ParseKeys(const standin::PluginSpec& plugin
   return descriptor;
 }
 
-void FailWith(const std::string& who, const standin::RunResult& run, const std::atomic<bool>* interrupt) {
-  if (interrupt && interrupt->load()) throw Interrupted();
+void FailWith(Context& context, const standin::PluginSpec& plugin, const std::string& who,
+              const standin::RunResult& run) {
+  if (context.interrupt && context.interrupt->load()) throw Interrupted();
+  if (run.result > 0 && context.host->About(plugin.name) != 0)
+    throw Failure(std::string(plugin.title) + " is not in this build of the module.");
   throw Failure(who + " failed: " + standin::DescribeResult(run.result) + ".");
 }
 
@@ -129,7 +154,7 @@ Document LoadDocument(Context& context, const fs::path& path) {
   } catch (const std::exception& e) {
     throw Failure(std::string(e.what()) + ".");
   }
-  if (!open.run.Ok()) FailWith(std::string(format.title) + " reading " + path.string(), open.run, context.interrupt);
+  if (!open.run.Ok()) FailWith(context, format, std::string(format.title) + " reading " + path.string(), open.run);
   return std::move(open.document);
 }
 
@@ -147,6 +172,7 @@ void SaveDocument(Context& context, Document& doc, const fs::path& out) {
   const auto& format = FormatFor(out);
   standin::FormatOptions options;
   options.descriptor = ParseKeys(format, format.keys, context.saveKeys);
+  FitDepth(format, doc);
   AddDefaultDepth(format, doc, *options.descriptor);
   options.interrupt = context.interrupt;
   ProgressBar bar("Saving " + out.filename().string());
@@ -157,7 +183,7 @@ void SaveDocument(Context& context, Document& doc, const fs::path& out) {
   } catch (const std::exception& e) {
     throw Failure(std::string(e.what()) + ".");
   }
-  if (!run.Ok()) FailWith(std::string(format.title) + " writing " + out.string(), run, context.interrupt);
+  if (!run.Ok()) FailWith(context, format, std::string(format.title) + " writing " + out.string(), run);
   if (context.interrupt && context.interrupt->load()) throw Interrupted();
   file.Commit();
 }

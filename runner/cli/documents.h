@@ -25,7 +25,7 @@ class OutputFile {
   void Commit();
 
  private:
-  std::filesystem::path out_, temporary_;
+  std::filesystem::path out_, folder_, temporary_;
   bool committed_ = false;
 };
 
@@ -43,7 +43,8 @@ struct Context {
 standin::Document LoadDocument(Context& context, const std::filesystem::path& path);
 void SaveDocument(Context& context, standin::Document& doc, const std::filesystem::path& out);
 
-// Words a plug-in's failure as one sentence.
-[[noreturn]] void FailWith(const std::string& who, const standin::RunResult& run, const std::atomic<bool>* interrupt);
+// Words a plug-in's failure as one sentence; an entry without a plug-in behind it is named as such.
+[[noreturn]] void FailWith(Context& context, const standin::PluginSpec& plugin, const std::string& who,
+                           const standin::RunResult& run);
 
 }  // namespace runner

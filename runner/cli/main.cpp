@@ -46,8 +46,9 @@ int main(int argc, char** argv) {
   int depth = 0;
   double ppi = 0;
   auto documentOptions = [&](CLI::App* command) {
-    command->add_option("--open", openKeys, "a format key for opening, KEY=VALUE");
-    command->add_option("--save", saveKeys, "a format key for saving, KEY=VALUE");
+    // Each repeatable option takes one word, so that KEY=VALUE words after it stay the command's own.
+    command->add_option("--open", openKeys, "a format key for opening, KEY=VALUE")->allow_extra_args(false);
+    command->add_option("--save", saveKeys, "a format key for saving, KEY=VALUE")->allow_extra_args(false);
     command->add_option("--rect", rect, "the filter rectangle LEFT,TOP,RIGHT,BOTTOM");
     command->add_option("--mask", options.mask, "a grey image of the same size as the selection");
     command->add_option("--interpolation", options.interpolation, "nearest, bilinear or bicubic")

@@ -51,6 +51,12 @@ AdvanceState::Request AdvanceState::ReadRequest(Stream stream) const {
   return request;
 }
 
+bool AdvanceState::Unchanged(const Delivery& delivery, const Request& request) {
+  Request clipped = delivery.request;
+  clipped.rect = delivery.rect;
+  return delivery.valid && (delivery.request == request || clipped == request);
+}
+
 bool AdvanceState::AnythingRequested() const {
   return !ReadRequest(Stream::Input).rect.Empty() || !ReadRequest(Stream::Output).rect.Empty() ||
          !ReadRequest(Stream::Mask).rect.Empty();
@@ -78,7 +84,9 @@ void AdvanceState::Commit() {
 }
 
 int16_t AdvanceState::Advance() {
-  Commit();
+  // An output whose request is unchanged keeps its buffer, so its commit can wait for the next change or the end;
+  // a preview that asks for the whole output at every row then costs no copy per row.
+  if (!Unchanged(output_, ReadRequest(Stream::Output))) Commit();
   Deliver(Stream::Input, input_);
   Deliver(Stream::Output, output_);
   Deliver(Stream::Mask, mask_);
@@ -104,9 +112,7 @@ void AdvanceState::Deliver(Stream stream, Delivery& delivery) {
     Publish(stream, delivery);
     return;
   }
-  Request clipped = delivery.request;
-  clipped.rect = delivery.rect;
-  if (delivery.valid && (delivery.request == request || clipped == request)) {
+  if (Unchanged(delivery, request)) {
     // Unchanged: keep the buffer and what was written into it.
     Publish(stream, delivery);
     return;

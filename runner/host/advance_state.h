@@ -18,7 +18,7 @@ class AdvanceState {
 
   // Commits the last output, then delivers; answers 0.
   int16_t Advance();
-  // Commits the last output only (after a selector that answered 0).
+  // Commits the last output only (at the end of a run).
   void Commit();
   // Clears what was delivered: a failed advance leaves null pointers.
   void DeliverNothing();
@@ -45,6 +45,7 @@ class AdvanceState {
   };
 
   Request ReadRequest(Stream stream) const;
+  static bool Unchanged(const Delivery& delivery, const Request& request);
   void Deliver(Stream stream, Delivery& delivery);
   void Fill(Stream stream, Delivery& delivery);
   void Publish(Stream stream, const Delivery& delivery);

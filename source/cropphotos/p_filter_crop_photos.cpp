@@ -15,7 +15,15 @@ Tarvo::CString PFilterCropPhotos::GetProcessName() const { return "$$$/CropPhoto
 
 // The settings folder is the shared "Tarvo Filter" one, not the plug-in's own.
 void PFilterCropPhotos::GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) {
-  settingsPath = "$$$/private/CropPhotosFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LTarvo Filter^L2021^LLumenvale";
+  if (IsConsumerEdition()) {
+    settingsPath = "$$$/private/CropPhotosFilter/Prefs/RegPath/Quenlite=Software^LOrsel^LTarvo Filter^LQuenlite";
+    settingsPath.Localize();
+  } else {
+    settingsPath = "$$$/private/CropPhotosFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LTarvo Filter^L";
+    settingsPath.Localize();
+    settingsPath.Append("2021");
+    settingsPath.Append("^LLumenvale");
+  }
   fileName = "$$$/CropPhotosFilter/Prefs/FileName=CropPhotos Filter Prefs.lvp";
 }
 

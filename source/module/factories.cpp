@@ -5,17 +5,20 @@
 #include "module/factories.h"
 
 #include "cropphotos/p_filter_crop_photos.h"
+#include "filters/colorhalftone/p_filter_color_halftone.h"
 #include "filters/crystallize/p_filter_crystallize.h"
 #include "filters/deinterlace/p_filter_deinterlace.h"
 #include "filters/displace/p_filter_displace.h"
 #include "filters/fibers/p_filter_fibers.h"
 #include "filters/hsbhsl/p_filter_hsbhsl.h"
+#include "filters/lensflare/p_filter_lens_flare.h"
 #include "filters/mezzotint/p_filter_mezzotint.h"
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/polar/p_filter_polar.h"
 #include "filters/radialblur/p_filter_radial_blur.h"
 #include "filters/ripple/p_filter_ripple.h"
 #include "filters/shear/p_filter_shear.h"
+#include "filters/smartblur/p_filter_smart_blur.h"
 #include "filters/spherize/p_filter_spherize.h"
 #include "filters/tiles/p_filter_tiles.h"
 #include "filters/twirl/p_filter_twirl.h"
@@ -48,6 +51,8 @@ Tarvo::CLumenvaleFormat* MakeFormatPlugin(std::int32_t number) {
 
 Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
   switch (number) {
+    case 7:
+      return new Project::PFilterColorHalftone;
     case 8:
       return new Project::PFilterCropPhotos;
     case 9:
@@ -60,6 +65,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterFibers;
     case 14:
       return new Project::PFilterHSBHSL;
+    case 15:
+      return new Project::PFilterLensFlare;
     case 16:
       return new Project::PFilterMezzotint;
     case 17:
@@ -72,6 +79,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterPolar;
     case 22:
       return new Project::PFilterShear;
+    case 23:
+      return new Project::PFilterSmartBlur;
     case 24:
       return new Project::PFilterSpherize;
     case 25:

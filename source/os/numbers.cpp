@@ -21,6 +21,8 @@ std::string ToChars(double value, std::size_t room, Format... format) {
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+bool StartsWithSign(std::string_view text) { return !text.empty() && (text.front() == '+' || text.front() == '-'); }
+
 bool StartsWithNoCase(std::string_view text, std::string_view word) {
   if (text.size() < word.size()) return false;
   for (std::size_t i = 0; i < word.size(); ++i) {
@@ -58,24 +60,24 @@ double ParseDouble(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size() && IsSpace(text[at])) ++at;
   bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+  if (StartsWithSign(text.substr(at))) {
     negative = text[at] == '-';
     ++at;
   }
   const std::string_view rest = text.substr(at);
+  const bool hex = StartsWithNoCase(rest, "0x");
+  const std::string_view digits = hex ? rest.substr(2) : rest;
+  // The digit parser would take a second sign; the number has only the one already read.
+  if (StartsWithSign(digits)) return negative ? -0.0 : 0.0;
   double value = 0;
-  if (StartsWithNoCase(rest, "0x")) {
-    const auto result = std::from_chars(rest.data() + 2, rest.data() + rest.size(), value, std::chars_format::hex);
-    if (result.ec == std::errc::invalid_argument) value = 0;  // "0x" alone reads as the 0 before it
-  } else {
-    const auto result = std::from_chars(rest.data(), rest.data() + rest.size(), value, std::chars_format::general);
-    if (result.ec == std::errc::invalid_argument) value = 0;
-    if (result.ec == std::errc::result_out_of_range) {
-      // Overflow gives infinity and underflow zero or a subnormal, as the C library does in its classic locale.
-      static const locale_t classic = newlocale(LC_ALL_MASK, "C", nullptr);
-      const std::string number(rest.substr(0, static_cast<std::size_t>(result.ptr - rest.data())));
-      value = strtod_l(number.c_str(), nullptr, classic);
-    }
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value,
+                                      hex ? std::chars_format::hex : std::chars_format::general);
+  if (result.ec == std::errc::invalid_argument) value = 0;  // "0x" alone reads as the 0 before it
+  if (result.ec == std::errc::result_out_of_range) {
+    // Overflow gives infinity and underflow zero or a subnormal, as the C library does in its classic locale.
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", nullptr);
+    const std::string number(rest.substr(0, static_cast<std::size_t>(result.ptr - rest.data())));
+    value = strtod_l(number.c_str(), nullptr, classic);
   }
   return negative ? -value : value;
 }

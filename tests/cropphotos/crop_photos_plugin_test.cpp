@@ -351,6 +351,7 @@ TEST(CropPhotosAccuracy, RandomOnePhotoScansSweep) {
   };
   const Group groups[] = {{{72, 100, 150, 200}, 28, 4.0, 3.0}, {{300}, 4, 2.5, 5.0}, {{600}, 2, 1.6, 5.0}};
   for (const Group& group : groups) {
+    std::vector<double> errors;
     for (int scan = 0; scan < group.scans; ++scan) {
       const double ppi = group.resolutions[std::size_t(scan) % group.resolutions.size()];
       const double w = random.Between(1.5, group.largestInches) * ppi,
@@ -387,7 +388,11 @@ TEST(CropPhotosAccuracy, RandomOnePhotoScansSweep) {
       EXPECT_LE(worst, group.worstCorner) << ppi << " ppi, scan " << scan << ", " << degrees << " degrees";
       EXPECT_LE(tiltError, 0.5) << ppi << " ppi, scan " << scan << ", " << degrees << " degrees";
       EXPECT_TRUE(IsRectangle(quads[0]));
+      errors.push_back(worst);
     }
+    std::sort(errors.begin(), errors.end());
+    const double median = errors[errors.size() / 2];
+    EXPECT_LT(median, group.worstCorner < 4 ? 1.3 : 2.2) << group.resolutions.front() << " ppi and up";
   }
 }
 

@@ -246,6 +246,29 @@ TEST(Diffusion, ConductionAndOneIteration) {
   }
 }
 
+TEST(Diffusion, RunsInTheDriverWhenRaisedAndGrowsWithTheTransparencyPlane) {
+  MemoryHost host;
+  const std::int64_t ports = MemoryHost::LivePorts();
+  {
+    const IntRect rect{0, 0, 200, 260};
+    auto source = host.Image(
+        1, rect, [](int, int x, int y) -> std::uint8_t { return x >= 40 && x < 220 && y >= 30 && y < 170 ? 50 : 230; });
+    auto transparency = host.Image(1, rect, [](int, int x, int) -> std::uint8_t { return x == 0 ? 254 : 255; });
+    cp::CropContext context;
+    cp::InitCropContext(context, source.get(), transparency.get(), rect, false, 72, host.Callbacks());
+    context.diffusionIterations = 2;
+    ASSERT_EQ(context.makeWorkImage(1, context.workRect, context.portSuite, &context.diffusedImage), Status::Ok);
+    cp::QuadList quads;
+    ASSERT_EQ(cp::FindPhotos(context, quads, nullptr), Status::Ok);
+    EXPECT_EQ(context.diffusedImage->ChannelCount(), 2);
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_NEAR(quads.front().corner[0].x, 40, 1.0);
+    EXPECT_NEAR(quads.front().corner[2].y, 169, 1.0);
+    cp::DestroyCropContext(context);
+  }
+  EXPECT_EQ(MemoryHost::LivePorts(), ports);
+}
+
 TEST(Threshold, KeepsOnlyStrengthsAboveIt) {
   MemoryHost host;
   const IntRect rect{0, 0, 3, 300};

@@ -62,6 +62,23 @@ TEST(FilterDriver, KeepsABufferWhoseRequestDidNotChange) {
   EXPECT_EQ(probe.Log().inputBuffers, 1) << "the whole input was asked for at every tile";
 }
 
+TEST(FilterDriver, AWholeOutputWrittenATileAtATimeIsCommittedWhole) {
+  Probe probe;
+  const Rect rect{3, 2, 45, 33};
+  const Document before = Noise(ImageMode::RGB, 8, 50, 40);
+  Document doc = before;
+  RunOptions options;
+  options.rect = rect;
+  for (bool advanceFirst : {false, true}) {
+    doc = before;
+    std::vector<std::string> keys = {"Tile=8", "WhOu"};
+    if (advanceFirst) keys.push_back("AdvF");
+    ASSERT_TRUE(probe.Run(doc, keys, options).Ok());
+    ExpectInvertedInside(before, doc, rect);
+    EXPECT_EQ(probe.Log().inputBuffers, 1);
+  }
+}
+
 TEST(FilterDriver, AppliesTheSelectionWhenAutoMaskStaysOn) {
   Probe probe;
   Document doc = MakeDocument(ImageMode::Grey, 8, 4, 1);

@@ -36,13 +36,14 @@ class Probe {
   Host& Editor() { return host_; }
   const ProbeLog& Log() const { return *log_(); }
 
-  // Keys: "Tile=16", "Edge=-2", "Rate=131072", "Grow=1", "AdvF", "WhIn", "NoAutoMask", "Copy", "FSel=4", "FCod=-108".
+  // Keys: "Tile=16", "Edge=-2", "Rate=131072", "Grow=1", "AdvF", "WhIn", "WhOu", "NoAutoMask", "Copy", "FSel=4",
+  // "FCod=-108".
   static std::shared_ptr<Descriptor> Keys(const std::vector<std::string>& words) {
     auto d = std::make_shared<Descriptor>();
     for (const auto& word : words) {
       const auto eq = word.find('=');
       const std::string key = word.substr(0, eq);
-      if (key == "AdvF" || key == "WhIn") {
+      if (key == "AdvF" || key == "WhIn" || key == "WhOu") {
         d->Put(FourCCFromText(key), Value{true});
       } else if (key == "NoAutoMask") {
         d->Put(MakeFourCC("AMsk"), Value{false});

@@ -186,6 +186,7 @@ TEST(RunnerCli, ExportPathsCopiesThePathTextAsItComes) {
   const std::string written = Slurp(folder / "out.sk");
   EXPECT_NE(written.find(Slurp(path)), std::string::npos) << written;
   EXPECT_EQ(written.find('\n'), std::string::npos) << "lines end in CR only";
+  EXPECT_NE(written.find("%%Title: (out.sk)\r"), std::string::npos) << "the file's own name, not a temporary one";
 }
 
 }  // namespace

@@ -15,8 +15,12 @@
 #include "filters/polar/polar.h"
 #include "filters/ripple/p_filter_ripple.h"
 #include "filters/ripple/ripple.h"
+#include "filters/spherize/p_filter_spherize.h"
+#include "filters/spherize/spherize.h"
 #include "filters/twirl/p_filter_twirl.h"
 #include "filters/twirl/twirl.h"
+#include "filters/zigzag/p_filter_zigzag.h"
+#include "filters/zigzag/zigzag.h"
 #include "host/dialogs/dialog_provider.h"
 
 namespace Project {
@@ -134,6 +138,33 @@ TEST_F(DialogConfirm, GivesTheImageOfTheRecordedDescriptor) {
        PolarRenderPreview,
        {Enum("Cnvr", "RctP")},
        abi::MakeFourCC("PlrR")},
+      {"Spherize",
+       SpherizeMain,
+       [] { return std::make_unique<PFilterSpherize>(); },
+       [] {
+         SpherizeSaveParams();
+         CurrentSpherizeEngine()->working.amount = -64;
+         CurrentSpherizeEngine()->working.mode = static_cast<std::int16_t>(SpherizeMode::VerticalOnly);
+       },
+       [] { SpherizePreparePreview(CurrentSpherizeEngine()); },
+       SpherizeRenderPreview,
+       {Integer("Amnt", 100), Enum("SphM", "Nrml")},
+       -64},
+      {"ZigZag",
+       ZigzagMain,
+       [] { return std::make_unique<PFilterZigzag>(); },
+       [] {
+         ZigzagSaveParams();
+         CurrentZigzagEngine()->working.amount = 55;
+         CurrentZigzagEngine()->working.style = static_cast<std::int16_t>(ZigzagStyle::OutFromCentre);
+       },
+       [] {
+         ZigzagFreeTables(CurrentZigzagEngine());
+         ZigzagPreparePreview(CurrentZigzagEngine());
+       },
+       ZigzagRenderPreview,
+       {Integer("Amnt", 10), Integer("NmbR", 9), Enum("ZZTy", "PndR")},
+       55},
   };
   const Image image = fixture::NoisyImage(310, 230, 3, 8, 11);
   for (const Dialog& dialog : dialogs) {

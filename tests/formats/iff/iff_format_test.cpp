@@ -1,6 +1,9 @@
 #include "formats/iff/iff_format.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cstring>
 
@@ -332,6 +335,31 @@ TEST(IffFormat, WritingRefusesWhatThePlatformCannotHold) {
   EXPECT_EQ(host.recorded()[0].value, static_cast<std::int32_t>(FourCC("Amga")));
   const Bytes written = out.Contents();
   EXPECT_EQ(ByteReader(std::span(written).subspan(8, 4)).U32BE(), FourCC("ILBM"));
+}
+
+TEST(IffFormat, AFullDiskIsAFailedSave) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  for (const char* platform : {"Amga", "Maya"}) {
+    const Document big = MakeDocument(Mode::Rgb, 600, 300);
+    std::int16_t result = 1;
+    const Bytes whole = Save(big, platform, result);
+    ASSERT_EQ(result, 0);
+    for (rlim_t limit : {rlim_t{10}, rlim_t{5000}, rlim_t{131'072}, rlim_t{whole.size() - 1}}) {
+      TempFile out;
+      rlimit small = old;
+      small.rlim_cur = limit;
+      setrlimit(RLIMIT_FSIZE, &small);
+      FakeHost host(&IffMain);
+      Document document = big;
+      const auto keys = Platform(platform);
+      const std::int16_t saved = host.Write(out.descriptor(), document, &keys);
+      setrlimit(RLIMIT_FSIZE, &old);
+      EXPECT_NE(saved, 0) << platform << " " << limit;
+    }
+  }
+  std::signal(SIGXFSZ, SIG_DFL);
 }
 
 TEST(IffFormat, TruncatedFilesFailCleanly) {

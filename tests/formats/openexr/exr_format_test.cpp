@@ -140,6 +140,23 @@ TEST(OpenExrFormat, AgainstTheIndependentTools) {
   EXPECT_EQ(document.At(3, 1, 2), 1.0f);
 }
 
+TEST(OpenExrFormat, ReadsTilesAndOtherCompressionsOfTheTool) {
+  for (const char* layout : {"--tile 16 16 --compression zip", "--compression dwaa", "--compression b44",
+                             "--compression pxr24", "--compression piz --tile 32 8"}) {
+    const Bytes file = MadeByTool(std::string("--pattern constant:color=0.5,0.25,2,0.75 37x21 4 -d half ") + layout);
+    ASSERT_FALSE(file.empty()) << layout;
+    std::int16_t result = 1;
+    const FloatDocument document = Open(file, result);
+    ASSERT_EQ(result, 0) << layout;
+    ASSERT_EQ(document.planes.size(), 4u);
+    EXPECT_EQ(document.columns, 37);
+    for (int p = 0; p < 4; ++p) {
+      const float expected[] = {0.5f, 0.25f, 2.0f, 0.75f};
+      EXPECT_NEAR(document.At(p, 20, 36), expected[p], 0.01f) << layout << " " << p;
+    }
+  }
+}
+
 TEST(OpenExrFormat, HalfLimitsBothWays) {
   FloatDocument extremes = Pattern(4, 1, 3);
   const float inf = std::numeric_limits<float>::infinity();

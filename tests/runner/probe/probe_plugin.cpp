@@ -21,7 +21,8 @@ struct Settings {
   int32_t rate = 0x10000;
   int32_t grow = 0;
   bool advanceFirst = false;
-  bool wholeInput = false;  // ask for the whole filter rectangle as input at every tile
+  bool wholeInput = false;   // ask for the whole filter rectangle as input at every tile
+  bool wholeOutput = false;  // and as output, writing only the tile's part of it
   bool keepAutoMask = true;
   abi::FourCC operation = Key("Invt");
   int32_t failSelector = -1;
@@ -68,6 +69,7 @@ void ReadSettings(abi::FilterRecord* record) {
     if (key == Key("Grow") && !read->getInteger(token, &value)) gSettings.grow = value;
     if (key == Key("AdvF") && !read->getBoolean(token, &flag)) gSettings.advanceFirst = flag;
     if (key == Key("WhIn") && !read->getBoolean(token, &flag)) gSettings.wholeInput = flag;
+    if (key == Key("WhOu") && !read->getBoolean(token, &flag)) gSettings.wholeOutput = flag;
     if (key == Key("AMsk") && !read->getBoolean(token, &flag)) gSettings.keepAutoMask = flag;
     if (key == Key("Oper") && !read->getEnumerated(token, &e)) gSettings.operation = e;
     if (key == Key("FSel") && !read->getInteger(token, &value)) gSettings.failSelector = value;
@@ -103,12 +105,14 @@ T Apply(T in, T top) {
 
 template <class T>
 void Process(abi::FilterRecord* r, T top) {
-  const abi::Rect16 out = r->outRect, in = r->inRect;
+  const abi::Rect16 in = r->inRect;
+  const abi::Rect16 buffer = r->outRect;
+  const abi::Rect16 out = gSettings.wholeOutput ? gTile : buffer;
   const int planes = r->outHiPlane - r->outLoPlane + 1;
   for (int y = out.top; y < out.bottom; ++y) {
     for (int x = out.left; x < out.right; ++x) {
-      auto* o = reinterpret_cast<T*>(static_cast<uint8_t*>(r->outData) + int64_t(y - out.top) * r->outRowBytes +
-                                     int64_t(x - out.left) * r->outColumnBytes);
+      auto* o = reinterpret_cast<T*>(static_cast<uint8_t*>(r->outData) + int64_t(y - buffer.top) * r->outRowBytes +
+                                     int64_t(x - buffer.left) * r->outColumnBytes);
       const auto* i =
           reinterpret_cast<const T*>(static_cast<const uint8_t*>(r->inData) + int64_t(y - in.top) * r->inRowBytes +
                                      int64_t(x - in.left) * r->inColumnBytes);
@@ -141,8 +145,8 @@ void Request(abi::FilterRecord* r) {
   if (step > 1)
     out = {int16_t(out.top / step), int16_t(out.left / step), int16_t((out.bottom + step - 1) / step),
            int16_t((out.right + step - 1) / step)};
-  r->outRect = out;
-  r->inRect = gSettings.wholeInput ? r->filterRect : Grown(out, gSettings.grow);
+  r->outRect = gSettings.wholeOutput ? r->filterRect : out;
+  r->inRect = gSettings.wholeInput || gSettings.wholeOutput ? r->filterRect : Grown(out, gSettings.grow);
   if (r->haveMask) r->maskRect = out;
 }
 

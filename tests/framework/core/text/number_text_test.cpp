@@ -5,6 +5,8 @@
 #include "framework/core/string_printer.h"
 
 #include <clocale>
+#include <cwchar>
+#include <string>
 
 namespace Tarvo {
 namespace {
@@ -40,6 +42,17 @@ TEST(NumberText, ParsesRealsWithFullWidthDigits) {
   CString text = Utf8("\xEF\xBC\x93.5");
   NormalizeNumberText(text);
   EXPECT_EQ(text, "3.5");
+}
+
+// The C library's wide-text conversion in its own locale reads every text as ParseReal must.
+TEST(NumberText, ParsesRealsAsTheCLibraryDoes) {
+  for (const char* text :
+       {"--5",     "+-5", "-+5", "0x-1", "-0x-1", "0x+1", "0x1p99999", "1e400",     "1e-400", "-0x1p-4",
+        " +.5e-1", "1e",  "1e+", "0x",   "0xg",   "-.e1", "inf",       "-infinity", "12e-2z", "\t7"}) {
+    const std::string bytes(text);
+    const std::wstring wide(bytes.begin(), bytes.end());
+    EXPECT_EQ(ParseReal(CString(text)), std::wcstod(wide.c_str(), nullptr)) << text;
+  }
 }
 
 // A host whose locale writes a decimal comma; the C library's own locale must not matter.

@@ -1,0 +1,330 @@
+// The Lens Flare engine main: RGB only, the whole filter rectangle asked for in one continue call and drawn in place
+// in the output buffer, which the host fills with the image; one row of input is asked for and never read.
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "abi/descriptors.h"
+#include "abi/image_mode.h"
+#include "filters/common/engine_result.h"
+#include "filters/common/parameter_handle.h"
+#include "filters/common/preview_state.h"
+#include "filters/common/script_keys.h"
+#include "filters/lensflare/flare_primitives.h"
+#include "filters/lensflare/lens_flare.h"
+#include "host/classic/script_params.h"
+
+namespace Project {
+
+namespace {
+
+LensFlareEngine* gLensFlareEngine = nullptr;
+
+constexpr auto kModeRGB = static_cast<std::int16_t>(abi::ImageMode::RGB);
+constexpr auto kModeRGB16 = static_cast<std::int16_t>(abi::ImageMode::RGB16);
+constexpr auto kModeRGB32 = static_cast<std::int16_t>(abi::ImageMode::RGB32);
+constexpr std::int16_t kResultCancel = 1;  // this filter answers a cancelled dialog and a host abort with 1
+
+constexpr abi::DescriptorKey kBrightnessKey = abi::MakeFourCC("Brgh");
+constexpr abi::DescriptorKey kCentreKey = abi::MakeFourCC("FlrC");
+
+constexpr auto kBrightness =
+    PinnedInteger{"Brgh", &LensFlareParams::brightness, kLensFlareMinBrightness, kLensFlareMaxBrightness};
+constexpr auto kLens = Enumerated<LensFlareParams, 3>{
+    "Lns ", &LensFlareParams::lensType, {{"Zm  ", 0}, {"PnVs", 1}, {"Nkn ", 2}}, {"Nkn1", 3}};
+constexpr abi::DescriptorKey kLensKey = abi::MakeFourCC("Lns ");
+
+constexpr float kLongProfileSamples = 10.0f;       // per pixel of width and unit of brightness, above B = 1
+constexpr std::int32_t kShortProfileSamples = 16;  // per pixel of width, up to B = 1
+
+void KeepFirst(std::int16_t& status, std::int16_t next) {
+  if (status == 0) status = next;
+}
+
+bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token, std::int16_t* status) {
+  auto& engine = *static_cast<LensFlareEngine*>(block);
+  abi::FilterRecord& record = *engine.record;
+  if (descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog)) engine.showDialog = true;
+  LensFlareParams params = LoadParameters(record, kLensFlareDefaults);
+  const abi::ReadDescriptorProcs& procs = *descriptor->readProcs;
+  abi::DescriptorKey key = 0;
+  abi::DescriptorType type = 0;
+  std::int32_t flags = 0;
+  while (*status == 0 && procs.getKey(*token, &key, &type, &flags)) {
+    if (key == kBrightnessKey) {
+      *status = kBrightness.Read(procs, *token, params);
+    } else if (key == kLensKey) {
+      *status = kLens.Read(procs, *token, params);
+    } else if (key == kCentreKey) {
+      double horizontal = 0, vertical = 0;
+      std::int16_t pointStatus = 0;
+      if (ReadScriptPoint(record.handleProcs, descriptor, *token, &horizontal, &vertical, &pointStatus)) {
+        params.centreX = static_cast<float>(horizontal);
+        params.centreY = static_cast<float>(vertical);
+      } else {
+        *status = pointStatus != 0 ? pointStatus : kResultBadSelector;
+      }
+    }
+  }
+  StoreParameters(record, params);
+  return *status == 0;
+}
+
+bool WriteKeys(void* block, abi::DescriptorParameters* descriptor, abi::WriteDescriptor* token, std::int16_t* status) {
+  auto& engine = *static_cast<LensFlareEngine*>(block);
+  abi::FilterRecord& record = *engine.record;
+  descriptor->recordMode = 0;
+  const LensFlareParams params = LoadParameters(record, kLensFlareDefaults);
+  const abi::WriteDescriptorProcs& procs = *descriptor->writeProcs;
+  KeepFirst(*status, kBrightness.Write(procs, *token, params));
+  std::int16_t pointStatus = 0;
+  WriteScriptPoint(record.handleProcs, &procs, *token, kCentreKey, params.centreX, params.centreY, &pointStatus);
+  KeepFirst(*status, pointStatus);
+  KeepFirst(*status, kLens.Write(procs, *token, params));
+  return *status == 0;
+}
+
+bool EnsureParameters(LensFlareEngine& engine) {
+  if (HasParameters(*engine.record)) return true;
+  if (CreateParameters(*engine.record, kLensFlareDefaults)) return true;
+  engine.result = kResultOutOfMemory;
+  return false;
+}
+
+bool Empty(const abi::Rect16& rect) { return rect.left >= rect.right || rect.top >= rect.bottom; }
+
+void FreeProfiles(LensFlareEngine& engine) {
+  for (auto* buffer : {&engine.red, &engine.green, &engine.blue, &engine.spare}) {
+    buffer->clear();
+    buffer->shrink_to_fit();
+  }
+}
+
+void Parameters(LensFlareEngine& engine) {
+  if (!EnsureParameters(engine)) return;
+  engine.showDialog = true;
+  if (engine.record->samplingSupport <= 0) engine.result = kResultMissingService;
+}
+
+void Prepare(LensFlareEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  DestroyWorkerSet(engine.workers);
+  engine.workers = nullptr;
+  if (!HasParameters(record)) {
+    if (!EnsureParameters(engine)) return;
+    engine.showDialog = true;
+  }
+  std::int16_t status = 0;
+  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+  engine.result = status;
+  if (status != 0) return;
+  record.bufferSpace = 0;
+  if (engine.showDialog) {
+    FitSamplingFactor(record.filterRect, &record.inRect, &record.inputRate, kLensFlarePreviewSide,
+                      kLensFlarePreviewSide, 1.0);
+    record.outRect = record.inRect;
+    ReserveLensFlarePreview();
+  }
+}
+
+// The whole filter rectangle out, its first row in.
+void RequestWholeRectangle(abi::FilterRecord& record) {
+  record.outRect = record.filterRect;
+  record.inRect = record.filterRect;
+  record.inRect.bottom = static_cast<std::int16_t>(record.inRect.top + 1);
+}
+
+void Start(LensFlareEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  if (record.imageMode != kModeRGB && record.imageMode != kModeRGB16 && record.imageMode != kModeRGB32) {
+    engine.result = kResultBadMode;
+    return;
+  }
+  if (!engine.showDialog) RequestWholeRectangle(record);
+  if (record.haveMask) {
+    record.maskRate = record.inputRate;
+    record.maskRect = record.isFloating ? record.outRect : record.inRect;
+  }
+  record.inLoPlane = record.outLoPlane = 0;
+  record.inHiPlane = record.outHiPlane = static_cast<std::int16_t>(record.planes - 1);
+  if (!record.isFloating && record.inLayerPlanes != 0 &&
+      (record.inTransparencyMask != 0 || record.inLayerMasks != 0 || record.inInvertedLayerMasks != 0)) {
+    record.inHiPlane = static_cast<std::int16_t>(record.inLayerPlanes + record.inTransparencyMask +
+                                                 record.inLayerMasks + record.inInvertedLayerMasks - 1);
+  }
+  constexpr auto kNoPixelsBeyond = static_cast<std::int16_t>(abi::EdgeMode::None);
+  record.inputPadding = record.outputPadding = record.maskPadding = kNoPixelsBeyond;
+  DestroyWorkerSet(engine.workers);
+  engine.workers = CreateCoreWorkerSet(static_cast<std::int16_t>(sizeof(CompositeJob)));
+  if (!engine.workers) engine.result = kResultOutOfMemory;
+}
+
+void RunDialog(LensFlareEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  const abi::BasicSuite* basic = record.basicSuite;
+  const void* suite = nullptr;
+  if (basic && basic->acquireSuite &&
+      basic->acquireSuite(abi::kColorSpaceSuiteName, abi::kColorSpaceSuiteVersion, &suite) == 0) {
+    engine.colorSpace = static_cast<const abi::ColorSpaceSuite*>(suite);
+  }
+  const std::int16_t outcome = RunLensFlareDialog();
+  // The preview is over: the suite goes back to the host with it.
+  if (engine.colorSpace && basic->releaseSuite) {
+    basic->releaseSuite(abi::kColorSpaceSuiteName, abi::kColorSpaceSuiteVersion);
+  }
+  engine.colorSpace = nullptr;
+  if (outcome != kResultOk) {
+    record.inRect.bottom = record.inRect.top;
+    record.outRect.bottom = record.outRect.top;
+    record.maskRect = record.inRect;
+    engine.result = kResultCancel;
+    return;
+  }
+  engine.showDialog = false;
+  RequestWholeRectangle(record);
+  if (!Empty(record.maskRect)) record.maskRect = record.outRect;
+  record.inputRate = record.maskRate = Tarvo::os::kFixedOne;
+  engine.result = kResultOk;
+}
+
+void Render(LensFlareEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  const LensFlareParams params = LoadParameters(record, kLensFlareDefaults);
+  FlareRenderTarget target{};
+  target.lensType = params.lensType;
+  target.height = record.filterRect.bottom - record.filterRect.top;
+  target.width = record.filterRect.right - record.filterRect.left;
+  target.rowStep = record.outRowBytes;
+  target.columnStep = record.outColumnBytes;
+  target.depth = record.depth;
+  target.pixels = record.outData;
+  target.brightness = static_cast<float>(params.brightness) / 100.0f;
+  target.centreX = params.centreX;
+  target.centreY = params.centreY;
+  RenderLensFlare(engine, target);
+  if (engine.result == kResultOutOfMemory) return;
+  record.inRect = abi::Rect16{};
+  record.outRect = record.inRect;
+  if (record.haveMask) record.maskRect = record.inRect;
+}
+
+void Continue(LensFlareEngine& engine) {
+  if (engine.showDialog) {
+    RunDialog(engine);
+  } else {
+    Render(engine);
+  }
+}
+
+void Finish(LensFlareEngine& engine) {
+  engine.showDialog = false;
+  DestroyWorkerSet(engine.workers);
+  engine.workers = nullptr;
+  std::int16_t status = 0;
+  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
+  engine.result = status;
+  FreeProfiles(engine);
+}
+
+LensFlareEngine* EngineOf(std::intptr_t* data) {
+  if (!data) return nullptr;
+  if (*data == 0) {
+    auto* made = new (std::nothrow) LensFlareEngine{};
+    if (!made) return nullptr;
+    made->lensCodes = {abi::MakeFourCC("Zm  "), abi::MakeFourCC("PnVs"), abi::MakeFourCC("Nkn "),
+                       abi::MakeFourCC("Nkn1")};
+    CopyHypotTable(made->hypot);
+    *data = reinterpret_cast<std::intptr_t>(made);
+  }
+  return reinterpret_cast<LensFlareEngine*>(*data);
+}
+
+}  // namespace
+
+std::int32_t LensFlareProfileLength(std::int32_t width, float brightness) {
+  const float samples = brightness > 1.0f ? brightness * static_cast<float>(width) * kLongProfileSamples
+                                          : static_cast<float>(width * kShortProfileSamples);
+  return samples > 0 ? static_cast<std::int32_t>(std::min(samples, static_cast<float>(INT32_MAX / 2))) : 0;
+}
+
+std::int16_t RenderLensFlare(LensFlareEngine& engine, const FlareRenderTarget& target) {
+  engine.result = kResultOk;
+  engine.height = target.height;
+  engine.width = target.width;
+  engine.profileLength = LensFlareProfileLength(target.width, target.brightness);
+  try {
+    const auto length = static_cast<std::size_t>(engine.profileLength);
+    engine.red.assign(length, 0);
+    engine.green.assign(length, 0);
+    engine.blue.assign(length, 0);
+    engine.spare.assign(length, 0);
+  } catch (const std::bad_alloc&) {
+    FreeProfiles(engine);
+    engine.result = kResultOutOfMemory;
+    return engine.result;
+  }
+  engine.target = target;
+  switch (static_cast<LensType>(target.lensType)) {
+    case LensType::Zoom:
+      RenderZoomLensFlare(engine.target, engine);
+      break;
+    case LensType::MoviePrime:
+      RenderMoviePrimeFlare(engine.target, engine);
+      break;
+    case LensType::Prime35:
+      RenderPrime35Flare(engine.target, engine);
+      break;
+    case LensType::Prime105:
+      RenderPrime105Flare(engine.target, engine);
+      break;
+    default:
+      break;
+  }
+  FreeProfiles(engine);
+  if (engine.result != kResultOk) engine.result = kResultCancel;
+  return engine.result;
+}
+
+void LensFlareMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+  LensFlareEngine* engine = EngineOf(data);
+  if (!engine) {
+    *result = kResultOutOfMemory;
+    return;
+  }
+  gLensFlareEngine = engine;
+  engine->record = record;
+  engine->result = kResultOk;
+  switch (static_cast<Selector>(selector)) {
+    case Selector::About:
+      break;
+    case Selector::Parameters:
+      Parameters(*engine);
+      break;
+    case Selector::Prepare:
+      Prepare(*engine);
+      break;
+    case Selector::Start:
+      Start(*engine);
+      break;
+    case Selector::Continue:
+      Continue(*engine);
+      break;
+    case Selector::Finish:
+      Finish(*engine);
+      break;
+    default:
+      engine->result = kResultBadSelector;
+      break;
+  }
+  *result = engine->result;
+}
+
+LensFlareEngine* CurrentLensFlareEngine() { return gLensFlareEngine; }
+
+void ReserveLensFlarePreview() {
+  LensFlareEngine* engine = CurrentLensFlareEngine();
+  if (!engine) return;
+  ReservePreviewSpace(engine->record, &engine->result);
+}
+
+}  // namespace Project

@@ -1,0 +1,214 @@
+#include <cstdint>
+#include <new>
+
+#include "abi/image_mode.h"
+#include "filters/common/engine_result.h"
+#include "filters/common/parameter_handle.h"
+#include "filters/common/preview_state.h"
+#include "filters/common/script_keys.h"
+#include "filters/smartblur/p_filter_smart_blur.h"
+#include "filters/smartblur/smart_blur.h"
+#include "filters/smartblur/smart_blur_core.h"
+#include "host/classic/filter_rect.h"
+#include "host/classic/script_params.h"
+#include "host/plugin/lumenvale_filter.h"
+
+namespace Project {
+
+namespace {
+
+SmartBlurEngine* gSmartBlurEngine = nullptr;
+
+// Prepare keeps a quarter of the host's memory for the strips, and the strips take half of that.
+constexpr std::int32_t kBudgetShare = 4;
+constexpr std::int32_t kStripShare = 2;
+
+constexpr auto kKeys = ScriptKeys{
+    PinnedFloat<SmartBlurParams>{"Rds ", &SmartBlurParams::radius, kSmartBlurMinRadius, kSmartBlurMaxRadius},
+    PinnedFloat<SmartBlurParams>{"Thsh", &SmartBlurParams::threshold, kSmartBlurMinThreshold, kSmartBlurMaxThreshold},
+    Enumerated{"SmBQ", &SmartBlurParams::quality, {EnumCode{"SBQM", 15}, EnumCode{"SBQH", 40}}, EnumCode{"SBQL", 5}},
+    Enumerated{"SmBM", &SmartBlurParams::mode, {EnumCode{"SBME", 1}, EnumCode{"SBMO", 2}}, EnumCode{"SBMN", 0}},
+};
+
+bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token, std::int16_t* status) {
+  auto& engine = *static_cast<SmartBlurEngine*>(block);
+  engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
+  const bool read = ReadScriptKeys(kKeys, *descriptor, *token, engine.working, *status);
+  StoreParameters(*engine.record, engine.working);
+  return read;
+}
+
+bool WriteKeys(void* block, abi::DescriptorParameters* descriptor, abi::WriteDescriptor* token, std::int16_t* status) {
+  auto& engine = *static_cast<SmartBlurEngine*>(block);
+  descriptor->recordMode = 0;
+  return WriteScriptKeys(kKeys, *descriptor, *token, LoadParameters(*engine.record, engine.working), *status);
+}
+
+bool MakeDefaultParameters(SmartBlurEngine& engine) {
+  if (!CreateParameters(*engine.record, kSmartBlurDefaults)) {
+    engine.result = kResultOutOfMemory;
+    return false;
+  }
+  engine.working = kSmartBlurDefaults;
+  return true;
+}
+
+void Parameters(SmartBlurEngine& engine) {
+  if (!HasParameters(*engine.record) && !MakeDefaultParameters(engine)) return;
+  engine.showDialog = true;
+  if (!engine.record->advanceState) engine.result = kResultMissingService;
+}
+
+void Prepare(SmartBlurEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  if (!HasParameters(record)) {
+    if (!MakeDefaultParameters(engine)) return;
+    engine.showDialog = true;
+    if (!record.advanceState) {
+      engine.result = kResultMissingService;
+      return;
+    }
+  }
+  engine.working = LoadParameters(record, engine.working);
+  std::int16_t status = 0;
+  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+  if (status != 0) {
+    engine.result = status;
+    return;
+  }
+  engine.working = LoadParameters(record, engine.working);
+  if (!record.advanceState) {
+    engine.result = kResultMissingService;
+    return;
+  }
+  record.bufferSpace = record.maxSpace / kBudgetShare;
+  if (engine.showDialog) ReserveSmartBlurPreview();
+}
+
+// The first row of the filter rectangle, every plane, edges replicated.
+void RequestFirstRow(abi::FilterRecord& record) {
+  const abi::Rect16& filter = record.filterRect;
+  record.inLoPlane = record.outLoPlane = 0;
+  record.inHiPlane = record.outHiPlane = static_cast<std::int16_t>(record.planes - 1);
+  const auto replicate = static_cast<std::int16_t>(abi::EdgeMode::Replicate);
+  record.inputPadding = record.outputPadding = record.maskPadding = replicate;
+  SetFilterRect(&record.outRect, filter.left, filter.top, filter.right, filter.top + 1);
+  record.inRect = record.outRect;
+}
+
+void Start(SmartBlurEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  RequestFirstRow(record);
+  if (record.haveMask) record.maskRect = record.inRect;
+}
+
+void Continue(SmartBlurEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  if (engine.showDialog && RunSmartBlurDialog() != kResultOk) {
+    record.inRect.bottom = record.inRect.top;
+    record.outRect.bottom = record.outRect.top;
+    engine.result = kResultCancelled;
+    return;
+  }
+  engine.showDialog = false;
+  engine.previewRun = false;
+  engine.working = LoadParameters(record, engine.working);
+  RequestFirstRow(record);
+  if (record.haveMask) {
+    record.maskRect = record.inRect;
+    record.maskRect.bottom = record.maskRect.top;
+  }
+  const abi::Rect16& filter = record.filterRect;
+  SmartBlurProcessRect(engine, filter.bottom - filter.top, filter.right - filter.left);
+  SetFilterRect(&record.inRect, 0, 0, 0, 0);
+  record.outRect = record.inRect;
+}
+
+void Finish(SmartBlurEngine& engine) {
+  engine.showDialog = false;
+  engine.previewRun = false;
+  std::int16_t status = 0;
+  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
+  engine.result = status;
+}
+
+SmartBlurEngine* EngineOf(std::intptr_t* data) {
+  if (!data) return nullptr;
+  if (*data == 0) {
+    auto* made = new (std::nothrow) SmartBlurEngine{};
+    if (!made) return nullptr;
+    *data = reinterpret_cast<std::intptr_t>(made);
+  }
+  return reinterpret_cast<SmartBlurEngine*>(*data);
+}
+
+}  // namespace
+
+void SmartBlurMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+  SmartBlurEngine* engine = EngineOf(data);
+  if (!engine) {
+    *result = kResultOutOfMemory;
+    return;
+  }
+  gSmartBlurEngine = engine;
+  engine->record = record;
+  engine->result = kResultOk;
+  switch (static_cast<Selector>(selector)) {
+    case Selector::About:
+      break;
+    case Selector::Parameters:
+      Parameters(*engine);
+      break;
+    case Selector::Prepare:
+      Prepare(*engine);
+      break;
+    case Selector::Start:
+      Start(*engine);
+      break;
+    case Selector::Continue:
+      Continue(*engine);
+      break;
+    case Selector::Finish:
+      Finish(*engine);
+      break;
+    default:
+      engine->result = kResultBadSelector;
+      break;
+  }
+  *result = engine->result;
+}
+
+SmartBlurEngine* CurrentSmartBlurEngine() { return gSmartBlurEngine; }
+
+void SmartBlurProcessRect(SmartBlurEngine& engine, std::int32_t rows, std::int32_t columns) {
+  abi::FilterRecord& record = *engine.record;
+  // A single row or column comes back unchanged: the sweeps need a neighbour on each side.
+  if (rows < 2 || columns < 2) {
+    engine.result = kResultOk;
+    return;
+  }
+  const SmartBlurRun run{&engine,          rows,
+                         columns,          record.outHiPlane - record.outLoPlane + 1,
+                         engine.working,   record.bufferSpace / kStripShare,
+                         engine.showDialog};
+  engine.result = SmartBlurCore(run);
+}
+
+void SmartBlurResetParams(bool defaults) {
+  if (gSmartBlurEngine && gSmartBlurEngine->record) {
+    StoreParameters(*gSmartBlurEngine->record, defaults ? kSmartBlurDefaults : gSmartBlurEngine->working);
+  }
+}
+
+std::int16_t RunSmartBlurDialog() {
+  auto* filter = dynamic_cast<PFilterSmartBlur*>(Tarvo::GetCurrentFilter());
+  if (!filter || !RunFilterDialog(*filter)) return kResultCancelled;
+  SmartBlurResetParams(false);
+  return kResultOk;
+}
+
+void ReserveSmartBlurPreview() {
+  if (gSmartBlurEngine) ReservePreviewSpace(gSmartBlurEngine->record, &gSmartBlurEngine->result);
+}
+
+}  // namespace Project

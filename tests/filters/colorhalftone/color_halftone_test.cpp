@@ -1,0 +1,121 @@
+#include "filters/colorhalftone/color_halftone.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "filters/colorhalftone/halftone_dots.h"
+#include "filters/fixture/filter_host.h"
+
+namespace Project {
+namespace {
+
+using fixture::FilterHost;
+using fixture::Image;
+using fixture::Integer;
+
+abi::Rect16 Rect(int left, int top, int right, int bottom) {
+  return abi::Rect16{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
+                     static_cast<std::int16_t>(right)};
+}
+
+TEST(ColorHalftone, RadiusTableCoversTheLatticeCellAsTheLevelAsks) {
+  const struct {
+    int level;
+    double fraction;
+  } samples[] = {{0, 1.0},      {1, 0.95605},   {4, 0.91292},   {32, 0.76555},  {56, 0.70485},
+                 {64, 0.69054}, {128, 0.56308}, {200, 0.37054}, {254, 0.04996}, {255, 0.0}};
+  for (const auto& s : samples) {
+    EXPECT_NEAR(HalftoneRadiusFraction(s.level) / 65536.0, s.fraction, 1e-5 + 2 / 65536.0) << s.level;
+  }
+}
+
+TEST(ColorHalftone, NewtonRootIsTheSquareRootIn16Dot16) {
+  for (const double value : {0.25, 2.0, 100.0, 16129.0}) {
+    const auto square = static_cast<std::int64_t>(value * 65536);
+    const auto root = HalftoneRoot(square, static_cast<std::int32_t>(128 * 65536));
+    EXPECT_NEAR(root / 65536.0, std::sqrt(value), 4 / 65536.0) << value;
+  }
+}
+
+Image Flat(int width, int height, int planes, int depth, double value) {
+  Image image(width, height, planes, depth);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      for (int p = 0; p < planes; ++p) image.Set(x, y, p, value);
+    }
+  }
+  return image;
+}
+
+double Mean(const Image& image, int plane) {
+  double sum = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) sum += image.Get(x, y, plane);
+  }
+  return sum / (static_cast<double>(image.width) * image.height);
+}
+
+TEST(ColorHalftone, WhiteStaysWhiteAndFlatGreysKeepTheirMeanAtEveryDepth) {
+  for (const int depth : {8, 16, 32}) {
+    const double full = depth == 8 ? 255 : depth == 16 ? 32768 : 1.0;
+    FilterHost white(Flat(90, 70, 3, depth, full));
+    ASSERT_EQ(white.Run(ColorHalftoneMain, {}), 0);
+    EXPECT_TRUE(white.result == white.original) << depth;
+    for (const double grey : {0.25, 0.5, 0.8}) {
+      FilterHost host(Flat(160, 140, 3, depth, grey * full));
+      ASSERT_EQ(host.Run(ColorHalftoneMain, {Integer("Rds ", 6)}), 0);
+      for (int p = 0; p < 3; ++p) EXPECT_NEAR(Mean(host.result, p) / full, grey, 0.03) << depth << " " << grey;
+      EXPECT_FALSE(host.result == host.original);
+    }
+  }
+}
+
+TEST(ColorHalftone, OnlyTheFirstFourPlanesInsideTheRectangleChange) {
+  FilterHost host(fixture::NoisyImage(80, 60, 5, 8));
+  host.filterRect = Rect(7, 5, 73, 52);
+  ASSERT_EQ(host.Run(ColorHalftoneMain, {Integer("Rds ", 4)}), 0);
+  int changed[5] = {};
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 80; ++x) {
+      const bool inside = x >= 7 && x < 73 && y >= 5 && y < 52;
+      for (int p = 0; p < 5; ++p) {
+        const bool same = host.result.Get(x, y, p) == host.original.Get(x, y, p);
+        if (!inside || p == 4) {
+          ASSERT_TRUE(same) << x << ", " << y << " plane " << p;
+        }
+        changed[p] += !same;
+      }
+    }
+  }
+  for (int p = 0; p < 4; ++p) EXPECT_GT(changed[p], 500) << p;
+}
+
+TEST(ColorHalftone, DescriptorIsPinnedWrittenAndReplays) {
+  FilterHost host(fixture::NoisyImage(70, 50, 3, 8));
+  ASSERT_EQ(host.Run(ColorHalftoneMain, {Integer("Rds ", 900), Integer("Ang1", 20000), Integer("Ang3", -7)}), 0);
+  ASSERT_EQ(host.written.size(), 5u);
+  EXPECT_EQ(host.written[0].value, 127);
+  EXPECT_EQ(host.written[1].value, 10000);
+  EXPECT_EQ(host.written[2].value, 162);
+  EXPECT_EQ(host.written[3].value, -7);
+  EXPECT_EQ(host.written[4].key, abi::MakeFourCC("Ang4"));
+  FilterHost replay(fixture::NoisyImage(70, 50, 3, 8));
+  ASSERT_EQ(replay.Run(ColorHalftoneMain, host.written), 0);
+  EXPECT_TRUE(replay.result == host.result);
+}
+
+TEST(ColorHalftone, LatticeFailuresKeepTheirCodes) {
+  FilterHost single(Image(1, 1, 1, 8));
+  EXPECT_EQ(single.Run(ColorHalftoneMain, {}), -98);
+  FilterHost strip(Flat(747, 8, 1, 8, 128));
+  EXPECT_EQ(strip.Run(ColorHalftoneMain, {Integer("Ang1", 0)}), -99);
+  FilterHost stopped(fixture::NoisyImage(60, 60, 3, 8));
+  stopped.abortAtQuery = 1;
+  EXPECT_EQ(stopped.Run(ColorHalftoneMain, {}), 1);
+  EXPECT_EQ(stopped.Call(ColorHalftoneMain, 6), -30100);
+}
+
+}  // namespace
+}  // namespace Project

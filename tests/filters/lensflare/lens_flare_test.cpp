@@ -1,0 +1,176 @@
+#include "filters/lensflare/lens_flare.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "filters/common/processor_count.h"
+#include "filters/fixture/filter_host.h"
+#include "host/classic/park_miller.h"
+
+namespace Project {
+namespace {
+
+using fixture::Enum;
+using fixture::FilterHost;
+using fixture::Image;
+using fixture::Integer;
+
+fixture::ScriptValue LensKey(int lens) {
+  switch (lens) {
+    case 0:
+      return Enum("Lns ", "Zm  ");
+    case 1:
+      return Enum("Lns ", "PnVs");
+    case 2:
+      return Enum("Lns ", "Nkn ");
+    case 3:
+      return Enum("Lns ", "Nkn1");
+    default:
+      return Enum("Lns ", "Bogs");
+  }
+}
+
+abi::Rect16 Rect(int left, int top, int right, int bottom) {
+  return abi::Rect16{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
+                     static_cast<std::int16_t>(right)};
+}
+
+fixture::Script Keys(int brightness, int lens) { return {Integer("Brgh", brightness), LensKey(lens)}; }
+
+// The parameter record the next runs start from (the descriptor keys in a script still override it).
+void StoreParameters(const LensFlareParams& params) {
+  FilterHost host(Image(2, 2, 3, 8));
+  host.Call(LensFlareMain, 1);
+  ASSERT_TRUE(host.record.parameters && *host.record.parameters);
+  std::memcpy(*host.record.parameters, &params, sizeof params);
+  CurrentLensFlareEngine()->showDialog = false;
+}
+
+Image Flare(const Image& image, abi::Rect16 filter, const fixture::Script& script, std::int16_t* result = nullptr) {
+  FilterHost host(image);
+  host.filterRect = filter;
+  const std::int16_t answer = host.Run(LensFlareMain, script);
+  if (result) *result = answer;
+  return host.result;
+}
+
+TEST(LensFlare, LightensOnlyColourInsideTheRectangleAtEveryDepthAndLens) {
+  StoreParameters(LensFlareParams{0.3f, 0.6f, 130, 0});
+  const abi::Rect16 filter = Rect(7, 5, 127, 95);
+  for (const int depth : {8, 16, 32}) {
+    const Image image = fixture::NoisyImage(140, 100, 4, depth);
+    for (int lens = 0; lens < kLensTypeCount; ++lens) {
+      std::int16_t result = -1;
+      const Image out = Flare(image, filter, Keys(130, lens), &result);
+      ASSERT_EQ(result, 0) << depth << " " << lens;
+      double gained = 0;
+      for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 140; ++x) {
+          const bool inside = x >= 7 && x < 127 && y >= 5 && y < 95;
+          for (int p = 0; p < 4; ++p) {
+            const double before = image.Get(x, y, p), after = out.Get(x, y, p);
+            if (!inside || p == 3) {
+              ASSERT_EQ(after, before) << depth << " " << lens << " at " << x << ", " << y << " plane " << p;
+            } else {
+              ASSERT_GE(after, before) << depth << " " << lens << " at " << x << ", " << y << " plane " << p;
+              gained += after - before;
+            }
+          }
+        }
+      }
+      EXPECT_GT(gained, 0) << depth << " " << lens;
+    }
+  }
+}
+
+// The 105 mm prime's grainy halo draws one random number a pixel: it takes them in one worker's order.
+TEST(LensFlareThreads, SameBytesForAnyWorkerCount) {
+  StoreParameters(LensFlareParams{0.35f, 0.45f, 170, 0});
+  for (const int depth : {8, 32}) {
+    const Image image = fixture::NoisyImage(173, 121, 3, depth);
+    for (int lens = 0; lens < kLensTypeCount; ++lens) {
+      OverrideProcessorCount(1);
+      const Image single = Flare(image, Rect(3, 2, 170, 119), Keys(170, lens));
+      for (const int workers : {2, 7}) {
+        OverrideProcessorCount(workers);
+        EXPECT_TRUE(Flare(image, Rect(3, 2, 170, 119), Keys(170, lens)) == single)
+            << depth << " bits, lens " << lens << ", " << workers << " workers";
+      }
+      OverrideProcessorCount(0);
+    }
+  }
+}
+
+TEST(LensFlare, ScriptKeysArePinnedAndWrittenBack) {
+  StoreParameters(kLensFlareDefaults);
+  struct Case {
+    int brightness;
+    int lens;  // 4: a code of no lens
+    int keptBrightness;
+    int writtenLens;
+  };
+  for (const Case& c : {Case{500, 1, 300, 1}, Case{5, 2, 10, 2}, Case{120, 0, 120, 0}, Case{100, 4, 100, 3}}) {
+    FilterHost host(fixture::NoisyImage(40, 30, 3, 8));
+    host.filterRect = Rect(0, 0, 40, 30);
+    ASSERT_EQ(host.Run(LensFlareMain, Keys(c.brightness, c.lens)), 0);
+    LensFlareParams params{};
+    std::memcpy(&params, *host.record.parameters, sizeof params);
+    EXPECT_EQ(params.brightness, c.keptBrightness) << c.brightness;
+    bool sawBrightness = false, sawLens = false, sawCentre = false;
+    for (const auto& entry : host.written) {
+      if (entry.key == abi::MakeFourCC("Brgh")) sawBrightness = entry.value == c.keptBrightness;
+      if (entry.key == abi::MakeFourCC("Lns ")) {
+        sawLens = entry.value == LensKey(c.writtenLens).value && entry.enumType == abi::MakeFourCC("Lns ");
+      }
+      if (entry.key == abi::MakeFourCC("FlrC")) sawCentre = true;
+    }
+    EXPECT_TRUE(sawBrightness && sawLens && sawCentre) << c.lens;
+  }
+}
+
+TEST(LensFlare, RefusesWhatItCannotDraw) {
+  // Grey has no colour to flare.
+  FilterHost grey(fixture::NoisyImage(20, 20, 1, 8));
+  grey.filterRect = Rect(0, 0, 20, 20);
+  EXPECT_EQ(grey.Run(LensFlareMain, Keys(100, 0)), -30101);
+  EXPECT_TRUE(grey.result == grey.original);
+  // Any selector beyond finish.
+  EXPECT_EQ(grey.Call(LensFlareMain, 6), -30100);
+}
+
+TEST(LensFlare, ProfileLengthFollowsWidthAndBrightness) {
+  EXPECT_EQ(LensFlareProfileLength(1000, 1.0f), 16000);
+  EXPECT_EQ(LensFlareProfileLength(1000, 0.1f), 16000);
+  EXPECT_EQ(LensFlareProfileLength(1000, 1.01f), 10100);  // shorter than at 100 %, as written
+  EXPECT_EQ(LensFlareProfileLength(1000, 3.0f), 30000);
+}
+
+TEST(LensFlare, AbortStopsTheRecipeWithOne) {
+  StoreParameters(LensFlareParams{0.4f, 0.4f, 100, 0});
+  for (int lens : {0, 2, 3}) {
+    FilterHost host(fixture::NoisyImage(60, 40, 3, 8));
+    host.filterRect = Rect(0, 0, 60, 40);
+    host.abortAtQuery = 3;
+    EXPECT_EQ(host.Run(LensFlareMain, Keys(100, lens)), 1) << lens;
+    EXPECT_EQ(host.abortQueries, 3) << "nothing more is asked after the cancel";
+  }
+}
+
+TEST(LensFlare, FarOffCentresFromAScriptDrawNothingAndEnd) {
+  const Image image = fixture::NoisyImage(50, 40, 3, 16);
+  for (const float far : {1e30f, -1e30f, 4e9f}) {
+    for (int lens = 0; lens < kLensTypeCount; ++lens) {
+      StoreParameters(LensFlareParams{far, -far, 100, static_cast<std::int16_t>(lens)});
+      std::int16_t result = -1;
+      const Image out = Flare(image, Rect(0, 0, 50, 40), {}, &result);
+      EXPECT_EQ(result, 0);
+      // Only what lies at K + m V could land inside; with V that large nothing does.
+      EXPECT_TRUE(out == image) << far << " " << lens;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Project
