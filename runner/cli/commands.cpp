@@ -40,24 +40,6 @@ std::array<uint8_t, 4> ParseColour(const std::string& text, const char* what) {
   return {uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value), 0};
 }
 
-// A colour one byte a plane in the document's mode.
-std::array<uint8_t, 4> InMode(const std::array<uint8_t, 4>& rgb, ImageMode mode) {
-  const int grey = (rgb[0] * 299 + rgb[1] * 587 + rgb[2] * 114 + 500) / 1000;
-  switch (mode) {
-    case ImageMode::Grey:
-    case ImageMode::Duotone:
-    case ImageMode::Bitmap:
-      return {uint8_t(grey), 0, 0, 0};
-    case ImageMode::CMYK: {
-      const int key = 255 - std::max({rgb[0], rgb[1], rgb[2]});
-      auto ink = [&](int c) { return uint8_t(key == 255 ? 0 : (255 - c - key) * 255 / (255 - key)); };
-      return {ink(rgb[0]), ink(rgb[1]), ink(rgb[2]), uint8_t(key)};
-    }
-    default:
-      return rgb;
-  }
-}
-
 standin::InterpolationMethod Method(const std::string& name) {
   if (name == "nearest") return standin::InterpolationMethod::Nearest;
   if (name == "bilinear") return standin::InterpolationMethod::Bilinear;
@@ -68,8 +50,8 @@ standin::InterpolationMethod Method(const std::string& name) {
 void ApplyOptions(Context& context, const DocumentOptions& options, Document& doc) {
   context.host->properties.interpolation = Method(options.interpolation);
   if (options.ppi) doc.resolution = *options.ppi;
-  if (!options.foreground.empty()) doc.foreground = InMode(ParseColour(options.foreground, "--foreground"), doc.mode);
-  if (!options.background.empty()) doc.background = InMode(ParseColour(options.background, "--background"), doc.mode);
+  if (!options.foreground.empty()) doc.foreground = ParseColour(options.foreground, "--foreground");
+  if (!options.background.empty()) doc.background = ParseColour(options.background, "--background");
   if (!options.mask.empty()) {
     Document mask = LoadDocument(context, options.mask);
     standin::ExpandToGreyOrRGB(mask);

@@ -1,5 +1,7 @@
 #include "host/document.h"
 
+#include "host/colour_space.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -101,6 +103,44 @@ const char* ModeName(ImageMode mode) {
       return "Lab";
   }
   return "unknown";
+}
+
+std::array<uint8_t, 4> ColourInMode(const std::array<uint8_t, 4>& rgb, ImageMode mode) {
+  const int grey = (rgb[0] * 299 + rgb[1] * 587 + rgb[2] * 114 + 500) / 1000;
+  switch (mode) {
+    case ImageMode::Grey:
+    case ImageMode::Duotone:
+    case ImageMode::Bitmap:
+    case ImageMode::Multichannel:
+      return {uint8_t(grey), 0, 0, 0};
+    case ImageMode::CMYK: {
+      const int key = 255 - std::max({rgb[0], rgb[1], rgb[2]});
+      auto ink = [&](int c) { return uint8_t(key == 255 ? 0 : (255 - c - key) * 255 / (255 - key)); };
+      return {ink(rgb[0]), ink(rgb[1]), ink(rgb[2]), uint8_t(key)};
+    }
+    case ImageMode::HSB:
+    case ImageMode::HSL: {
+      std::array<uint8_t, 4> colour = {0, rgb[0], rgb[1], rgb[2]};
+      ConvertColours(int32_t(ColourModel::RGB), int32_t(mode == ImageMode::HSB ? ColourModel::HSB : ColourModel::HSL),
+                     colour.data(), 1);
+      return {colour[1], colour[2], colour[3], 0};
+    }
+    case ImageMode::Lab: {
+      auto linear = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+      };
+      const double r = linear(rgb[0]), g = linear(rgb[1]), b = linear(rgb[2]);
+      const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047, y = 0.2126 * r + 0.7152 * g + 0.0722 * b,
+                   z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+      auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+      const double l = 116 * f(y) - 16, a = 500 * (f(x) - f(y)), bb = 200 * (f(y) - f(z));
+      auto byte = [](double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); };
+      return {byte(l * 255 / 100), byte(a + 128), byte(bb + 128), 0};
+    }
+    default:
+      return rgb;
+  }
 }
 
 double Document::Get(int plane, int32_t x, int32_t y) const {

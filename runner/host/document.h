@@ -93,8 +93,8 @@ struct Document {
   int32_t matting = 0;               // the transparency matting that a format reported; it changes no sample
   std::map<std::string, std::vector<char>> formatState;  // each format's per-document handle, by format
   std::array<uint8_t, 768> palette{};                    // indexed: 256 red, then green, then blue
-  std::array<uint8_t, 4> foreground{0, 0, 0, 0};
-  std::array<uint8_t, 4> background{255, 255, 255, 255};
+  std::array<uint8_t, 4> foreground{0, 0, 0, 0};         // red, green, blue; black
+  std::array<uint8_t, 4> background{255, 255, 255, 0};   // white
 
   int SampleBytes() const { return depth <= 8 ? 1 : depth / 8; }
   int PlaneCount() const { return static_cast<int>(planes.size()); }
@@ -123,6 +123,10 @@ int RecordMode(ImageMode mode, int depth);
 bool ModeFromRecord(int recordMode, ImageMode& mode, int& depth);
 
 const char* ModeName(ImageMode mode);
+
+// An RGB colour as one byte a plane in a mode: grey as the luminance, CMYK as inks with the black taken out, Lab
+// (L over 0..255, a and b about 128), HSB and HSL through the colour conversions; RGB and other modes as given.
+std::array<uint8_t, 4> ColourInMode(const std::array<uint8_t, 4>& rgb, ImageMode mode);
 
 // A blank document; planes are zeroed.
 Document MakeDocument(ImageMode mode, int depth, int32_t width, int32_t height, int extraPlanes = 0);

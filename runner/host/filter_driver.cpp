@@ -70,8 +70,8 @@ void FillRecord(RecordBytes& record, RecordBytes& big, abi::DescriptorParameters
   const bool mask = doc.selection.has_value();
   record.Set<uint8_t>(fr::kHaveMask, mask ? 1 : 0);
   record.Set<uint8_t>(fr::kAutoMask, mask ? 1 : 0);
-  PutColour(record, fr::kBackground, doc.background);
-  PutColour(record, fr::kForeground, doc.foreground);
+  PutColour(record, fr::kBackground, ColourInMode(doc.background, doc.mode));
+  PutColour(record, fr::kForeground, ColourInMode(doc.foreground, doc.mode));
   record.Set<uint32_t>(fr::kHostSignature, Code("8BIM"));
   record.Set<int16_t>(fr::kImageMode, int16_t(RecordMode(doc.mode, doc.depth)));
   const auto resolution = int32_t(std::lround(doc.resolution * kUnitRate));

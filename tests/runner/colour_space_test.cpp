@@ -46,3 +46,24 @@ TEST(ColourSpace, SixteenBitsSpanZeroTo32768AndTheSameModelChangesNothing) {
 
 }  // namespace
 }  // namespace standin
+
+#include "host/document.h"
+
+namespace standin {
+namespace {
+
+TEST(ColourSpace, TheRecordsColoursAreOneBytePerPlaneInTheDocumentsMode) {
+  using C = std::array<uint8_t, 4>;
+  const C white{255, 255, 255, 0}, black{0, 0, 0, 0}, red{255, 0, 0, 0};
+  EXPECT_EQ(ColourInMode(white, ImageMode::CMYK), (C{0, 0, 0, 0}));
+  EXPECT_EQ(ColourInMode(black, ImageMode::CMYK), (C{0, 0, 0, 255}));
+  EXPECT_EQ(ColourInMode(red, ImageMode::CMYK), (C{0, 255, 255, 0}));
+  EXPECT_EQ(ColourInMode(white, ImageMode::Lab), (C{255, 128, 128, 0}));
+  EXPECT_EQ(ColourInMode(black, ImageMode::Lab), (C{0, 128, 128, 0}));
+  EXPECT_EQ(ColourInMode(red, ImageMode::Grey), (C{76, 0, 0, 0})) << "0.299 x 255";
+  EXPECT_EQ(ColourInMode(red, ImageMode::HSB), (C{0, 255, 255, 0}));
+  EXPECT_EQ(ColourInMode(red, ImageMode::RGB), red);
+}
+
+}  // namespace
+}  // namespace standin

@@ -128,3 +128,20 @@ TEST(LvdFile, KeepsThePaletteOfIndexedDocuments) {
 
 }  // namespace
 }  // namespace standin
+
+namespace standin {
+namespace {
+
+TEST(LvdFile, EveryTruncationFailsCleanly) {
+  Document doc = MakeDocument(ImageMode::Indexed, 8, 5, 3);
+  doc.planes[0] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  const auto whole = SerialiseLvd(doc);
+  for (size_t length = 0; length < whole.size(); ++length) {
+    const std::vector<uint8_t> cut(whole.begin(), whole.begin() + std::ptrdiff_t(length));
+    EXPECT_THROW(ParseLvd(cut), LvdError) << "cut at " << length;
+  }
+  EXPECT_EQ(ParseLvd(whole).planes, doc.planes);
+}
+
+}  // namespace
+}  // namespace standin

@@ -367,3 +367,51 @@ TEST(Displace, RunLengthRowsAreDecodedWithinTheirBytes) {
 
 }  // namespace
 }  // namespace Project
+
+namespace Project {
+namespace {
+
+TEST(Displace, UnselectedPixelsStayAndAutoMaskIsLeftOn) {
+  fixture::FilterHost host(fixture::NoisyImage(120, 90, 3, 8));
+  host.mask.assign(120 * 90, 0);
+  for (int y = 0; y < 90; ++y) {
+    for (int x = 60; x < 120; ++x) host.mask[y * 120 + x] = 255;
+  }
+  ASSERT_EQ(host.Run(DisplaceMain,
+                     WithData(DisplaceScript(100, 100, "Tile", "WrpA"), Embedded(Uniform(2, 2, {140, 110}))), kSilent),
+            0);
+  EXPECT_TRUE(host.record.autoMask);
+  int changed = 0;
+  for (int y = 0; y < 90; ++y) {
+    for (int x = 0; x < 120; ++x) {
+      for (int p = 0; p < 3; ++p) {
+        if (x < 60) {
+          ASSERT_EQ(host.result.Get(x, y, p), host.original.Get(x, y, p)) << x << ", " << y;
+        } else {
+          changed += host.result.Get(x, y, p) != host.original.Get(x, y, p);
+        }
+      }
+    }
+  }
+  EXPECT_GT(changed, 1000);
+}
+
+}  // namespace
+}  // namespace Project
+
+namespace Project {
+namespace {
+
+TEST(Displace, UnknownSelectorsAndMissingServicesAreRefused) {
+  fixture::FilterHost host(fixture::NoisyImage(30, 30, 1, 8));
+  EXPECT_EQ(host.Call(DisplaceMain, 6), -30100);
+  host.offerAdvanceState = false;
+  EXPECT_EQ(
+      host.Run(DisplaceMain, WithData(DisplaceScript(10, 10, "Tile", "WrpA"), Embedded(Uniform(1, 1, {0}))), kSilent),
+      -30900);
+  EXPECT_EQ(CurrentDisplaceEngine()->workers, nullptr);
+  EXPECT_TRUE(CurrentDisplaceEngine()->mapData.empty());
+}
+
+}  // namespace
+}  // namespace Project

@@ -381,5 +381,32 @@ TEST(IffFormat, TruncatedFilesFailCleanly) {
   }
 }
 
+// Damaged files: random bytes changed in valid files of both layouts give a result, never a crash or a hang.
+TEST(IffFormat, DamagedFilesGiveAResult) {
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  for (const char* platform : {"Amga", "Maya"}) {
+    std::int16_t result = 1;
+    const Bytes file = Save(MakeDocument(Mode::Rgb, 70, 9, 4), platform, result);
+    ASSERT_EQ(result, 0);
+    for (int round = 0; round < 400; ++round) {
+      Bytes damaged = file;
+      const int changes = 1 + static_cast<int>(next() % 4);
+      for (int i = 0; i < changes; ++i) {
+        const std::size_t at = next() % damaged.size();
+        damaged[at] = static_cast<std::uint8_t>(round % 3 == 0 ? 0xFF : next());
+      }
+      const Document document = OpenWith(&IffMain, damaged, result);
+      if (result == 0) {
+        EXPECT_GT(document.rows, 0);
+        EXPECT_GT(document.columns, 0);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Project
