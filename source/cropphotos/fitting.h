@@ -86,7 +86,9 @@ Status MeanAlongSegment(An8BitImage& image, const PixelBlock& block, const Area&
                         const Point2D& p1, std::int32_t tileWidth, std::int32_t tileHeight, double& mean,
                         GenProgress* progress);
 
-// The multi-photo sweep's pieces.
+// The multi-photo sweep: every 4-connected group of candidates is fitted and erased, in raster order of its first
+// pixel. A host read error, memory or a stop ends it; a group that cannot be fitted is only rejected.
+Status SweepCandidateRegions(CropContext& context, FoundList& found, GenProgress* progress);
 Status FillChannel(An8BitImage& image, std::int32_t channel, const PixelBlock& block, const Area& area,
                    std::uint8_t value, std::int32_t tileWidth, std::int32_t tileHeight, GenProgress* progress);
 bool QuadRowSpan(const PhotoQuad& quad, double y, std::int32_t& xFirst, std::int32_t& xLast);

@@ -59,8 +59,6 @@ Status FitSingleCandidate(CropContext& context, FoundList& found, GenProgress* p
 
 }  // namespace
 
-Status SweepCandidateRegions(CropContext& context, FoundList& found, GenProgress* progress);
-
 Status RunSinglePhotoBackEnd(CropContext& context, QuadList& quads, GenProgress* progress) {
   quads.clear();
   FoundList found;

@@ -358,6 +358,8 @@ void Prepare(DisplaceEngine& engine) {
 void Start(DisplaceEngine& engine) {
   abi::FilterRecord& record = *engine.record;
   if (!driver::HostCanSample(record)) {
+    // A failed start gets no finish, so it leaves nothing behind.
+    ForgetMap(engine);
     engine.result = kResultMissingService;
     return;
   }

@@ -8,22 +8,33 @@ namespace {
 constexpr int kHamControlShift = 4;
 constexpr int kHamLevel = 17;  // four bits widened to eight
 
+// Transposes an 8 by 8 bit matrix: bit c of byte r moves to bit r of byte c.
+std::uint64_t Transpose8x8(std::uint64_t x) {
+  x = (x & 0xAA55AA55AA55AA55ull) | ((x & 0x00AA00AA00AA00AAull) << 7) | ((x >> 7) & 0x00AA00AA00AA00AAull);
+  x = (x & 0xCCCC3333CCCC3333ull) | ((x & 0x0000CCCC0000CCCCull) << 14) | ((x >> 14) & 0x0000CCCC0000CCCCull);
+  x = (x & 0xF0F0F0F00F0F0F0Full) | ((x & 0x00000000F0F0F0F0ull) << 28) | ((x >> 28) & 0x00000000F0F0F0F0ull);
+  return x;
+}
+
 }  // namespace
 
+// Eight pixels at a time, eight planes at a time: the plane bytes of a group form the rows of a bit matrix whose
+// transpose holds the pixels' bytes, pixel i in byte 7 - i.
 void PlanesToChunky(const std::uint8_t* planes, std::int64_t planeRowBytes, int planeCount, std::int32_t width,
                     std::uint8_t* chunky) {
   const int q = (planeCount + 7) / 8;
-  std::memset(chunky, 0, static_cast<std::size_t>(q) * static_cast<std::size_t>(width));
-  for (int k = 0; k < planeCount; ++k) {
-    const std::uint8_t* plane = planes + k * planeRowBytes;
-    std::uint8_t* out = chunky + k / 8;
-    const auto bit = static_cast<std::uint8_t>(1u << (k % 8));
+  for (int group = 0; group < q; ++group) {
+    const int first = group * 8;
+    const int count = planeCount - first < 8 ? planeCount - first : 8;
     for (std::int32_t x0 = 0; x0 < width; x0 += 8) {
-      const std::uint8_t byte = plane[x0 / 8];
-      if (byte == 0) continue;
+      std::uint64_t matrix = 0;
+      for (int k = 0; k < count; ++k) {
+        matrix |= std::uint64_t{planes[(first + k) * planeRowBytes + x0 / 8]} << (8 * k);
+      }
+      if (matrix != 0) matrix = Transpose8x8(matrix);
       const std::int32_t end = width - x0 < 8 ? width - x0 : 8;
       for (std::int32_t i = 0; i < end; ++i) {
-        if ((byte >> (7 - i) & 1) != 0) out[static_cast<std::size_t>(x0 + i) * q] |= bit;
+        chunky[static_cast<std::size_t>(x0 + i) * q + group] = static_cast<std::uint8_t>(matrix >> (8 * (7 - i)));
       }
     }
   }
@@ -33,13 +44,21 @@ void ChunkyToPlanes(const std::uint8_t* chunky, std::int32_t width, int planeCou
                     std::uint8_t* planes) {
   const int q = (planeCount + 7) / 8;
   std::memset(planes, 0, static_cast<std::size_t>(planeCount * planeRowBytes));
-  for (int k = 0; k < planeCount; ++k) {
-    std::uint8_t* plane = planes + k * planeRowBytes;
-    const std::uint8_t* in = chunky + k / 8;
-    const int shift = k % 8;
-    for (std::int32_t x = 0; x < width; ++x) {
-      if ((in[static_cast<std::size_t>(x) * q] >> shift & 1) != 0) {
-        plane[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+  for (int group = 0; group < q; ++group) {
+    const int first = group * 8;
+    const int count = planeCount - first < 8 ? planeCount - first : 8;
+    const std::uint64_t keep = count == 8 ? ~0ull : (1ull << count) - 1;
+    for (std::int32_t x0 = 0; x0 < width; x0 += 8) {
+      std::uint64_t matrix = 0;
+      const std::int32_t end = width - x0 < 8 ? width - x0 : 8;
+      for (std::int32_t i = 0; i < end; ++i) {
+        const std::uint64_t value = chunky[static_cast<std::size_t>(x0 + i) * q + group] & keep;
+        matrix |= value << (8 * (7 - i));
+      }
+      if (matrix == 0) continue;
+      matrix = Transpose8x8(matrix);
+      for (int k = 0; k < count; ++k) {
+        planes[(first + k) * planeRowBytes + x0 / 8] = static_cast<std::uint8_t>(matrix >> (8 * k));
       }
     }
   }

@@ -398,3 +398,20 @@ TEST(Displace, UnselectedPixelsStayAndAutoMaskIsLeftOn) {
 
 }  // namespace
 }  // namespace Project
+
+namespace Project {
+namespace {
+
+TEST(Displace, UnknownSelectorsAndMissingServicesAreRefused) {
+  fixture::FilterHost host(fixture::NoisyImage(30, 30, 1, 8));
+  EXPECT_EQ(host.Call(DisplaceMain, 6), -30100);
+  host.offerAdvanceState = false;
+  EXPECT_EQ(
+      host.Run(DisplaceMain, WithData(DisplaceScript(10, 10, "Tile", "WrpA"), Embedded(Uniform(1, 1, {0}))), kSilent),
+      -30900);
+  EXPECT_EQ(CurrentDisplaceEngine()->workers, nullptr);
+  EXPECT_TRUE(CurrentDisplaceEngine()->mapData.empty());
+}
+
+}  // namespace
+}  // namespace Project

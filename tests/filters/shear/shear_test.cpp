@@ -168,9 +168,10 @@ TEST(Shear, LongScriptsAreCutAndTheirIndicesPinned) {
 TEST(ShearThreads, SameBytesForAnyWorkerCountAndTheDescriptorReplaysIt) {
   const Image image = fixture::NoisyImage(200, 300, 3, 8);
   const Script script = ShearScript({{0, 1}, {30, 40}, {-25, 90}, {10, 128}}, "WrpA", 0, 3);
-  auto run = [&](int workers, const Script& s) {
+  auto run = [&](int workers, const Script& s, std::int16_t services = 4) {
     OverrideProcessorCount(workers);
     FilterHost host(image);
+    host.imageServicesVersion = services;
     EXPECT_EQ(host.Run(ShearMain, s), 0);
     OverrideProcessorCount(0);
     return std::pair{host.result, host.written};
@@ -180,6 +181,7 @@ TEST(ShearThreads, SameBytesForAnyWorkerCountAndTheDescriptorReplaysIt) {
   EXPECT_TRUE(run(3, script).first == one);
   EXPECT_TRUE(run(700, script).first == one);
   EXPECT_TRUE(run(2, written).first == one);
+  EXPECT_TRUE(run(2, script, 3).first == one);  // one plane at a time
 }
 
 TEST(Shear, CancelledDialogAnswersOneAndChangesNothing) {
@@ -240,6 +242,20 @@ TEST(Shear, UnselectedPixelsStayAndAutoMaskIsLeftOn) {
     }
   }
   EXPECT_GT(changed, 1000);
+}
+
+}  // namespace
+}  // namespace Project
+
+namespace Project {
+namespace {
+
+TEST(Shear, UnknownSelectorsAndMissingServicesAreRefused) {
+  fixture::FilterHost host(fixture::NoisyImage(30, 30, 1, 8));
+  EXPECT_EQ(host.Call(ShearMain, 6), -30100);
+  host.offerAdvanceState = false;
+  EXPECT_EQ(host.Run(ShearMain, ShearScript(kStraight, "WrpA", 0, 1)), -30900);
+  EXPECT_EQ(CurrentShearEngine()->workers, nullptr);  // a failed start leaves nothing behind
 }
 
 }  // namespace

@@ -135,6 +135,32 @@ TEST(IffPlanes, ChunkyAndPlanesRoundTrip) {
   PlanesToChunky(planes.data(), rowBytes, 5, width, back.data());
   EXPECT_EQ(back, chunky);
 
+  // Every plane count and width against the bit rule itself.
+  std::uint32_t seed = 7;
+  for (int count : {1, 3, 5, 8, 24}) {
+    for (int w : {1, 7, 8, 9, 31, 64}) {
+      const std::int64_t bytesPerRow = ((w + 15) >> 3) & ~1;
+      const int q = (count + 7) / 8;
+      Bytes pixels(static_cast<std::size_t>(w * q));
+      for (auto& b : pixels) b = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 16);
+      if (count % 8 != 0) {
+        for (auto& b : pixels) b &= static_cast<std::uint8_t>((1 << (count % 8)) - 1);
+      }
+      Bytes rows(static_cast<std::size_t>(count * bytesPerRow));
+      ChunkyToPlanes(pixels.data(), w, count, bytesPerRow, rows.data());
+      for (int k = 0; k < count; ++k) {
+        for (int x = 0; x < bytesPerRow * 8; ++x) {
+          const bool set = (rows[k * bytesPerRow + x / 8] >> (7 - x % 8) & 1) != 0;
+          const bool want = x < w && (pixels[static_cast<std::size_t>(x * q + k / 8)] >> (k % 8) & 1) != 0;
+          ASSERT_EQ(set, want) << count << " " << w << " " << k << " " << x;
+        }
+      }
+      Bytes again(pixels.size());
+      PlanesToChunky(rows.data(), bytesPerRow, count, w, again.data());
+      EXPECT_EQ(again, pixels) << count << " " << w;
+    }
+  }
+
   ColourTables tables;
   tables.red[1] = 10, tables.green[1] = 20, tables.blue[1] = 30;
   const std::uint8_t ham[] = {0x01, 0x2F, 0x13, 0x35, 0x00};
