@@ -12,7 +12,9 @@
 #include "filters/fibers/p_filter_fibers.h"
 #include "filters/hsbhsl/p_filter_hsbhsl.h"
 #include "filters/lensflare/p_filter_lens_flare.h"
+#include "filters/mezzotint/p_filter_mezzotint.h"
 #include "filters/pinch/p_filter_pinch.h"
+#include "filters/pointillize/p_filter_pointillize.h"
 #include "filters/polar/p_filter_polar.h"
 #include "filters/radialblur/p_filter_radial_blur.h"
 #include "filters/ripple/p_filter_ripple.h"
@@ -66,12 +68,16 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterHSBHSL;
     case 15:
       return new Project::PFilterLensFlare;
+    case 16:
+      return new Project::PFilterMezzotint;
     case 17:
       return new Project::PFilterRadialBlur;
     case 18:
       return new Project::PFilterRipple;
     case 19:
       return new Project::PFilterPinch;
+    case 20:
+      return new Project::PFilterPointillize;
     case 21:
       return new Project::PFilterPolar;
     case 22:
