@@ -45,7 +45,7 @@ void Append16(Bytes& bytes, std::uint16_t v) {
 
 // An ILBM file of the given planes, colour map and plain (unpacked) body rows.
 Bytes Ilbm(int width, int height, int planes, const Bytes& colourMap, const Bytes& body, int xAspect = 1,
-           int yAspect = 1, int compression = 0) {
+           int yAspect = 1, int compression = 0, int masking = 0) {
   Bytes file;
   AppendTag(file, "FORM");
   Append32(file, 0);
@@ -55,8 +55,9 @@ Bytes Ilbm(int width, int height, int planes, const Bytes& colourMap, const Byte
   Append16(file, static_cast<std::uint16_t>(width));
   Append16(file, static_cast<std::uint16_t>(height));
   Append32(file, 0);
-  file.insert(file.end(), {static_cast<std::uint8_t>(planes), 0, static_cast<std::uint8_t>(compression), 0, 0, 0,
-                           static_cast<std::uint8_t>(xAspect), static_cast<std::uint8_t>(yAspect)});
+  file.insert(file.end(), {static_cast<std::uint8_t>(planes), static_cast<std::uint8_t>(masking),
+                           static_cast<std::uint8_t>(compression), 0, 0, 0, static_cast<std::uint8_t>(xAspect),
+                           static_cast<std::uint8_t>(yAspect)});
   Append16(file, static_cast<std::uint16_t>(width));
   Append16(file, static_cast<std::uint16_t>(height));
   if (!colourMap.empty()) {
@@ -135,6 +136,21 @@ TEST(IffFormat, IlbmColourMapsAndModes) {
     EXPECT_EQ(document.planes[0][0], c.pixel0);
     EXPECT_EQ(ToRgb(document).rgb[0], c.map[3]);  // pixel 0 has value 1 in the file
   }
+  // A mask plane follows the colour planes of each row and is passed over; the image is then indexed.
+  std::int16_t masked = 1;
+  const Document withMask = OpenWith(
+      &IffMain, Ilbm(4, 2, 1, {0, 0, 0, 255, 255, 255}, {0xA0, 0, 0xF0, 0, 0x50, 0, 0xF0, 0}, 1, 1, 0, 1), masked);
+  ASSERT_EQ(masked, 0);
+  EXPECT_EQ(withMask.mode, 2);
+  EXPECT_EQ(withMask.planes[0], (Bytes{1, 0, 1, 0, 0, 1, 0, 1}));
+  // The same rows packed: ByteRun1 per plane row.
+  const Document packedMask = OpenWith(
+      &IffMain,
+      Ilbm(4, 2, 1, {0, 0, 0, 255, 255, 255}, {0x01, 0xA0, 0, 0xFF, 0xF0, 0x01, 0x50, 0, 0x01, 0xF0, 0}, 1, 1, 1, 1),
+      masked);
+  ASSERT_EQ(masked, 0);
+  EXPECT_EQ(packedMask.planes[0], withMask.planes[0]);
+
   // A 4-bit map is widened: 0xF0 becomes 0xFF; entries beyond the planes follow the last entry's black or white.
   std::int16_t result = 1;
   Document widened = OpenWith(&IffMain, Ilbm(4, 1, 1, {0x10, 0x20, 0x30, 0xF0, 0xF0, 0xF0}, row), result);
