@@ -233,6 +233,31 @@ TEST(LensFlareModule, EveryLensReplaysItsRecordAtEveryDepth) {
   }
 }
 
+TEST(LensFlareModule, TheSelectionBoundsTheFlare) {
+  LUMENVALE_REQUIRE_PLUGIN("LensFlare");
+  auto& h = standin::test::Module();
+  const standin::Document original = standin::test::Noise(standin::ImageMode::RGB, 16, 120, 80, 0, 9);
+  standin::Document doc = original;
+  doc.selection = std::vector<std::uint8_t>(120 * 80, 0);
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 60; ++x) (*doc.selection)[static_cast<std::size_t>(y) * 120 + x] = 255;
+  }
+  ASSERT_TRUE(h.Filter("LensFlare", doc, {"brightness=150", "lens=35mm", "centre=0.5,0.5"}).Ok());
+  std::int64_t changedLeft = 0;
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 120; ++x) {
+      for (int p = 0; p < 3; ++p) {
+        if (x >= 60) {
+          ASSERT_EQ(doc.Get(p, x, y), original.Get(p, x, y)) << x << ", " << y;
+        } else {
+          changedLeft += doc.Get(p, x, y) != original.Get(p, x, y);
+        }
+      }
+    }
+  }
+  EXPECT_GT(changedLeft, 1000);
+}
+
 TEST(LensFlareModule, OnlyRGBIsOffered) {
   LUMENVALE_REQUIRE_PLUGIN("LensFlare");
   auto& h = standin::test::Module();
