@@ -74,6 +74,7 @@ struct LensFlareEngine {
   std::vector<std::uint8_t> green;
   std::vector<std::uint8_t> blue;
   std::vector<std::uint8_t> spare;  // made and freed with the profiles; no recipe reads it
+  std::int32_t profileUsed = 0;     // samples from here on are 0 in all three profiles
 
   void* savedPreview = nullptr;  // the preview's unfiltered image, the dialog's
   bool showDialog = false;       // set while the dialog is up: no abort questions, no progress

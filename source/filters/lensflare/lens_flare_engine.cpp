@@ -44,7 +44,7 @@ void KeepFirst(std::int16_t& status, std::int16_t next) {
 bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token, std::int16_t* status) {
   auto& engine = *static_cast<LensFlareEngine*>(block);
   abi::FilterRecord& record = *engine.record;
-  if (descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog)) engine.showDialog = true;
+  engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
   LensFlareParams params = LoadParameters(record, kLensFlareDefaults);
   const abi::ReadDescriptorProcs& procs = *descriptor->readProcs;
   abi::DescriptorKey key = 0;
@@ -98,6 +98,7 @@ void FreeProfiles(LensFlareEngine& engine) {
     buffer->clear();
     buffer->shrink_to_fit();
   }
+  engine.profileUsed = 0;
 }
 
 void Parameters(LensFlareEngine& engine) {
@@ -258,6 +259,7 @@ std::int16_t RenderLensFlare(LensFlareEngine& engine, const FlareRenderTarget& t
     engine.green.assign(length, 0);
     engine.blue.assign(length, 0);
     engine.spare.assign(length, 0);
+    engine.profileUsed = 0;
   } catch (const std::bad_alloc&) {
     FreeProfiles(engine);
     engine.result = kResultOutOfMemory;

@@ -23,6 +23,7 @@ LensFlareEngine MakeEngine(std::int32_t length) {
 
 void Fill(LensFlareEngine& engine, std::uint8_t value) {
   for (auto* buffer : {&engine.red, &engine.green, &engine.blue}) std::fill(buffer->begin(), buffer->end(), value);
+  engine.profileUsed = engine.profileLength;
 }
 
 // Interleaved RGB (and more) samples that a target draws into.
@@ -183,6 +184,18 @@ TEST(FlarePrimitives, HorizontalRayCoversTwoRowsAndFades) {
   EXPECT_EQ(canvas.At(6, 11, 0), 0);
   EXPECT_EQ(canvas.At(5, 10, 0), 0);  // the first column visited is the start's + 1
   EXPECT_GT(canvas.At(30, 10, 0), canvas.At(40, 10, 0));
+}
+
+// Intensities above 1 (the 105 mm counter fan's red reaches 1 + B / 355) must not wrap a channel.
+TEST(FlarePrimitives, BrightRaysSaturate) {
+  LensFlareEngine engine = MakeEngine(16);
+  const FlareRay ray{5.0f, 10.5f, 50.0f, 10.5f, 1.5f, 1.8f, 1.5f, 1.5f};  // row 10 lies wholly inside the span
+  Canvas<std::uint8_t> bytes(60, 20, 3, 200);
+  DrawFlareRay(ray, bytes.Target(), engine);
+  EXPECT_EQ(bytes.At(6, 10, 0), 255);
+  Canvas<std::uint16_t> words(60, 20, 3, 30000);
+  DrawFlareRay(ray, words.Target(), engine);
+  EXPECT_EQ(words.At(6, 10, 0), 32768);
 }
 
 TEST(FlarePrimitives, DiagonalRaysFromTheMiddleAreTheSameBothWays) {
