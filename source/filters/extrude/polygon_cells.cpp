@@ -160,8 +160,8 @@ std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& bo
   }
   std::int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
   for (std::size_t i = 0; i < vertices.size(); ++i) {
-    vertices[i].h = static_cast<std::int16_t>(vertices[i].h - box.left);
-    vertices[i].v = static_cast<std::int16_t>(vertices[i].v - box.top);
+    vertices[i].h -= box.left;
+    vertices[i].v -= box.top;
     if (i == 0) {
       minX = maxX = vertices[i].h;
       minY = maxY = vertices[i].v;

@@ -9,8 +9,8 @@ namespace Project {
 
 // A vertex (vertical, horizontal) in pixel borders: pixel (c, r) is the square c .. c + 1, r .. r + 1.
 struct CellPoint {
-  std::int16_t v;
-  std::int16_t h;
+  std::int32_t v;
+  std::int32_t h;
 };
 
 // Bytes 0..3 the colour, one a plane; byte 4 the coverage of the polygon being drawn; byte 5 the alpha of

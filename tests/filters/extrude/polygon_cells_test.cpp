@@ -72,7 +72,7 @@ double CoveredArea(const Poly& polygon, int c, int r) {
 
 std::vector<CellPoint> Points(const Poly& polygon) {
   std::vector<CellPoint> points;
-  for (const auto& [x, y] : polygon) points.push_back({static_cast<std::int16_t>(y), static_cast<std::int16_t>(x)});
+  for (const auto& [x, y] : polygon) points.push_back({static_cast<std::int32_t>(y), static_cast<std::int32_t>(x)});
   return points;
 }
 
