@@ -15,7 +15,9 @@ void PFormatAIFF::Main(std::int16_t selector, abi::FormatRecord* record, std::in
 
 void PFormatAIFF::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) {
   fileName = "$$$/PFormatAIFF/Prefs/FileName=AIFF Format Prefs.lvp";
-  settingsPath = "$$$/private/PFormatAIFF/Prefs/RegPath/Lumenvale=Software^LOrsel^LAIFF Format^L2021^LLumenvale";
+  settingsPath = IsConsumerEdition()
+                     ? "$$$/private/PFormatAIFF/Prefs/RegPath/Quenlite=Software^LOrsel^LAIFF Format^LQuenlite"
+                     : "$$$/private/PFormatAIFF/Prefs/RegPath/Lumenvale=Software^LOrsel^LAIFF Format^L2021^LLumenvale";
 }
 
 }  // namespace Project

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "formats/common/byte_reader.h"
+#include "formats/iff/iff_alerts.h"
 #include "formats/iff/iff_format.h"
 #include "formats/iff/maya_rle.h"
 #include "formats/iff/maya_tiles.h"
@@ -86,7 +87,10 @@ class MayaTileReader {
   FormatResult ReadTile(std::uint32_t size, bool colour, Tile& tile) {
     if (size < kTileCoordinateBytes) return kCannotReadFile;
     std::uint8_t fields[kTileCoordinateBytes];
-    if (ReadExactly(stream_, fields) != kNoError) return kCannotReadFile;
+    if (ReadExactly(stream_, fields) != kNoError) {
+      ShowIffAlert(colour ? IffAlert::kColourTileCoordinates : IffAlert::kDepthTileCoordinates);
+      return kCannotReadFile;
+    }
     ByteReader in(fields);
     tile = {in.U16BE(), in.U16BE(), in.U16BE(), in.U16BE()};
     if (tile.x2 < tile.x1 || tile.y2 < tile.y1 || tile.x2 >= info_.width || tile.y2 >= info_.height) {
@@ -97,6 +101,7 @@ class MayaTileReader {
     if (length > raw_ + kTileSlack) return kCannotReadFile;
     if (FormatResult r = EnsureBuffers(state_, raw_ + kTileSlack); r != kNoError) return r;
     if (ReadExactly(stream_, std::span(state_.planar.address, static_cast<std::size_t>(length))) != kNoError) {
+      if (!colour) ShowIffAlert(IffAlert::kDepthTileData);
       return kCannotReadFile;
     }
     return kNoError;

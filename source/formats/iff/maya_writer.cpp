@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "formats/iff/iff_alerts.h"
 #include "formats/iff/iff_format.h"
 #include "formats/iff/maya_rle.h"
 #include "formats/iff/maya_tiles.h"
@@ -96,7 +97,8 @@ void MayaWriteContinue(IffFormatState& state) {
   const std::int32_t W = info->width, H = info->height;
   std::uint8_t* data = state.chunky.address;
   std::vector<std::uint8_t> scratch;
-  auto fail = [&](FormatResult r) {
+  auto fail = [&](FormatResult r, const char* alert = nullptr) {
+    if (alert != nullptr) ShowIffAlert(alert);
     state.result = r;
     record.data = nullptr;
   };
@@ -113,7 +115,7 @@ void MayaWriteContinue(IffFormatState& state) {
       record.colBytes = static_cast<std::int16_t>(b);
       record.rowBytes = static_cast<std::int32_t>(tw * b);
       record.planeBytes = static_cast<std::int32_t>(t * b);
-      if (AdvanceState(record) != kNoError) return fail(kTileWriteFailed);
+      if (AdvanceState(record) != kNoError) return fail(kTileWriteFailed, IffAlert::kTileWrite);
       ReverseTileRows(data, c, th, tw * b);
       ToFileBytes(data, c * t, b, true, scratch);
       std::size_t packed = 0;
@@ -128,20 +130,24 @@ void MayaWriteContinue(IffFormatState& state) {
       if (r == kNoError) r = WriteU16(stream, static_cast<std::uint16_t>(ty));
       if (r == kNoError) r = WriteU16(stream, static_cast<std::uint16_t>(tx + tw - 1));
       if (r == kNoError) r = WriteU16(stream, static_cast<std::uint16_t>(ty + th - 1));
-      if (r != kNoError) return fail(kTileWriteFailed);
+      if (r != kNoError) return fail(kTileWriteFailed, IffAlert::kTileWrite);
       if (static_cast<std::int64_t>(packed) < raw) {
-        if (stream.Write(packed, state.packed.address) != kNoError) return fail(kTileWriteFailed);
+        if (stream.Write(packed, state.packed.address) != kNoError) return fail(kTileWriteFailed, IffAlert::kTileWrite);
       } else {
         record.colBytes = static_cast<std::int16_t>(c * b);
         record.rowBytes = static_cast<std::int32_t>(c * tw * b);
         record.planeBytes = static_cast<std::int32_t>(b);
-        if (AdvanceState(record) != kNoError) return fail(kTileWriteFailed);
+        if (AdvanceState(record) != kNoError) return fail(kTileWriteFailed, IffAlert::kTileWrite);
         ReverseTileRows(data, 1, th, c * tw * b);
         ToFileBytes(data, c * t, b, false, scratch);
-        if (stream.Write(static_cast<std::uint64_t>(raw), data) != kNoError) return fail(kTileWriteFailed);
+        if (stream.Write(static_cast<std::uint64_t>(raw), data) != kNoError) {
+          return fail(kTileWriteFailed, IffAlert::kRawTileWrite);
+        }
       }
       const std::int64_t pad = (4 - (size + 8) % 4) % 4;
-      if (WriteZeros(stream, static_cast<std::uint64_t>(pad)) != kNoError) return fail(kTileWriteFailed);
+      if (WriteZeros(stream, static_cast<std::uint64_t>(pad)) != kNoError) {
+        return fail(kTileWriteFailed, IffAlert::kPaddingWrite);
+      }
     }
   }
   record.data = nullptr;

@@ -37,7 +37,10 @@ void PFormatOpenEXR::Main(std::int16_t selector, abi::FormatRecord* record, std:
 void PFormatOpenEXR::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) {
   fileName = role_ == ExrRole::Read ? "$$$/PFormatOpenEXR/Prefs/OpenFileName=OpenEXR Format Open Prefs.lvp"
                                     : "$$$/PFormatOpenEXR/Prefs/WriteFileName=OpenEXR Format Write Prefs.lvp";
-  settingsPath = "$$$/private/PFormatOpenEXR/Prefs/RegPath/Lumenvale=Software^LOrsel^LOpen EXR Format^L2021^LLumenvale";
+  settingsPath =
+      IsConsumerEdition()
+          ? "$$$/private/PFormatOpenEXR/Prefs/RegPath/Quenlite=Software^LOrsel^LOpen EXR Format^LQuenlite"
+          : "$$$/private/PFormatOpenEXR/Prefs/RegPath/Lumenvale=Software^LOrsel^LOpen EXR Format^L2021^LLumenvale";
 }
 
 OpenExrFileInfo* PFormatOpenEXR::DialogOptions() const { return record_ != nullptr ? ExrInfoOf(*record_) : nullptr; }

@@ -12,7 +12,9 @@ void PExportPathsToStrokecraft::Main(std::int16_t selector, abi::ExportRecord* r
 void PExportPathsToStrokecraft::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) {
   fileName = "$$$/StkExportFilter/Prefs/FileName=StkExport Filter Prefs.lvp";
   settingsPath =
-      "$$$/private/StkExportFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LStkExport Filter^L2021^LLumenvale";
+      IsConsumerEdition()
+          ? "$$$/private/StkExportFilter/Prefs/RegPath/Quenlite=Software^LOrsel^LStkExport Filter^LQuenlite"
+          : "$$$/private/StkExportFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LStkExport Filter^L2021^LLumenvale";
 }
 
 Tarvo::CString PExportPathsToStrokecraft::GetProcessName() const {
