@@ -27,9 +27,6 @@ constexpr int16_t kEdgeNone = -2;
 constexpr int kMaxFilterSide = 30000;
 constexpr uint8_t kFullySelected = 255;
 
-// A stable token for the plug-in reference; no plug-in looks inside.
-char gPluginReference;
-
 Rect DefaultRect(const Document& doc) {
   if (!doc.selection) return doc.Bounds();
   Rect bounds{doc.width, doc.height, 0, 0};
@@ -59,7 +56,8 @@ void PutColour(RecordBytes& record, size_t offset, const std::array<uint8_t, 4>&
 }
 
 void FillRecord(RecordBytes& record, RecordBytes& big, abi::DescriptorParameters& params, Host& host,
-                const Document& doc, const Rect& rect, abi::DocumentInfo* info, char** parameterHandle) {
+                const std::string& name, const Document& doc, const Rect& rect, abi::DocumentInfo* info,
+                char** parameterHandle) {
   record.SetProc(fr::kAbort, AbortCallback());
   record.SetProc(fr::kProgress, ProgressCallback());
   record.Set<char**>(fr::kParameters, parameterHandle);
@@ -104,7 +102,7 @@ void FillRecord(RecordBytes& record, RecordBytes& big, abi::DescriptorParameters
   record.Set<void*>(fr::kDescriptorParameters, &params);
   record.Set<void*>(fr::kDocumentInfo, info);
   record.Set<void*>(fr::kBasicSuite, BasicSuiteTable());
-  record.Set<void*>(fr::kPluginReference, &gPluginReference);
+  record.Set<void*>(fr::kPluginReference, host.PluginReference(name));
   record.Set<int32_t>(fr::kDepth, doc.depth);
   big.Set<int32_t>(fr::big_document::kUses32, 0);
   big.Set<int32_t>(fr::big_document::kImageSize, doc.height);
@@ -166,7 +164,7 @@ RunResult Host::RunFilter(const std::string& name, Document& doc, const RunOptio
                                                                   : std::make_shared<Descriptor>());
   ChannelPortSet ports(working);
   AdvanceState advance(record, original, working, rect);
-  FillRecord(record, big, params, *this, doc, rect, ports.Info(), module_.ParameterHandle(name));
+  FillRecord(record, big, params, *this, name, doc, rect, ports.Info(), module_.ParameterHandle(name));
   resources_.clear();
 
   CallContext context;

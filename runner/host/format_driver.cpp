@@ -27,8 +27,6 @@ constexpr int16_t kAllModes = int16_t(0xFFFF);
 constexpr int kFirstSafeDescriptor = 3;
 constexpr int64_t kMaxContinueCalls = 1 << 22;
 
-char gPluginReference;
-
 // The descriptor of a file that the editor opened; never 0, closed on every path.
 class FileDescriptor {
  public:
@@ -86,7 +84,6 @@ void FillCommon(abi::FormatRecord& record, abi::DescriptorParameters& params, in
   record.imageServicesProcs = const_cast<abi::ImageServicesProcs*>(ImageServicesTable(4));
   record.descriptorParameters = &params;
   record.basicSuite = BasicSuiteTable();
-  record.pluginRef = reinterpret_cast<abi::PluginRef>(&gPluginReference);
   record.newHandle = HandleTable()->newHandle;
   record.transparencyPlane = -1;
   record.imageHRes = record.imageVRes = 72 * kUnitResolution;
@@ -136,6 +133,7 @@ OpenResult Host::OpenFile(const std::string& format, const std::filesystem::path
   params.descriptor = handles_.NewDescriptor(options.descriptor ? CloneDescriptor(*options.descriptor)
                                                                 : std::make_shared<Descriptor>());
   FillCommon(record, params, file.Get());
+  record.pluginRef = PluginReference(format);
   resources_.clear();
   FormatTransfer transfer(record, FormatTransfer::Direction::Read, nullptr);
 
@@ -209,6 +207,7 @@ RunResult Host::SaveFile(const std::string& format, Document& doc, const std::fi
   params.descriptor = handles_.NewDescriptor(options.descriptor ? CloneDescriptor(*options.descriptor)
                                                                 : std::make_shared<Descriptor>());
   FillCommon(record, params, file.Get());
+  record.pluginRef = PluginReference(format);
   if (auto it = doc.formatState.find(format); it != doc.formatState.end())
     record.perDocumentHandle = handles_.NewText(it->second);
   abi::Handle resources = doc.imageResources.empty() ? nullptr : handles_.NewText(doc.imageResources);
@@ -286,7 +285,7 @@ RunResult Host::ExportPaths(const std::string& name, const Document& doc, const 
   record.propertyProcs = const_cast<abi::PropertyProcs*>(PropertyTable());
   record.descriptorParameters = &params;
   record.basicSuite = BasicSuiteTable();
-  record.pluginRef = reinterpret_cast<abi::PluginRef>(&gPluginReference);
+  record.pluginRef = PluginReference(name);
   record.hostSupports32BitCoordinates = 1;
   record.theRect = Rect16Of(doc.Bounds());
   record.loPlane = 0;

@@ -5,6 +5,7 @@
 #include "host/call_context.h"
 #include "host/channel_ports.h"
 #include "host/descriptor_procs.h"
+#include "host/plugin_table.h"
 #include "host/suites.h"
 
 namespace standin {
@@ -88,9 +89,22 @@ std::string DescribeResult(int16_t result) {
   }
 }
 
+abi::PluginRef Host::PluginReference(const std::string& name) {
+  auto [it, added] = references_.emplace(name, name);
+  return reinterpret_cast<abi::PluginRef>(&it->second);
+}
+
+std::string Host::PluginName(abi::PluginRef reference) const {
+  for (const auto& [name, token] : references_)
+    if (reinterpret_cast<const void*>(&token) == reinterpret_cast<const void*>(reference)) {
+      const PluginSpec* plugin = FindPlugin(name);
+      return plugin ? plugin->title : name;
+    }
+  return {};
+}
+
 int16_t Host::About(const std::string& name) {
-  static char pluginReference;
-  abi::AboutRecord record{nullptr, BasicSuiteTable(), reinterpret_cast<abi::PluginRef>(&pluginReference)};
+  abi::AboutRecord record{nullptr, BasicSuiteTable(), PluginReference(name)};
   return CallSelector(name, 0, &record);
 }
 

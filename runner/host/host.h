@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "abi/types.h"
 #include "host/descriptor.h"
 #include "host/document.h"
 #include "host/handles.h"
@@ -99,6 +100,10 @@ class Host {
   // Runs the path export on the document's paths.
   RunResult ExportPaths(const std::string& name, const Document& doc, const FormatOptions& options = {});
 
+  // The editor's token for a plug-in, stable while the editor lives, and the plug-in's name behind a token.
+  abi::PluginRef PluginReference(const std::string& name);
+  std::string PluginName(abi::PluginRef reference) const;
+
   // The about selector with the editor's about record; 0 when the module has a plug-in behind the entry.
   int16_t About(const std::string& name);
 
@@ -127,6 +132,7 @@ class Host {
   BufferStore buffers_;
   Counters counters_;
   std::map<uint32_t, std::vector<std::vector<char>>> resources_;
+  std::map<std::string, std::string> references_;  // the token of a plug-in is the address of its entry's name
 };
 
 }  // namespace standin

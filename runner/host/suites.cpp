@@ -404,9 +404,12 @@ abi::SuiteResult BeginState(abi::PluginRef, int32_t, int32_t, intptr_t, abi::Vie
 abi::SuiteResult EndState(abi::PluginRef) { return kSuiteOk; }
 const abi::PluginStateSuite kPluginStateSuite = {BeginState, EndState};
 
-abi::SuiteResult PluginName(abi::PluginRef, abi::HostString* name) {
+abi::SuiteResult PluginName(abi::PluginRef plugin, abi::HostString* name) {
   if (!name) return kSuiteFailed;
-  *name = MakeString(u"Plug-in");
+  *name = nullptr;
+  const std::string title = H().PluginName(plugin);
+  if (title.empty()) return kSuiteFailed;
+  *name = MakeString(Utf16FromUtf8(title));
   return kSuiteOk;
 }
 abi::UIHooksSuite MakeUIHooks() {

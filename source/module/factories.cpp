@@ -12,6 +12,7 @@
 #include "filters/fibers/p_filter_fibers.h"
 #include "filters/hsbhsl/p_filter_hsbhsl.h"
 #include "filters/lensflare/p_filter_lens_flare.h"
+#include "filters/mezzotint/p_filter_mezzotint.h"
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/pointillize/p_filter_pointillize.h"
 #include "filters/polar/p_filter_polar.h"
@@ -67,6 +68,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterHSBHSL;
     case 15:
       return new Project::PFilterLensFlare;
+    case 16:
+      return new Project::PFilterMezzotint;
     case 17:
       return new Project::PFilterRadialBlur;
     case 18:

@@ -89,6 +89,24 @@ TEST_F(Suites, PortsKeepTheirOriginStartZeroedAndReadTheDocument) {
   BasicSuiteTable()->releaseSuite(abi::kChannelPortsSuiteName, 3);
 }
 
+TEST_F(Suites, TheInterfaceHooksNameThePlugInOfAReference) {
+  const auto* hooks = Acquire<abi::UIHooksSuite>(abi::kUIHooksSuiteName, abi::kUIHooksSuiteVersion);
+  const auto* text = Acquire<abi::TextSuite>(abi::kTextSuiteName, abi::kTextSuiteVersion2);
+  ASSERT_TRUE(hooks && text);
+  abi::HostString name = nullptr;
+  ASSERT_EQ(hooks->getPluginName(probe_.Editor().PluginReference("RadialBlur"), &name), 0);
+  uint32_t units = 0;
+  ASSERT_EQ(text->length(name, &units), 0);
+  EXPECT_EQ(units, 12u) << "\"Radial Blur\" and its terminator";
+  char16_t copy[32] = {};
+  ASSERT_EQ(text->copyOut(name, copy, 32), 0);
+  EXPECT_EQ(std::u16string(copy), u"Radial Blur");
+  text->release(name);
+  EXPECT_EQ(probe_.Editor().PluginReference("RadialBlur"), probe_.Editor().PluginReference("RadialBlur"));
+  BasicSuiteTable()->releaseSuite(abi::kUIHooksSuiteName, abi::kUIHooksSuiteVersion);
+  BasicSuiteTable()->releaseSuite(abi::kTextSuiteName, abi::kTextSuiteVersion2);
+}
+
 TEST_F(Suites, DescriptorsFromNullHandlesFailAndListsAreCopiedWhenPut) {
   const auto* descriptors = Acquire<abi::DescriptorSuite>(abi::kDescriptorSuiteName, abi::kDescriptorSuiteVersion);
   const auto* lists = Acquire<abi::DescriptorListSuite>(abi::kDescriptorListSuiteName, 3);

@@ -45,7 +45,7 @@ void Append16(Bytes& bytes, std::uint16_t v) {
 
 // An ILBM file of the given planes, colour map and plain (unpacked) body rows.
 Bytes Ilbm(int width, int height, int planes, const Bytes& colourMap, const Bytes& body, int xAspect = 1,
-           int yAspect = 1, int compression = 0) {
+           int yAspect = 1, int compression = 0, int masking = 0) {
   Bytes file;
   AppendTag(file, "FORM");
   Append32(file, 0);
@@ -55,8 +55,9 @@ Bytes Ilbm(int width, int height, int planes, const Bytes& colourMap, const Byte
   Append16(file, static_cast<std::uint16_t>(width));
   Append16(file, static_cast<std::uint16_t>(height));
   Append32(file, 0);
-  file.insert(file.end(), {static_cast<std::uint8_t>(planes), 0, static_cast<std::uint8_t>(compression), 0, 0, 0,
-                           static_cast<std::uint8_t>(xAspect), static_cast<std::uint8_t>(yAspect)});
+  file.insert(file.end(), {static_cast<std::uint8_t>(planes), static_cast<std::uint8_t>(masking),
+                           static_cast<std::uint8_t>(compression), 0, 0, 0, static_cast<std::uint8_t>(xAspect),
+                           static_cast<std::uint8_t>(yAspect)});
   Append16(file, static_cast<std::uint16_t>(width));
   Append16(file, static_cast<std::uint16_t>(height));
   if (!colourMap.empty()) {
@@ -110,6 +111,22 @@ TEST(IffFormat, IlbmAgainstNetpbm) {
     ASSERT_EQ(result, 0) << command;
     EXPECT_EQ(ToRgb(back), image) << command;
   }
+  // Hold-and-modify as Netpbm writes it, compared with Netpbm's own decoding of the same file.
+  const Bytes ham = EncodeWithTool("ppmtoilbm -ham6 -hamforce \"$F\"", ToRgb(MakeDocument(Mode::Rgb, 40, 6)));
+  ASSERT_FALSE(ham.empty());
+  RgbImage netpbm;
+  ASSERT_TRUE(DecodeWithTool("ilbmtoppm \"$F\"", ham, netpbm));
+  std::int16_t hamResult = 1;
+  const Document hamBack = OpenWith(&IffMain, ham, hamResult);
+  ASSERT_EQ(hamResult, 0);
+  // Netpbm replaces only the top four bits of the channel that a value modifies and keeps the low four of the
+  // colour before; the format widens the level d to d * 17, as it widens 4-bit maps. The top four bits agree.
+  const RgbImage ours = ToRgb(hamBack);
+  ASSERT_EQ(ours.rgb.size(), netpbm.rgb.size());
+  for (std::size_t i = 0; i < ours.rgb.size(); ++i) EXPECT_EQ(ours.rgb[i] >> 4, netpbm.rgb[i] >> 4) << i;
+}
+
+TEST(IffFormat, IlbmWithNetpbmColourMaps) {
   RgbImage grey{3, 2, {0, 0, 0, 85, 85, 85, 170, 170, 170, 255, 255, 255, 0, 0, 0, 85, 85, 85}};
   const Bytes mapped = EncodeWithTool("ppmtoilbm -cmaponly \"$F\" >/dev/null; ppmtoilbm \"$F\"", grey);
   std::int16_t result = 1;
@@ -135,6 +152,21 @@ TEST(IffFormat, IlbmColourMapsAndModes) {
     EXPECT_EQ(document.planes[0][0], c.pixel0);
     EXPECT_EQ(ToRgb(document).rgb[0], c.map[3]);  // pixel 0 has value 1 in the file
   }
+  // A mask plane follows the colour planes of each row and is passed over; the image is then indexed.
+  std::int16_t masked = 1;
+  const Document withMask = OpenWith(
+      &IffMain, Ilbm(4, 2, 1, {0, 0, 0, 255, 255, 255}, {0xA0, 0, 0xF0, 0, 0x50, 0, 0xF0, 0}, 1, 1, 0, 1), masked);
+  ASSERT_EQ(masked, 0);
+  EXPECT_EQ(withMask.mode, 2);
+  EXPECT_EQ(withMask.planes[0], (Bytes{1, 0, 1, 0, 0, 1, 0, 1}));
+  // The same rows packed: ByteRun1 per plane row.
+  const Document packedMask = OpenWith(
+      &IffMain,
+      Ilbm(4, 2, 1, {0, 0, 0, 255, 255, 255}, {0x01, 0xA0, 0, 0xFF, 0xF0, 0x01, 0x50, 0, 0x01, 0xF0, 0}, 1, 1, 1, 1),
+      masked);
+  ASSERT_EQ(masked, 0);
+  EXPECT_EQ(packedMask.planes[0], withMask.planes[0]);
+
   // A 4-bit map is widened: 0xF0 becomes 0xFF; entries beyond the planes follow the last entry's black or white.
   std::int16_t result = 1;
   Document widened = OpenWith(&IffMain, Ilbm(4, 1, 1, {0x10, 0x20, 0x30, 0xF0, 0xF0, 0xF0}, row), result);
@@ -142,6 +174,25 @@ TEST(IffFormat, IlbmColourMapsAndModes) {
   EXPECT_EQ(widened.red[0], 0x11);
   EXPECT_EQ(widened.red[1], 0xFF);
   EXPECT_EQ(widened.red[2], 255);
+}
+
+TEST(IffFormat, IlbmDestinationRemapsTheColourMap) {
+  // Two planes land in planes 0 and 2 of three; plane 1 is always on: values 0-3 show entries 2, 3, 6 and 7.
+  Bytes map(24);
+  for (int i = 0; i < 24; ++i) map[i] = static_cast<std::uint8_t>(10 * i);
+  Bytes file = Ilbm(4, 1, 2, map, {0x50, 0, 0x30, 0});
+  const Bytes dest = {'D', 'E', 'S', 'T', 0, 0, 0, 8, 3, 0, 0x00, 0x05, 0x00, 0x02, 0x00, 0xFF};
+  const std::size_t body = file.size() - 12;  // "BODY", its size and 2 x 2 bytes of rows
+  ASSERT_EQ(file[body], 'B');
+  file.insert(file.begin() + static_cast<std::ptrdiff_t>(body), dest.begin(), dest.end());
+  std::int16_t result = 1;
+  const Document document = OpenWith(&IffMain, file, result);
+  ASSERT_EQ(result, 0);
+  for (int i = 0; i < 4; ++i) {
+    const int mapped[] = {2, 3, 6, 7};
+    EXPECT_EQ(document.red[i], 10 * (3 * mapped[i])) << i;
+  }
+  EXPECT_EQ(document.planes[0], (Bytes{0, 1, 2, 3}));
 }
 
 TEST(IffFormat, IlbmHoldAndModify) {

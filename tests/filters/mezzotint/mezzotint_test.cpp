@@ -1,0 +1,196 @@
+#include "filters/mezzotint/mezzotint.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <unistd.h>
+
+#include "filters/fixture/filter_host.h"
+#include "filters/mezzotint/p_filter_mezzotint.h"
+#include "host/dialogs/dialog_provider.h"
+
+namespace Project {
+namespace {
+
+using fixture::Enum;
+using fixture::FilterHost;
+using fixture::Image;
+using fixture::Integer;
+
+using Code = const char (&)[5];
+
+abi::Rect16 Rect(int left, int top, int right, int bottom) {
+  return abi::Rect16{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
+                     static_cast<std::int16_t>(right)};
+}
+
+fixture::Script Keys(Code type, int seed) { return {Enum("MztT", type), Integer("FlRs", seed)}; }
+
+constexpr const char* kTypeCodes[] = {"FnDt", "MdmD", "GrnD", "CrsD", "ShrL", "MdmL", "LngL", "ShSt", "MdmS", "LngS"};
+
+fixture::Script KeysOf(const char* code, int seed) {
+  char key[5] = {};
+  std::copy(code, code + 4, key);
+  return {fixture::ScriptValue{abi::MakeFourCC("MztT"), abi::MakeFourCC("enum"), abi::MakeFourCC(key),
+                               abi::MakeFourCC("MztT")},
+          Integer("FlRs", seed)};
+}
+
+// A dark pattern value turns only the brightest channel values white, a light one all but the darkest: the table
+// is monotone in the channel value, black stays black below pattern 192 and white stays white from 64.
+TEST(Mezzotint, ThresholdTableIsMonotoneWithItsLimits) {
+  MezzotintTable table;
+  ASSERT_TRUE(table.Init(fixture::HostBufferProcs()));
+  ASSERT_EQ(table.Allocate(), 0);
+  table.Build();
+  const std::uint8_t* t = table.Data();
+  for (int p = 0; p < 256; ++p) {
+    for (int v = 1; v < 256; ++v) ASSERT_GE(t[p * 256 + v], t[p * 256 + v - 1]) << p << ", " << v;
+    EXPECT_EQ(t[p * 256 + 0] != 0, p >= 192) << p;
+    EXPECT_EQ(t[p * 256 + 255] == 0, p < 64) << p;
+  }
+  EXPECT_EQ(t[128 * 256 + 127], 0);
+  EXPECT_EQ(t[128 * 256 + 128], 255);
+  table.Free();
+}
+
+// On a flat pattern each routine gives one worked value and keeps its valid area.
+TEST(Mezzotint, PatternRoutinesOnAFlatPattern) {
+  struct Case {
+    std::int16_t routine;
+    int value;
+    int expected;
+    int rows, columns;  // that the valid area loses
+  };
+  const Case cases[] = {
+      {1, 100, 100, 2, 2}, {2, 100, 100, 2, 2}, {3, 100, 72, 2, 2},  {3, 200, 255, 2, 2}, {4, 100, 72, 1, 0},
+      {5, 100, 18, 1, 1},  {6, 100, 73, 0, 3},  {6, 200, 255, 0, 3}, {7, 100, 65, 4, 4},  {7, 30, 0, 4, 4},
+  };
+  for (const Case& c : cases) {
+    constexpr int kRows = 12, kColumns = 20;
+    std::vector<std::uint8_t> pattern(kRows * kColumns, static_cast<std::uint8_t>(c.value));
+    std::int32_t rows = kRows, columns = kColumns;
+    MezzotintFilterPattern(c.routine, pattern.data(), rows, columns, kColumns);
+    EXPECT_EQ(rows, kRows - c.rows) << c.routine;
+    EXPECT_EQ(columns, kColumns - c.columns) << c.routine;
+    for (int y = 0; y < rows; ++y) {
+      for (int x = 0; x < columns; ++x) ASSERT_EQ(pattern[y * kColumns + x], c.expected) << c.routine << " " << c.value;
+    }
+  }
+  EXPECT_EQ(GetMezzotintTypeParams(5).routine, 0);
+  EXPECT_EQ(GetMezzotintTypeParams(13).routine, 0);
+  EXPECT_EQ(GetMezzotintTypeParams(8).shift, 5);
+}
+
+TEST(Mezzotint, EveryChannelBecomesBlackOrWhiteAtEveryDepth) {
+  for (const int depth : {8, 16, 32}) {
+    for (const int planes : {1, 3, 4}) {
+      const Image image = fixture::NoisyImage(300, 270, planes, depth, 3);
+      for (const char* code : kTypeCodes) {
+        const std::int64_t buffers = fixture::LiveHostBuffers();
+        FilterHost host(image);
+        host.filterRect = Rect(5, 9, 290, 266);
+        ASSERT_EQ(host.Run(MezzotintMain, KeysOf(code, 17)), 0) << code;
+        EXPECT_EQ(fixture::LiveHostBuffers(), buffers);
+        const double white = depth == 8 ? 255 : depth == 16 ? 32768 : 1.0;
+        std::int64_t whites = 0;
+        for (int y = 0; y < 270; ++y) {
+          for (int x = 0; x < 300; ++x) {
+            const bool inside = x >= 5 && x < 290 && y >= 9 && y < 266;
+            for (int p = 0; p < planes; ++p) {
+              const double v = host.result.Get(x, y, p);
+              if (!inside) {
+                ASSERT_EQ(v, image.Get(x, y, p));
+              } else {
+                ASSERT_TRUE(v == 0 || v == white) << depth << " " << code << " " << v;
+                whites += v == white;
+              }
+            }
+          }
+        }
+        // A mid-grey picture comes out neither all black nor all white.
+        const std::int64_t samples = std::int64_t{285} * 257 * planes;
+        EXPECT_GT(whites, samples / 10) << depth << " " << code;
+        EXPECT_LT(whites, samples * 9 / 10) << depth << " " << code;
+        if (depth != 8) break;  // the other depths once, with fine dots
+      }
+    }
+  }
+}
+
+TEST(Mezzotint, TheSeedReplaysAndRefusalsHaveTheirCodes) {
+  const Image image = fixture::NoisyImage(200, 150, 3, 8, 5);
+  FilterHost first(image);
+  ASSERT_EQ(first.Run(MezzotintMain, Keys("LngL", 99)), 0);
+  ASSERT_EQ(first.written.size(), 2u);
+  EXPECT_EQ(first.written[0].value, abi::MakeFourCC("LngL"));
+  EXPECT_EQ(first.written[1].value, 99);
+  FilterHost again(image);
+  ASSERT_EQ(again.Run(MezzotintMain, first.written), 0);
+  EXPECT_TRUE(again.result == first.result);
+  FilterHost other(image);
+  ASSERT_EQ(other.Run(MezzotintMain, Keys("LngL", 98)), 0);
+  EXPECT_FALSE(other.result == first.result);
+
+  FilterHost indexed(image);
+  indexed.imageMode = 2;
+  EXPECT_EQ(indexed.Run(MezzotintMain, Keys("FnDt", 1)), -30101);
+  FilterHost noBuffers(image);
+  noBuffers.offerBuffers = false;
+  EXPECT_EQ(noBuffers.Run(MezzotintMain, Keys("FnDt", 1)), 1);
+  FilterHost aborted(image);
+  aborted.abortAtQuery = 2;
+  EXPECT_EQ(aborted.Run(MezzotintMain, Keys("FnDt", 1)), 1);
+}
+
+// The dialog picks a type whose noise is smoothed otherwise than the one the first render used: the confirmed
+// image is still the one its recorded descriptor gives.
+class ChoosingProvider : public Tarvo::DialogProvider {
+ public:
+  explicit ChoosingProvider(bool confirm) : confirm_(confirm) { previous_ = Tarvo::InstallDialogProvider(this); }
+  ~ChoosingProvider() override { Tarvo::InstallDialogProvider(previous_); }
+  bool RunDialog(Tarvo::DialogSession&) override {
+    MezzotintEngine& engine = *CurrentMezzotintEngine();
+    engine.workingType = 8;  // long lines
+    const MezzotintTypeParams type = GetMezzotintTypeParams(engine.workingType);
+    engine.shift = type.shift;
+    engine.routine = type.routine;
+    EXPECT_EQ(MezzotintRenderBand(engine), 0);  // the preview of the new type
+    return confirm_;
+  }
+
+ private:
+  bool confirm_;
+  Tarvo::DialogProvider* previous_;
+};
+
+TEST(Mezzotint, AConfirmedDialogGivesTheImageOfItsRecord) {
+  static const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("lumenvale-mezzotint-prefs-" + std::to_string(::getpid()));
+  ::setenv("XDG_CONFIG_HOME", root.c_str(), 1);
+  const Image image = fixture::NoisyImage(180, 140, 3, 8, 7);
+  {
+    const auto filter = std::make_unique<PFilterMezzotint>();
+    ChoosingProvider provider(true);
+    FilterHost confirmed(image);
+    ASSERT_EQ(confirmed.Run(MezzotintMain, Keys("FnDt", 4242), 1), 0);
+    ASSERT_EQ(confirmed.written.size(), 2u);
+    EXPECT_EQ(confirmed.written[0].value, abi::MakeFourCC("LngL"));
+    FilterHost replayed(image);
+    ASSERT_EQ(replayed.Run(MezzotintMain, confirmed.written), 0);
+    EXPECT_TRUE(replayed.result == confirmed.result);
+  }
+  {
+    const auto filter = std::make_unique<PFilterMezzotint>();
+    ChoosingProvider provider(false);
+    FilterHost cancelled(image);
+    EXPECT_EQ(cancelled.Run(MezzotintMain, Keys("FnDt", 4242), 1), 1);
+  }
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace Project
