@@ -118,7 +118,7 @@ class TileDriver {
 
   // The tile routine: maps and samples the record's output rectangle; outside the dialog, moves on to the next tile.
   static void ProcessTile(Engine& engine) {
-    driver::ProcessOutputRect(engine, &engine, &MapRowsOf, kOptions.reportsProgress && !engine.showDialog);
+    driver::ProcessOutputRect(engine, &engine, &MapRowsOf, ReportsProgress(engine) && !engine.showDialog);
     if (!engine.showDialog && engine.result == kResultOk) {
       MoveToNextTile(*engine.record, engine.tileWidth, engine.tileHeight);
     }
@@ -131,6 +131,15 @@ class TileDriver {
   }
 
  private:
+  // A filter whose reporting depends on its parameters offers ReportsProgress(engine) in place of the option.
+  static bool ReportsProgress(const Engine& engine) {
+    if constexpr (requires { Filter::ReportsProgress(engine); }) {
+      return Filter::ReportsProgress(engine);
+    } else {
+      return kOptions.reportsProgress;
+    }
+  }
+
   // A filter whose defaults are not constant (a seed from the clock) offers Defaults() in place of kDefaults.
   static Params DefaultParams() {
     if constexpr (requires { Filter::Defaults(); }) {

@@ -23,16 +23,20 @@ std::int32_t QuarterPixels(float radius) {
   return static_cast<std::int32_t>(std::min(quarters, double{INT32_MAX}));
 }
 
-// Clears samples from `from` to the end in all three buffers.
+// Clears samples from `from` to the end in all three buffers. Only the part that earlier profiles wrote needs it:
+// the glows of a large flare are long, and a recipe replaces its profile some fifty times.
 void ClearFrom(LensFlareEngine& engine, std::int32_t from) {
-  const std::int32_t length = engine.profileLength;
+  const std::int32_t end = std::min(engine.profileUsed, engine.profileLength);
   from = std::max(from, 0);
-  if (from >= length) return;
-  const auto count = static_cast<std::size_t>(length - from);
+  if (from >= end) return;
+  const auto count = static_cast<std::size_t>(end - from);
   std::memset(engine.red.data() + from, 0, count);
   std::memset(engine.green.data() + from, 0, count);
   std::memset(engine.blue.data() + from, 0, count);
+  engine.profileUsed = from;
 }
+
+void Written(LensFlareEngine& engine, std::int32_t end) { engine.profileUsed = std::max(engine.profileUsed, end); }
 
 std::uint8_t Clamp(std::int64_t value, std::int64_t low = 0) {
   return static_cast<std::uint8_t>(std::clamp<std::int64_t>(value, low, kSampleMax));
@@ -68,6 +72,7 @@ void FlareDiscProfile(std::int32_t red, std::int32_t green, std::int32_t blue, P
   const std::int32_t n = std::min(QuarterPixels(radius), engine.profileLength);
   if (mode == ProfileMode::Replace) ClearFrom(engine, n);
   for (std::int32_t i = 0; i < n; ++i) PutShaded(engine, i, red, green, blue, DiscShape(i, n), mode);
+  Written(engine, n);
 }
 
 void FlareSoftDiscProfile(std::int32_t red, std::int32_t green, std::int32_t blue, ProfileMode mode, std::int16_t edge,
@@ -80,6 +85,7 @@ void FlareSoftDiscProfile(std::int32_t red, std::int32_t green, std::int32_t blu
     const auto fall = static_cast<std::int32_t>(static_cast<float>(std::max(0, i + e - n)) * step);
     PutShaded(engine, i, red, green, blue, std::clamp(kSampleMax - fall, 0, kSampleMax), mode);
   }
+  Written(engine, n);
 }
 
 void FlareRingProfile(std::int32_t red, std::int32_t green, std::int32_t blue, ProfileMode mode, std::int16_t edge,
@@ -93,6 +99,7 @@ void FlareRingProfile(std::int32_t red, std::int32_t green, std::int32_t blue, P
     const auto fall = static_cast<std::int32_t>(step * static_cast<float>(std::min<std::int64_t>(e, distance)));
     PutShaded(engine, i, red, green, blue, std::clamp(kSampleMax - fall, 0, kSampleMax), mode);
   }
+  Written(engine, n);
 }
 
 void FlareRimProfile(std::int32_t red, std::int32_t green, std::int32_t blue, LensFlareEngine& engine, float radius) {
@@ -103,7 +110,8 @@ void FlareRimProfile(std::int32_t red, std::int32_t green, std::int32_t blue, Le
     PutShaded(engine, i, red, green, blue, DiscShape(i, outer), ProfileMode::Replace);
   }
   const double inner = static_cast<double>(radius) * 4 - kRimInset;
-  const auto r = static_cast<std::int32_t>(std::clamp(inner, double{kMinimumEdge}, static_cast<double>(std::max(length, 4))));
+  const auto r =
+      static_cast<std::int32_t>(std::clamp(inner, double{kMinimumEdge}, static_cast<double>(std::max(length, 4))));
   const std::int32_t rise = std::min(r, length);
   for (std::int32_t i = 0; i < rise; ++i) {
     const std::int64_t t = std::min<std::int64_t>((std::int64_t{i} + 1) * (i + 1) / r, r);
@@ -112,6 +120,7 @@ void FlareRimProfile(std::int32_t red, std::int32_t green, std::int32_t blue, Le
     engine.green[index] = Clamp(green * t / r, 1);
     engine.blue[index] = Clamp(blue * t / r, 1);
   }
+  Written(engine, std::max(std::min(outer, length), rise));
 }
 
 void FlareGlowProfile(std::int32_t red, std::int32_t green, std::int32_t blue, ProfileMode mode,
@@ -130,6 +139,7 @@ void FlareGlowProfile(std::int32_t red, std::int32_t green, std::int32_t blue, P
     Put(engine.green[index], Clamp(green * m / n), mode);
     Put(engine.blue[index], Clamp(blue * m / n), mode);
   }
+  Written(engine, drawn);
 }
 
 }  // namespace Project

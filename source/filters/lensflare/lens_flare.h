@@ -74,6 +74,7 @@ struct LensFlareEngine {
   std::vector<std::uint8_t> green;
   std::vector<std::uint8_t> blue;
   std::vector<std::uint8_t> spare;  // made and freed with the profiles; no recipe reads it
+  std::int32_t profileUsed = 0;     // samples from here on are 0 in all three profiles
 
   void* savedPreview = nullptr;  // the preview's unfiltered image, the dialog's
   bool showDialog = false;       // set while the dialog is up: no abort questions, no progress
@@ -102,6 +103,11 @@ void RenderZoomLensFlare(const FlareRenderTarget& target, LensFlareEngine& engin
 void RenderMoviePrimeFlare(const FlareRenderTarget& target, LensFlareEngine& engine);
 void RenderPrime35Flare(const FlareRenderTarget& target, LensFlareEngine& engine);
 void RenderPrime105Flare(const FlareRenderTarget& target, LensFlareEngine& engine);
+
+// The dialog's working values (brightness, lens type and centre, kept in the engine and its target): loaded from
+// the parameter record or set to the defaults, and stored back into the record when the user confirms.
+void LensFlareResetParams(bool defaults);
+void LensFlareCommitParams();
 
 // The dialog runner (0 confirmed, -128 cancelled) and the preview's memory reservation at prepare.
 std::int16_t RunLensFlareDialog();

@@ -44,7 +44,7 @@ void KeepFirst(std::int16_t& status, std::int16_t next) {
 bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token, std::int16_t* status) {
   auto& engine = *static_cast<LensFlareEngine*>(block);
   abi::FilterRecord& record = *engine.record;
-  if (descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog)) engine.showDialog = true;
+  engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
   LensFlareParams params = LoadParameters(record, kLensFlareDefaults);
   const abi::ReadDescriptorProcs& procs = *descriptor->readProcs;
   abi::DescriptorKey key = 0;
@@ -98,6 +98,7 @@ void FreeProfiles(LensFlareEngine& engine) {
     buffer->clear();
     buffer->shrink_to_fit();
   }
+  engine.profileUsed = 0;
 }
 
 void Parameters(LensFlareEngine& engine) {
@@ -258,6 +259,7 @@ std::int16_t RenderLensFlare(LensFlareEngine& engine, const FlareRenderTarget& t
     engine.green.assign(length, 0);
     engine.blue.assign(length, 0);
     engine.spare.assign(length, 0);
+    engine.profileUsed = 0;
   } catch (const std::bad_alloc&) {
     FreeProfiles(engine);
     engine.result = kResultOutOfMemory;
@@ -320,6 +322,27 @@ void LensFlareMain(std::int16_t selector, abi::FilterRecord* record, std::intptr
 }
 
 LensFlareEngine* CurrentLensFlareEngine() { return gLensFlareEngine; }
+
+void LensFlareResetParams(bool defaults) {
+  LensFlareEngine* engine = CurrentLensFlareEngine();
+  if (!engine || !engine->record) return;
+  const LensFlareParams params = defaults ? kLensFlareDefaults : LoadParameters(*engine->record, kLensFlareDefaults);
+  engine->workingBrightness = params.brightness;
+  engine->target.lensType = params.lensType;
+  engine->target.centreX = params.centreX;
+  engine->target.centreY = params.centreY;
+}
+
+void LensFlareCommitParams() {
+  LensFlareEngine* engine = CurrentLensFlareEngine();
+  if (!engine || !engine->record) return;
+  LensFlareParams params = LoadParameters(*engine->record, kLensFlareDefaults);
+  params.brightness = std::clamp(engine->workingBrightness, kLensFlareMinBrightness, kLensFlareMaxBrightness);
+  params.lensType = engine->target.lensType;
+  params.centreX = engine->target.centreX;
+  params.centreY = engine->target.centreY;
+  StoreParameters(*engine->record, params);
+}
 
 void ReserveLensFlarePreview() {
   LensFlareEngine* engine = CurrentLensFlareEngine();

@@ -77,8 +77,10 @@ void PointillizeRenderPreview();
 // Stores the default cell size (true) or the engine's (false) in the host's parameter record.
 void PointillizeResetParams(bool defaults);
 
-// The dialog runner (0 confirmed, -128 cancelled) and the preview's memory reservation at prepare.
+// The dialog runner (0 confirmed, -128 cancelled) and the preview's memory reservation at prepare. While the
+// dialog shows, it edits the cell size here; the runner hands it to the engine afterwards.
 std::int16_t RunPointillizeDialog();
+std::int16_t& PointillizeDialogCellSize();
 void ReservePointillizePreview();
 
 }  // namespace Project

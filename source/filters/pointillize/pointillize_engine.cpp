@@ -279,6 +279,8 @@ namespace {
 std::int16_t gDialogCellSize = kPointillizeDefaultCell;
 }  // namespace
 
+std::int16_t& PointillizeDialogCellSize() { return gDialogCellSize; }
+
 std::int16_t RunPointillizeDialog() {
   PointillizeEngine* engine = gPointillizeEngine;
   auto* filter = dynamic_cast<PFilterPointillize*>(Tarvo::GetCurrentFilter());

@@ -43,6 +43,11 @@ struct SpherizeFilter {
 
   static Engine*& Current() { return gSpherizeEngine; }
 
+  // Horizontal only maps one row for the whole tile and, without a mask, neither reports nor tests abort.
+  static bool ReportsProgress(const Engine& engine) {
+    return engine.working.mode != kHorizontal || SelectionMask(*engine.record);
+  }
+
   static void Initialise(Engine& engine) { engine.scaledPreview = true; }
 
   static std::int64_t BufferSpace(Engine& engine) {

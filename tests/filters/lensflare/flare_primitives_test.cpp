@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "filters/lensflare/lens_flare.h"
+#include "host/classic/park_miller.h"
 
 namespace Project {
 namespace {
@@ -23,6 +24,7 @@ LensFlareEngine MakeEngine(std::int32_t length) {
 
 void Fill(LensFlareEngine& engine, std::uint8_t value) {
   for (auto* buffer : {&engine.red, &engine.green, &engine.blue}) std::fill(buffer->begin(), buffer->end(), value);
+  engine.profileUsed = engine.profileLength;
 }
 
 // Interleaved RGB (and more) samples that a target draws into.
@@ -169,6 +171,29 @@ TEST(FlarePrimitives, CompositeDrawsOnlyWhatOverlapsTheRectangle) {
   EXPECT_EQ(canvas.At(2, 10, 0), 0);
 }
 
+TEST(FlarePrimitives, JitterDrawsOncePerPixelFromSeedOne) {
+  LensFlareEngine engine = MakeEngine(400);
+  Fill(engine, 0);
+  for (int i = 0; i < 12; ++i) engine.red[i] = 90;  // most of the box looks up zero samples, and still draws
+  Canvas<std::uint8_t> canvas(30, 30, 3, 0);
+  ParkMillerSeed(12345);
+  CompositeJitteredFlareElement(canvas.Target(), engine, 10.0f, 10.0f, 3.0f);
+  // The 10 x 10 box: 100 draws of the generator seeded with 1.
+  EXPECT_EQ(ParkMillerState(), ParkMillerJump(1, 100));
+  // From 12 pixels of width on, lookups are pushed outwards: the grain moves the edge of the profile.
+  Canvas<std::uint8_t> unpushed(30, 30, 3, 0);
+  CompositeFlareElement(unpushed.Target(), engine, 10.0f, 10.0f, 3.0f);
+  EXPECT_NE(canvas.samples, unpushed.samples);
+
+  // Below 12 pixels of width the mask is 0: no push, the plain element.
+  Canvas<std::uint8_t> plain(11, 30, 3, 40), jittered(11, 30, 3, 40);
+  Fill(engine, 0);
+  for (int i = 0; i < 30; ++i) engine.green[i] = static_cast<std::uint8_t>(200 - 5 * i);
+  CompositeFlareElement(plain.Target(), engine, 5.0f, 9.0f, 6.0f);
+  CompositeJitteredFlareElement(jittered.Target(), engine, 5.0f, 9.0f, 6.0f);
+  EXPECT_EQ(plain.samples, jittered.samples);
+}
+
 TEST(FlarePrimitives, HorizontalRayCoversTwoRowsAndFades) {
   LensFlareEngine engine = MakeEngine(16);
   Canvas<std::uint8_t> canvas(60, 20, 3, 0);
@@ -183,6 +208,18 @@ TEST(FlarePrimitives, HorizontalRayCoversTwoRowsAndFades) {
   EXPECT_EQ(canvas.At(6, 11, 0), 0);
   EXPECT_EQ(canvas.At(5, 10, 0), 0);  // the first column visited is the start's + 1
   EXPECT_GT(canvas.At(30, 10, 0), canvas.At(40, 10, 0));
+}
+
+// Intensities above 1 (the 105 mm counter fan's red reaches 1 + B / 355) must not wrap a channel.
+TEST(FlarePrimitives, BrightRaysSaturate) {
+  LensFlareEngine engine = MakeEngine(16);
+  const FlareRay ray{5.0f, 10.5f, 50.0f, 10.5f, 1.5f, 1.8f, 1.5f, 1.5f};  // row 10 lies wholly inside the span
+  Canvas<std::uint8_t> bytes(60, 20, 3, 200);
+  DrawFlareRay(ray, bytes.Target(), engine);
+  EXPECT_EQ(bytes.At(6, 10, 0), 255);
+  Canvas<std::uint16_t> words(60, 20, 3, 30000);
+  DrawFlareRay(ray, words.Target(), engine);
+  EXPECT_EQ(words.At(6, 10, 0), 32768);
 }
 
 TEST(FlarePrimitives, DiagonalRaysFromTheMiddleAreTheSameBothWays) {

@@ -182,3 +182,20 @@ TEST(Spherize, DialogProfileAndParameterRecord) {
 
 }  // namespace
 }  // namespace Project
+
+namespace Project {
+namespace {
+
+TEST(Spherize, HorizontalOnlyWithoutAMaskNeverAsksToStop) {
+  fixture::FilterHost horizontal(fixture::NoisyImage(600, 80, 3, 8));
+  horizontal.abortAtQuery = 1;
+  EXPECT_EQ(horizontal.Run(SpherizeMain, {fixture::Integer("Amnt", 80), Mode("HrzO")}), 0);
+  EXPECT_EQ(horizontal.abortQueries, 0);
+  fixture::FilterHost normal(fixture::NoisyImage(600, 80, 3, 8));
+  normal.abortAtQuery = 1;
+  EXPECT_EQ(normal.Run(SpherizeMain, {fixture::Integer("Amnt", 80), Mode("Nrml")}), 1);
+  EXPECT_TRUE(normal.result == normal.original);
+}
+
+}  // namespace
+}  // namespace Project

@@ -111,6 +111,22 @@ TEST(IffFormat, IlbmAgainstNetpbm) {
     ASSERT_EQ(result, 0) << command;
     EXPECT_EQ(ToRgb(back), image) << command;
   }
+  // Hold-and-modify as Netpbm writes it, compared with Netpbm's own decoding of the same file.
+  const Bytes ham = EncodeWithTool("ppmtoilbm -ham6 -hamforce \"$F\"", ToRgb(MakeDocument(Mode::Rgb, 40, 6)));
+  ASSERT_FALSE(ham.empty());
+  RgbImage netpbm;
+  ASSERT_TRUE(DecodeWithTool("ilbmtoppm \"$F\"", ham, netpbm));
+  std::int16_t hamResult = 1;
+  const Document hamBack = OpenWith(&IffMain, ham, hamResult);
+  ASSERT_EQ(hamResult, 0);
+  // Netpbm replaces only the top four bits of the channel that a value modifies and keeps the low four of the
+  // colour before; the format widens the level d to d * 17, as it widens 4-bit maps. The top four bits agree.
+  const RgbImage ours = ToRgb(hamBack);
+  ASSERT_EQ(ours.rgb.size(), netpbm.rgb.size());
+  for (std::size_t i = 0; i < ours.rgb.size(); ++i) EXPECT_EQ(ours.rgb[i] >> 4, netpbm.rgb[i] >> 4) << i;
+}
+
+TEST(IffFormat, IlbmWithNetpbmColourMaps) {
   RgbImage grey{3, 2, {0, 0, 0, 85, 85, 85, 170, 170, 170, 255, 255, 255, 0, 0, 0, 85, 85, 85}};
   const Bytes mapped = EncodeWithTool("ppmtoilbm -cmaponly \"$F\" >/dev/null; ppmtoilbm \"$F\"", grey);
   std::int16_t result = 1;
@@ -158,6 +174,25 @@ TEST(IffFormat, IlbmColourMapsAndModes) {
   EXPECT_EQ(widened.red[0], 0x11);
   EXPECT_EQ(widened.red[1], 0xFF);
   EXPECT_EQ(widened.red[2], 255);
+}
+
+TEST(IffFormat, IlbmDestinationRemapsTheColourMap) {
+  // Two planes land in planes 0 and 2 of three; plane 1 is always on: values 0-3 show entries 2, 3, 6 and 7.
+  Bytes map(24);
+  for (int i = 0; i < 24; ++i) map[i] = static_cast<std::uint8_t>(10 * i);
+  Bytes file = Ilbm(4, 1, 2, map, {0x50, 0, 0x30, 0});
+  const Bytes dest = {'D', 'E', 'S', 'T', 0, 0, 0, 8, 3, 0, 0x00, 0x05, 0x00, 0x02, 0x00, 0xFF};
+  const std::size_t body = file.size() - 12;  // "BODY", its size and 2 x 2 bytes of rows
+  ASSERT_EQ(file[body], 'B');
+  file.insert(file.begin() + static_cast<std::ptrdiff_t>(body), dest.begin(), dest.end());
+  std::int16_t result = 1;
+  const Document document = OpenWith(&IffMain, file, result);
+  ASSERT_EQ(result, 0);
+  for (int i = 0; i < 4; ++i) {
+    const int mapped[] = {2, 3, 6, 7};
+    EXPECT_EQ(document.red[i], 10 * (3 * mapped[i])) << i;
+  }
+  EXPECT_EQ(document.planes[0], (Bytes{0, 1, 2, 3}));
 }
 
 TEST(IffFormat, IlbmHoldAndModify) {
