@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "filters/common/processor_count.h"
 #include "filters/fixture/filter_host.h"
 #include "host/classic/park_miller.h"
+#include "support/harness.h"
 
 namespace Project {
 namespace {
@@ -172,6 +176,20 @@ TEST(WindThreads, SameBytesForAnyWorkerCount) {
         if (x >= 9 && x < 250 && y >= 4 && y < 141) continue;
         for (int p = 0; p < 4; ++p) ASSERT_EQ(one.Get(x, y, p), image.Get(x, y, p));
       }
+    }
+  }
+}
+
+TEST(WindModule, EveryMethodAndDirectionRuns) {
+  LUMENVALE_REQUIRE_PLUGIN("Wind");
+  auto& h = standin::test::Module();
+  for (const char* method : {"WndM=Wnd ", "WndM=Blst", "WndM=Stgr"}) {
+    for (const char* direction : {"Drct=Left", "Drct=Rght"}) {
+      const standin::Document original = standin::test::Noise(standin::ImageMode::RGB, 8, 200, 150, 0, 7);
+      standin::Document doc = original;
+      const auto run = h.Filter("Wind", doc, {method, direction});
+      ASSERT_TRUE(run.Ok()) << method << " " << run.result;
+      EXPECT_FALSE(doc.planes == original.planes) << method << " " << direction;
     }
   }
 }
