@@ -89,6 +89,29 @@ TEST(Twirl, StretchesTheShorterSideExactlyAsTheFixedPointStepsDo) {
   }
 }
 
+// What the dialog reads of the engine: the grid's turn at 64 radii, largest outside and falling with the square
+// of the radius (57 degrees make one radian), and the angle put back into the parameter record.
+TEST(Twirl, GridTablesAndResetServeTheDialog) {
+  FilterHost host(fixture::NoisyImage(30, 30, 1, 8));
+  ASSERT_EQ(host.Run(TwirlMain, {Integer("Angl", 57)}), 0);
+  TwirlEngine& engine = *CurrentTwirlEngine();
+  TwirlBuildRotationTable();
+  EXPECT_EQ(engine.gridSines[0], 903522590);  // sin 1
+  EXPECT_EQ(engine.gridCosines[0], 580145183);
+  EXPECT_EQ(engine.gridSines[32], 265647978);  // sin 1/4 at half the radius
+  EXPECT_EQ(engine.gridSines[63], 262144);     // sin 1/4096 at 1/64 of it
+  EXPECT_EQ(engine.gridCosines[63], 1073741792);
+
+  TwirlParams stored{};
+  engine.working.angle = -12;
+  TwirlResetParams(false);
+  std::memcpy(&stored, *host.record.parameters, sizeof stored);
+  EXPECT_EQ(stored.angle, -12);
+  TwirlResetParams(true);
+  std::memcpy(&stored, *host.record.parameters, sizeof stored);
+  EXPECT_EQ(stored.angle, kTwirlDefaultAngle);
+}
+
 TEST(Twirl, SideLimitIsInclusive) {
   FilterHost limit(Image(kTwirlMaxSide, 2, 1, 8));
   EXPECT_EQ(limit.Run(TwirlMain, {Integer("Angl", 90)}), 0);
