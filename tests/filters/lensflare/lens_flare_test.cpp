@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "filters/common/processor_count.h"
 #include "filters/fixture/filter_host.h"
@@ -82,6 +83,32 @@ TEST(LensFlare, LightensOnlyColourInsideTheRectangleAtEveryDepthAndLens) {
         }
       }
       EXPECT_GT(gained, 0) << depth << " " << lens;
+    }
+  }
+}
+
+TEST(LensFlare, TinyRectanglesAreDrawnSafely) {
+  StoreParameters(LensFlareParams{0.5f, 0.5f, 300, 0});
+  for (const int depth : {8, 16, 32}) {
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{3, 1}, std::pair{1, 2}}) {
+      const Image image = fixture::NoisyImage(w + 2, h + 2, 3, depth);
+      for (int lens = 0; lens < kLensTypeCount; ++lens) {
+        std::int16_t result = -1;
+        const Image out = Flare(image, Rect(1, 1, 1 + w, 1 + h), Keys(300, lens), &result);
+        ASSERT_EQ(result, 0) << depth << " " << w << "x" << h << " " << lens;
+        for (int y = 0; y < h + 2; ++y) {
+          for (int x = 0; x < w + 2; ++x) {
+            const bool inside = x >= 1 && x <= w && y >= 1 && y <= h;
+            for (int p = 0; p < 3; ++p) {
+              if (inside) {
+                ASSERT_GE(out.Get(x, y, p), image.Get(x, y, p));
+              } else {
+                ASSERT_EQ(out.Get(x, y, p), image.Get(x, y, p));
+              }
+            }
+          }
+        }
+      }
     }
   }
 }
