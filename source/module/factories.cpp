@@ -9,6 +9,7 @@
 #include "filters/crystallize/p_filter_crystallize.h"
 #include "filters/deinterlace/p_filter_deinterlace.h"
 #include "filters/displace/p_filter_displace.h"
+#include "filters/extrude/p_filter_extrude.h"
 #include "filters/fibers/p_filter_fibers.h"
 #include "filters/hsbhsl/p_filter_hsbhsl.h"
 #include "filters/lensflare/p_filter_lens_flare.h"
@@ -62,6 +63,8 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
       return new Project::PFilterDeinterlace;
     case 11:
       return new Project::PFilterDisplace;
+    case 12:
+      return new Project::PFilterExtrude;
     case 13:
       return new Project::PFilterFibers;
     case 14:

@@ -155,11 +155,15 @@ std::string ResolvedPath(const char* path) {
 
 }  // namespace
 
-std::string ModuleFolder() {
+std::string ModulePath() {
   Dl_info info{};
   const char* path = nullptr;
-  if (dladdr(reinterpret_cast<const void*>(&ModuleFolder), &info) != 0) path = info.dli_fname;
-  std::string file = ResolvedPath(path);
+  if (dladdr(reinterpret_cast<const void*>(&ModulePath), &info) != 0) path = info.dli_fname;
+  return ResolvedPath(path);
+}
+
+std::string ModuleFolder() {
+  const std::string file = ModulePath();
   const size_t slash = file.rfind('/');
   return slash == 0 ? "/" : file.substr(0, slash);
 }

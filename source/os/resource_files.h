@@ -21,7 +21,9 @@ constexpr const char* kManifestName = "resources.manifest";
 constexpr ResType kMarkerType = 0x5472766F;  // 'Trvo'
 constexpr int16_t kMarkerId = 0;
 
-// The folder that holds the loaded module (found through the address of this code).
+// The loaded module's file (found through the address of this code).
+std::string ModulePath();
+// The folder that holds the loaded module.
 std::string ModuleFolder();
 // ModuleFolder() + "/resources".
 std::string ModuleResourceFolder();

@@ -1,7 +1,6 @@
 // Compositing the current profile into the image: every pixel of the element's box looks up the profile at its
 // distance from the centre, in quarter pixels, and is lightened by it. The box's rows are split over the workers.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 

@@ -104,6 +104,11 @@ void RenderMoviePrimeFlare(const FlareRenderTarget& target, LensFlareEngine& eng
 void RenderPrime35Flare(const FlareRenderTarget& target, LensFlareEngine& engine);
 void RenderPrime105Flare(const FlareRenderTarget& target, LensFlareEngine& engine);
 
+// The dialog's working values (brightness, lens type and centre, kept in the engine and its target): loaded from
+// the parameter record or set to the defaults, and stored back into the record when the user confirms.
+void LensFlareResetParams(bool defaults);
+void LensFlareCommitParams();
+
 // The dialog runner (0 confirmed, -128 cancelled) and the preview's memory reservation at prepare.
 std::int16_t RunLensFlareDialog();
 void ReserveLensFlarePreview();

@@ -323,6 +323,27 @@ void LensFlareMain(std::int16_t selector, abi::FilterRecord* record, std::intptr
 
 LensFlareEngine* CurrentLensFlareEngine() { return gLensFlareEngine; }
 
+void LensFlareResetParams(bool defaults) {
+  LensFlareEngine* engine = CurrentLensFlareEngine();
+  if (!engine || !engine->record) return;
+  const LensFlareParams params = defaults ? kLensFlareDefaults : LoadParameters(*engine->record, kLensFlareDefaults);
+  engine->workingBrightness = params.brightness;
+  engine->target.lensType = params.lensType;
+  engine->target.centreX = params.centreX;
+  engine->target.centreY = params.centreY;
+}
+
+void LensFlareCommitParams() {
+  LensFlareEngine* engine = CurrentLensFlareEngine();
+  if (!engine || !engine->record) return;
+  LensFlareParams params = LoadParameters(*engine->record, kLensFlareDefaults);
+  params.brightness = std::clamp(engine->workingBrightness, kLensFlareMinBrightness, kLensFlareMaxBrightness);
+  params.lensType = engine->target.lensType;
+  params.centreX = engine->target.centreX;
+  params.centreY = engine->target.centreY;
+  StoreParameters(*engine->record, params);
+}
+
 void ReserveLensFlarePreview() {
   LensFlareEngine* engine = CurrentLensFlareEngine();
   if (!engine) return;

@@ -36,10 +36,12 @@ void PFilterLensFlare::SetEnginePreview(bool on) {
   if (LensFlareEngine* engine = CurrentLensFlareEngine()) engine->previewRun = on;
 }
 
-// The dialog edits the engine's working values; OK stores them into the parameter record.
+// The dialog edits the engine's working values, starting from the parameter record; OK stores them into it.
 std::int16_t RunLensFlareDialog() {
+  LensFlareResetParams(false);
   auto* filter = dynamic_cast<PFilterLensFlare*>(Tarvo::GetCurrentFilter());
   const bool confirmed = filter && RunFilterDialog(*filter);
+  if (confirmed) LensFlareCommitParams();
   return confirmed ? kResultOk : kResultCancelled;
 }
 

@@ -1,28 +1,9 @@
 #include "formats/bmp/bmp_format.h"
 
+#include "abi/results.h"
+
 namespace Project {
 namespace {
-
-enum Selector : std::int16_t {
-  kAbout = 0,
-  kReadPrepare = 1,
-  kReadStart = 2,
-  kReadContinue = 3,
-  kReadFinish = 4,
-  kOptionsPrepare = 5,
-  kOptionsStart = 6,
-  kOptionsContinue = 7,
-  kOptionsFinish = 8,
-  kEstimatePrepare = 9,
-  kEstimateStart = 10,
-  kEstimateContinue = 11,
-  kEstimateFinish = 12,
-  kWritePrepare = 13,
-  kWriteStart = 14,
-  kWriteContinue = 15,
-  kWriteFinish = 16,
-  kSelector19 = 19,
-};
 
 constexpr std::uint32_t kKeyDepth = FourCC("BtDp");
 constexpr std::uint32_t kKeyCompress = FourCC("Cmpr");
@@ -110,55 +91,57 @@ bool WriteBmpScriptKeys(void* opaque, abi::DescriptorParameters& parameters, abi
 
 void HandleSelector(BmpFormatState& state, std::int16_t selector) {
   abi::FormatRecord& record = *state.record;
-  switch (selector) {
-    case kAbout:
-    case kOptionsContinue:
-    case kEstimateContinue:
-    case kSelector19:
+  using Step = abi::FormatSelector;
+  const auto step = static_cast<abi::FormatSelector>(selector);
+  switch (step) {
+    case Step::About:
+    case Step::OptionsContinue:
+    case Step::EstimateContinue:
+    case Step::Selector19:
       break;
-    case kReadPrepare:
-    case kWritePrepare:
+    case Step::ReadPrepare:
+    case Step::WritePrepare:
       record.maxSpace = 0;
       ReleaseBmpTransfer(state);
-      if (selector == kWritePrepare) record.data = nullptr;
+      if (step == Step::WritePrepare) record.data = nullptr;
       state.result = TakeFileDescriptor(record);
       break;
-    case kReadStart:
+    case Step::ReadStart:
       BmpReadStart(state);
       break;
-    case kReadContinue:
+    case Step::ReadContinue:
       BmpReadContinue(state);
       break;
-    case kReadFinish:
+    case Step::ReadFinish:
       record.data = nullptr;
       ReleaseBmpTransfer(state);
       break;
-    case kOptionsPrepare:
+    case Step::OptionsPrepare:
       record.maxSpace = 0;
       break;
-    case kOptionsStart:
+    case Step::OptionsStart:
       state.result = GetBmpFormatOptions(state);
       break;
-    case kOptionsFinish:
+    case Step::OptionsFinish:
       BmpOptionsFinish(state);
       break;
-    case kEstimatePrepare:
+    case Step::EstimatePrepare:
       record.maxSpace = 0;
       record.data = nullptr;
       break;
-    case kEstimateStart:
+    case Step::EstimateStart:
       BmpEstimateStart(state);
       break;
-    case kEstimateFinish:
+    case Step::EstimateFinish:
       BmpEstimateFinish(state);
       break;
-    case kWriteStart:
+    case Step::WriteStart:
       BmpWriteStart(state);
       break;
-    case kWriteContinue:
+    case Step::WriteContinue:
       BmpWriteContinue(state);
       break;
-    case kWriteFinish:
+    case Step::WriteFinish:
       BmpWriteFinish(state);
       break;
     default:

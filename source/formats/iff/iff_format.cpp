@@ -1,30 +1,11 @@
 #include "formats/iff/iff_format.h"
 
+#include "abi/results.h"
+
 #include <algorithm>
 
 namespace Project {
 namespace {
-
-enum Selector : std::int16_t {
-  kAbout = 0,
-  kReadPrepare = 1,
-  kReadStart = 2,
-  kReadContinue = 3,
-  kReadFinish = 4,
-  kOptionsPrepare = 5,
-  kOptionsStart = 6,
-  kOptionsContinue = 7,
-  kOptionsFinish = 8,
-  kEstimatePrepare = 9,
-  kEstimateStart = 10,
-  kEstimateContinue = 11,
-  kEstimateFinish = 12,
-  kWritePrepare = 13,
-  kWriteStart = 14,
-  kWriteContinue = 15,
-  kWriteFinish = 16,
-  kSelector19 = 19,
-};
 
 constexpr std::uint32_t kKeyPlatform = FourCC("Pltf");
 constexpr std::uint32_t kAmigaValue = FourCC("Amga");
@@ -329,23 +310,25 @@ void Started(IffFormatState& state, FormatResult result) {
 
 void HandleSelector(IffFormatState& state, std::int16_t selector) {
   abi::FormatRecord& record = *state.record;
-  switch (selector) {
-    case kAbout:
-    case kOptionsContinue:
-    case kEstimateContinue:
-    case kEstimateFinish:
-    case kSelector19:
+  using Step = abi::FormatSelector;
+  const auto step = static_cast<abi::FormatSelector>(selector);
+  switch (step) {
+    case Step::About:
+    case Step::OptionsContinue:
+    case Step::EstimateContinue:
+    case Step::EstimateFinish:
+    case Step::Selector19:
       break;
-    case kReadPrepare:
-    case kWritePrepare:
+    case Step::ReadPrepare:
+    case Step::WritePrepare:
       record.maxSpace = 0;
       record.data = nullptr;
       state.result = TakeFileDescriptor(record);
       break;
-    case kReadStart:
+    case Step::ReadStart:
       Started(state, ReadStart(state));
       break;
-    case kReadContinue:
+    case Step::ReadContinue:
       if (record.data == nullptr) break;
       if (state.platform == IffPlatform::Maya) {
         MayaReadContinue(state);
@@ -354,30 +337,30 @@ void HandleSelector(IffFormatState& state, std::int16_t selector) {
       }
       if (state.result != kNoError) record.data = nullptr;
       break;
-    case kReadFinish:
+    case Step::ReadFinish:
       Finish(state, false);
       break;
-    case kOptionsPrepare:
-    case kEstimatePrepare:
+    case Step::OptionsPrepare:
+    case Step::EstimatePrepare:
       record.maxSpace = 0;
       record.data = nullptr;
       break;
-    case kOptionsStart:
+    case Step::OptionsStart:
       OptionsStart(state);
       break;
-    case kOptionsFinish: {
+    case Step::OptionsFinish: {
       std::int16_t status = kNoError;
       WriteScriptParams(&state, record, &WriteIffPlatformKey, status);
       state.result = status;
       break;
     }
-    case kEstimateStart:
+    case Step::EstimateStart:
       EstimateStart(state);
       break;
-    case kWriteStart:
+    case Step::WriteStart:
       Started(state, WriteStart(state));
       break;
-    case kWriteContinue:
+    case Step::WriteContinue:
       if (record.data == nullptr) break;
       if (state.platform == IffPlatform::Maya) {
         MayaWriteContinue(state);
@@ -386,7 +369,7 @@ void HandleSelector(IffFormatState& state, std::int16_t selector) {
       }
       if (state.result != kNoError) record.data = nullptr;
       break;
-    case kWriteFinish:
+    case Step::WriteFinish:
       Finish(state, true);
       break;
     default:

@@ -3,27 +3,10 @@
 #include <algorithm>
 
 #include "abi/properties.h"
+#include "abi/results.h"
 
 namespace Project {
 namespace {
-
-enum Selector : std::int16_t {
-  kAbout = 0,
-  kReadPrepare = 1,
-  kReadStart = 2,
-  kReadContinue = 3,
-  kReadFinish = 4,
-  kOptionsPrepare = 5,
-  kOptionsStart = 6,
-  kOptionsFinish = 8,
-  kEstimatePrepare = 9,
-  kEstimateStart = 10,
-  kWritePrepare = 13,
-  kWriteStart = 14,
-  kWriteContinue = 15,
-  kWriteFinish = 16,
-  kLastSelector = 19,
-};
 
 constexpr std::uint32_t kKeyAlpha = FourCC("AChn");
 constexpr std::uint32_t kKeyCompression = FourCC("Cmpr");
@@ -144,27 +127,29 @@ void Record(OpenExrFormatState& state, FormatScriptWriter writer) {
 
 void HandleSelector(OpenExrFormatState& state, std::int16_t selector) {
   abi::FormatRecord& record = *state.record;
-  switch (selector) {
-    case kReadPrepare:
-    case kWritePrepare:
+  using Step = abi::FormatSelector;
+  const auto step = static_cast<abi::FormatSelector>(selector);
+  switch (step) {
+    case Step::ReadPrepare:
+    case Step::WritePrepare:
       Prepare(state);
       break;
-    case kReadStart:
+    case Step::ReadStart:
       ExrReadStart(state);
       break;
-    case kReadContinue:
+    case Step::ReadContinue:
       ExrReadContinue(state);
       break;
-    case kReadFinish:
+    case Step::ReadFinish:
       ReleaseExrInput(state);
       record.data = nullptr;
       Record(state, &RecordExrReadOptions);
       break;
-    case kOptionsPrepare:
-    case kEstimatePrepare:
+    case Step::OptionsPrepare:
+    case Step::EstimatePrepare:
       record.maxSpace = 0;
       break;
-    case kOptionsStart:
+    case Step::OptionsStart:
       record.data = nullptr;
       if (MakeExrInfo(state) == nullptr) {
         state.result = kMemoryFull;
@@ -172,32 +157,32 @@ void HandleSelector(OpenExrFormatState& state, std::int16_t selector) {
       }
       state.result = OpenExrOptions(state, ExrRole::Write);
       break;
-    case kOptionsFinish:
+    case Step::OptionsFinish:
       Record(state, &RecordExrWriteOptions);
       break;
-    case kEstimateStart: {
+    case Step::EstimateStart: {
       const std::int64_t rows = record.rows32 != 0 ? record.rows32 : record.rows;
       const std::int64_t columns = record.columns32 != 0 ? record.columns32 : record.columns;
       StoreEstimate(record, rows * columns * 8 + 100);
       record.data = nullptr;
       break;
     }
-    case kWriteStart:
+    case Step::WriteStart:
       ExrWriteStart(state);
       break;
-    case kWriteContinue:
+    case Step::WriteContinue:
       ExrWriteContinue(state);
       break;
-    case kWriteFinish: {
+    case Step::WriteFinish: {
       const FormatResult landed = ReleaseExrOutput(state);
       if (state.result == kNoError) state.result = landed;
       break;
     }
-    case kAbout:
+    case Step::About:
       state.result = kCannotWriteImage;
       break;
     default:
-      if (selector > kLastSelector) state.result = kCannotWriteImage;
+      if (selector > static_cast<std::int16_t>(Step::Selector19)) state.result = kCannotWriteImage;
       break;
   }
 }

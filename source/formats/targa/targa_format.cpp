@@ -1,30 +1,11 @@
 #include "formats/targa/targa_format.h"
 
+#include "abi/results.h"
+
 #include <algorithm>
 
 namespace Project {
 namespace {
-
-enum Selector : std::int16_t {
-  kAbout = 0,
-  kReadPrepare = 1,
-  kReadStart = 2,
-  kReadContinue = 3,
-  kReadFinish = 4,
-  kOptionsPrepare = 5,
-  kOptionsStart = 6,
-  kOptionsContinue = 7,
-  kOptionsFinish = 8,
-  kEstimatePrepare = 9,
-  kEstimateStart = 10,
-  kEstimateContinue = 11,
-  kEstimateFinish = 12,
-  kWritePrepare = 13,
-  kWriteStart = 14,
-  kWriteContinue = 15,
-  kWriteFinish = 16,
-  kSelector19 = 19,
-};
 
 constexpr std::uint32_t kKeyDepth = FourCC("BtDp");
 constexpr std::uint32_t kKeyCompress = FourCC("Cmpr");
@@ -125,59 +106,61 @@ void Finish(TargaFormatState& state) {
 
 void HandleSelector(TargaFormatState& state, std::int16_t selector) {
   abi::FormatRecord& record = *state.record;
-  switch (selector) {
-    case kAbout:
-    case kOptionsContinue:
-    case kSelector19:
+  using Step = abi::FormatSelector;
+  const auto step = static_cast<abi::FormatSelector>(selector);
+  switch (step) {
+    case Step::About:
+    case Step::OptionsContinue:
+    case Step::Selector19:
       break;
-    case kReadPrepare:
-    case kWritePrepare:
+    case Step::ReadPrepare:
+    case Step::WritePrepare:
       record.maxSpace = 0;
-      if (selector == kWritePrepare) record.data = nullptr;
+      if (step == Step::WritePrepare) record.data = nullptr;
       state.result = TakeFileDescriptor(record);
       break;
-    case kReadStart:
+    case Step::ReadStart:
       TargaReadStart(state);
       break;
-    case kReadContinue:
+    case Step::ReadContinue:
       TargaReadContinue(state);
       break;
-    case kReadFinish:
+    case Step::ReadFinish:
       Finish(state);
       break;
-    case kOptionsPrepare:
+    case Step::OptionsPrepare:
       record.maxSpace = 0;
       break;
-    case kOptionsStart:
+    case Step::OptionsStart:
       OptionsStart(state);
       break;
-    case kOptionsFinish:
+    case Step::OptionsFinish:
       if (TargaInfoOf(state) != nullptr) {
         std::int16_t status = kNoError;
         WriteScriptParams(&state, record, &WriteTargaOptionKeys, status);
         state.result = status;
       }
       break;
-    case kEstimatePrepare:
+    case Step::EstimatePrepare:
       record.maxSpace = 0;
       record.data = nullptr;
       break;
-    case kEstimateStart:
+    case Step::EstimateStart:
       TargaLayOut(state);
       break;
-    case kEstimateContinue:
+    case Step::EstimateContinue:
       record.data = nullptr;
       break;
-    case kEstimateFinish:
+    case Step::EstimateFinish:
       EstimateFinish(state);
       break;
-    case kWriteStart:
+    case Step::WriteStart:
       TargaWriteStart(state);
       break;
-    case kWriteContinue:
+    case Step::WriteContinue:
       TargaWriteContinue(state);
       break;
-    case kWriteFinish:
+    case Step::WriteFinish:
       Finish(state);
       break;
     default:

@@ -118,13 +118,26 @@ std::uint32_t CScratchFile::Grow(int sizeClass, std::uint32_t count, CVirtualTil
     records.push_back(std::make_unique<CVirtualTile>(sizeClass, index_, length_ + i * size));
   }
   const std::uint64_t newLength = length_ + made * size;
-  if (ftruncate(descriptor_, static_cast<off_t>(newLength)) != 0) ThrowErrno();
+  ReserveSlots(newLength);
   length_ = newLength;
   for (std::uint32_t i = 0; i + 1 < made; ++i) records[i]->next = records[i + 1].get();
   first = records.front().get();
   last = records.back().get();
   for (auto& record : records) record.release();
   return made;
+}
+
+// The new slots take their room on the volume now, so that the free space measured by the next growth is what is
+// really left: a file merely made longer would claim its bytes only when a tile is written, and the volume could
+// then fill beyond the reserve.
+void CScratchFile::ReserveSlots(std::uint64_t newLength) {
+  int error = 0;
+  do {
+    error = posix_fallocate(descriptor_, static_cast<off_t>(length_), static_cast<off_t>(newLength - length_));
+  } while (error == EINTR);
+  if (error == 0) return;
+  (void)ftruncate(descriptor_, static_cast<off_t>(length_));
+  throw CSystemError(StatusFromErrno(error));
 }
 
 void CScratchFile::ReadAt(void* buffer, std::uint64_t length, std::uint64_t offset) const {

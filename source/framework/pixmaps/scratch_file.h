@@ -36,6 +36,8 @@ class CScratchFile {
   std::uint64_t GetLength() const { return length_; }
 
  private:
+  void ReserveSlots(std::uint64_t newLength);
+
   std::string path_;
   int descriptor_ = -1;
   std::uint32_t index_;

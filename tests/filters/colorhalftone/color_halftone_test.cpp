@@ -72,6 +72,23 @@ TEST(ColorHalftone, WhiteStaysWhiteAndFlatGreysKeepTheirMeanAtEveryDepth) {
   }
 }
 
+// A 16-bit mean of 16384 is level (16384 x 255 + 16384) >> 15 = 128, as an 8-bit mean of 128 is: the same dots.
+TEST(ColorHalftone, SixteenBitHalfGreyPrintsTheDotsOfLevel128) {
+  FilterHost eight(Flat(64, 48, 1, 8, 128)), sixteen(Flat(64, 48, 1, 16, 16384));
+  ASSERT_EQ(eight.Run(ColorHalftoneMain, {}), 0);
+  ASSERT_EQ(sixteen.Run(ColorHalftoneMain, {}), 0);
+  int dark = 0;
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const double a = eight.result.Get(x, y, 0), b = sixteen.result.Get(x, y, 0);
+      ASSERT_EQ(a == 0, b == 0) << x << ", " << y;
+      ASSERT_EQ(a == 255, b == 32768) << x << ", " << y;
+      dark += a == 0;
+    }
+  }
+  EXPECT_GT(dark, 64 * 48 / 5);
+}
+
 TEST(ColorHalftone, OnlyTheFirstFourPlanesInsideTheRectangleChange) {
   FilterHost host(fixture::NoisyImage(80, 60, 5, 8));
   host.filterRect = Rect(7, 5, 73, 52);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "filters/lensflare/lens_flare.h"
+#include "host/classic/park_miller.h"
 
 namespace Project {
 namespace {
@@ -168,6 +169,29 @@ TEST(FlarePrimitives, CompositeDrawsOnlyWhatOverlapsTheRectangle) {
   CompositeFlareElement(target, engine, -3.0f, 10.0f, 3.0f);
   EXPECT_EQ(canvas.At(1, 10, 0), 200);
   EXPECT_EQ(canvas.At(2, 10, 0), 0);
+}
+
+TEST(FlarePrimitives, JitterDrawsOncePerPixelFromSeedOne) {
+  LensFlareEngine engine = MakeEngine(400);
+  Fill(engine, 0);
+  for (int i = 0; i < 12; ++i) engine.red[i] = 90;  // most of the box looks up zero samples, and still draws
+  Canvas<std::uint8_t> canvas(30, 30, 3, 0);
+  ParkMillerSeed(12345);
+  CompositeJitteredFlareElement(canvas.Target(), engine, 10.0f, 10.0f, 3.0f);
+  // The 10 x 10 box: 100 draws of the generator seeded with 1.
+  EXPECT_EQ(ParkMillerState(), ParkMillerJump(1, 100));
+  // From 12 pixels of width on, lookups are pushed outwards: the grain moves the edge of the profile.
+  Canvas<std::uint8_t> unpushed(30, 30, 3, 0);
+  CompositeFlareElement(unpushed.Target(), engine, 10.0f, 10.0f, 3.0f);
+  EXPECT_NE(canvas.samples, unpushed.samples);
+
+  // Below 12 pixels of width the mask is 0: no push, the plain element.
+  Canvas<std::uint8_t> plain(11, 30, 3, 40), jittered(11, 30, 3, 40);
+  Fill(engine, 0);
+  for (int i = 0; i < 30; ++i) engine.green[i] = static_cast<std::uint8_t>(200 - 5 * i);
+  CompositeFlareElement(plain.Target(), engine, 5.0f, 9.0f, 6.0f);
+  CompositeJitteredFlareElement(jittered.Target(), engine, 5.0f, 9.0f, 6.0f);
+  EXPECT_EQ(plain.samples, jittered.samples);
 }
 
 TEST(FlarePrimitives, HorizontalRayCoversTwoRowsAndFades) {

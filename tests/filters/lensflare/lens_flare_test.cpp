@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "filters/common/processor_count.h"
 #include "filters/fixture/filter_host.h"
@@ -86,6 +87,32 @@ TEST(LensFlare, LightensOnlyColourInsideTheRectangleAtEveryDepthAndLens) {
   }
 }
 
+TEST(LensFlare, TinyRectanglesAreDrawnSafely) {
+  StoreParameters(LensFlareParams{0.5f, 0.5f, 300, 0});
+  for (const int depth : {8, 16, 32}) {
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{3, 1}, std::pair{1, 2}}) {
+      const Image image = fixture::NoisyImage(w + 2, h + 2, 3, depth);
+      for (int lens = 0; lens < kLensTypeCount; ++lens) {
+        std::int16_t result = -1;
+        const Image out = Flare(image, Rect(1, 1, 1 + w, 1 + h), Keys(300, lens), &result);
+        ASSERT_EQ(result, 0) << depth << " " << w << "x" << h << " " << lens;
+        for (int y = 0; y < h + 2; ++y) {
+          for (int x = 0; x < w + 2; ++x) {
+            const bool inside = x >= 1 && x <= w && y >= 1 && y <= h;
+            for (int p = 0; p < 3; ++p) {
+              if (inside) {
+                ASSERT_GE(out.Get(x, y, p), image.Get(x, y, p));
+              } else {
+                ASSERT_EQ(out.Get(x, y, p), image.Get(x, y, p));
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 // The 105 mm prime's grainy halo draws one random number a pixel: it takes them in one worker's order.
 TEST(LensFlareThreads, SameBytesForAnyWorkerCount) {
   StoreParameters(LensFlareParams{0.35f, 0.45f, 170, 0});
@@ -157,6 +184,33 @@ TEST(LensFlare, DialogPreviewFitsAndCancelAnswersOne) {
   EXPECT_EQ(host.Call(LensFlareMain, 5), 0);
   EXPECT_FALSE(CurrentLensFlareEngine()->showDialog);
   EXPECT_EQ(CurrentLensFlareEngine()->workers, nullptr);
+}
+
+TEST(LensFlare, DialogValuesResetAndCommit) {
+  FilterHost host(Image(2, 2, 3, 8));
+  host.Call(LensFlareMain, 1);  // the engine now works with this host's record
+  const LensFlareParams chosen{0.7f, 0.2f, 220, 2};
+  std::memcpy(*host.record.parameters, &chosen, sizeof chosen);
+  LensFlareEngine& engine = *CurrentLensFlareEngine();
+  engine.showDialog = false;
+  LensFlareResetParams(false);
+  EXPECT_EQ(engine.workingBrightness, 220);
+  EXPECT_EQ(engine.target.lensType, 2);
+  EXPECT_EQ(engine.target.centreX, 0.7f);
+  LensFlareResetParams(true);
+  EXPECT_EQ(engine.workingBrightness, 100);
+  EXPECT_EQ(engine.target.lensType, 0);
+  EXPECT_EQ(engine.target.centreY, 0.4f);
+  engine.workingBrightness = 180;
+  engine.target.lensType = 3;
+  engine.target.centreX = 0.9f;
+  LensFlareCommitParams();
+  LensFlareParams stored{};
+  std::memcpy(&stored, *engine.record->parameters, sizeof stored);
+  EXPECT_EQ(stored.brightness, 180);
+  EXPECT_EQ(stored.lensType, 3);
+  EXPECT_EQ(stored.centreX, 0.9f);
+  EXPECT_EQ(stored.centreY, 0.4f);
 }
 
 TEST(LensFlare, ProfileLengthFollowsWidthAndBrightness) {
@@ -231,6 +285,31 @@ TEST(LensFlareModule, EveryLensReplaysItsRecordAtEveryDepth) {
       }
     }
   }
+}
+
+TEST(LensFlareModule, TheSelectionBoundsTheFlare) {
+  LUMENVALE_REQUIRE_PLUGIN("LensFlare");
+  auto& h = standin::test::Module();
+  const standin::Document original = standin::test::Noise(standin::ImageMode::RGB, 16, 120, 80, 0, 9);
+  standin::Document doc = original;
+  doc.selection = std::vector<std::uint8_t>(120 * 80, 0);
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 60; ++x) (*doc.selection)[static_cast<std::size_t>(y) * 120 + x] = 255;
+  }
+  ASSERT_TRUE(h.Filter("LensFlare", doc, {"brightness=150", "lens=35mm", "centre=0.5,0.5"}).Ok());
+  std::int64_t changedLeft = 0;
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 120; ++x) {
+      for (int p = 0; p < 3; ++p) {
+        if (x >= 60) {
+          ASSERT_EQ(doc.Get(p, x, y), original.Get(p, x, y)) << x << ", " << y;
+        } else {
+          changedLeft += doc.Get(p, x, y) != original.Get(p, x, y);
+        }
+      }
+    }
+  }
+  EXPECT_GT(changedLeft, 1000);
 }
 
 TEST(LensFlareModule, OnlyRGBIsOffered) {

@@ -1,6 +1,7 @@
 #include "framework/pixmaps/scratch_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "framework/pixmaps/virtual_heap.h"
 #include "scratch_fixture.h"
@@ -93,6 +94,20 @@ TEST_F(ScratchFiles, GrowthLeavesTheReserveFreeAndStopsAtTheMaximum) {
   FreeChain(first);
   EXPECT_EQ(nearFull.GetLength(), 4096u);
   EXPECT_EQ(nearFull.Grow(0, 0, first, last), 0u);
+}
+
+TEST_F(ScratchFiles, NewSlotsTakeTheirRoomOnTheVolumeAtOnce) {
+  EnsurePrivateFolder(folder_);
+  CScratchFile file(folder_, "taken", kScratchReserve, kScratchMaximum, 0);
+  CVirtualTile* first = nullptr;
+  CVirtualTile* last = nullptr;
+  ASSERT_EQ(file.Grow(12, 2, first, last), 2u);
+  FreeChain(first);
+  struct stat status {};
+  ASSERT_EQ(stat(file.GetPath().c_str(), &status), 0);
+  EXPECT_EQ(static_cast<std::uint64_t>(status.st_size), 2 * kMiB);
+  // Allocated, not merely a longer file, so that the free space measured next is what is really left.
+  EXPECT_GE(static_cast<std::uint64_t>(status.st_blocks) * 512, 2 * kMiB);
 }
 
 }  // namespace

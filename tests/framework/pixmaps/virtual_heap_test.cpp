@@ -1,10 +1,12 @@
 #include "framework/pixmaps/virtual_heap.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <vector>
 
@@ -178,6 +180,52 @@ TEST_F(VirtualHeap, AFullScratchVolumeRefusesNewTilesAndKeepsTheWrittenOnes) {
   }
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Read(*tiles[i]), std::make_pair(i + 1, i + 1));
   for (CVirtualTile* tile : tiles) Heap().ReleaseTile(tile);
+}
+
+// Lets no file grow past a length, as a disk that is full from there on would; writes beyond it fail.
+class FileSizeCap {
+ public:
+  explicit FileSizeCap(std::uint64_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit capped = saved_;
+    capped.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &capped);
+  }
+  FileSizeCap(const FileSizeCap&) = delete;
+  FileSizeCap& operator=(const FileSizeCap&) = delete;
+  ~FileSizeCap() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, signal_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*signal_)(int) = SIG_DFL;
+};
+
+TEST_F(VirtualHeap, AFailedPageOutPassesItsErrorOnAndKeepsTheTileInMemory) {
+  Heap().SetLimit(kMega);
+  CVirtualTile* waiting = AcquireTile(kMegaClass, 1);  // the slot at offset 0
+  CVirtualTile* written = AcquireTile(kMegaClass, 1);  // the slot behind it
+  Write(*written, 9);
+  {
+    FileSizeCap full(kMega);
+    std::uint8_t* data = nullptr;
+    EXPECT_THROW(waiting->Lock(data, true), CSystemError);
+    EXPECT_EQ(data, nullptr);
+    EXPECT_FALSE(waiting->IsResident());
+    EXPECT_EQ(waiting->lockCount, 0);
+    EXPECT_TRUE(written->IsResident());
+    EXPECT_EQ(written->flags & kTileDirty, kTileDirty);
+    EXPECT_EQ(written->lockCount, 0);
+  }
+  EXPECT_EQ(Read(*written), std::make_pair(9, 9));
+  Read(*waiting);  // pages the written tile out now that there is room on the disk
+  EXPECT_FALSE(written->IsResident());
+  EXPECT_EQ(Read(*written), std::make_pair(9, 9));
+  Heap().ReleaseTile(waiting);
+  Heap().ReleaseTile(written);
 }
 
 TEST_F(VirtualHeap, ScratchFilesArePrivateAndGoneWhenTheHeapEnds) {

@@ -165,16 +165,18 @@ bool CProcess::WritePreferencesFile(const CString& name, CMemoryContainer& conta
   }
 }
 
+// The module is one file; its folder is the one that holds it.
 bool CProcess::GetBundleLocation(CFileLocation& out) const {
-  out.Assign(FolderURL(os::ModuleFolder()));
+  const CFileLocation module(os::FileURLFromPath(os::ModulePath(), false));
+  if (!module.IsReachable()) return false;
+  out = module;
   return true;
 }
 
 bool CProcess::GetBundleFolder(CFileLocation& out) const {
-  CFileLocation bundle(FolderURL(os::ModuleFolder()));
-  CFileLocation parent;
-  if (!bundle.GetParent(parent)) return false;
-  out = parent;
+  const CFileLocation folder(FolderURL(os::ModuleFolder()));
+  if (!folder.IsDirectory()) return false;
+  out = folder;
   return true;
 }
 

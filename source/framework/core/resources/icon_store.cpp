@@ -187,8 +187,9 @@ bool ResourceDataProvider::GetImageSize(const std::string& name, int dataFile, i
       TableValue(tables, kSizeTable, dataFile, column) == 0) {
     return false;
   }
-  width = TableValue(tables, kWidthTable, dataFile, 0);
-  height = TableValue(tables, kHeightTable, dataFile, 0);
+  // One width and one height for each data file, whatever the column.
+  width = ReadLE32(tables + kWidthTable + 4 * static_cast<std::size_t>(dataFile));
+  height = ReadLE32(tables + kHeightTable + 4 * static_cast<std::size_t>(dataFile));
   return width != 0 && height != 0;
 }
 

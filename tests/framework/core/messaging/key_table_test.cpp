@@ -5,6 +5,8 @@
 #include "framework/core/geometry/point.h"
 #include "framework/core/messaging/keyboard.h"
 #include "framework/core/messaging/system_time.h"
+#include "os/event_loop.h"
+#include "os/native_event.h"
 
 namespace Tarvo {
 namespace {
@@ -30,6 +32,34 @@ TEST(KeyTable, WithoutAKeyboardNothingIsHeld) {
   CPointD where{5, 5};
   EXPECT_FALSE(WaitMouseEvent(where, 0));
   EXPECT_EQ(where, (CPointD{0, 0}));
+}
+
+TEST(KeyTable, WaitMouseEventTakesOneQueuedDragAndLeavesAReleaseQueued) {
+  os::EventLoop& loop = os::EventLoop::Main();
+  loop.DiscardEvents();
+  os::NativeEvent drag;
+  drag.type = os::NativeEventType::kLeftMouseDragged;
+  drag.x = 7;
+  drag.y = 9;
+  os::NativeEvent release = drag;
+  release.type = os::NativeEventType::kLeftMouseUp;
+  release.x = 11;
+  loop.PostEvent(drag);
+  loop.PostEvent(drag);
+  loop.PostEvent(release);
+  CPointD where;
+  WaitMouseEvent(where, 0);
+  EXPECT_EQ(where, (CPointD{7, 9}));
+  WaitMouseEvent(where, 0);
+  EXPECT_EQ(where, (CPointD{7, 9}));
+  EXPECT_FALSE(loop.PeekEvent(os::MaskOf(os::NativeEventType::kLeftMouseDragged)).has_value());
+  // A release is only looked at: every later call sees it again.
+  WaitMouseEvent(where, 0);
+  EXPECT_EQ(where, (CPointD{11, 9}));
+  WaitMouseEvent(where, 0);
+  EXPECT_EQ(where, (CPointD{11, 9}));
+  EXPECT_TRUE(loop.PeekEvent(os::MaskOf(os::NativeEventType::kLeftMouseUp)).has_value());
+  loop.DiscardEvents();
 }
 
 TEST(SystemTime, TicksAndMillisecondsRoundHalfAwayFromZero) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/files/file_location.h"
 #include "framework/core/messaging/message.h"
 #include "framework/core/messaging/message_kinds.h"
 #include "framework/core/process/process.h"
@@ -79,6 +80,19 @@ TEST(ProcessServices, WindowClassesAndFixedAnswers) {
   EXPECT_EQ(process.GetBrightnessLevel(), 2);
   EXPECT_EQ(GetProcess(), &process);
   EXPECT_EQ(CMessenger::GetCurrentTarget(), &process);
+}
+
+TEST(ProcessServices, TheBundleIsTheModuleFileAndItsFolderHoldsIt) {
+  CProcess process;
+  CFileLocation bundle;
+  CFileLocation folder;
+  ASSERT_TRUE(process.GetBundleLocation(bundle));
+  ASSERT_TRUE(process.GetBundleFolder(folder));
+  EXPECT_TRUE(bundle.IsFile());
+  EXPECT_TRUE(folder.IsDirectory());
+  CFileLocation parent;
+  ASSERT_TRUE(bundle.GetParent(parent));
+  EXPECT_TRUE(IsSameFileURL(parent, folder));
 }
 
 class Dialog : public CExecutable {

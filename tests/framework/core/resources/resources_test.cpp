@@ -108,6 +108,10 @@ TEST(IconStore, VariantsAreFoundByTypeIdAndName) {
   EXPECT_TRUE(store.GetImageSize("Arrow", 0, 0, width, height));
   EXPECT_EQ(width, 16u);
   EXPECT_EQ(height, 9u);
+  // The high-resolution file has its own slot in the width and height tables, not the next column's.
+  EXPECT_TRUE(store.GetImageSize("Alpha_128", 1, 2, width, height));
+  EXPECT_EQ(width, 16u);
+  EXPECT_EQ(height, 9u);
   EXPECT_FALSE(store.IsDisabled());
 }
 

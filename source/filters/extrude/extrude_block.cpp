@@ -1,0 +1,234 @@
+#include <algorithm>
+#include <array>
+
+#include "filters/common/engine_result.h"
+#include "filters/common/wide_fixed.h"
+#include "filters/extrude/extrude.h"
+#include "os/fixed_point.h"
+
+namespace Project {
+
+namespace {
+
+constexpr std::uint32_t kMultiplier = 1103515245u;
+constexpr std::uint32_t kIncrement = 12345u;
+constexpr Tarvo::os::Fixed kPerspective = 0x1a000;  // 1.625
+constexpr std::int32_t kFull = 255;
+
+using Colour = std::array<std::int32_t, kExtrudeMaxPlanes>;
+
+// A host buffer as delivered: its rectangle in filter coordinates and its strides in bytes.
+struct Buffer {
+  std::uint8_t* data;
+  std::int32_t top, left, rows, columns;
+  std::int32_t rowBytes, columnBytes;
+
+  std::uint8_t* At(std::int32_t row, std::int32_t column) const {
+    return data + static_cast<std::int64_t>(row - top) * rowBytes +
+           static_cast<std::int64_t>(column - left) * columnBytes;
+  }
+  bool Holds(std::int32_t row, std::int32_t column) const {
+    return row >= top && row < top + rows && column >= left && column < left + columns;
+  }
+};
+
+Buffer InputOf(const abi::FilterRecord& record) {
+  const abi::Rect16& r = record.inRect;
+  return Buffer{static_cast<std::uint8_t*>(record.inData),
+                r.top - record.filterRect.top,
+                r.left - record.filterRect.left,
+                r.bottom - r.top,
+                r.right - r.left,
+                record.inRowBytes,
+                record.inColumnBytes};
+}
+
+Buffer OutputOf(const abi::FilterRecord& record) {
+  const abi::Rect16& r = record.outRect;
+  return Buffer{static_cast<std::uint8_t*>(record.outData),
+                r.top - record.filterRect.top,
+                r.left - record.filterRect.left,
+                r.bottom - r.top,
+                r.right - r.left,
+                record.outRowBytes,
+                record.outColumnBytes};
+}
+
+// Copies a square of the input to a place in the output, pixel by pixel: what lies before either buffer's first
+// row or column is passed over, and the copy stops at either buffer's end.
+void CopyBlock(const ExtrudeEngine& engine, const Buffer& in, const Buffer& out, std::int32_t fromRow,
+               std::int32_t fromColumn, std::int32_t toRow, std::int32_t toColumn, std::int32_t rows,
+               std::int32_t columns) {
+  for (std::int32_t r = 0; r < rows; ++r) {
+    for (std::int32_t c = 0; c < columns; ++c) {
+      const std::int32_t sr = fromRow + r, sc = fromColumn + c, dr = toRow + r, dc = toColumn + c;
+      if (!in.Holds(sr, sc) || !out.Holds(dr, dc)) continue;
+      std::copy_n(in.At(sr, sc), engine.planes, out.At(dr, dc));
+    }
+  }
+}
+
+Colour MeanColour(const ExtrudeEngine& engine, const Buffer& in, std::int32_t x) {
+  Colour mean{};
+  const std::int32_t first = std::max(x, 0), end = std::min(x + engine.size, engine.width);
+  std::array<std::int64_t, kExtrudeMaxPlanes> sums{};
+  std::int64_t count = 0;
+  for (std::int32_t row = in.top; row < in.top + in.rows; ++row) {
+    for (std::int32_t column = first; column < end; ++column) {
+      if (!in.Holds(row, column)) continue;
+      const std::uint8_t* pixel = in.At(row, column);
+      for (std::int32_t p = 0; p < engine.planes; ++p) sums[static_cast<std::size_t>(p)] += pixel[p];
+      ++count;
+    }
+  }
+  if (count == 0) return mean;
+  for (std::int32_t p = 0; p < engine.planes; ++p) {
+    mean[static_cast<std::size_t>(p)] = static_cast<std::int32_t>(sums[static_cast<std::size_t>(p)] / count);
+  }
+  return mean;
+}
+
+std::int32_t Level(ExtrudeEngine& engine, const Colour& c) {
+  if (engine.randomDepth) {
+    engine.randomState = engine.randomState * kMultiplier + kIncrement;
+    return static_cast<std::int32_t>((engine.randomState >> 8) & 255);
+  }
+  if (engine.planes == 1) return c[0];
+  std::int32_t level = (c[0] + c[1] + c[2]) / 3;
+  if (engine.planes == 4) level = (c[3] * level) >> 8;
+  return level;
+}
+
+std::uint32_t Packed(const Colour& c, std::int32_t numerator, std::int32_t denominator, bool capped) {
+  std::uint32_t packed = 0;
+  for (std::size_t p = 0; p < kExtrudeMaxPlanes; ++p) {
+    std::int32_t v = c[p] * numerator / denominator;
+    if (capped) v = std::min(v, kFull);
+    packed |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(v)) << (8 * p);
+  }
+  return packed;
+}
+
+struct Face {
+  bool visible;
+  std::vector<CellPoint> points;  // (column, row) pairs given as (row, column) cells
+  std::uint32_t colour;
+};
+
+CellPoint At(std::int32_t column, std::int32_t row) { return CellPoint{row, column}; }
+
+}  // namespace
+
+void RenderExtrudeBlock(ExtrudeEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  if (!record.inData || !record.outData) return;
+  const Buffer in = InputOf(record);
+  const Buffer out = OutputOf(record);
+  const std::int32_t hw = engine.width >> 1, hh = engine.height >> 1, s = engine.size;
+  const std::int32_t x = engine.blockColumn, y = engine.bandRow;
+
+  const Colour c = MeanColour(engine, in, x);
+  const std::int32_t level = Level(engine, c);
+  const Tarvo::os::Fixed factor = Tarvo::os::FixMul(engine.depth * level, kPerspective) + Tarvo::os::kFixedOne;
+  auto project = [&](std::int32_t v, std::int32_t centre) {
+    return centre + static_cast<std::int32_t>(
+                        wide::FixMul(static_cast<std::int64_t>(v - centre) * Tarvo::os::kFixedOne, factor) >> 16);
+  };
+
+  std::int32_t fl = 0, ft = 0, fr = 0, fb = 0, ax = 0, ay = 0;
+  engine.boxTop = y, engine.boxLeft = x, engine.boxBottom = y + s, engine.boxRight = x + s;
+  auto widen = [&](std::int32_t column, std::int32_t row) {
+    engine.boxLeft = std::min(engine.boxLeft, column);
+    engine.boxRight = std::max(engine.boxRight, column);
+    engine.boxTop = std::min(engine.boxTop, row);
+    engine.boxBottom = std::max(engine.boxBottom, row);
+  };
+  if (!engine.pyramids) {
+    fl = project(x, hw);
+    ft = project(y, hh);
+    fr = engine.solidFronts ? project(x + s, hw) : fl + s;
+    fb = engine.solidFronts ? project(y + s, hh) : ft + s;
+    widen(fl, ft);
+    widen(fr, fb);
+  } else {
+    ax = project(x + (s >> 1), hw);
+    ay = project(y + (s >> 1), hh);
+    widen(ax, ay);
+  }
+  engine.boxRight += 1;
+  engine.boxBottom += 1;
+  engine.boxWidth = engine.boxRight - engine.boxLeft;
+  engine.boxHeight = engine.boxBottom - engine.boxTop;
+
+  if (engine.maskIncomplete &&
+      (engine.boxLeft < 0 || engine.boxRight > engine.width || engine.boxTop < 0 || engine.boxBottom > engine.height)) {
+    CopyBlock(engine, in, out, y, x, y, x, s, s);
+    return;
+  }
+
+  if (!engine.pyramids) {
+    if (!engine.solidFronts) {
+      CopyBlock(engine, in, out, y, x, ft, fl, s, s);
+    } else {
+      for (std::int32_t row = std::max(ft, 0); row < std::min(fb, engine.height); ++row) {
+        for (std::int32_t column = std::max(fl, 0); column < std::min(fr, engine.width); ++column) {
+          if (!out.Holds(row, column)) continue;
+          std::uint8_t* pixel = out.At(row, column);
+          for (std::int32_t p = 0; p < engine.planes; ++p)
+            pixel[p] = static_cast<std::uint8_t>(c[static_cast<std::size_t>(p)]);
+        }
+      }
+    }
+  }
+
+  const std::int64_t cellCount = static_cast<std::int64_t>(engine.boxWidth) * engine.boxHeight;
+  if (static_cast<std::int64_t>(engine.cells.size()) < cellCount * kCellBytes) {
+    engine.cells.resize(static_cast<std::size_t>(cellCount * kCellBytes));
+  }
+  for (std::int64_t i = 0; i < cellCount; ++i) engine.cells[static_cast<std::size_t>(i * kCellBytes + kCellAlpha)] = 0;
+  PolygonCells& box = engine.faces;
+  box.cells = engine.cells.data();
+  box.top = engine.boxTop;
+  box.left = engine.boxLeft;
+  box.width = engine.boxWidth;
+  box.height = engine.boxHeight;
+  box.planes = engine.planes;
+
+  std::vector<Face> faces;
+  if (engine.pyramids) {
+    faces = {
+        {ax > x, {At(x, y), At(x, y + s), At(ax, ay)}, Packed(c, 1020 - level, 1020, false)},
+        {ax < x + s, {At(x + s, y), At(ax, ay), At(x + s, y + s)}, Packed(c, 640 - level, 1020, false)},
+        {ay > y, {At(ax, ay), At(x + s, y), At(x, y)}, Packed(c, 765 + level, 765, true)},
+        {ay < y + s, {At(ax, ay), At(x, y + s), At(x + s, y + s)}, Packed(c, 510 - level, 510, false)},
+    };
+  } else {
+    faces = {
+        {fl > x, {At(fl, ft), At(x, y), At(x, y + s), At(fl, fb)}, Packed(c, 15, 16, false)},
+        {fr < x + s, {At(fr, ft), At(fr, fb), At(x + s, y + s), At(x + s, y)}, Packed(c, 7, 8, false)},
+        {ft > y, {At(fl, ft), At(fr, ft), At(x + s, y), At(x, y)}, Packed(c, 9, 8, true)},
+        {fb < y + s, {At(fl, fb), At(x, y + s), At(x + s, y + s), At(fr, fb)}, Packed(c, 13, 16, false)},
+    };
+  }
+  for (Face& face : faces) {
+    if (!face.visible || engine.result != kResultOk) continue;
+    if (const std::int16_t status = FillPolygonCells(face.points, box, face.colour)) engine.result = status;
+  }
+
+  for (std::int32_t r = 0; r < engine.boxHeight; ++r) {
+    for (std::int32_t col = 0; col < engine.boxWidth; ++col) {
+      const std::int32_t row = engine.boxTop + r, column = engine.boxLeft + col;
+      if (!out.Holds(row, column)) continue;
+      const std::uint8_t* cell =
+          engine.cells.data() + (static_cast<std::int64_t>(r) * engine.boxWidth + col) * kCellBytes;
+      const std::int32_t a = cell[kCellAlpha];
+      if (a == 0) continue;
+      std::uint8_t* pixel = out.At(row, column);
+      for (std::int32_t p = 0; p < engine.planes; ++p) {
+        pixel[p] = a == kFull ? cell[p] : static_cast<std::uint8_t>((cell[p] * a + pixel[p] * (kFull - a)) >> 8);
+      }
+    }
+  }
+}
+
+}  // namespace Project

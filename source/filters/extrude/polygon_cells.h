@@ -1,0 +1,43 @@
+// The coverage rasteriser of Extrude's faces: fills one polygon with one colour into a box of cells, anti-aliased
+// by the exact area of each pixel that the polygon covers (even-odd rule), and lays it over what the cells hold.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Project {
+
+// A vertex (vertical, horizontal) in pixel borders: pixel (c, r) is the square c .. c + 1, r .. r + 1.
+struct CellPoint {
+  std::int32_t v;
+  std::int32_t h;
+};
+
+// Bytes 0..3 the colour, one a plane; byte 4 the coverage of the polygon being drawn; byte 5 the alpha of
+// everything drawn since the box was cleared.
+inline constexpr int kCellBytes = 6;
+inline constexpr int kCellCoverage = 4;
+inline constexpr int kCellAlpha = 5;
+
+struct PolygonCells {
+  std::uint8_t* cells = nullptr;  // height rows of width cells
+  std::int32_t top = 0;           // the box's corner, in the vertices' coordinates
+  std::int32_t left = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::int32_t planes = 1;  // colour bytes used, at most 4
+
+  // The crossings of one edge, reused for every edge.
+  struct Crossing {
+    std::int32_t x;  // 16.16
+    std::int32_t y;
+  };
+  std::vector<Crossing> crossings;
+  std::vector<Crossing> columnCrossings;
+};
+
+// Fills the polygon of `vertices` (moved into box coordinates in place) with `colour` (plane bytes, first plane in
+// the lowest byte). Answers 0, or -108 when the crossing records cannot be had; then nothing is drawn.
+std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& box, std::uint32_t colour);
+
+}  // namespace Project

@@ -1,0 +1,160 @@
+#include "filters/extrude/extrude.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <algorithm>
+#include <set>
+
+#include "filters/fixture/filter_host.h"
+#include "support/harness.h"
+
+namespace Project {
+namespace {
+
+using fixture::Enum;
+using fixture::FilterHost;
+using fixture::Image;
+using fixture::Integer;
+
+using Code = const char (&)[5];
+
+abi::Rect16 Rect(int left, int top, int right, int bottom) {
+  return abi::Rect16{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
+                     static_cast<std::int16_t>(right)};
+}
+
+fixture::Script Keys(int size, int depth, Code type, Code depthFrom, int seed = 1) {
+  return {Integer("ExtS", size), Integer("ExtD", depth), Enum("ExtT", type), Enum("ExtR", depthFrom),
+          Integer("FlRs", seed)};
+}
+
+// With four planes the level is scaled by the fourth: a fourth plane of 0 raises no block, so every front face
+// stays in place and shows its own pixels. Planes beyond the fourth are carried along untouched.
+TEST(Extrude, BlocksOfLevelZeroLeaveTheImageAsItIs) {
+  for (const int planes : {4, 5}) {
+    Image image = fixture::NoisyImage(131, 97, planes, 8, 4);
+    for (int y = 0; y < 97; ++y) {
+      for (int x = 0; x < 131; ++x) image.Set(x, y, 3, 0);
+    }
+    for (const int size : {2, 7, 30, 200}) {
+      FilterHost host(image);
+      ASSERT_EQ(host.Run(ExtrudeMain, Keys(size, 255, "Blks", "LvlB")), 0) << planes << " planes, size " << size;
+      EXPECT_TRUE(host.result == image) << planes << " planes, size " << size;
+    }
+  }
+}
+
+// On a flat colour every side face takes one of its four shades, blended only against the colour or another shade.
+TEST(Extrude, FacesOfAFlatImageTakeTheirShades) {
+  for (const bool pyramids : {false, true}) {
+    Image flat(120, 90, 3, 8);
+    for (int y = 0; y < 90; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        flat.Set(x, y, 0, 160);
+        flat.Set(x, y, 1, 96);
+        flat.Set(x, y, 2, 48);
+      }
+    }
+    FilterHost host(flat);
+    ASSERT_EQ(host.Run(ExtrudeMain, Keys(15, 80, pyramids ? "Pyrm" : "Blks", "Rndm", 77)), 0);
+    std::set<int> values;
+    for (int y = 0; y < 90; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        const double v = host.result.Get(x, y, 0);
+        values.insert(static_cast<int>(v));
+        ASSERT_LE(v, pyramids ? 255 : 180) << x << ", " << y;  // blocks: 160 x 9 / 8 at most
+        ASSERT_GE(v, pyramids ? 0 : 160 * 13 / 16 * 3 / 4) << x << ", " << y;
+      }
+    }
+    if (!pyramids) {
+      for (const int shade : {160 * 15 / 16, 160 * 7 / 8, 160 * 9 / 8, 160 * 13 / 16}) {
+        EXPECT_TRUE(values.contains(shade)) << shade;
+      }
+    }
+    EXPECT_GT(values.size(), 5u);
+  }
+}
+
+TEST(Extrude, AScriptedSeedRepeatsItsRandomDepths) {
+  const Image image = fixture::NoisyImage(150, 110, 3, 8, 2);
+  FilterHost first(image);
+  ASSERT_EQ(first.Run(ExtrudeMain, Keys(12, 60, "Blks", "Rndm", 4321)), 0);
+  EXPECT_FALSE(first.result == image);
+  FilterHost second(image);
+  ASSERT_EQ(second.Run(ExtrudeMain, first.written), 0);
+  EXPECT_TRUE(second.result == first.result);
+  FilterHost other(image);
+  ASSERT_EQ(other.Run(ExtrudeMain, Keys(12, 60, "Blks", "Rndm", 4322)), 0);
+  EXPECT_FALSE(other.result == first.result);
+  ASSERT_FALSE(first.written.empty());
+  EXPECT_EQ(first.written.back().key, abi::MakeFourCC("FlRs"));
+  EXPECT_EQ(first.written.back().value, 4321);
+}
+
+// Odd pyramids on a large white picture widen their box by one beyond the first sizing; sides of 1 to 3 run too.
+TEST(Extrude, OddPyramidsAndTinyRectanglesStayInTheirBuffers) {
+  Image white(256, 256, 1, 8);
+  std::fill(white.bytes.begin(), white.bytes.end(), std::uint8_t{255});
+  FilterHost host(white);
+  ASSERT_EQ(host.Run(ExtrudeMain, Keys(5, 10, "Pyrm", "LvlB")), 0);
+  for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1, 1}, {1, 3}, {3, 1}, {2, 2}, {3, 3}}) {
+    FilterHost tiny(fixture::NoisyImage(w + 6, h + 6, 3, 8));
+    tiny.filterRect = Rect(3, 3, 3 + w, 3 + h);
+    ASSERT_EQ(tiny.Run(ExtrudeMain, Keys(2, 255, "Pyrm", "Rndm")), 0) << w << " x " << h;
+  }
+}
+
+TEST(Extrude, WithIncompleteBlocksMaskedNothingOutsideChanges) {
+  const Image image = fixture::NoisyImage(160, 120, 3, 8, 8);
+  FilterHost host(image);
+  host.filterRect = Rect(10, 6, 150, 116);  // 140 x 110, size 30: the last column and band reach past it
+  fixture::Script keys = Keys(30, 40, "Blks", "Rndm", 9);
+  keys.push_back({abi::MakeFourCC("ExtM"), abi::MakeFourCC("bool"), 1, 0});
+  ASSERT_EQ(host.Run(ExtrudeMain, keys), 0);
+  int changed = 0;
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 160; ++x) {
+      const bool inside = x >= 10 && x < 150 && y >= 6 && y < 116;
+      for (int p = 0; p < 3; ++p) {
+        if (!inside) {
+          ASSERT_EQ(host.result.Get(x, y, p), image.Get(x, y, p)) << x << ", " << y;
+        }
+        changed += inside && host.result.Get(x, y, p) != image.Get(x, y, p);
+      }
+    }
+  }
+  EXPECT_GT(changed, 1000);
+}
+
+TEST(Extrude, AbortStopsTheRunAndOtherSelectorsAreRefused) {
+  FilterHost host(fixture::NoisyImage(100, 200, 3, 8));
+  host.abortAtQuery = 2;
+  EXPECT_EQ(host.Run(ExtrudeMain, Keys(10, 30, "Blks", "Rndm")), 1);
+  EXPECT_EQ(host.Call(ExtrudeMain, 9), -30100);
+}
+
+TEST(ExtrudeModule, EveryKeyRunsAndTheRecordReplays) {
+  LUMENVALE_REQUIRE_PLUGIN("Extrude");
+  auto& h = standin::test::Module();
+  const std::vector<std::vector<std::string>> keys = {
+      {"ExtS=17", "ExtD=70", "ExtT=Pyrm", "ExtR=Rndm"},
+      {"ExtS=9", "ExtD=200", "ExtT=Blks", "ExtR=LvlB", "ExtF=true"},
+      {"ExtS=40", "ExtD=30", "ExtT=Blks", "ExtR=Rndm", "ExtM=true"},
+  };
+  for (const auto& words : keys) {
+    const standin::Document original = standin::test::Noise(standin::ImageMode::RGB, 8, 210, 170, 0, 6);
+    standin::Document doc = original;
+    const auto run = h.Filter("Extrude", doc, words);
+    ASSERT_TRUE(run.Ok()) << words[0] << " " << run.result;
+    EXPECT_FALSE(doc.planes == original.planes) << words[0];
+    standin::Document again = original;
+    ASSERT_TRUE(h.Replay("Extrude", again, run.recorded).Ok());
+    EXPECT_TRUE(again.planes == doc.planes) << words[0];
+  }
+}
+
+}  // namespace
+}  // namespace Project

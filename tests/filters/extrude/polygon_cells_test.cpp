@@ -1,0 +1,147 @@
+#include "filters/extrude/polygon_cells.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace Project {
+namespace {
+
+struct Box {
+  std::vector<std::uint8_t> bytes;
+  PolygonCells cells;
+
+  Box(int width, int height, int top = 0, int left = 0) : bytes(static_cast<std::size_t>(width) * height * kCellBytes) {
+    cells.cells = bytes.data();
+    cells.width = width;
+    cells.height = height;
+    cells.top = top;
+    cells.left = left;
+    cells.planes = 3;
+  }
+  int Alpha(int x, int y) const {
+    return bytes[(static_cast<std::size_t>(y) * cells.width + x) * kCellBytes + kCellAlpha];
+  }
+  int Colour(int x, int y, int p) const {
+    return bytes[(static_cast<std::size_t>(y) * cells.width + x) * kCellBytes + p];
+  }
+};
+
+using Poly = std::vector<std::pair<double, double>>;  // (x, y)
+
+// The area of the polygon inside the unit square of pixel (c, r), by clipping against its four sides.
+double CoveredArea(const Poly& polygon, int c, int r) {
+  Poly p = polygon;
+  auto clip = [&](auto inside, auto cross) {
+    Poly out;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      const auto a = p[i], b = p[(i + 1) % p.size()];
+      if (inside(b)) {
+        if (!inside(a)) out.push_back(cross(a, b));
+        out.push_back(b);
+      } else if (inside(a)) {
+        out.push_back(cross(a, b));
+      }
+    }
+    p = out;
+  };
+  auto atX = [](double x) {
+    return [x](std::pair<double, double> a, std::pair<double, double> b) {
+      return std::pair{x, a.second + (x - a.first) * (b.second - a.second) / (b.first - a.first)};
+    };
+  };
+  auto atY = [](double y) {
+    return [y](std::pair<double, double> a, std::pair<double, double> b) {
+      return std::pair{a.first + (y - a.second) * (b.first - a.first) / (b.second - a.second), y};
+    };
+  };
+  clip([&](auto q) { return q.first >= c; }, atX(c));
+  clip([&](auto q) { return q.first <= c + 1; }, atX(c + 1));
+  clip([&](auto q) { return q.second >= r; }, atY(r));
+  clip([&](auto q) { return q.second <= r + 1; }, atY(r + 1));
+  double area = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const auto a = p[i], b = p[(i + 1) % p.size()];
+    area += a.first * b.second - b.first * a.second;
+  }
+  return std::abs(area) / 2;
+}
+
+std::vector<CellPoint> Points(const Poly& polygon) {
+  std::vector<CellPoint> points;
+  for (const auto& [x, y] : polygon) points.push_back({static_cast<std::int32_t>(y), static_cast<std::int32_t>(x)});
+  return points;
+}
+
+TEST(PolygonCells, AWholePixelSquareCoversExactlyItsPixels) {
+  Box box(12, 10, 100, 200);
+  std::vector<CellPoint> square = {{103, 202}, {103, 209}, {108, 209}, {108, 202}};
+  ASSERT_EQ(FillPolygonCells(square, box.cells, 0x405060), 0);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 12; ++x) {
+      const bool inside = x >= 2 && x < 9 && y >= 3 && y < 8;
+      ASSERT_EQ(box.Alpha(x, y), inside ? 255 : 0) << x << ", " << y;
+      if (inside) {
+        EXPECT_EQ(box.Colour(x, y, 0), 0x60);
+        EXPECT_EQ(box.Colour(x, y, 2), 0x40);
+      }
+    }
+  }
+}
+
+TEST(PolygonCells, ADiagonalHalvesItsPixels) {
+  // The edge from (0, 0) to (4, 4): the triangle right of it and the one left of it.
+  Box right(6, 6), left(6, 6);
+  std::vector<CellPoint> upper = {{0, 0}, {0, 4}, {4, 4}};
+  std::vector<CellPoint> lower = {{0, 0}, {4, 4}, {4, 0}};
+  ASSERT_EQ(FillPolygonCells(upper, right.cells, 0xFFFFFF), 0);
+  ASSERT_EQ(FillPolygonCells(lower, left.cells, 0xFFFFFF), 0);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(right.Alpha(i, i), 127) << i;
+    EXPECT_EQ(left.Alpha(i, i), 128) << i;
+  }
+}
+
+// Against the exact area clipped to each pixel, on random triangles, long edges included.
+TEST(PolygonCells, CoverageIsWithinTwoLevelsOfTheExactArea) {
+  std::mt19937 random(5);
+  for (const int side : {20, 120, 900}) {
+    std::uniform_int_distribution<int> coordinate(0, side);
+    for (int trial = 0; trial < (side > 500 ? 6 : 60); ++trial) {
+      Poly triangle;
+      for (int i = 0; i < 3; ++i) triangle.push_back({coordinate(random), coordinate(random)});
+      Box box(side + 1, side + 1);
+      auto points = Points(triangle);
+      ASSERT_EQ(FillPolygonCells(points, box.cells, 0x808080), 0);
+      int worst = 0, wx = 0, wy = 0;
+      for (int y = 0; y <= side; ++y) {
+        for (int x = 0; x <= side; ++x) {
+          const int exact = static_cast<int>(std::lround(CoveredArea(triangle, x, y) * 255));
+          const int error = std::abs(box.Alpha(x, y) - exact);
+          if (error > worst) worst = error, wx = x, wy = y;
+        }
+      }
+      ASSERT_LE(worst, 2) << "side " << side << " trial " << trial << " at " << wx << ", " << wy << ": ("
+                          << triangle[0].first << "," << triangle[0].second << ") (" << triangle[1].first << ","
+                          << triangle[1].second << ") (" << triangle[2].first << "," << triangle[2].second << ")";
+    }
+  }
+}
+
+TEST(PolygonCells, ASecondPolygonBlendsByItsCoverage) {
+  Box box(8, 8);
+  std::vector<CellPoint> first = {{0, 0}, {0, 8}, {8, 8}, {8, 0}};
+  ASSERT_EQ(FillPolygonCells(first, box.cells, 0x000064), 0);
+  std::vector<CellPoint> second = {{0, 0}, {0, 4}, {4, 4}};  // half of each diagonal pixel
+  ASSERT_EQ(FillPolygonCells(second, box.cells, 0x0000C8), 0);
+  EXPECT_EQ(box.Alpha(1, 1), 255);
+  EXPECT_EQ(box.Colour(1, 1, 0), (200 * 127 + 100 * 128) >> 8);
+  EXPECT_EQ(box.Colour(3, 0, 0), 200);
+  EXPECT_EQ(box.Colour(0, 3, 0), 100);
+}
+
+}  // namespace
+}  // namespace Project
