@@ -136,7 +136,7 @@ TEST(Spherize, SideLimitIsInclusive) {
   EXPECT_EQ(over.Run(SpherizeMain, {Integer("Amnt", 50)}), 1);
 }
 
-// Above 8192 pixels the edge radius no longer fits 16 bits; the pinch must still pull inwards, never flip.
+// On long sides the pinch must still pull inwards, never flip.
 TEST(Spherize, LongSidesKeepTheNegativeProfileInRange) {
   FilterHost host(Image(9000, 2, 1, 8));
   ASSERT_EQ(host.Begin(SpherizeMain, {Integer("Amnt", -100), Mode("Nrml")}, 2), 0);
