@@ -15,6 +15,22 @@ std::int32_t IntRectWidth(const IntRect& rect) { return std::max(0, rect.right -
 
 std::int32_t IntRectHeight(const IntRect& rect) { return std::max(0, rect.bottom - rect.top); }
 
+void IntRectSize(const IntRect& rect, std::int32_t& width, std::int32_t& height) {
+  width = IntRectWidth(rect);
+  height = IntRectHeight(rect);
+}
+
+void GetIntRectEdges(const IntRect& rect, std::int32_t& left, std::int32_t& top, std::int32_t& right,
+                     std::int32_t& bottom) {
+  left = rect.left, top = rect.top, right = rect.right, bottom = rect.bottom;
+}
+
+void GetIntRectOriginAndSize(const IntRect& rect, std::int32_t& left, std::int32_t& top, std::int32_t& width,
+                             std::int32_t& height) {
+  left = rect.left, top = rect.top;
+  IntRectSize(rect, width, height);
+}
+
 double IntRectArea(const IntRect& rect) {
   return static_cast<double>(IntRectWidth(rect)) * static_cast<double>(IntRectHeight(rect));
 }

@@ -32,7 +32,13 @@ IntRect SetIntRect(std::int32_t left, std::int32_t top, std::int32_t right, std:
 bool IsIntRectEmpty(const IntRect& rect);
 std::int32_t IntRectWidth(const IntRect& rect);
 std::int32_t IntRectHeight(const IntRect& rect);
+// Width and height at once.
+void IntRectSize(const IntRect& rect, std::int32_t& width, std::int32_t& height);
 double IntRectArea(const IntRect& rect);
+void GetIntRectEdges(const IntRect& rect, std::int32_t& left, std::int32_t& top, std::int32_t& right,
+                     std::int32_t& bottom);
+void GetIntRectOriginAndSize(const IntRect& rect, std::int32_t& left, std::int32_t& top, std::int32_t& width,
+                             std::int32_t& height);
 // Answers whether the intersection is not empty; the fields are written in both cases.
 bool IntersectIntRect(const IntRect& a, const IntRect& b, IntRect& out);
 // Of two empty rectangles, all zero; of one empty one, the other.

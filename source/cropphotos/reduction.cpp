@@ -106,10 +106,13 @@ Status ReduceWorkImage(CropContext& context, GenProgress* progress) {
     context.deleteWorkImage(reduced);
     return made;
   }
-  const Status status =
-      ReduceImage(*context.sourceImage, context.planeCount, AreaOf(context.sourceRect), *context.byteBlocks[0], scale,
-                  context.tileWidth, context.tileHeight, *context.sumBlock, *context.gradientXBlocks[0], *reduced,
-                  *context.gradientYBlocks[0], progress);
+  // An image with no plane has no gradient blocks; its tiles are visited and nothing is read or written.
+  const PixelBlock noBlock;
+  const PixelBlock& columnBlock = context.gradientXBlocks[0] ? *context.gradientXBlocks[0] : noBlock;
+  const PixelBlock& outputBlock = context.gradientYBlocks[0] ? *context.gradientYBlocks[0] : noBlock;
+  const Status status = ReduceImage(*context.sourceImage, context.planeCount, AreaOf(context.sourceRect),
+                                    *context.byteBlocks[0], scale, context.tileWidth, context.tileHeight,
+                                    *context.sumBlock, columnBlock, *reduced, outputBlock, progress);
   if (status != Status::Ok) {
     context.deleteWorkImage(reduced);
     return status;

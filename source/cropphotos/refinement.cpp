@@ -28,15 +28,19 @@ bool InBorderBand(const Segment& side, double x0, double y0, double x1, double y
   return (a.y >= y1 && b.y >= y1) || (a.x >= x1 && b.x >= x1) || (a.x <= x0 && b.x <= x0) || (a.y <= y0 && b.y <= y0);
 }
 
-// The trial line that the side moves to, or false when it keeps its place.
-bool BestTrialLine(const SearchTables& tables, double minimumScore, std::int32_t& bestAngle, std::int32_t& bestOffset) {
+enum class SideChoice { Keep, Move, NoMemory };
+
+// Whether the side moves onto a trial line, and onto which.
+SideChoice BestTrialLine(const SearchTables& tables, double minimumScore, std::int32_t& bestAngle,
+                         std::int32_t& bestOffset) {
+  OffsetVector<double> best;
+  OffsetVector<std::int32_t> argument;
+  if (!best.Allocate(0, tables.offsetCount - 1) || !argument.Allocate(0, tables.offsetCount - 1))
+    return SideChoice::NoMemory;
   double largest = 0.0;
   for (std::int32_t i = 0; i < tables.angleCount; ++i)
     for (std::int32_t j = 0; j < tables.offsetCount; ++j) largest = std::max(largest, tables.scores.At(i, j));
-  if (largest < minimumScore) return false;
-  OffsetVector<double> best;
-  OffsetVector<std::int32_t> argument;
-  if (!best.Allocate(0, tables.offsetCount - 1) || !argument.Allocate(0, tables.offsetCount - 1)) return false;
+  if (largest < minimumScore) return SideChoice::Keep;
   for (std::int32_t j = 0; j < tables.offsetCount; ++j) {
     best[j] = -1.0;
     for (std::int32_t i = 0; i < tables.angleCount; ++i) {
@@ -52,9 +56,9 @@ bool BestTrialLine(const SearchTables& tables, double minimumScore, std::int32_t
     if (j < tables.offsetCount - 1 && best[j] < best[j + 1]) continue;
     bestAngle = argument[j];
     bestOffset = j;
-    return true;
+    return SideChoice::Move;
   }
-  return false;
+  return SideChoice::Keep;
 }
 
 }  // namespace
@@ -115,8 +119,13 @@ Status RefineQuadEdges(double minimumScore, double borderMargin, double minimumC
         break;
       }
       std::int32_t angle = 0, offset = 0;
-      if (BestTrialLine(tables, minimumScore, angle, offset))
-        sides[k] = TrialLine(sides[k], tables.angles[angle], tables.offsets[offset]);
+      const SideChoice choice = BestTrialLine(tables, minimumScore, angle, offset);
+      // Without memory for the choice the quad keeps its old corners, as when a side cannot be scored.
+      if (choice == SideChoice::NoMemory) {
+        givenUp = true;
+        break;
+      }
+      if (choice == SideChoice::Move) sides[k] = TrialLine(sides[k], tables.angles[angle], tables.offsets[offset]);
     }
     if (givenUp) continue;
     PhotoQuad moved;

@@ -6,7 +6,7 @@ namespace Project::CropPhotos {
 namespace {
 
 std::int32_t CeilQuotient(std::int32_t a, std::int32_t b) {
-  if (a <= 0) return 0;
+  if (a <= 0 || b <= 0) return 0;
   return a / b + (a % b > 0 ? 1 : 0);
 }
 
@@ -14,6 +14,10 @@ std::int32_t CeilQuotient(std::int32_t a, std::int32_t b) {
 
 std::int32_t TileGridColumns(const TileGrid& grid) {
   return CeilQuotient(grid.width - 2 * grid.margin, grid.tileWidth - 2 * grid.overlap);
+}
+
+std::int32_t TileGridCount(const TileGrid& grid) {
+  return CeilQuotient(grid.height - 2 * grid.margin, grid.tileHeight - 2 * grid.overlap) * TileGridColumns(grid);
 }
 
 std::int32_t BuildTiles(TileGrid& grid) {

@@ -30,6 +30,8 @@ struct TileGrid {
 // Fills the tiles row by row, left to right, and answers their number.
 std::int32_t BuildTiles(TileGrid& grid);
 std::int32_t TileGridColumns(const TileGrid& grid);
+// Rows times columns, whether built or not.
+std::int32_t TileGridCount(const TileGrid& grid);
 
 // A grid of plain tiles over a rectangle: no margin, no overlap.
 TileGrid PlainTiles(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,

@@ -159,6 +159,9 @@ TEST(CropPhotosPlugin, BlankPageGivesTheWholeRectangle) {
     for (int y = 0; y < 222; ++y)
       for (int x = 0; x < 333; ++x) deep.Set(p, x, y, x > 50 && x < 250 && y > 40 && y < 180 ? 0.1 : 0.9);
   EXPECT_EQ(Find(deep), (std::vector<double>{0, 0, 332, 0, 332, 221, 0, 221}));
+  // Also where the work image is a reduced copy: with no plane the reduction has no blocks to work in.
+  deep.resolution = 300;
+  EXPECT_EQ(Find(deep), (std::vector<double>{0, 0, 332, 0, 332, 221, 0, 221}));
 }
 
 std::vector<Photo> ThreePrints(double ppi) {

@@ -52,6 +52,11 @@ TEST(IntRects, UnionAndIntersection) {
   EXPECT_EQ(none.top + none.left + none.bottom + none.right, 0);
   IntRect out;
   EXPECT_FALSE(cp::IntersectIntRect(a, IntRect{20, 20, 30, 30}, out));
+  // Sizes of an inverted rectangle are 0, its origin stays.
+  std::int32_t left = 0, top = 0, width = 0, height = 0;
+  cp::GetIntRectOriginAndSize(IntRect{4, 7, 2, 19}, left, top, width, height);
+  EXPECT_EQ((std::vector<std::int32_t>{left, top, width, height}), (std::vector<std::int32_t>{7, 4, 12, 0}));
+  EXPECT_EQ(cp::IntRectArea(IntRect{4, 7, 2, 19}), 0.0);
 }
 
 TEST(Segments, ClipAndSum) {

@@ -134,6 +134,7 @@ TEST(TileGrid, CoversTheRectangleLessItsMargin) {
   cp::TileGrid grid = cp::PlainTiles(0, 0, 1000, 600, 256, 256);
   ASSERT_EQ(grid.tiles.size(), 12u);
   EXPECT_EQ(cp::TileGridColumns(grid), 4);
+  EXPECT_EQ(cp::TileGridCount(grid), 12);
   EXPECT_EQ(grid.tiles[3].width, 232);
   EXPECT_EQ(grid.tiles[11].height, 88);
   grid.margin = 10;

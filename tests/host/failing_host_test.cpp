@@ -2,6 +2,9 @@
 // back what it took and leaves the module ready for the next run.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "os/memory.h"
 #include "support/harness.h"
 
@@ -89,6 +92,50 @@ TEST(FailingHostThreads, AFormatRoundTripSurvivesEveryFailedCall) {
     ASSERT_TRUE(opened.run.Ok()) << "after failing call " << n;
     EXPECT_TRUE(opened.document.planes[0] == original.planes[0]) << "after failing call " << n;
   });
+}
+
+TEST(FailingHostThreads, EveryFormatRoundTripAndThePathExportSurviveEveryFailedCall) {
+  Harness& harness = standin::test::Module();
+  const standin::test::TemporaryFolder folder;
+  struct Case {
+    const char* format;
+    const char* file;
+    int depth;
+    std::vector<std::string> keys;
+  };
+  for (const Case& c : {Case{"Targa", "noise.tga", 8, {}}, Case{"AIFF", "noise.iff", 8, {"Pltf=Amga"}},
+                        Case{"AIFF", "noise.iff", 16, {"Pltf=Maya"}}, Case{"OpenEXR", "noise.exr", 32, {}}}) {
+    if (!harness.HasPlugin(c.format)) continue;
+    const Document original = standin::test::Noise(ImageMode::RGB, c.depth, 9, 7);
+    Document warmUp = original;
+    ASSERT_TRUE(harness.Save(c.format, warmUp, folder / c.file, c.keys).Ok()) << c.format;
+    ASSERT_TRUE(harness.Open(c.format, folder / c.file).run.Ok()) << c.format;
+    FailEachServiceCall(harness, [&](std::int64_t) {
+      Document doc = original;
+      harness.Save(c.format, doc, folder / ("failed-" + std::string(c.file)), c.keys);
+      harness.Open(c.format, folder / c.file);
+    });
+    harness.Editor().switches.failServiceCall = 0;
+    Document again = original;
+    ASSERT_TRUE(harness.Save(c.format, again, folder / ("again-" + std::string(c.file)), c.keys).Ok()) << c.format;
+    ASSERT_TRUE(harness.Open(c.format, folder / ("again-" + std::string(c.file))).run.Ok()) << c.format;
+  }
+
+  const char* const exporter = "StrokecraftExport";
+  if (!harness.HasPlugin(exporter)) return;
+  Document paper = standin::test::Noise(ImageMode::RGB, 8, 30, 20);
+  paper.paths = {{"Alpha", "1 2 m\r3 4 l\r"}};
+  paper.targetPath = 0;
+  const auto exportTo = [&](const std::string& name) {
+    standin::FormatOptions options;
+    options.descriptor = harness.Keys(exporter, {"PthS=AllP"});
+    options.descriptor->Put(standin::MakeFourCC("In  "), standin::Value{standin::AliasValue{(folder / name).string()}});
+    return harness.Editor().ExportPaths(exporter, paper, options);
+  };
+  ASSERT_TRUE(exportTo("warm.sk").Ok());
+  FailEachServiceCall(harness, [&](std::int64_t) { exportTo("failed.sk"); });
+  harness.Editor().switches.failServiceCall = 0;
+  ASSERT_TRUE(exportTo("again.sk").Ok());
 }
 
 }  // namespace

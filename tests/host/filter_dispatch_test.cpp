@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <tuple>
 
 #include "fake_host.h"
 #include "framework/pixmaps/virtual_heap.h"
@@ -218,6 +219,36 @@ TEST_F(FilterDispatch, HostVersionAndEditionFollowTheSignature) {
   EXPECT_EQ(GetCurrentFilter()->GetHostVersion(), 0x100);  // other hosts have no version property
   EXPECT_TRUE(GetCurrentFilter()->IsConsumerEdition());
   EXPECT_EQ(Call(kFinish), 0);
+}
+
+TEST_F(FilterDispatch, ARunRegistersTheViewDescriptionAndFollowsTheHostsTipsAndEdition) {
+  struct Case {
+    std::uint32_t signature;
+    std::intptr_t tips;
+    bool tipsEnabled;
+    bool withoutMenuBar;
+  };
+  for (const Case c : {Case{abi::MakeFourCC("8BIM"), 0, false, false}, Case{abi::MakeFourCC("8BIM"), 2, true, false},
+                       Case{abi::MakeFourCC("QYN5"), 1, true, true}}) {
+    host.filter.hostSignature = c.signature;
+    host.SetProperty("tltp", c.tips);
+    host.registrations.clear();
+    host.registrationRemovals = 0;
+    ui.tipsEnabled = !c.tipsEnabled;
+    EXPECT_EQ(Call(kPrepare), 0);
+    CLumenvaleFilter* filter = GetCurrentFilter();
+    ASSERT_NE(filter, nullptr);
+    // The filter's process is open while its dialog is up.
+    filter->Open();
+    EXPECT_EQ(ui.tipsEnabled, c.tipsEnabled) << c.tips;
+    EXPECT_EQ(filter->RunsWithoutMenuBar(), c.withoutMenuBar);
+    ASSERT_EQ(host.registrations.size(), 1u);
+    EXPECT_EQ(host.registrations[0], std::make_tuple(1, 2, std::intptr_t{0}));
+    EXPECT_EQ(host.registrationRemovals, 0);
+    filter->Close();
+    EXPECT_EQ(host.registrationRemovals, 1);
+    EXPECT_EQ(Call(kFinish), 0);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <tuple>
 
 #include "fake_host.h"
 #include "framework/pixmaps/virtual_heap.h"
@@ -172,6 +173,18 @@ TEST_F(FormatDispatch, StartLimitsTheTileHeapByTheMachinesMemory) {
   ASSERT_NE(heap, nullptr);
   EXPECT_EQ(heap->GetLimit(), FormatHeapLimit(os::GetPhysicalMemoryBytes()));
   EXPECT_EQ(Call(4), 0);
+}
+
+TEST_F(FormatDispatch, AnOpenFormatRegistersItsViewDescriptionWithItsNumber) {
+  EXPECT_EQ(Call(5, kTarga), 0);
+  CLumenvaleFormat* format = FindFormatPlugin(kTarga);
+  ASSERT_NE(format, nullptr);
+  format->Open();  // as around an options dialog
+  ASSERT_EQ(host.registrations.size(), 1u);
+  EXPECT_EQ(host.registrations[0], std::make_tuple(1, 4, std::intptr_t{kTarga}));
+  format->Close();
+  EXPECT_EQ(host.registrationRemovals, 1);
+  EXPECT_EQ(Call(8, kTarga), 0);
 }
 
 }  // namespace

@@ -250,10 +250,16 @@ void IlbmReadContinue(IffFormatState& state) {
     }
     if (mode == ImageMode::Bitmap) {
       if (state.invertBits) {
-        for (std::int64_t i = 0; i < planarBytes; ++i) planar[static_cast<std::size_t>(i)] ^= 0xFF;
+        for (int y = 0; y < state.stripRows; ++y) {
+          std::uint8_t* row = planar.data() + y * planeRow;
+          for (std::int64_t i = 0; i < planeRow; ++i) row[i] ^= 0xFF;
+          state.currentRow += 1;
+          ReportProgress(record, state.currentRow, info->height);
+        }
+      } else {
+        state.currentRow += state.stripRows;
+        ReportProgress(record, state.currentRow, info->height);
       }
-      state.currentRow += state.stripRows;
-      ReportProgress(record, state.currentRow, info->height);
     } else {
       for (int y = 0; y < state.stripRows; ++y) {
         if (y > 0 && Aborted(record)) {

@@ -147,7 +147,7 @@ FormatResult WriteRows(OpenExrFormatState& state) {
   const auto* in = reinterpret_cast<const float*>(state.row.address);
   Imf::Rgba* row = state.rgbaRow;
   int alphaPlane = -1;
-  if (planes >= 5 && info != nullptr && (info->alphaMode == 3 || info->alphaMode == 4)) alphaPlane = info->alphaMode;
+  if (planes == 5 && info != nullptr && (info->alphaMode == 3 || info->alphaMode == 4)) alphaPlane = info->alphaMode;
   if (planes == 4) alphaPlane = 3;
   state.outputFile->setFrameBuffer(row, 1, 0);
   for (std::int32_t i = 0; i < state.height; ++i) {

@@ -37,6 +37,12 @@ abi::ProgressProc CLumenvaleExport::GetProgressProc() const { return record_ ? r
 
 std::uint32_t CLumenvaleExport::GetRecordHostSignature() const { return record_ ? record_->hostSignature : 0; }
 
+abi::HostProc CLumenvaleExport::GetHostProc() const { return record_ ? record_->hostProc : nullptr; }
+
+void* CLumenvaleExport::GetColorServices() const { return record_ ? record_->colorServices : nullptr; }
+
+const abi::MonitorInfo* CLumenvaleExport::GetMonitorInfo() const { return record_ ? &record_->monitor : nullptr; }
+
 abi::AdvanceStateProc CLumenvaleExport::GetAdvanceStateProc() const {
   return record_ ? record_->advanceState : nullptr;
 }

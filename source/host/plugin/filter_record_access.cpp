@@ -31,6 +31,12 @@ abi::ProgressProc CLumenvaleFilter::GetProgressProc() const { return record_ ? r
 
 std::uint32_t CLumenvaleFilter::GetRecordHostSignature() const { return record_ ? record_->hostSignature : 0; }
 
+abi::HostProc CLumenvaleFilter::GetHostProc() const { return record_ ? record_->hostProc : nullptr; }
+
+void* CLumenvaleFilter::GetColorServices() const { return record_ ? record_->colorServices : nullptr; }
+
+const abi::MonitorInfo* CLumenvaleFilter::GetMonitorInfo() const { return record_ ? &record_->monitor : nullptr; }
+
 abi::AdvanceStateProc CLumenvaleFilter::GetAdvanceStateProc() const {
   return record_ ? record_->advanceState : nullptr;
 }

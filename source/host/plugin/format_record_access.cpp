@@ -37,6 +37,12 @@ abi::ProgressProc CLumenvaleFormat::GetProgressProc() const { return record_ ? r
 
 std::uint32_t CLumenvaleFormat::GetRecordHostSignature() const { return record_ ? record_->hostSignature : 0; }
 
+abi::HostProc CLumenvaleFormat::GetHostProc() const { return record_ ? record_->hostProc : nullptr; }
+
+void* CLumenvaleFormat::GetColorServices() const { return record_ ? record_->colorServices : nullptr; }
+
+const abi::MonitorInfo* CLumenvaleFormat::GetMonitorInfo() const { return record_ ? &record_->monitor : nullptr; }
+
 abi::AdvanceStateProc CLumenvaleFormat::GetAdvanceStateProc() const {
   return record_ ? record_->advanceState : nullptr;
 }

@@ -42,9 +42,12 @@ class CLumenvaleExport : public CLumenvalePlugin {
   abi::AbortProc GetAbortProc() const override;
   abi::ProgressProc GetProgressProc() const override;
   std::uint32_t GetRecordHostSignature() const override;
+  abi::HostProc GetHostProc() const override;
   abi::AdvanceStateProc GetAdvanceStateProc() const override;
   abi::DisplayPixelsProc GetDisplayPixelsProc() const override;
   abi::ProcessEventProc GetProcessEventProc() const override;
+  void* GetColorServices() const override;
+  const abi::MonitorInfo* GetMonitorInfo() const override;
   const abi::DescriptorParameters* GetDescriptorParameters() const override;
   const abi::DocumentInfo* GetDocumentInfo() const override;
   void* GetPlatformData() const override;

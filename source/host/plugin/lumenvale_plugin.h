@@ -69,9 +69,13 @@ class CLumenvalePlugin : public CProcess {
   virtual abi::AbortProc GetAbortProc() const { return nullptr; }
   virtual abi::ProgressProc GetProgressProc() const { return nullptr; }
   virtual std::uint32_t GetRecordHostSignature() const { return 0; }
+  virtual abi::HostProc GetHostProc() const { return nullptr; }
   virtual abi::AdvanceStateProc GetAdvanceStateProc() const { return nullptr; }
   virtual abi::DisplayPixelsProc GetDisplayPixelsProc() const { return nullptr; }
   virtual abi::ProcessEventProc GetProcessEventProc() const { return nullptr; }
+  virtual void* GetColorServices() const { return nullptr; }
+  // The address of the monitor description inside the record.
+  virtual const abi::MonitorInfo* GetMonitorInfo() const { return nullptr; }
   virtual const abi::DescriptorParameters* GetDescriptorParameters() const { return nullptr; }
   virtual const abi::DocumentInfo* GetDocumentInfo() const { return nullptr; }
   virtual void* GetPlatformData() const;
@@ -94,6 +98,7 @@ class CLumenvalePlugin : public CProcess {
   bool ChannelPortsAvailable();
   bool HasAdvanceState() const { return GetAdvanceStateProc() != nullptr; }
   bool HasDisplayPixels() const { return GetDisplayPixelsProc() != nullptr; }
+  bool HasColorServices() const { return GetColorServices() != nullptr; }
 
   // Handles (a handle that cannot be made throws host error -108).
   abi::Handle NewHandle(std::int32_t size);

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "filters/common/processor_count.h"
+#include "filters/crystallize/p_filter_crystallize.h"
 #include "filters/fixture/filter_host.h"
+#include "host/dialogs/dialog_provider.h"
 #include "support/harness.h"
 
 namespace Project {
@@ -180,6 +186,63 @@ TEST(CrystallizeThreads, SameBytesForAnyWorkerCount) {
   const Image one = run(1);
   EXPECT_TRUE(run(2) == one);
   EXPECT_TRUE(run(7) == one);
+}
+
+// A dialog that previews a reduced copy of the whole image at another cell size, then confirms a third one.
+class PreviewingProvider : public Tarvo::DialogProvider {
+ public:
+  PreviewingProvider() { previous_ = Tarvo::InstallDialogProvider(this); }
+  ~PreviewingProvider() override { Tarvo::InstallDialogProvider(previous_); }
+
+  bool RunDialog(Tarvo::DialogSession& session) override {
+    auto& filter = dynamic_cast<PFilter&>(session.plugin);
+    FilterHost& host = fixture::CurrentHost();
+    abi::FilterRecord& record = host.record;
+    CrystallizeEngine& engine = *CurrentCrystallizeEngine();
+    const abi::Rect16 filterRect = record.filterRect;
+    record.inputRate = record.maskRate = 2 * abi::kFixedOne;
+    record.outRect = Rect(filterRect.left / 2, filterRect.top / 2, filterRect.right / 2, filterRect.bottom / 2);
+    filter.SetEnginePreview(true);
+    for (const std::int16_t size : {5, 7}) {  // preparing again must do no harm
+      engine.cellSize = size;
+      CrystallizeFreeCells(engine);
+      CrystallizePrepareCells(engine);
+      CrystallizeBuildCells(engine);
+      CrystallizeRenderPreview();
+    }
+    filter.SetEnginePreview(false);
+    CrystallizeDialogCellSize() = 13;
+    ++runs;
+    return true;
+  }
+
+  int runs = 0;
+
+ private:
+  Tarvo::DialogProvider* previous_;
+};
+
+TEST(Crystallize, AConfirmedDialogGivesTheImageOfItsRecord) {
+  static const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("lumenvale-crystallize-prefs-" + std::to_string(::getpid()));
+  ::setenv("XDG_CONFIG_HOME", root.c_str(), 1);
+  const Image image = fixture::NoisyImage(230, 170, 3, 8, 12);
+  {
+    const auto filter = std::make_unique<PFilterCrystallize>();
+    PreviewingProvider provider;
+    FilterHost confirmed(image);
+    confirmed.filterRect = Rect(6, 4, 220, 166);
+    ASSERT_EQ(confirmed.Run(CrystallizeMain, Keys(9, 777), 1), 0);
+    EXPECT_EQ(provider.runs, 1);
+    ASSERT_EQ(confirmed.written.size(), 2u);
+    EXPECT_EQ(confirmed.written[0].value, 13);
+    FilterHost replayed(image);
+    replayed.filterRect = confirmed.filterRect;
+    ASSERT_EQ(replayed.Run(CrystallizeMain, confirmed.written), 0);
+    EXPECT_FALSE(replayed.result == image);
+    EXPECT_TRUE(replayed.result == confirmed.result);
+  }
+  std::filesystem::remove_all(root);
 }
 
 // Through the module and the stand-in editor: a run from the menu draws its seed, and its record replays it.

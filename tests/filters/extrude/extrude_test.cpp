@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <algorithm>
 #include <set>
 
 #include "filters/fixture/filter_host.h"
+#include "support/harness.h"
 
 namespace Project {
 namespace {
@@ -130,6 +134,26 @@ TEST(Extrude, AbortStopsTheRunAndOtherSelectorsAreRefused) {
   host.abortAtQuery = 2;
   EXPECT_EQ(host.Run(ExtrudeMain, Keys(10, 30, "Blks", "Rndm")), 1);
   EXPECT_EQ(host.Call(ExtrudeMain, 9), -30100);
+}
+
+TEST(ExtrudeModule, EveryKeyRunsAndTheRecordReplays) {
+  LUMENVALE_REQUIRE_PLUGIN("Extrude");
+  auto& h = standin::test::Module();
+  const std::vector<std::vector<std::string>> keys = {
+      {"ExtS=17", "ExtD=70", "ExtT=Pyrm", "ExtR=Rndm"},
+      {"ExtS=9", "ExtD=200", "ExtT=Blks", "ExtR=LvlB", "ExtF=true"},
+      {"ExtS=40", "ExtD=30", "ExtT=Blks", "ExtR=Rndm", "ExtM=true"},
+  };
+  for (const auto& words : keys) {
+    const standin::Document original = standin::test::Noise(standin::ImageMode::RGB, 8, 210, 170, 0, 6);
+    standin::Document doc = original;
+    const auto run = h.Filter("Extrude", doc, words);
+    ASSERT_TRUE(run.Ok()) << words[0] << " " << run.result;
+    EXPECT_FALSE(doc.planes == original.planes) << words[0];
+    standin::Document again = original;
+    ASSERT_TRUE(h.Replay("Extrude", again, run.recorded).Ok());
+    EXPECT_TRUE(again.planes == doc.planes) << words[0];
+  }
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <cmath>
 #include <cstring>
 
 #include "filters/fibers/fibers_texture.h"
 #include "filters/fixture/filter_host.h"
+#include "support/harness.h"
 
 namespace Project {
 namespace {
@@ -146,6 +150,21 @@ TEST(Fibers, AbortCancelsAndAHostWithoutAdvanceIsRefused) {
   without.offerAdvanceState = false;
   EXPECT_EQ(without.Run(FibersMain, Keys(16, 4, 1)), -30900);
   EXPECT_EQ(without.Call(FibersMain, 6), -30100);
+}
+
+TEST(FibersModule, EveryKeyRunsAndTheRecordReplaysAtEveryDepth) {
+  LUMENVALE_REQUIRE_PLUGIN("Fibers");
+  auto& h = standin::test::Module();
+  for (const int depth : {8, 16, 32}) {
+    const standin::Document original = standin::test::Noise(standin::ImageMode::RGB, depth, 90, 150, 0, 2);
+    standin::Document doc = original;
+    const auto run = h.Filter("Fibers", doc, {"Vrnc=30", "Strg=9", "RndS=1234"});
+    ASSERT_TRUE(run.Ok()) << run.result;
+    EXPECT_FALSE(doc.planes == original.planes);
+    standin::Document again = standin::test::Noise(standin::ImageMode::RGB, depth, 90, 150, 0, 3);
+    ASSERT_TRUE(h.Replay("Fibers", again, run.recorded).Ok());
+    EXPECT_TRUE(again.planes == doc.planes) << depth;  // the input does not matter
+  }
 }
 
 }  // namespace

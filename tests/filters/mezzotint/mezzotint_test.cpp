@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "filters/fixture/filter_host.h"
 #include "filters/mezzotint/p_filter_mezzotint.h"
 #include "host/dialogs/dialog_provider.h"
+#include "support/harness.h"
 
 namespace Project {
 namespace {
@@ -190,6 +194,21 @@ TEST(Mezzotint, AConfirmedDialogGivesTheImageOfItsRecord) {
     EXPECT_EQ(cancelled.Run(MezzotintMain, Keys("FnDt", 4242), 1), 1);
   }
   std::filesystem::remove_all(root);
+}
+
+TEST(MezzotintModule, EveryTypeRunsAndTheRecordReplays) {
+  LUMENVALE_REQUIRE_PLUGIN("Mezzotint");
+  auto& h = standin::test::Module();
+  for (const char* type : {"fine", "medium", "grainy", "coarse", "short-lines", "medium-lines", "long-lines",
+                           "short-strokes", "medium-strokes", "long-strokes"}) {
+    const standin::Document original = standin::test::Noise(standin::ImageMode::CMYK, 8, 300, 280, 0, 4);
+    standin::Document doc = original;
+    const auto run = h.Filter("Mezzotint", doc, {std::string("MztT=") + type});
+    ASSERT_TRUE(run.Ok()) << type << " " << run.result;
+    standin::Document again = original;
+    ASSERT_TRUE(h.Replay("Mezzotint", again, run.recorded).Ok());
+    EXPECT_TRUE(again.planes == doc.planes) << type;
+  }
 }
 
 }  // namespace

@@ -48,6 +48,33 @@ TEST(Pinch, ScalesTheRadiusByTheProfileAndLeavesTheCornersAlone) {
   }
 }
 
+// On a rectangle that is not square the profile is taken after the shorter side is stretched, and the source
+// position is shrunk back. The positions were worked out by hand from the fixed-point steps, at 1/256 pixel as
+// the bilinear host reads them.
+TEST(Pinch, StretchesTheShorterSideExactlyAsTheFixedPointStepsDo) {
+  struct Case {
+    int width, height;
+    std::int16_t amount;
+    int x, y;
+    double sourceX, sourceY;
+  };
+  const Case cases[] = {
+      {90, 50, 100, 50, 27, 53.76953125, 28.5078125},
+      {90, 50, 100, 30, 20, 21.47265625, 17.15625},
+      {90, 50, 100, 45, 10, 45, 5.203125},
+      {40, 70, -100, 22, 40, 20.52734375, 36.3203125},
+      {40, 70, -100, 10, 30, 14.2265625, 32.11328125},
+      {40, 70, -100, 20, 12, 20, 17.80078125},
+  };
+  for (const Case& c : cases) {
+    FilterHost host(PositionImage(c.width, c.height));
+    host.interpolationMethod = 1;
+    ASSERT_EQ(host.Run(PinchMain, {Integer("Amnt", c.amount)}), 0);
+    EXPECT_EQ(host.result.Get(c.x, c.y, 0), c.sourceX) << c.width << " x " << c.height << " at " << c.x << ", " << c.y;
+    EXPECT_EQ(host.result.Get(c.x, c.y, 1), c.sourceY) << c.width << " x " << c.height << " at " << c.x << ", " << c.y;
+  }
+}
+
 TEST(Pinch, UnselectedPixelsKeepTheirPlaceAndFloatingSelectionsAreIgnored) {
   const Image image = fixture::NoisyImage(100, 80, 3, 8);
   FilterHost host(image);

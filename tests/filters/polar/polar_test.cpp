@@ -45,6 +45,34 @@ TEST(Polar, PolarToRectangularUnrollsCirclesIntoRows) {
   }
 }
 
+// A rectangle that is not square, in single precision as the map computes it: circles become ellipses
+// stretched across by W / H, and the angles advance by 2 pi / W from (k + 1). The positions were worked out by hand
+// from the single-precision steps, at 1/256 pixel as the bilinear host reads them.
+TEST(Polar, WideRectanglesFollowTheSinglePrecisionSteps) {
+  struct Case {
+    bool toPolar;
+    int x, y;
+    double sourceX, sourceY;
+  };
+  const Case cases[] = {
+      {true, 31, 20, 31, 0},
+      {true, 40, 30, 36.3125, 23.1796875},
+      {true, 10, 5, 6.91015625, 40},
+      {true, 50, 25, 42.8984375, 26.67578125},
+      {false, 31, 20, 31.765625, 29.98828125},
+      {false, 40, 30, 49.71484375, 28.7578125},
+      {false, 10, 5, 27.58203125, 18.859375},
+      {false, 0, 12, 30.08203125, 14.03125},
+  };
+  for (const Case& c : cases) {
+    FilterHost host(PositionImage(63, 41));
+    host.interpolationMethod = 1;
+    ASSERT_EQ(host.Run(PolarMain, {c.toPolar ? Enum("Cnvr", "RctP") : Enum("Cnvr", "PlrR")}), 0);
+    EXPECT_EQ(host.result.Get(c.x, c.y, 0), c.sourceX) << c.toPolar << " at " << c.x << ", " << c.y;
+    EXPECT_EQ(host.result.Get(c.x, c.y, 1), c.sourceY) << c.toPolar << " at " << c.x << ", " << c.y;
+  }
+}
+
 TEST(Polar, TheTwoModesUndoEachOtherApproximately) {
   Image smooth(kSide, kSide, 1, 8);
   for (int y = 0; y < kSide; ++y) {

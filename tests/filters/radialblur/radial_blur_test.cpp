@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "filters/common/processor_count.h"
 #include "filters/fixture/filter_host.h"
+#include "filters/radialblur/p_filter_radial_blur.h"
 #include "host/classic/park_miller.h"
+#include "host/dialogs/dialog_provider.h"
 #include "os/random.h"
 #include "support/harness.h"
 
@@ -168,6 +174,51 @@ TEST(RadialBlur, IntegerRootRoundsDown) {
     EXPECT_LE(root * root, n);
     EXPECT_GT((root + 1) * (root + 1), n);
   }
+}
+
+// The dialog edits the parameter record and drags the centre; the run then takes what it left.
+class EditingProvider : public Tarvo::DialogProvider {
+ public:
+  explicit EditingProvider(bool confirm) : confirm_(confirm) { previous_ = Tarvo::InstallDialogProvider(this); }
+  ~EditingProvider() override { Tarvo::InstallDialogProvider(previous_); }
+  bool RunDialog(Tarvo::DialogSession&) override {
+    auto* params = reinterpret_cast<RadialBlurParams*>(*fixture::CurrentHost().record.parameters);
+    params->amount = 77;
+    params->method = static_cast<std::int16_t>(RadialBlurMethod::Zoom);
+    return confirm_;
+  }
+
+ private:
+  bool confirm_;
+  Tarvo::DialogProvider* previous_;
+};
+
+TEST(RadialBlur, TheDialogRunsAtStartAndACancelLeavesNothingBehind) {
+  static const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("lumenvale-radialblur-prefs-" + std::to_string(::getpid()));
+  ::setenv("XDG_CONFIG_HOME", root.c_str(), 1);
+  const Image image = fixture::NoisyImage(80, 70, 3, 8);
+  {
+    const auto filter = std::make_unique<PFilterRadialBlur>();
+    EditingProvider provider(true);
+    FilterHost confirmed(image);
+    ASSERT_EQ(confirmed.Run(RadialBlurMain, Keys(5, "Spn ", "Gd  "), 1), 0);
+    ASSERT_GE(confirmed.written.size(), 3u);
+    EXPECT_EQ(confirmed.written[0].value, 77);
+    EXPECT_EQ(confirmed.written[1].value, abi::MakeFourCC("Zm  "));
+    EXPECT_FALSE(confirmed.result == image);
+  }
+  {
+    const auto filter = std::make_unique<PFilterRadialBlur>();
+    EditingProvider provider(false);
+    FilterHost cancelled(image);
+    EXPECT_EQ(cancelled.Run(RadialBlurMain, Keys(5, "Spn ", "Gd  "), 1), -128);
+    const RadialBlurEngine& engine = *CurrentRadialBlurEngine();
+    EXPECT_EQ(engine.workers, nullptr);
+    EXPECT_TRUE(engine.counts.empty());
+    EXPECT_TRUE(cancelled.result == image);
+  }
+  std::filesystem::remove_all(root);
 }
 
 // Through the module and the stand-in editor: the centre key, its clamping and the replay of the record.

@@ -66,6 +66,52 @@ TEST(Twirl, TurnsByTheAngleTimesTheSquareOfTheRemainingRadius) {
   EXPECT_LT(worst, 0.35);  // the table hypot and the quarter-pixel radii
 }
 
+// On a rectangle that is not square the shorter side is stretched before the turn and shrunk after it. The
+// positions were worked out by hand from the fixed-point steps, at 1/256 pixel as the bilinear host reads them.
+TEST(Twirl, StretchesTheShorterSideExactlyAsTheFixedPointStepsDo) {
+  struct Case {
+    int width, height;
+    std::int16_t angle;
+    int x, y;
+    double sourceX, sourceY;
+  };
+  const Case cases[] = {
+      {90, 50, 300, 50, 27, 38.9453125, 25.63671875},   {90, 50, 300, 30, 20, 43.0859375, 34.66015625},
+      {90, 50, 300, 70, 10, 64.859375, 7.7890625},      {40, 70, -200, 22, 40, 16.6015625, 33.625},
+      {40, 70, -200, 10, 30, 15.33984375, 18.73046875}, {40, 70, -200, 20, 12, 25.26953125, 13.9296875},
+  };
+  for (const Case& c : cases) {
+    FilterHost host(PositionImage(c.width, c.height));
+    host.interpolationMethod = 1;
+    ASSERT_EQ(host.Run(TwirlMain, {Integer("Angl", c.angle)}), 0);
+    EXPECT_EQ(host.result.Get(c.x, c.y, 0), c.sourceX) << c.width << " x " << c.height << " at " << c.x << ", " << c.y;
+    EXPECT_EQ(host.result.Get(c.x, c.y, 1), c.sourceY) << c.width << " x " << c.height << " at " << c.x << ", " << c.y;
+  }
+}
+
+// What the dialog reads of the engine: the grid's turn at 64 radii, largest outside and falling with the square
+// of the radius (57 degrees make one radian), and the angle put back into the parameter record.
+TEST(Twirl, GridTablesAndResetServeTheDialog) {
+  FilterHost host(fixture::NoisyImage(30, 30, 1, 8));
+  ASSERT_EQ(host.Run(TwirlMain, {Integer("Angl", 57)}), 0);
+  TwirlEngine& engine = *CurrentTwirlEngine();
+  TwirlBuildRotationTable();
+  EXPECT_EQ(engine.gridSines[0], 903522590);  // sin 1
+  EXPECT_EQ(engine.gridCosines[0], 580145183);
+  EXPECT_EQ(engine.gridSines[32], 265647978);  // sin 1/4 at half the radius
+  EXPECT_EQ(engine.gridSines[63], 262144);     // sin 1/4096 at 1/64 of it
+  EXPECT_EQ(engine.gridCosines[63], 1073741792);
+
+  TwirlParams stored{};
+  engine.working.angle = -12;
+  TwirlResetParams(false);
+  std::memcpy(&stored, *host.record.parameters, sizeof stored);
+  EXPECT_EQ(stored.angle, -12);
+  TwirlResetParams(true);
+  std::memcpy(&stored, *host.record.parameters, sizeof stored);
+  EXPECT_EQ(stored.angle, kTwirlDefaultAngle);
+}
+
 TEST(Twirl, SideLimitIsInclusive) {
   FilterHost limit(Image(kTwirlMaxSide, 2, 1, 8));
   EXPECT_EQ(limit.Run(TwirlMain, {Integer("Angl", 90)}), 0);

@@ -2,13 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "filters/common/processor_count.h"
 #include "filters/fixture/filter_host.h"
+#include "filters/wind/p_filter_wind.h"
 #include "host/classic/park_miller.h"
+#include "host/dialogs/dialog_provider.h"
+#include "support/harness.h"
 
 namespace Project {
 namespace {
@@ -172,6 +182,65 @@ TEST(WindThreads, SameBytesForAnyWorkerCount) {
         if (x >= 9 && x < 250 && y >= 4 && y < 141) continue;
         for (int p = 0; p < 4; ++p) ASSERT_EQ(one.Get(x, y, p), image.Get(x, y, p));
       }
+    }
+  }
+}
+
+// The dialog previews with its own method and direction; OK puts them into the parameter record.
+class ChoosingProvider : public Tarvo::DialogProvider {
+ public:
+  explicit ChoosingProvider(bool confirm) : confirm_(confirm) { previous_ = Tarvo::InstallDialogProvider(this); }
+  ~ChoosingProvider() override { Tarvo::InstallDialogProvider(previous_); }
+  bool RunDialog(Tarvo::DialogSession&) override {
+    WindEngine& engine = *CurrentWindEngine();
+    engine.method = static_cast<std::int16_t>(WindMethod::Stagger);
+    engine.direction = static_cast<std::int16_t>(WindDirection::Right);
+    WindPreparePreview(engine);
+    fixture::CurrentHost().Advance();
+    WindCopyRows(engine);
+    return confirm_;
+  }
+
+ private:
+  bool confirm_;
+  Tarvo::DialogProvider* previous_;
+};
+
+TEST(Wind, AConfirmedDialogRecordsItsChoiceAndACancelAsksForNothing) {
+  static const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("lumenvale-wind-prefs-" + std::to_string(::getpid()));
+  ::setenv("XDG_CONFIG_HOME", root.c_str(), 1);
+  const Image image = fixture::NoisyImage(100, 90, 3, 8, 3);
+  {
+    const auto filter = std::make_unique<PFilterWind>();
+    ChoosingProvider provider(true);
+    FilterHost confirmed(image);
+    ASSERT_EQ(confirmed.Run(WindMain, Keys("Wnd ", "Left"), 1), 0);
+    ASSERT_EQ(confirmed.written.size(), 2u);
+    EXPECT_EQ(confirmed.written[0].value, abi::MakeFourCC("Stgr"));
+    EXPECT_EQ(confirmed.written[1].value, abi::MakeFourCC("Rght"));
+    EXPECT_FALSE(confirmed.result == image);
+  }
+  {
+    const auto filter = std::make_unique<PFilterWind>();
+    ChoosingProvider provider(false);
+    FilterHost cancelled(image);
+    EXPECT_EQ(cancelled.Run(WindMain, Keys("Wnd ", "Left"), 1), -128);
+    EXPECT_TRUE(cancelled.result == image);
+  }
+  std::filesystem::remove_all(root);
+}
+
+TEST(WindModule, EveryMethodAndDirectionRuns) {
+  LUMENVALE_REQUIRE_PLUGIN("Wind");
+  auto& h = standin::test::Module();
+  for (const char* method : {"WndM=Wnd ", "WndM=Blst", "WndM=Stgr"}) {
+    for (const char* direction : {"Drct=Left", "Drct=Rght"}) {
+      const standin::Document original = standin::test::Noise(standin::ImageMode::RGB, 8, 200, 150, 0, 7);
+      standin::Document doc = original;
+      const auto run = h.Filter("Wind", doc, {method, direction});
+      ASSERT_TRUE(run.Ok()) << method << " " << run.result;
+      EXPECT_FALSE(doc.planes == original.planes) << method << " " << direction;
     }
   }
 }

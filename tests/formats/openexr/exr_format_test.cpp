@@ -157,6 +157,25 @@ TEST(OpenExrFormat, ReadsTilesAndOtherCompressionsOfTheTool) {
   }
 }
 
+TEST(OpenExrFormat, AlphaOfFiveAndMorePlanes) {
+  // Five planes: 'AChn' 3 and 4 pick the fourth or fifth plane, anything else an opaque alpha; six or more planes
+  // always write an opaque alpha.
+  struct Case {
+    int planes, mode;
+    float alpha;
+  };
+  for (const Case c : {Case{5, 3, 0.5f * 3}, Case{5, 4, 0.5f * 4}, Case{5, 1, 1.0f}, Case{6, 4, 1.0f}}) {
+    const std::vector<ScriptKey> keys = {Key("AChn", c.mode)};
+    std::int16_t result = 1;
+    const Bytes file = Save(Pattern(6, 2, c.planes), result, &keys);
+    ASSERT_EQ(result, 0) << c.planes << " " << c.mode;
+    const FloatDocument back = Open(file, result);
+    ASSERT_EQ(result, 0);
+    ASSERT_EQ(back.planes.size(), 4u);
+    EXPECT_EQ(back.At(3, 0, 0), c.alpha) << c.planes << " " << c.mode;
+  }
+}
+
 TEST(OpenExrFormat, HalfLimitsBothWays) {
   FloatDocument extremes = Pattern(4, 1, 3);
   const float inf = std::numeric_limits<float>::infinity();
