@@ -102,8 +102,7 @@ void BuildSpherizeProfile(SpherizeEngine& engine) {
 
   const std::int32_t diameter = 2 * std::max(width, height);
   engine.profileSteps = SpherizeProfileSteps(width, height);
-  // The edge radius, one pixel inside the inscribed circle. Kept in 32 bits: above 8192 pixels it no longer fits
-  // the 16 bits it once was held in.
+  // The edge radius in quarter pixels, one pixel inside the inscribed circle.
   const std::int64_t edge = diameter - 4;
   const std::int32_t amount = engine.working.amount;
   engine.profile.assign(static_cast<std::size_t>(std::max(engine.profileSteps, 0)) + 1, 0);

@@ -415,3 +415,37 @@ TEST(Displace, UnknownSelectorsAndMissingServicesAreRefused) {
 
 }  // namespace
 }  // namespace Project
+
+namespace Project {
+namespace {
+
+// A map of twice the columns and three times the rows is stretched by whole steps, so the tile reads the map at
+// (3y, 2x) exactly with every method: there the first channel shifts columns and the second rows, pixel by pixel.
+TEST(Displace, StretchedMapIsReadAtItsStepPerPixel) {
+  constexpr int kWidth = 70, kHeight = 50;
+  auto across = [](int x, int y) { return 128 + (x * 7 + y * 3) % 21 - 10; };
+  auto down = [](int x, int y) { return 128 + (x + 2 * y) % 15 - 7; };
+  Map map{3 * kHeight, 2 * kWidth, {Bytes(6 * kWidth * kHeight, 0), Bytes(6 * kWidth * kHeight, 255)}};
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const auto at = static_cast<std::size_t>(3 * y * map.columns + 2 * x);
+      map.channels[0][at] = static_cast<std::uint8_t>(across(x, y));
+      map.channels[1][at] = static_cast<std::uint8_t>(down(x, y));
+    }
+  }
+  for (const std::int16_t method : {0, 1, 2}) {
+    FilterHost host(fixture::NoisyImage(kWidth, kHeight, 1, 8));
+    host.interpolationMethod = method;
+    ASSERT_EQ(host.Run(DisplaceMain, WithData(DisplaceScript(100, 100, "StrF", "RptE"), Embedded(map)), kSilent), 0);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const int sx = std::clamp(x + across(x, y) - 128, 0, kWidth - 1);
+        const int sy = std::clamp(y + down(x, y) - 128, 0, kHeight - 1);
+        ASSERT_EQ(host.result.Get(x, y, 0), host.original.Get(sx, sy, 0)) << method << ": " << x << ", " << y;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Project

@@ -260,3 +260,33 @@ TEST(Shear, UnknownSelectorsAndMissingServicesAreRefused) {
 
 }  // namespace
 }  // namespace Project
+
+namespace Project {
+namespace {
+
+// At height 256 box row v is table row 2v (the first 1, the last 256), which holds image row 2v - 1. Points on one
+// straight line, unevenly spaced, keep their tangents at its slope and the spline is that line; points off a line
+// bend the curve through every one of them.
+TEST(Shear, SplineThroughSeveralPointsKeepsALineAndPassesThroughThePoints) {
+  constexpr int kWidth = 400, kHeight = 256;
+  const Points line{{0, 1}, {10.25, 21}, {20.25, 41}, {50.25, 101}, {63.75, 128}};  // half a pixel a row
+  const Points bent{{0, 1}, {30, 33}, {-20, 65}, {10, 97}, {0, 128}};
+  for (const Points* points : {&line, &bent}) {
+    FilterHost host(fixture::PositionImage(kWidth, kHeight));
+    ASSERT_EQ(host.Run(ShearMain, ShearScript(*points, "RptE", 0, 4)), 0);
+    auto shiftAt = [&](int y) { return kWidth / 2 - host.result.Get(kWidth / 2, y, 0); };
+    if (points == &line) {
+      double worst = 0;
+      for (int y = 0; y < kHeight; ++y) worst = std::max(worst, std::abs(shiftAt(y) - 0.5 * y));
+      EXPECT_LT(worst, 0.05);
+    } else {
+      for (const auto& [h, v] : *points) {
+        const int row = v == 1 ? 0 : static_cast<int>(2 * v) - 1;
+        EXPECT_NEAR(shiftAt(row), 2 * h, 0.05) << v;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Project

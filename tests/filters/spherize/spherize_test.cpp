@@ -136,7 +136,7 @@ TEST(Spherize, SideLimitIsInclusive) {
   EXPECT_EQ(over.Run(SpherizeMain, {Integer("Amnt", 50)}), 1);
 }
 
-// Above 8192 pixels the edge radius no longer fits 16 bits; the pinch must still pull inwards, never flip.
+// On long sides the pinch must still pull inwards, never flip.
 TEST(Spherize, LongSidesKeepTheNegativeProfileInRange) {
   FilterHost host(Image(9000, 2, 1, 8));
   ASSERT_EQ(host.Begin(SpherizeMain, {Integer("Amnt", -100), Mode("Nrml")}, 2), 0);
@@ -195,6 +195,48 @@ TEST(Spherize, HorizontalOnlyWithoutAMaskNeverAsksToStop) {
   normal.abortAtQuery = 1;
   EXPECT_EQ(normal.Run(SpherizeMain, {fixture::Integer("Amnt", 80), Mode("Nrml")}), 1);
   EXPECT_TRUE(normal.result == normal.original);
+}
+
+}  // namespace
+}  // namespace Project
+
+namespace Project {
+namespace {
+
+// On a rectangle the sphere is the inscribed ellipse: the distance is measured after stretching the shorter side
+// to the longer, and both offsets shrink by the same profile ratio; a one-axis mode measures along its own axis.
+TEST(Spherize, EllipseFollowsTheClosedFormOnEitherLongerSide) {
+  struct Case {
+    const char* mode;
+    int width;
+    int height;
+  };
+  const Case cases[] = {{"Nrml", 241, 161}, {"Nrml", 161, 241}, {"HrzO", 241, 161},
+                        {"HrzO", 161, 241}, {"VrtO", 241, 161}, {"VrtO", 161, 241}};
+  for (const Case& c : cases) {
+    FilterHost host(PositionImage(c.width, c.height));
+    host.interpolationMethod = 1;
+    ASSERT_EQ(host.Run(SpherizeMain, {Integer("Amnt", 100), Mode(c.mode)}), 0);
+    const double cx = c.width / 2, cy = c.height / 2;
+    const double longer = std::max(c.width, c.height);
+    const double edge = longer / 2 - 1;
+    const bool horizontal = std::strcmp(c.mode, "HrzO") == 0, vertical = std::strcmp(c.mode, "VrtO") == 0;
+    double worst = 0;
+    for (int y = 0; y < c.height; y += 2) {
+      for (int x = 0; x < c.width; x += 2) {
+        const double dx = horizontal || !vertical ? (x - cx) * longer / c.width : 0;
+        const double dy = vertical || !horizontal ? (y - cy) * longer / c.height : 0;
+        const double m = std::hypot(dx, dy) / edge;
+        if (m >= 0.9 || m == 0) continue;
+        const double ratio = std::asin(m) / (std::numbers::pi / 2) / m;
+        const double wantX = horizontal || !vertical ? cx + (x - cx) * ratio : x;
+        const double wantY = vertical || !horizontal ? cy + (y - cy) * ratio : y;
+        worst =
+            std::max({worst, std::abs(host.result.Get(x, y, 0) - wantX), std::abs(host.result.Get(x, y, 1) - wantY)});
+      }
+    }
+    EXPECT_LT(worst, 0.5) << c.mode << " " << c.width << " x " << c.height;
+  }
 }
 
 }  // namespace

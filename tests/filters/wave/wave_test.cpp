@@ -189,3 +189,35 @@ TEST(Wave, NewParametersTakeTheirSeedFromTheClockAndShowNoDialogAtPrepare) {
 
 }  // namespace
 }  // namespace Project
+
+namespace Project {
+namespace {
+
+// Equal wavelengths and amplitudes fix the waves whatever the seed: a triangle of period 20 and half period 10 is
+// (5 - |n mod 20 - 10|) / 10, a square is +A for n mod 20 < 10 and -A after, both times the 100 % of 0.78125.
+TEST(Wave, TrianglesAndSquaresOfOneWavelengthFollowTheirShape) {
+  constexpr int kWidth = 120, kHeight = 90;
+  constexpr double kAmplitude = 8 * 0.78125;
+  for (const char* type : {"WvTr", "WvSq"}) {
+    FilterHost host(fixture::PositionImage(kWidth, kHeight));
+    host.interpolationMethod = 1;
+    ASSERT_EQ(host.Run(WaveMain, WaveScript(type, 1, 20, 8, "RptE", 4242)), 0);
+    const bool triangle = std::strcmp(type, "WvTr") == 0;
+    auto wave = [&](int n) {
+      return triangle ? kAmplitude * (5 - std::abs(n % 20 - 10)) / 10 : (n % 20 < 10 ? kAmplitude : -kAmplitude);
+    };
+    double worst = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const double wantX = x + wave(y), wantY = y + wave(x);
+        if (wantX < 0 || wantY < 0 || wantX > kWidth - 1 || wantY > kHeight - 1) continue;
+        worst =
+            std::max({worst, std::abs(host.result.Get(x, y, 0) - wantX), std::abs(host.result.Get(x, y, 1) - wantY)});
+      }
+    }
+    EXPECT_LT(worst, 1e-3) << type;
+  }
+}
+
+}  // namespace
+}  // namespace Project

@@ -179,3 +179,57 @@ TEST(Zigzag, PrepareThatMakesTheDefaultsShowsNoDialog) {
 
 }  // namespace
 }  // namespace Project
+
+namespace Project {
+namespace {
+
+// Every style on rectangles: the distance is taken after stretching the shorter side to the longer, the offsets
+// are worked there and shrunk back; around centre turns by -(a / 57) x m x (1 - cos(2 pi x ridges x m)) radians.
+TEST(Zigzag, EveryStyleFollowsItsClosedFormOnRectangles) {
+  struct Case {
+    const char* style;
+    int amount;
+    int width;
+    int height;
+  };
+  const Case cases[] = {{"ArnC", 20, 161, 161}, {"ArnC", -20, 241, 161}, {"ArnC", 20, 161, 241},
+                        {"PndR", 20, 241, 161}, {"PndR", -20, 161, 241}, {"OtFr", 20, 241, 161},
+                        {"OtFr", -20, 161, 241}};
+  for (const Case& c : cases) {
+    FilterHost host(PositionImage(c.width, c.height));
+    host.interpolationMethod = 1;
+    ASSERT_EQ(host.Run(ZigzagMain, {Integer("Amnt", c.amount), Integer("NmbR", 1), Style(c.style)}), 0);
+    const double longer = std::max(c.width, c.height);
+    const double sx = longer / c.width, sy = longer / c.height;  // the stretch of each axis
+    double worst = 0;
+    for (int y = 2; y < c.height - 2; y += 3) {
+      for (int x = 2; x < c.width - 2; x += 3) {
+        const double dx = (x - c.width / 2) * sx, dy = (y - c.height / 2) * sy;
+        const double r = std::hypot(dx, dy);
+        const double m = std::max(0.0, 1 - r / (longer / 2));
+        const double ripple = m * (1 - std::cos(2 * std::numbers::pi * m));
+        double column = dx, row = dy;
+        if (std::strcmp(c.style, "PndR") == 0) {
+          column += c.amount * ripple;
+          row += c.amount * ripple;
+        } else if (std::strcmp(c.style, "OtFr") == 0) {
+          const double factor = r > 0 ? (r - 2 * c.amount * ripple / 8) / r : 1;
+          column *= factor;
+          row *= factor;
+        } else {
+          const double angle = -c.amount / 57.0 * ripple;
+          column = dx * std::cos(angle) - dy * std::sin(angle);
+          row = dy * std::cos(angle) + dx * std::sin(angle);
+        }
+        const double wantX = c.width / 2 + column / sx, wantY = c.height / 2 + row / sy;
+        if (wantX < 0 || wantY < 0 || wantX > c.width - 2 || wantY > c.height - 2) continue;
+        worst =
+            std::max({worst, std::abs(host.result.Get(x, y, 0) - wantX), std::abs(host.result.Get(x, y, 1) - wantY)});
+      }
+    }
+    EXPECT_LT(worst, 0.25) << c.style << " " << c.amount << " " << c.width << " x " << c.height;
+  }
+}
+
+}  // namespace
+}  // namespace Project
