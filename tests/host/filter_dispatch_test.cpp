@@ -153,6 +153,14 @@ TEST_F(FilterDispatch, InterfacePropertiesAreReadWhenTheObjectIsMade) {
   EXPECT_TRUE(filter->IsLargeTabs());
   EXPECT_DOUBLE_EQ(filter->GetInterfaceScale(), 1.0);
   EXPECT_TRUE(filter->ShouldShowDialog() == false);  // play mode 2 is silent
+  EXPECT_EQ(Call(kFinish), 0);
+
+  host.SetProperty("UIBR", 3);
+  host.SetProperty("SUFZ", 150);
+  EXPECT_EQ(Call(kParameters), 0);
+  ASSERT_NE(GetCurrentFilter(), nullptr);
+  EXPECT_EQ(GetCurrentFilter()->GetBrightnessLevel(), 3);
+  EXPECT_DOUBLE_EQ(GetCurrentFilter()->GetInterfaceScale(), 1.5);
 }
 
 TEST_F(FilterDispatch, SuitesAcquiredDuringARunAreReleasedWithTheObject) {

@@ -19,7 +19,9 @@ void PFormatBMP::Main(std::int16_t selector, abi::FormatRecord* record, std::int
 
 void PFormatBMP::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) {
   fileName = "$$$/PFormatBMP/Prefs/FileName=BMP Format Prefs.lvp";
-  settingsPath = "$$$/private/PFormatBMP/Prefs/RegPath/Lumenvale=Software^LOrsel^LBMP Format^L2021^LLumenvale";
+  settingsPath = IsConsumerEdition()
+                     ? "$$$/private/PFormatBMP/Prefs/RegPath/Quenlite=Software^LOrsel^LBMP Format^LQuenlite"
+                     : "$$$/private/PFormatBMP/Prefs/RegPath/Lumenvale=Software^LOrsel^LBMP Format^L2021^LLumenvale";
 }
 
 void SetBmpAdvancedLayout(bool advanced) { gAdvancedLayout = advanced; }

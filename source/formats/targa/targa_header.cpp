@@ -29,6 +29,8 @@ FormatResult ParseTargaHeader(std::span<const std::uint8_t> bytes, TargaHeader& 
   const auto width = static_cast<std::int16_t>(header.width);
   const auto height = static_cast<std::int16_t>(header.height);
   if (width < 1 || height < 1) return kCannotReadFile;
+  // The map's length is a signed field: a negative one leaves the map no room in the file.
+  if (header.colourMapType == 1 && static_cast<std::int16_t>(header.colourMapLength) < 0) return kCannotReadFile;
   return kNoError;
 }
 

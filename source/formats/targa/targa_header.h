@@ -41,7 +41,7 @@ struct TargaHeader {
 };
 
 // Reads the header; kCannotReadFile when the bytes are short or a field is out of range (map type above 1, a
-// type other than 1-3 and 9-11, a side outside 1-32767).
+// type other than 1-3 and 9-11, a side outside 1-32767, a map length above 32767).
 FormatResult ParseTargaHeader(std::span<const std::uint8_t> bytes, TargaHeader& header);
 std::vector<std::uint8_t> EncodeTargaHeader(const TargaHeader& header);
 

@@ -17,7 +17,10 @@ void PFormatTarga::Main(std::int16_t selector, abi::FormatRecord* record, std::i
 
 void PFormatTarga::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) {
   fileName = "$$$/PFormatTarga/Prefs/FileName=Targa Format Prefs.lvp";
-  settingsPath = "$$$/private/PFormatTarga/Prefs/RegPath/Lumenvale=Software^LOrsel^LTarga Format^L2021^LLumenvale";
+  settingsPath =
+      IsConsumerEdition()
+          ? "$$$/private/PFormatTarga/Prefs/RegPath/Quenlite=Software^LOrsel^LTarga Format^LQuenlite"
+          : "$$$/private/PFormatTarga/Prefs/RegPath/Lumenvale=Software^LOrsel^LTarga Format^L2021^LLumenvale";
 }
 
 }  // namespace Project

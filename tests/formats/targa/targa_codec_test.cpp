@@ -149,6 +149,12 @@ TEST(TargaHeader, HeaderAndFooterAreChecked) {
   bytes[2] = 2;
   bytes[1] = 2;
   EXPECT_EQ(ParseTargaHeader(bytes, header), kCannotReadFile) << "map type 2";
+  bytes[1] = 1;
+  bytes[6] = 0x80;  // a map length of -32768
+  EXPECT_EQ(ParseTargaHeader(bytes, header), kCannotReadFile) << "negative map length";
+  bytes[1] = 0;
+  EXPECT_EQ(ParseTargaHeader(bytes, header), kNoError) << "the length of an absent map is not looked at";
+  bytes[6] = 0;
   EXPECT_EQ(ParseTargaHeader(std::span(bytes).first(17), header), kCannotReadFile);
 
   TargaFooter footer;

@@ -284,6 +284,21 @@ TEST(TargaFormat, AnotherDocumentInBetweenChangesNothing) {
   EXPECT_EQ(openAndSave(true), alone);
 }
 
+TEST(TargaFormat, RecordedOptionsReplayToTheSameBytes) {
+  const Document image = MakeDocument(Mode::Rgb, 21, 4);
+  for (const auto& keys : {Keys(16, true), Keys(32, false), Keys(24, true)}) {
+    TempFile first;
+    FakeHost host(&TargaMain);
+    Document one = image;
+    ASSERT_EQ(host.Write(first.descriptor(), one, &keys), 0);
+    const auto recorded = host.recorded();
+    ASSERT_EQ(recorded.size(), 2u);
+    std::int16_t result = 1;
+    EXPECT_EQ(SaveWith(&TargaMain, image, &recorded, result), first.Contents());
+    EXPECT_EQ(result, 0);
+  }
+}
+
 TEST(TargaFormat, PoisonedBuffersGiveTheSameFile) {
   for (const auto& v : kVariants) {
     const Document image = MakeDocument(v.mode, 13, 5, v.planes);
