@@ -96,6 +96,21 @@ std::string ReplayLine(const standin::Descriptor& recorded) {
   return standin::DescribeDescriptor(shown);
 }
 
+// A path chosen by name must be one of the document's: otherwise the export would write a file without it.
+void CheckChosenPath(const Document& doc, const standin::Descriptor& keys) {
+  const standin::Value* chosen = keys.Find(standin::MakeFourCC("WhcP"));
+  const auto* reference = chosen ? std::get_if<standin::ReferenceValue>(&chosen->v) : nullptr;
+  if (!reference || reference->names.empty()) return;
+  const std::string& name = reference->names.front().name;
+  std::string known;
+  for (const auto& path : doc.paths) {
+    if (path.name == name) return;
+    known += (known.empty() ? "" : ", ") + path.name;
+  }
+  throw UsageError("the document has no path '" + name + "'" +
+                   (known.empty() ? std::string("; it has no paths") : "; its paths are " + known));
+}
+
 standin::RunResult Run(Context& context, const PluginSpec& plugin, Document& doc, const DocumentOptions& options,
                        std::shared_ptr<standin::Descriptor> keys) {
   std::string why;
@@ -231,6 +246,7 @@ void ExportPathsCommand(Context& context, const DocumentOptions& options, const 
     doc.paths.push_back({word.substr(0, equals), text.str()});
   }
   if (!doc.paths.empty() && doc.targetPath < 0) doc.targetPath = 0;
+  CheckChosenPath(doc, *keys);
   OutputFile file(out);
   keys->Put(standin::MakeFourCC("In  "), standin::Value{standin::AliasValue{fs::absolute(file.Temporary()).string()}});
   standin::FormatOptions run;

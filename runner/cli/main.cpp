@@ -7,6 +7,7 @@
 //   lumenvale-host find-photos IN [One=true]
 //   lumenvale-host export-paths IN OUT [--path NAME=FILE]... [PthS=AllP | PthS=SngP WhcP=NAME]
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -45,6 +46,15 @@ int main(int argc, char** argv) {
   std::vector<std::string> openKeys, saveKeys, paths;
   int depth = 0;
   double ppi = 0;
+  const CLI::Validator kPositive(
+      [](std::string& text) {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        return end != text.c_str() && *end == 0 && value > 0 && value < HUGE_VAL
+                   ? std::string()
+                   : "takes a positive number, not '" + text + "'";
+      },
+      "POSITIVE");
   auto documentOptions = [&](CLI::App* command) {
     // Each repeatable option takes one word, so that KEY=VALUE words after it stay the command's own.
     command->add_option("--open", openKeys, "a format key for opening, KEY=VALUE")->allow_extra_args(false);
@@ -55,7 +65,7 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"nearest", "bilinear", "bicubic"}));
     command->add_option("--foreground", options.foreground, "the foreground colour RRGGBB");
     command->add_option("--background", options.background, "the background colour RRGGBB");
-    command->add_option("--ppi", ppi, "the resolution in pixels per inch")->check(CLI::PositiveNumber);
+    command->add_option("--ppi", ppi, "the resolution in pixels per inch")->check(kPositive);
     command->add_option("--depth", depth, "convert to 8, 16 or 32 bits after opening")
         ->check(CLI::IsMember({8, 16, 32}));
   };

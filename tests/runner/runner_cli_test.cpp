@@ -207,5 +207,20 @@ TEST(RunnerCli, ExportPathsCopiesThePathTextAsItComes) {
   EXPECT_NE(written.find("%%Title: (out.sk)\r"), std::string::npos) << "the file's own name, not a temporary one";
 }
 
+TEST(RunnerCli, ExportOfOnePathNamedByTheUserNeedsThatPath) {
+  LUMENVALE_REQUIRE_PLUGIN("StrokecraftExport");
+  LUMENVALE_REQUIRE_PLUGIN("BMP");
+  TemporaryFolder folder;
+  const std::string path = (Samples() / "triangle.path").string();
+  const std::string head = "export-paths '" + (Samples() / "grid.bmp").string() + "' out.sk --path 'Tri=" + path + "'";
+  const Outcome missing = RunRunner(head + " PthS=SngP WhcP=Square", folder);
+  EXPECT_EQ(missing.exit, 2);
+  EXPECT_NE(missing.err.find("no path 'Square'; its paths are Tri"), std::string::npos) << missing.err;
+  EXPECT_FALSE(fs::exists(folder / "out.sk"));
+  const Outcome found = RunRunner(head + " PthS=SngP WhcP=Tri", folder);
+  ASSERT_EQ(found.exit, 0) << found.err;
+  EXPECT_NE(Slurp(folder / "out.sk").find(Slurp(path)), std::string::npos);
+}
+
 }  // namespace
 }  // namespace standin::test
