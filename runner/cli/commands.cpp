@@ -82,10 +82,10 @@ void CompleteShear(const PluginSpec& plugin, standin::Descriptor& keys) {
   if (std::string(plugin.name) != "Shear") return;
   const auto* points = keys.Find(standin::MakeFourCC("ShrP"));
   if (!points) return;
-  const auto& list = std::get<standin::ListValue>(points->v);
+  // Counted before any put: a put may move the descriptor's items.
+  const auto count = int32_t(std::get<standin::ListValue>(points->v).items.size());
   if (!keys.Has(standin::MakeFourCC("ShrS"))) keys.Put(standin::MakeFourCC("ShrS"), standin::Value{int32_t(0)});
-  if (!keys.Has(standin::MakeFourCC("ShrE")))
-    keys.Put(standin::MakeFourCC("ShrE"), standin::Value{int32_t(list.items.size()) - 1});
+  if (!keys.Has(standin::MakeFourCC("ShrE"))) keys.Put(standin::MakeFourCC("ShrE"), standin::Value{count - 1});
 }
 
 // Data values (an embedded map) cannot be given on a command line and are left out of the replay.

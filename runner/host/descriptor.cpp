@@ -61,8 +61,15 @@ std::string Trimmed(FourCC code) {
   return text;
 }
 
+// Whole numbers below this are written out in full (40, not 4e+01); each still reads back exactly.
+constexpr double kWholeNumberLimit = 1e15;
+
 std::string Number(double value) {
   char buffer[40];
+  if (value == std::floor(value) && std::fabs(value) < kWholeNumberLimit) {
+    std::snprintf(buffer, sizeof buffer, "%.0f", value);
+    return buffer;
+  }
   std::snprintf(buffer, sizeof buffer, "%.17g", value);
   // Prefer the shortest form that reads back the same.
   for (int digits = 1; digits <= 17; ++digits) {

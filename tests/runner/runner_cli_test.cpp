@@ -169,6 +169,24 @@ TEST(RunnerCli, FilterWritesWhatTheEditorMakesAndPrintsALineThatReplaysIt) {
   EXPECT_EQ(written.document.planes, open.document.planes);
 }
 
+// The runner supplies the curve's ends; whole points print in full and a fractional one as the exact value the
+// plug-in kept, so the line replays the bytes.
+TEST(RunnerCli, ShearsPrintedCurveReplaysTheSameBytes) {
+  LUMENVALE_REQUIRE_PLUGIN("Shear");
+  LUMENVALE_REQUIRE_PLUGIN("BMP");
+  TemporaryFolder folder;
+  const std::string grid = (Samples() / "grid.bmp").string();
+  const Outcome first = RunRunner("filter shear '" + grid + "' a.bmp ShrP=0,0:40.3,100:10,255", folder);
+  ASSERT_EQ(first.exit, 0) << first.err;
+  EXPECT_EQ(first.out.find('e'), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find(":10,255 UndA=WrpA ShrS=0 ShrE=2\n"), std::string::npos) << "the runner supplies the ends";
+  const Outcome again =
+      RunRunner("filter shear '" + grid + "' b.bmp " + first.out.substr(0, first.out.size() - 1), folder);
+  ASSERT_EQ(again.exit, 0) << again.err;
+  EXPECT_EQ(again.out, first.out);
+  EXPECT_EQ(Slurp(folder / "a.bmp"), Slurp(folder / "b.bmp"));
+}
+
 }  // namespace
 }  // namespace standin::test
 
