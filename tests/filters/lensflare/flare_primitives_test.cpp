@@ -194,6 +194,18 @@ TEST(FlarePrimitives, JitterDrawsOncePerPixelFromSeedOne) {
   EXPECT_EQ(plain.samples, jittered.samples);
 }
 
+// Worked by hand: width 40 gives the mask 3; the first draws from seed 1 are -15961, -9059, -4535, 404, -16410 ...
+// The box's top row looks up s = hypot(20 - 4j, 20) and pushes it by s (3 AND r) / 5.
+TEST(FlarePrimitives, JitterPushesLookupsByTheWorkedDraws) {
+  LensFlareEngine engine = MakeEngine(400);
+  for (int i = 0; i < 256; ++i) engine.red[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+  engine.profileUsed = 256;
+  Canvas<std::uint8_t> canvas(40, 30, 3, 0);
+  CompositeJitteredFlareElement(canvas.Target(), engine, 10.0f, 10.0f, 3.0f);
+  const int expected[10] = {44, 30, 27, 21, 28, 28, 28, 21, 27, 30};
+  for (int j = 0; j < 10; ++j) EXPECT_EQ(canvas.At(5 + j, 5, 0), expected[j]) << j;
+}
+
 TEST(FlarePrimitives, HorizontalRayCoversTwoRowsAndFades) {
   LensFlareEngine engine = MakeEngine(16);
   Canvas<std::uint8_t> canvas(60, 20, 3, 0);
