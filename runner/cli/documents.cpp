@@ -166,6 +166,7 @@ void SaveDocument(Context& context, Document& doc, const fs::path& out) {
     stream.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     stream.close();
     if (!stream) throw Failure("cannot write " + out.string() + ": the disk refused the data.");
+    if (context.interrupt && context.interrupt->load()) throw Interrupted();
     file.Commit();
     return;
   }

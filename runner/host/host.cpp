@@ -66,6 +66,8 @@ std::string DescribeResult(int16_t result) {
       return "there is not enough memory";
     case -109:
       return "a handle is not valid";
+    case -111:
+      return "a freed memory block was used";
     case -128:
       return "the user cancelled";
     case -30100:

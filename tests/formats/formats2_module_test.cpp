@@ -46,7 +46,7 @@ void ExpectToolSees(const std::filesystem::path& file, const standin::Document& 
 
 TEST(Formats2InTheModule, SavesOpensAndLeavesNothingBehind) {
   auto& h = Module();
-  if (!h.HasPlugin("AIFF") || !h.HasPlugin("OpenEXR")) GTEST_SKIP();
+  ASSERT_TRUE(h.HasPlugin("AIFF") && h.HasPlugin("OpenEXR"));
   struct Case {
     const char* format;
     const char* file;
@@ -102,7 +102,7 @@ TEST(Formats2InTheModule, SavesOpensAndLeavesNothingBehind) {
 // Maya files that the independent tool wrote, 8 and 16 bits, read with its samples.
 TEST(Formats2InTheModule, ReadsMayaFilesOfTheIndependentTool) {
   auto& h = Module();
-  if (!h.HasPlugin("AIFF")) GTEST_SKIP();
+  ASSERT_TRUE(h.HasPlugin("AIFF"));
   TemporaryFolder folder;
   for (const char* spec : {"3 -d uint8", "4 -d uint16"}) {
     const std::filesystem::path file = folder / "tool.iff";
@@ -138,7 +138,7 @@ TEST(Formats2InTheModule, ReadsMayaFilesOfTheIndependentTool) {
 // The working record outlives the plug-in objects: a document saved after another one was opened is unchanged.
 TEST(Formats2InTheModule, SavingAfterOpeningAnotherGivesTheSameBytes) {
   auto& h = Module();
-  if (!h.HasPlugin("AIFF")) GTEST_SKIP();
+  ASSERT_TRUE(h.HasPlugin("AIFF"));
   TemporaryFolder folder;
   standin::Document a = Noise(standin::ImageMode::Indexed, 8, 31, 7, 0, 3);
   standin::Document b = Noise(standin::ImageMode::RGB, 8, 12, 5, 0, 4);

@@ -85,7 +85,6 @@ std::ostream& operator<<(std::ostream& out, const Harness::Balance& balance);
 
 }  // namespace standin::test
 
-#define LUMENVALE_REQUIRE_PLUGIN(name)                                                              \
-  do {                                                                                              \
-    if (!::standin::test::Module().HasPlugin(name)) GTEST_SKIP() << "no plug-in behind Entry" name; \
-  } while (0)
+// Every entry has a plug-in behind it but GIF, PNG and ElectricImage; a test of a missing one fails.
+#define LUMENVALE_REQUIRE_PLUGIN(name) \
+  ASSERT_TRUE(::standin::test::Module().HasPlugin(name)) << "no plug-in behind Entry" name

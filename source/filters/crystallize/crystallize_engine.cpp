@@ -11,6 +11,7 @@
 #include "filters/common/tile_requests.h"
 #include "filters/crystallize/crystallize.h"
 #include "filters/crystallize/crystallize_render.h"
+#include "host/classic/filter_rect.h"
 #include "host/classic/script_params.h"
 #include "os/random.h"
 
@@ -155,7 +156,7 @@ bool RunDialogStep(CrystallizeEngine& engine) {
   engine.previewRun = false;
   record.inputRate = record.maskRate = Tarvo::os::kFixedOne;
   record.inRect = record.filterRect;
-  if (record.haveMask) record.maskRect = record.inRect;
+  if (record.haveMask && IsFilterRectEmpty(&record.maskRect)) record.maskRect = record.inRect;
   FirstTile(engine);
   CrystallizeFreeCells(engine);
   CrystallizePrepareCells(engine);

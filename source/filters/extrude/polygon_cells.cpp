@@ -23,6 +23,11 @@ constexpr std::int32_t kFull = 255;
 std::int32_t Floor(std::int32_t v) { return v >> 16; }  // whole part, toward minus infinity
 bool Whole(std::int32_t v) { return (v & kFraction) == 0; }
 
+// Half the sum of two positions; the sum may pass 32 bits in a box more than 16,384 pixels across.
+std::int32_t Middle(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>((static_cast<std::int64_t>(a) + b) >> 1);
+}
+
 // The position in 16.16 of a + n x d / q, from the double quotient.
 std::int32_t Along(std::int32_t a, double n, double d, double q) {
   return a * kOne + static_cast<std::int32_t>(n * d / q * kOne);
@@ -99,7 +104,7 @@ void Share(const Crossing& a, const Crossing& b, std::int32_t& g, bool& partial)
   } else if (firstBorder && secondBorder) {
     const std::int32_t high = std::max(a.x, b.x);
     const std::int32_t border = Whole(high) ? high : (high & ~kFraction) + kOne;
-    g = border - ((a.x + b.x) >> 1);
+    g = border - Middle(a.x, b.x);
   } else if (firstBorder) {
     const std::int32_t half = Tarvo::os::FixMul(dx, dy) >> 1;
     g = leftward ? kOne - half : half;
@@ -110,7 +115,7 @@ void Share(const Crossing& a, const Crossing& b, std::int32_t& g, bool& partial)
     partial = leftward;
   } else {
     const std::int32_t row = a.y & ~kFraction;
-    g = leftward ? row + kOne - ((a.y + b.y) >> 1) : ((a.y + b.y) >> 1) - row;
+    g = leftward ? row + kOne - Middle(a.y, b.y) : Middle(a.y, b.y) - row;
     partial = true;
   }
 }

@@ -111,6 +111,8 @@ void Draw(const FlareRay& ray, const FlareRenderTarget& target, const LensFlareE
     start = -kLongestApproach;
     minor = static_cast<float>(firstMinor + slope * (start - begin));
   }
+  // A ray that lies wholly far before the rectangle ends before the jump; its end is no int32 then.
+  if (end < start) return;
   for (auto major = static_cast<std::int32_t>(start); major <= static_cast<std::int32_t>(end); ++major) {
     minor += slope;
     if (major < 1) continue;

@@ -42,6 +42,18 @@ class MezzotintTable {
   MezzotintBuffer buffer_;
 };
 
+// The appliers, one per depth: every pixel of a plane of rows x columns becomes white or black by the table, from
+// its input value and the pattern value at it. Pixel steps count samples; row bytes and the stride count bytes.
+void MezzotintMap8(const MezzotintTable& table, const std::uint8_t* inPlane, std::uint8_t* outPlane,
+                   const std::uint8_t* pattern, std::int32_t rows, std::int32_t columns, std::int32_t inStep,
+                   std::int32_t inRowBytes, std::int32_t outStep, std::int32_t outRowBytes, std::int32_t stride);
+void MezzotintMap16(const MezzotintTable& table, const std::uint8_t* inPlane, std::uint8_t* outPlane,
+                    const std::uint8_t* pattern, std::int32_t rows, std::int32_t columns, std::int32_t inStep,
+                    std::int32_t inRowBytes, std::int32_t outStep, std::int32_t outRowBytes, std::int32_t stride);
+void MezzotintMap32(const MezzotintTable& table, const std::uint8_t* inPlane, std::uint8_t* outPlane,
+                    const std::uint8_t* pattern, std::int32_t rows, std::int32_t columns, std::int32_t inStep,
+                    std::int32_t inRowBytes, std::int32_t outStep, std::int32_t outRowBytes, std::int32_t stride);
+
 // A strip of random bytes and a random offset into it for every row of the filter rectangle.
 class MezzotintNoise {
  public:
@@ -83,7 +95,19 @@ class MezzotintPattern {
   std::int16_t shift_ = -1;
 };
 
-// Filters a pattern of height x width values in place and leaves the valid height and width.
+// The pattern routines: each filters a pattern of height x width values in place, reading only at, right of and
+// below the value it writes, and leaves the height and width that stay valid.
+using MezzotintRoutine = void (*)(std::uint8_t* pattern, std::int32_t& height, std::int32_t& width,
+                                  std::int32_t stride);
+void MezzotintFineDots(std::uint8_t* pattern, std::int32_t& height, std::int32_t& width, std::int32_t stride);
+void MezzotintMediumDots(std::uint8_t* pattern, std::int32_t& height, std::int32_t& width, std::int32_t stride);
+void MezzotintGrainyDots(std::uint8_t* pattern, std::int32_t& height, std::int32_t& width, std::int32_t stride);
+void MezzotintShortStrokes(std::uint8_t* pattern, std::int32_t& height, std::int32_t& width, std::int32_t stride);
+void MezzotintLongStrokes(std::uint8_t* pattern, std::int32_t& height, std::int32_t& width, std::int32_t stride);
+void MezzotintLines(std::uint8_t* pattern, std::int32_t& height, std::int32_t& width, std::int32_t stride);
+void MezzotintCoarseDots(std::uint8_t* pattern, std::int32_t& height, std::int32_t& width, std::int32_t stride);
+
+// Runs routine 1..7 over the pattern; any other number leaves the plain noise.
 void MezzotintFilterPattern(std::int16_t routine, std::uint8_t* pattern, std::int32_t& height, std::int32_t& width,
                             std::int32_t stride);
 

@@ -265,13 +265,17 @@ MezzotintEngine* EngineOf(std::intptr_t* data) {
   return reinterpret_cast<MezzotintEngine*>(*data);
 }
 
+// One plane of a rectangle through the table: T[pattern][v] for the channel value v of every pixel. Steps count
+// samples, row bytes bytes.
 template <class Sample>
-void MapPlane(const std::uint8_t* table, const Sample* in, std::int32_t inStep, std::int32_t inRow, Sample* out,
-              std::int32_t outStep, std::int32_t outRow, const std::uint8_t* pattern, std::int32_t stride,
-              std::int32_t rows, std::int32_t columns) {
+void MapPlane(const MezzotintTable& table, const std::uint8_t* inPlane, std::uint8_t* outPlane,
+              const std::uint8_t* pattern, std::int32_t rows, std::int32_t columns, std::int32_t inStep,
+              std::int32_t inRowBytes, std::int32_t outStep, std::int32_t outRowBytes, std::int32_t stride) {
+  const std::uint8_t* thresholds = table.Data();
+  if (!thresholds) return;
   for (std::int32_t y = 0; y < rows; ++y) {
-    const Sample* from = in + static_cast<std::int64_t>(y) * inRow;
-    Sample* to = out + static_cast<std::int64_t>(y) * outRow;
+    const auto* from = reinterpret_cast<const Sample*>(inPlane + static_cast<std::int64_t>(y) * inRowBytes);
+    auto* to = reinterpret_cast<Sample*>(outPlane + static_cast<std::int64_t>(y) * outRowBytes);
     const std::uint8_t* p = pattern + static_cast<std::int64_t>(y) * stride;
     for (std::int32_t x = 0; x < columns; ++x) {
       const Sample value = from[static_cast<std::int64_t>(x) * inStep];
@@ -287,12 +291,34 @@ void MapPlane(const std::uint8_t* table, const Sample* in, std::int32_t inStep, 
         v = static_cast<std::int32_t>(std::clamp(value * 255.0f, 0.0f, 255.0f));
         white = 1.0f;
       }
-      to[static_cast<std::int64_t>(x) * outStep] = table[p[x] * 256 + std::min(v, 255)] ? white : Sample{};
+      to[static_cast<std::int64_t>(x) * outStep] = thresholds[p[x] * 256 + std::min(v, 255)] ? white : Sample{};
     }
   }
 }
 
 }  // namespace
+
+void MezzotintMap8(const MezzotintTable& table, const std::uint8_t* inPlane, std::uint8_t* outPlane,
+                   const std::uint8_t* pattern, std::int32_t rows, std::int32_t columns, std::int32_t inStep,
+                   std::int32_t inRowBytes, std::int32_t outStep, std::int32_t outRowBytes, std::int32_t stride) {
+  MapPlane<std::uint8_t>(table, inPlane, outPlane, pattern, rows, columns, inStep, inRowBytes, outStep, outRowBytes,
+                         stride);
+}
+
+void MezzotintMap16(const MezzotintTable& table, const std::uint8_t* inPlane, std::uint8_t* outPlane,
+                    const std::uint8_t* pattern, std::int32_t rows, std::int32_t columns, std::int32_t inStep,
+                    std::int32_t inRowBytes, std::int32_t outStep, std::int32_t outRowBytes, std::int32_t stride) {
+  MapPlane<std::uint16_t>(table, inPlane, outPlane, pattern, rows, columns, inStep, inRowBytes, outStep, outRowBytes,
+                          stride);
+}
+
+void MezzotintMap32(const MezzotintTable& table, const std::uint8_t* inPlane, std::uint8_t* outPlane,
+                    const std::uint8_t* pattern, std::int32_t rows, std::int32_t columns, std::int32_t inStep,
+                    std::int32_t inRowBytes, std::int32_t outStep, std::int32_t outRowBytes, std::int32_t stride) {
+  MapPlane<float>(table, inPlane, outPlane, pattern, rows, columns, inStep, inRowBytes, outStep, outRowBytes, stride);
+}
+
+namespace {}  // namespace
 
 MezzotintTypeParams GetMezzotintTypeParams(std::int32_t type) {
   if (type < kMezzotintFirstType || type > kMezzotintLastType) return {0, 0};
@@ -351,24 +377,11 @@ std::int16_t MezzotintRenderBand(MezzotintEngine& engine) {
   const std::int32_t inStep = record.inHiPlane - record.inLoPlane + 1;
   const std::int32_t outStep = record.outHiPlane - record.outLoPlane + 1;
   const std::int32_t sampleBytes = record.depth == 16 ? 2 : record.depth == 32 ? 4 : 1;
+  const auto map = sampleBytes == 2 ? &MezzotintMap16 : sampleBytes == 4 ? &MezzotintMap32 : &MezzotintMap8;
   for (std::int32_t plane = 0; plane < outStep; ++plane) {
-    const auto* in = static_cast<const std::uint8_t*>(record.inData) + plane * sampleBytes;
-    auto* to = static_cast<std::uint8_t*>(record.outData) + plane * sampleBytes;
-    const std::int32_t inRow = record.inRowBytes / sampleBytes, outRow = record.outRowBytes / sampleBytes;
-    switch (sampleBytes) {
-      case 2:
-        MapPlane(engine.table.Data(), reinterpret_cast<const std::uint16_t*>(in), inStep, inRow,
-                 reinterpret_cast<std::uint16_t*>(to), outStep, outRow, pattern, stride, rows, columns);
-        break;
-      case 4:
-        MapPlane(engine.table.Data(), reinterpret_cast<const float*>(in), inStep, inRow, reinterpret_cast<float*>(to),
-                 outStep, outRow, pattern, stride, rows, columns);
-        break;
-      default:
-        MapPlane(engine.table.Data(), in, inStep, record.inRowBytes, to, outStep, record.outRowBytes, pattern, stride,
-                 rows, columns);
-        break;
-    }
+    map(engine.table, static_cast<const std::uint8_t*>(record.inData) + plane * sampleBytes,
+        static_cast<std::uint8_t*>(record.outData) + plane * sampleBytes, pattern, rows, columns, inStep,
+        record.inRowBytes, outStep, record.outRowBytes, stride);
   }
   return 0;
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "filters/mezzotint/mezzotint_buffers.h"
 
@@ -35,55 +36,78 @@ std::int32_t CoarseStep(std::int32_t c) { return c > 318 ? 255 : std::max(0, c -
 
 }  // namespace
 
+void MezzotintFineDots(std::uint8_t* pattern, std::int32_t& height, std::int32_t& width, std::int32_t stride) {
+  const Grid p{pattern, stride};
+  Apply(p, height, width, 2, 2, [&](std::int32_t y, std::int32_t x) {
+    return (p(y, x + 1) + p(y + 1, x) + 12 * p(y + 1, x + 1) + p(y + 1, x + 2) + p(y + 2, x + 1) + 8) >> 4;
+  });
+}
+
+void MezzotintMediumDots(std::uint8_t* pattern, std::int32_t& height, std::int32_t& width, std::int32_t stride) {
+  const Grid p{pattern, stride};
+  Apply(p, height, width, 2, 2, [&](std::int32_t y, std::int32_t x) {
+    return (p(y, x + 1) + p(y + 1, x) + 4 * p(y + 1, x + 1) + p(y + 1, x + 2) + p(y + 2, x + 1) + 4) >> 3;
+  });
+}
+
+void MezzotintGrainyDots(std::uint8_t* pattern, std::int32_t& height, std::int32_t& width, std::int32_t stride) {
+  const Grid p{pattern, stride};
+  Apply(p, height, width, 2, 2, [&](std::int32_t y, std::int32_t x) {
+    const std::int32_t c = (p(y, x) + p(y, x + 1) + p(y, x + 2) + p(y + 1, x) + p(y + 1, x + 1) + p(y + 1, x + 2) +
+                            p(y + 2, x) + p(y + 2, x + 1) + 2) >>
+                           2;
+    return c > 382 ? 255 : std::max(0, c - 128);
+  });
+}
+
+void MezzotintShortStrokes(std::uint8_t* pattern, std::int32_t& height, std::int32_t& width, std::int32_t stride) {
+  const Grid p{pattern, stride};
+  Apply(p, height, width, 1, 0, [&](std::int32_t y, std::int32_t x) { return Clamp(p(y, x) + p(y + 1, x) - 128); });
+}
+
+// Medium and long strokes alike.
+void MezzotintLongStrokes(std::uint8_t* pattern, std::int32_t& height, std::int32_t& width, std::int32_t stride) {
+  const Grid p{pattern, stride};
+  Apply(p, height, width, 1, 1, [&](std::int32_t y, std::int32_t x) {
+    return Clamp(p(y, x) + p(y, x + 1) + p(y + 1, x) + p(y + 1, x + 1) - 382);
+  });
+}
+
+void MezzotintLines(std::uint8_t* pattern, std::int32_t& height, std::int32_t& width, std::int32_t stride) {
+  const Grid p{pattern, stride};
+  Apply(p, height, width, 0, 3, [&](std::int32_t y, std::int32_t x) {
+    const std::int32_t sum = p(y, x) + p(y, x + 1);
+    return sum >= 383 ? 255 : std::max(0, sum - 127);
+  });
+}
+
+// Two passes.
+void MezzotintCoarseDots(std::uint8_t* pattern, std::int32_t& height, std::int32_t& width, std::int32_t stride) {
+  const Grid p{pattern, stride};
+  Apply(p, height, width, 2, 2, [&](std::int32_t y, std::int32_t x) {
+    return CoarseStep(
+        (p(y, x + 1) + p(y + 1, x) + p(y + 1, x + 1) + p(y + 1, x + 2) + p(y + 2, x) + p(y + 2, x + 2) + 2) >> 2);
+  });
+  Apply(p, height, width, 2, 2, [&](std::int32_t y, std::int32_t x) {
+    return CoarseStep((p(y, x) + p(y, x + 2) + p(y + 1, x) + p(y + 1, x + 1) + p(y + 1, x + 2) + p(y + 2, x + 1) + 2) >>
+                      2);
+  });
+}
+
+namespace {
+
+// By routine number, 1 first.
+constexpr MezzotintRoutine kRoutines[] = {
+    &MezzotintFineDots,    &MezzotintMediumDots, &MezzotintGrainyDots, &MezzotintShortStrokes,
+    &MezzotintLongStrokes, &MezzotintLines,      &MezzotintCoarseDots,
+};
+
+}  // namespace
+
 void MezzotintFilterPattern(std::int16_t routine, std::uint8_t* pattern, std::int32_t& height, std::int32_t& width,
                             std::int32_t stride) {
-  const Grid p{pattern, stride};
-  switch (routine) {
-    case 1:  // fine dots
-      Apply(p, height, width, 2, 2, [&](std::int32_t y, std::int32_t x) {
-        return (p(y, x + 1) + p(y + 1, x) + 12 * p(y + 1, x + 1) + p(y + 1, x + 2) + p(y + 2, x + 1) + 8) >> 4;
-      });
-      break;
-    case 2:  // medium dots
-      Apply(p, height, width, 2, 2, [&](std::int32_t y, std::int32_t x) {
-        return (p(y, x + 1) + p(y + 1, x) + 4 * p(y + 1, x + 1) + p(y + 1, x + 2) + p(y + 2, x + 1) + 4) >> 3;
-      });
-      break;
-    case 3:  // grainy dots
-      Apply(p, height, width, 2, 2, [&](std::int32_t y, std::int32_t x) {
-        const std::int32_t c = (p(y, x) + p(y, x + 1) + p(y, x + 2) + p(y + 1, x) + p(y + 1, x + 1) + p(y + 1, x + 2) +
-                                p(y + 2, x) + p(y + 2, x + 1) + 2) >>
-                               2;
-        return c > 382 ? 255 : std::max(0, c - 128);
-      });
-      break;
-    case 4:  // short strokes
-      Apply(p, height, width, 1, 0, [&](std::int32_t y, std::int32_t x) { return Clamp(p(y, x) + p(y + 1, x) - 128); });
-      break;
-    case 5:  // medium and long strokes
-      Apply(p, height, width, 1, 1, [&](std::int32_t y, std::int32_t x) {
-        return Clamp(p(y, x) + p(y, x + 1) + p(y + 1, x) + p(y + 1, x + 1) - 382);
-      });
-      break;
-    case 6:  // lines
-      Apply(p, height, width, 0, 3, [&](std::int32_t y, std::int32_t x) {
-        const std::int32_t sum = p(y, x) + p(y, x + 1);
-        return sum >= 383 ? 255 : std::max(0, sum - 127);
-      });
-      break;
-    case 7:  // coarse dots, two passes
-      Apply(p, height, width, 2, 2, [&](std::int32_t y, std::int32_t x) {
-        return CoarseStep(
-            (p(y, x + 1) + p(y + 1, x) + p(y + 1, x + 1) + p(y + 1, x + 2) + p(y + 2, x) + p(y + 2, x + 2) + 2) >> 2);
-      });
-      Apply(p, height, width, 2, 2, [&](std::int32_t y, std::int32_t x) {
-        return CoarseStep(
-            (p(y, x) + p(y, x + 2) + p(y + 1, x) + p(y + 1, x + 1) + p(y + 1, x + 2) + p(y + 2, x + 1) + 2) >> 2);
-      });
-      break;
-    default:
-      break;
-  }
+  if (routine < 1 || routine > static_cast<std::int16_t>(std::size(kRoutines))) return;
+  kRoutines[routine - 1](pattern, height, width, stride);
 }
 
 }  // namespace Project

@@ -19,6 +19,8 @@ constexpr std::int32_t kStartPhaseMask = 1023;
 constexpr std::uint32_t kJitterMask = 31;
 constexpr std::uint32_t kProgressTicks = 6;
 constexpr std::int32_t kMax16 = 32768;
+// Positions are worked out and sampled this many at a time.
+constexpr std::int32_t kSampleGroup = 16;
 
 // One band as the workers see it. Each worker takes its draws and jitter steps where a single worker would reach
 // its first row, so the image does not depend on the number of workers.
@@ -81,6 +83,27 @@ struct SampleTraits<float> {
   static float Average(Sum sum, std::int32_t n) { return sum * (1.0f / static_cast<float>(n)); }
 };
 
+}  // namespace
+
+// Adds the bilinear value of every plane at each of `count` 16.16 positions, inside the sampled area, to the
+// plane's sum. The input's planes are interleaved.
+template <class Sample>
+void RadialBlurSampleBilinear(const RadialBlurEngine& engine, typename SampleTraits<Sample>::Sum* sums,
+                              std::int32_t count, const Tarvo::os::Fixed* xs, const Tarvo::os::Fixed* ys,
+                              const Sample* input, std::int32_t inRowBytes) {
+  const std::int32_t planes = engine.planes;
+  const std::int32_t row = inRowBytes / static_cast<std::int32_t>(sizeof(Sample));
+  for (std::int32_t j = 0; j < count; ++j) {
+    const Sample* pixel =
+        input + static_cast<std::int64_t>(ys[j] >> 16) * row + static_cast<std::int64_t>(xs[j] >> 16) * planes;
+    const std::int32_t fx = xs[j] & kFractionMask;
+    const std::int32_t fy = ys[j] & kFractionMask;
+    for (std::int32_t p = 0; p < planes; ++p) sums[p] += SampleTraits<Sample>::Bilinear(pixel + p, planes, row, fx, fy);
+  }
+}
+
+namespace {
+
 std::int32_t PhaseIndex(std::int32_t phase) { return (phase + kPhaseRound) >> 16; }
 
 template <class Sample, RadialBlurMethod kMethod>
@@ -97,9 +120,9 @@ void RenderRows(Band& band, std::int32_t index, std::int32_t count) {
 
   const std::int32_t planes = engine.planes;
   const std::int32_t column = planes;  // in samples
-  const std::int32_t inRow = band.inRowBytes / static_cast<std::int32_t>(sizeof(Sample));
   const auto* input = reinterpret_cast<const Sample*>(band.input);
   std::vector<Sum> sums(static_cast<std::size_t>(planes));
+  Tarvo::os::Fixed xs[kSampleGroup], ys[kSampleGroup];
   std::uint32_t nextTick = band.startTick + kProgressTicks;
   const abi::FilterRecord& record = *engine.record;
 
@@ -129,39 +152,42 @@ void RenderRows(Band& band, std::int32_t index, std::int32_t count) {
           static_cast<float>(static_cast<std::int64_t>(engine.centreX16) - static_cast<std::int64_t>(x) * 65536);
       std::fill(sums.begin(), sums.end(), Sum{});
       const std::int32_t origin = start << 16;
-      for (std::int32_t j = 0; j < n; ++j) {
-        std::int64_t sx, sy;
-        if constexpr (kMethod == RadialBlurMethod::Zoom) {
-          const auto t = static_cast<std::size_t>(PhaseIndex((origin + j * step) & kPhaseBits));
-          const float factor = engine.zoom[t];
-          sx = engine.centreX16 - static_cast<std::int64_t>(factor * dx);
-          sy = engine.centreY16 - static_cast<std::int64_t>(factor * dy);
-        } else {
-          const std::int32_t k = j == 0 ? 0 : j - 1;
-          const auto t = static_cast<std::size_t>(PhaseIndex((origin + k * step) & kPhaseBits));
-          const float c = engine.cosines[t], s = engine.sines[t];
-          const float along = c * dx;
-          const float across = s * dy;
-          const float down = c * dy;
-          const float side = s * dx;
-          sx = engine.centreX16 - static_cast<std::int64_t>(along - across);
-          sy = engine.centreY16 - static_cast<std::int64_t>(down + side);
+      for (std::int32_t group = 0; group < n; group += kSampleGroup) {
+        const std::int32_t size = std::min(kSampleGroup, n - group);
+        for (std::int32_t g = 0; g < size; ++g) {
+          const std::int32_t j = group + g;
+          std::int64_t sx, sy;
+          if constexpr (kMethod == RadialBlurMethod::Zoom) {
+            const auto t = static_cast<std::size_t>(PhaseIndex((origin + j * step) & kPhaseBits));
+            const float factor = engine.zoom[t];
+            sx = engine.centreX16 - static_cast<std::int64_t>(factor * dx);
+            sy = engine.centreY16 - static_cast<std::int64_t>(factor * dy);
+          } else {
+            const std::int32_t k = j == 0 ? 0 : j - 1;
+            const auto t = static_cast<std::size_t>(PhaseIndex((origin + k * step) & kPhaseBits));
+            const float c = engine.cosines[t], s = engine.sines[t];
+            const float along = c * dx;
+            const float across = s * dy;
+            const float down = c * dy;
+            const float side = s * dx;
+            sx = engine.centreX16 - static_cast<std::int64_t>(along - across);
+            sy = engine.centreY16 - static_cast<std::int64_t>(down + side);
+          }
+          xs[g] = static_cast<Tarvo::os::Fixed>(std::clamp<std::int64_t>(sx, 0, engine.limitX));
+          ys[g] = static_cast<Tarvo::os::Fixed>(std::clamp<std::int64_t>(sy, 0, engine.limitY));
         }
-        sx = std::clamp<std::int64_t>(sx, 0, engine.limitX);
-        sy = std::clamp<std::int64_t>(sy, 0, engine.limitY);
-        const Sample* pixel = input + (sy >> 16) * inRow + (sx >> 16) * column;
-        const auto fx = static_cast<std::int32_t>(sx & kFractionMask);
-        const auto fy = static_cast<std::int32_t>(sy & kFractionMask);
-        for (std::int32_t p = 0; p < planes; ++p)
-          sums[static_cast<std::size_t>(p)] += Traits::Bilinear(pixel + p, column, inRow, fx, fy);
+        RadialBlurSampleBilinear(engine, sums.data(), size, xs, ys, input, band.inRowBytes);
       }
       for (std::int32_t p = 0; p < planes; ++p) out[p] = Traits::Average(sums[static_cast<std::size_t>(p)], n);
     }
   }
 }
 
+}  // namespace
+
+// The worker callback: worker `index` of `count` renders its share of the band's rows.
 template <class Sample>
-void RenderJob(void* context, std::int32_t index, std::int32_t count) {
+void RadialBlurRenderRows(void* context, std::int32_t index, std::int32_t count) {
   auto& band = *static_cast<Band*>(context);
   if (band.engine->method == RadialBlurMethod::Zoom) {
     RenderRows<Sample, RadialBlurMethod::Zoom>(band, index, count);
@@ -169,6 +195,8 @@ void RenderJob(void* context, std::int32_t index, std::int32_t count) {
     RenderRows<Sample, RadialBlurMethod::Spin>(band, index, count);
   }
 }
+
+namespace {
 
 // A rectangle narrower or shorter than two pixels has nothing to sample between: the band keeps the input.
 void CopyBand(const Band& band, std::int32_t pixelBytes) {
@@ -226,13 +254,13 @@ std::int16_t RenderRadialBlurBand(RadialBlurEngine& engine) {
   band.startTick = Tarvo::os::TickCount();
   switch (depth) {
     case 8:
-      RunWorkerSet(&band, engine.workers, &RenderJob<std::uint8_t>);
+      RunWorkerSet(&band, engine.workers, &RadialBlurRenderRows<std::uint8_t>);
       break;
     case 16:
-      RunWorkerSet(&band, engine.workers, &RenderJob<std::uint16_t>);
+      RunWorkerSet(&band, engine.workers, &RadialBlurRenderRows<std::uint16_t>);
       break;
     default:
-      RunWorkerSet(&band, engine.workers, &RenderJob<float>);
+      RunWorkerSet(&band, engine.workers, &RadialBlurRenderRows<float>);
       break;
   }
   // Stored once every worker is done, as one worker would have left it.

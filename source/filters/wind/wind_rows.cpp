@@ -109,10 +109,10 @@ Routine<C> RoutineFor(WindMethod method, WindDirection direction) {
   }
 }
 
-template <int C>
+template <int C, WindMethod kMethod, WindDirection kDirection>
 void RunRows(const WindBand& band, std::int32_t first, std::int32_t end) {
   const WindEngine& engine = *band.engine;
-  const Routine<C> routine = RoutineFor<C>(band.method, band.direction);
+  const Routine<C> routine = RoutineFor<C>(kMethod, kDirection);
   const std::int32_t width = band.width;
   // Every row takes one draw, in row order, whichever worker renders it.
   ParkMillerStream draws(ParkMillerJump(band.generatorStart, first));
@@ -134,6 +134,8 @@ void RunRows(const WindBand& band, std::int32_t first, std::int32_t end) {
   }
 }
 
+// Worker k of N takes N-th shares of the band's rows, the last worker also the rest.
+template <WindMethod kMethod, WindDirection kDirection>
 void RowsJob(void* context, std::int32_t index, std::int32_t count) {
   const auto& band = *static_cast<const WindBand*>(context);
   const std::int32_t share = band.rowCount / count;
@@ -142,16 +144,16 @@ void RowsJob(void* context, std::int32_t index, std::int32_t count) {
   if (first >= end) return;
   switch (band.channels) {
     case 1:
-      RunRows<1>(band, first, end);
+      RunRows<1, kMethod, kDirection>(band, first, end);
       break;
     case 3:
-      RunRows<3>(band, first, end);
+      RunRows<3, kMethod, kDirection>(band, first, end);
       break;
     case 4:
-      RunRows<4>(band, first, end);
+      RunRows<4, kMethod, kDirection>(band, first, end);
       break;
     default:
-      RunRows<0>(band, first, end);
+      RunRows<0, kMethod, kDirection>(band, first, end);
       break;
   }
 }
@@ -170,10 +172,42 @@ void BuildWindTables(WindEngine& engine, std::int32_t width) {
   }
 }
 
+void WindRowsWindLeft(void* band, std::int32_t index, std::int32_t count) {
+  RowsJob<WindMethod::Wind, WindDirection::Left>(band, index, count);
+}
+void WindRowsWindRight(void* band, std::int32_t index, std::int32_t count) {
+  RowsJob<WindMethod::Wind, WindDirection::Right>(band, index, count);
+}
+void WindRowsBlastLeft(void* band, std::int32_t index, std::int32_t count) {
+  RowsJob<WindMethod::Blast, WindDirection::Left>(band, index, count);
+}
+void WindRowsBlastRight(void* band, std::int32_t index, std::int32_t count) {
+  RowsJob<WindMethod::Blast, WindDirection::Right>(band, index, count);
+}
+void WindRowsStaggerLeft(void* band, std::int32_t index, std::int32_t count) {
+  RowsJob<WindMethod::Stagger, WindDirection::Left>(band, index, count);
+}
+void WindRowsStaggerRight(void* band, std::int32_t index, std::int32_t count) {
+  RowsJob<WindMethod::Stagger, WindDirection::Right>(band, index, count);
+}
+
 void RunWindRows(WindBand& band, WorkerSet* workers) {
   if (band.rowCount <= 0 || band.width <= 2 || band.engine->magnitudes.size() != kWindTableEntries) return;
+  const bool left = band.direction == WindDirection::Left;
+  WorkerJob rows;
+  switch (band.method) {
+    case WindMethod::Wind:
+      rows = left ? &WindRowsWindLeft : &WindRowsWindRight;
+      break;
+    case WindMethod::Blast:
+      rows = left ? &WindRowsBlastLeft : &WindRowsBlastRight;
+      break;
+    default:
+      rows = left ? &WindRowsStaggerLeft : &WindRowsStaggerRight;
+      break;
+  }
   band.generatorStart = ParkMillerReserve(band.rowCount);
-  RunWorkerSet(&band, workers, &RowsJob);
+  RunWorkerSet(&band, workers, rows);
 }
 
 }  // namespace Project

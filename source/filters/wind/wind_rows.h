@@ -25,7 +25,15 @@ struct WindBand {
   WindDirection direction;
 };
 
-// Runs the row routine over the band's rows on the worker set.
+// The row routines, worker callbacks over a WindBand: each worker takes its share of the band's rows.
+void WindRowsWindLeft(void* band, std::int32_t index, std::int32_t count);
+void WindRowsWindRight(void* band, std::int32_t index, std::int32_t count);
+void WindRowsBlastLeft(void* band, std::int32_t index, std::int32_t count);
+void WindRowsBlastRight(void* band, std::int32_t index, std::int32_t count);
+void WindRowsStaggerLeft(void* band, std::int32_t index, std::int32_t count);
+void WindRowsStaggerRight(void* band, std::int32_t index, std::int32_t count);
+
+// Runs the row routine of the band's method and direction over its rows on the worker set.
 void RunWindRows(WindBand& band, WorkerSet* workers);
 
 }  // namespace Project

@@ -78,6 +78,47 @@ TEST(Extrude, FacesOfAFlatImageTakeTheirShades) {
   }
 }
 
+// Grey 128 on 64 x 64, blocks of 16 at depth 64: the factor is 1 + 1.625 x 64 x 128 / 65536 = 1.203125, so the
+// corner block's front moves to -7 (floor of -38.5 from the centre 32) and the block at 48 to 51. The faces turned
+// to the centre take their shades: right 7/8, bottom 13/16, left 15/16, top 9/8.
+TEST(Extrude, BlocksStandOutByTheirWorkedGeometry) {
+  Image grey(64, 64, 1, 8);
+  std::fill(grey.bytes.begin(), grey.bytes.end(), std::uint8_t{128});
+  FilterHost host(grey);
+  ASSERT_EQ(host.Run(ExtrudeMain, Keys(16, 64, "Blks", "LvlB")), 0);
+  struct Expect {
+    int x, y, value;
+  };
+  for (const Expect& e : std::vector<Expect>{{4, 4, 128}, {10, 4, 112}, {4, 10, 104}, {49, 4, 120}, {4, 49, 144}}) {
+    EXPECT_EQ(host.result.Get(e.x, e.y, 0), e.value) << e.x << ", " << e.y;
+  }
+}
+
+// A fourth plane of 0 gives level 0: every apex stays at its square's centre and all four faces show; only the
+// right one changes the colour, to 640/1020 of it.
+TEST(Extrude, PyramidsOfLevelZeroShowAllFourFaces) {
+  Image flat(40, 40, 4, 8);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      flat.Set(x, y, 0, 200);
+      flat.Set(x, y, 1, 100);
+      flat.Set(x, y, 2, 50);
+    }
+  }
+  FilterHost host(flat);
+  ASSERT_EQ(host.Run(ExtrudeMain, Keys(10, 200, "Pyrm", "LvlB")), 0);
+  for (int by = 0; by < 40; by += 10) {
+    for (int bx = 0; bx < 40; bx += 10) {
+      EXPECT_EQ(host.result.Get(bx + 8, by + 5, 0), 200 * 640 / 1020) << bx << ", " << by;
+      EXPECT_EQ(host.result.Get(bx + 8, by + 5, 1), 100 * 640 / 1020) << bx << ", " << by;
+      EXPECT_EQ(host.result.Get(bx + 8, by + 5, 3), 0) << bx << ", " << by;
+      for (const auto& [x, y] : std::vector<std::pair<int, int>>{{1, 5}, {5, 1}, {5, 8}}) {
+        EXPECT_EQ(host.result.Get(bx + x, by + y, 0), 200) << bx + x << ", " << by + y;
+      }
+    }
+  }
+}
+
 TEST(Extrude, AScriptedSeedRepeatsItsRandomDepths) {
   const Image image = fixture::NoisyImage(150, 110, 3, 8, 2);
   FilterHost first(image);

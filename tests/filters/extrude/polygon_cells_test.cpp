@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace Project {
@@ -105,20 +106,21 @@ TEST(PolygonCells, ADiagonalHalvesItsPixels) {
   }
 }
 
-// Against the exact area clipped to each pixel, on random triangles, long edges included.
+// Against the exact area clipped to each pixel, on random triangles, long edges included, and far into a box
+// wider than half of what 16.16 positions can hold.
 TEST(PolygonCells, CoverageIsWithinTwoLevelsOfTheExactArea) {
   std::mt19937 random(5);
-  for (const int side : {20, 120, 900}) {
+  for (const auto& [side, offset] : std::vector<std::pair<int, int>>{{20, 0}, {120, 0}, {900, 0}, {60, 17000}}) {
     std::uniform_int_distribution<int> coordinate(0, side);
     for (int trial = 0; trial < (side > 500 ? 6 : 60); ++trial) {
       Poly triangle;
-      for (int i = 0; i < 3; ++i) triangle.push_back({coordinate(random), coordinate(random)});
-      Box box(side + 1, side + 1);
+      for (int i = 0; i < 3; ++i) triangle.push_back({offset + coordinate(random), coordinate(random)});
+      Box box(offset + side + 1, side + 1);
       auto points = Points(triangle);
       ASSERT_EQ(FillPolygonCells(points, box.cells, 0x808080), 0);
       int worst = 0, wx = 0, wy = 0;
       for (int y = 0; y <= side; ++y) {
-        for (int x = 0; x <= side; ++x) {
+        for (int x = offset; x <= offset + side; ++x) {
           const int exact = static_cast<int>(std::lround(CoveredArea(triangle, x, y) * 255));
           const int error = std::abs(box.Alpha(x, y) - exact);
           if (error > worst) worst = error, wx = x, wy = y;

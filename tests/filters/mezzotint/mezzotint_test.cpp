@@ -89,6 +89,83 @@ TEST(Mezzotint, PatternRoutinesOnAFlatPattern) {
   EXPECT_EQ(GetMezzotintTypeParams(8).shift, 5);
 }
 
+// One bright value in a flat pattern shows each routine's neighbourhood and weights: every routine reads only at,
+// right of and below the value it writes, so the bright value reaches the pixels above and left of it.
+TEST(Mezzotint, PatternRoutinesSpreadOneValueOverTheirNeighbourhoods) {
+  struct Spread {
+    int dy, dx, value;  // from the bright pixel
+  };
+  struct Case {
+    const char* name;
+    MezzotintRoutine routine;
+    int background, bright, expected;  // the pattern, its bright pixel and the output away from it
+    std::vector<Spread> spread;
+  };
+  const Case cases[] = {
+      {"fine dots",
+       &MezzotintFineDots,
+       0,
+       160,
+       0,
+       {{-1, -1, 120}, {0, -1, 10}, {-1, 0, 10}, {-1, -2, 10}, {-2, -1, 10}}},
+      {"medium dots",
+       &MezzotintMediumDots,
+       0,
+       160,
+       0,
+       {{-1, -1, 80}, {0, -1, 20}, {-1, 0, 20}, {-1, -2, 20}, {-2, -1, 20}}},
+      {"grainy dots",
+       &MezzotintGrainyDots,
+       100,
+       200,
+       72,
+       {{0, 0, 97}, {0, -1, 97}, {0, -2, 97}, {-1, 0, 97}, {-1, -1, 97}, {-1, -2, 97}, {-2, 0, 97}, {-2, -1, 97}}},
+      {"short strokes", &MezzotintShortStrokes, 0, 200, 0, {{0, 0, 72}, {-1, 0, 72}}},
+      {"long strokes", &MezzotintLongStrokes, 100, 200, 18, {{0, 0, 118}, {0, -1, 118}, {-1, 0, 118}, {-1, -1, 118}}},
+      {"lines", &MezzotintLines, 100, 200, 73, {{0, 0, 173}, {0, -1, 173}}},
+      {"coarse dots",
+       &MezzotintCoarseDots,
+       100,
+       250,
+       65,
+       {{-4, -3, 75},
+        {-4, -1, 75},
+        {-3, -4, 75},
+        {-3, -3, 84},
+        {-3, -2, 94},
+        {-3, -1, 84},
+        {-3, 0, 75},
+        {-2, -4, 84},
+        {-2, -3, 84},
+        {-2, -2, 122},
+        {-2, -1, 84},
+        {-2, 0, 84},
+        {-1, -4, 75},
+        {-1, -3, 84},
+        {-1, -2, 94},
+        {-1, -1, 84},
+        {-1, 0, 75},
+        {0, -3, 75},
+        {0, -1, 75}}},
+  };
+  constexpr int kRows = 12, kColumns = 20, kBrightY = 5, kBrightX = 8;
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> pattern(kRows * kColumns, static_cast<std::uint8_t>(c.background));
+    pattern[kBrightY * kColumns + kBrightX] = static_cast<std::uint8_t>(c.bright);
+    std::int32_t rows = kRows, columns = kColumns;
+    c.routine(pattern.data(), rows, columns, kColumns);
+    for (int y = 0; y < rows; ++y) {
+      for (int x = 0; x < columns; ++x) {
+        int expected = c.expected;
+        for (const Spread& s : c.spread) {
+          if (y == kBrightY + s.dy && x == kBrightX + s.dx) expected = s.value;
+        }
+        ASSERT_EQ(pattern[y * kColumns + x], expected) << c.name << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST(Mezzotint, EveryChannelBecomesBlackOrWhiteAtEveryDepth) {
   for (const int depth : {8, 16, 32}) {
     for (const int planes : {1, 3, 4}) {

@@ -167,6 +167,55 @@ TEST(RadialBlurThreads, SameBytesForAnyWorkerCountUnderASelection) {
   }
 }
 
+// Sample counts and phase steps by distance, worked from the quality caps and the amount: zoom spreads over
+// i x (1 - a/400) .. i x (1 + a/400) and takes a sample per 8 (per 4 at best) quarter pixels of that spread; spin
+// takes i x amount / 256; both at least 4. Zoom steps divide the sweep by n, spin steps by n - 1.
+TEST(RadialBlur, TablesFollowTheWorkedCountsAndSteps) {
+  struct Case {
+    int amount;
+    Code method;
+    Code quality;
+    int distance;
+    int samples;
+    std::int32_t step;
+  };
+  const Case cases[] = {
+      {100, "Zm  ", "Bst ", 10, 4, 16760832},   {100, "Zm  ", "Bst ", 100, 12, 5586944},
+      {100, "Zm  ", "Bst ", 1999, 249, 269250}, {100, "Zm  ", "Gd  ", 1999, 16, 4190208},
+      {100, "Zm  ", "Drft", 1999, 4, 16760832}, {10, "Spn ", "Gd  ", 100, 4, 22347776},
+      {10, "Spn ", "Gd  ", 500, 16, 4469555},   {100, "Spn ", "Bst ", 500, 195, 345584},
+      {100, "Spn ", "Drft", 500, 4, 22347776},
+  };
+  for (const Case& c : cases) {
+    fixture::ForgetParameters(RadialBlurMain);
+    FilterHost host(Image(300, 400, 1, 8));
+    ASSERT_EQ(host.Begin(RadialBlurMain, Keys(c.amount, c.method, c.quality), 2), 0);
+    const RadialBlurEngine& engine = *CurrentRadialBlurEngine();
+    ASSERT_EQ(engine.diagonal, 2000);  // 4 x the 500-pixel diagonal
+    // The default centre, half of (w - 2, h - 2).
+    EXPECT_EQ(engine.centreX16, 149 * 65536);
+    EXPECT_EQ(engine.centreY16, 199 * 65536);
+    EXPECT_EQ(engine.centreX4, 596);
+    EXPECT_EQ(engine.centreY4, 796);
+    const auto i = static_cast<std::size_t>(c.distance);
+    EXPECT_EQ(engine.counts[i], c.samples) << c.method << c.quality << c.amount << " at " << c.distance;
+    EXPECT_EQ(engine.steps[i], c.step) << c.method << c.quality << c.amount << " at " << c.distance;
+    if (c.method[0] == 'S') {
+      // The spin covers +-amount/2 degrees.
+      const double half = c.amount / 2.0 * std::numbers::pi / 180.0;
+      EXPECT_NEAR(engine.sines[1024], std::sin(half), 1e-6);
+      EXPECT_NEAR(engine.sines[0], -std::sin(half), 1e-6);
+      EXPECT_EQ(engine.sines[512], 0.0f);
+      EXPECT_EQ(engine.cosines[512], 1.0f);
+    } else {
+      EXPECT_FLOAT_EQ(engine.zoom[0], 1.0f - c.amount / 400.0f);
+      EXPECT_FLOAT_EQ(engine.zoom[1024], 1.0f + c.amount / 400.0f);
+    }
+    for (const std::int16_t jitter : engine.jitter) EXPECT_TRUE(jitter >= 0 && jitter <= 31);
+    host.Call(RadialBlurMain, 5);
+  }
+}
+
 TEST(RadialBlur, IntegerRootRoundsDown) {
   for (const std::uint64_t n :
        {0ull, 1ull, 2ull, 3ull, 4ull, 99ull, 100ull, 4294836225ull, 4294967295ull, (1ull << 40) - 1, 1ull << 40}) {

@@ -91,7 +91,7 @@ TEST(PathExportText, PointForms) {
 }
 
 TEST(PathExport, BoundsAllPathsAndOnePath) {
-  if (!Module().HasPlugin(kExport)) GTEST_SKIP();
+  ASSERT_TRUE(Module().HasPlugin(kExport));
   TemporaryFolder folder;
   const standin::Document doc =
       Paper(1001, 1001, 300, {{"Alpha", "1 2 m\r3 4 l\r"}, {"Beta", "5 6 m"}, {"Beta", "second beta\r"}});
@@ -124,7 +124,7 @@ TEST(PathExport, BoundsAllPathsAndOnePath) {
 }
 
 TEST(PathExport, RefusalsWriteNothing) {
-  if (!Module().HasPlugin(kExport)) GTEST_SKIP();
+  ASSERT_TRUE(Module().HasPlugin(kExport));
   TemporaryFolder folder;
   // Up to 32767 points pass (30000 pixels at 66 per inch are 32727.27 points); more do not.
   Exported edge = Export(Paper(30000, 1, 66), folder / "edge.sk", {});
@@ -143,7 +143,7 @@ TEST(PathExport, RefusalsWriteNothing) {
 }
 
 TEST(PathExport, AbortAfterTwoPathsKeepsTheTrailer) {
-  if (!Module().HasPlugin(kExport)) GTEST_SKIP();
+  ASSERT_TRUE(Module().HasPlugin(kExport));
   TemporaryFolder folder;
   const standin::Document doc = Paper(72, 72, 72, {{"a", "A\r"}, {"b", "B\r"}, {"c", "C\r"}});
   std::atomic<bool> stop{false};
@@ -155,7 +155,7 @@ TEST(PathExport, AbortAfterTwoPathsKeepsTheTrailer) {
 }
 
 TEST(PathExport, TitleKeepsParenthesesAndHidesLineBreaks) {
-  if (!Module().HasPlugin(kExport)) GTEST_SKIP();
+  ASSERT_TRUE(Module().HasPlugin(kExport));
   TemporaryFolder folder;
   Exported odd = Export(Paper(72, 72, 72), folder / "a(b)\\c\rd.sk", {});
   ASSERT_TRUE(odd.run.Ok());
@@ -163,7 +163,7 @@ TEST(PathExport, TitleKeepsParenthesesAndHidesLineBreaks) {
 }
 
 TEST(PathExport, AFullDiskIsAFailedExport) {
-  if (!Module().HasPlugin(kExport)) GTEST_SKIP();
+  ASSERT_TRUE(Module().HasPlugin(kExport));
   TemporaryFolder folder;
   const standin::Document doc = Paper(72, 72, 72, {{"a", std::string(5000, 'x')}});
   std::signal(SIGXFSZ, SIG_IGN);
