@@ -13,7 +13,7 @@ namespace standin {
 class Host;
 class AdvanceState;
 class FormatTransfer;
-struct ChannelPortSet;
+class ChannelPortSet;
 
 struct CallContext {
   Host* host = nullptr;

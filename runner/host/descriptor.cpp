@@ -100,13 +100,20 @@ std::shared_ptr<Descriptor> CloneDescriptor(const Descriptor& from) {
   return copy;
 }
 
+namespace {
+
+// Rounded and pinned to the integers' range; a value that is no number gives none.
+std::optional<int32_t> RoundedInteger(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  return int32_t(std::clamp(std::round(value), -2147483648.0, 2147483647.0));
+}
+
+}  // namespace
+
 std::optional<int32_t> AsInteger(const Value& value) {
   if (const auto* i = std::get_if<int32_t>(&value.v)) return *i;
-  if (const auto* d = std::get_if<double>(&value.v)) {
-    if (!std::isfinite(*d)) return std::nullopt;
-    return int32_t(std::clamp(std::round(*d), -2147483648.0, 2147483647.0));
-  }
-  if (const auto* u = std::get_if<UnitFloat>(&value.v)) return int32_t(std::round(u->value));
+  if (const auto* d = std::get_if<double>(&value.v)) return RoundedInteger(*d);
+  if (const auto* u = std::get_if<UnitFloat>(&value.v)) return RoundedInteger(u->value);
   return std::nullopt;
 }
 

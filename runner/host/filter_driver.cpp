@@ -21,7 +21,6 @@ namespace standin {
 namespace fr = filter_record;
 namespace {
 
-constexpr int32_t kMaxSpace = std::numeric_limits<int32_t>::max();
 constexpr int32_t kUnitRate = 0x10000;
 constexpr int16_t kEdgeNone = -2;
 constexpr int kMaxFilterSide = 30000;

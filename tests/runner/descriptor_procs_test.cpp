@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "host/call_context.h"
 #include "probe.h"
 
@@ -108,6 +111,24 @@ TEST_F(DescriptorProcs, GettersPinConvertAndRefuseOtherTypes) {
   EXPECT_FALSE(read.getKey(in, &key, &type, &flags));
   read.close(in);
   probe_.Editor().Handles().Dispose(written);
+}
+
+TEST(DescriptorValues, IntegersFromFloatsAndUnitFloatsArePinnedAndNeverUndefined) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    Value value;
+    std::optional<int32_t> integer;
+  } cases[] = {
+      {Value{2.5}, 3},
+      {Value{4.8e64}, 2147483647},
+      {Value{-1e300}, -2147483648},
+      {Value{nan}, std::nullopt},
+      {Value{UnitFloat{MakeFourCC("#Ang"), -7.4}}, -7},
+      {Value{UnitFloat{MakeFourCC("#Ang"), 1e12}}, 2147483647},
+      {Value{UnitFloat{MakeFourCC("#Ang"), -std::numeric_limits<double>::infinity()}}, std::nullopt},
+      {Value{UnitFloat{MakeFourCC("#Ang"), nan}}, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AsInteger(c.value), c.integer) << DescribeValue(c.value);
 }
 
 TEST_F(DescriptorProcs, UnreadKeysAreSteppedOver) {

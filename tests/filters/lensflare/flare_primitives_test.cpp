@@ -194,6 +194,18 @@ TEST(FlarePrimitives, JitterDrawsOncePerPixelFromSeedOne) {
   EXPECT_EQ(plain.samples, jittered.samples);
 }
 
+// Worked by hand: width 40 gives the mask 3; the first draws from seed 1 are -15961, -9059, -4535, 404, -16410 ...
+// The box's top row looks up s = hypot(20 - 4j, 20) and pushes it by s (3 AND r) / 5.
+TEST(FlarePrimitives, JitterPushesLookupsByTheWorkedDraws) {
+  LensFlareEngine engine = MakeEngine(400);
+  for (int i = 0; i < 256; ++i) engine.red[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+  engine.profileUsed = 256;
+  Canvas<std::uint8_t> canvas(40, 30, 3, 0);
+  CompositeJitteredFlareElement(canvas.Target(), engine, 10.0f, 10.0f, 3.0f);
+  const int expected[10] = {44, 30, 27, 21, 28, 28, 28, 21, 27, 30};
+  for (int j = 0; j < 10; ++j) EXPECT_EQ(canvas.At(5 + j, 5, 0), expected[j]) << j;
+}
+
 TEST(FlarePrimitives, HorizontalRayCoversTwoRowsAndFades) {
   LensFlareEngine engine = MakeEngine(16);
   Canvas<std::uint8_t> canvas(60, 20, 3, 0);
@@ -208,6 +220,37 @@ TEST(FlarePrimitives, HorizontalRayCoversTwoRowsAndFades) {
   EXPECT_EQ(canvas.At(6, 11, 0), 0);
   EXPECT_EQ(canvas.At(5, 10, 0), 0);  // the first column visited is the start's + 1
   EXPECT_GT(canvas.At(30, 10, 0), canvas.At(40, 10, 0));
+}
+
+// A ray along y = 10.5 covers row 10 wholly and rows 9 and 11 by 0.4; at column 6 it has faded to 44/45. The
+// partial rows take the faded intensity; the full row takes the ray's own at 8 and 16 bits and the faded one at 32.
+TEST(FlarePrimitives, RaysWriteEveryDepthByCoverageAndFade) {
+  const FlareRay ray{5.0f, 10.5f, 50.0f, 10.5f, 0.5f, 1.8f, 0.0f, 0.0f};
+  const double fade = 44.0 / 45.0;
+  LensFlareEngine engine = MakeEngine(16);
+  {
+    Canvas<std::uint8_t> canvas(60, 20, 3, 0);
+    DrawFlareRay(ray, canvas.Target(), engine);
+    EXPECT_EQ(canvas.At(6, 9, 0), 49);  // 0.4 x 255 x 0.5 x 44/45
+    EXPECT_EQ(canvas.At(6, 10, 0), 127);
+    EXPECT_EQ(canvas.At(6, 11, 0), 49);
+    EXPECT_EQ(canvas.At(6, 12, 0), 0);
+  }
+  {
+    Canvas<std::uint16_t> canvas(60, 20, 3, 10000);
+    DrawFlareRay(ray, canvas.Target(), engine);
+    // s = 6407 and 16384, screened onto 10000 on the 0..32768 scale.
+    EXPECT_EQ(canvas.At(6, 9, 0), 14452);
+    EXPECT_EQ(canvas.At(6, 10, 0), 21384);
+    EXPECT_EQ(canvas.At(6, 10, 1), 10000);
+  }
+  {
+    Canvas<float> canvas(60, 20, 3, 0.25f);
+    DrawFlareRay(ray, canvas.Target(), engine);
+    EXPECT_NEAR(canvas.At(6, 9, 0), 0.25 + 0.4 * fade * std::pow(0.5, 1.3), 1e-5);
+    EXPECT_NEAR(canvas.At(6, 10, 0), 0.25 + fade * std::pow(0.5, 1.3), 1e-5);
+    EXPECT_EQ(canvas.At(6, 12, 0), 0.25f);
+  }
 }
 
 // Intensities above 1 (the 105 mm counter fan's red reaches 1 + B / 355) must not wrap a channel.
