@@ -24,15 +24,19 @@ using Tarvo::os::kFixedOne;
 
 namespace {
 
-// A dot's centre relative to the filter rectangle's top-left corner, and its plane; the list ends with a dot whose
-// three fields are -1, recognised by its plane since real dots can lie at (-1, -1).
+// A dot's centre relative to the filter rectangle's top-left corner, moved by the radius so that dots up to the
+// radius beyond the tallest or widest rectangle still fit in 16 bits, and its plane. The list ends with a dot of
+// plane -1.
 struct Dot {
-  std::int16_t column;
-  std::int16_t row;
+  std::uint16_t column;
+  std::uint16_t row;
   std::int16_t plane;
+
+  std::int32_t Column(std::int32_t radius) const { return column - radius; }
+  std::int32_t Row(std::int32_t radius) const { return row - radius; }
 };
 static_assert(sizeof(Dot) == 6);
-constexpr Dot kEndOfDots{-1, -1, -1};
+constexpr Dot kEndOfDots{0, 0, -1};
 
 struct HalftoneState {
   abi::FilterRecord* record = nullptr;
@@ -183,8 +187,8 @@ std::int16_t PlaceDots(const ColorHalftoneParams& params) {
         const std::int64_t row = Round(centreY + Mul(a - half, sine) + Mul(b - half, cosine));
         if (column <= -r || column >= w + r || row <= -r || row >= h + r) continue;
         if (static_cast<std::int64_t>(gState.dots.size()) >= gState.capacity) return kHalftoneTooManyDots;
-        gState.dots.push_back(
-            Dot{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row), static_cast<std::int16_t>(p)});
+        gState.dots.push_back(Dot{static_cast<std::uint16_t>(column + r), static_cast<std::uint16_t>(row + r),
+                                  static_cast<std::int16_t>(p)});
       }
     }
   }
@@ -339,13 +343,13 @@ void RenderBand() {
   while (gState.next < gState.dots.size()) {
     const Dot& dot = gState.dots[gState.next];
     if (dot.plane < 0) break;
-    if (!last && dot.row + filter.top > out.bottom - r) {
+    if (!last && dot.Row(r) + filter.top > out.bottom - r) {
       if (record.abortProc && record.abortProc()) gState.result = kResultStopped;
       break;
     }
     ++gState.next;
-    const std::int32_t cellLeft = filter.left + dot.column - r;
-    const std::int32_t cellTop = filter.top + dot.row - r;
+    const std::int32_t cellLeft = filter.left + dot.Column(r) - r;
+    const std::int32_t cellTop = filter.top + dot.Row(r) - r;
     const Plane input{static_cast<std::uint8_t*>(record.inData), record.inRowBytes,
                       StepOf(record.inColumnBytes, gState.planes, depth), depth, dot.plane};
     const Plane output{static_cast<std::uint8_t*>(record.outData), record.outRowBytes,

@@ -123,6 +123,16 @@ TEST(ColorHalftone, DescriptorIsPinnedWrittenAndReplays) {
   EXPECT_TRUE(replay.result == host.result);
 }
 
+// At 16 degrees and radius 64 the lattice of a 64 x 32767 rectangle has a dot at column 40, one row below the last
+// row; at level 128 its disc of radius 36 is what darkens the middle of that row.
+TEST(ColorHalftone, ADotBelowTheTallestRectangleStillDarkensItsLastRow) {
+  const int width = 64, height = 32767;
+  FilterHost host(Flat(width, height, 1, 8, 128));
+  ASSERT_EQ(host.Run(ColorHalftoneMain, {Integer("Rds ", 64), Integer("Ang1", 16)}), 0);
+  EXPECT_EQ(host.result.Get(40, height - 1, 0), 0);
+  EXPECT_LT(host.result.Get(20, height - 1, 0), 255);
+}
+
 TEST(ColorHalftone, LatticeFailuresKeepTheirCodes) {
   FilterHost single(Image(1, 1, 1, 8));
   EXPECT_EQ(single.Run(ColorHalftoneMain, {}), -98);

@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,93 @@ TEST(RadialBlur, AbortStopsBeforeABandAndOtherSelectorsAreRefused) {
   EXPECT_EQ(host.Run(RadialBlurMain, Keys(10, "Spn ", "Gd  ")), 1);
   EXPECT_EQ(host.committedTiles.size(), 1u);
   EXPECT_EQ(host.Call(RadialBlurMain, 6), -30100);
+}
+
+// The blur of an 8-bit picture worked out pixel by pixel on the default centre at good quality: start phases from
+// the shared generator from 1, the 32 distance jitters from the jitter source from 1, n bilinear samples along the
+// circle or the ray, rounded to the mean.
+Image Blurred(const Image& image, int amount, bool zoom) {
+  const int w = image.width, h = image.height, planes = image.planes;
+  constexpr int kCap = 16;
+  const std::int32_t cx16 = (w - 2) * 32768, cy16 = (h - 2) * 32768;  // half of (w - 2, h - 2) in 16.16
+  const std::int32_t cx4 = cx16 >> 14, cy4 = cy16 >> 14;
+  const auto d4 = static_cast<int>(std::sqrt(static_cast<float>(w * w + h * h)) * 4.0f);
+  std::vector<float> factor(1025), sine(1025), cosine(1025);
+  const float angleStep = static_cast<float>(amount) * 0.017453293005625408f / 1024.0f;
+  for (int k = 0; k <= 1024; ++k) {
+    factor[k] = static_cast<float>(1.0 + (k - 512) * (amount / 200.0) / 1024.0);
+    sine[k] = std::sin(static_cast<float>(k - 512) * angleStep);
+    cosine[k] = std::cos(static_cast<float>(k - 512) * angleStep);
+  }
+  std::vector<int> count(static_cast<std::size_t>(d4)), step(static_cast<std::size_t>(d4));
+  for (int i = 0; i < d4; ++i) {
+    const float distance = static_cast<float>(i);
+    int n = zoom ? std::abs(static_cast<int>(distance * factor[0] - distance * factor[1024])) >> 3 : (i * amount) >> 8;
+    n = std::clamp(n, 4, kCap);
+    count[i] = n;
+    step[i] = 1023 * 65536 / (zoom ? n : n - 1);
+  }
+  Tarvo::os::Srandom(1);
+  int jitter[32];
+  for (int& j : jitter) j = (Tarvo::os::Random() >> 11) & 31;
+  std::minstd_rand0 generator(1);
+  unsigned counter = 0;
+  Image out = image;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const int r = static_cast<std::int16_t>((static_cast<std::int64_t>(generator()) - 1) % 65534 - 32767) & 1023;
+      const std::int64_t ex = cx4 - 4 * x, ey = cy4 - 4 * y;
+      const auto d = static_cast<int>(std::sqrt(static_cast<double>(ex * ex + ey * ey)));
+      ++counter;
+      const int i = std::min(d4 - 2, d + jitter[counter & 31]);
+      const int n = count[i];
+      const auto dx = static_cast<float>(cx16 - x * 65536), dy = static_cast<float>(cy16 - y * 65536);
+      std::vector<int> sums(static_cast<std::size_t>(planes), 0);
+      for (int j = 0; j < n; ++j) {
+        const int phase = ((r << 16) + (zoom ? j : std::max(j - 1, 0)) * step[i]) & ((1 << 26) - 1);
+        const int t = (phase + 32768) >> 16;
+        int sx, sy;
+        if (zoom) {
+          sx = cx16 - static_cast<int>(factor[t] * dx);
+          sy = cy16 - static_cast<int>(factor[t] * dy);
+        } else {
+          const float along = cosine[t] * dx, across = sine[t] * dy, down = cosine[t] * dy, side = sine[t] * dx;
+          sx = cx16 - static_cast<int>(along - across);
+          sy = cy16 - static_cast<int>(down + side);
+        }
+        sx = std::clamp(sx, 0, (w - 2) * 65536);
+        sy = std::clamp(sy, 0, (h - 2) * 65536);
+        const int ix = sx >> 16, iy = sy >> 16, fx = sx & 65535, fy = sy & 65535;
+        for (int p = 0; p < planes; ++p) {
+          const int a = static_cast<int>(image.Get(ix, iy, p)), b = static_cast<int>(image.Get(ix + 1, iy, p));
+          const int c = static_cast<int>(image.Get(ix, iy + 1, p)), e = static_cast<int>(image.Get(ix + 1, iy + 1, p));
+          const int top = a + (((b - a) * fx + 32768) >> 16), bottom = c + (((e - c) * fx + 32768) >> 16);
+          sums[p] += top + (((bottom - top) * fy + 32768) >> 16);
+        }
+      }
+      for (int p = 0; p < planes; ++p) out.Set(x, y, p, std::min(255, (sums[p] + n / 2) / n));
+    }
+  }
+  return out;
+}
+
+TEST(RadialBlur, SpinAndZoomGiveThePixelsWorkedFromTheirSamples) {
+  const Image image = fixture::NoisyImage(61, 47, 3, 8, 6);
+  for (const bool zoom : {false, true}) {
+    fixture::ForgetParameters(RadialBlurMain);
+    ResetRandomness();
+    FilterHost host(image);
+    ASSERT_EQ(host.Run(RadialBlurMain, Keys(60, zoom ? "Zm  " : "Spn ", "Gd  ")), 0);
+    const Image expected = Blurred(image, 60, zoom);
+    EXPECT_FALSE(expected == image);
+    int differing = 0;
+    for (int y = 0; y < 47; ++y) {
+      for (int x = 0; x < 61; ++x) {
+        for (int p = 0; p < 3; ++p) differing += host.result.Get(x, y, p) != expected.Get(x, y, p);
+      }
+    }
+    EXPECT_EQ(differing, 0) << (zoom ? "zoom" : "spin");
+  }
 }
 
 TEST(RadialBlurThreads, SameBytesForAnyWorkerCountUnderASelection) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "filters/common/processor_count.h"
@@ -160,6 +161,67 @@ TEST(Wind, BandsOf64RowsAbortAndTheRecordedKeys) {
   aborted.abortAtQuery = 2;
   EXPECT_EQ(aborted.Run(WindMain, Keys("Wnd ", "Left")), -128);
   EXPECT_EQ(aborted.Call(WindMain, 6), -30100);
+}
+
+// The routines worked out on a plain copy of the picture: the shared generator from 1 fills the start-column table
+// with |r| mod w, then every row takes one draw as its first table index and starts w runs from there.
+Image Streaked(const Image& image, int method, bool left) {
+  const int w = image.width, h = image.height, planes = image.planes;
+  std::minstd_rand0 generator(1);
+  auto draw = [&] { return static_cast<std::int16_t>((static_cast<std::int64_t>(generator()) - 1) % 65534 - 32767); };
+  std::vector<int> columns(65536);
+  for (int& column : columns) column = std::abs(draw()) % w;
+  Image out = image;
+  for (int y = 0; y < h; ++y) {
+    auto value = [&](int x, int p) { return static_cast<int>(out.Get(x, y, p)); };
+    auto sum = [&](int x) {
+      int total = 0;
+      for (int p = 0; p < planes; ++p) total += value(x, p);
+      return total;
+    };
+    auto average = [&](int target, int other) {
+      for (int p = 0; p < planes; ++p) out.Set(target, y, p, (value(target, p) + value(other, p)) / 2);
+    };
+    auto copy = [&](int target, int source) {
+      for (int p = 0; p < planes; ++p) out.Set(target, y, p, value(source, p));
+    };
+    auto swap = [&](int a, int b) {
+      for (int p = 0; p < planes; ++p) {
+        const int t = value(a, p);
+        out.Set(a, y, p, value(b, p));
+        out.Set(b, y, p, t);
+      }
+    };
+    unsigned j = static_cast<std::uint16_t>(draw());
+    for (int k = 0; k < w; ++k, j = (j + 1) % 65536) {
+      const int s = columns[j];
+      if (s >= w - 1) continue;
+      if (method == 1 && left) {
+        for (int x = s; x >= 1 && sum(x + 1) > sum(x); --x) average(x, x + 1);
+      } else if (method == 1) {
+        for (int x = s; x + 1 <= w - 1 && sum(x + 1) < sum(x); ++x) average(x + 1, x);
+      } else if (method == 2 && left) {
+        for (int x = s + 1, n = 0; n < 10 && x >= 1 && sum(x - 1) < sum(x); ++n, --x) copy(x - 1, x);
+      } else if (method == 2) {
+        for (int x = s + 1, n = 0; n < 10 && x + 1 <= w - 1 && sum(x + 1) < sum(x); ++n, ++x) copy(x + 1, x);
+      } else if (left) {
+        for (int x = s; x + 1 <= w - 1 && sum(x + 1) >= sum(x); ++x) swap(x, x + 1);
+      } else {
+        for (int x = s; x >= 1 && sum(x) >= sum(x + 1); --x) swap(x, x + 1);
+      }
+    }
+  }
+  return out;
+}
+
+TEST(Wind, EveryRoutineGivesTheRowsWorkedFromItsDraws) {
+  const Image image = fixture::NoisyImage(57, 40, 3, 8, 4);
+  for (std::size_t r = 0; r < std::size(kRoutines); ++r) {
+    ParkMillerSeed(1);
+    FilterHost host(image);
+    ASSERT_EQ(host.Run(WindMain, kRoutines[r].keys), 0);
+    EXPECT_TRUE(host.result == Streaked(image, static_cast<int>(r / 2) + 1, r % 2 == 0)) << kRoutines[r].name;
+  }
 }
 
 TEST(WindThreads, SameBytesForAnyWorkerCount) {
