@@ -49,9 +49,12 @@ Value Point(double h, double v) {
 
 Value KeyValue(FuzzBytes& in, const standin::KeySpec& key) {
   switch (key.type) {
-    case standin::KeyType::Integer:
+    case standin::KeyType::Integer: {
       if (in.Below(4) == 0) return Value{static_cast<int32_t>(in.Word())};
-      return Value{static_cast<int32_t>(std::clamp(Number(in, key), -2147483648.0, 2147483647.0))};
+      const double number = Number(in, key);
+      if (!std::isfinite(number)) return Value{static_cast<int32_t>(in.Word())};
+      return Value{static_cast<int32_t>(std::clamp(number, -2147483648.0, 2147483647.0))};
+    }
     case standin::KeyType::Float:
       return Value{Number(in, key)};
     case standin::KeyType::Boolean:

@@ -36,7 +36,10 @@ bool AnythingRequested(const abi::FilterRecord& record) {
   return !Empty(record.inRect) || !Empty(record.outRect) || (record.haveMask && !Empty(record.maskRect));
 }
 
-std::int16_t CentreFraction(double value) {
+// A coordinate of a script's centre point, as a fraction of the side, in steps; one that is no number leaves the
+// centre where it was.
+std::int16_t CentreFraction(double value, std::int16_t current) {
+  if (std::isnan(value)) return current;
   return static_cast<std::int16_t>(std::clamp(value * kRadialBlurCentreSteps, 0.0, double{kRadialBlurCentreSteps}));
 }
 
@@ -62,8 +65,8 @@ bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescr
       double horizontal = 0, vertical = 0;
       std::int16_t pointStatus = 0;
       if (ReadScriptPoint(record.handleProcs, descriptor, *token, &horizontal, &vertical, &pointStatus)) {
-        params.centreX = CentreFraction(horizontal);
-        params.centreY = CentreFraction(vertical);
+        params.centreX = CentreFraction(horizontal, params.centreX);
+        params.centreY = CentreFraction(vertical, params.centreY);
       } else {
         *status = pointStatus != 0 ? pointStatus : kResultBadSelector;
       }

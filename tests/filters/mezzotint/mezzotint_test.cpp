@@ -14,6 +14,7 @@
 #include "filters/fixture/filter_host.h"
 #include "filters/mezzotint/p_filter_mezzotint.h"
 #include "host/dialogs/dialog_provider.h"
+#include "os/random.h"
 #include "support/harness.h"
 
 namespace Project {
@@ -163,6 +164,36 @@ TEST(Mezzotint, PatternRoutinesSpreadOneValueOverTheirNeighbourhoods) {
         ASSERT_EQ(pattern[y * kColumns + x], expected) << c.name << " at " << x << ", " << y;
       }
     }
+  }
+}
+
+// The noise from a seed: an offset for every row and 8 more, then the strip's bytes, smoothed along the strip by
+// the type's shift; pixel (x, y) of the filter rectangle reads the strip at its row's offset plus x.
+TEST(Mezzotint, NoiseIsTheSeededStripReadAtEachRowsOffset) {
+  constexpr int kWidth = 40, kHeight = 20, kRows = kHeight + 8, kColumns = kWidth + 32;
+  const abi::Rect16 filter = Rect(5, 3, 5 + kWidth, 3 + kHeight);
+  for (const std::int16_t shift : {0, 3, 5}) {
+    MezzotintNoise noise;
+    ASSERT_TRUE(noise.Init(fixture::HostBufferProcs()));
+    ASSERT_EQ(noise.Allocate(filter), 0);
+    noise.Generate(shift, 77);
+    std::vector<std::uint8_t> copied(kRows * kColumns);
+    noise.Copy(copied.data(), filter.top, filter.left, kRows, kColumns, kColumns);
+
+    Tarvo::os::Srand(77);
+    std::vector<int> offsets(kRows);
+    for (int& offset : offsets) offset = Tarvo::os::Rand() & 32767;
+    std::vector<int> strip(kColumns + 32768);
+    for (int& value : strip) value = Tarvo::os::Rand() & 255;
+    for (std::size_t i = 1; shift > 0 && i < strip.size(); ++i) {
+      strip[i] = ((1 << (shift - 1)) + ((1 << shift) - 1) * strip[i - 1] + strip[i]) >> shift;
+    }
+    for (int y = 0; y < kRows; ++y) {
+      for (int x = 0; x < kColumns; ++x) {
+        ASSERT_EQ(copied[y * kColumns + x], strip[offsets[y] + x]) << shift << " at " << x << ", " << y;
+      }
+    }
+    noise.Free();
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <random>
@@ -376,6 +377,28 @@ TEST(RadialBlurModule, CentreKeysAreClampedAndTheRecordReplays) {
   ASSERT_TRUE(h.Replay("RadialBlur", again, run.recorded).Ok());
   // The draws differ from run to run, so the replay agrees in its centre and its reach, not in its noise.
   for (int p = 0; p < 3; ++p) EXPECT_EQ(again.Get(p, 64, 0), original.Get(p, 64, 0));
+}
+
+TEST(RadialBlurModule, ACentreThatIsNoNumberLeavesTheCentreWhereItWas) {
+  LUMENVALE_REQUIRE_PLUGIN("RadialBlur");
+  auto& h = standin::test::Module();
+  const standin::Document original = standin::test::Noise(standin::ImageMode::RGB, 8, 66, 50, 0, 5);
+  // The middle of the steps puts the centre on (32, 24), which keeps its samples under a zoom.
+  standin::Document middle = original;
+  ASSERT_TRUE(h.Filter("RadialBlur", middle, {"Amnt=60", "BlrM=Zm  ", "Cntr=0.5,0.5"}).Ok());
+  for (int p = 0; p < 3; ++p) EXPECT_EQ(middle.Get(p, 32, 24), original.Get(p, 32, 24));
+
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  auto keys = h.Keys("RadialBlur", {"Amnt=60", "BlrM=Zm  ", "Cntr=0.1,0.9"});
+  auto point = std::make_shared<standin::Descriptor>();
+  point->Put(standin::MakeFourCC("Hrzn"), standin::Value{nan});
+  point->Put(standin::MakeFourCC("Vrtc"), standin::Value{nan});
+  keys->Put(standin::MakeFourCC("Cntr"), standin::Value{standin::ObjectValue{standin::MakeFourCC("Pnt "), point}});
+  standin::Document doc = original;
+  standin::RunOptions options;
+  options.descriptor = keys;
+  ASSERT_TRUE(h.Editor().RunFilter("RadialBlur", doc, options).Ok());
+  for (int p = 0; p < 3; ++p) EXPECT_EQ(doc.Get(p, 32, 24), original.Get(p, 32, 24));
 }
 
 }  // namespace
