@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -186,6 +188,73 @@ TEST_P(TinySides, InEveryModeAndAtTheEndsOfEveryRange) {
 
 INSTANTIATE_TEST_SUITE_P(EveryFilter, FaultSweep, testing::ValuesIn(FilterNames()), Printable);
 INSTANTIATE_TEST_SUITE_P(EveryFilter, TinySides, testing::ValuesIn(TinySideFilters()), Printable);
+
+std::vector<std::string> FormatNames() {
+  std::vector<std::string> names;
+  for (const PluginSpec& plugin : Plugins())
+    if (plugin.kind == PluginKind::Format && plugin.available) names.push_back(plugin.name);
+  return names;
+}
+
+// A tiny document the format takes: RGB where it can, else the first mode and depth of its table.
+Document FormatDocument(const PluginSpec& format) {
+  std::optional<Document> chosen;
+  for (int recordMode : format.accepts.recordModes) {
+    ImageMode mode;
+    int depth;
+    if (!ModeFromRecord(recordMode, mode, depth)) continue;
+    if (std::find(format.accepts.depths.begin(), format.accepts.depths.end(), depth) == format.accepts.depths.end())
+      continue;
+    if (!chosen || (mode == ImageMode::RGB && chosen->mode != ImageMode::RGB)) chosen = Noise(mode, depth, 5, 3);
+  }
+  return chosen ? *chosen : Noise(ImageMode::RGB, 8, 5, 3);
+}
+
+class FormatFaultSweep : public testing::TestWithParam<std::string> {};
+
+// Saving and opening with each host call failed in turn, then each abort query answered: nothing stays allocated,
+// the document being saved is untouched, and the good file opens as before afterwards.
+TEST_P(FormatFaultSweep, FailingEachCallOrAbortingAtEachQueryOfASaveAndAnOpenLeavesNothingBehind) {
+  const std::string& name = GetParam();
+  const PluginSpec& format = *FindPlugin(name);
+  Host& host = Module().Editor();
+  TemporaryFolder folder;
+  const std::string extension = format.extensions.empty() ? ".bin" : format.extensions.front();
+  const Document original = FormatDocument(format);
+  Document first = original;
+  ASSERT_TRUE(Module().Save(name, first, folder / ("ok" + extension)).Ok()) << name;
+  const OpenResult good = Module().Open(name, folder / ("ok" + extension));
+  ASSERT_TRUE(good.run.Ok()) << name;
+  const Harness::Balance balance = Module().Snapshot();
+  for (bool aborting : {false, true}) {
+    for (bool saving : {true, false}) {
+      for (int64_t n = 1;; ++n) {
+        const std::string where = name + (saving ? " saving" : " opening") +
+                                  (aborting ? ", abort at query " : ", failing call ") + std::to_string(n);
+        host.ResetCounts();
+        (aborting ? host.switches.abortAtQuery : host.switches.failServiceCall) = n;
+        Document doc = original;
+        const RunResult run = saving ? Module().Save(name, doc, folder / ("x" + extension))
+                                     : Module().Open(name, folder / ("ok" + extension)).run;
+        const bool reached = aborting ? host.Count().abortQueries >= n : host.Count().serviceCalls >= n;
+        host.switches.abortAtQuery = 0;
+        host.switches.failServiceCall = 0;
+        EXPECT_EQ(Module().Snapshot(), balance) << where;
+        EXPECT_EQ(doc.planes, original.planes) << where;
+        if (aborting && reached) {
+          EXPECT_FALSE(run.Ok()) << where << ": the abort was ignored";
+        }
+        if (!reached) break;
+        ASSERT_LT(n, kCallLimit) << where;
+      }
+    }
+  }
+  const OpenResult back = Module().Open(name, folder / ("ok" + extension));
+  ASSERT_TRUE(back.run.Ok()) << name;
+  EXPECT_EQ(back.document.planes, good.document.planes) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, FormatFaultSweep, testing::ValuesIn(FormatNames()), Printable);
 
 }  // namespace
 }  // namespace standin::test
