@@ -134,9 +134,9 @@ std::vector<std::string> TinySideFilters() {
 
 class TinySides : public FaultSweep {};
 
-// Sides of one to three pixels in every mode and depth the filter takes, with each numeric key at either end of its
-// range. The sanitizer builds catch a read or write outside the planes; here a run must either succeed or leave the
-// document as it was, and leave the balances as they were.
+// Sides of one to three pixels, and of a tile +-1, in every mode and depth the filter takes, with each numeric key at
+// either end of its range. The sanitizer builds catch a read or write outside the planes; here a run must either
+// succeed or leave the document as it was, and leave the balances as they were.
 TEST_P(TinySides, InEveryModeAndAtTheEndsOfEveryRange) {
   const std::string& name = GetParam();
   const PluginSpec& plugin = *FindPlugin(name);
@@ -167,8 +167,11 @@ TEST_P(TinySides, InEveryModeAndAtTheEndsOfEveryRange) {
     if (!ModeFromRecord(recordMode, mode, depth)) continue;
     if (std::find(plugin.accepts.depths.begin(), plugin.accepts.depths.end(), depth) == plugin.accepts.depths.end())
       continue;
-    for (auto [width, height] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{3, 2}, std::pair{1, 3}}) {
+    // Tiles are 512 pixels a side: a side one short of a tile or one past it, with the defaults.
+    for (auto [width, height] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{3, 2}, std::pair{1, 3}, std::pair{511, 2},
+                                 std::pair{513, 3}, std::pair{2, 513}}) {
       for (const std::vector<std::string>& keys : settings) {
+        if (width + height > 6 && &keys != &settings.front()) break;
         const Document before = Noise(mode, depth, width, height);
         Document doc = before;
         const RunResult run = Module().Filter(name, doc, keys);
