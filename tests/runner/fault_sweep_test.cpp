@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -258,6 +260,52 @@ TEST_P(FormatFaultSweep, FailingEachCallOrAbortingAtEachQueryOfASaveAndAnOpenLea
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, FormatFaultSweep, testing::ValuesIn(FormatNames()), Printable);
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The path export with each call failed in turn, then each abort query answered: nothing stays allocated, and the
+// next export writes what a clean one writes.
+TEST(ExportFaultSweep, FailingEachCallOrAbortingAtEachQueryLeavesNothingBehind) {
+  constexpr char kExport[] = "StrokecraftExport";
+  ASSERT_TRUE(Module().HasPlugin(kExport));
+  Host& host = Module().Editor();
+  TemporaryFolder folder;
+  Document doc = Noise(ImageMode::RGB, 8, 20, 10);
+  doc.paths = {{"a", "1 2 m\r3 4 l\r"}, {"b", "5 6 m\r"}, {"c", "7 8 m\r9 9 l\r"}};
+  doc.targetPath = 0;
+  auto exportTo = [&](const std::filesystem::path& out) {
+    FormatOptions options;
+    options.descriptor = Module().Keys(kExport, {"PthS=AllP"});
+    options.descriptor->Put(MakeFourCC("In  "), Value{AliasValue{out.string()}});
+    return host.ExportPaths(kExport, doc, options);
+  };
+  ASSERT_TRUE(exportTo(folder / "clean.sk").Ok());
+  const std::string clean = FileText(folder / "clean.sk");
+  const Harness::Balance balance = Module().Snapshot();
+  for (bool aborting : {false, true}) {
+    for (int64_t n = 1;; ++n) {
+      const std::string where = (aborting ? "abort at query " : "failing call ") + std::to_string(n);
+      host.ResetCounts();
+      (aborting ? host.switches.abortAtQuery : host.switches.failServiceCall) = n;
+      const RunResult run = exportTo(folder / "x.sk");
+      const bool reached = aborting ? host.Count().abortQueries >= n : host.Count().serviceCalls >= n;
+      host.switches.abortAtQuery = 0;
+      host.switches.failServiceCall = 0;
+      EXPECT_EQ(Module().Snapshot(), balance) << where;
+      if (aborting && reached) {
+        EXPECT_FALSE(run.Ok()) << where << ": the abort was ignored";
+      }
+      std::filesystem::remove(folder / "clean.sk");
+      ASSERT_TRUE(exportTo(folder / "clean.sk").Ok()) << "after " << where;
+      EXPECT_EQ(FileText(folder / "clean.sk"), clean) << "after " << where;
+      if (!reached) break;
+      ASSERT_LT(n, kCallLimit) << where;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace standin::test
