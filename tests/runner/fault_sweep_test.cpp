@@ -124,16 +124,6 @@ TEST_P(FaultSweep, AbortingAtEachQueryInTurnStopsCleanly) {
   }
 }
 
-// The tiny-sides sweep passes for Pinch and Twirl too, but in the address-sanitised build the leak checker's own scan
-// at exit then faults on a thread-local block it cannot read (in the checker, not in the module), so those two run
-// only the call and abort sweeps.
-std::vector<std::string> TinySideFilters() {
-  std::vector<std::string> names;
-  for (const std::string& name : FilterNames())
-    if (name != "Pinch" && name != "Twirl") names.push_back(name);
-  return names;
-}
-
 class TinySides : public FaultSweep {};
 
 // Sides of one to three pixels, and of a tile +-1, in every mode and depth the filter takes, with each numeric key at
@@ -192,7 +182,7 @@ TEST_P(TinySides, InEveryModeAndAtTheEndsOfEveryRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFilter, FaultSweep, testing::ValuesIn(FilterNames()), Printable);
-INSTANTIATE_TEST_SUITE_P(EveryFilter, TinySides, testing::ValuesIn(TinySideFilters()), Printable);
+INSTANTIATE_TEST_SUITE_P(EveryFilter, TinySides, testing::ValuesIn(FilterNames()), Printable);
 
 std::vector<std::string> FormatNames() {
   std::vector<std::string> names;
