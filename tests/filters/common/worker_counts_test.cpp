@@ -1,0 +1,93 @@
+// Every filter gives the same bytes whether its work is split over one, two or seven workers. HSB/HSL is not in
+// the table: its conversion is the editor's colour-space suite, which this host does not offer.
+#include <gtest/gtest.h>
+
+#include "filters/colorhalftone/color_halftone.h"
+#include "filters/common/processor_count.h"
+#include "filters/crystallize/crystallize.h"
+#include "filters/deinterlace/deinterlace.h"
+#include "filters/extrude/extrude.h"
+#include "filters/fibers/fibers.h"
+#include "filters/fixture/filter_host.h"
+#include "filters/lensflare/lens_flare.h"
+#include "filters/mezzotint/mezzotint.h"
+#include "filters/pinch/pinch.h"
+#include "filters/pointillize/pointillize.h"
+#include "filters/polar/polar.h"
+#include "filters/radialblur/radial_blur.h"
+#include "filters/ripple/ripple.h"
+#include "filters/shear/shear.h"
+#include "filters/smartblur/smart_blur.h"
+#include "filters/spherize/spherize.h"
+#include "filters/tiles/tiles.h"
+#include "filters/twirl/twirl.h"
+#include "filters/wave/wave.h"
+#include "filters/wind/wind.h"
+#include "filters/zigzag/zigzag.h"
+#include "host/classic/park_miller.h"
+#include "os/random.h"
+
+namespace Project {
+namespace {
+
+using fixture::FilterHost;
+using fixture::Integer;
+
+struct Engine {
+  const char* name;
+  fixture::EngineMain main;
+};
+
+// Defaults everywhere, and one seed under both of the codes that the seeded filters read.
+const fixture::Script kSeeded = {Integer("FlRs", 7), Integer("RndS", 7)};
+
+TEST(WorkerCountsThreads, EveryFilterGivesTheSameBytesWithOneTwoAndSevenWorkers) {
+  const Engine engines[] = {
+      {"Color Halftone", ColorHalftoneMain},
+      {"Crystallize", CrystallizeMain},
+      {"De-Interlace", DeinterlaceMain},
+      {"Extrude", ExtrudeMain},
+      {"Fibers", FibersMain},
+
+      {"Lens Flare", LensFlareMain},
+      {"Mezzotint", MezzotintMain},
+      {"Pinch", PinchMain},
+      {"Pointillize", PointillizeMain},
+      {"Polar", PolarMain},
+      {"Radial Blur", RadialBlurMain},
+      {"Ripple", RippleMain},
+      {"Shear", ShearMain},
+      {"Smart Blur", SmartBlurMain},
+      {"Spherize", SpherizeMain},
+      {"Tiles", TilesMain},
+      {"Twirl", TwirlMain},
+      {"Wave", WaveMain},
+      {"Wind", WindMain},
+      {"ZigZag", ZigzagMain},
+  };
+  const fixture::Image image = fixture::NoisyImage(150, 97, 3, 8, 5);
+  for (const Engine& engine : engines) {
+    fixture::Script script = kSeeded;
+    if (engine.main == ShearMain) fixture::AppendPoints(script, "ShrP", {{0, 1}, {30, 64}, {0, 128}});  // a bend
+    auto run = [&](int workers) {
+      // The filters that draw from the shared generators, and Radial Blur's jitter, start from the same place.
+      ParkMillerSeed(1);
+      Tarvo::os::Srand(1);
+      Tarvo::os::Srandom(1);
+      if (RadialBlurEngine* blur = CurrentRadialBlurEngine()) blur->jitterCounter = 0;
+      OverrideProcessorCount(workers);
+      FilterHost host(image);
+      const std::int16_t result = host.Run(engine.main, script);
+      OverrideProcessorCount(0);
+      EXPECT_EQ(result, 0) << engine.name << " with " << workers << " workers";
+      return host.result;
+    };
+    const fixture::Image one = run(1);
+    EXPECT_FALSE(one == image) << engine.name << " left the image as it was";
+    EXPECT_TRUE(run(2) == one) << engine.name << ": two workers differ from one";
+    EXPECT_TRUE(run(7) == one) << engine.name << ": seven workers differ from one";
+  }
+}
+
+}  // namespace
+}  // namespace Project
