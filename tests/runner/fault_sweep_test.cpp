@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -134,9 +136,9 @@ std::vector<std::string> TinySideFilters() {
 
 class TinySides : public FaultSweep {};
 
-// Sides of one to three pixels in every mode and depth the filter takes, with each numeric key at either end of its
-// range. The sanitizer builds catch a read or write outside the planes; here a run must either succeed or leave the
-// document as it was, and leave the balances as they were.
+// Sides of one to three pixels, and of a tile +-1, in every mode and depth the filter takes, with each numeric key at
+// either end of its range. The sanitizer builds catch a read or write outside the planes; here a run must either
+// succeed or leave the document as it was, and leave the balances as they were.
 TEST_P(TinySides, InEveryModeAndAtTheEndsOfEveryRange) {
   const std::string& name = GetParam();
   const PluginSpec& plugin = *FindPlugin(name);
@@ -167,8 +169,11 @@ TEST_P(TinySides, InEveryModeAndAtTheEndsOfEveryRange) {
     if (!ModeFromRecord(recordMode, mode, depth)) continue;
     if (std::find(plugin.accepts.depths.begin(), plugin.accepts.depths.end(), depth) == plugin.accepts.depths.end())
       continue;
-    for (auto [width, height] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{3, 2}, std::pair{1, 3}}) {
+    // Tiles are 512 pixels a side: a side one short of a tile or one past it, with the defaults.
+    for (auto [width, height] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{3, 2}, std::pair{1, 3}, std::pair{511, 2},
+                                 std::pair{513, 3}, std::pair{2, 513}}) {
       for (const std::vector<std::string>& keys : settings) {
+        if (width + height > 6 && &keys != &settings.front()) break;
         const Document before = Noise(mode, depth, width, height);
         Document doc = before;
         const RunResult run = Module().Filter(name, doc, keys);
@@ -255,6 +260,52 @@ TEST_P(FormatFaultSweep, FailingEachCallOrAbortingAtEachQueryOfASaveAndAnOpenLea
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, FormatFaultSweep, testing::ValuesIn(FormatNames()), Printable);
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The path export with each call failed in turn, then each abort query answered: nothing stays allocated, and the
+// next export writes what a clean one writes.
+TEST(ExportFaultSweep, FailingEachCallOrAbortingAtEachQueryLeavesNothingBehind) {
+  constexpr char kExport[] = "StrokecraftExport";
+  ASSERT_TRUE(Module().HasPlugin(kExport));
+  Host& host = Module().Editor();
+  TemporaryFolder folder;
+  Document doc = Noise(ImageMode::RGB, 8, 20, 10);
+  doc.paths = {{"a", "1 2 m\r3 4 l\r"}, {"b", "5 6 m\r"}, {"c", "7 8 m\r9 9 l\r"}};
+  doc.targetPath = 0;
+  auto exportTo = [&](const std::filesystem::path& out) {
+    FormatOptions options;
+    options.descriptor = Module().Keys(kExport, {"PthS=AllP"});
+    options.descriptor->Put(MakeFourCC("In  "), Value{AliasValue{out.string()}});
+    return host.ExportPaths(kExport, doc, options);
+  };
+  ASSERT_TRUE(exportTo(folder / "clean.sk").Ok());
+  const std::string clean = FileText(folder / "clean.sk");
+  const Harness::Balance balance = Module().Snapshot();
+  for (bool aborting : {false, true}) {
+    for (int64_t n = 1;; ++n) {
+      const std::string where = (aborting ? "abort at query " : "failing call ") + std::to_string(n);
+      host.ResetCounts();
+      (aborting ? host.switches.abortAtQuery : host.switches.failServiceCall) = n;
+      const RunResult run = exportTo(folder / "x.sk");
+      const bool reached = aborting ? host.Count().abortQueries >= n : host.Count().serviceCalls >= n;
+      host.switches.abortAtQuery = 0;
+      host.switches.failServiceCall = 0;
+      EXPECT_EQ(Module().Snapshot(), balance) << where;
+      if (aborting && reached) {
+        EXPECT_FALSE(run.Ok()) << where << ": the abort was ignored";
+      }
+      std::filesystem::remove(folder / "clean.sk");
+      ASSERT_TRUE(exportTo(folder / "clean.sk").Ok()) << "after " << where;
+      EXPECT_EQ(FileText(folder / "clean.sk"), clean) << "after " << where;
+      if (!reached) break;
+      ASSERT_LT(n, kCallLimit) << where;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace standin::test
