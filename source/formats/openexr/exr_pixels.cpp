@@ -15,6 +15,21 @@ namespace Project {
 namespace {
 
 constexpr int kLibraryThreads = 1;
+
+// The library sizes its line-offset table and line buffers from the data window before anything of ours can look at
+// the file, so a few hundred bytes that claim a window of 800 million pixels a side take gigabytes. The limits here
+// are far above any document an editor opens and keep what such a file can claim to a few megabytes.
+constexpr int kLargestSide = 1 << 18;
+constexpr int kLargestTileSide = 1 << 16;
+
+void LimitWhatAFileCanClaim() {
+  static const bool limited = [] {
+    Imf::Header::setMaxImageSize(kLargestSide, kLargestSide);
+    Imf::Header::setMaxTileSize(kLargestTileSide, kLargestTileSide);
+    return true;
+  }();
+  (void)limited;
+}
 constexpr float kLargestHalf = 65504.0f;
 constexpr std::int64_t kSampleBytes = 4;
 constexpr std::int64_t kLargestRowBytes = 2'147'483'647;
@@ -74,6 +89,7 @@ FormatResult OpenInput(OpenExrFormatState& state) {
   HostFileStream* stream = OpenHostFileStream(record, StreamDirection::Reading);
   if (stream == nullptr) return kMemoryFull;
   state.inputStream = new OpenEXR::LVInputStream(stream);
+  LimitWhatAFileCanClaim();
   state.inputFile = new Imf::RgbaInputFile(*state.inputStream, kLibraryThreads);
   const Imath::Box2i window = state.inputFile->dataWindow();
   const std::int64_t width = std::int64_t{window.max.x} - window.min.x + 1;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -251,6 +252,61 @@ TEST(OpenExrFormat, RefusalsAndDamage) {
     Open(cut, result);
     EXPECT_NE(result, 0) << length;
   }
+}
+
+// A header, written field by field, whose data window claims 824 million by 580 million pixels.
+Bytes HeaderClaimingAHugeWindow() {
+  Bytes out = {0x76, 0x2f, 0x31, 0x01, 2, 0, 0, 0};
+  auto text = [&](const char* s) { out.insert(out.end(), s, s + std::strlen(s) + 1); };
+  auto int32 = [&](std::int32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  auto attribute = [&](const char* name, const char* type, const Bytes& value) {
+    text(name);
+    text(type);
+    int32(static_cast<std::int32_t>(value.size()));
+    out.insert(out.end(), value.begin(), value.end());
+  };
+  auto ints = [](std::initializer_list<std::int32_t> values) {
+    Bytes bytes;
+    for (std::int32_t v : values) {
+      for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
+    return bytes;
+  };
+  Bytes channels;
+  for (const char* name : {"B", "G", "R"}) {
+    channels.insert(channels.end(), name, name + 2);
+    const Bytes half = ints({1, 0, 1, 1});  // half, not linear, sampling 1 x 1
+    channels.insert(channels.end(), half.begin(), half.end());
+  }
+  channels.push_back(0);
+  const Bytes window = ints({0, 0, 823999999, 579999999});
+  const Bytes one = {0x00, 0x00, 0x80, 0x3f};
+  attribute("channels", "chlist", channels);
+  attribute("compression", "compression", {0});
+  attribute("dataWindow", "box2i", window);
+  attribute("displayWindow", "box2i", window);
+  attribute("lineOrder", "lineOrder", {0});
+  attribute("pixelAspectRatio", "float", one);
+  attribute("screenWindowCenter", "v2f", Bytes(8, 0));
+  attribute("screenWindowWidth", "float", one);
+  out.push_back(0);
+  out.resize(out.size() + 64);
+  return out;
+}
+
+std::int64_t PeakResidentKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+TEST(OpenExrFormat, AHugeClaimedWindowIsRefusedWithoutTakingTheMemory) {
+  std::int16_t result = 0;
+  Open(HeaderClaimingAHugeWindow(), result);
+  EXPECT_NE(result, 0);
+  EXPECT_LT(PeakResidentKiB(), 1024 * 1024) << "a 400-byte file must not cost a gigabyte";
 }
 
 TEST(OpenExrFormat, AFullDiskIsAFailedSave) {
