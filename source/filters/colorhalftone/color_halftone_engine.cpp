@@ -9,6 +9,7 @@
 #include "filters/colorhalftone/halftone_dots.h"
 #include "filters/colorhalftone/p_filter_color_halftone.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/script_keys.h"
 #include "filters/common/tile_requests.h"
@@ -392,29 +393,13 @@ void Continue(abi::FilterRecord& record) {
 void ColorHalftoneMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t*, std::int16_t* result) {
   gState.record = record;
   gState.result = kResultOk;
-  switch (static_cast<Selector>(selector)) {
-    case Selector::About:
-      break;
-    case Selector::Parameters:
-      gState.showDialog = true;
-      EnsureParameters(*record);
-      break;
-    case Selector::Prepare:
-      Prepare(*record);
-      break;
-    case Selector::Start:
-      Start(*record);
-      break;
-    case Selector::Continue:
-      Continue(*record);
-      break;
-    case Selector::Finish:
-      Finish(*record);
-      break;
-    default:
-      gState.result = kResultBadSelector;
-      break;
-  }
+  RunEngineStep(selector, gState.result,
+                EngineSteps{[&] {
+                              gState.showDialog = true;
+                              EnsureParameters(*record);
+                            },
+                            [&] { Prepare(*record); }, [&] { Start(*record); }, [&] { Continue(*record); },
+                            [&] { Finish(*record); }});
   *result = gState.result;
 }
 

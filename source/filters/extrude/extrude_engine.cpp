@@ -4,6 +4,7 @@
 
 #include "abi/image_mode.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/script_keys.h"
 #include "filters/common/tile_driver.h"
@@ -277,28 +278,9 @@ void ExtrudeMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t
   gExtrudeEngine = engine;
   engine->record = record;
   engine->result = kResultOk;
-  switch (static_cast<Selector>(selector)) {
-    case Selector::About:
-      break;
-    case Selector::Parameters:
-      Parameters(*engine);
-      break;
-    case Selector::Prepare:
-      Prepare(*engine);
-      break;
-    case Selector::Start:
-      Start(*engine);
-      break;
-    case Selector::Continue:
-      Continue(*engine);
-      break;
-    case Selector::Finish:
-      Finish(*engine);
-      break;
-    default:
-      engine->result = kResultBadSelector;
-      break;
-  }
+  RunEngineStep(selector, engine->result,
+                EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
+                            [&] { Continue(*engine); }, [&] { Finish(*engine); }});
   *result = engine->result;
 }
 

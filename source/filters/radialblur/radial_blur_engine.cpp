@@ -4,6 +4,7 @@
 
 #include "abi/image_mode.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/script_keys.h"
 #include "filters/radialblur/radial_blur.h"
@@ -205,28 +206,9 @@ void RadialBlurMain(std::int16_t selector, abi::FilterRecord* record, std::intpt
   gRadialBlurEngine = engine;
   engine->record = record;
   engine->result = kResultOk;
-  switch (static_cast<Selector>(selector)) {
-    case Selector::About:
-      break;
-    case Selector::Parameters:
-      Parameters(*engine);
-      break;
-    case Selector::Prepare:
-      Prepare(*engine);
-      break;
-    case Selector::Start:
-      Start(*engine);
-      break;
-    case Selector::Continue:
-      Continue(*engine);
-      break;
-    case Selector::Finish:
-      RadialBlurFinish(*engine);
-      break;
-    default:
-      engine->result = kResultBadSelector;
-      break;
-  }
+  RunEngineStep(selector, engine->result,
+                EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
+                            [&] { Continue(*engine); }, [&] { RadialBlurFinish(*engine); }});
   *result = engine->result;
 }
 

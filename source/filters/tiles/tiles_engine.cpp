@@ -5,6 +5,7 @@
 #include "abi/image_mode.h"
 #include "filters/common/clock_seed.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/script_keys.h"
 #include "filters/common/tile_requests.h"
@@ -287,29 +288,13 @@ void TilesMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* 
   gTilesEngine = engine;
   engine->record = record;
   engine->result = kResultOk;
-  switch (static_cast<Selector>(selector)) {
-    case Selector::About:
-      break;
-    case Selector::Parameters:
-      engine->showDialog = true;
-      EnsureParameters(*engine);
-      break;
-    case Selector::Prepare:
-      Prepare(*engine);
-      break;
-    case Selector::Start:
-      Start(*engine);
-      break;
-    case Selector::Continue:
-      Continue(*engine);
-      break;
-    case Selector::Finish:
-      Finish(*engine);
-      break;
-    default:
-      engine->result = kResultBadSelector;
-      break;
-  }
+  RunEngineStep(selector, engine->result,
+                EngineSteps{[&] {
+                              engine->showDialog = true;
+                              EnsureParameters(*engine);
+                            },
+                            [&] { Prepare(*engine); }, [&] { Start(*engine); }, [&] { Continue(*engine); },
+                            [&] { Finish(*engine); }});
   *result = engine->result;
 }
 
