@@ -72,6 +72,26 @@ const abi::ImageServicesProcs* Services(const abi::FilterRecord& record) { retur
 
 }  // namespace
 
+SampleSource DeliveredInput(const abi::FilterRecord& record) {
+  SampleSource source;
+  source.data = record.inData;
+  source.rowBytes = record.inRowBytes;
+  source.columnBytes = (record.inHiPlane - record.inLoPlane + 1) * (record.depth / kBitsPerByte);
+  source.vertical = {0, record.inRect.bottom - record.inRect.top - 1};
+  source.horizontal = {0, record.inRect.right - record.inRect.left - 1};
+  return source;
+}
+
+SampleTarget OutputTarget(const abi::FilterRecord& record, std::int32_t columns) {
+  const std::int32_t planes = record.outHiPlane - record.outLoPlane + 1;
+  SampleTarget target;
+  target.planes = static_cast<std::int16_t>(planes);
+  target.columnBytes = planes * (record.depth / kBitsPerByte);
+  target.rowBytes = record.outRowBytes;
+  target.columns = static_cast<std::int16_t>(columns);
+  return target;
+}
+
 std::int64_t ClampCoordinate(std::int64_t coordinate, SourceRange range, std::int16_t method) {
   const std::int64_t offset = method == kNearest ? kNearestOffset : kInterpolatedOffset;
   const std::int64_t lower = range.first * kPixel + offset;

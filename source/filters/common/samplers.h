@@ -13,6 +13,8 @@
 
 namespace Project {
 
+inline constexpr int kBitsPerByte = 8;
+
 struct SampleSource {
   const void* data = nullptr;
   std::int32_t rowBytes = 0;
@@ -29,6 +31,11 @@ struct SampleTarget {
   std::int32_t rowBytes = 0;
   std::int32_t columnBytes = 0;
 };
+
+// The delivered input as a source: every requested plane over the whole input rectangle.
+SampleSource DeliveredInput(const abi::FilterRecord& record);
+// The requested output planes, `columns` wide; the caller sets the data and the rows.
+SampleTarget OutputTarget(const abi::FilterRecord& record, std::int32_t columns);
 
 void SampleRows1D(const abi::FilterRecord& record, Tarvo::os::Fixed* coordinates, const SampleSource& source,
                   const SampleTarget& target, std::int16_t method);

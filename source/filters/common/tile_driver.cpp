@@ -10,7 +10,6 @@ namespace Project::driver {
 
 namespace {
 
-constexpr int kBitsPerByte = 8;
 constexpr std::int32_t kSampledDepth = 8;
 
 struct WorkerShare {
@@ -81,19 +80,8 @@ void MapPiece(EngineBlock& engine, const void* filterEngine, MapRowsFunction map
 
 void SamplePiece(EngineBlock& engine, const Piece& piece) {
   const abi::FilterRecord& record = *engine.record;
-  const std::int32_t sampleBytes = record.depth / kBitsPerByte;
-  const std::int32_t planes = record.outHiPlane - record.outLoPlane + 1;
-  SampleSource source{};
-  source.data = record.inData;
-  source.rowBytes = record.inRowBytes;
-  source.columnBytes = (record.inHiPlane - record.inLoPlane + 1) * sampleBytes;
-  source.vertical = {0, record.inRect.bottom - record.inRect.top - 1};
-  source.horizontal = {0, record.inRect.right - record.inRect.left - 1};
-  SampleTarget target{};
-  target.planes = static_cast<std::int16_t>(planes);
-  target.columnBytes = planes * sampleBytes;
-  target.rowBytes = record.outRowBytes;
-  target.columns = static_cast<std::int16_t>(piece.columns);
+  const SampleSource source = DeliveredInput(record);
+  SampleTarget target = OutputTarget(record, piece.columns);
   auto* output = static_cast<std::uint8_t*>(record.outData) +
                  static_cast<std::int64_t>(piece.top - record.outRect.top) * record.outRowBytes +
                  static_cast<std::int64_t>(piece.left - record.outRect.left) * target.columnBytes;

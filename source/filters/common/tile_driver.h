@@ -26,6 +26,7 @@
 #include "abi/image_mode.h"
 #include "filters/common/engine_block.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/preview_state.h"
 #include "filters/common/samplers.h"
@@ -91,28 +92,9 @@ class TileDriver {
     Filter::Current() = engine;
     engine->record = record;
     engine->result = kResultOk;
-    switch (static_cast<Selector>(selector)) {
-      case Selector::About:
-        break;
-      case Selector::Parameters:
-        Parameters(*engine);
-        break;
-      case Selector::Prepare:
-        Prepare(*engine);
-        break;
-      case Selector::Start:
-        Start(*engine);
-        break;
-      case Selector::Continue:
-        Continue(*engine);
-        break;
-      case Selector::Finish:
-        Finish(*engine);
-        break;
-      default:
-        engine->result = kResultBadSelector;
-        break;
-    }
+    RunEngineStep(selector, engine->result,
+                  EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
+                              [&] { Continue(*engine); }, [&] { Finish(*engine); }});
     *result = engine->result;
   }
 

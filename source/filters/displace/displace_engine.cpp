@@ -39,7 +39,6 @@ constexpr std::int64_t kBytesPerTilePixel = 10;
 constexpr std::int32_t kEmbeddedHeaderBytes = 10;
 constexpr std::uint32_t kPathUnits = abi::kPathToAliasCapacity;
 constexpr std::int32_t kPercent = 100;
-constexpr int kBitsPerByte = 8;
 
 constexpr abi::DescriptorKey kHorizontalKey = abi::MakeFourCC("HrzS");
 constexpr abi::DescriptorKey kVerticalKey = abi::MakeFourCC("VrtS");

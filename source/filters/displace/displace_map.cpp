@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::int32_t kNeutral = 128;
 constexpr std::uint32_t kReportTicks = 20;
-constexpr int kBitsPerByte = 8;
 
 struct RowJob {
   DisplaceEngine* engine;
@@ -134,19 +133,8 @@ void ResampleMap(DisplaceEngine& engine, std::int32_t firstRow, std::int32_t fir
 
 void SampleImage(DisplaceEngine& engine, std::int32_t rows, std::int32_t columns) {
   const abi::FilterRecord& record = *engine.record;
-  const std::int32_t sampleBytes = record.depth / kBitsPerByte;
-  const std::int32_t planes = record.outHiPlane - record.outLoPlane + 1;
-  SampleSource source{};
-  source.data = record.inData;
-  source.rowBytes = record.inRowBytes;
-  source.columnBytes = (record.inHiPlane - record.inLoPlane + 1) * sampleBytes;
-  source.vertical = {0, record.inRect.bottom - record.inRect.top - 1};
-  source.horizontal = {0, record.inRect.right - record.inRect.left - 1};
-  SampleTarget target{};
-  target.planes = static_cast<std::int16_t>(planes);
-  target.columnBytes = planes * sampleBytes;
-  target.rowBytes = record.outRowBytes;
-  target.columns = static_cast<std::int16_t>(columns);
+  const SampleSource source = DeliveredInput(record);
+  SampleTarget target = OutputTarget(record, columns);
   auto* output = static_cast<std::uint8_t*>(record.outData);
   if (record.depth == kBitsPerByte) {
     target.data = output;

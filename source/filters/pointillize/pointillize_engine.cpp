@@ -5,6 +5,7 @@
 #include "abi/image_mode.h"
 #include "filters/common/clock_seed.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/preview_state.h"
 #include "filters/common/script_keys.h"
@@ -231,29 +232,13 @@ void PointillizeMain(std::int16_t selector, abi::FilterRecord* record, std::intp
   gPointillizeEngine = engine;
   engine->record = record;
   engine->result = kResultOk;
-  switch (static_cast<Selector>(selector)) {
-    case Selector::About:
-      break;
-    case Selector::Parameters:
-      engine->showDialog = true;
-      if (EnsureParameters(*engine) && !record->advanceState) engine->result = kResultMissingService;
-      break;
-    case Selector::Prepare:
-      Prepare(*engine);
-      break;
-    case Selector::Start:
-      Start(*engine);
-      break;
-    case Selector::Continue:
-      Continue(*engine);
-      break;
-    case Selector::Finish:
-      Finish(*engine);
-      break;
-    default:
-      engine->result = kResultBadSelector;
-      break;
-  }
+  const auto parameters = [&] {
+    engine->showDialog = true;
+    if (EnsureParameters(*engine) && !record->advanceState) engine->result = kResultMissingService;
+  };
+  RunEngineStep(selector, engine->result,
+                EngineSteps{parameters, [&] { Prepare(*engine); }, [&] { Start(*engine); }, [&] { Continue(*engine); },
+                            [&] { Finish(*engine); }});
   *result = engine->result;
 }
 

@@ -35,7 +35,6 @@ constexpr std::int64_t kBlockBytes = 1912;
 constexpr std::int32_t kSpareRows = 2;
 constexpr std::int32_t kTableSlack = 8;
 constexpr std::int16_t kBicubic = 2;  // the band is always sampled with the host's third method
-constexpr int kBitsPerByte = 8;
 constexpr std::int32_t kBoxCentre = 64;
 
 constexpr abi::DescriptorKey kPointsKey = abi::MakeFourCC("ShrP");
@@ -224,22 +223,14 @@ void MapRows(void* scratch, std::int32_t, std::int32_t) {
 
 void SampleBand(ShearEngine& engine, std::int32_t firstOutputRow, std::int32_t rows) {
   const abi::FilterRecord& record = *engine.record;
-  const std::int32_t sampleBytes = record.depth / kBitsPerByte;
-  const std::int32_t planes = record.outHiPlane - record.outLoPlane + 1;
   const std::int32_t width = engine.geometryWidth;
   // Rows do not move: each output row takes the input row at the same place.
-  SampleSource source{};
+  SampleSource source = DeliveredInput(record);
   source.data = static_cast<const std::uint8_t*>(record.inData) +
                 static_cast<std::int64_t>(firstOutputRow - record.inRect.top) * record.inRowBytes;
-  source.rowBytes = record.inRowBytes;
-  source.columnBytes = (record.inHiPlane - record.inLoPlane + 1) * sampleBytes;
   source.vertical = {0, rows};
   source.horizontal = {0, width};
-  SampleTarget target{};
-  target.planes = static_cast<std::int16_t>(planes);
-  target.columnBytes = planes * sampleBytes;
-  target.rowBytes = record.outRowBytes;
-  target.columns = static_cast<std::int16_t>(width);
+  SampleTarget target = OutputTarget(record, width);
   auto* output = static_cast<std::uint8_t*>(record.outData) +
                  static_cast<std::int64_t>(firstOutputRow - record.outRect.top) * record.outRowBytes;
   if (record.depth == kBitsPerByte) {
