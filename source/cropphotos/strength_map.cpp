@@ -9,7 +9,7 @@ namespace Project::CropPhotos {
 namespace {
 
 constexpr double kLargestTap = 100.0;
-constexpr double kLargestStrength = 255.0;
+constexpr std::int32_t kLargestStrength = 255;
 
 // Below 24 pixels per inch the context's window is 0, for which the tap spacing is undefined; the narrowest real
 // kernel stands in for it.
@@ -48,8 +48,10 @@ void DerivativeTaps(const std::uint8_t* at, std::ptrdiff_t step, const FoldedKer
   for (std::int32_t k = 0; k < b; ++k) {
     const std::uint8_t* before = at + k * step;
     const std::uint8_t* after = at + (2 * b - k) * step;
-    const std::int32_t tap = kernels.derivative[std::size_t(k)];
-    for (std::int32_t x = 0; x < count; ++x) out[x] += tap * (std::int32_t{before[x]} - std::int32_t{after[x]});
+    // A tap of at most 100 times a difference of two samples fits 16 bits, where a vector multiplies twice as many.
+    const auto tap = static_cast<std::int16_t>(kernels.derivative[std::size_t(k)]);
+    for (std::int32_t x = 0; x < count; ++x)
+      out[x] += static_cast<std::int16_t>(tap * static_cast<std::int16_t>(before[x] - after[x]));
   }
 }
 
@@ -127,7 +129,10 @@ void Strengths(std::int32_t planes, const TileGeometry& tile, std::int32_t b, Pi
     for (std::int32_t x = 0; x < w; ++x) {
       const double twiceLargest =
           sxx[x] + syy[x] + std::sqrt((sxx[x] - syy[x]) * (sxx[x] - syy[x]) + 4.0 * sxy[x] * sxy[x]);
-      out[x] = static_cast<std::uint8_t>(std::min(kLargestStrength, std::sqrt(normalisation * twiceLargest)) + 0.5);
+      const double strength = std::sqrt(normalisation * twiceLargest);
+      // Whatever the window, the normalisation keeps the strength under 1000, so it can be rounded before it is
+      // clamped: the same value, without a branch.
+      out[x] = static_cast<std::uint8_t>(std::min(static_cast<std::int32_t>(strength + 0.5), kLargestStrength));
     }
   }
 }
