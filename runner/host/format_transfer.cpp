@@ -11,9 +11,99 @@ namespace {
 constexpr int32_t kSixteenBitFileMaximum = 65535;
 constexpr int32_t kMaxSample16 = 32768;
 constexpr int32_t kUnitResolution = 0x10000;
+constexpr int kWidestUnrolledColumn = 4;  // samples a column: grey, grey and alpha, RGB, RGBA or CMYK
 
 Rect FromAbi(const abi::Rect16& r) { return {r.left, r.top, r.right, r.bottom}; }
 Rect FromAbi(const abi::Rect32& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// Samples move as unsigned words of their size, so floats keep their bits.
+template <class Word>
+Word Load(const uint8_t* at) {
+  Word value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
+template <class Word>
+void Store(uint8_t* at, Word value) {
+  std::memcpy(at, &value, sizeof value);
+}
+
+// One row of one plane between the format's cells (step bytes apart, in ascending order, as they may overlap) and
+// the document's samples. Rows of the common column widths get a fixed step, which the compiler unrolls.
+template <class Word, class Move>
+void EachCell(uint8_t* cells, int64_t step, uint8_t* samples, int32_t count, Move move) {
+  for (int32_t x = 0; x < count; ++x) move(cells + x * step, samples + x * int64_t(sizeof(Word)));
+}
+
+template <class Word, class Move>
+void MoveRow(uint8_t* cells, int64_t step, uint8_t* samples, int32_t count, Move move) {
+  constexpr auto kSize = int64_t(sizeof(Word));
+  if (step == kSize) return EachCell<Word>(cells, kSize, samples, count, move);
+  if (step == 2 * kSize) return EachCell<Word>(cells, 2 * kSize, samples, count, move);
+  if (step == 3 * kSize) return EachCell<Word>(cells, 3 * kSize, samples, count, move);
+  if (step == kWidestUnrolledColumn * kSize)
+    return EachCell<Word>(cells, kWidestUnrolledColumn * kSize, samples, count, move);
+  EachCell<Word>(cells, step, samples, count, move);
+}
+
+template <class Word>
+void ReadRow(uint8_t* cells, int64_t step, uint8_t* samples, int32_t count) {
+  if (step == int64_t(sizeof(Word))) {
+    std::memcpy(samples, cells, size_t(count) * sizeof(Word));
+    return;
+  }
+  MoveRow<Word>(cells, step, samples, count,
+                [](const uint8_t* cell, uint8_t* sample) { Store(sample, Load<Word>(cell)); });
+}
+
+template <class Word>
+void WriteRow(uint8_t* cells, int64_t step, uint8_t* samples, int32_t count) {
+  if (step == int64_t(sizeof(Word))) {
+    std::memcpy(cells, samples, size_t(count) * sizeof(Word));
+    return;
+  }
+  MoveRow<Word>(cells, step, samples, count,
+                [](uint8_t* cell, const uint8_t* sample) { Store(cell, Load<Word>(sample)); });
+}
+
+// A 16-bit reader whose largest value is 65535.
+void ReadRescaledRow(uint8_t* cells, int64_t step, uint8_t* samples, int32_t count) {
+  MoveRow<uint16_t>(cells, step, samples, count, [](const uint8_t* cell, uint8_t* sample) {
+    const uint32_t v = Load<uint16_t>(cell);
+    Store(sample, uint16_t((v * kMaxSample16 + kSixteenBitFileMaximum / 2) / kSixteenBitFileMaximum));
+  });
+}
+
+// Depth 1 is packed, top bit first; the document holds 1 for black.
+void ReadBitRow(const uint8_t* bits, uint8_t* samples, int32_t count) {
+  for (int32_t x = 0; x < count; ++x) samples[x] = (bits[x >> 3] & (0x80 >> (x & 7))) ? 1 : 0;
+}
+
+void WriteBitRow(uint8_t* bits, const uint8_t* samples, int32_t count) {
+  for (int32_t x = 0; x < count; ++x) {
+    const auto mask = uint8_t(0x80 >> (x & 7));
+    if (samples[x]) {
+      bits[x >> 3] |= mask;
+    } else {
+      bits[x >> 3] &= uint8_t(~mask);
+    }
+  }
+}
+
+using RowMove = void (*)(uint8_t* cells, int64_t step, uint8_t* samples, int32_t count);
+
+RowMove RowMoveFor(FormatTransfer::Direction direction, int depth, bool rescale) {
+  const bool read = direction == FormatTransfer::Direction::Read;
+  switch (depth) {
+    case 16:
+      return read ? (rescale ? ReadRescaledRow : ReadRow<uint16_t>) : WriteRow<uint16_t>;
+    case 32:
+      return read ? ReadRow<uint32_t> : WriteRow<uint32_t>;
+    default:
+      return read ? ReadRow<uint8_t> : WriteRow<uint8_t>;
+  }
+}
 
 }  // namespace
 
@@ -80,39 +170,21 @@ abi::HostResult FormatTransfer::Advance() {
   if (lo < 0 || hi < lo || hi - lo >= abi::kPlaneMapSize) return abi::kParameterError;
   auto* data = static_cast<uint8_t*>(record_.data);
   const int64_t rowStep = record_.rowBytes, columnStep = record_.colBytes, planeStep = record_.planeBytes;
-  const int sample = doc.SampleBytes();
   const bool rescale = doc.depth == 16 && record_.maxValue == kSixteenBitFileMaximum;
+  const RowMove move = RowMoveFor(direction_, doc.depth, rescale);
+  const int32_t count = asked.Width();
   for (int i = lo; i <= hi; ++i) {
     const int plane = record_.planeMap[i - lo];
     if (plane < 0 || plane >= doc.PlaneCount()) continue;
     for (int32_t y = asked.top; y < asked.bottom; ++y) {
       uint8_t* row = data + (y - asked.top) * rowStep + (i - lo) * planeStep;
-      for (int32_t x = asked.left; x < asked.right; ++x) {
-        uint8_t* sampleAt = doc.At(plane, x, y);
-        if (doc.depth == 1) {
-          const int32_t bit = x - asked.left;
-          uint8_t& byte = row[bit >> 3];
-          const auto mask = uint8_t(0x80 >> (bit & 7));
-          if (direction_ == Direction::Read) {
-            *sampleAt = (byte & mask) ? 1 : 0;
-          } else if (*sampleAt) {
-            byte |= mask;
-          } else {
-            byte &= uint8_t(~mask);
-          }
-          continue;
-        }
-        uint8_t* cell = row + (x - asked.left) * columnStep;
-        if (direction_ == Direction::Write) {
-          std::memcpy(cell, sampleAt, sample);
-        } else if (rescale) {
-          uint16_t v;
-          std::memcpy(&v, cell, 2);
-          v = uint16_t((uint32_t(v) * kMaxSample16 + kSixteenBitFileMaximum / 2) / kSixteenBitFileMaximum);
-          std::memcpy(sampleAt, &v, 2);
-        } else {
-          std::memcpy(sampleAt, cell, sample);
-        }
+      uint8_t* samples = doc.At(plane, asked.left, y);
+      if (doc.depth != 1) {
+        move(row, columnStep, samples, count);
+      } else if (direction_ == Direction::Read) {
+        ReadBitRow(row, samples, count);
+      } else {
+        WriteBitRow(row, samples, count);
       }
     }
   }
