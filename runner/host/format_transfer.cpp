@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "abi/results.h"
+#include "host/strided_rows.h"
 
 namespace standin {
 namespace {
@@ -11,67 +12,25 @@ namespace {
 constexpr int32_t kSixteenBitFileMaximum = 65535;
 constexpr int32_t kMaxSample16 = 32768;
 constexpr int32_t kUnitResolution = 0x10000;
-constexpr int kWidestUnrolledColumn = 4;  // samples a column: grey, grey and alpha, RGB, RGBA or CMYK
 
 Rect FromAbi(const abi::Rect16& r) { return {r.left, r.top, r.right, r.bottom}; }
 Rect FromAbi(const abi::Rect32& r) { return {r.left, r.top, r.right, r.bottom}; }
 
-// Samples move as unsigned words of their size, so floats keep their bits.
-template <class Word>
-Word Load(const uint8_t* at) {
-  Word value;
-  std::memcpy(&value, at, sizeof value);
-  return value;
-}
-
-template <class Word>
-void Store(uint8_t* at, Word value) {
-  std::memcpy(at, &value, sizeof value);
-}
-
-// One row of one plane between the format's cells (step bytes apart, in ascending order, as they may overlap) and
-// the document's samples. Rows of the common column widths get a fixed step, which the compiler unrolls.
-template <class Word, class Move>
-void EachCell(uint8_t* cells, int64_t step, uint8_t* samples, int32_t count, Move move) {
-  for (int32_t x = 0; x < count; ++x) move(cells + x * step, samples + x * int64_t(sizeof(Word)));
-}
-
-template <class Word, class Move>
-void MoveRow(uint8_t* cells, int64_t step, uint8_t* samples, int32_t count, Move move) {
-  constexpr auto kSize = int64_t(sizeof(Word));
-  if (step == kSize) return EachCell<Word>(cells, kSize, samples, count, move);
-  if (step == 2 * kSize) return EachCell<Word>(cells, 2 * kSize, samples, count, move);
-  if (step == 3 * kSize) return EachCell<Word>(cells, 3 * kSize, samples, count, move);
-  if (step == kWidestUnrolledColumn * kSize)
-    return EachCell<Word>(cells, kWidestUnrolledColumn * kSize, samples, count, move);
-  EachCell<Word>(cells, step, samples, count, move);
-}
-
 template <class Word>
 void ReadRow(uint8_t* cells, int64_t step, uint8_t* samples, int32_t count) {
-  if (step == int64_t(sizeof(Word))) {
-    std::memcpy(samples, cells, size_t(count) * sizeof(Word));
-    return;
-  }
-  MoveRow<Word>(cells, step, samples, count,
-                [](const uint8_t* cell, uint8_t* sample) { Store(sample, Load<Word>(cell)); });
+  strided::Gather<Word>(cells, step, samples, count);
 }
 
 template <class Word>
 void WriteRow(uint8_t* cells, int64_t step, uint8_t* samples, int32_t count) {
-  if (step == int64_t(sizeof(Word))) {
-    std::memcpy(cells, samples, size_t(count) * sizeof(Word));
-    return;
-  }
-  MoveRow<Word>(cells, step, samples, count,
-                [](uint8_t* cell, const uint8_t* sample) { Store(cell, Load<Word>(sample)); });
+  strided::Scatter<Word>(samples, cells, step, count);
 }
 
 // A 16-bit reader whose largest value is 65535.
 void ReadRescaledRow(uint8_t* cells, int64_t step, uint8_t* samples, int32_t count) {
-  MoveRow<uint16_t>(cells, step, samples, count, [](const uint8_t* cell, uint8_t* sample) {
-    const uint32_t v = Load<uint16_t>(cell);
-    Store(sample, uint16_t((v * kMaxSample16 + kSixteenBitFileMaximum / 2) / kSixteenBitFileMaximum));
+  strided::EachCell<uint16_t>(cells, step, samples, count, [](const uint8_t* cell, uint8_t* sample) {
+    const uint32_t v = strided::Load<uint16_t>(cell);
+    strided::Store(sample, uint16_t((v * kMaxSample16 + kSixteenBitFileMaximum / 2) / kSixteenBitFileMaximum));
   });
 }
 
