@@ -31,7 +31,7 @@ void RoundedSamples(const std::int32_t* sums, double divisor, std::uint8_t* out,
   // The taps sum to about the multiplier, so a sum over the divisor stays near 255 at most: it can be rounded before
   // it is clamped, which gives the same value without a branch.
   for (std::int32_t j = 0; j < count; ++j)
-    out[j] = static_cast<std::uint8_t>(std::min(static_cast<std::int32_t>(sums[j] / divisor + 0.5), kLargestSample));
+    out[j] = static_cast<std::uint8_t>(std::min(AddHalfAndTruncate(sums[j] / divisor), kLargestSample));
 }
 
 }  // namespace

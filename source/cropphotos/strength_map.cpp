@@ -106,7 +106,7 @@ void Strengths(std::int32_t planes, const TileGeometry& tile, std::int32_t b, Pi
       const double strength = std::sqrt(normalisation * twiceLargest);
       // Whatever the window, the normalisation keeps the strength under 1000, so it can be rounded before it is
       // clamped: the same value, without a branch.
-      out[x] = static_cast<std::uint8_t>(std::min(static_cast<std::int32_t>(strength + 0.5), kLargestStrength));
+      out[x] = static_cast<std::uint8_t>(std::min(AddHalfAndTruncate(strength), kLargestStrength));
     }
   }
 }
