@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "formats/openexr/exr_format.h"
 #include "formats/openexr/exr_streams.h"
+#include "formats/openexr/half_conversion.h"
 #include "framework/core/cpu/cpuinfo.h"
 
 // Pixels between the host and the library: the host exchanges one row at a time, the library takes and gives
@@ -80,12 +82,6 @@ constexpr std::int32_t kMattingTransparency = 1;
 float LimitRead(float v) {
   if (std::isnan(v) || v > kLargestHalf) return kLargestHalf;
   return v < -kLargestHalf ? -kLargestHalf : v;
-}
-
-// Writing: limited to the halves' range; NaN stays NaN.
-half ToHalf(float v) {
-  if (std::isnan(v)) return half(v);
-  return half(std::clamp(v, -kLargestHalf, kLargestHalf));
 }
 
 // 72 divided by the pixel aspect ratio, as a positive 16.16 value.
@@ -226,6 +222,9 @@ FormatResult WriteRows(OpenExrFormatState& state) {
   int alphaPlane = -1;
   if (planes == 5 && info != nullptr && (info->alphaMode == 3 || info->alphaMode == 4)) alphaPlane = info->alphaMode;
   if (planes == 4) alphaPlane = 3;
+  const std::uint16_t opaque = half(1.0f).bits();
+  const auto samples = static_cast<std::size_t>(planes * state.width);
+  std::vector<std::uint16_t> halves(samples);
   for (std::int32_t i = 0; i < state.height; ++i) {
     if (Aborted(record)) return kUserCancelled;
     ReportProgress(record, i, state.height);
@@ -233,12 +232,13 @@ FormatResult WriteRows(OpenExrFormatState& state) {
     if (FormatResult r = AdvanceState(record); r != kNoError) return r;
     const std::int32_t inBatch = i % batchRows;
     Imf::Rgba* row = state.rgbaRows + std::int64_t{inBatch} * state.width;
+    LimitedHalfBits(std::span(in, samples), halves);
     for (std::int32_t x = 0; x < state.width; ++x) {
-      const float* pixel = in + x * planes;
-      row[x].r = ToHalf(pixel[0]);
-      row[x].g = ToHalf(pixel[1]);
-      row[x].b = ToHalf(pixel[2]);
-      row[x].a = alphaPlane >= 0 ? ToHalf(pixel[alphaPlane]) : half(1.0f);
+      const std::uint16_t* pixel = halves.data() + x * planes;
+      row[x].r.setBits(pixel[0]);
+      row[x].g.setBits(pixel[1]);
+      row[x].b.setBits(pixel[2]);
+      row[x].a.setBits(alphaPlane >= 0 ? pixel[alphaPlane] : opaque);
     }
     if (inBatch + 1 == batchRows || i + 1 == state.height) WriteBatch(state, i - inBatch, inBatch + 1);
   }
