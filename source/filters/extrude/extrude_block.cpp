@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::uint32_t kMultiplier = 1103515245u;
 constexpr std::uint32_t kIncrement = 12345u;
-constexpr Tarvo::os::Fixed kPerspective = 0x1a000;  // 1.625
 constexpr std::int32_t kFull = 255;
 
 using Colour = std::array<std::int32_t, kExtrudeMaxPlanes>;
@@ -117,6 +116,30 @@ struct Face {
 
 CellPoint At(std::int32_t column, std::int32_t row) { return CellPoint{row, column}; }
 
+// Lays the cells that the faces were drawn into over the output, and clears their alpha for the next block (the
+// cells outside what was drawn have none).
+void LayCells(ExtrudeEngine& engine, const Buffer& out) {
+  const CellSpan& drawn = engine.faces.drawn;
+  const std::int32_t first = std::max(drawn.left, out.left - engine.boxLeft);
+  const std::int32_t end = std::min(drawn.right, out.left + out.columns - engine.boxLeft);
+  for (std::int32_t r = drawn.top; r < drawn.bottom; ++r) {
+    std::uint8_t* cells = engine.cells.data() + static_cast<std::int64_t>(r) * engine.boxWidth * kCellBytes;
+    const std::int32_t row = engine.boxTop + r;
+    if (row >= out.top && row < out.top + out.rows) {
+      for (std::int32_t col = first; col < end; ++col) {
+        const std::uint8_t* cell = cells + static_cast<std::int64_t>(col) * kCellBytes;
+        const std::int32_t a = cell[kCellAlpha];
+        if (a == 0) continue;
+        std::uint8_t* pixel = out.At(row, engine.boxLeft + col);
+        for (std::int32_t p = 0; p < engine.planes; ++p) {
+          pixel[p] = a == kFull ? cell[p] : static_cast<std::uint8_t>((cell[p] * a + pixel[p] * (kFull - a)) >> 8);
+        }
+      }
+    }
+    for (std::int32_t col = drawn.left; col < drawn.right; ++col) cells[col * kCellBytes + kCellAlpha] = 0;
+  }
+}
+
 }  // namespace
 
 void RenderExtrudeBlock(ExtrudeEngine& engine) {
@@ -129,11 +152,8 @@ void RenderExtrudeBlock(ExtrudeEngine& engine) {
 
   const Colour c = MeanColour(engine, in, x);
   const std::int32_t level = Level(engine, c);
-  const Tarvo::os::Fixed factor = Tarvo::os::FixMul(engine.depth * level, kPerspective) + Tarvo::os::kFixedOne;
-  auto project = [&](std::int32_t v, std::int32_t centre) {
-    return centre + static_cast<std::int32_t>(
-                        wide::FixMul(static_cast<std::int64_t>(v - centre) * Tarvo::os::kFixedOne, factor) >> 16);
-  };
+  const Tarvo::os::Fixed factor = ExtrudeFactor(engine.depth, level);
+  auto project = [&](std::int32_t v, std::int32_t centre) { return ExtrudeProject(v, centre, factor); };
 
   std::int32_t fl = 0, ft = 0, fr = 0, fb = 0, ax = 0, ay = 0;
   engine.boxTop = y, engine.boxLeft = x, engine.boxBottom = y + s, engine.boxRight = x + s;
@@ -185,7 +205,6 @@ void RenderExtrudeBlock(ExtrudeEngine& engine) {
   if (static_cast<std::int64_t>(engine.cells.size()) < cellCount * kCellBytes) {
     engine.cells.resize(static_cast<std::size_t>(cellCount * kCellBytes));
   }
-  for (std::int64_t i = 0; i < cellCount; ++i) engine.cells[static_cast<std::size_t>(i * kCellBytes + kCellAlpha)] = 0;
   PolygonCells& box = engine.faces;
   box.cells = engine.cells.data();
   box.top = engine.boxTop;
@@ -193,6 +212,7 @@ void RenderExtrudeBlock(ExtrudeEngine& engine) {
   box.width = engine.boxWidth;
   box.height = engine.boxHeight;
   box.planes = engine.planes;
+  box.drawn = {};
 
   std::vector<Face> faces;
   if (engine.pyramids) {
@@ -215,20 +235,7 @@ void RenderExtrudeBlock(ExtrudeEngine& engine) {
     if (const std::int16_t status = FillPolygonCells(face.points, box, face.colour)) engine.result = status;
   }
 
-  for (std::int32_t r = 0; r < engine.boxHeight; ++r) {
-    for (std::int32_t col = 0; col < engine.boxWidth; ++col) {
-      const std::int32_t row = engine.boxTop + r, column = engine.boxLeft + col;
-      if (!out.Holds(row, column)) continue;
-      const std::uint8_t* cell =
-          engine.cells.data() + (static_cast<std::int64_t>(r) * engine.boxWidth + col) * kCellBytes;
-      const std::int32_t a = cell[kCellAlpha];
-      if (a == 0) continue;
-      std::uint8_t* pixel = out.At(row, column);
-      for (std::int32_t p = 0; p < engine.planes; ++p) {
-        pixel[p] = a == kFull ? cell[p] : static_cast<std::uint8_t>((cell[p] * a + pixel[p] * (kFull - a)) >> 8);
-      }
-    }
-  }
+  LayCells(engine, out);
 }
 
 }  // namespace Project

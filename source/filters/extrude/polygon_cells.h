@@ -13,19 +13,28 @@ struct CellPoint {
   std::int32_t h;
 };
 
-// Bytes 0..3 the colour, one a plane; byte 4 the coverage of the polygon being drawn; byte 5 the alpha of
-// everything drawn since the box was cleared.
+// Bytes 0..3 the colour, one a plane; byte 4 the coverage that the polygon being drawn gives the cell itself (zero
+// between calls); byte 5 the alpha of everything drawn since the box was cleared.
 inline constexpr int kCellBytes = 6;
 inline constexpr int kCellCoverage = 4;
 inline constexpr int kCellAlpha = 5;
 
+// Rows and columns of the box, [top, bottom) x [left, right).
+struct CellSpan {
+  std::int32_t top = 0;
+  std::int32_t left = 0;
+  std::int32_t bottom = 0;
+  std::int32_t right = 0;
+};
+
 struct PolygonCells {
-  std::uint8_t* cells = nullptr;  // height rows of width cells
+  std::uint8_t* cells = nullptr;  // height rows of width cells, coverage bytes zero
   std::int32_t top = 0;           // the box's corner, in the vertices' coordinates
   std::int32_t left = 0;
   std::int32_t width = 0;
   std::int32_t height = 0;
   std::int32_t planes = 1;  // colour bytes used, at most 4
+  CellSpan drawn;           // grows to take in every cell given an alpha; the caller empties it with the box
 
   // The crossings of one edge, reused for every edge.
   struct Crossing {
@@ -34,6 +43,11 @@ struct PolygonCells {
   };
   std::vector<Crossing> crossings;
   std::vector<Crossing> columnCrossings;
+  // A row is complemented from a column to the polygon's right end; each row keeps the columns it was complemented
+  // from, in order, and the coverage of a cell is its own byte complemented once for each of them at or left of it.
+  std::vector<std::vector<std::int32_t>> complements;
+  std::vector<std::int32_t> complementedRows;
+  std::vector<std::int64_t> ownCoverage;  // the cells whose coverage byte was written
 };
 
 // Fills the polygon of `vertices` (moved into box coordinates in place) with `colour` (plane bytes, first plane in
