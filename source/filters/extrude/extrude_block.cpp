@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "filters/common/engine_result.h"
 #include "filters/common/wide_fixed.h"
@@ -53,34 +54,48 @@ Buffer OutputOf(const abi::FilterRecord& record) {
                 record.outColumnBytes};
 }
 
+// The offsets [first, end) of a run of `count` that keep both `from` + offset in [fromFirst, fromEnd) and `to` +
+// offset in [toFirst, toEnd).
+std::pair<std::int32_t, std::int32_t> Overlap(std::int32_t count, std::int32_t from, std::int32_t fromFirst,
+                                              std::int32_t fromEnd, std::int32_t to, std::int32_t toFirst,
+                                              std::int32_t toEnd) {
+  const std::int32_t first = std::max({0, fromFirst - from, toFirst - to});
+  const std::int32_t end = std::min({count, fromEnd - from, toEnd - to});
+  return {first, std::max(first, end)};
+}
+
 // Copies a square of the input to a place in the output, pixel by pixel: what lies before either buffer's first
 // row or column is passed over, and the copy stops at either buffer's end.
 void CopyBlock(const ExtrudeEngine& engine, const Buffer& in, const Buffer& out, std::int32_t fromRow,
                std::int32_t fromColumn, std::int32_t toRow, std::int32_t toColumn, std::int32_t rows,
                std::int32_t columns) {
-  for (std::int32_t r = 0; r < rows; ++r) {
-    for (std::int32_t c = 0; c < columns; ++c) {
-      const std::int32_t sr = fromRow + r, sc = fromColumn + c, dr = toRow + r, dc = toColumn + c;
-      if (!in.Holds(sr, sc) || !out.Holds(dr, dc)) continue;
-      std::copy_n(in.At(sr, sc), engine.planes, out.At(dr, dc));
+  const auto [firstRow, endRow] = Overlap(rows, fromRow, in.top, in.top + in.rows, toRow, out.top, out.top + out.rows);
+  const auto [firstColumn, endColumn] =
+      Overlap(columns, fromColumn, in.left, in.left + in.columns, toColumn, out.left, out.left + out.columns);
+  for (std::int32_t r = firstRow; r < endRow; ++r) {
+    const std::uint8_t* source = in.At(fromRow + r, fromColumn + firstColumn);
+    std::uint8_t* target = out.At(toRow + r, toColumn + firstColumn);
+    for (std::int32_t c = firstColumn; c < endColumn; ++c) {
+      std::copy_n(source, engine.planes, target);
+      source += in.columnBytes;
+      target += out.columnBytes;
     }
   }
 }
 
 Colour MeanColour(const ExtrudeEngine& engine, const Buffer& in, std::int32_t x) {
   Colour mean{};
-  const std::int32_t first = std::max(x, 0), end = std::min(x + engine.size, engine.width);
+  const std::int32_t first = std::max({x, 0, in.left});
+  const std::int32_t end = std::min({x + engine.size, engine.width, in.left + in.columns});
+  if (first >= end || in.rows <= 0) return mean;
   std::array<std::int64_t, kExtrudeMaxPlanes> sums{};
-  std::int64_t count = 0;
   for (std::int32_t row = in.top; row < in.top + in.rows; ++row) {
-    for (std::int32_t column = first; column < end; ++column) {
-      if (!in.Holds(row, column)) continue;
-      const std::uint8_t* pixel = in.At(row, column);
+    const std::uint8_t* pixel = in.At(row, first);
+    for (std::int32_t column = first; column < end; ++column, pixel += in.columnBytes) {
       for (std::int32_t p = 0; p < engine.planes; ++p) sums[static_cast<std::size_t>(p)] += pixel[p];
-      ++count;
     }
   }
-  if (count == 0) return mean;
+  const std::int64_t count = static_cast<std::int64_t>(end - first) * in.rows;
   for (std::int32_t p = 0; p < engine.planes; ++p) {
     mean[static_cast<std::size_t>(p)] = static_cast<std::int32_t>(sums[static_cast<std::size_t>(p)] / count);
   }
@@ -119,14 +134,15 @@ CellPoint At(std::int32_t column, std::int32_t row) { return CellPoint{row, colu
 // Lays the cells that the faces were drawn into over the output, and clears their alpha for the next block (the
 // cells outside what was drawn have none).
 void LayCells(ExtrudeEngine& engine, const Buffer& out) {
-  const CellSpan& drawn = engine.faces.drawn;
-  const std::int32_t first = std::max(drawn.left, out.left - engine.boxLeft);
-  const std::int32_t end = std::min(drawn.right, out.left + out.columns - engine.boxLeft);
-  for (std::int32_t r = drawn.top; r < drawn.bottom; ++r) {
+  PolygonCells& box = engine.faces;
+  const std::int32_t outLeft = out.left - engine.boxLeft, outRight = out.left + out.columns - engine.boxLeft;
+  for (std::int32_t r = box.drawn.top; r < box.drawn.bottom; ++r) {
+    CellRow& drawn = box.drawnRows[static_cast<std::size_t>(r)];
+    if (drawn.left >= drawn.right) continue;
     std::uint8_t* cells = engine.cells.data() + static_cast<std::int64_t>(r) * engine.boxWidth * kCellBytes;
     const std::int32_t row = engine.boxTop + r;
     if (row >= out.top && row < out.top + out.rows) {
-      for (std::int32_t col = first; col < end; ++col) {
+      for (std::int32_t col = std::max(drawn.left, outLeft); col < std::min(drawn.right, outRight); ++col) {
         const std::uint8_t* cell = cells + static_cast<std::int64_t>(col) * kCellBytes;
         const std::int32_t a = cell[kCellAlpha];
         if (a == 0) continue;
@@ -137,6 +153,7 @@ void LayCells(ExtrudeEngine& engine, const Buffer& out) {
       }
     }
     for (std::int32_t col = drawn.left; col < drawn.right; ++col) cells[col * kCellBytes + kCellAlpha] = 0;
+    drawn = {};
   }
 }
 

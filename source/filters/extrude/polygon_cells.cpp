@@ -14,6 +14,11 @@ namespace {
 
 using Crossing = PolygonCells::Crossing;
 
+// Rows and columns of the box, [top, bottom) x [left, right).
+struct Area {
+  std::int32_t top, left, bottom, right;
+};
+
 constexpr std::int32_t kOne = Tarvo::os::kFixedOne;
 constexpr std::int32_t kFraction = kOne - 1;
 constexpr std::int32_t kSnap = 130;  // a row crossing this close to a column border lies on it
@@ -189,36 +194,43 @@ void Lay(std::uint8_t* cell, std::int32_t n, std::uint32_t colour, std::int32_t 
   }
 }
 
+// Takes a run of laid columns into the row's drawn span.
+void Drawn(PolygonCells& box, std::int32_t row, std::int32_t from, std::int32_t to) {
+  CellRow& drawn = box.drawnRows[static_cast<std::size_t>(row)];
+  drawn.left = std::min(drawn.left, from);
+  drawn.right = std::max(drawn.right, to);
+}
+
 // Lays the polygon into the cells of `area`: the runs that an odd number of complements reach have 255 less the
 // cells' own bytes, the others their own bytes, which only the cells that edges crossed have. Leaves the coverage
 // bytes and the notes zero for the next polygon.
-void Compose(PolygonCells& box, const CellSpan& area, std::uint32_t colour) {
+void Compose(PolygonCells& box, const Area& area, std::uint32_t colour) {
   auto cell = [&](std::int64_t index) { return box.cells + index * kCellBytes; };
-  auto inside = [&](std::int32_t row, std::int32_t column) {
-    return row >= area.top && row < area.bottom && column >= area.left && column < area.right;
-  };
   for (const std::int32_t row : box.complementedRows) {
     auto& starts = box.complements[static_cast<std::size_t>(row)];
     std::sort(starts.begin(), starts.end());
     if (row < area.top || row >= area.bottom) continue;
+    const std::int64_t rowStart = static_cast<std::int64_t>(row) * box.width;
     for (std::size_t i = 0; i < starts.size(); i += 2) {
       const std::int32_t from = std::max(starts[i], area.left);
       const std::int32_t to = i + 1 < starts.size() ? std::min(starts[i + 1], area.right) : area.right;
-      const std::int64_t rowStart = static_cast<std::int64_t>(row) * box.width;
+      if (from >= to) continue;
       for (std::int32_t c = from; c < to; ++c) {
         std::uint8_t* covered = cell(rowStart + c);
         Lay(covered, kFull - covered[kCellCoverage], colour, box.planes);
       }
+      Drawn(box, row, from, to);
     }
   }
-  std::sort(box.ownCoverage.begin(), box.ownCoverage.end());
-  box.ownCoverage.erase(std::unique(box.ownCoverage.begin(), box.ownCoverage.end()), box.ownCoverage.end());
+  // A cell crossed twice is listed twice; the first visit takes its byte and leaves it zero.
   for (const std::int64_t index : box.ownCoverage) {
-    const auto row = static_cast<std::int32_t>(index / box.width),
-               column = static_cast<std::int32_t>(index % box.width);
+    const auto row = static_cast<std::int32_t>(index / box.width);
+    const auto column = static_cast<std::int32_t>(index % box.width);
     std::uint8_t* crossed = cell(index);
-    if (inside(row, column) && !Complemented(box, row, column, area.right)) {
+    const bool inside = row >= area.top && row < area.bottom && column >= area.left && column < area.right;
+    if (inside && crossed[kCellCoverage] != 0 && !Complemented(box, row, column, area.right)) {
       Lay(crossed, crossed[kCellCoverage], colour, box.planes);
+      Drawn(box, row, column, column + 1);
     }
     crossed[kCellCoverage] = 0;
   }
@@ -236,6 +248,9 @@ std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& bo
     if (box.columnCrossings.capacity() < capacity) box.columnCrossings.reserve(capacity);
     if (box.complements.size() < static_cast<std::size_t>(box.height)) {
       box.complements.resize(static_cast<std::size_t>(box.height));
+    }
+    if (box.drawnRows.size() < static_cast<std::size_t>(box.height)) {
+      box.drawnRows.resize(static_cast<std::size_t>(box.height));
     }
     if (box.ownCoverage.capacity() < 2 * capacity) box.ownCoverage.reserve(2 * capacity);
   } catch (const std::bad_alloc&) {
@@ -268,13 +283,12 @@ std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& bo
     DrawEdge(box, upper.h, upper.v, lower.h, lower.v, maxX);
   }
 
-  const CellSpan area{std::max(minY, 0), std::max(minX, 0), std::min(maxY, box.height), std::min(maxX, box.width)};
+  const Area area{std::max(minY, 0), std::max(minX, 0), std::min(maxY, box.height), std::min(maxX, box.width)};
   Compose(box, area, colour);
   if (area.top < area.bottom && area.left < area.right) {
-    const bool first = box.drawn.top >= box.drawn.bottom || box.drawn.left >= box.drawn.right;
-    box.drawn = first ? area
-                      : CellSpan{std::min(box.drawn.top, area.top), std::min(box.drawn.left, area.left),
-                                 std::max(box.drawn.bottom, area.bottom), std::max(box.drawn.right, area.right)};
+    const bool first = box.drawn.top >= box.drawn.bottom;
+    box.drawn.top = first ? area.top : std::min(box.drawn.top, area.top);
+    box.drawn.bottom = first ? area.bottom : std::max(box.drawn.bottom, area.bottom);
   }
   return kResultOk;
 }

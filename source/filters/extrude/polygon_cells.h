@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Project {
@@ -19,12 +20,16 @@ inline constexpr int kCellBytes = 6;
 inline constexpr int kCellCoverage = 4;
 inline constexpr int kCellAlpha = 5;
 
-// Rows and columns of the box, [top, bottom) x [left, right).
+// Rows of the box, [top, bottom).
 struct CellSpan {
   std::int32_t top = 0;
-  std::int32_t left = 0;
   std::int32_t bottom = 0;
-  std::int32_t right = 0;
+};
+
+// Columns of a row of the box, [left, right); empty when left >= right.
+struct CellRow {
+  std::int32_t left = std::numeric_limits<std::int32_t>::max();
+  std::int32_t right = std::numeric_limits<std::int32_t>::min();
 };
 
 struct PolygonCells {
@@ -34,7 +39,10 @@ struct PolygonCells {
   std::int32_t width = 0;
   std::int32_t height = 0;
   std::int32_t planes = 1;  // colour bytes used, at most 4
-  CellSpan drawn;           // grows to take in every cell given an alpha; the caller empties it with the box
+  // The rows, and the columns of each row, that hold every cell given an alpha; they grow with each polygon, and
+  // the caller empties them when it clears the alpha.
+  CellSpan drawn;
+  std::vector<CellRow> drawnRows;
 
   // The crossings of one edge, reused for every edge.
   struct Crossing {
