@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "host/interpolation.h"
+#include "host/interpolation_vector.h"
 
 namespace standin::interpolation {
 
@@ -93,6 +94,58 @@ inline int64_t FinePosition(int64_t position) { return (position + 127) >> 8; } 
 inline int64_t Whole(int64_t fine) { return fine >> kFractionBits; }
 inline int Fraction(int64_t fine) { return int(fine & (kFractionSteps - 1)); }
 
+// Where a bicubic point takes its taps: byte offsets of four rows and four columns from the source's first sample,
+// and the weights of each. The 1-D form leaves the rows at 0 and uses the horizontal weights only.
+struct CubicFootprint {
+  int64_t rows[kCubicTaps] = {}, columns[kCubicTaps] = {};
+  const double* wy = nullptr;
+  const double* wx = nullptr;
+};
+
+template <class Coord>
+CubicFootprint CubicPoint2D(const Axis& vertical, const Axis& horizontal, const Coord* point) {
+  CubicFootprint footprint;
+  const int64_t fy = FinePosition(point[0]), fx = FinePosition(point[1]);
+  vertical.Offsets<kCubicTaps>(Whole(fy) - 1, footprint.rows);
+  horizontal.Offsets<kCubicTaps>(Whole(fx) - 1, footprint.columns);
+  footprint.wy = kCubic.weights[Fraction(fy)].data();
+  footprint.wx = kCubic.weights[Fraction(fx)].data();
+  return footprint;
+}
+
+template <class Coord>
+CubicFootprint CubicPoint1D(const Axis& horizontal, const Coord* point) {
+  CubicFootprint footprint;
+  const int64_t fx = FinePosition(point[0]);
+  horizontal.Offsets<kCubicTaps>(Whole(fx) - 1, footprint.columns);
+  footprint.wx = kCubic.weights[Fraction(fx)].data();
+  return footprint;
+}
+
+// One output row of a request: its points' coordinates, its first output sample and the source it reads (the 2-D
+// form starts from the source's first sample, the 1-D form from the source row of the same index).
+template <class Coord>
+struct OutputRow {
+  const uint8_t* source;
+  const Coord* points;
+  uint8_t* out;
+};
+
+template <class Coord, int kPerPoint>
+OutputRow<Coord> RowOf(const InterpolationJob& job, int64_t columns, int64_t r) {
+  return {job.source.data + (kPerPoint == 1 ? r * job.source.rowBytes : 0),
+          static_cast<const Coord*>(job.coordinates) + r * columns * kPerPoint,
+          job.destination.data + r * job.destination.rowBytes};
+}
+
+// The axes of a request's source, in bytes.
+inline Axis VerticalAxis(const InterpolationJob& job) {
+  return {job.source.top, int64_t(job.source.bottom) - 1, job.source.rowBytes};
+}
+inline Axis HorizontalAxis(const InterpolationJob& job) {
+  return {job.source.left, int64_t(job.source.right) - 1, job.source.columnBytes};
+}
+
 // The planes [first, first + count) of one output point, count at most kWidth. Lanes past count are worked on zeros
 // and dropped.
 template <class T, int kWidth>
@@ -106,22 +159,22 @@ struct Lanes {
   }
   void Store(int lane, double value) const { Sample<T>::Store(out + (first + lane) * int64_t(sizeof(T)), value); }
 
-  void Bicubic(const int64_t* rows, const int64_t* columns, const double* wy, const double* wx) const {
+  void Bicubic(const CubicFootprint& at) const {
     double sum[kWidth] = {};
     for (int i = 0; i < kCubicTaps; ++i) {
       double row[kWidth] = {};
       for (int j = 0; j < kCubicTaps; ++j) {
-        for (int lane = 0; lane < kWidth; ++lane) row[lane] += wx[j] * Tap(rows[i] + columns[j], lane);
+        for (int lane = 0; lane < kWidth; ++lane) row[lane] += at.wx[j] * Tap(at.rows[i] + at.columns[j], lane);
       }
-      for (int lane = 0; lane < kWidth; ++lane) sum[lane] += wy[i] * row[lane];
+      for (int lane = 0; lane < kWidth; ++lane) sum[lane] += at.wy[i] * row[lane];
     }
     for (int lane = 0; lane < count; ++lane) Store(lane, sum[lane]);
   }
 
-  void CubicRow(int64_t row, const int64_t* columns, const double* wx) const {
+  void CubicRow(const CubicFootprint& at) const {
     double sum[kWidth] = {};
     for (int j = 0; j < kCubicTaps; ++j) {
-      for (int lane = 0; lane < kWidth; ++lane) sum[lane] += wx[j] * Tap(row + columns[j], lane);
+      for (int lane = 0; lane < kWidth; ++lane) sum[lane] += at.wx[j] * Tap(at.columns[j], lane);
     }
     for (int lane = 0; lane < count; ++lane) Store(lane, sum[lane]);
   }
@@ -158,8 +211,8 @@ class Resampler {
  public:
   explicit Resampler(const InterpolationJob& job)
       : job_(job),
-        vertical_{job.source.top, int64_t(job.source.bottom) - 1, job.source.rowBytes},
-        horizontal_{job.source.left, int64_t(job.source.right) - 1, job.source.columnBytes},
+        vertical_(VerticalAxis(job)),
+        horizontal_(HorizontalAxis(job)),
         columns_(int64_t(job.destination.right) - job.destination.left),
         planes_(kPlanes == kAnyPlanes ? job.destination.planes : kPlanes) {}
 
@@ -172,6 +225,12 @@ class Resampler {
         return job_.twoDimensional ? Walk<&Resampler::Bilinear2D, 2>(firstRow, endRow)
                                    : Walk<&Resampler::Bilinear1D, 1>(firstRow, endRow);
       case InterpolationMethod::Bicubic:
+        if constexpr (kPlanes == 3 || kPlanes == 4) {
+          if (VectorUnitInUse()) {
+            return job_.twoDimensional ? VectorRows<T, Coord, kPlanes>::Bicubic2D(job_, firstRow, endRow)
+                                       : VectorRows<T, Coord, kPlanes>::Bicubic1D(job_, firstRow, endRow);
+          }
+        }
         return job_.twoDimensional ? Walk<&Resampler::Bicubic2D, 2>(firstRow, endRow)
                                    : Walk<&Resampler::Bicubic1D, 1>(firstRow, endRow);
     }
@@ -228,21 +287,12 @@ class Resampler {
   }
 
   void Bicubic2D(const uint8_t* source, const Coord* point, uint8_t* out) const {
-    const int64_t fy = FinePosition(point[0]), fx = FinePosition(point[1]);
-    int64_t rows[kCubicTaps], columns[kCubicTaps];
-    vertical_.Offsets<kCubicTaps>(Whole(fy) - 1, rows);
-    horizontal_.Offsets<kCubicTaps>(Whole(fx) - 1, columns);
-    const double* wy = kCubic.weights[Fraction(fy)].data();
-    const double* wx = kCubic.weights[Fraction(fx)].data();
-    ForEachLaneGroup<T, kPlanes>(source, out, planes_,
-                                 [&](const auto& lanes) { lanes.Bicubic(rows, columns, wy, wx); });
+    const CubicFootprint at = CubicPoint2D(vertical_, horizontal_, point);
+    ForEachLaneGroup<T, kPlanes>(source, out, planes_, [&at](const auto& lanes) { lanes.Bicubic(at); });
   }
   void Bicubic1D(const uint8_t* row, const Coord* point, uint8_t* out) const {
-    const int64_t fx = FinePosition(point[0]);
-    int64_t columns[kCubicTaps];
-    horizontal_.Offsets<kCubicTaps>(Whole(fx) - 1, columns);
-    const double* wx = kCubic.weights[Fraction(fx)].data();
-    ForEachLaneGroup<T, kPlanes>(row, out, planes_, [&](const auto& lanes) { lanes.CubicRow(0, columns, wx); });
+    const CubicFootprint at = CubicPoint1D(horizontal_, point);
+    ForEachLaneGroup<T, kPlanes>(row, out, planes_, [&at](const auto& lanes) { lanes.CubicRow(at); });
   }
 
   const InterpolationJob& job_;

@@ -1,5 +1,5 @@
-// The interpolation's specialised loops (by sample size, plane count, coordinate width and form) against a plain
-// loop that clamps every tap and sums every plane on its own, compared byte for byte.
+// The interpolation's specialised loops (by sample size, plane count, coordinate width and form), scalar and vector,
+// against a plain loop that clamps every tap and sums every plane on its own, compared byte for byte.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/interpolation.h"
+#include "host/interpolation_vector.h"
 
 namespace standin {
 namespace {
@@ -118,8 +119,26 @@ class PathCase {
     for (auto& p : positions1D_) p = Position(random, source.columns);
   }
 
-  // Interpolates with the editor's service and with the plain loop; answers whether the bytes agree.
+  // Interpolates with the editor's service, with and without the vector unit, and with the plain loop; answers
+  // whether the bytes agree.
   ::testing::AssertionResult Agree(InterpolationMethod method, bool twoD, CoordinateWidth width) const {
+    const bool vector = interpolation::VectorUnitInUse();
+    for (bool useVector : {false, true}) {
+      interpolation::UseVectorUnit(useVector);
+      auto agree = AgreeOnce(method, twoD, width);
+      if (!agree) {
+        interpolation::UseVectorUnit(vector);
+        return agree << (useVector ? " with" : " without") << " the vector unit";
+      }
+    }
+    interpolation::UseVectorUnit(vector);
+    return ::testing::AssertionSuccess();
+  }
+
+  static constexpr int32_t kTop = -7, kLeft = 11;
+
+ private:
+  ::testing::AssertionResult AgreeOnce(InterpolationMethod method, bool twoD, CoordinateWidth width) const {
     std::vector<uint8_t> ours(size_t(targetRowBytes_) * target_.rows, 0xA5), plain = ours;
     const auto& positions = twoD ? positions2D_ : positions1D_;
     std::vector<int32_t> narrow(positions.begin(), positions.end());
@@ -150,9 +169,6 @@ class PathCase {
     return ::testing::AssertionFailure() << "first difference at byte " << at << " of " << ours.size();
   }
 
-  static constexpr int32_t kTop = -7, kLeft = 11;
-
- private:
   void Fill(uint8_t* at, std::mt19937& random) const {
     if (sampleBytes_ == 1) {
       *at = uint8_t(random());
