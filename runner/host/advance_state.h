@@ -4,12 +4,34 @@
 // commits included), the mask from the selection. A buffer whose request has not changed is kept as it is.
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "host/document.h"
 #include "host/record_bytes.h"
 
 namespace standin {
+
+// Delivered samples: the fill writes every byte, so the memory is taken without clearing it first.
+template <class T>
+struct UnclearedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UnclearedAllocator<U>;
+  };
+  UnclearedAllocator() = default;
+  template <class U>
+  UnclearedAllocator(const UnclearedAllocator<U>&) {}
+  template <class U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+};
 
 class AdvanceState {
  public:
@@ -41,7 +63,7 @@ class AdvanceState {
     int64_t rowBytes = 0;
     int planes = 0;
     int32_t step = 1;  // every step-th pixel
-    std::vector<uint8_t> buffer;
+    std::vector<uint8_t, UnclearedAllocator<uint8_t>> buffer;
   };
 
   Request ReadRequest(Stream stream) const;

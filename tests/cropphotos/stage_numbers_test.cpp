@@ -68,6 +68,14 @@ TEST(StrengthMap, KernelsMatchTheWorkedTaps) {
     EXPECT_EQ(k.smoothing, c.smoothing) << "window " << c.window;
     EXPECT_EQ(k.derivative, c.derivative) << "window " << c.window;
   }
+  // The map folds the taps about the centre, so every window the context gives must keep the symmetry.
+  for (int window = 1; window <= 10; ++window) {
+    const cp::StrengthKernels k = cp::MakeStrengthKernels(window);
+    for (int i = 0; i <= 2 * window; ++i) {
+      EXPECT_EQ(k.smoothing[i], k.smoothing[2 * window - i]) << "window " << window << ", tap " << i;
+      EXPECT_EQ(k.derivative[i], -k.derivative[2 * window - i]) << "window " << window << ", tap " << i;
+    }
+  }
 }
 
 TEST(StrengthMap, StepResponseInEveryDirectionAndAcrossTiles) {

@@ -83,15 +83,46 @@ struct SampleTraits<float> {
   static float Average(Sum sum, std::int32_t n) { return sum * (1.0f / static_cast<float>(n)); }
 };
 
+// The loops over the planes are compiled for the common counts (grey; RGB and Lab; CMYK), so that the compiler
+// unrolls them and keeps the sums in registers; 0 takes the count from the engine.
+template <int kPlanes>
+std::int32_t PlanesOf(const RadialBlurEngine& engine) {
+  if constexpr (kPlanes > 0) {
+    return kPlanes;
+  } else {
+    return engine.planes;
+  }
+}
+
+// One pixel's sum for each plane: on the stack for a count known when compiling, else on the heap, made once.
+template <class Sum, int kPlanes>
+class PlaneSums {
+ public:
+  explicit PlaneSums(std::int32_t planes) {
+    if constexpr (kPlanes == 0) heap_.resize(static_cast<std::size_t>(planes));
+  }
+  Sum* data() {
+    if constexpr (kPlanes > 0) {
+      return fixed_;
+    } else {
+      return heap_.data();
+    }
+  }
+
+ private:
+  Sum fixed_[kPlanes > 0 ? kPlanes : 1]{};
+  std::vector<Sum> heap_;
+};
+
 }  // namespace
 
 // Adds the bilinear value of every plane at each of `count` 16.16 positions, inside the sampled area, to the
 // plane's sum. The input's planes are interleaved.
-template <class Sample>
+template <class Sample, int kPlanes = 0>
 void RadialBlurSampleBilinear(const RadialBlurEngine& engine, typename SampleTraits<Sample>::Sum* sums,
                               std::int32_t count, const Tarvo::os::Fixed* xs, const Tarvo::os::Fixed* ys,
                               const Sample* input, std::int32_t inRowBytes) {
-  const std::int32_t planes = engine.planes;
+  const std::int32_t planes = PlanesOf<kPlanes>(engine);
   const std::int32_t row = inRowBytes / static_cast<std::int32_t>(sizeof(Sample));
   for (std::int32_t j = 0; j < count; ++j) {
     const Sample* pixel =
@@ -106,7 +137,7 @@ namespace {
 
 std::int32_t PhaseIndex(std::int32_t phase) { return (phase + kPhaseRound) >> 16; }
 
-template <class Sample, RadialBlurMethod kMethod>
+template <class Sample, RadialBlurMethod kMethod, int kPlanes>
 void RenderRows(Band& band, std::int32_t index, std::int32_t count) {
   using Traits = SampleTraits<Sample>;
   using Sum = typename Traits::Sum;
@@ -118,10 +149,11 @@ void RenderRows(Band& band, std::int32_t index, std::int32_t count) {
   ParkMillerStream draws(ParkMillerJump(band.generatorStart, before));
   std::uint32_t jitterCounter = band.jitterStart + static_cast<std::uint32_t>(before);
 
-  const std::int32_t planes = engine.planes;
+  const std::int32_t planes = PlanesOf<kPlanes>(engine);
   const std::int32_t column = planes;  // in samples
   const auto* input = reinterpret_cast<const Sample*>(band.input);
-  std::vector<Sum> sums(static_cast<std::size_t>(planes));
+  PlaneSums<Sum, kPlanes> planeSums(planes);
+  Sum* const sums = planeSums.data();
   Tarvo::os::Fixed xs[kSampleGroup], ys[kSampleGroup];
   std::uint32_t nextTick = band.startTick + kProgressTicks;
   const abi::FilterRecord& record = *engine.record;
@@ -150,7 +182,7 @@ void RenderRows(Band& band, std::int32_t index, std::int32_t count) {
       const std::int32_t step = engine.steps[i];
       const float dx =
           static_cast<float>(static_cast<std::int64_t>(engine.centreX16) - static_cast<std::int64_t>(x) * 65536);
-      std::fill(sums.begin(), sums.end(), Sum{});
+      std::fill(sums, sums + planes, Sum{});
       const std::int32_t origin = start << 16;
       for (std::int32_t group = 0; group < n; group += kSampleGroup) {
         const std::int32_t size = std::min(kSampleGroup, n - group);
@@ -176,10 +208,28 @@ void RenderRows(Band& band, std::int32_t index, std::int32_t count) {
           xs[g] = static_cast<Tarvo::os::Fixed>(std::clamp<std::int64_t>(sx, 0, engine.limitX));
           ys[g] = static_cast<Tarvo::os::Fixed>(std::clamp<std::int64_t>(sy, 0, engine.limitY));
         }
-        RadialBlurSampleBilinear(engine, sums.data(), size, xs, ys, input, band.inRowBytes);
+        RadialBlurSampleBilinear<Sample, kPlanes>(engine, sums, size, xs, ys, input, band.inRowBytes);
       }
-      for (std::int32_t p = 0; p < planes; ++p) out[p] = Traits::Average(sums[static_cast<std::size_t>(p)], n);
+      for (std::int32_t p = 0; p < planes; ++p) out[p] = Traits::Average(sums[p], n);
     }
+  }
+}
+
+template <class Sample, RadialBlurMethod kMethod>
+void RenderRowsOfPlanes(Band& band, std::int32_t index, std::int32_t count) {
+  switch (band.engine->planes) {
+    case 1:
+      RenderRows<Sample, kMethod, 1>(band, index, count);
+      break;
+    case 3:
+      RenderRows<Sample, kMethod, 3>(band, index, count);
+      break;
+    case 4:
+      RenderRows<Sample, kMethod, 4>(band, index, count);
+      break;
+    default:
+      RenderRows<Sample, kMethod, 0>(band, index, count);
+      break;
   }
 }
 
@@ -190,9 +240,9 @@ template <class Sample>
 void RadialBlurRenderRows(void* context, std::int32_t index, std::int32_t count) {
   auto& band = *static_cast<Band*>(context);
   if (band.engine->method == RadialBlurMethod::Zoom) {
-    RenderRows<Sample, RadialBlurMethod::Zoom>(band, index, count);
+    RenderRowsOfPlanes<Sample, RadialBlurMethod::Zoom>(band, index, count);
   } else {
-    RenderRows<Sample, RadialBlurMethod::Spin>(band, index, count);
+    RenderRowsOfPlanes<Sample, RadialBlurMethod::Spin>(band, index, count);
   }
 }
 

@@ -268,7 +268,8 @@ void TargaReadContinue(TargaFormatState& state) {
   }
   const std::int32_t rows = record.rows;
   const bool indexed = record.imageMode == static_cast<std::int16_t>(ImageMode::Indexed);
-  const bool direct = !state.rle && !state.rightToLeft && !indexed && state.pixelDepth != 16;
+  // Rows whose host bytes are the file's bytes go straight into their place.
+  const bool asStored = !state.rightToLeft && !indexed && state.pixelDepth != 16;
   const auto hostRowBytes = static_cast<std::size_t>(record.rowBytes);
   std::vector<std::uint8_t> stored(static_cast<std::size_t>(state.fileRowBytes));
   ImageBytes in{*state.stream, state.remaining};
@@ -292,8 +293,9 @@ void TargaReadContinue(TargaFormatState& state) {
       const std::int32_t place = state.bottomUp ? n - 1 - i : i;
       std::span<std::uint8_t> row(state.chunkBuffer.address + hostRowBytes * static_cast<std::size_t>(place),
                                   hostRowBytes);
-      if (direct) {
-        state.result = in.Take(row.first(stored.size()));
+      if (asStored) {
+        const std::span<std::uint8_t> place = row.first(stored.size());
+        state.result = state.rle ? state.decoder->DecodeRow(in, place) : in.Take(place);
       } else {
         state.result = state.rle ? state.decoder->DecodeRow(in, stored) : in.Take(stored);
         if (state.result == kNoError) {

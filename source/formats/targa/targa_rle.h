@@ -34,7 +34,12 @@ class TargaRleDecoder {
       std::uint8_t* at = buffer_.data() + fill_;
       if (run) {
         if (FormatResult r = in.Take(std::span(at, bytesPerPixel_)); r != kNoError) return r;
-        for (std::size_t p = 1; p < pixels; ++p) std::copy_n(at, bytesPerPixel_, at + p * bytesPerPixel_);
+        // The pixels already in place are copied on after themselves, doubling the run at each step.
+        for (std::size_t done = bytesPerPixel_; done < bytes;) {
+          const std::size_t copied = std::min(done, bytes - done);
+          std::copy_n(at, copied, at + done);
+          done += copied;
+        }
       } else {
         if (FormatResult r = in.Take(std::span(at, bytes)); r != kNoError) return r;
       }
