@@ -77,16 +77,21 @@ struct Axis {
 
   int64_t Offset(int64_t index) const { return (std::clamp(index, first, last) - first) * stride; }
 
-  // Byte offsets of kTaps neighbours from index on, clamped only when they cross an edge.
+  // Byte offsets of kTaps neighbours from index on, clamped only when they cross an edge; answers whether all were
+  // inside (and so one stride apart).
   template <int kTaps>
-  void Offsets(int64_t index, int64_t* offsets) const {
+  bool Offsets(int64_t index, int64_t* offsets) const {
     if (index >= first && index + kTaps - 1 <= last) {
       const int64_t base = (index - first) * stride;
       for (int k = 0; k < kTaps; ++k) offsets[k] = base + k * stride;
-    } else {
-      for (int k = 0; k < kTaps; ++k) offsets[k] = Offset(index + k);
+      return true;
     }
+    for (int k = 0; k < kTaps; ++k) offsets[k] = Offset(index + k);
+    return false;
   }
+
+  // Bytes from the first pixel to the end of the last.
+  int64_t Span(int64_t sampleBytes) const { return (last - first) * stride + sampleBytes; }
 };
 
 inline int64_t NearestIndex(int64_t position) { return (position + 0x7FFF) >> 16; }
@@ -100,6 +105,7 @@ struct CubicFootprint {
   int64_t rows[kCubicTaps] = {}, columns[kCubicTaps] = {};
   const double* wy = nullptr;
   const double* wx = nullptr;
+  bool columnsInside = false;  // the columns are neighbours, none clamped
 };
 
 template <class Coord>
@@ -107,7 +113,7 @@ CubicFootprint CubicPoint2D(const Axis& vertical, const Axis& horizontal, const 
   CubicFootprint footprint;
   const int64_t fy = FinePosition(point[0]), fx = FinePosition(point[1]);
   vertical.Offsets<kCubicTaps>(Whole(fy) - 1, footprint.rows);
-  horizontal.Offsets<kCubicTaps>(Whole(fx) - 1, footprint.columns);
+  footprint.columnsInside = horizontal.Offsets<kCubicTaps>(Whole(fx) - 1, footprint.columns);
   footprint.wy = kCubic.weights[Fraction(fy)].data();
   footprint.wx = kCubic.weights[Fraction(fx)].data();
   return footprint;
@@ -117,7 +123,7 @@ template <class Coord>
 CubicFootprint CubicPoint1D(const Axis& horizontal, const Coord* point) {
   CubicFootprint footprint;
   const int64_t fx = FinePosition(point[0]);
-  horizontal.Offsets<kCubicTaps>(Whole(fx) - 1, footprint.columns);
+  footprint.columnsInside = horizontal.Offsets<kCubicTaps>(Whole(fx) - 1, footprint.columns);
   footprint.wx = kCubic.weights[Fraction(fx)].data();
   return footprint;
 }

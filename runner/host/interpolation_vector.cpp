@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <type_traits>
 
 #include "host/interpolation_resample.h"
 
@@ -97,21 +98,52 @@ struct VectorSample<float> {
   }
 };
 
-template <class T, int kPlanes>
-__m256d CubicLine(const uint8_t* line, const CubicFootprint& at) {
-  __m256d sum = _mm256_setzero_pd();
-  for (int j = 0; j < kCubicTaps; ++j) {
-    const __m256d tap = VectorSample<T>::template Load<kPlanes>(line + at.columns[j]);
-    sum = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_broadcast_sd(at.wx + j), tap));
-  }
-  return sum;
+constexpr int64_t kVectorBytes = 16;
+
+// The four neighbouring pixels of a line of one-byte samples, read in one load: each pixel's planes in the four bytes
+// of one 32-bit lane, a missing fourth plane as 0. Only where the load stays within the row's pixels.
+template <int kPlanes>
+__m128i NeighbourBytes(const uint8_t* first) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
+  if constexpr (kPlanes == 3)
+    return _mm_shuffle_epi8(bytes, _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1));
+  return bytes;
 }
 
 template <class T, int kPlanes>
-void BicubicPoint(const uint8_t* source, const CubicFootprint& at, uint8_t* out) {
+struct Line {
+  // Whether a footprint's lines can be read in one load each.
+  static bool Packed(const CubicFootprint& at, const Axis& horizontal) {
+    return std::is_same_v<T, uint8_t> && at.columnsInside && horizontal.stride == kPlanes &&
+           at.columns[0] + kVectorBytes <= horizontal.Span(kPlanes);
+  }
+
+  static __m256d Cubic(const uint8_t* line, const CubicFootprint& at, bool packed) {
+    __m256d sum = _mm256_setzero_pd();
+    if constexpr (std::is_same_v<T, uint8_t>) {
+      if (packed) {
+        __m128i pixels = NeighbourBytes<kPlanes>(line + at.columns[0]);
+        for (int j = 0; j < kCubicTaps; ++j, pixels = _mm_srli_si128(pixels, 4)) {
+          const __m256d tap = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(pixels));
+          sum = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_broadcast_sd(at.wx + j), tap));
+        }
+        return sum;
+      }
+    }
+    for (int j = 0; j < kCubicTaps; ++j) {
+      const __m256d tap = VectorSample<T>::template Load<kPlanes>(line + at.columns[j]);
+      sum = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_broadcast_sd(at.wx + j), tap));
+    }
+    return sum;
+  }
+};
+
+template <class T, int kPlanes>
+void BicubicPoint(const uint8_t* source, const CubicFootprint& at, const Axis& horizontal, uint8_t* out) {
+  const bool packed = Line<T, kPlanes>::Packed(at, horizontal);
   __m256d sum = _mm256_setzero_pd();
   for (int i = 0; i < kCubicTaps; ++i) {
-    const __m256d row = CubicLine<T, kPlanes>(source + at.rows[i], at);
+    const __m256d row = Line<T, kPlanes>::Cubic(source + at.rows[i], at, packed);
     sum = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_broadcast_sd(at.wy + i), row));
   }
   VectorSample<T>::template Store<kPlanes>(out, sum);
@@ -127,7 +159,8 @@ void VectorRows<T, Coord, kPlanes>::Bicubic2D(const InterpolationJob& job, int64
   for (int64_t r = firstRow; r < endRow; ++r) {
     const auto row = RowOf<Coord, 2>(job, columns, r);
     for (int64_t c = 0; c < columns; ++c)
-      BicubicPoint<T, kPlanes>(row.source, CubicPoint2D(vertical, horizontal, row.points + 2 * c), row.out + c * step);
+      BicubicPoint<T, kPlanes>(row.source, CubicPoint2D(vertical, horizontal, row.points + 2 * c), horizontal,
+                               row.out + c * step);
   }
 }
 
@@ -140,7 +173,8 @@ void VectorRows<T, Coord, kPlanes>::Bicubic1D(const InterpolationJob& job, int64
     const auto row = RowOf<Coord, 1>(job, columns, r);
     for (int64_t c = 0; c < columns; ++c) {
       const CubicFootprint at = CubicPoint1D(horizontal, row.points + c);
-      VectorSample<T>::template Store<kPlanes>(row.out + c * step, CubicLine<T, kPlanes>(row.source, at));
+      const __m256d sum = Line<T, kPlanes>::Cubic(row.source, at, Line<T, kPlanes>::Packed(at, horizontal));
+      VectorSample<T>::template Store<kPlanes>(row.out + c * step, sum);
     }
   }
 }

@@ -103,12 +103,14 @@ struct Shape {
 
 class PathCase {
  public:
-  PathCase(int sampleBytes, int planes, Shape source, Shape target, std::mt19937& random)
+  // Odd bounds, row padding in the destination, and a spare plane and row padding in the source when asked for
+  // (without, the source ends at its last sample, where the sanitizer sees any read past it). Float samples are
+  // finite: the sign of a NaN that a sum passes on is the compiler's choice.
+  PathCase(int sampleBytes, int planes, Shape source, Shape target, bool sparePlane, std::mt19937& random)
       : sampleBytes_(sampleBytes), planes_(planes), source_(source), target_(target) {
-    // A spare plane and row padding in the source, row padding in the destination; odd bounds. Float samples are
-    // finite: the sign of a NaN that a sum passes on is the compiler's choice.
-    sourceColumnBytes_ = (planes + 1) * sampleBytes;
-    sourceRowBytes_ = int64_t(source.columns + 5) * sourceColumnBytes_ + 3 * sampleBytes;
+    sourceColumnBytes_ = (planes + (sparePlane ? 1 : 0)) * sampleBytes;
+    sourceRowBytes_ =
+        int64_t(source.columns + (sparePlane ? 5 : 0)) * sourceColumnBytes_ + (sparePlane ? 3 * sampleBytes : 0);
     samples_.resize(size_t(sourceRowBytes_) * source.rows);
     for (size_t i = 0; i < samples_.size(); i += size_t(sampleBytes)) Fill(&samples_[i], random);
     targetRowBytes_ = int64_t(target.columns) * planes * sampleBytes + 3 * sampleBytes;
@@ -218,8 +220,9 @@ TEST(InterpolationPaths, EverySpecialisationMatchesThePlainLoop) {
         for (const Shape& target : targets) {
           // The 1-D form reads source row r for output row r.
           const Shape target1D{std::min(target.rows, source.rows), target.columns};
-          const PathCase twoD(sampleBytes, planes, source, target, random);
-          const PathCase oneD(sampleBytes, planes, source, target1D, random);
+          const bool sparePlane = random() % 2 == 0;
+          const PathCase twoD(sampleBytes, planes, source, target, sparePlane, random);
+          const PathCase oneD(sampleBytes, planes, source, target1D, !sparePlane, random);
           for (auto method : kMethods)
             for (auto width : {CoordinateWidth::Bits32, CoordinateWidth::Bits64}) {
               SCOPED_TRACE(::testing::Message()
@@ -237,7 +240,7 @@ TEST(InterpolationPathsThreads, SharedRequestsMatchThePlainLoop) {
   std::mt19937 random(9);
   for (int sampleBytes : {1, 4})
     for (int planes : {3, 4}) {
-      const PathCase large(sampleBytes, planes, {61, 70}, {200, 181}, random);
+      const PathCase large(sampleBytes, planes, {61, 70}, {200, 181}, false, random);
       for (int threads : {1, 3, 8}) {
         SetInterpolationThreads(threads);
         for (auto method : kMethods)
