@@ -68,7 +68,8 @@ T* WorkingRecord(abi::FormatRecord& record, std::intptr_t* dataSlot) {
     new (*handle) T{};
     *dataSlot = reinterpret_cast<std::intptr_t>(handle);
   }
-  return HandleData<T>(reinterpret_cast<abi::Handle>(*dataSlot));
+  // The editor keeps the handle in its data slot as an integer.
+  return HandleData<T>(reinterpret_cast<abi::Handle>(*dataSlot));  // NOLINT(performance-no-int-to-ptr)
 }
 
 bool Aborted(const abi::FormatRecord& record);
