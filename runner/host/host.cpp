@@ -1,7 +1,9 @@
 #include "host/host.h"
-#include "abi/results.h"
+
+#include <string_view>
 
 #include "abi/about_record.h"
+#include "abi/results.h"
 #include "host/call_context.h"
 #include "host/channel_ports.h"
 #include "host/descriptor_procs.h"
@@ -14,10 +16,12 @@ Host::Host(const std::filesystem::path& modulePath) : module_(modulePath) {}
 
 Host::~Host() = default;
 
-bool Host::ServiceFails(std::source_location call) {
+bool Host::ServiceFails(const char* caller) {
   const int64_t number = ++counters_.serviceCalls;
   if (switches.failServiceCall <= 0 || number != switches.failServiceCall) return false;
-  counters_.failedCall = call.function_name();
+  const std::string_view name(caller);
+  failedService_ = name.substr(0, name.find('<'));
+  counters_.failedCall = failedService_.c_str();
   return true;
 }
 
@@ -38,6 +42,16 @@ void Host::ResetCounts() {
   const auto suites = counters_.suites;
   counters_ = {};
   counters_.suites = suites;
+}
+
+int16_t CallEntry(EntryProc entry, int16_t selector, void* block, intptr_t* slot, RunResult& run) {
+  int16_t result = 0;
+  entry(selector, block, slot, &result);
+  if (result != 0 && run.result == 0) {
+    run.result = result;
+    run.selector = selector;
+  }
+  return result;
 }
 
 std::string DescribeResult(int16_t result) {

@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -70,6 +69,9 @@ struct RunResult {
   bool Ok() const { return result == 0; }
 };
 
+// Calls a plug-in's entry with one selector; the first failure of a run, and the selector that gave it, are kept.
+int16_t CallEntry(EntryProc entry, int16_t selector, void* block, intptr_t* slot, RunResult& run);
+
 struct FormatOptions {
   std::shared_ptr<Descriptor> descriptor;
   PlayMode playMode = PlayMode::Silent;
@@ -122,9 +124,10 @@ class Host {
   std::vector<std::vector<char>>& Resources(uint32_t type) { return resources_[type]; }
   BufferStore& Buffers() { return buffers_; }
 
-  // True when this service call must fail (the nth-call switch); every service calls it once. The failed call's
-  // function is kept in the counts, so that a test can tell which answer the plug-in received.
-  bool ServiceFails(std::source_location call = std::source_location::current());
+  // True when this service call must fail (the nth-call switch); every service calls it once. The name of the
+  // failed call's function (without template arguments) is kept in the counts, so that a test can tell which
+  // answer the plug-in received.
+  bool ServiceFails(const char* caller = __builtin_FUNCTION());
   // The abort callback's answer; counts queries.
   bool AbortQuery(const std::atomic<bool>* interrupt);
 
@@ -133,6 +136,7 @@ class Host {
   HandleStore handles_;
   BufferStore buffers_;
   Counters counters_;
+  std::string failedService_;  // what counters_.failedCall points at
   std::map<uint32_t, std::vector<std::vector<char>>> resources_;
   std::map<std::string, std::string> references_;  // the token of a plug-in is the address of its entry's name
 };
