@@ -198,6 +198,24 @@ void Lay(PolygonCells& box, std::int64_t index, std::int32_t n, std::uint32_t co
   alpha = static_cast<std::uint8_t>(std::min(kFull, alpha + n));
 }
 
+// Lays a run of cells that the complements reach an odd number of times; most have no coverage of their own and
+// are covered whole.
+void LayRun(PolygonCells& box, std::int64_t first, std::int64_t end, std::uint32_t colour) {
+  // Held apart from the box: the byte stores below might otherwise be taken to change its pointers.
+  std::uint32_t* const colours = box.colours;
+  const std::uint8_t* const coverage = box.coverage;
+  std::uint8_t* const alpha = box.alpha;
+  for (std::int64_t index = first; index < end; ++index) {
+    const std::int32_t own = coverage[index];
+    if (own == 0) {
+      colours[index] = colour;
+      alpha[index] = kFull;
+    } else {
+      Lay(box, index, kFull - own, colour);
+    }
+  }
+}
+
 // Takes a run of laid columns into the row's drawn span.
 void Drawn(PolygonCells& box, std::int32_t row, std::int32_t from, std::int32_t to) {
   CellRow& drawn = box.drawnRows[static_cast<std::size_t>(row)];
@@ -218,15 +236,7 @@ void Compose(PolygonCells& box, const Area& area, std::uint32_t colour) {
       const std::int32_t from = std::max(starts[i], area.left);
       const std::int32_t to = i + 1 < starts.size() ? std::min(starts[i + 1], area.right) : area.right;
       if (from >= to) continue;
-      for (std::int64_t index = rowStart + from; index < rowStart + to; ++index) {
-        const std::int32_t own = box.coverage[index];
-        if (own == 0) {
-          box.colours[index] = colour;
-          box.alpha[index] = kFull;
-        } else {
-          Lay(box, index, kFull - own, colour);
-        }
-      }
+      LayRun(box, rowStart + from, rowStart + to, colour);
       Drawn(box, row, from, to);
     }
   }
