@@ -84,6 +84,11 @@ Fixed Masked(Fixed factor, std::uint8_t q) {
 
 }  // namespace
 
+float SpherizeHypot(float a, float b) {
+  return static_cast<float>(
+      std::sqrt(static_cast<double>(a) * static_cast<double>(a) + static_cast<double>(b) * static_cast<double>(b)));
+}
+
 std::int32_t SpherizeProfileSteps(std::int32_t width, std::int32_t height) {
   const auto diameter = static_cast<float>(2 * std::max(width, height));
   return static_cast<std::int32_t>(std::hypotf(diameter, diameter));
@@ -202,13 +207,13 @@ Source NormalSource(const SpherizeEngine& engine, std::int32_t x, std::int64_t d
   const auto dyq = static_cast<std::int16_t>(stretchedDy >> kQuarterPixelShift);
   if (height > width) {
     const std::int64_t p = dx * hw;
-    const auto k = static_cast<std::int64_t>(
-        std::hypotf(static_cast<float>(static_cast<std::int16_t>(p >> kFractToQuarterShift)), static_cast<float>(dyq)));
+    const auto k = static_cast<std::int64_t>(SpherizeHypot(
+        static_cast<float>(static_cast<std::int16_t>(p >> kFractToQuarterShift)), static_cast<float>(dyq)));
     const Fixed f = FactorAt(engine, k, maskRow, x);
     return {centreRow + RoundedMul(stretchedDy, f), centreColumn + RoundedMul(RoundedMul(p >> 16, f), wh)};
   }
   const auto k = static_cast<std::int64_t>(
-      std::hypotf(static_cast<float>((x - engine.centreColumn) * 4), static_cast<float>(dyq)));
+      SpherizeHypot(static_cast<float>((x - engine.centreColumn) * 4), static_cast<float>(dyq)));
   const Fixed f = FactorAt(engine, k, maskRow, x);
   std::int64_t offset = RoundedMul(stretchedDy, f);
   if (width > height) offset = RoundedMul(offset, hw);
