@@ -104,7 +104,7 @@ class PlaneSums {
   }
 
  private:
-  Sum fixed_[kPlanes > 0 ? kPlanes : 1]{};
+  Sum fixed_[std::max(kPlanes, 1)]{};
   std::vector<Sum> heap_;
 };
 
