@@ -9,20 +9,20 @@
 #include <vector>
 
 #include "host/document.h"
+#include "host/page_memory.h"
 #include "host/record_bytes.h"
 
 namespace standin {
 
 // Delivered samples: the fill writes every byte, so the memory is taken without clearing it first.
 template <class T>
-struct UnclearedAllocator : std::allocator<T> {
-  template <class U>
-  struct rebind {
-    using other = UnclearedAllocator<U>;
-  };
+struct UnclearedAllocator {
+  using value_type = T;
   UnclearedAllocator() = default;
   template <class U>
   UnclearedAllocator(const UnclearedAllocator<U>&) {}
+  T* allocate(size_t count) { return static_cast<T*>(TakeSampleMemory(count * sizeof(T), Clearing::Uncleared)); }
+  void deallocate(T* memory, size_t count) { ReturnSampleMemory(memory, count * sizeof(T)); }
   template <class U>
   void construct(U* at) noexcept {
     ::new (static_cast<void*>(at)) U;
@@ -30,6 +30,10 @@ struct UnclearedAllocator : std::allocator<T> {
   template <class U, class... Args>
   void construct(U* at, Args&&... args) {
     ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+  template <class U>
+  bool operator==(const UnclearedAllocator<U>&) const {
+    return true;
   }
 };
 

@@ -1,10 +1,40 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cropphotos/folded_taps.h"
 #include "cropphotos/stages.h"
 #include "cropphotos/tile_grid.h"
 
 namespace Project::CropPhotos {
+namespace {
+
+constexpr std::int32_t kLargestSample = 255;
+
+// out[j] = sum over l of k_l * in[j s + l], j = 0 .. count - 1: the row pass, evaluated only at the kept columns.
+void DecimatedRowTaps(const std::uint8_t* in, std::int32_t scale, const FoldedKernel& kernel, std::int32_t* out,
+                      std::int32_t count) {
+  const std::int32_t r = kernel.radius;
+  const std::uint8_t* centre = in + r;
+  for (std::int32_t j = 0; j < count; ++j) out[j] = kernel.centre * centre[std::ptrdiff_t(j) * scale];
+  for (std::int32_t l = 0; l < r; ++l) {
+    const std::uint8_t* before = in + l;
+    const std::uint8_t* after = in + 2 * r - l;
+    const std::int32_t tap = kernel.outer[std::size_t(l)];
+    for (std::int32_t j = 0; j < count; ++j) {
+      const std::ptrdiff_t at = std::ptrdiff_t(j) * scale;
+      out[j] += tap * (std::int32_t{before[at]} + std::int32_t{after[at]});
+    }
+  }
+}
+
+void RoundedSamples(const std::int32_t* sums, double divisor, std::uint8_t* out, std::int32_t count) {
+  // The taps sum to about the multiplier, so a sum over the divisor stays near 255 at most: it can be rounded before
+  // it is clamped, which gives the same value without a branch.
+  for (std::int32_t j = 0; j < count; ++j)
+    out[j] = static_cast<std::uint8_t>(std::min(AddHalfAndTruncate(sums[j] / divisor), kLargestSample));
+}
+
+}  // namespace
 
 void SetScaleTransforms(const Area& source, std::int32_t scale, std::int32_t& workWidth, std::int32_t& workHeight,
                         ScaleTransform& reduce, ScaleTransform& restore) {
@@ -39,8 +69,10 @@ Status ReduceImage(An8BitImage& source, std::int32_t planes, const Area& area, c
                    const PixelBlock& columnBlock, An8BitImage& destination, const PixelBlock& outputBlock,
                    GenProgress* progress) {
   ReductionKernel kernel;
+  FoldedKernel folded;
   try {
     kernel = MakeReductionKernel(scale);
+    folded = FoldKernel(kernel.taps);
   } catch (const std::bad_alloc&) {
     return Status::OutOfMemory;
   }
@@ -48,7 +80,6 @@ Status ReduceImage(An8BitImage& source, std::int32_t planes, const Area& area, c
   const std::int32_t rowsPerTile = (tileHeight + scale - 3) / scale;
   if (columnsPerTile < 1 || rowsPerTile < 1) return Status::BadRequest;
   const double divisor = kernel.multiplier * kernel.multiplier;
-  const std::int32_t taps = 2 * scale + 1;
   const TileGrid grid =
       PlainTiles(0, 0, (area.width - 1) / scale + 1, (area.height - 1) / scale + 1, columnsPerTile, rowsPerTile);
   // The output block's memory serves as an 8-bit block of the same width.
@@ -64,29 +95,16 @@ Status ReduceImage(An8BitImage& source, std::int32_t planes, const Area& area, c
                              readBlock.Bytes(), std::int32_t(readBlock.width), std::int32_t(readBlock.height), 1, 0);
       if (read != Status::Ok) return read;
       if (progress && progress->TestAbort()) return Status::Stopped;
-      for (std::int32_t r = 0; r < grownHeight; ++r) {
-        const std::uint8_t* in = readBlock.Bytes() + std::int64_t(r) * readBlock.width;
-        std::int32_t* out = rowBlock.Ints() + std::int64_t(r) * rowBlock.width;
-        for (std::int32_t j = 0; j < columns; ++j) {
-          std::int32_t sum = 0;
-          for (std::int32_t l = 0; l < taps; ++l) sum += kernel.taps[l] * in[j * scale + l];
-          out[j] = sum;
-        }
-      }
-      for (std::int32_t i = 0; i < rows; ++i) {
-        std::int32_t* out = columnBlock.Ints() + std::int64_t(i) * columnBlock.width;
-        for (std::int32_t j = 0; j < columns; ++j) {
-          std::int32_t sum = 0;
-          for (std::int32_t l = 0; l < taps; ++l)
-            sum += kernel.taps[l] * rowBlock.Ints()[std::int64_t(i * scale + l) * rowBlock.width + j];
-          out[j] = sum;
-        }
-      }
+      for (std::int32_t r = 0; r < grownHeight; ++r)
+        DecimatedRowTaps(readBlock.Bytes() + std::int64_t(r) * readBlock.width, scale, folded,
+                         rowBlock.Ints() + std::int64_t(r) * rowBlock.width, columns);
+      for (std::int32_t i = 0; i < rows; ++i)
+        SymmetricTaps(rowBlock.Ints() + std::int64_t(i) * scale * rowBlock.width, rowBlock.width, folded,
+                      columnBlock.Ints() + std::int64_t(i) * columnBlock.width, columns);
       if (progress && progress->TestAbort()) return Status::Stopped;
       for (std::int32_t i = 0; i < rows; ++i)
-        for (std::int32_t j = 0; j < columns; ++j)
-          output[std::int64_t(i) * outputBlock.width + j] = static_cast<std::uint8_t>(
-              std::min(255.0, columnBlock.Ints()[std::int64_t(i) * columnBlock.width + j] / divisor) + 0.5);
+        RoundedSamples(columnBlock.Ints() + std::int64_t(i) * columnBlock.width, divisor,
+                       output + std::int64_t(i) * outputBlock.width, columns);
       const Status written =
           destination.WriteChannel(p, IntRect{0, 0, rows, columns}, tile.left, tile.top, output,
                                    std::int32_t(outputBlock.width), std::int32_t(outputBlock.height));

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "cropphotos/folded_taps.h"
 #include "cropphotos/stages.h"
 #include "cropphotos/tile_grid.h"
 
@@ -20,52 +21,25 @@ struct TileGeometry {
   std::int32_t innerWidth, innerHeight;  // w, h
 };
 
-// The kernels folded about their centre: the smoothing taps are symmetric and the derivative taps antisymmetric
-// (tap 2 b - k is tap k, or its negative, for every window the context gives), so each pair of samples at the same
-// distance from the centre shares one multiplication. The integer sums are exact in any order.
+// The smoothing kernel is symmetric and the derivative antisymmetric with a centre tap of 0, for every window the
+// context gives.
 struct FoldedKernels {
-  std::int32_t window = 0;               // b
-  std::int32_t smoothingCentre = 0;      // g_b; the derivative's centre tap is 0
-  std::vector<std::int32_t> smoothing;   // g_k, k = 0 .. b - 1
-  std::vector<std::int32_t> derivative;  // d_k, k = 0 .. b - 1
+  FoldedKernel smoothing, derivative;
 };
-
-FoldedKernels Fold(const StrengthKernels& kernels, std::int32_t b) {
-  FoldedKernels folded;
-  folded.window = b;
-  folded.smoothingCentre = kernels.smoothing[std::size_t(b)];
-  folded.smoothing.assign(kernels.smoothing.begin(), kernels.smoothing.begin() + b);
-  folded.derivative.assign(kernels.derivative.begin(), kernels.derivative.begin() + b);
-  return folded;
-}
 
 // out[x] = sum over k of d_k * at[x + k * step], for x = 0 .. count - 1: the derivative along rows (step 1) or
 // columns (step = the row stride).
-void DerivativeTaps(const std::uint8_t* at, std::ptrdiff_t step, const FoldedKernels& kernels, std::int32_t* out,
+void DerivativeTaps(const std::uint8_t* at, std::ptrdiff_t step, const FoldedKernel& kernel, std::int32_t* out,
                     std::int32_t count) {
   std::fill(out, out + count, 0);
-  const std::int32_t b = kernels.window;
+  const std::int32_t b = kernel.radius;
   for (std::int32_t k = 0; k < b; ++k) {
     const std::uint8_t* before = at + k * step;
     const std::uint8_t* after = at + (2 * b - k) * step;
     // A tap of at most 100 times a difference of two samples fits 16 bits, where a vector multiplies twice as many.
-    const auto tap = static_cast<std::int16_t>(kernels.derivative[std::size_t(k)]);
+    const auto tap = static_cast<std::int16_t>(kernel.outer[std::size_t(k)]);
     for (std::int32_t x = 0; x < count; ++x)
       out[x] += static_cast<std::int16_t>(tap * static_cast<std::int16_t>(before[x] - after[x]));
-  }
-}
-
-// out[x] = sum over k of g_k * at[x + k * step], for x = 0 .. count - 1.
-void SmoothingTaps(const std::int32_t* at, std::ptrdiff_t step, const FoldedKernels& kernels, std::int32_t* out,
-                   std::int32_t count) {
-  const std::int32_t b = kernels.window;
-  const std::int32_t* centre = at + b * step;
-  for (std::int32_t x = 0; x < count; ++x) out[x] = kernels.smoothingCentre * centre[x];
-  for (std::int32_t k = 0; k < b; ++k) {
-    const std::int32_t* before = at + k * step;
-    const std::int32_t* after = at + (2 * b - k) * step;
-    const std::int32_t tap = kernels.smoothing[std::size_t(k)];
-    for (std::int32_t x = 0; x < count; ++x) out[x] += tap * (before[x] + after[x]);
   }
 }
 
@@ -73,12 +47,12 @@ void SmoothingTaps(const std::int32_t* at, std::ptrdiff_t step, const FoldedKern
 void PlaneGradients(const std::uint8_t* pixels, std::int32_t pixelStride, const TileGeometry& tile,
                     const FoldedKernels& kernels, std::int32_t* sums, std::int32_t sumStride, std::int32_t* gradientX,
                     std::int32_t* gradientY, std::int32_t gradientStride, GenProgress* progress, bool& stopped) {
-  const std::int32_t b = kernels.window;
+  const std::int32_t b = kernels.smoothing.radius;
   for (std::int32_t y = 0; y < tile.fullHeight; ++y)
-    DerivativeTaps(pixels + std::int64_t(y) * pixelStride, 1, kernels, sums + std::int64_t(y) * sumStride,
+    DerivativeTaps(pixels + std::int64_t(y) * pixelStride, 1, kernels.derivative, sums + std::int64_t(y) * sumStride,
                    tile.innerWidth);
   for (std::int32_t y = 0; y < tile.innerHeight; ++y)
-    SmoothingTaps(sums + std::int64_t(y) * sumStride, sumStride, kernels,
+    SymmetricTaps(sums + std::int64_t(y) * sumStride, sumStride, kernels.smoothing,
                   gradientX + std::int64_t(y + b) * gradientStride + b, tile.innerWidth);
   if (progress) {
     progress->AddProgress(double(tile.innerHeight) * tile.innerWidth);
@@ -88,11 +62,11 @@ void PlaneGradients(const std::uint8_t* pixels, std::int32_t pixelStride, const 
     }
   }
   for (std::int32_t y = 0; y < tile.innerHeight; ++y)
-    DerivativeTaps(pixels + std::int64_t(y) * pixelStride, pixelStride, kernels, sums + std::int64_t(y) * sumStride,
-                   tile.fullWidth);
+    DerivativeTaps(pixels + std::int64_t(y) * pixelStride, pixelStride, kernels.derivative,
+                   sums + std::int64_t(y) * sumStride, tile.fullWidth);
   for (std::int32_t y = 0; y < tile.innerHeight; ++y)
-    SmoothingTaps(sums + std::int64_t(y) * sumStride, 1, kernels, gradientY + std::int64_t(y + b) * gradientStride + b,
-                  tile.innerWidth);
+    SymmetricTaps(sums + std::int64_t(y) * sumStride, 1, kernels.smoothing,
+                  gradientY + std::int64_t(y + b) * gradientStride + b, tile.innerWidth);
   if (progress) progress->AddProgress(double(tile.innerHeight) * tile.innerWidth);
 }
 
@@ -132,7 +106,7 @@ void Strengths(std::int32_t planes, const TileGeometry& tile, std::int32_t b, Pi
       const double strength = std::sqrt(normalisation * twiceLargest);
       // Whatever the window, the normalisation keeps the strength under 1000, so it can be rounded before it is
       // clamped: the same value, without a branch.
-      out[x] = static_cast<std::uint8_t>(std::min(static_cast<std::int32_t>(strength + 0.5), kLargestStrength));
+      out[x] = static_cast<std::uint8_t>(std::min(AddHalfAndTruncate(strength), kLargestStrength));
     }
   }
 }
@@ -179,7 +153,7 @@ Status ComputeStrengthMap(An8BitImage& source, std::int32_t planes, const Area& 
   FoldedKernels folded;
   try {
     kernels = MakeStrengthKernels(b);
-    folded = Fold(kernels, b);
+    folded = {FoldKernel(kernels.smoothing), FoldKernel(kernels.derivative)};
   } catch (const std::bad_alloc&) {
     return Status::OutOfMemory;
   }

@@ -1,6 +1,7 @@
 // The worked numbers of the analysis stages, on images made in the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -160,6 +161,11 @@ TEST(Reduction, KernelsTransformsAndUniformLevels) {
   EXPECT_EQ(cp::MakeReductionKernel(2).taps, (std::vector<std::int32_t>{4, 46, 100, 46, 4}));
   EXPECT_NEAR(cp::MakeReductionKernel(2).multiplier, 200.354, 0.001);
   EXPECT_EQ(cp::MakeReductionKernel(3).taps, (std::vector<std::int32_t>{4, 25, 71, 100, 71, 25, 4}));
+  // The reduction folds its taps about the centre too, up to 1600 pixels per inch.
+  for (int scale = 2; scale <= 8; ++scale) {
+    const std::vector<std::int32_t> taps = cp::MakeReductionKernel(scale).taps;
+    EXPECT_TRUE(std::equal(taps.begin(), taps.end(), taps.rbegin())) << "scale " << scale;
+  }
   std::int32_t width = 0, height = 0;
   cp::ScaleTransform reduce, restore;
   cp::SetScaleTransforms(Area{100, 50, 400, 400}, 4, width, height, reduce, restore);

@@ -53,7 +53,8 @@ std::int32_t BatchRows(std::int32_t width, std::int32_t height) {
 // is computed as a number, since it lies outside the batch.
 Imf::Rgba* BatchBase(Imf::Rgba* batch, std::int64_t firstX, std::int64_t firstLine, std::int64_t width) {
   const auto before = static_cast<std::uintptr_t>(firstX + firstLine * width) * sizeof(Imf::Rgba);
-  return reinterpret_cast<Imf::Rgba*>(reinterpret_cast<std::uintptr_t>(batch) - before);
+  return reinterpret_cast<Imf::Rgba*>(  // NOLINT(performance-no-int-to-ptr): only the library adds to it
+      reinterpret_cast<std::uintptr_t>(batch) - before);
 }
 
 // The library sizes its line-offset table and line buffers from the data window before anything of ours can look at
