@@ -162,7 +162,8 @@ std::int32_t FirstOffset(std::int32_t half, std::int32_t size) {
 void Start(ExtrudeEngine& engine) {
   abi::FilterRecord& record = *engine.record;
   try {
-    engine.cells.assign(static_cast<std::size_t>(engine.cellBytes), 0);
+    engine.cells = {};
+    engine.cells.Grow(static_cast<std::size_t>(engine.cellBytes / kCellBytesPerCell));
     engine.faces.crossings.clear();
   } catch (const std::bad_alloc&) {
     engine.cells = {};
