@@ -1,7 +1,5 @@
 #include "host/host.h"
 
-#include <string_view>
-
 #include "abi/about_record.h"
 #include "abi/results.h"
 #include "host/call_context.h"
@@ -16,12 +14,10 @@ Host::Host(const std::filesystem::path& modulePath) : module_(modulePath) {}
 
 Host::~Host() = default;
 
-bool Host::ServiceFails(const char* caller) {
+bool Host::ServiceFails(const char* call) {
   const int64_t number = ++counters_.serviceCalls;
   if (switches.failServiceCall <= 0 || number != switches.failServiceCall) return false;
-  const std::string_view name(caller);
-  failedService_ = name.substr(0, name.find('<'));
-  counters_.failedCall = failedService_.c_str();
+  counters_.failedCall = call;
   return true;
 }
 

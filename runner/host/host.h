@@ -124,10 +124,9 @@ class Host {
   std::vector<std::vector<char>>& Resources(uint32_t type) { return resources_[type]; }
   BufferStore& Buffers() { return buffers_; }
 
-  // True when this service call must fail (the nth-call switch); every service calls it once. The name of the
-  // failed call's function (without template arguments) is kept in the counts, so that a test can tell which
-  // answer the plug-in received.
-  bool ServiceFails(const char* caller = __builtin_FUNCTION());
+  // True when this service call must fail (the nth-call switch); every service calls it once. The failed call's
+  // name is kept in the counts, so that a test can tell which answer the plug-in received.
+  bool ServiceFails(const char* call = __builtin_FUNCTION());
   // The abort callback's answer; counts queries.
   bool AbortQuery(const std::atomic<bool>* interrupt);
 
@@ -136,7 +135,6 @@ class Host {
   HandleStore handles_;
   BufferStore buffers_;
   Counters counters_;
-  std::string failedService_;  // what counters_.failedCall points at
   std::map<uint32_t, std::vector<std::vector<char>>> resources_;
   std::map<std::string, std::string> references_;  // the token of a plug-in is the address of its entry's name
 };
