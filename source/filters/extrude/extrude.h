@@ -84,7 +84,7 @@ struct ExtrudeEngine {
   bool solidFronts = false;
   bool maskIncomplete = false;
   bool showDialog = false;
-  std::vector<std::uint8_t> cells;  // the drawing box of the current block
+  CellStore cells;  // the drawing box of the current block
   std::int32_t boxTop = 0, boxLeft = 0, boxBottom = 0, boxRight = 0;
   PolygonCells faces;
 };

@@ -32,26 +32,24 @@ struct Buffer {
   }
 };
 
-Buffer InputOf(const abi::FilterRecord& record) {
-  const abi::Rect16& r = record.inRect;
-  return Buffer{static_cast<std::uint8_t*>(record.inData),
+// A buffer of the host with its rectangle moved into filter coordinates.
+Buffer BufferOf(const abi::FilterRecord& record, void* data, const abi::Rect16& r, std::int32_t rowBytes,
+                std::int32_t columnBytes) {
+  return Buffer{static_cast<std::uint8_t*>(data),
                 r.top - record.filterRect.top,
                 r.left - record.filterRect.left,
                 r.bottom - r.top,
                 r.right - r.left,
-                record.inRowBytes,
-                record.inColumnBytes};
+                rowBytes,
+                columnBytes};
+}
+
+Buffer InputOf(const abi::FilterRecord& record) {
+  return BufferOf(record, record.inData, record.inRect, record.inRowBytes, record.inColumnBytes);
 }
 
 Buffer OutputOf(const abi::FilterRecord& record) {
-  const abi::Rect16& r = record.outRect;
-  return Buffer{static_cast<std::uint8_t*>(record.outData),
-                r.top - record.filterRect.top,
-                r.left - record.filterRect.left,
-                r.bottom - r.top,
-                r.right - r.left,
-                record.outRowBytes,
-                record.outColumnBytes};
+  return BufferOf(record, record.outData, record.outRect, record.outRowBytes, record.outColumnBytes);
 }
 
 // The offsets [first, end) of a run of `count` that keep both `from` + offset in [fromFirst, fromEnd) and `to` +
@@ -131,28 +129,40 @@ struct Face {
 
 CellPoint At(std::int32_t column, std::int32_t row) { return CellPoint{row, column}; }
 
+// Lays one row of cells over the output pixels from `pixel` on; the plane count is fixed for the loop.
+template <int Planes>
+void LayRow(const PolygonCells& box, std::int64_t first, std::int64_t end, std::uint8_t* pixel,
+            std::int32_t columnBytes) {
+  for (std::int64_t index = first; index < end; ++index, pixel += columnBytes) {
+    const std::int32_t a = box.alpha[index];
+    if (a == 0) continue;
+    const std::uint32_t colour = box.colours[index];
+    for (int p = 0; p < Planes; ++p) {
+      const auto cell = static_cast<std::int32_t>((colour >> (8 * p)) & 0xFF);
+      pixel[p] = a == kFull ? static_cast<std::uint8_t>(cell)
+                            : static_cast<std::uint8_t>((cell * a + pixel[p] * (kFull - a)) >> 8);
+    }
+  }
+}
+
 // Lays the cells that the faces were drawn into over the output, and clears their alpha for the next block (the
 // cells outside what was drawn have none).
 void LayCells(ExtrudeEngine& engine, const Buffer& out) {
   PolygonCells& box = engine.faces;
   const std::int32_t outLeft = out.left - engine.boxLeft, outRight = out.left + out.columns - engine.boxLeft;
+  constexpr void (*kLayRow[])(const PolygonCells&, std::int64_t, std::int64_t, std::uint8_t*, std::int32_t) = {
+      &LayRow<1>, &LayRow<2>, &LayRow<3>, &LayRow<4>};
+  const auto layRow = kLayRow[std::clamp(engine.planes, 1, kExtrudeMaxPlanes) - 1];
   for (std::int32_t r = box.drawn.top; r < box.drawn.bottom; ++r) {
     CellRow& drawn = box.drawnRows[static_cast<std::size_t>(r)];
     if (drawn.left >= drawn.right) continue;
-    std::uint8_t* cells = engine.cells.data() + static_cast<std::int64_t>(r) * engine.boxWidth * kCellBytes;
+    const std::int64_t rowStart = static_cast<std::int64_t>(r) * engine.boxWidth;
     const std::int32_t row = engine.boxTop + r;
-    if (row >= out.top && row < out.top + out.rows) {
-      for (std::int32_t col = std::max(drawn.left, outLeft); col < std::min(drawn.right, outRight); ++col) {
-        const std::uint8_t* cell = cells + static_cast<std::int64_t>(col) * kCellBytes;
-        const std::int32_t a = cell[kCellAlpha];
-        if (a == 0) continue;
-        std::uint8_t* pixel = out.At(row, engine.boxLeft + col);
-        for (std::int32_t p = 0; p < engine.planes; ++p) {
-          pixel[p] = a == kFull ? cell[p] : static_cast<std::uint8_t>((cell[p] * a + pixel[p] * (kFull - a)) >> 8);
-        }
-      }
+    const std::int32_t first = std::max(drawn.left, outLeft), end = std::min(drawn.right, outRight);
+    if (row >= out.top && row < out.top + out.rows && first < end) {
+      layRow(box, rowStart + first, rowStart + end, out.At(row, engine.boxLeft + first), out.columnBytes);
     }
-    for (std::int32_t col = drawn.left; col < drawn.right; ++col) cells[col * kCellBytes + kCellAlpha] = 0;
+    std::fill(box.alpha + rowStart + drawn.left, box.alpha + rowStart + drawn.right, std::uint8_t{0});
     drawn = {};
   }
 }
@@ -218,17 +228,13 @@ void RenderExtrudeBlock(ExtrudeEngine& engine) {
     }
   }
 
-  const std::int64_t cellCount = static_cast<std::int64_t>(engine.boxWidth) * engine.boxHeight;
-  if (static_cast<std::int64_t>(engine.cells.size()) < cellCount * kCellBytes) {
-    engine.cells.resize(static_cast<std::size_t>(cellCount * kCellBytes));
-  }
+  engine.cells.Grow(static_cast<std::size_t>(engine.boxWidth) * static_cast<std::size_t>(engine.boxHeight));
   PolygonCells& box = engine.faces;
-  box.cells = engine.cells.data();
+  engine.cells.Attach(box);
   box.top = engine.boxTop;
   box.left = engine.boxLeft;
   box.width = engine.boxWidth;
   box.height = engine.boxHeight;
-  box.planes = engine.planes;
   box.drawn = {};
 
   std::vector<Face> faces;

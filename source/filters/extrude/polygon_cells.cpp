@@ -39,7 +39,7 @@ std::int32_t Along(std::int32_t a, double n, double d, double q) {
 }
 
 std::uint8_t& Coverage(const PolygonCells& box, std::int32_t row, std::int32_t column) {
-  return box.cells[(static_cast<std::int64_t>(row) * box.width + column) * kCellBytes + kCellCoverage];
+  return box.coverage[static_cast<std::int64_t>(row) * box.width + column];
 }
 
 // Whether an odd number of the complements of the row so far reach the column.
@@ -179,18 +179,40 @@ void DrawEdge(PolygonCells& box, std::int32_t xt, std::int32_t yt, std::int32_t 
   }
 }
 
-// Lays the polygon's coverage n of a cell over what the cell holds.
-void Lay(std::uint8_t* cell, std::int32_t n, std::uint32_t colour, std::int32_t planes) {
+// Lays the polygon's coverage n of a cell over what the cell holds. Colour bytes past the planes are never read.
+void Lay(PolygonCells& box, std::int64_t index, std::int32_t n, std::uint32_t colour) {
   if (n == 0) return;
-  if (n == kFull || cell[kCellAlpha] == 0) {
-    for (std::int32_t p = 0; p < planes; ++p) cell[p] = static_cast<std::uint8_t>(colour >> (8 * p));
-    cell[kCellAlpha] = static_cast<std::uint8_t>(n);
-  } else {
-    for (std::int32_t p = 0; p < planes; ++p) {
-      const std::int32_t mine = (colour >> (8 * p)) & 0xFF;
-      cell[p] = static_cast<std::uint8_t>((mine * n + cell[p] * (kFull - n)) >> 8);
+  std::uint8_t& alpha = box.alpha[index];
+  if (n == kFull || alpha == 0) {
+    box.colours[index] = colour;
+    alpha = static_cast<std::uint8_t>(n);
+    return;
+  }
+  const std::uint32_t held = box.colours[index];
+  std::uint32_t mixed = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const std::uint32_t mine = (colour >> shift) & 0xFF, theirs = (held >> shift) & 0xFF;
+    mixed |= ((mine * static_cast<std::uint32_t>(n) + theirs * static_cast<std::uint32_t>(kFull - n)) >> 8) << shift;
+  }
+  box.colours[index] = mixed;
+  alpha = static_cast<std::uint8_t>(std::min(kFull, alpha + n));
+}
+
+// Lays a run of cells that the complements reach an odd number of times; most have no coverage of their own and
+// are covered whole.
+void LayRun(PolygonCells& box, std::int64_t first, std::int64_t end, std::uint32_t colour) {
+  // Held apart from the box: the byte stores below might otherwise be taken to change its pointers.
+  std::uint32_t* const colours = box.colours;
+  const std::uint8_t* const coverage = box.coverage;
+  std::uint8_t* const alpha = box.alpha;
+  for (std::int64_t index = first; index < end; ++index) {
+    const std::int32_t own = coverage[index];
+    if (own == 0) {
+      colours[index] = colour;
+      alpha[index] = kFull;
+    } else {
+      Lay(box, index, kFull - own, colour);
     }
-    cell[kCellAlpha] = static_cast<std::uint8_t>(std::min(kFull, cell[kCellAlpha] + n));
   }
 }
 
@@ -205,7 +227,6 @@ void Drawn(PolygonCells& box, std::int32_t row, std::int32_t from, std::int32_t 
 // cells' own bytes, the others their own bytes, which only the cells that edges crossed have. Leaves the coverage
 // bytes and the notes zero for the next polygon.
 void Compose(PolygonCells& box, const Area& area, std::uint32_t colour) {
-  auto cell = [&](std::int64_t index) { return box.cells + index * kCellBytes; };
   for (const std::int32_t row : box.complementedRows) {
     auto& starts = box.complements[static_cast<std::size_t>(row)];
     std::sort(starts.begin(), starts.end());
@@ -215,10 +236,7 @@ void Compose(PolygonCells& box, const Area& area, std::uint32_t colour) {
       const std::int32_t from = std::max(starts[i], area.left);
       const std::int32_t to = i + 1 < starts.size() ? std::min(starts[i + 1], area.right) : area.right;
       if (from >= to) continue;
-      for (std::int32_t c = from; c < to; ++c) {
-        std::uint8_t* covered = cell(rowStart + c);
-        Lay(covered, kFull - covered[kCellCoverage], colour, box.planes);
-      }
+      LayRun(box, rowStart + from, rowStart + to, colour);
       Drawn(box, row, from, to);
     }
   }
@@ -226,13 +244,13 @@ void Compose(PolygonCells& box, const Area& area, std::uint32_t colour) {
   for (const std::int64_t index : box.ownCoverage) {
     const auto row = static_cast<std::int32_t>(index / box.width);
     const auto column = static_cast<std::int32_t>(index % box.width);
-    std::uint8_t* crossed = cell(index);
+    std::uint8_t& own = box.coverage[index];
     const bool inside = row >= area.top && row < area.bottom && column >= area.left && column < area.right;
-    if (inside && crossed[kCellCoverage] != 0 && !Complemented(box, row, column, area.right)) {
-      Lay(crossed, crossed[kCellCoverage], colour, box.planes);
+    if (inside && own != 0 && !Complemented(box, row, column, area.right)) {
+      Lay(box, index, own, colour);
       Drawn(box, row, column, column + 1);
     }
-    crossed[kCellCoverage] = 0;
+    own = 0;
   }
   box.ownCoverage.clear();
   for (const std::int32_t row : box.complementedRows) box.complements[static_cast<std::size_t>(row)].clear();
