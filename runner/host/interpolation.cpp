@@ -10,7 +10,7 @@
 namespace standin {
 namespace interpolation {
 
-CubicWeights::CubicWeights() {
+CubicWeights::CubicWeights() noexcept {
   for (int i = 0; i < kFractionSteps; ++i) {
     const double t = i / double(kFractionSteps), t2 = t * t, t3 = t2 * t;
     weights[i] = {(-t3 + 2 * t2 - t) / 2, (3 * t3 - 5 * t2 + 2) / 2, (-3 * t3 + 4 * t2 + t) / 2, (t3 - t2) / 2};
