@@ -55,6 +55,13 @@ struct PolygonCells {
   std::vector<std::vector<std::int32_t>> complements;
   std::vector<std::int32_t> complementedRows;
   std::vector<std::int64_t> ownCoverage;  // the cells whose coverage byte was written
+  // The crossed cells inside runs that the complements cover, as they are to be once laid.
+  struct CrossedCell {
+    std::int64_t index;
+    std::uint32_t colour;
+    std::uint8_t alpha;
+  };
+  std::vector<CrossedCell> crossedInRuns;
 };
 
 // The arrays behind a box of cells; they grow with the boxes, and new cells are zero.
