@@ -68,7 +68,7 @@ void TakeShare(PolygonCells& box, std::int32_t row, std::int32_t column, std::in
   const std::int32_t now = complemented ? kFull - own : own;
   const std::int32_t taken = std::abs(now - part);
   own = static_cast<std::uint8_t>(complemented ? kFull - taken : taken);
-  box.ownCoverage.push_back(static_cast<std::int64_t>(row) * box.width + column);
+  box.ownCoverage.push_back({row, column});
 }
 
 // The crossings of one edge with the row and column borders, in order from its upper end.
@@ -214,9 +214,8 @@ void Compose(PolygonCells& box, const Area& area, std::uint32_t colour) {
   }
   // A cell crossed twice is listed twice; the first visit takes its byte and leaves it zero.
   box.crossedInRuns.clear();
-  for (const std::int64_t index : box.ownCoverage) {
-    const auto row = static_cast<std::int32_t>(index / box.width);
-    const auto column = static_cast<std::int32_t>(index % box.width);
+  for (const auto [row, column] : box.ownCoverage) {
+    const std::int64_t index = static_cast<std::int64_t>(row) * box.width + column;
     const std::int32_t own = box.coverage[index];
     box.coverage[index] = 0;
     const bool inside = row >= area.top && row < area.bottom && column >= area.left && column < area.right;
