@@ -19,7 +19,6 @@ constexpr std::int64_t kBudgetReserve = 65536;
 constexpr std::int32_t kMaxStripRows = 256;
 constexpr std::int32_t kMinStripRows = 2;
 constexpr std::int32_t kMinSweptRows = 3;
-constexpr float kScaleStep = 4.0f;
 constexpr std::uint8_t kEdge = 255;
 
 struct Working {
@@ -28,8 +27,7 @@ struct Working {
   std::vector<std::int16_t> values;
   std::vector<std::uint8_t> active;
   std::vector<std::uint8_t> source;  // the plane's samples, later the edge mask
-  SmartBlurInfluence influence;
-  SmartBlurVectorMemory sweeps;
+  SmartBlurDiffusion diffusion;
 
   std::int16_t* Values(std::int32_t row) { return values.data() + static_cast<std::size_t>(row) * columns; }
   std::uint8_t* Active(std::int32_t row) { return active.data() + static_cast<std::size_t>(row) * columns; }
@@ -157,7 +155,7 @@ std::int16_t SmartBlurCore(const SmartBlurRun& run) {
     work.values.assign(cells, 0);
     work.active.assign(cells, 0);
     work.source.assign(cells, 0);
-    SmartBlurReserveSweeps(work.sweeps, capacity, width);
+    SmartBlurReserve(work.diffusion, capacity, width);
   } catch (const std::bad_alloc&) {
     return kResultOutOfMemory;
   }
@@ -196,14 +194,9 @@ std::int16_t SmartBlurCore(const SmartBlurRun& run) {
       }
       // Too few rows to sweep: the samples come back as they are.
       if (count >= kMinSweptRows) {
-        for (float scale = 1.0f; scale >= constants.smallestScale; scale /= kScaleStep) {
-          work.influence.Build(radius, constants, scale);
-          SmartBlurSweeps(SmartBlurRows{count, width, work.values.data(), work.active.data(), work.source.data()},
-                          work.influence, constants, run.params.quality, work.sweeps);
-          if (record.abortProc && record.abortProc()) {
-            result = kResultCancelled;
-            break;
-          }
+        const SmartBlurRows rows{count, width, work.values.data(), work.active.data(), work.source.data()};
+        if (!SmartBlurDiffuse(rows, radius, constants, run.params.quality, record.abortProc, work.diffusion)) {
+          result = kResultCancelled;
         }
         std::memcpy(work.Values(0), work.Values(1), sizeof(std::int16_t) * static_cast<std::size_t>(width));
         std::memcpy(work.Values(count - 1), work.Values(count - 2),

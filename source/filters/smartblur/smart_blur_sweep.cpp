@@ -86,8 +86,12 @@ void SmartBlurInfluence::Set(std::int32_t j, std::int32_t value) {
   centre_[-j] = -value;
 }
 
-void SmartBlurSweepsScalar(const SmartBlurRows& rows, const SmartBlurInfluence& influence,
-                           const SmartBlurConstants& constants, std::int32_t quality) {
+namespace {
+
+constexpr float kScaleStep = 4.0f;
+
+void SweepRows(const SmartBlurRows& rows, const SmartBlurInfluence& influence, const SmartBlurConstants& constants,
+               std::int32_t quality) {
   std::fill_n(rows.active, static_cast<std::size_t>(rows.count) * static_cast<std::size_t>(rows.columns),
               std::uint8_t{1});
   for (std::int32_t pass = 0; pass < quality; ++pass) {
@@ -97,9 +101,16 @@ void SmartBlurSweepsScalar(const SmartBlurRows& rows, const SmartBlurInfluence& 
   }
 }
 
-void SmartBlurReserveSweeps(SmartBlurVectorMemory& memory, std::int32_t count, std::int32_t columns) {
-  if (columns < kMinVectorColumns || !Avx2Enabled()) return;
+bool VectorFormFor(std::int32_t columns, SmartBlurForm form) {
+  return form == SmartBlurForm::Fastest && columns >= kMinVectorColumns && Avx2Enabled();
+}
+
+}  // namespace
+
+void SmartBlurReserve(SmartBlurDiffusion& work, std::int32_t count, std::int32_t columns) {
+  if (!VectorFormFor(columns, SmartBlurForm::Fastest)) return;
   const std::size_t cells = SmartBlurVectorCellsFor(count, columns);
+  SmartBlurVectorMemory& memory = work.vector;
   if (memory.values.size() < cells) {
     memory.values.resize(cells);
     memory.anchors.resize(cells);
@@ -107,20 +118,30 @@ void SmartBlurReserveSweeps(SmartBlurVectorMemory& memory, std::int32_t count, s
   }
 }
 
-void SmartBlurSweepsVector(const SmartBlurRows& rows, const SmartBlurInfluence& influence,
-                           const SmartBlurConstants& constants, std::int32_t quality, SmartBlurVectorMemory& memory) {
-  SmartBlurReserveSweeps(memory, rows.count, rows.columns);
-  SmartBlurSweepsAvx2(rows, influence.Centre(), constants, quality,
-                      SmartBlurVectorCells{memory.values.data(), memory.anchors.data(), memory.pushed.data()});
-}
-
-void SmartBlurSweeps(const SmartBlurRows& rows, const SmartBlurInfluence& influence,
-                     const SmartBlurConstants& constants, std::int32_t quality, SmartBlurVectorMemory& memory) {
-  if (rows.columns >= kMinVectorColumns && Avx2Enabled()) {
-    SmartBlurSweepsVector(rows, influence, constants, quality, memory);
-  } else {
-    SmartBlurSweepsScalar(rows, influence, constants, quality);
+bool SmartBlurDiffuse(const SmartBlurRows& rows, float radius, const SmartBlurConstants& constants,
+                      std::int32_t quality, abi::AbortProc abort, SmartBlurDiffusion& work, SmartBlurForm form) {
+  const bool vector = VectorFormFor(rows.columns, form);
+  SmartBlurVectorCells cells{};
+  if (vector) {
+    SmartBlurReserve(work, rows.count, rows.columns);
+    cells = SmartBlurVectorCells{work.vector.values.data(), work.vector.anchors.data(), work.vector.pushed.data()};
+    SmartBlurAvx2Regroup(rows, cells);
   }
+  bool stopped = false;
+  for (float scale = 1.0f; scale >= constants.smallestScale; scale /= kScaleStep) {
+    work.influence.Build(radius, constants, scale);
+    if (vector) {
+      SmartBlurAvx2Sweeps(rows.count, rows.columns, work.influence.Centre(), constants, quality, cells);
+    } else {
+      SweepRows(rows, work.influence, constants, quality);
+    }
+    if (abort && abort()) {
+      stopped = true;
+      break;
+    }
+  }
+  if (vector) SmartBlurAvx2PutBack(cells, rows);
+  return !stopped;
 }
 
 }  // namespace Project

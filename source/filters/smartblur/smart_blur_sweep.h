@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "abi/callbacks.h"
 #include "filters/smartblur/smart_blur_core.h"
 
 namespace Project {
@@ -43,42 +44,50 @@ struct SmartBlurRows {
   const std::uint8_t* source;
 };
 
-// Working memory of the AVX2 form, kept by the caller across scales and strips.
+// Working memory of the AVX2 form: the cells of a strip regrouped by eights.
 struct SmartBlurVectorMemory {
   std::vector<std::int16_t> values;
   std::vector<std::int16_t> anchors;
   std::vector<std::uint8_t> pushed;
 };
 
+// What the scales of a plane need besides its rows, kept across planes and strips.
+struct SmartBlurDiffusion {
+  SmartBlurInfluence influence;
+  SmartBlurVectorMemory vector;
+};
+
 // Sizes the memory for strips of up to `count` rows, when the AVX2 form will run; may throw std::bad_alloc.
-void SmartBlurReserveSweeps(SmartBlurVectorMemory& memory, std::int32_t count, std::int32_t columns);
+void SmartBlurReserve(SmartBlurDiffusion& work, std::int32_t count, std::int32_t columns);
 
-// The sweeps of one scale over buffered rows 1 .. count - 2 (count at least 3, columns at least 2), at most
-// `quality` of them. Every pixel is updated in place from neighbours above and to the left that already carry this
-// sweep's values; the outer rows see themselves as their neighbours, and their values are left for the caller to
-// replace. Uses the AVX2 form where the processor has it.
-void SmartBlurSweeps(const SmartBlurRows& rows, const SmartBlurInfluence& influence,
-                     const SmartBlurConstants& constants, std::int32_t quality, SmartBlurVectorMemory& memory);
+enum class SmartBlurForm {
+  Fastest,   // AVX2 where the processor has it and the rows are at least 3 wide
+  RowByRow,  // the form that the other is held to
+};
 
-// The row-by-row form, which the other is held to. A pixel is skipped unless it is active: every pixel is active
-// at the start, stays so while its update pushes harder than the activity limit (which also wakes its four
-// neighbours), and sleeps after an update below it.
-void SmartBlurSweepsScalar(const SmartBlurRows& rows, const SmartBlurInfluence& influence,
-                           const SmartBlurConstants& constants, std::int32_t quality);
+// The scales of one plane over buffered rows 1 .. count - 2 (count at least 3, columns at least 2): scale 1, then
+// a quarter of the last while at least the smallest scale, each with its influence table and at most `quality`
+// sweeps, and the host's abort test after each. A sweep updates every active pixel in place from neighbours above
+// and to the left that already carry this sweep's values; the outer rows see themselves as their neighbours, and
+// their values are left for the caller to replace. Every pixel is active at the start of a scale, stays so while
+// its update pushes harder than the activity limit (which also wakes its four neighbours) and sleeps after an
+// update below it; a sweep that finds none active ends the scale. Answers false when the abort test said stop.
+bool SmartBlurDiffuse(const SmartBlurRows& rows, float radius, const SmartBlurConstants& constants,
+                      std::int32_t quality, abi::AbortProc abort, SmartBlurDiffusion& work,
+                      SmartBlurForm form = SmartBlurForm::Fastest);
 
-// Eight rows at once in AVX2 registers, with the same values as the row-by-row form; columns at least 3. The
-// activity bytes are not used. Only for a processor with AVX2.
-void SmartBlurSweepsVector(const SmartBlurRows& rows, const SmartBlurInfluence& influence,
-                           const SmartBlurConstants& constants, std::int32_t quality, SmartBlurVectorMemory& memory);
-
-// The kernel of the AVX2 form, in the one file built for AVX2, over cells the caller has sized.
+// The AVX2 form, in the one file built for AVX2, over cells that the caller has sized: it moves the rows into the
+// cells, runs the sweeps of one scale there (with the same values as the row-by-row form; columns at least 3) and
+// moves the values back. Only for a processor with AVX2.
 struct SmartBlurVectorCells {
   std::int16_t* values;
   std::int16_t* anchors;
   std::uint8_t* pushed;
 };
 std::size_t SmartBlurVectorCellsFor(std::int32_t count, std::int32_t columns);
-void SmartBlurSweepsAvx2(const SmartBlurRows& rows, const std::int32_t* influence, const SmartBlurConstants& constants,
-                         std::int32_t quality, const SmartBlurVectorCells& memory);
+void SmartBlurAvx2Regroup(const SmartBlurRows& rows, const SmartBlurVectorCells& cells);
+void SmartBlurAvx2Sweeps(std::int32_t count, std::int32_t columns, const std::int32_t* influence,
+                         const SmartBlurConstants& constants, std::int32_t quality, const SmartBlurVectorCells& cells);
+void SmartBlurAvx2PutBack(const SmartBlurVectorCells& cells, const SmartBlurRows& rows);
 
 }  // namespace Project

@@ -45,7 +45,9 @@ class Diagonals {
         cells_(CellsOf(count, columns)),
         values_(memory.values),
         anchors_(memory.anchors),
-        pushed_(memory.pushed) {
+        pushed_(memory.pushed) {}
+
+  void Clear() const {
     std::memset(values_, 0, (cells_ + kGroup) * sizeof(std::int16_t));
     std::memset(anchors_, 0, (cells_ + kGroup) * sizeof(std::int16_t));
     std::memset(pushed_, 0, cells_ + kGroup);
@@ -108,6 +110,7 @@ struct Kernel {
   std::int32_t activityLimit;
   std::int32_t columns;
   std::int32_t count;
+  bool firstSweep;  // every pixel that is updated is active
 };
 
 // One group's sweep, a step at a time, with what it carries from one step to the next.
@@ -135,7 +138,8 @@ class GroupSweep {
         leftPushed_(LoadBytes(pushed_)),
         here_(LoadValues(values_ + kGroup)),
         herePushed_(LoadBytes(pushed_ + kGroup)),
-        any_(_mm256_setzero_si256()) {
+        any_(_mm256_setzero_si256()),
+        firstSweep_(k.firstSweep) {
     const __m256i row = _mm256_add_epi32(lane_, _mm256_set1_epi32(group * kGroup));
     rowUpdates_ = _mm256_and_si256(_mm256_cmpgt_epi32(row, _mm256_setzero_si256()),
                                    _mm256_cmpgt_epi32(_mm256_set1_epi32(k.count - 1), row));
@@ -159,7 +163,16 @@ class GroupSweep {
         _mm256_and_si256(_mm256_cmpgt_epi32(column, _mm256_setzero_si256()), _mm256_cmpgt_epi32(lastColumn_, column)));
     const __m256i woken = _mm256_or_si256(_mm256_or_si256(leftPushed_, upPushed),
                                           _mm256_or_si256(_mm256_or_si256(herePushed_, rightPushed), downPushed));
-    const __m256i active = _mm256_and_si256(inside, _mm256_cmpgt_epi32(woken, _mm256_setzero_si256()));
+    const __m256i active =
+        firstSweep_ ? inside : _mm256_and_si256(inside, _mm256_cmpgt_epi32(woken, _mm256_setzero_si256()));
+    if (_mm256_testz_si256(active, active)) {
+      // Nothing to update: no lane was woken, so none has a push to record either.
+      left_ = here_;
+      leftPushed_ = _mm256_setzero_si256();
+      here_ = right;
+      herePushed_ = rightPushed;
+      return;
+    }
 
     __m256i push = _mm256_i32gather_epi32(influence_, _mm256_sub_epi32(here_, up), 4);
     push = _mm256_add_epi32(push, _mm256_i32gather_epi32(influence_, _mm256_sub_epi32(here_, down), 4));
@@ -208,6 +221,7 @@ class GroupSweep {
   __m256i here_;
   __m256i herePushed_;
   __m256i any_;
+  bool firstSweep_;
 };
 
 // Only each row's own update reads its outer columns, so they are copied when its group is done.
@@ -248,13 +262,9 @@ void Regroup(const SmartBlurRows& rows, const Diagonals& cells) {
     const std::uint8_t* source = rows.source + static_cast<std::ptrdiff_t>(r) * rows.columns;
     std::int16_t* cellValues = cells.ValueAt(r, 0);
     std::int16_t* anchors = cells.AnchorAt(r, 0);
-    std::uint8_t* pushed = cells.PushedAt(r, 0);
-    // Before the first sweep every pixel that is updated counts as having woken itself.
-    const bool updated = r >= 1 && r <= rows.count - 2;
     for (std::int32_t x = 0; x < rows.columns; ++x) {
       cellValues[x * kGroup] = values[x];
       anchors[x * kGroup] = static_cast<std::int16_t>(kSmartBlurValueScale * source[x]);
-      pushed[x * kGroup] = updated && x >= 1 && x <= rows.columns - 2 ? 1 : 0;
     }
   }
 }
@@ -279,23 +289,33 @@ std::size_t SmartBlurVectorCellsFor(std::int32_t count, std::int32_t columns) {
   return CellsOf(count, columns) + kGroup;
 }
 
-void SmartBlurSweepsAvx2(const SmartBlurRows& rows, const std::int32_t* influence, const SmartBlurConstants& constants,
-                         std::int32_t quality, const SmartBlurVectorCells& memory) {
+void SmartBlurAvx2Regroup(const SmartBlurRows& rows, const SmartBlurVectorCells& memory) {
   const Diagonals cells(rows.count, rows.columns, memory);
+  cells.Clear();
   Regroup(rows, cells);
-  const Kernel kernel{influence, constants.fidelity, constants.activityLimit, rows.columns, rows.count};
+}
+
+void SmartBlurAvx2Sweeps(std::int32_t count, std::int32_t columns, const std::int32_t* influence,
+                         const SmartBlurConstants& constants, std::int32_t quality,
+                         const SmartBlurVectorCells& memory) {
+  const Diagonals cells(count, columns, memory);
+  Kernel kernel{influence, constants.fidelity, constants.activityLimit, columns, count, true};
   for (std::int32_t pass = 0; pass < quality; ++pass) {
     // The outer rows hold their inner neighbour as it was before the sweep: the inner row's update then finds
     // its own value there, as when it is its own neighbour.
-    CopyRow(cells, 0, 1, rows.columns);
-    CopyRow(cells, rows.count - 1, rows.count - 2, rows.columns);
+    CopyRow(cells, 0, 1, columns);
+    CopyRow(cells, count - 1, count - 2, columns);
     bool any = false;
     std::int32_t group = 0;
     for (; group + kBand <= cells.Groups(); group += kBand) any = SweepBand<kBand>(cells, group, kernel) || any;
     for (; group < cells.Groups(); ++group) any = SweepBand<1>(cells, group, kernel) || any;
     if (!any) break;
+    kernel.firstSweep = false;
   }
-  PutBack(cells, rows);
+}
+
+void SmartBlurAvx2PutBack(const SmartBlurVectorCells& memory, const SmartBlurRows& rows) {
+  PutBack(Diagonals(rows.count, rows.columns, memory), rows);
 }
 
 }  // namespace Project

@@ -42,21 +42,12 @@ struct Strip {
   std::vector<std::uint8_t> source;
 };
 
-enum class Form { RowByRow, Vector };
-
 // Every scale of a run, as the strip processing takes them.
-std::vector<std::int16_t> Diffuse(Form form, Strip strip, float radius, float threshold, std::int32_t quality) {
-  const SmartBlurConstants constants = SmartBlurConstantsOf(radius, threshold, 3);
-  SmartBlurInfluence influence;
-  SmartBlurVectorMemory memory;
-  for (float scale = 1.0f; scale >= constants.smallestScale; scale /= 4.0f) {
-    influence.Build(radius, constants, scale);
-    if (form == Form::Vector) {
-      SmartBlurSweepsVector(strip.Rows(), influence, constants, quality, memory);
-    } else {
-      SmartBlurSweepsScalar(strip.Rows(), influence, constants, quality);
-    }
-  }
+std::vector<std::int16_t> Diffuse(SmartBlurForm form, Strip strip, float radius, float threshold,
+                                  std::int32_t quality) {
+  SmartBlurDiffusion work;
+  EXPECT_TRUE(
+      SmartBlurDiffuse(strip.Rows(), radius, SmartBlurConstantsOf(radius, threshold, 3), quality, nullptr, work, form));
   return strip.Inner();
 }
 
@@ -73,8 +64,8 @@ TEST(SmartBlurSweeps, EightRowsAtOnceGiveTheRowByRowValues) {
     for (std::int32_t columns : widths) {
       for (std::int32_t count : counts) {
         const Strip strip(count, columns, ++seed);
-        const auto want = Diffuse(Form::RowByRow, strip, s.radius, s.threshold, s.quality);
-        const auto got = Diffuse(Form::Vector, strip, s.radius, s.threshold, s.quality);
+        const auto want = Diffuse(SmartBlurForm::RowByRow, strip, s.radius, s.threshold, s.quality);
+        const auto got = Diffuse(SmartBlurForm::Fastest, strip, s.radius, s.threshold, s.quality);
         ASSERT_EQ(got, want) << columns << " x " << count << ", radius " << s.radius << ", threshold " << s.threshold
                              << ", quality " << s.quality;
       }
@@ -86,8 +77,8 @@ TEST(SmartBlurSweeps, EightRowsAtOnceGiveTheRowByRowValues) {
 TEST(SmartBlurSweeps, WideStripsMatchTooAndActuallyChange) {
   if (!quorix::cpuinfo::IsEnabledX86_AVX2()) GTEST_SKIP() << "no AVX2";
   const Strip strip(70, 301, 99);
-  const auto want = Diffuse(Form::RowByRow, strip, 3.0f, 25.0f, 40);
-  EXPECT_EQ(Diffuse(Form::Vector, strip, 3.0f, 25.0f, 40), want);
+  const auto want = Diffuse(SmartBlurForm::RowByRow, strip, 3.0f, 25.0f, 40);
+  EXPECT_EQ(Diffuse(SmartBlurForm::Fastest, strip, 3.0f, 25.0f, 40), want);
   EXPECT_NE(want, strip.Inner());
 }
 
