@@ -16,7 +16,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <new>
 
 #include "filters/smartblur/smart_blur_sweep.h"
 
@@ -25,7 +24,6 @@ namespace Project {
 namespace {
 
 constexpr int kGroup = 8;
-constexpr int kBand = 2;  // groups swept together
 constexpr std::int32_t kPushShift = 16;
 constexpr std::int32_t kPushHalf = 1 << (kPushShift - 1);
 
@@ -145,7 +143,8 @@ class GroupSweep {
                                    _mm256_cmpgt_epi32(_mm256_set1_epi32(k.count - 1), row));
   }
 
-  // Lane i takes column t - i.
+  // Lane i takes column t - i; `Inner` when every lane's column is one that is updated.
+  template <bool Inner>
   void Step(std::int32_t t) {
     const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(t) * kGroup;
     const std::ptrdiff_t above = first_ ? 0 : static_cast<std::ptrdiff_t>(t + kGroup - 1) * kGroup;
@@ -157,10 +156,12 @@ class GroupSweep {
     const __m256i upPushed = FromAbove(leftPushed_, abovePushed_[above]);
     const __m256i downPushed = FromBelow(rightPushed, belowPushed_[below]);
 
-    const __m256i column = _mm256_sub_epi32(_mm256_set1_epi32(t), lane_);
-    const __m256i inside = _mm256_and_si256(
-        rowUpdates_,
-        _mm256_and_si256(_mm256_cmpgt_epi32(column, _mm256_setzero_si256()), _mm256_cmpgt_epi32(lastColumn_, column)));
+    __m256i inside = rowUpdates_;
+    if constexpr (!Inner) {
+      const __m256i column = _mm256_sub_epi32(_mm256_set1_epi32(t), lane_);
+      inside = _mm256_and_si256(inside, _mm256_and_si256(_mm256_cmpgt_epi32(column, _mm256_setzero_si256()),
+                                                         _mm256_cmpgt_epi32(lastColumn_, column)));
+    }
     const __m256i woken = _mm256_or_si256(_mm256_or_si256(leftPushed_, upPushed),
                                           _mm256_or_si256(_mm256_or_si256(herePushed_, rightPushed), downPushed));
     const __m256i active =
@@ -234,26 +235,16 @@ void CopyOuterColumns(const Diagonals& cells, std::int32_t group, const Kernel& 
   }
 }
 
-// One sweep of `Band` consecutive groups, each eight steps behind the one before: it then finds its row above
-// done and its row below untouched at every column, as a wavefront of 8 x Band rows.
-template <int Band>
-bool SweepBand(const Diagonals& cells, std::int32_t firstGroup, const Kernel& k) {
-  alignas(alignof(GroupSweep)) unsigned char room[Band][sizeof(GroupSweep)];
-  GroupSweep* groups[Band];
-  for (int b = 0; b < Band; ++b) groups[b] = new (room[b]) GroupSweep(cells, firstGroup + b, k);
-  const std::int32_t steps = k.columns - 2 + kGroup - 1;  // steps 1 .. steps of each group
-  for (std::int32_t t = 1; t <= steps + kGroup * (Band - 1); ++t) {
-    for (int b = 0; b < Band; ++b) {
-      const std::int32_t own = t - kGroup * b;
-      if (own >= 1 && own <= steps) groups[b]->Step(own);
-    }
-  }
-  bool any = false;
-  for (int b = 0; b < Band; ++b) {
-    CopyOuterColumns(cells, firstGroup + b, k);
-    any = groups[b]->Any() || any;
-  }
-  return any;
+// One sweep of a group; answers whether any of its pixels was active.
+bool SweepGroup(const Diagonals& cells, std::int32_t group, const Kernel& k) {
+  GroupSweep sweep(cells, group, k);
+  const std::int32_t lastStep = k.columns - 2 + kGroup - 1;  // lane 7 at the last updated column
+  std::int32_t t = 1;
+  for (; t < kGroup; ++t) sweep.Step<false>(t);
+  for (; t <= k.columns - 2; ++t) sweep.Step<true>(t);
+  for (; t <= lastStep; ++t) sweep.Step<false>(t);
+  CopyOuterColumns(cells, group, k);
+  return sweep.Any();
 }
 
 void Regroup(const SmartBlurRows& rows, const Diagonals& cells) {
@@ -306,9 +297,7 @@ void SmartBlurAvx2Sweeps(std::int32_t count, std::int32_t columns, const std::in
     CopyRow(cells, 0, 1, columns);
     CopyRow(cells, count - 1, count - 2, columns);
     bool any = false;
-    std::int32_t group = 0;
-    for (; group + kBand <= cells.Groups(); group += kBand) any = SweepBand<kBand>(cells, group, kernel) || any;
-    for (; group < cells.Groups(); ++group) any = SweepBand<1>(cells, group, kernel) || any;
+    for (std::int32_t group = 0; group < cells.Groups(); ++group) any = SweepGroup(cells, group, kernel) || any;
     if (!any) break;
     kernel.firstSweep = false;
   }
