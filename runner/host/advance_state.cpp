@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "host/filter_record.h"
+#include "host/row_bands.h"
+#include "host/strided_rows.h"
 
 namespace standin {
 namespace fr = filter_record;
@@ -16,6 +18,62 @@ Rect Intersect(const Rect& a, const Rect& b) {
   Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
   if (r.Empty()) return {};
   return r;
+}
+
+// Where each delivered column comes from: pixels beyond the image repeat its edge, and at a rate of g every g-th
+// pixel is taken. Between runFrom and runTo the sources are adjacent (rate 1, inside the image), which is most of
+// any row.
+struct SourceColumns {
+  std::vector<int32_t> index;
+  int32_t runFrom = 0, runTo = 0;
+};
+
+SourceColumns ColumnsOf(const Rect& rect, int32_t step, int32_t width) {
+  SourceColumns columns;
+  columns.index.resize(size_t(rect.Width()));
+  for (int32_t x = rect.left; x < rect.right; ++x)
+    columns.index[x - rect.left] = std::clamp(int32_t(int64_t(x) * step), 0, width - 1);
+  if (step == 1) {
+    columns.runFrom = std::clamp(-rect.left, 0, rect.Width());
+    columns.runTo = std::clamp(width - rect.left, columns.runFrom, rect.Width());
+  }
+  return columns;
+}
+
+// Planes of an image into a buffer interleaved over them.
+struct PlaneFill {
+  std::vector<const uint8_t*> planes;  // in the buffer's order
+  int32_t width = 0, height = 0;       // of the image
+  int32_t top = 0, step = 1;           // the delivered rectangle's first row, and the rate
+  SourceColumns columns;
+  uint8_t* buffer = nullptr;
+  int64_t rowBytes = 0, columnBytes = 0;
+};
+
+template <class Word>
+void FillPlaneRow(const uint8_t* source, const SourceColumns& columns, uint8_t* out, int64_t columnBytes) {
+  constexpr auto kSize = int64_t(sizeof(Word));
+  auto pick = [&](int32_t from, int32_t to) {
+    for (int32_t i = from; i < to; ++i)
+      strided::Store(out + i * columnBytes, strided::Load<Word>(source + columns.index[i] * kSize));
+  };
+  pick(0, columns.runFrom);
+  if (columns.runTo > columns.runFrom)
+    strided::Scatter<Word>(source + columns.index[columns.runFrom] * kSize, out + columns.runFrom * columnBytes,
+                           columnBytes, columns.runTo - columns.runFrom);
+  pick(columns.runTo, int32_t(columns.index.size()));
+}
+
+template <class Word>
+void FillBand(const PlaneFill& fill, int32_t first, int32_t end) {
+  constexpr auto kSize = int64_t(sizeof(Word));
+  for (int32_t r = first; r < end; ++r) {
+    const int32_t sy = std::clamp(int32_t(int64_t(fill.top + r) * fill.step), 0, fill.height - 1);
+    uint8_t* row = fill.buffer + r * fill.rowBytes;
+    for (size_t p = 0; p < fill.planes.size(); ++p)
+      FillPlaneRow<Word>(fill.planes[p] + int64_t(sy) * fill.width * kSize, fill.columns, row + int64_t(p) * kSize,
+                         fill.columnBytes);
+  }
 }
 
 }  // namespace
@@ -68,19 +126,19 @@ void AdvanceState::Commit() {
   if (area.Empty()) return;
   const int sample = working_.SampleBytes();
   const int64_t column = int64_t(output_.planes) * sample;
-  for (int32_t y = area.top; y < area.bottom; ++y) {
-    const uint8_t* row = output_.buffer.data() + (y - output_.rect.top) * output_.rowBytes;
-    for (int p = 0; p < output_.planes; ++p) {
-      const int plane = output_.request.lowPlane + p;
-      uint8_t* target = working_.At(plane, area.left, y);
-      const uint8_t* source = row + (area.left - output_.rect.left) * column + p * sample;
-      if (output_.planes == 1) {
-        std::memcpy(target, source, size_t(area.Width()) * sample);
-      } else {
-        for (int32_t x = 0; x < area.Width(); ++x) std::memcpy(target + x * sample, source + x * column, sample);
+  strided::WithWord(sample, [&](auto word) {
+    using Word = decltype(word);
+    ForEachRowBand(area.Height(), area.Width() * column, [&](int32_t first, int32_t end) {
+      for (int32_t y = area.top + first; y < area.top + end; ++y) {
+        const uint8_t* row = output_.buffer.data() + (y - output_.rect.top) * output_.rowBytes;
+        for (int p = 0; p < output_.planes; ++p) {
+          uint8_t* target = working_.At(output_.request.lowPlane + p, area.left, y);
+          const uint8_t* source = row + (area.left - output_.rect.left) * column + p * sample;
+          strided::Gather<Word>(source, column, target, area.Width());
+        }
       }
-    }
-  }
+    });
+  });
 }
 
 int16_t AdvanceState::Advance() {
@@ -136,44 +194,33 @@ void AdvanceState::Deliver(Stream stream, Delivery& delivery) {
   delivery.planes = request.highPlane - request.lowPlane + 1;
   const int sample = stream == Stream::Mask ? 1 : original_.SampleBytes();
   delivery.rowBytes = int64_t(delivery.rect.Width()) * delivery.planes * sample;
-  delivery.buffer.assign(size_t(delivery.rowBytes * delivery.rect.Height()), 0);
+  delivery.buffer.resize(size_t(delivery.rowBytes * delivery.rect.Height()));
   Fill(stream, delivery);
   Publish(stream, delivery);
 }
 
-// Pixels beyond the image repeat its edge; at a rate of g every g-th pixel is taken.
 void AdvanceState::Fill(Stream stream, Delivery& delivery) {
   const Document& source = stream == Stream::Output ? working_ : original_;
-  const int32_t step = delivery.step;
-  const int32_t width = source.width, height = source.height;
-  std::vector<int32_t> columns(size_t(delivery.rect.Width()));
-  for (int32_t x = delivery.rect.left; x < delivery.rect.right; ++x)
-    columns[x - delivery.rect.left] = std::clamp(int32_t(int64_t(x) * step), 0, width - 1);
+  PlaneFill fill;
+  fill.width = source.width;
+  fill.height = source.height;
+  fill.top = delivery.rect.top;
+  fill.step = delivery.step;
+  fill.columns = ColumnsOf(delivery.rect, delivery.step, source.width);
+  fill.buffer = delivery.buffer.data();
+  fill.rowBytes = delivery.rowBytes;
+  const int sample = stream == Stream::Mask ? 1 : source.SampleBytes();
+  fill.columnBytes = int64_t(delivery.planes) * sample;
   if (stream == Stream::Mask) {
-    const auto& selection = *source.selection;
-    for (int32_t y = delivery.rect.top; y < delivery.rect.bottom; ++y) {
-      const int32_t sy = std::clamp(int32_t(int64_t(y) * step), 0, height - 1);
-      uint8_t* out = delivery.buffer.data() + (y - delivery.rect.top) * delivery.rowBytes;
-      for (size_t i = 0; i < columns.size(); ++i) out[i] = selection[size_t(sy) * width + columns[i]];
-    }
-    return;
+    fill.planes.push_back(source.selection->data());
+  } else {
+    for (int p = 0; p < delivery.planes; ++p)
+      fill.planes.push_back(source.planes[delivery.request.lowPlane + p].data());
   }
-  const int sample = source.SampleBytes();
-  const int64_t column = int64_t(delivery.planes) * sample;
-  for (int32_t y = delivery.rect.top; y < delivery.rect.bottom; ++y) {
-    const int32_t sy = std::clamp(int32_t(int64_t(y) * step), 0, height - 1);
-    uint8_t* row = delivery.buffer.data() + (y - delivery.rect.top) * delivery.rowBytes;
-    for (int p = 0; p < delivery.planes; ++p) {
-      const uint8_t* plane = source.planes[delivery.request.lowPlane + p].data() + int64_t(sy) * width * sample;
-      uint8_t* out = row + p * sample;
-      if (delivery.planes == 1 && step == 1 && delivery.rect.left >= 0 && delivery.rect.right <= width) {
-        std::memcpy(out, plane + int64_t(delivery.rect.left) * sample, size_t(delivery.rect.Width()) * sample);
-        continue;
-      }
-      for (size_t i = 0; i < columns.size(); ++i)
-        std::memcpy(out + i * column, plane + int64_t(columns[i]) * sample, sample);
-    }
-  }
+  strided::WithWord(sample, [&](auto word) {
+    ForEachRowBand(delivery.rect.Height(), delivery.rowBytes,
+                   [&](int32_t first, int32_t end) { FillBand<decltype(word)>(fill, first, end); });
+  });
 }
 
 void AdvanceState::Publish(Stream stream, const Delivery& delivery) {

@@ -105,8 +105,20 @@ abi::SuiteResult Move(Port* port, abi::Rect32* rect, const abi::PortMemory* memo
   if (Empty(area)) return kPortOk;
   const int sample = port->SampleBytes();
   auto* base = static_cast<uint8_t*>(memory->data) + memory->bitOffset / 8;
+  // Port rows are packed, so packed memory moves a row at a time.
+  const bool packed = memory->columnBits == sample * 8;
   for (int32_t y = area.top; y < area.bottom; ++y) {
     uint8_t* row = base + int64_t(y - requested.top) * (memory->rowBits / 8);
+    if (packed) {
+      uint8_t* cells = row + int64_t(area.left - requested.left) * sample;
+      const size_t bytes = size_t(area.right - area.left) * sample;
+      if (toMemory) {
+        std::memmove(cells, port->Sample(area.left, y), bytes);
+      } else {
+        std::memmove(port->Sample(area.left, y), cells, bytes);
+      }
+      continue;
+    }
     for (int32_t x = area.left; x < area.right; ++x) {
       uint8_t* cell = row + int64_t(x - requested.left) * (memory->columnBits / 8);
       if (toMemory) {

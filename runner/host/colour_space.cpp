@@ -1,12 +1,15 @@
 #include "host/colour_space.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace standin {
 namespace {
 
 constexpr int kComponents = 4;  // (0, c1, c2, c3)
+constexpr double kMax8 = 255.0;
+constexpr double kMax16 = 32768.0;
 
 struct Triple {
   double a, b, c;  // 0..1
@@ -57,45 +60,93 @@ Triple FromHue(double hue, double chroma, double base) {
   return {t.a + base, t.b + base, t.c + base};
 }
 
-Triple ToRGB(int32_t model, Triple in) {
-  if (model == int32_t(ColourModel::HSB)) {
+template <ColourModel kModel>
+Triple ToRGB(Triple in) {
+  if constexpr (kModel == ColourModel::HSB) {
     const double chroma = in.c * in.b;
     return FromHue(in.a, chroma, in.c - chroma);
-  }
-  if (model == int32_t(ColourModel::HSL)) {
+  } else if constexpr (kModel == ColourModel::HSL) {
     const double chroma = (1 - std::fabs(2 * in.c - 1)) * in.b;
     return FromHue(in.a, chroma, in.c - chroma / 2);
+  } else {
+    return in;
   }
-  return in;
 }
 
-Triple FromRGB(int32_t model, Triple rgb) {
-  const double high = std::max({rgb.a, rgb.b, rgb.c}), low = std::min({rgb.a, rgb.b, rgb.c});
-  const double delta = high - low;
-  const double hue = HueOf(rgb.a, rgb.b, rgb.c, high, delta);
-  if (model == int32_t(ColourModel::HSB)) return {hue, high > 0 ? delta / high : 0, high};
-  if (model == int32_t(ColourModel::HSL)) {
-    const double lightness = (high + low) / 2;
-    const double divisor = 1 - std::fabs(2 * lightness - 1);
-    return {hue, divisor > 0 ? delta / divisor : 0, lightness};
+template <ColourModel kModel>
+Triple FromRGB(Triple rgb) {
+  if constexpr (kModel == ColourModel::RGB) {
+    return rgb;
+  } else {
+    const double high = std::max({rgb.a, rgb.b, rgb.c}), low = std::min({rgb.a, rgb.b, rgb.c});
+    const double delta = high - low;
+    const double hue = HueOf(rgb.a, rgb.b, rgb.c, high, delta);
+    if constexpr (kModel == ColourModel::HSB) {
+      return {hue, high > 0 ? delta / high : 0, high};
+    } else {
+      const double lightness = (high + low) / 2;
+      const double divisor = 1 - std::fabs(2 * lightness - 1);
+      return {hue, divisor > 0 ? delta / divisor : 0, lightness};
+    }
   }
-  return rgb;
 }
+
+// A sample as a fraction of the full range: bytes through a table of the 256 quotients, 16-bit values scaled by
+// the power of two, which is exact.
+constexpr std::array<double, 256> kByteUnits = [] {
+  std::array<double, 256> quotient{};
+  for (int v = 0; v < 256; ++v) quotient[v] = v / kMax8;
+  return quotient;
+}();
+
+double Unit(uint8_t v) { return kByteUnits[v]; }
+double Unit(uint16_t v) { return v * (1 / kMax16); }
 
 template <class T>
-bool Convert(int32_t from, int32_t to, T* colours, int32_t count, double maximum) {
-  if (!Known(from) || !Known(to) || count < 0 || (!colours && count > 0)) return false;
-  if (from == to) return true;
+constexpr double kMaximum = sizeof(T) == 1 ? kMax8 : kMax16;
+
+template <ColourModel kFrom, ColourModel kTo, class T>
+void ConvertEach(T* colours, int32_t count) {
+  constexpr double kMax = kMaximum<T>;
   for (int32_t i = 0; i < count; ++i) {
     T* colour = colours + int64_t(i) * kComponents;
-    Triple t{colour[1] / maximum, colour[2] / maximum, colour[3] / maximum};
-    t = FromRGB(to, ToRGB(from, t));
+    const Triple t = FromRGB<kTo>(ToRGB<kFrom>(Triple{Unit(colour[1]), Unit(colour[2]), Unit(colour[3])}));
     const double parts[3] = {t.a, t.b, t.c};
     for (int c = 0; c < 3; ++c) {
-      double v = std::clamp(std::floor(parts[c] * maximum + 0.5), 0.0, maximum);
-      if (c == 0 && to != int32_t(ColourModel::RGB) && v >= maximum) v = 0;  // hue wraps
+      double v = std::clamp(std::floor(parts[c] * kMax + 0.5), 0.0, kMax);
+      if (c == 0 && kTo != ColourModel::RGB && v >= kMax) v = 0;  // hue wraps
       colour[c + 1] = T(v);
     }
+  }
+}
+
+template <ColourModel kFrom, class T>
+void ConvertFrom(int32_t to, T* colours, int32_t count) {
+  switch (ColourModel(to)) {
+    case ColourModel::RGB:
+      return ConvertEach<kFrom, ColourModel::RGB>(colours, count);
+    case ColourModel::HSB:
+      return ConvertEach<kFrom, ColourModel::HSB>(colours, count);
+    default:
+      return ConvertEach<kFrom, ColourModel::HSL>(colours, count);
+  }
+}
+
+// The models are chosen once for each call, so that the loop over the colours has no branch on them.
+template <class T>
+bool Convert(int32_t from, int32_t to, T* colours, int32_t count) {
+  if (!Known(from) || !Known(to) || count < 0 || (!colours && count > 0)) return false;
+  if (from == to) return true;
+  switch (ColourModel(from)) {
+    case ColourModel::RGB:
+      ConvertFrom<ColourModel::RGB>(to, colours, count);
+      break;
+    case ColourModel::HSB:
+      ConvertFrom<ColourModel::HSB>(to, colours, count);
+      break;
+    default:
+      ConvertFrom<ColourModel::HSL>(to, colours, count);
+      break;
   }
   return true;
 }
@@ -103,10 +154,10 @@ bool Convert(int32_t from, int32_t to, T* colours, int32_t count, double maximum
 }  // namespace
 
 bool ConvertColours(int32_t from, int32_t to, uint8_t* colours, int32_t count) {
-  return Convert(from, to, colours, count, 255.0);
+  return Convert(from, to, colours, count);
 }
 bool ConvertColours(int32_t from, int32_t to, uint16_t* colours, int32_t count) {
-  return Convert(from, to, colours, count, 32768.0);
+  return Convert(from, to, colours, count);
 }
 
 }  // namespace standin

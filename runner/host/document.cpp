@@ -202,14 +202,6 @@ Document MakeDocument(ImageMode mode, int depth, int32_t width, int32_t height, 
 
 namespace {
 
-double SrgbToLinear(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
-double LinearToSrgb(double v) {
-  v = std::clamp(v, 0.0, 1.0);
-  return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
-}
-
-double MaxOf(int depth) { return depth == 16 ? 32768.0 : 255.0; }
-
 void ExpandIndexed(Document& doc) {
   const bool grey = [&] {
     for (int i = 0; i < 256; ++i)
@@ -240,36 +232,6 @@ void ExpandToGreyOrRGB(Document& doc) {
   } else if (doc.mode == ImageMode::Duotone) {
     doc.mode = ImageMode::Grey;
   }
-}
-
-void ConvertDepth(Document& doc, int depth) {
-  if (depth == doc.depth) return;
-  if (depth != 8 && depth != 16 && depth != 32) throw std::invalid_argument("depth must be 8, 16 or 32");
-  ExpandToGreyOrRGB(doc);
-  if (doc.depth == depth) return;
-  if (RecordMode(doc.mode, depth) < 0)
-    throw std::invalid_argument(std::string(ModeName(doc.mode)) + " documents have no " + std::to_string(depth) +
-                                "-bit form");
-  Document out = doc;
-  out.depth = depth;
-  const int colours = doc.ColourPlanes();
-  for (int p = 0; p < doc.PlaneCount(); ++p) {
-    out.planes[p] = Samples(size_t(out.PlaneBytes()));
-    const bool curve = p < colours && (doc.depth == 32 || depth == 32);
-    for (int32_t y = 0; y < doc.height; ++y) {
-      for (int32_t x = 0; x < doc.width; ++x) {
-        double v = doc.Get(p, x, y);
-        double unit = doc.depth == 32 ? v : v / MaxOf(doc.depth);
-        if (curve) unit = doc.depth == 32 ? LinearToSrgb(unit) : SrgbToLinear(unit);
-        if (depth == 32) {
-          out.Set(p, x, y, unit);
-        } else {
-          out.Set(p, x, y, std::floor(std::clamp(unit, 0.0, 1.0) * MaxOf(depth) + 0.5));
-        }
-      }
-    }
-  }
-  doc = std::move(out);
 }
 
 }  // namespace standin

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "host/page_memory.h"
+
 namespace standin {
 
 // The mode numbers of 8-bit documents; the record's mode at other depths is derived (RecordMode).
@@ -47,12 +49,8 @@ struct ZeroedAllocator {
   ZeroedAllocator() = default;
   template <class U>
   ZeroedAllocator(const ZeroedAllocator<U>&) {}
-  T* allocate(size_t count) {
-    void* memory = std::calloc(count, sizeof(T));
-    if (!memory) throw std::bad_alloc();
-    return static_cast<T*>(memory);
-  }
-  void deallocate(T* memory, size_t) { std::free(memory); }
+  T* allocate(size_t count) { return static_cast<T*>(TakeSampleMemory(count * sizeof(T), Clearing::Zeroed)); }
+  void deallocate(T* memory, size_t count) { ReturnSampleMemory(memory, count * sizeof(T)); }
   template <class U>
   void construct(U* at) noexcept {
     ::new (static_cast<void*>(at)) U;  // already zero

@@ -150,7 +150,8 @@ RunResult Host::RunFilter(const std::string& name, Document& doc, const RunOptio
   const Rect rect = options.rect ? *options.rect : DefaultRect(doc);
   CheckRect(doc, rect);
 
-  const Document original = doc;
+  // The caller's document stays untouched until the run succeeds, so it serves as the original.
+  const Document& original = doc;
   Document working = doc;
   RecordBytes record(fr::kSize);
   RecordBytes big(fr::big_document::kSize);

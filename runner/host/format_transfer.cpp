@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "abi/results.h"
+#include "host/strided_rows.h"
 
 namespace standin {
 namespace {
@@ -14,6 +15,54 @@ constexpr int32_t kUnitResolution = 0x10000;
 
 Rect FromAbi(const abi::Rect16& r) { return {r.left, r.top, r.right, r.bottom}; }
 Rect FromAbi(const abi::Rect32& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+template <class Word>
+void ReadRow(uint8_t* cells, int64_t step, uint8_t* samples, int32_t count) {
+  strided::Gather<Word>(cells, step, samples, count);
+}
+
+template <class Word>
+void WriteRow(uint8_t* cells, int64_t step, uint8_t* samples, int32_t count) {
+  strided::Scatter<Word>(samples, cells, step, count);
+}
+
+// A 16-bit reader whose largest value is 65535.
+void ReadRescaledRow(uint8_t* cells, int64_t step, uint8_t* samples, int32_t count) {
+  strided::EachCell<uint16_t>(cells, step, samples, count, [](const uint8_t* cell, uint8_t* sample) {
+    const uint32_t v = strided::Load<uint16_t>(cell);
+    strided::Store(sample, uint16_t((v * kMaxSample16 + kSixteenBitFileMaximum / 2) / kSixteenBitFileMaximum));
+  });
+}
+
+// Depth 1 is packed, top bit first; the document holds 1 for black.
+void ReadBitRow(const uint8_t* bits, uint8_t* samples, int32_t count) {
+  for (int32_t x = 0; x < count; ++x) samples[x] = (bits[x >> 3] & (0x80 >> (x & 7))) ? 1 : 0;
+}
+
+void WriteBitRow(uint8_t* bits, const uint8_t* samples, int32_t count) {
+  for (int32_t x = 0; x < count; ++x) {
+    const auto mask = uint8_t(0x80 >> (x & 7));
+    if (samples[x]) {
+      bits[x >> 3] |= mask;
+    } else {
+      bits[x >> 3] &= uint8_t(~mask);
+    }
+  }
+}
+
+using RowMove = void (*)(uint8_t* cells, int64_t step, uint8_t* samples, int32_t count);
+
+RowMove RowMoveFor(FormatTransfer::Direction direction, int depth, bool rescale) {
+  const bool read = direction == FormatTransfer::Direction::Read;
+  switch (depth) {
+    case 16:
+      return read ? (rescale ? ReadRescaledRow : ReadRow<uint16_t>) : WriteRow<uint16_t>;
+    case 32:
+      return read ? ReadRow<uint32_t> : WriteRow<uint32_t>;
+    default:
+      return read ? ReadRow<uint8_t> : WriteRow<uint8_t>;
+  }
+}
 
 }  // namespace
 
@@ -80,39 +129,21 @@ abi::HostResult FormatTransfer::Advance() {
   if (lo < 0 || hi < lo || hi - lo >= abi::kPlaneMapSize) return abi::kParameterError;
   auto* data = static_cast<uint8_t*>(record_.data);
   const int64_t rowStep = record_.rowBytes, columnStep = record_.colBytes, planeStep = record_.planeBytes;
-  const int sample = doc.SampleBytes();
   const bool rescale = doc.depth == 16 && record_.maxValue == kSixteenBitFileMaximum;
+  const RowMove move = RowMoveFor(direction_, doc.depth, rescale);
+  const int32_t count = asked.Width();
   for (int i = lo; i <= hi; ++i) {
     const int plane = record_.planeMap[i - lo];
     if (plane < 0 || plane >= doc.PlaneCount()) continue;
     for (int32_t y = asked.top; y < asked.bottom; ++y) {
       uint8_t* row = data + (y - asked.top) * rowStep + (i - lo) * planeStep;
-      for (int32_t x = asked.left; x < asked.right; ++x) {
-        uint8_t* sampleAt = doc.At(plane, x, y);
-        if (doc.depth == 1) {
-          const int32_t bit = x - asked.left;
-          uint8_t& byte = row[bit >> 3];
-          const auto mask = uint8_t(0x80 >> (bit & 7));
-          if (direction_ == Direction::Read) {
-            *sampleAt = (byte & mask) ? 1 : 0;
-          } else if (*sampleAt) {
-            byte |= mask;
-          } else {
-            byte &= uint8_t(~mask);
-          }
-          continue;
-        }
-        uint8_t* cell = row + (x - asked.left) * columnStep;
-        if (direction_ == Direction::Write) {
-          std::memcpy(cell, sampleAt, sample);
-        } else if (rescale) {
-          uint16_t v;
-          std::memcpy(&v, cell, 2);
-          v = uint16_t((uint32_t(v) * kMaxSample16 + kSixteenBitFileMaximum / 2) / kSixteenBitFileMaximum);
-          std::memcpy(sampleAt, &v, 2);
-        } else {
-          std::memcpy(sampleAt, cell, sample);
-        }
+      uint8_t* samples = doc.At(plane, asked.left, y);
+      if (doc.depth != 1) {
+        move(row, columnStep, samples, count);
+      } else if (direction_ == Direction::Read) {
+        ReadBitRow(row, samples, count);
+      } else {
+        WriteBitRow(row, samples, count);
       }
     }
   }

@@ -14,9 +14,11 @@ Host::Host(const std::filesystem::path& modulePath) : module_(modulePath) {}
 
 Host::~Host() = default;
 
-bool Host::ServiceFails() {
-  const int64_t call = ++counters_.serviceCalls;
-  return switches.failServiceCall > 0 && call == switches.failServiceCall;
+bool Host::ServiceFails(std::source_location call) {
+  const int64_t number = ++counters_.serviceCalls;
+  if (switches.failServiceCall <= 0 || number != switches.failServiceCall) return false;
+  counters_.failedCall = call.function_name();
+  return true;
 }
 
 bool Host::AbortQuery(const std::atomic<bool>* interrupt) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -121,8 +122,9 @@ class Host {
   std::vector<std::vector<char>>& Resources(uint32_t type) { return resources_[type]; }
   BufferStore& Buffers() { return buffers_; }
 
-  // True when this service call must fail (the nth-call switch); every service calls it once.
-  bool ServiceFails();
+  // True when this service call must fail (the nth-call switch); every service calls it once. The failed call's
+  // function is kept in the counts, so that a test can tell which answer the plug-in received.
+  bool ServiceFails(std::source_location call = std::source_location::current());
   // The abort callback's answer; counts queries.
   bool AbortQuery(const std::atomic<bool>* interrupt);
 

@@ -81,7 +81,7 @@ bool BoxSmooth(std::vector<std::int32_t>& values, std::int32_t window) {
   std::int64_t sum = 0;
   for (std::int32_t k = 0; k < window; ++k) sum += copy[std::size_t(k)];
   for (std::int32_t i = before; i < n - after; ++i) {
-    if (i > before) sum += copy[std::size_t(i + after)] - copy[std::size_t(i - before - 1)];
+    if (i > before) sum += copy[std::size_t(i) + std::size_t(after)] - copy[std::size_t(i - before - 1)];
     values[std::size_t(i)] = static_cast<std::int32_t>(sum);
   }
   return true;

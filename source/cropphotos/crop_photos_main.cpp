@@ -118,7 +118,10 @@ bool OpenSourceImages(CropRunData& run) {
   return true;
 }
 
-CropRunData* RunDataOf(std::intptr_t* data) { return data ? reinterpret_cast<CropRunData*>(*data) : nullptr; }
+// The host keeps the record's address in its integer data slot.
+CropRunData* RunDataOf(std::intptr_t* data) {
+  return data ? reinterpret_cast<CropRunData*>(*data) : nullptr;  // NOLINT(performance-no-int-to-ptr)
+}
 
 // Deletes the images, releases the suites and frees the run record; the data slot is cleared.
 void EndRun(std::intptr_t* data) {

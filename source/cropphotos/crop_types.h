@@ -78,5 +78,13 @@ inline constexpr double kDegreesPerRadian = 57.29577951;
 
 // Rounds halves away from zero.
 inline std::int32_t RoundToInt(double v) { return static_cast<std::int32_t>(v >= 0 ? v + 0.5 : v - 0.5); }
+// Adds a half and drops the fraction, towards zero, as the stages round their results. Unlike a true rounding it can
+// carry a value just below a half upwards; the results depend on that, so it stays.
+inline std::int32_t AddHalfAndTruncate(double v) {
+  return static_cast<std::int32_t>(v + 0.5);  // NOLINT(bugprone-incorrect-roundings)
+}
+inline std::int32_t AddHalfAndTruncate(float v) {
+  return static_cast<std::int32_t>(v + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+}
 
 }  // namespace Project::CropPhotos

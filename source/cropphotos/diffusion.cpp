@@ -42,7 +42,7 @@ void UpdateTile(std::int32_t planes, const Tile& tile, PixelBlock* const* planeB
         const PixelBlock& block = *planeBlocks[p];
         const float value = float(block.Bytes()[std::int64_t(y) * block.width + x]) + 0.25f * float(flux[p]);
         const float clamped = std::clamp(value, 0.0f, 255.0f);
-        updated[p]->Ints()[std::int64_t(y) * updated[p]->width + x] = static_cast<std::int32_t>(clamped + 0.5f);
+        updated[p]->Ints()[std::int64_t(y) * updated[p]->width + x] = AddHalfAndTruncate(clamped);
       }
     }
   }
@@ -61,7 +61,7 @@ ConductionTable MakeConductionTable(double scale) {
   for (std::int32_t g = 0; g < kLevels; ++g) {
     const double conduction = std::exp(-g / scale);
     for (std::int32_t d = 0; d <= 255; ++d) {
-      const auto v = static_cast<std::int16_t>(d * conduction + 0.5);
+      const auto v = static_cast<std::int16_t>(AddHalfAndTruncate(d * conduction));
       table.entries[std::size_t(g) * kDifferences + std::size_t(255 + d)] = v;
       table.entries[std::size_t(g) * kDifferences + std::size_t(255 - d)] = static_cast<std::int16_t>(-v);
     }

@@ -68,6 +68,19 @@ struct FitInputs {
   ScaleParams params;
   GenProgress* progress;
 };
+// The context's part of the inputs; the back-end names the image and block that refinement reads.
+inline FitInputs MakeFitInputs(const CropContext& context, An8BitImage* refineImage, const PixelBlock* refineBlock,
+                               GenProgress* progress) {
+  return {context.workRect,
+          refineImage,
+          refineBlock,
+          double(context.edgeThreshold),
+          context.borderMargin,
+          context.tileWidth,
+          context.tileHeight,
+          context.workParams,
+          progress};
+}
 Status FitPhotoQuad(FoundPhoto& photo, PointArray& xs, PointArray& ys, const FitInputs& inputs, bool& accepted,
                     FoundList& found);
 

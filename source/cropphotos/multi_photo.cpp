@@ -130,15 +130,7 @@ Status SweepCandidateRegions(CropContext& context, FoundList& found, GenProgress
   if (stripWidth < 1 || stripHeight < 1) stripWidth = in.scanBlock.width, stripHeight = in.scanBlock.height;
   const TileGrid strips =
       PlainTiles(work.left, work.top, work.width, work.height, std::int32_t(stripWidth), std::int32_t(stripHeight));
-  const FitInputs fit{context.workRect,
-                      &in.marks,
-                      &in.markBlock,
-                      double(context.edgeThreshold),
-                      context.borderMargin,
-                      context.tileWidth,
-                      context.tileHeight,
-                      context.workParams,
-                      progress};
+  const FitInputs fit = MakeFitInputs(context, &in.marks, &in.markBlock, progress);
   Status pending = Status::Ok;
   for (const Tile& strip : strips.tiles) {
     const std::int32_t stride = strip.width;  // the scan block seen as the strip, rows packed

@@ -27,7 +27,7 @@ TouchFlags Touches(const PointArray& xs, const PointArray& ys, const IntRect& r)
 }  // namespace
 
 BoxFitParams MakeBoxFitParams(std::int32_t smallerSide, double resolution) {
-  const std::int32_t m = std::max(1, static_cast<std::int32_t>(resolution / 200.0 + 0.5));
+  const std::int32_t m = std::max(1, AddHalfAndTruncate(resolution / 200.0));
   return {10 * m, m, static_cast<std::int32_t>(0.15 * smallerSide), static_cast<std::int32_t>(0.10 * smallerSide),
           std::max(1, static_cast<std::int32_t>(0.01 * smallerSide))};
 }

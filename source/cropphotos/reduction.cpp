@@ -1,10 +1,66 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
+#include "cropphotos/folded_taps.h"
 #include "cropphotos/stages.h"
 #include "cropphotos/tile_grid.h"
 
 namespace Project::CropPhotos {
+namespace {
+
+constexpr std::int32_t kLargestSample = 255;
+
+// One row of samples split into its s phases, so that the row pass, which reads every s-th sample from each of its
+// 2 s + 1 offsets, reads each offset as one contiguous run.
+class PhasedRow {
+ public:
+  PhasedRow(std::int32_t scale, std::int32_t longestRow)
+      : scale_(scale), phaseLength_((longestRow + scale - 1) / scale), samples_(std::size_t(scale) * phaseLength_) {}
+
+  void Split(const std::uint8_t* row, std::int32_t length) {
+    const std::int32_t step = scale_;
+    for (std::int32_t phase = 0; phase < std::min(step, length); ++phase) {
+      const std::int32_t count = (length - phase + step - 1) / step;
+      const std::uint8_t* in = row + phase;
+      std::uint8_t* out = samples_.data() + std::ptrdiff_t(phase) * phaseLength_;
+      for (std::int32_t j = 0; j < count; ++j) out[j] = in[std::ptrdiff_t(j) * step];
+    }
+  }
+  // Sample offset + j s of the row is At(offset)[j].
+  const std::uint8_t* At(std::int32_t offset) const {
+    return samples_.data() + std::ptrdiff_t(offset % scale_) * phaseLength_ + offset / scale_;
+  }
+
+ private:
+  std::int32_t scale_, phaseLength_;
+  std::vector<std::uint8_t> samples_;
+};
+
+// out[j] = sum over l of k_l * row[j s + l], j = 0 .. count - 1: the row pass, evaluated only at the kept columns.
+void DecimatedRowTaps(const PhasedRow& row, const FoldedKernel& kernel, std::int32_t* out, std::int32_t count) {
+  const std::int32_t r = kernel.radius;
+  const std::uint8_t* centre = row.At(r);
+  for (std::int32_t j = 0; j < count; ++j) out[j] = kernel.centre * centre[j];
+  for (std::int32_t l = 0; l < r; ++l) {
+    const std::uint8_t* before = row.At(l);
+    const std::uint8_t* after = row.At(2 * r - l);
+    // A tap of at most 100 times the sum of two samples fits 16 unsigned bits.
+    const auto tap = static_cast<std::uint16_t>(kernel.outer[std::size_t(l)]);
+    for (std::int32_t j = 0; j < count; ++j)
+      out[j] += static_cast<std::uint16_t>(tap * static_cast<std::uint16_t>(before[j] + after[j]));
+  }
+}
+
+void RoundedSamples(const std::int32_t* sums, double divisor, std::uint8_t* out, std::int32_t count) {
+  // The taps sum to about the multiplier, so a sum over the divisor stays near 255 at most: it can be rounded before
+  // it is clamped, which gives the same value without a branch.
+  for (std::int32_t j = 0; j < count; ++j)
+    out[j] = static_cast<std::uint8_t>(std::min(AddHalfAndTruncate(sums[j] / divisor), kLargestSample));
+}
+
+}  // namespace
 
 void SetScaleTransforms(const Area& source, std::int32_t scale, std::int32_t& workWidth, std::int32_t& workHeight,
                         ScaleTransform& reduce, ScaleTransform& restore) {
@@ -39,8 +95,12 @@ Status ReduceImage(An8BitImage& source, std::int32_t planes, const Area& area, c
                    const PixelBlock& columnBlock, An8BitImage& destination, const PixelBlock& outputBlock,
                    GenProgress* progress) {
   ReductionKernel kernel;
+  FoldedKernel folded;
+  std::unique_ptr<PhasedRow> phased;
   try {
     kernel = MakeReductionKernel(scale);
+    folded = FoldKernel(kernel.taps);
+    phased = std::make_unique<PhasedRow>(scale, std::int32_t(readBlock.width));
   } catch (const std::bad_alloc&) {
     return Status::OutOfMemory;
   }
@@ -48,7 +108,6 @@ Status ReduceImage(An8BitImage& source, std::int32_t planes, const Area& area, c
   const std::int32_t rowsPerTile = (tileHeight + scale - 3) / scale;
   if (columnsPerTile < 1 || rowsPerTile < 1) return Status::BadRequest;
   const double divisor = kernel.multiplier * kernel.multiplier;
-  const std::int32_t taps = 2 * scale + 1;
   const TileGrid grid =
       PlainTiles(0, 0, (area.width - 1) / scale + 1, (area.height - 1) / scale + 1, columnsPerTile, rowsPerTile);
   // The output block's memory serves as an 8-bit block of the same width.
@@ -65,28 +124,16 @@ Status ReduceImage(An8BitImage& source, std::int32_t planes, const Area& area, c
       if (read != Status::Ok) return read;
       if (progress && progress->TestAbort()) return Status::Stopped;
       for (std::int32_t r = 0; r < grownHeight; ++r) {
-        const std::uint8_t* in = readBlock.Bytes() + std::int64_t(r) * readBlock.width;
-        std::int32_t* out = rowBlock.Ints() + std::int64_t(r) * rowBlock.width;
-        for (std::int32_t j = 0; j < columns; ++j) {
-          std::int32_t sum = 0;
-          for (std::int32_t l = 0; l < taps; ++l) sum += kernel.taps[l] * in[j * scale + l];
-          out[j] = sum;
-        }
+        phased->Split(readBlock.Bytes() + std::int64_t(r) * readBlock.width, grownWidth);
+        DecimatedRowTaps(*phased, folded, rowBlock.Ints() + std::int64_t(r) * rowBlock.width, columns);
       }
-      for (std::int32_t i = 0; i < rows; ++i) {
-        std::int32_t* out = columnBlock.Ints() + std::int64_t(i) * columnBlock.width;
-        for (std::int32_t j = 0; j < columns; ++j) {
-          std::int32_t sum = 0;
-          for (std::int32_t l = 0; l < taps; ++l)
-            sum += kernel.taps[l] * rowBlock.Ints()[std::int64_t(i * scale + l) * rowBlock.width + j];
-          out[j] = sum;
-        }
-      }
+      for (std::int32_t i = 0; i < rows; ++i)
+        SymmetricTaps(rowBlock.Ints() + std::int64_t(i) * scale * rowBlock.width, rowBlock.width, folded,
+                      columnBlock.Ints() + std::int64_t(i) * columnBlock.width, columns);
       if (progress && progress->TestAbort()) return Status::Stopped;
       for (std::int32_t i = 0; i < rows; ++i)
-        for (std::int32_t j = 0; j < columns; ++j)
-          output[std::int64_t(i) * outputBlock.width + j] = static_cast<std::uint8_t>(
-              std::min(255.0, columnBlock.Ints()[std::int64_t(i) * columnBlock.width + j] / divisor) + 0.5);
+        RoundedSamples(columnBlock.Ints() + std::int64_t(i) * columnBlock.width, divisor,
+                       output + std::int64_t(i) * outputBlock.width, columns);
       const Status written =
           destination.WriteChannel(p, IntRect{0, 0, rows, columns}, tile.left, tile.top, output,
                                    std::int32_t(outputBlock.width), std::int32_t(outputBlock.height));

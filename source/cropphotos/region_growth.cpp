@@ -49,6 +49,48 @@ bool Inside(const IntRect& r, std::int32_t x, std::int32_t y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
+// A tile's interior in image coordinates.
+struct Interior {
+  std::int32_t left, top, width, height;
+};
+
+// One seed per run of pixels whose region continues across the interior's edge: top, right, bottom, left.
+void PushSeedsAcrossEdges(RegionFillData& fill, const IntRect& bounds, const Interior& inner,
+                          std::deque<PackedPoint>& seeds) {
+  const std::int32_t innerLeft = inner.left, innerTop = inner.top;
+  const std::int32_t innerWidth = inner.width, innerHeight = inner.height;
+  auto propagate = [&](std::int32_t count, auto qualifies, auto seedAt) {
+    bool inRun = false;
+    for (std::int32_t i = 0; i < count; ++i) {
+      const bool q = qualifies(i);
+      if (q && !inRun) seeds.push_back(seedAt(i));
+      inRun = q;
+    }
+  };
+  if (innerTop - 1 >= bounds.top)
+    propagate(
+        innerWidth, [&](std::int32_t i) { return fill.Mark(i, 0) && fill.Candidate(i, -1) && !fill.Mark(i, -1); },
+        [&](std::int32_t i) { return Pack(innerLeft + i, innerTop - 1); });
+  if (innerLeft + innerWidth < bounds.right)
+    propagate(
+        innerHeight,
+        [&](std::int32_t j) {
+          return fill.Mark(innerWidth - 1, j) && fill.Candidate(innerWidth, j) && !fill.Mark(innerWidth, j);
+        },
+        [&](std::int32_t j) { return Pack(innerLeft + innerWidth, innerTop + j); });
+  if (innerTop + innerHeight < bounds.bottom)
+    propagate(
+        innerWidth,
+        [&](std::int32_t i) {
+          return fill.Mark(i, innerHeight - 1) && fill.Candidate(i, innerHeight) && !fill.Mark(i, innerHeight);
+        },
+        [&](std::int32_t i) { return Pack(innerLeft + i, innerTop + innerHeight); });
+  if (innerLeft - 1 >= bounds.left)
+    propagate(
+        innerHeight, [&](std::int32_t j) { return fill.Mark(0, j) && fill.Candidate(-1, j) && !fill.Mark(-1, j); },
+        [&](std::int32_t j) { return Pack(innerLeft - 1, innerTop + j); });
+}
+
 }  // namespace
 
 Status GrowRegion(An8BitImage& candidates, const PixelBlock& candidateBlock, std::int32_t x, std::int32_t y,
@@ -103,37 +145,7 @@ Status GrowRegion(An8BitImage& candidates, const PixelBlock& candidateBlock, std
                            markBlock.Bytes(), std::int32_t(markBlock.width), std::int32_t(markBlock.height));
     if (written != Status::Ok) return written;
     if (progress && progress->TestAbort()) return Status::Stopped;
-    // One seed per run of pixels whose region continues across the interior's edge.
-    auto propagate = [&](std::int32_t count, auto qualifies, auto seedAt) {
-      bool inRun = false;
-      for (std::int32_t i = 0; i < count; ++i) {
-        const bool q = qualifies(i);
-        if (q && !inRun) seeds.push_back(seedAt(i));
-        inRun = q;
-      }
-    };
-    if (innerTop - 1 >= bounds.top)
-      propagate(
-          innerWidth, [&](std::int32_t i) { return fill.Mark(i, 0) && fill.Candidate(i, -1) && !fill.Mark(i, -1); },
-          [&](std::int32_t i) { return Pack(innerLeft + i, innerTop - 1); });
-    if (innerLeft + innerWidth < bounds.right)
-      propagate(
-          innerHeight,
-          [&](std::int32_t j) {
-            return fill.Mark(innerWidth - 1, j) && fill.Candidate(innerWidth, j) && !fill.Mark(innerWidth, j);
-          },
-          [&](std::int32_t j) { return Pack(innerLeft + innerWidth, innerTop + j); });
-    if (innerTop + innerHeight < bounds.bottom)
-      propagate(
-          innerWidth,
-          [&](std::int32_t i) {
-            return fill.Mark(i, innerHeight - 1) && fill.Candidate(i, innerHeight) && !fill.Mark(i, innerHeight);
-          },
-          [&](std::int32_t i) { return Pack(innerLeft + i, innerTop + innerHeight); });
-    if (innerLeft - 1 >= bounds.left)
-      propagate(
-          innerHeight, [&](std::int32_t j) { return fill.Mark(0, j) && fill.Candidate(-1, j) && !fill.Mark(-1, j); },
-          [&](std::int32_t j) { return Pack(innerLeft - 1, innerTop + j); });
+    PushSeedsAcrossEdges(fill, bounds, Interior{innerLeft, innerTop, innerWidth, innerHeight}, seeds);
   }
   return Status::Ok;
 }

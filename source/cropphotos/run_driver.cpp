@@ -90,11 +90,11 @@ Status CopyPortsToImage(const lumenvale_abi::ChannelPort* ports, std::int32_t co
                                        EdgeMode::Replicate, nullptr);
       if (read != Status::Ok) return read;
       if (progress && progress->TestAbort()) return Status::Stopped;
-      const auto* wide = static_cast<const std::uint16_t*>(wideBlock.samples);
-      for (std::int32_t y = 0; y < tile.height; ++y)
-        for (std::int32_t x = 0; x < tile.width; ++x)
-          narrowBlock.Bytes()[std::int64_t(y) * narrowBlock.width + x] =
-              To8Bit(wide[std::int64_t(y) * wideBlock.width + x]);
+      for (std::int32_t y = 0; y < tile.height; ++y) {
+        const auto* wide = static_cast<const std::uint16_t*>(wideBlock.samples) + std::int64_t(y) * wideBlock.width;
+        std::uint8_t* narrow = narrowBlock.Bytes() + std::int64_t(y) * narrowBlock.width;
+        for (std::int32_t x = 0; x < tile.width; ++x) narrow[x] = To8Bit(wide[x]);
+      }
       const Status written =
           destination.WriteChannel(channel, TileRect(tile), tile.left, tile.top, narrowBlock.Bytes(),
                                    std::int32_t(narrowBlock.width), std::int32_t(narrowBlock.height));

@@ -44,35 +44,29 @@ Status FitSingleCandidate(CropContext& context, FoundList& found, GenProgress* p
   PointArray xs, ys;
   if (const Status s = CollectOutlinePoints(candidates, box, scanBlock, candidates, markBlock, xs, ys); s != Status::Ok)
     return s;
-  const FitInputs inputs{context.workRect,
-                         &candidates,
-                         &scanBlock,
-                         double(context.edgeThreshold),
-                         context.borderMargin,
-                         context.tileWidth,
-                         context.tileHeight,
-                         context.workParams,
-                         progress};
+  const FitInputs inputs = MakeFitInputs(context, &candidates, &scanBlock, progress);
   bool accepted = false;
   return FitPhotoQuad(photo, xs, ys, inputs, accepted, found);
+}
+
+// What a back-end found reaches the list even when it stops early.
+template <typename Find>
+Status CollectQuads(QuadList& quads, Find&& find) {
+  quads.clear();
+  FoundList found;
+  const Status status = find(found);
+  AppendPhotoQuads(found, quads);
+  return status;
 }
 
 }  // namespace
 
 Status RunSinglePhotoBackEnd(CropContext& context, QuadList& quads, GenProgress* progress) {
-  quads.clear();
-  FoundList found;
-  const Status status = FitSingleCandidate(context, found, progress);
-  AppendPhotoQuads(found, quads);
-  return status;
+  return CollectQuads(quads, [&](FoundList& found) { return FitSingleCandidate(context, found, progress); });
 }
 
 Status RunMultiPhotoBackEnd(CropContext& context, QuadList& quads, GenProgress* progress) {
-  quads.clear();
-  FoundList found;
-  const Status status = SweepCandidateRegions(context, found, progress);
-  AppendPhotoQuads(found, quads);
-  return status;
+  return CollectQuads(quads, [&](FoundList& found) { return SweepCandidateRegions(context, found, progress); });
 }
 
 }  // namespace Project::CropPhotos

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "cropphotos/folded_taps.h"
 #include "cropphotos/stages.h"
 #include "cropphotos/tile_grid.h"
 
@@ -9,7 +10,7 @@ namespace Project::CropPhotos {
 namespace {
 
 constexpr double kLargestTap = 100.0;
-constexpr double kLargestStrength = 255.0;
+constexpr std::int32_t kLargestStrength = 255;
 
 // Below 24 pixels per inch the context's window is 0, for which the tap spacing is undefined; the narrowest real
 // kernel stands in for it.
@@ -20,31 +21,39 @@ struct TileGeometry {
   std::int32_t innerWidth, innerHeight;  // w, h
 };
 
+// The smoothing kernel is symmetric and the derivative antisymmetric with a centre tap of 0, for every window the
+// context gives.
+struct FoldedKernels {
+  FoldedKernel smoothing, derivative;
+};
+
+// out[x] = sum over k of d_k * at[x + k * step], for x = 0 .. count - 1: the derivative along rows (step 1) or
+// columns (step = the row stride).
+void DerivativeTaps(const std::uint8_t* at, std::ptrdiff_t step, const FoldedKernel& kernel, std::int32_t* out,
+                    std::int32_t count) {
+  std::fill(out, out + count, 0);
+  const std::int32_t b = kernel.radius;
+  for (std::int32_t k = 0; k < b; ++k) {
+    const std::uint8_t* before = at + k * step;
+    const std::uint8_t* after = at + (2 * b - k) * step;
+    // A tap of at most 100 times a difference of two samples fits 16 bits, where a vector multiplies twice as many.
+    const auto tap = static_cast<std::int16_t>(kernel.outer[std::size_t(k)]);
+    for (std::int32_t x = 0; x < count; ++x)
+      out[x] += static_cast<std::int16_t>(tap * static_cast<std::int16_t>(before[x] - after[x]));
+  }
+}
+
 // One plane's two gradients into the gradient blocks, at block position (y + b, x + b).
 void PlaneGradients(const std::uint8_t* pixels, std::int32_t pixelStride, const TileGeometry& tile,
-                    const StrengthKernels& kernels, std::int32_t b, std::int32_t* sums, std::int32_t sumStride,
-                    std::int32_t* gradientX, std::int32_t* gradientY, std::int32_t gradientStride,
-                    GenProgress* progress, bool& stopped) {
-  const std::int32_t taps = 2 * b + 1;
-  const std::int32_t* g = kernels.smoothing.data();
-  const std::int32_t* d = kernels.derivative.data();
-  for (std::int32_t y = 0; y < tile.fullHeight; ++y) {
-    const std::uint8_t* row = pixels + std::int64_t(y) * pixelStride;
-    std::int32_t* out = sums + std::int64_t(y) * sumStride;
-    for (std::int32_t x = 0; x < tile.innerWidth; ++x) {
-      std::int32_t sum = 0;
-      for (std::int32_t k = 0; k < taps; ++k) sum += d[k] * row[x + k];
-      out[x] = sum;
-    }
-  }
-  for (std::int32_t y = 0; y < tile.innerHeight; ++y) {
-    std::int32_t* out = gradientX + std::int64_t(y + b) * gradientStride + b;
-    for (std::int32_t x = 0; x < tile.innerWidth; ++x) {
-      std::int32_t sum = 0;
-      for (std::int32_t k = 0; k < taps; ++k) sum += g[k] * sums[std::int64_t(y + k) * sumStride + x];
-      out[x] = sum;
-    }
-  }
+                    const FoldedKernels& kernels, std::int32_t* sums, std::int32_t sumStride, std::int32_t* gradientX,
+                    std::int32_t* gradientY, std::int32_t gradientStride, GenProgress* progress, bool& stopped) {
+  const std::int32_t b = kernels.smoothing.radius;
+  for (std::int32_t y = 0; y < tile.fullHeight; ++y)
+    DerivativeTaps(pixels + std::int64_t(y) * pixelStride, 1, kernels.derivative, sums + std::int64_t(y) * sumStride,
+                   tile.innerWidth);
+  for (std::int32_t y = 0; y < tile.innerHeight; ++y)
+    SymmetricTaps(sums + std::int64_t(y) * sumStride, sumStride, kernels.smoothing,
+                  gradientX + std::int64_t(y + b) * gradientStride + b, tile.innerWidth);
   if (progress) {
     progress->AddProgress(double(tile.innerHeight) * tile.innerWidth);
     if (progress->TestAbort()) {
@@ -52,42 +61,52 @@ void PlaneGradients(const std::uint8_t* pixels, std::int32_t pixelStride, const 
       return;
     }
   }
-  for (std::int32_t y = 0; y < tile.innerHeight; ++y) {
-    std::int32_t* out = sums + std::int64_t(y) * sumStride;
-    for (std::int32_t x = 0; x < tile.fullWidth; ++x) {
-      std::int32_t sum = 0;
-      for (std::int32_t k = 0; k < taps; ++k) sum += d[k] * pixels[std::int64_t(y + k) * pixelStride + x];
-      out[x] = sum;
-    }
-  }
-  for (std::int32_t y = 0; y < tile.innerHeight; ++y) {
-    const std::int32_t* row = sums + std::int64_t(y) * sumStride;
-    std::int32_t* out = gradientY + std::int64_t(y + b) * gradientStride + b;
-    for (std::int32_t x = 0; x < tile.innerWidth; ++x) {
-      std::int32_t sum = 0;
-      for (std::int32_t k = 0; k < taps; ++k) sum += g[k] * row[x + k];
-      out[x] = sum;
-    }
-  }
+  for (std::int32_t y = 0; y < tile.innerHeight; ++y)
+    DerivativeTaps(pixels + std::int64_t(y) * pixelStride, pixelStride, kernels.derivative,
+                   sums + std::int64_t(y) * sumStride, tile.fullWidth);
+  for (std::int32_t y = 0; y < tile.innerHeight; ++y)
+    SymmetricTaps(sums + std::int64_t(y) * sumStride, 1, kernels.smoothing,
+                  gradientY + std::int64_t(y + b) * gradientStride + b, tile.innerWidth);
   if (progress) progress->AddProgress(double(tile.innerHeight) * tile.innerWidth);
 }
+
+// The gradient matrix of one row, summed over the planes in plane order.
+struct MatrixRow {
+  explicit MatrixRow(std::int32_t width) : xx(std::size_t(width)), xy(std::size_t(width)), yy(std::size_t(width)) {}
+  std::vector<double> xx, xy, yy;
+};
 
 void Strengths(std::int32_t planes, const TileGeometry& tile, std::int32_t b, PixelBlock* const* gradientX,
                PixelBlock* const* gradientY, double normalisation, const PixelBlock& strengthBlock) {
   const std::int64_t stride = gradientX[0]->width;
+  const std::int32_t w = tile.innerWidth;
+  MatrixRow sums(w);
   for (std::int32_t y = 0; y < tile.innerHeight; ++y) {
-    std::uint8_t* out = strengthBlock.Bytes() + std::int64_t(y + b) * strengthBlock.width + b;
-    for (std::int32_t x = 0; x < tile.innerWidth; ++x) {
-      const std::int64_t at = (y + b) * stride + x + b;
-      double sxx = 0.0, sxy = 0.0, syy = 0.0;
-      for (std::int32_t p = 0; p < planes; ++p) {
-        const double gx = gradientX[p]->Ints()[at], gy = gradientY[p]->Ints()[at];
-        sxx += gx * gx;
-        sxy += gx * gy;
-        syy += gy * gy;
+    const std::int64_t rowStart = (y + b) * stride + b;
+    std::fill(sums.xx.begin(), sums.xx.end(), 0.0);
+    std::fill(sums.xy.begin(), sums.xy.end(), 0.0);
+    std::fill(sums.yy.begin(), sums.yy.end(), 0.0);
+    double* sxx = sums.xx.data();
+    double* sxy = sums.xy.data();
+    double* syy = sums.yy.data();
+    for (std::int32_t p = 0; p < planes; ++p) {
+      const std::int32_t* gxRow = gradientX[p]->Ints() + rowStart;
+      const std::int32_t* gyRow = gradientY[p]->Ints() + rowStart;
+      for (std::int32_t x = 0; x < w; ++x) {
+        const double gx = gxRow[x], gy = gyRow[x];
+        sxx[x] += gx * gx;
+        sxy[x] += gx * gy;
+        syy[x] += gy * gy;
       }
-      const double twiceLargest = sxx + syy + std::sqrt((sxx - syy) * (sxx - syy) + 4.0 * sxy * sxy);
-      out[x] = static_cast<std::uint8_t>(std::min(kLargestStrength, std::sqrt(normalisation * twiceLargest)) + 0.5);
+    }
+    std::uint8_t* out = strengthBlock.Bytes() + std::int64_t(y + b) * strengthBlock.width + b;
+    for (std::int32_t x = 0; x < w; ++x) {
+      const double twiceLargest =
+          sxx[x] + syy[x] + std::sqrt((sxx[x] - syy[x]) * (sxx[x] - syy[x]) + 4.0 * sxy[x] * sxy[x]);
+      const double strength = std::sqrt(normalisation * twiceLargest);
+      // Whatever the window, the normalisation keeps the strength under 1000, so it can be rounded before it is
+      // clamped: the same value, without a branch.
+      out[x] = static_cast<std::uint8_t>(std::min(AddHalfAndTruncate(strength), kLargestStrength));
     }
   }
 }
@@ -131,8 +150,10 @@ Status ComputeStrengthMap(An8BitImage& source, std::int32_t planes, const Area& 
                           An8BitImage& destination, const PixelBlock& strengthBlock, GenProgress* progress) {
   const std::int32_t b = UsableWindow(window);
   StrengthKernels kernels;
+  FoldedKernels folded;
   try {
     kernels = MakeStrengthKernels(b);
+    folded = {FoldKernel(kernels.smoothing), FoldKernel(kernels.derivative)};
   } catch (const std::bad_alloc&) {
     return Status::OutOfMemory;
   }
@@ -161,7 +182,7 @@ Status ComputeStrengthMap(An8BitImage& source, std::int32_t planes, const Area& 
       if (read != Status::Ok) return read;
       if (progress && progress->TestAbort()) return Status::Stopped;
       bool stopped = false;
-      PlaneGradients(readBlock.Bytes(), std::int32_t(readBlock.width), tile, kernels, b, sumBlock.Ints(),
+      PlaneGradients(readBlock.Bytes(), std::int32_t(readBlock.width), tile, folded, sumBlock.Ints(),
                      std::int32_t(sumBlock.width), gradientX[p]->Ints(), gradientY[p]->Ints(),
                      std::int32_t(gradientX[0]->width), progress, stopped);
       if (stopped) return Status::Stopped;

@@ -114,7 +114,7 @@ Status ApplyTransparency(CropContext& context, GenProgress* progress) {
   context.planeCount = planes + 1;
   // The strength is averaged over the planes, so its thresholds shrink with the added plane.
   const double factor = std::sqrt(double(planes) / double(planes + 1));
-  context.edgeThreshold = static_cast<std::uint8_t>(context.edgeThreshold * factor + 0.5);
+  context.edgeThreshold = static_cast<std::uint8_t>(AddHalfAndTruncate(context.edgeThreshold * factor));
   context.refineMinScore *= factor;
   return AddPlaneBuffers(context, planes);
 }

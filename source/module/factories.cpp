@@ -117,7 +117,7 @@ Tarvo::CLumenvaleExport* MakeExportPlugin(std::int32_t number) {
 
 namespace {
 
-[[maybe_unused]] const bool gFactoriesInstalled = [] {
+[[maybe_unused]] const bool gFactoriesInstalled = []() noexcept {
   Tarvo::InstallPluginFactories({&Tarvo::MakeFormatPlugin, &Tarvo::MakeFilterPlugin, &Tarvo::MakeExportPlugin});
   return true;
 }();

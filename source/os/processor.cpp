@@ -3,6 +3,7 @@
 #include <cpuid.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <string>
@@ -60,7 +61,7 @@ std::optional<std::uint64_t> ListedMegahertzAsHz() {
     const std::size_t colon = line.find(':');
     if (colon == std::string::npos) return std::nullopt;
     try {
-      return static_cast<std::uint64_t>(std::stod(line.substr(colon + 1)) * kKilo * kKilo + 0.5);
+      return static_cast<std::uint64_t>(std::llround(std::stod(line.substr(colon + 1)) * kKilo * kKilo));
     } catch (...) {
       return std::nullopt;
     }

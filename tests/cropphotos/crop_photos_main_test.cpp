@@ -14,6 +14,7 @@
 #include "abi/filter_record.h"
 #include "abi/results.h"
 #include "abi/suites.h"
+#include "framework/core/cpu/cpuinfo.h"
 #include "memory_ports.h"
 
 namespace cropphotos_test {
@@ -166,6 +167,21 @@ TEST(CropPhotosMain, AMissingListSuiteIsAFailureAndLeavesNothingBehind) {
   for (const auto& [name, count] : FakeHost::balance) EXPECT_EQ(count, 0) << name;
   EXPECT_EQ(MemoryHost::LivePorts(), ports);
   EXPECT_EQ(MemoryHost::LiveBuffers(), buffers);
+}
+
+// Whatever the analysis spreads over workers, the corners do not depend on how many there are.
+TEST(CropPhotosMainThreads, TheSameCornersWithOneTwoAndSevenWorkers) {
+  FakeHost::refuseLists = false;
+  std::vector<double> first;
+  for (const std::uint32_t workers : {1u, 2u, 7u}) {
+    quorix::cpuinfo::OverrideProcessorCounts(workers);
+    const Outcome run = RunOnOneTargetedChannel();
+    quorix::cpuinfo::OverrideProcessorCounts(0);
+    ASSERT_EQ(run.start, 0) << workers << " workers";
+    ASSERT_EQ(run.corners.size(), 8u) << workers << " workers";
+    if (first.empty()) first = run.corners;
+    EXPECT_EQ(run.corners, first) << workers << " workers";
+  }
 }
 
 }  // namespace

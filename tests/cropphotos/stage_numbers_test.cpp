@@ -1,6 +1,7 @@
 // The worked numbers of the analysis stages, on images made in the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -67,6 +68,14 @@ TEST(StrengthMap, KernelsMatchTheWorkedTaps) {
     const cp::StrengthKernels k = cp::MakeStrengthKernels(c.window);
     EXPECT_EQ(k.smoothing, c.smoothing) << "window " << c.window;
     EXPECT_EQ(k.derivative, c.derivative) << "window " << c.window;
+  }
+  // The map folds the taps about the centre, so every window the context gives must keep the symmetry.
+  for (int window = 1; window <= 10; ++window) {
+    const cp::StrengthKernels k = cp::MakeStrengthKernels(window);
+    for (int i = 0; i <= 2 * window; ++i) {
+      EXPECT_EQ(k.smoothing[i], k.smoothing[2 * window - i]) << "window " << window << ", tap " << i;
+      EXPECT_EQ(k.derivative[i], -k.derivative[2 * window - i]) << "window " << window << ", tap " << i;
+    }
   }
 }
 
@@ -152,6 +161,11 @@ TEST(Reduction, KernelsTransformsAndUniformLevels) {
   EXPECT_EQ(cp::MakeReductionKernel(2).taps, (std::vector<std::int32_t>{4, 46, 100, 46, 4}));
   EXPECT_NEAR(cp::MakeReductionKernel(2).multiplier, 200.354, 0.001);
   EXPECT_EQ(cp::MakeReductionKernel(3).taps, (std::vector<std::int32_t>{4, 25, 71, 100, 71, 25, 4}));
+  // The reduction folds its taps about the centre too, up to 1600 pixels per inch.
+  for (int scale = 2; scale <= 8; ++scale) {
+    const std::vector<std::int32_t> taps = cp::MakeReductionKernel(scale).taps;
+    EXPECT_TRUE(std::equal(taps.begin(), taps.end(), taps.rbegin())) << "scale " << scale;
+  }
   std::int32_t width = 0, height = 0;
   cp::ScaleTransform reduce, restore;
   cp::SetScaleTransforms(Area{100, 50, 400, 400}, 4, width, height, reduce, restore);
@@ -189,6 +203,32 @@ TEST(Reduction, KernelsTransformsAndUniformLevels) {
   EXPECT_EQ(cp::ReduceImage(*source, 1, Area{0, 0, 8, 8}, *blocks.bytes[0], 2, 16, 2, *blocks.sum, *blocks.x[0],
                             *reduced, *blocks.y[0], nullptr),
             Status::BadRequest);
+}
+
+TEST(Reduction, AnImpulseGivesTheProductOfTheTapsAtEveryWidth) {
+  // At s = 2 the taps 4, 46, 100, 46, 4 with t = 200.354: an impulse on an even column falls on the centre tap of one
+  // reduced column and the outer taps of its neighbours, one on an odd column on the 46s of two. Narrow tiles cut
+  // the wider images into several.
+  const int taps[] = {4, 46, 100, 46, 4};
+  const double t = 200.354;
+  auto tap = [&](int offset) { return offset >= 0 && offset < 5 ? taps[offset] : 0; };
+  for (const int width : {7, 8, 9, 33}) {
+    MemoryHost host;
+    const int impulseX = width - 2, impulseY = 4, height = 9;
+    auto source = host.Image(1, IntRect{0, 0, height, width},
+                             [&](int, int x, int y) { return std::uint8_t(x == impulseX && y == impulseY ? 255 : 0); });
+    const int columns = (width - 1) / 2 + 1, rows = (height - 1) / 2 + 1;
+    auto reduced = host.Image(1, IntRect{0, 0, rows, columns});
+    StageBlocks blocks(host);
+    ASSERT_EQ(cp::ReduceImage(*source, 1, Area{0, 0, width, height}, *blocks.bytes[0], 2, 16, 16, *blocks.sum,
+                              *blocks.x[0], *reduced, *blocks.y[0], nullptr),
+              Status::Ok);
+    for (int i = 0; i < rows; ++i)
+      for (int j = 0; j < columns; ++j) {
+        const double weight = tap(impulseX - 2 * j + 2) * tap(impulseY - 2 * i + 2);
+        EXPECT_EQ(At(*reduced, 0, j, i), int(255 * weight / (t * t) + 0.5)) << width << " wide, at " << j << ", " << i;
+      }
+  }
 }
 
 TEST(Transparency, PremultipliesAndRescalesTheThresholds) {

@@ -1,7 +1,7 @@
-// Sweeps over every filter of the module: each host call failed in turn, the abort answered at each query in turn,
+// Sweeps over every plug-in of the module: each host call failed in turn, the abort answered at each query in turn,
 // and tiny documents in every mode and depth a filter takes, with its numeric keys at the ends of their ranges. A
-// failed run must leave the document and the balances as they were, and the next run must give what a clean run
-// gives.
+// failed run must report the failure as the plug-in promises, leave the document and the balances as they were, and
+// the next run must give what a clean run gives.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,13 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "abi/results.h"
 #include "host/lvd_file.h"
 #include "host/plugin_table.h"
 #include "support/harness.h"
@@ -23,8 +26,14 @@
 namespace standin::test {
 namespace {
 
+namespace abi = ::lumenvale_abi;
+
 constexpr int64_t kCallLimit = 200000;  // a run that never stops making calls is a hang
 constexpr int32_t kWidth = 11, kHeight = 9;
+// What a failed advance state answers in these sweeps: a code of its own, so that passing it on shows.
+constexpr int16_t kAdvanceFailure = abi::kDiskFull;
+// What the editor's suites answer for a request they refuse (a conversion, an alias they cannot read).
+constexpr int16_t kSuiteRefused = -1;
 
 std::vector<std::string> FilterNames() {
   std::vector<std::string> names;
@@ -42,6 +51,70 @@ std::string Printable(const testing::TestParamInfo<std::string>& info) {
 
 // Wind and Radial Blur draw from the generator that every run continues, so no two runs give the same bytes.
 bool Reproducible(const std::string& name) { return name != "Wind" && name != "RadialBlur"; }
+
+// The bare name of the service that the editor failed, from the signature it kept.
+std::string ServiceName(const char* signature) {
+  if (!signature) return "no call";
+  const std::string_view text(signature);
+  const size_t open = text.find('(');
+  std::string_view head = text.substr(0, open);
+  const size_t start = head.find_last_of(": ");
+  if (start != std::string_view::npos) head.remove_prefix(start + 1);
+  return std::string(head);
+}
+
+// What the failed service answered, which the plug-in passes on: its status where it gives one, out of memory
+// where it gives nothing back, and a missing host service for a suite it cannot have.
+int16_t ServiceAnswer(const std::string& service) {
+  static const std::set<std::string> kParameterErrors = {"PropertyGet", "PropertySet", "ReadClose", "Move"};
+  static const std::set<std::string> kRefusals = {"Convert8", "Convert16", "AliasToPath"};
+  if (kParameterErrors.count(service)) return abi::kParameterError;
+  if (kRefusals.count(service)) return kSuiteRefused;
+  if (service == "AcquireSuite") return abi::kMissingHostService;
+  if (service == "FailedAdvance") return kAdvanceFailure;
+  return abi::kOutOfMemory;
+}
+
+constexpr int16_t kCropException = -1;
+
+// Where a plug-in's own text gives another answer for a failed service; 0 where the run goes on without it.
+struct OwnAnswer {
+  const char* plugin;
+  const char* service;
+  int16_t result;
+};
+constexpr OwnAnswer kOwnAnswers[] = {
+    // A map that cannot be named in a silent run is a map not found.
+    {"Displace", "AcquireSuite", abi::kFileNotFound},
+    {"Displace", "DGet", abi::kFileNotFound},
+    {"Displace", "DFromHandle", abi::kFileNotFound},
+    {"Displace", "AliasToPath", abi::kFileNotFound},
+    // Work images that cannot be made end the set-up of the analysis with an exception, which answers -1.
+    {"CropPhotos", "PortNew", kCropException},
+    {"CropPhotos", "BufferAllocate", kCropException},
+    // Fibers takes its keys as they come and reports no read error.
+    {"Fibers", "Get", abi::kNoError},
+};
+
+// The results that may reach the editor when the service failed.
+std::set<int16_t> ExpectedFailures(const std::string& plugin, const std::string& service) {
+  std::set<int16_t> results = {ServiceAnswer(service)};
+  for (const OwnAnswer& own : kOwnAnswers)
+    if (plugin == own.plugin && service == own.service) results.insert(own.result);
+  return results;
+}
+
+// Whether a run may succeed with other bytes than a clean run: a descriptor whose keys end early leaves the rest at
+// their defaults, and an unanswered property is the property's default.
+bool ChangesTheSettings(const std::string& plugin, const std::string& service) {
+  return service == "ReadGetKey" || service == "PropertyGet" || ExpectedFailures(plugin, service).count(0);
+}
+
+// What an abort reports: a stopped run (1) for the engines that say nothing more, a cancel for the others.
+int16_t ExpectedAbort(const std::string& plugin) {
+  static const std::set<std::string> kCancelling = {"SmartBlur", "Fibers", "Wind", "CropPhotos"};
+  return kCancelling.count(plugin) ? abi::kUserCancelled : abi::kFailed;
+}
 
 class FaultSweep : public testing::TestWithParam<std::string> {
  protected:
@@ -64,7 +137,7 @@ class FaultSweep : public testing::TestWithParam<std::string> {
   TemporaryFolder folder_;
 };
 
-TEST_P(FaultSweep, FailingEachHostCallInTurnLeavesTheDocumentAndBalancesAsTheyWere) {
+TEST_P(FaultSweep, FailingEachHostCallInTurnReportsItAndLeavesTheDocumentAndBalancesAsTheyWere) {
   const std::string& name = GetParam();
   Host& host = Module().Editor();
   const std::vector<std::string> keys = BaseKeys();
@@ -72,6 +145,7 @@ TEST_P(FaultSweep, FailingEachHostCallInTurnLeavesTheDocumentAndBalancesAsTheyWe
   Document clean = before;
   ASSERT_TRUE(Module().Filter(name, clean, keys).Ok());  // what the plug-in keeps between runs exists from here on
   const Harness::Balance balance = Module().Snapshot();
+  host.switches.failedAdvanceResult = kAdvanceFailure;
   for (int64_t n = 1;; ++n) {
     host.ResetCounts();
     host.switches.failServiceCall = n;
@@ -79,22 +153,28 @@ TEST_P(FaultSweep, FailingEachHostCallInTurnLeavesTheDocumentAndBalancesAsTheyWe
     // A run may succeed without the failed call (an unanswered property falls back to its default).
     const RunResult run = Module().Filter(name, doc, keys);
     const bool reached = host.Count().serviceCalls >= n;
+    const std::string service = ServiceName(host.Count().failedCall);
+    const std::string where = name + ", failing " + service + " (call " + std::to_string(n) + ")";
     host.switches.failServiceCall = 0;
-    EXPECT_EQ(Module().Snapshot(), balance) << name << ", failing call " << n;
+    EXPECT_EQ(Module().Snapshot(), balance) << where;
     if (!run.Ok()) {
-      EXPECT_EQ(doc.planes, before.planes) << name << ", failing call " << n;
+      EXPECT_TRUE(ExpectedFailures(name, service).count(run.result)) << where << ": " << DescribeResult(run.result);
+      EXPECT_TRUE(doc.planes == before.planes) << where;
+    } else if (Reproducible(name) && !ChangesTheSettings(name, service)) {
+      EXPECT_TRUE(doc.planes == clean.planes) << where << ": reported success with other bytes";
     }
     Document again = before;
-    ASSERT_TRUE(Module().Filter(name, again, keys).Ok()) << name << ", after failing call " << n;
+    ASSERT_TRUE(Module().Filter(name, again, keys).Ok()) << "after " << where;
     if (Reproducible(name)) {
-      ASSERT_EQ(again.planes, clean.planes) << name << ", after failing call " << n;
+      ASSERT_TRUE(again.planes == clean.planes) << "after " << where;
     }
     if (!reached) break;
     ASSERT_LT(n, kCallLimit) << name;
   }
+  host.switches.failedAdvanceResult = TestSwitches{}.failedAdvanceResult;
 }
 
-TEST_P(FaultSweep, AbortingAtEachQueryInTurnStopsCleanly) {
+TEST_P(FaultSweep, AbortingAtEachQueryInTurnReportsItAndStopsCleanly) {
   const std::string& name = GetParam();
   Host& host = Module().Editor();
   const std::vector<std::string> keys = BaseKeys();
@@ -111,13 +191,14 @@ TEST_P(FaultSweep, AbortingAtEachQueryInTurnStopsCleanly) {
     host.switches.abortAtQuery = 0;
     EXPECT_EQ(Module().Snapshot(), balance) << name << ", abort at query " << n;
     if (reached) {
-      EXPECT_FALSE(run.Ok()) << name << " ignored the abort at query " << n;
-      EXPECT_EQ(doc.planes, before.planes) << name << ", abort at query " << n;
+      EXPECT_EQ(run.result, ExpectedAbort(name))
+          << name << ", abort at query " << n << ": " << DescribeResult(run.result);
+      EXPECT_TRUE(doc.planes == before.planes) << name << ", abort at query " << n;
     }
     Document again = before;
     ASSERT_TRUE(Module().Filter(name, again, keys).Ok()) << name << ", after an abort at query " << n;
     if (Reproducible(name)) {
-      ASSERT_EQ(again.planes, clean.planes) << name << ", after an abort at query " << n;
+      ASSERT_TRUE(again.planes == clean.planes) << name << ", after an abort at query " << n;
     }
     if (!reached) break;
     ASSERT_LT(n, kCallLimit) << name;
@@ -172,7 +253,7 @@ TEST_P(TinySides, InEveryModeAndAtTheEndsOfEveryRange) {
                                   std::to_string(width) + "x" + std::to_string(height) + " with " +
                                   (keys.empty() ? std::string("defaults") : keys.back());
         if (!run.Ok()) {
-          EXPECT_EQ(doc.planes, before.planes) << where << ": " << DescribeResult(run.result);
+          EXPECT_TRUE(doc.planes == before.planes) << where << ": " << DescribeResult(run.result);
         }
         ASSERT_EQ(Module().Snapshot(), balance) << where;
       }
@@ -205,11 +286,17 @@ Document FormatDocument(const PluginSpec& format) {
   return chosen ? *chosen : Noise(ImageMode::RGB, 8, 5, 3);
 }
 
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
 class FormatFaultSweep : public testing::TestWithParam<std::string> {};
 
-// Saving and opening with each host call failed in turn, then each abort query answered: nothing stays allocated,
-// the document being saved is untouched, and the good file opens as before afterwards.
-TEST_P(FormatFaultSweep, FailingEachCallOrAbortingAtEachQueryOfASaveAndAnOpenLeavesNothingBehind) {
+// Saving and opening with each host call failed in turn, then each abort query answered: the failure reaches the
+// editor as the failed service's answer or as a cancel, nothing stays allocated, the document being saved is
+// untouched, a run that succeeds gives what a clean run gives, and the good file opens as before afterwards.
+TEST_P(FormatFaultSweep, FailingEachCallOrAbortingAtEachQueryOfASaveAndAnOpenReportsItAndLeavesNothingBehind) {
   const std::string& name = GetParam();
   const PluginSpec& format = *FindPlugin(name);
   Host& host = Module().Editor();
@@ -218,47 +305,65 @@ TEST_P(FormatFaultSweep, FailingEachCallOrAbortingAtEachQueryOfASaveAndAnOpenLea
   const Document original = FormatDocument(format);
   Document first = original;
   ASSERT_TRUE(Module().Save(name, first, folder / ("ok" + extension)).Ok()) << name;
+  const std::string saved = FileText(folder / ("ok" + extension));
   const OpenResult good = Module().Open(name, folder / ("ok" + extension));
   ASSERT_TRUE(good.run.Ok()) << name;
   const Harness::Balance balance = Module().Snapshot();
+  host.switches.failedAdvanceResult = kAdvanceFailure;
   for (bool aborting : {false, true}) {
     for (bool saving : {true, false}) {
       for (int64_t n = 1;; ++n) {
-        const std::string where = name + (saving ? " saving" : " opening") +
-                                  (aborting ? ", abort at query " : ", failing call ") + std::to_string(n);
         host.ResetCounts();
         (aborting ? host.switches.abortAtQuery : host.switches.failServiceCall) = n;
         Document doc = original;
-        const RunResult run = saving ? Module().Save(name, doc, folder / ("x" + extension))
-                                     : Module().Open(name, folder / ("ok" + extension)).run;
+        std::filesystem::remove(folder / ("x" + extension));
+        std::optional<Document> opened;
+        RunResult run;
+        if (saving) {
+          run = Module().Save(name, doc, folder / ("x" + extension));
+        } else {
+          OpenResult open = Module().Open(name, folder / ("ok" + extension));
+          run = open.run;
+          opened = std::move(open.document);
+        }
         const bool reached = aborting ? host.Count().abortQueries >= n : host.Count().serviceCalls >= n;
+        const std::string service = aborting ? "" : ServiceName(host.Count().failedCall);
+        const std::string where = name + (saving ? " saving" : " opening") +
+                                  (aborting ? ", abort at query " : ", failing " + service + " (call ") +
+                                  std::to_string(n) + (aborting ? "" : ")");
         host.switches.abortAtQuery = 0;
         host.switches.failServiceCall = 0;
         EXPECT_EQ(Module().Snapshot(), balance) << where;
-        EXPECT_EQ(doc.planes, original.planes) << where;
+        EXPECT_TRUE(doc.planes == original.planes) << where;
         if (aborting && reached) {
-          EXPECT_FALSE(run.Ok()) << where << ": the abort was ignored";
+          EXPECT_EQ(run.result, abi::kUserCancelled) << where << ": " << DescribeResult(run.result);
+        } else if (!run.Ok()) {
+          EXPECT_TRUE(ExpectedFailures(name, service).count(run.result)) << where << ": " << DescribeResult(run.result);
+        } else if (!ChangesTheSettings(name, service)) {
+          if (saving) {
+            EXPECT_TRUE(FileText(folder / ("x" + extension)) == saved) << where << ": saved other bytes";
+          } else {
+            EXPECT_TRUE(opened->planes == good.document.planes) << where << ": opened other samples";
+          }
         }
         if (!reached) break;
         ASSERT_LT(n, kCallLimit) << where;
       }
     }
   }
+  host.switches.failedAdvanceResult = TestSwitches{}.failedAdvanceResult;
   const OpenResult back = Module().Open(name, folder / ("ok" + extension));
   ASSERT_TRUE(back.run.Ok()) << name;
-  EXPECT_EQ(back.document.planes, good.document.planes) << name;
+  EXPECT_TRUE(back.document.planes == good.document.planes) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, FormatFaultSweep, testing::ValuesIn(FormatNames()), Printable);
 
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// The path export with each call failed in turn, then each abort query answered: nothing stays allocated, and the
-// next export writes what a clean one writes.
-TEST(ExportFaultSweep, FailingEachCallOrAbortingAtEachQueryLeavesNothingBehind) {
+// The path export with each call failed in turn, then each abort query answered: the export base tells the editor
+// only that the export failed (1), nothing stays allocated, and the next export writes what a clean one writes. An
+// export that succeeds writes what a clean one writes, or nothing: keys it cannot read send it to its dialogs, which
+// a run without a display cancels.
+TEST(ExportFaultSweep, FailingEachCallOrAbortingAtEachQueryReportsAFailedExportAndLeavesNothingBehind) {
   constexpr char kExport[] = "StrokecraftExport";
   ASSERT_TRUE(Module().HasPlugin(kExport));
   Host& host = Module().Editor();
@@ -272,25 +377,35 @@ TEST(ExportFaultSweep, FailingEachCallOrAbortingAtEachQueryLeavesNothingBehind) 
     options.descriptor->Put(MakeFourCC("In  "), Value{AliasValue{out.string()}});
     return host.ExportPaths(kExport, doc, options);
   };
-  ASSERT_TRUE(exportTo(folder / "clean.sk").Ok());
-  const std::string clean = FileText(folder / "clean.sk");
+  // The file names itself in its title, so every export goes to the same name.
+  const std::filesystem::path out = folder / "paths.sk";
+  ASSERT_TRUE(exportTo(out).Ok());
+  const std::string clean = FileText(out);
   const Harness::Balance balance = Module().Snapshot();
   for (bool aborting : {false, true}) {
     for (int64_t n = 1;; ++n) {
-      const std::string where = (aborting ? "abort at query " : "failing call ") + std::to_string(n);
       host.ResetCounts();
       (aborting ? host.switches.abortAtQuery : host.switches.failServiceCall) = n;
-      const RunResult run = exportTo(folder / "x.sk");
+      std::filesystem::remove(out);
+      const RunResult run = exportTo(out);
       const bool reached = aborting ? host.Count().abortQueries >= n : host.Count().serviceCalls >= n;
+      const std::string service = aborting ? "" : ServiceName(host.Count().failedCall);
+      const std::string where =
+          aborting ? "abort at query " + std::to_string(n) : "failing " + service + " (call " + std::to_string(n) + ")";
       host.switches.abortAtQuery = 0;
       host.switches.failServiceCall = 0;
       EXPECT_EQ(Module().Snapshot(), balance) << where;
+      if (!run.Ok()) {
+        EXPECT_EQ(run.result, abi::kFailed) << where << ": " << DescribeResult(run.result);
+      } else if (std::filesystem::exists(out)) {
+        EXPECT_TRUE(FileText(out) == clean) << where << ": wrote other text";
+      }
       if (aborting && reached) {
         EXPECT_FALSE(run.Ok()) << where << ": the abort was ignored";
       }
-      std::filesystem::remove(folder / "clean.sk");
-      ASSERT_TRUE(exportTo(folder / "clean.sk").Ok()) << "after " << where;
-      EXPECT_EQ(FileText(folder / "clean.sk"), clean) << "after " << where;
+      std::filesystem::remove(out);
+      ASSERT_TRUE(exportTo(out).Ok()) << "after " << where;
+      EXPECT_EQ(FileText(out), clean) << "after " << where;
       if (!reached) break;
       ASSERT_LT(n, kCallLimit) << where;
     }

@@ -1,7 +1,6 @@
 #include "filters/common/processor_count.h"
 
 #include <algorithm>
-#include <atomic>
 #include <limits>
 
 #include "framework/core/cpu/cpuinfo.h"
@@ -10,24 +9,18 @@ namespace Project {
 
 namespace {
 
-std::atomic<std::int32_t> gOverride{0};
-
 std::int32_t Narrow(std::uint32_t count) {
   return static_cast<std::int32_t>(std::min<std::uint32_t>(count, std::numeric_limits<std::int16_t>::max()));
 }
 
 }  // namespace
 
-std::int32_t PhysicalCoreCount() {
-  if (const std::int32_t count = gOverride.load()) return count;
-  return Narrow(quorix::cpuinfo::Get_CpuNumPhyProcessors());
-}
+std::int32_t PhysicalCoreCount() { return Narrow(quorix::cpuinfo::Get_CpuNumPhyProcessors()); }
 
-std::int32_t LogicalProcessorCount() {
-  if (const std::int32_t count = gOverride.load()) return count;
-  return Narrow(quorix::cpuinfo::Get_CpuNumLogProcessors());
-}
+std::int32_t LogicalProcessorCount() { return Narrow(quorix::cpuinfo::Get_CpuNumLogProcessors()); }
 
-void OverrideProcessorCount(std::int32_t count) { gOverride.store(count); }
+void OverrideProcessorCount(std::int32_t count) {
+  quorix::cpuinfo::OverrideProcessorCounts(static_cast<std::uint32_t>(std::max(count, 0)));
+}
 
 }  // namespace Project

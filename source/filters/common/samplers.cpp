@@ -1,6 +1,6 @@
 #include "filters/common/samplers.h"
 
-#include <algorithm>
+#include <limits>
 
 #include "abi/image_services.h"
 
@@ -18,22 +18,64 @@ std::int64_t PointCount(const SampleTarget& target) {
   return static_cast<std::int64_t>(target.rows) * target.columns;
 }
 
+// The clamp's limits for one range, worked out once for a whole array.
+struct ClampLimits {
+  std::int64_t lower;
+  std::int64_t upper;
+};
+
+ClampLimits LimitsOf(SourceRange range, std::int16_t method) {
+  const std::int64_t offset = method == kNearest ? kNearestOffset : kInterpolatedOffset;
+  const std::int64_t lower = range.first * kPixel + offset;
+  return {lower, lower + (static_cast<std::int64_t>(range.end) - range.first - 1) * kPixel};
+}
+
+// Limits that fit the coordinate's own width let the comparisons stay in that width, which the compiler vectorises.
 template <class Coordinate>
-void ClampPoints(Coordinate* points, const SampleSource& source, const SampleTarget& target, std::int16_t method) {
-  const std::int64_t count = PointCount(target);
+bool FitsWidth(const ClampLimits& limits) {
+  return limits.lower >= std::numeric_limits<Coordinate>::min() &&
+         limits.upper >= std::numeric_limits<Coordinate>::min() &&
+         limits.lower <= std::numeric_limits<Coordinate>::max() &&
+         limits.upper <= std::numeric_limits<Coordinate>::max();
+}
+
+template <class Value, class Coordinate>
+Coordinate ClampTo(Coordinate coordinate, Value lower, Value upper) {
+  const Value value = coordinate;
+  return static_cast<Coordinate>(value < lower ? lower : (value > upper ? upper : value));
+}
+
+template <class Value, class Point>
+void ClampEachPoint(Point* points, std::int64_t count, const ClampLimits& vertical, const ClampLimits& horizontal) {
+  const auto top = static_cast<Value>(vertical.lower), bottom = static_cast<Value>(vertical.upper);
+  const auto left = static_cast<Value>(horizontal.lower), right = static_cast<Value>(horizontal.upper);
   for (std::int64_t i = 0; i < count; ++i) {
-    points[i].vertical =
-        static_cast<decltype(points[i].vertical)>(ClampCoordinate(points[i].vertical, source.vertical, method));
-    points[i].horizontal =
-        static_cast<decltype(points[i].horizontal)>(ClampCoordinate(points[i].horizontal, source.horizontal, method));
+    points[i].vertical = ClampTo(points[i].vertical, top, bottom);
+    points[i].horizontal = ClampTo(points[i].horizontal, left, right);
+  }
+}
+
+template <class Point>
+void ClampPoints(Point* points, const SampleSource& source, const SampleTarget& target, std::int16_t method) {
+  using Coordinate = decltype(points->vertical);
+  const ClampLimits vertical = LimitsOf(source.vertical, method);
+  const ClampLimits horizontal = LimitsOf(source.horizontal, method);
+  if (FitsWidth<Coordinate>(vertical) && FitsWidth<Coordinate>(horizontal)) {
+    ClampEachPoint<Coordinate>(points, PointCount(target), vertical, horizontal);
+  } else {
+    ClampEachPoint<std::int64_t>(points, PointCount(target), vertical, horizontal);
   }
 }
 
 template <class Coordinate>
 void ClampRow(Coordinate* coordinates, const SampleSource& source, const SampleTarget& target, std::int16_t method) {
+  const ClampLimits limits = LimitsOf(source.horizontal, method);
   const std::int64_t count = PointCount(target);
-  for (std::int64_t i = 0; i < count; ++i) {
-    coordinates[i] = static_cast<Coordinate>(ClampCoordinate(coordinates[i], source.horizontal, method));
+  if (FitsWidth<Coordinate>(limits)) {
+    const auto left = static_cast<Coordinate>(limits.lower), right = static_cast<Coordinate>(limits.upper);
+    for (std::int64_t i = 0; i < count; ++i) coordinates[i] = ClampTo(coordinates[i], left, right);
+  } else {
+    for (std::int64_t i = 0; i < count; ++i) coordinates[i] = ClampTo(coordinates[i], limits.lower, limits.upper);
   }
 }
 
@@ -93,12 +135,8 @@ SampleTarget OutputTarget(const abi::FilterRecord& record, std::int32_t columns)
 }
 
 std::int64_t ClampCoordinate(std::int64_t coordinate, SourceRange range, std::int16_t method) {
-  const std::int64_t offset = method == kNearest ? kNearestOffset : kInterpolatedOffset;
-  const std::int64_t lower = range.first * kPixel + offset;
-  const std::int64_t upper = lower + (static_cast<std::int64_t>(range.end) - range.first - 1) * kPixel;
-  if (coordinate < lower) return lower;
-  if (coordinate > upper) return upper;
-  return coordinate;
+  const ClampLimits limits = LimitsOf(range, method);
+  return ClampTo(coordinate, limits.lower, limits.upper);
 }
 
 void SampleRows1D(const abi::FilterRecord& record, Tarvo::os::Fixed* coordinates, const SampleSource& source,

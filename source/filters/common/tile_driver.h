@@ -26,6 +26,7 @@
 #include "abi/image_mode.h"
 #include "filters/common/engine_block.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/preview_state.h"
@@ -132,14 +133,7 @@ class TileDriver {
   }
 
   static Engine* EngineOf(std::intptr_t* data) {
-    if (!data) return nullptr;
-    if (*data == 0) {
-      auto* made = new (std::nothrow) Engine{};
-      if (!made) return nullptr;
-      Filter::Initialise(*made);
-      *data = reinterpret_cast<std::intptr_t>(made);
-    }
-    return reinterpret_cast<Engine*>(*data);
+    return EngineInSlot<Engine>(data, [](Engine& made) { Filter::Initialise(made); });
   }
 
   static void MapRowsOf(const void* engine, const MapJob& job) {

@@ -6,6 +6,7 @@
 #include <boost/thread/condition_variable.hpp>
 #include <boost/thread/mutex.hpp>
 #include <boost/thread/thread.hpp>
+#include <exception>
 #include <memory>
 #include <new>
 #include <vector>
@@ -46,7 +47,14 @@ class WorkerSet {
     }
   }
 
-  ~WorkerSet() { Stop(); }
+  // A set whose threads cannot be told to stop cannot be freed safely, as they would outlive their records.
+  ~WorkerSet() {
+    try {
+      Stop();
+    } catch (...) {
+      std::terminate();
+    }
+  }
 
   // Starts the threads of workers 1 and up; false when the system refuses one, after ending those already started.
   bool StartThreads() {

@@ -14,7 +14,6 @@ namespace Project {
 namespace {
 
 constexpr std::int32_t kSubpixels = 16;  // positions and distances are in sixteenths of a pixel
-constexpr float kDistanceScale = 16384.0f;
 
 struct Spacing {
   std::int32_t jitter;
@@ -63,12 +62,6 @@ void KeepFirst(std::int16_t& result, std::int16_t next) {
 }
 
 }  // namespace
-
-std::int32_t CrystallizeDistance(std::int32_t px, std::int32_t py, std::int32_t qx, std::int32_t qy) {
-  const float a = static_cast<float>(static_cast<std::int16_t>(qx - px)) / kDistanceScale;
-  const float b = static_cast<float>(static_cast<std::int16_t>(qy - py)) / kDistanceScale;
-  return static_cast<std::int32_t>(std::sqrt(a * a + b * b) * kDistanceScale);
-}
 
 void CrystallizePrepareCells(CrystallizeEngine& engine) {
   const abi::Rect16& reference = ReferenceRect(engine);

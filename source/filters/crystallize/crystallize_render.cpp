@@ -1,5 +1,6 @@
 #include "filters/crystallize/crystallize_render.h"
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -49,47 +50,97 @@ struct Rows {
   Origin origin;
 };
 
+// The points that the pixels of one grid square weigh, in the order they are offered: the row of squares above,
+// the square's own row and the row below, and in each the square to the left, the square itself and the one to the
+// right; two points a square.
+struct Candidates {
+  static constexpr std::int32_t kMost = 18;
+  std::int32_t count = 0;
+  std::int32_t point[kMost];
+  std::int32_t x[kMost];
+  std::int32_t y[kMost];
+};
+
+Candidates CandidatesOf(const CrystallizeEngine& engine, std::int32_t x, std::int32_t y) {
+  const std::int32_t c = engine.cellSize;
+  const std::int32_t gx = x / c, gy = y / c;
+  Candidates candidates;
+  for (std::int32_t i = gy - 1; i <= gy + 1; ++i) {
+    if ((i < gy && y < c) || (i > gy && gy >= engine.lastRow)) continue;
+    for (std::int32_t j = gx - 1; j <= gx + 1; ++j) {
+      if ((j < gx && x < c) || (j > gx && gx == engine.lastColumn)) continue;
+      const std::int32_t k = 2 * (engine.columns * i + j);
+      for (std::int32_t point = k; point < k + 2; ++point) {
+        const auto p = static_cast<std::size_t>(point);
+        candidates.point[candidates.count] = point;
+        candidates.x[candidates.count] = engine.xs[p];
+        candidates.y[candidates.count] = engine.ys[p];
+        ++candidates.count;
+      }
+    }
+  }
+  return candidates;
+}
+
+template <class Sample>
+void WritePixel(Sample* out, const Nearest& nearest, const Sample* colours, std::int32_t planes) {
+  const Sample* c0 = colours + static_cast<std::int64_t>(nearest.point[0]) * planes;
+  const std::int32_t f1 = nearest.distance[1] - nearest.distance[0];
+  if (f1 >= kBlendWidth) {
+    std::memcpy(out, c0, sizeof(Sample) * static_cast<std::size_t>(planes));
+    return;
+  }
+  const Sample* c1 = colours + static_cast<std::int64_t>(nearest.point[1]) * planes;
+  const Sample* c2 = colours + static_cast<std::int64_t>(nearest.point[2]) * planes;
+  const std::int32_t f2 = nearest.distance[2] - nearest.distance[0];
+  for (std::int32_t p = 0; p < planes; ++p) {
+    Sample v = Blend<Sample>(c0[p], c1[p], f1);
+    if (f2 < kBlendWidth) v = Blend<Sample>(v, c2[p], f2);
+    out[p] = v;
+  }
+}
+
+// Pixels of a row whose distances are taken together, each candidate against all of them.
+constexpr std::int32_t kRun = 32;
+
+// The pixels of columns [first, end) of one row, all in one grid square.
+template <class Sample>
+void RenderRun(const CrystallizeEngine& engine, Sample* out, std::int32_t first, std::int32_t end, std::int32_t y) {
+  const auto* colours = reinterpret_cast<const Sample*>(engine.colours.data());
+  const auto start = static_cast<std::int32_t>(static_cast<std::int16_t>(engine.cellSize * kStartCells));
+  const Candidates candidates = CandidatesOf(engine, first, y);
+  const std::int32_t py = y * kSubpixels;
+  for (std::int32_t x0 = first; x0 < end; x0 += kRun) {
+    const std::int32_t count = std::min(kRun, end - x0);
+    std::int32_t distances[Candidates::kMost][kRun];
+    for (std::int32_t k = 0; k < candidates.count; ++k) {
+      for (std::int32_t i = 0; i < count; ++i) {
+        distances[k][i] = CrystallizeDistance((x0 + i) * kSubpixels, py, candidates.x[k], candidates.y[k]);
+      }
+    }
+    for (std::int32_t i = 0; i < count; ++i, out += engine.planes) {
+      Nearest nearest{{start, start, start}, {0, 0, 0}};
+      for (std::int32_t k = 0; k < candidates.count; ++k) nearest.Offer(distances[k][i], candidates.point[k]);
+      WritePixel(out, nearest, colours, engine.planes);
+    }
+  }
+}
+
 template <class Sample>
 void RenderRows(const Rows& job, std::int32_t first, std::int32_t end) {
   const CrystallizeEngine& engine = *job.engine;
   const std::int32_t c = engine.cellSize;
-  const std::int32_t planes = engine.planes;
-  const auto* colours = reinterpret_cast<const Sample*>(engine.colours.data());
-  const auto start = static_cast<std::int32_t>(static_cast<std::int16_t>(c * kStartCells));
   for (std::int32_t r = first; r < end; ++r) {
     auto* out = reinterpret_cast<Sample*>(job.output + static_cast<std::int64_t>(r) * job.rowBytes);
     const std::int32_t y = job.rect.top + r - job.origin.row;
-    const std::int32_t gy = y / c;
-    for (std::int32_t column = job.rect.left; column < job.rect.right; ++column, out += planes) {
+    for (std::int32_t column = job.rect.left; column < job.rect.right;) {
       const std::int32_t x = column - job.origin.column;
-      const std::int32_t gx = x / c;
-      const std::int32_t px = x * kSubpixels, py = y * kSubpixels;
-      Nearest nearest{{start, start, start}, {0, 0, 0}};
-      for (std::int32_t i = gy - 1; i <= gy + 1; ++i) {
-        if ((i < gy && y < c) || (i > gy && gy >= engine.lastRow)) continue;
-        for (std::int32_t j = gx - 1; j <= gx + 1; ++j) {
-          if ((j < gx && x < c) || (j > gx && gx == engine.lastColumn)) continue;
-          const std::int32_t k = 2 * (engine.columns * i + j);
-          for (std::int32_t point = k; point < k + 2; ++point) {
-            const auto p = static_cast<std::size_t>(point);
-            nearest.Offer(CrystallizeDistance(px, py, engine.xs[p], engine.ys[p]), point);
-          }
-        }
-      }
-      const Sample* c0 = colours + static_cast<std::int64_t>(nearest.point[0]) * planes;
-      const std::int32_t f1 = nearest.distance[1] - nearest.distance[0];
-      if (f1 >= kBlendWidth) {
-        std::memcpy(out, c0, sizeof(Sample) * static_cast<std::size_t>(planes));
-        continue;
-      }
-      const Sample* c1 = colours + static_cast<std::int64_t>(nearest.point[1]) * planes;
-      const Sample* c2 = colours + static_cast<std::int64_t>(nearest.point[2]) * planes;
-      const std::int32_t f2 = nearest.distance[2] - nearest.distance[0];
-      for (std::int32_t p = 0; p < planes; ++p) {
-        Sample v = Blend<Sample>(c0[p], c1[p], f1);
-        if (f2 < kBlendWidth) v = Blend<Sample>(v, c2[p], f2);
-        out[p] = v;
-      }
+      // A column left of the origin is a square of its own: its grid column rounds towards zero.
+      const std::int32_t squareEnd = x >= 0 ? (x / c + 1) * c : x + 1;
+      const std::int32_t runEnd = std::min<std::int32_t>(job.rect.right - job.origin.column, squareEnd);
+      RenderRun(engine, out, x, runEnd, y);
+      out += static_cast<std::int64_t>(runEnd - x) * engine.planes;
+      column += runEnd - x;
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "abi/properties.h"
 #include "abi/suites.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/tile_driver.h"
@@ -88,14 +89,7 @@ class Suites {
 };
 
 DisplaceEngine* EngineOf(std::intptr_t* data) {
-  if (!data) return nullptr;
-  if (*data == 0) {
-    auto* made = new (std::nothrow) DisplaceEngine{};
-    if (!made) return nullptr;
-    made->scaledPreview = false;
-    *data = reinterpret_cast<std::intptr_t>(made);
-  }
-  return reinterpret_cast<DisplaceEngine*>(*data);
+  return EngineInSlot<DisplaceEngine>(data, [](DisplaceEngine& made) { made.scaledPreview = false; });
 }
 
 DisplaceParams Params(const DisplaceEngine& engine) { return LoadParameters(*engine.record, kDefaults); }

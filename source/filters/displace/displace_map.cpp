@@ -3,6 +3,7 @@
 #include "filters/displace/displace_map.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "filters/common/engine_result.h"
@@ -34,6 +35,7 @@ struct RowJob {
 };
 
 std::int64_t Wrapped(std::int64_t position, std::int64_t modulus) {
+  if (position >= 0 && position < modulus) return position;
   const std::int64_t rest = position % modulus;
   return rest < 0 ? rest + modulus : rest;
 }
@@ -52,6 +54,10 @@ void MapRows(void* scratch, std::int32_t index, std::int32_t) {
   MapPoint* point = job.points;
   for (std::int32_t i = job.firstRow; i < job.endRow; ++i) {
     engine.pixelsDone += job.columns;
+    // Tile mode: the map's row, and its column counted on from the first, both from the rectangle's corner.
+    const std::int64_t mapRowStart =
+        engine.tileMode ? static_cast<std::int64_t>(i % engine.mapRows) * engine.mapColumns : 0;
+    std::int32_t mapColumn = engine.tileMode ? job.firstColumn % engine.mapColumns : 0;
     if (index == 0) {
       const std::uint32_t now = Tarvo::os::TickCount();
       if (now >= engine.nextReport) {
@@ -67,10 +73,10 @@ void MapRows(void* scratch, std::int32_t index, std::int32_t) {
       std::int32_t h = 0;
       std::int32_t v = 0;
       if (engine.tileMode) {
-        const std::int64_t at =
-            static_cast<std::int64_t>(i % engine.mapRows) * engine.mapColumns + x % engine.mapColumns;
+        const std::int64_t at = mapRowStart + mapColumn;
         h = first[at];
         v = twoChannels ? second[at] : h;
+        if (++mapColumn == engine.mapColumns) mapColumn = 0;
       } else {
         const std::int64_t at = static_cast<std::int64_t>(i - job.tileFirstRow) * job.columns + j;
         h = engine.resampled[static_cast<std::size_t>(at)];
@@ -90,30 +96,32 @@ void MapRows(void* scratch, std::int32_t index, std::int32_t) {
   }
 }
 
+// The map positions of the tile's pixels, row first; a column's position is the same on every row.
+void FillMapPositions(DisplaceEngine& engine, std::int32_t firstRow, std::int32_t firstColumn, std::int32_t rows,
+                      std::int32_t columns) {
+  std::array<Fixed, kDisplaceTileSide> columnPositions{};
+  for (std::int32_t j = 0; j < columns; ++j) {
+    columnPositions[static_cast<std::size_t>(j)] =
+        Tarvo::os::FixMul((firstColumn + j) * kFixedOne, engine.horizontalStep);
+  }
+  MapPoint* point = engine.coordinates.data();
+  for (std::int32_t r = firstRow; r < firstRow + rows; ++r) {
+    const Fixed rowPosition = Tarvo::os::FixMul(r * kFixedOne, engine.verticalStep);
+    for (std::int32_t j = 0; j < columns; ++j, ++point) {
+      *point = MapPoint{rowPosition, columnPositions[static_cast<std::size_t>(j)]};
+    }
+  }
+}
+
 // The tile's map positions, sampled out of each used channel into the resampled buffer.
 void ResampleMap(DisplaceEngine& engine, std::int32_t firstRow, std::int32_t firstColumn, std::int32_t rows,
                  std::int32_t columns) {
   const abi::FilterRecord& record = *engine.record;
-  MapPoint* point = engine.coordinates.data();
-  for (std::int32_t r = firstRow; r < firstRow + rows; ++r) {
-    for (std::int32_t x = firstColumn; x < firstColumn + columns; ++x, ++point) {
-      *point = MapPoint{Tarvo::os::FixMul(r * kFixedOne, engine.verticalStep),
-                        Tarvo::os::FixMul(x * kFixedOne, engine.horizontalStep)};
-    }
-  }
   const std::int64_t channelBytes = static_cast<std::int64_t>(engine.mapRows) * engine.mapColumns;
   const std::int64_t half = static_cast<std::int64_t>(engine.tileWidth) * engine.tileHeight;
   for (std::int16_t channel = 0; channel < std::min<std::int16_t>(engine.channelsUsedAtStart, 2); ++channel) {
-    // The sampler clamps the points in place; the second channel gets them afresh.
-    if (channel == 1) {
-      point = engine.coordinates.data();
-      for (std::int32_t r = firstRow; r < firstRow + rows; ++r) {
-        for (std::int32_t x = firstColumn; x < firstColumn + columns; ++x, ++point) {
-          *point = MapPoint{Tarvo::os::FixMul(r * kFixedOne, engine.verticalStep),
-                            Tarvo::os::FixMul(x * kFixedOne, engine.horizontalStep)};
-        }
-      }
-    }
+    // The sampler clamps the points in place, so each channel gets them afresh.
+    FillMapPositions(engine, firstRow, firstColumn, rows, columns);
     SampleSource source{};
     source.data = engine.mapData.data() + channel * channelBytes;
     source.rowBytes = engine.mapColumns;

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "abi/filter_record.h"
+#include "filters/common/wide_fixed.h"
 #include "filters/extrude/polygon_cells.h"
+#include "os/fixed_point.h"
 
 namespace Project {
 
@@ -43,6 +45,21 @@ inline constexpr ExtrudeParams kExtrudeDefaults{30, 30, 0, 1, 0, 0, 0};
 // The colour planes an extrusion works on; further planes are left as they are.
 inline constexpr std::int32_t kExtrudeMaxPlanes = 4;
 
+// How far a block stands out: its front lies depth x level x 1.625 / 65536 further from the centre than its back.
+inline constexpr Tarvo::os::Fixed kExtrudePerspective = 0x1a000;  // 1.625
+inline constexpr std::int32_t kExtrudeMaxLevel = 255;
+
+// The perspective factor of a block of `level` (0..255), in 16.16.
+inline Tarvo::os::Fixed ExtrudeFactor(std::int32_t depth, std::int32_t level) {
+  return Tarvo::os::FixMul(depth * level, kExtrudePerspective) + Tarvo::os::kFixedOne;
+}
+
+// A row or column `v` moved away from `centre` by the factor.
+inline std::int32_t ExtrudeProject(std::int32_t v, std::int32_t centre, Tarvo::os::Fixed factor) {
+  return centre + static_cast<std::int32_t>(
+                      wide::FixMul(static_cast<std::int64_t>(v - centre) * Tarvo::os::kFixedOne, factor) >> 16);
+}
+
 struct ExtrudeEngine {
   abi::FilterRecord* record = nullptr;
   std::int16_t result = 0;
@@ -67,7 +84,7 @@ struct ExtrudeEngine {
   bool solidFronts = false;
   bool maskIncomplete = false;
   bool showDialog = false;
-  std::vector<std::uint8_t> cells;  // the drawing box of the current block
+  CellStore cells;  // the drawing box of the current block
   std::int32_t boxTop = 0, boxLeft = 0, boxBottom = 0, boxRight = 0;
   PolygonCells faces;
 };

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "filters/common/engine_result.h"
 #include "filters/common/wide_fixed.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr std::uint32_t kMultiplier = 1103515245u;
 constexpr std::uint32_t kIncrement = 12345u;
-constexpr Tarvo::os::Fixed kPerspective = 0x1a000;  // 1.625
 constexpr std::int32_t kFull = 255;
 
 using Colour = std::array<std::int32_t, kExtrudeMaxPlanes>;
@@ -54,34 +54,48 @@ Buffer OutputOf(const abi::FilterRecord& record) {
                 record.outColumnBytes};
 }
 
+// The offsets [first, end) of a run of `count` that keep both `from` + offset in [fromFirst, fromEnd) and `to` +
+// offset in [toFirst, toEnd).
+std::pair<std::int32_t, std::int32_t> Overlap(std::int32_t count, std::int32_t from, std::int32_t fromFirst,
+                                              std::int32_t fromEnd, std::int32_t to, std::int32_t toFirst,
+                                              std::int32_t toEnd) {
+  const std::int32_t first = std::max({0, fromFirst - from, toFirst - to});
+  const std::int32_t end = std::min({count, fromEnd - from, toEnd - to});
+  return {first, std::max(first, end)};
+}
+
 // Copies a square of the input to a place in the output, pixel by pixel: what lies before either buffer's first
 // row or column is passed over, and the copy stops at either buffer's end.
 void CopyBlock(const ExtrudeEngine& engine, const Buffer& in, const Buffer& out, std::int32_t fromRow,
                std::int32_t fromColumn, std::int32_t toRow, std::int32_t toColumn, std::int32_t rows,
                std::int32_t columns) {
-  for (std::int32_t r = 0; r < rows; ++r) {
-    for (std::int32_t c = 0; c < columns; ++c) {
-      const std::int32_t sr = fromRow + r, sc = fromColumn + c, dr = toRow + r, dc = toColumn + c;
-      if (!in.Holds(sr, sc) || !out.Holds(dr, dc)) continue;
-      std::copy_n(in.At(sr, sc), engine.planes, out.At(dr, dc));
+  const auto [firstRow, endRow] = Overlap(rows, fromRow, in.top, in.top + in.rows, toRow, out.top, out.top + out.rows);
+  const auto [firstColumn, endColumn] =
+      Overlap(columns, fromColumn, in.left, in.left + in.columns, toColumn, out.left, out.left + out.columns);
+  for (std::int32_t r = firstRow; r < endRow; ++r) {
+    const std::uint8_t* source = in.At(fromRow + r, fromColumn + firstColumn);
+    std::uint8_t* target = out.At(toRow + r, toColumn + firstColumn);
+    for (std::int32_t c = firstColumn; c < endColumn; ++c) {
+      std::copy_n(source, engine.planes, target);
+      source += in.columnBytes;
+      target += out.columnBytes;
     }
   }
 }
 
 Colour MeanColour(const ExtrudeEngine& engine, const Buffer& in, std::int32_t x) {
   Colour mean{};
-  const std::int32_t first = std::max(x, 0), end = std::min(x + engine.size, engine.width);
+  const std::int32_t first = std::max({x, 0, in.left});
+  const std::int32_t end = std::min({x + engine.size, engine.width, in.left + in.columns});
+  if (first >= end || in.rows <= 0) return mean;
   std::array<std::int64_t, kExtrudeMaxPlanes> sums{};
-  std::int64_t count = 0;
   for (std::int32_t row = in.top; row < in.top + in.rows; ++row) {
-    for (std::int32_t column = first; column < end; ++column) {
-      if (!in.Holds(row, column)) continue;
-      const std::uint8_t* pixel = in.At(row, column);
+    const std::uint8_t* pixel = in.At(row, first);
+    for (std::int32_t column = first; column < end; ++column, pixel += in.columnBytes) {
       for (std::int32_t p = 0; p < engine.planes; ++p) sums[static_cast<std::size_t>(p)] += pixel[p];
-      ++count;
     }
   }
-  if (count == 0) return mean;
+  const std::int64_t count = static_cast<std::int64_t>(end - first) * in.rows;
   for (std::int32_t p = 0; p < engine.planes; ++p) {
     mean[static_cast<std::size_t>(p)] = static_cast<std::int32_t>(sums[static_cast<std::size_t>(p)] / count);
   }
@@ -117,6 +131,44 @@ struct Face {
 
 CellPoint At(std::int32_t column, std::int32_t row) { return CellPoint{row, column}; }
 
+// Lays one row of cells over the output pixels from `pixel` on; the plane count is fixed for the loop.
+template <int Planes>
+void LayRow(const PolygonCells& box, std::int64_t first, std::int64_t end, std::uint8_t* pixel,
+            std::int32_t columnBytes) {
+  for (std::int64_t index = first; index < end; ++index, pixel += columnBytes) {
+    const std::int32_t a = box.alpha[index];
+    if (a == 0) continue;
+    const std::uint32_t colour = box.colours[index];
+    for (int p = 0; p < Planes; ++p) {
+      const auto cell = static_cast<std::int32_t>((colour >> (8 * p)) & 0xFF);
+      pixel[p] = a == kFull ? static_cast<std::uint8_t>(cell)
+                            : static_cast<std::uint8_t>((cell * a + pixel[p] * (kFull - a)) >> 8);
+    }
+  }
+}
+
+// Lays the cells that the faces were drawn into over the output, and clears their alpha for the next block (the
+// cells outside what was drawn have none).
+void LayCells(ExtrudeEngine& engine, const Buffer& out) {
+  PolygonCells& box = engine.faces;
+  const std::int32_t outLeft = out.left - engine.boxLeft, outRight = out.left + out.columns - engine.boxLeft;
+  constexpr void (*kLayRow[])(const PolygonCells&, std::int64_t, std::int64_t, std::uint8_t*, std::int32_t) = {
+      &LayRow<1>, &LayRow<2>, &LayRow<3>, &LayRow<4>};
+  const auto layRow = kLayRow[std::clamp(engine.planes, 1, kExtrudeMaxPlanes) - 1];
+  for (std::int32_t r = box.drawn.top; r < box.drawn.bottom; ++r) {
+    CellRow& drawn = box.drawnRows[static_cast<std::size_t>(r)];
+    if (drawn.left >= drawn.right) continue;
+    const std::int64_t rowStart = static_cast<std::int64_t>(r) * engine.boxWidth;
+    const std::int32_t row = engine.boxTop + r;
+    const std::int32_t first = std::max(drawn.left, outLeft), end = std::min(drawn.right, outRight);
+    if (row >= out.top && row < out.top + out.rows && first < end) {
+      layRow(box, rowStart + first, rowStart + end, out.At(row, engine.boxLeft + first), out.columnBytes);
+    }
+    std::fill(box.alpha + rowStart + drawn.left, box.alpha + rowStart + drawn.right, std::uint8_t{0});
+    drawn = {};
+  }
+}
+
 }  // namespace
 
 void RenderExtrudeBlock(ExtrudeEngine& engine) {
@@ -129,11 +181,8 @@ void RenderExtrudeBlock(ExtrudeEngine& engine) {
 
   const Colour c = MeanColour(engine, in, x);
   const std::int32_t level = Level(engine, c);
-  const Tarvo::os::Fixed factor = Tarvo::os::FixMul(engine.depth * level, kPerspective) + Tarvo::os::kFixedOne;
-  auto project = [&](std::int32_t v, std::int32_t centre) {
-    return centre + static_cast<std::int32_t>(
-                        wide::FixMul(static_cast<std::int64_t>(v - centre) * Tarvo::os::kFixedOne, factor) >> 16);
-  };
+  const Tarvo::os::Fixed factor = ExtrudeFactor(engine.depth, level);
+  auto project = [&](std::int32_t v, std::int32_t centre) { return ExtrudeProject(v, centre, factor); };
 
   std::int32_t fl = 0, ft = 0, fr = 0, fb = 0, ax = 0, ay = 0;
   engine.boxTop = y, engine.boxLeft = x, engine.boxBottom = y + s, engine.boxRight = x + s;
@@ -181,18 +230,14 @@ void RenderExtrudeBlock(ExtrudeEngine& engine) {
     }
   }
 
-  const std::int64_t cellCount = static_cast<std::int64_t>(engine.boxWidth) * engine.boxHeight;
-  if (static_cast<std::int64_t>(engine.cells.size()) < cellCount * kCellBytes) {
-    engine.cells.resize(static_cast<std::size_t>(cellCount * kCellBytes));
-  }
-  for (std::int64_t i = 0; i < cellCount; ++i) engine.cells[static_cast<std::size_t>(i * kCellBytes + kCellAlpha)] = 0;
+  engine.cells.Grow(static_cast<std::size_t>(engine.boxWidth) * static_cast<std::size_t>(engine.boxHeight));
   PolygonCells& box = engine.faces;
-  box.cells = engine.cells.data();
+  engine.cells.Attach(box);
   box.top = engine.boxTop;
   box.left = engine.boxLeft;
   box.width = engine.boxWidth;
   box.height = engine.boxHeight;
-  box.planes = engine.planes;
+  box.drawn = {};
 
   std::vector<Face> faces;
   if (engine.pyramids) {
@@ -215,20 +260,7 @@ void RenderExtrudeBlock(ExtrudeEngine& engine) {
     if (const std::int16_t status = FillPolygonCells(face.points, box, face.colour)) engine.result = status;
   }
 
-  for (std::int32_t r = 0; r < engine.boxHeight; ++r) {
-    for (std::int32_t col = 0; col < engine.boxWidth; ++col) {
-      const std::int32_t row = engine.boxTop + r, column = engine.boxLeft + col;
-      if (!out.Holds(row, column)) continue;
-      const std::uint8_t* cell =
-          engine.cells.data() + (static_cast<std::int64_t>(r) * engine.boxWidth + col) * kCellBytes;
-      const std::int32_t a = cell[kCellAlpha];
-      if (a == 0) continue;
-      std::uint8_t* pixel = out.At(row, column);
-      for (std::int32_t p = 0; p < engine.planes; ++p) {
-        pixel[p] = a == kFull ? cell[p] : static_cast<std::uint8_t>((cell[p] * a + pixel[p] * (kFull - a)) >> 8);
-      }
-    }
-  }
+  LayCells(engine, out);
 }
 
 }  // namespace Project

@@ -22,7 +22,6 @@ namespace {
 ExtrudeEngine* gExtrudeEngine = nullptr;
 
 constexpr std::int16_t kNoEdges = -2;
-constexpr Tarvo::os::Fixed kPerspective = 0x1a000;  // 1.625
 constexpr std::int64_t kCellBytesPerCell = 6;
 constexpr std::int64_t kCrossingBytesPerSide = 48;
 constexpr abi::DescriptorKey kSeedKey = abi::MakeFourCC("FlRs");
@@ -130,7 +129,7 @@ void Prepare(ExtrudeEngine& engine) {
 
   // The largest perspective factor and the largest drawing box it can give, in 64 bits.
   const std::int64_t widest =
-      (wide::FixMul(kPerspective, static_cast<std::int64_t>(engine.depth) << 16) >> 8) + Tarvo::os::kFixedOne;
+      (wide::FixMul(kExtrudePerspective, static_cast<std::int64_t>(engine.depth) << 16) >> 8) + Tarvo::os::kFixedOne;
   std::int64_t a, b;
   if (!engine.pyramids) {
     a = (static_cast<std::int64_t>(engine.width >> 1) + engine.size) << 16;
@@ -163,7 +162,8 @@ std::int32_t FirstOffset(std::int32_t half, std::int32_t size) {
 void Start(ExtrudeEngine& engine) {
   abi::FilterRecord& record = *engine.record;
   try {
-    engine.cells.assign(static_cast<std::size_t>(engine.cellBytes), 0);
+    engine.cells = {};
+    engine.cells.Grow(static_cast<std::size_t>(engine.cellBytes / kCellBytesPerCell));
     engine.faces.crossings.clear();
   } catch (const std::bad_alloc&) {
     engine.cells = {};
@@ -198,6 +198,20 @@ void Start(ExtrudeEngine& engine) {
   record.inputPadding = record.outputPadding = record.maskPadding = kNoEdges;
 }
 
+// The first row above `row` that the blocks of a band starting there may draw into, in the upper half; the faces
+// of a block lie between its back and its front, which the deepest block pushes furthest.
+std::int32_t ReachAbove(const ExtrudeEngine& engine, std::int32_t row) {
+  const Tarvo::os::Fixed deepest = ExtrudeFactor(engine.depth, kExtrudeMaxLevel);
+  return std::min(row, ExtrudeProject(row, engine.height >> 1, deepest));
+}
+
+// The row after the last that the blocks of a band starting at `row` may draw into, in the lower half.
+std::int32_t ReachBelow(const ExtrudeEngine& engine, std::int32_t row) {
+  const Tarvo::os::Fixed deepest = ExtrudeFactor(engine.depth, kExtrudeMaxLevel);
+  const std::int32_t hh = engine.height >> 1, s = engine.size;
+  return std::max({row + s, ExtrudeProject(row + s, hh, deepest), ExtrudeProject(row, hh, deepest) + s}) + 1;
+}
+
 bool Empty(const abi::Rect16& rect) { return rect.left >= rect.right || rect.top >= rect.bottom; }
 
 void RenderBand(ExtrudeEngine& engine) {
@@ -225,8 +239,11 @@ void Continue(ExtrudeEngine& engine) {
     if (engine.downwards) {
       engine.bandRow += engine.size;
       if (engine.bandRow < hh) {
+        // The output keeps the bands drawn so far that this band's blocks can reach.
         RequestRows(record, engine.bandRow, engine.bandRow + engine.size);
         record.outRect.bottom = record.inRect.bottom;
+        record.outRect.top = static_cast<std::int16_t>(
+            record.filterRect.top + std::max(FirstOffset(hh, engine.size), ReachAbove(engine, engine.bandRow)));
       } else {
         engine.downwards = false;
         while (engine.bandRow + engine.size < engine.height) engine.bandRow += engine.size;
@@ -243,6 +260,8 @@ void Continue(ExtrudeEngine& engine) {
       }
       RequestRows(record, engine.bandRow, previous);
       record.outRect.top = record.inRect.top;
+      record.outRect.bottom = static_cast<std::int16_t>(record.filterRect.top +
+                                                        std::min(engine.height, ReachBelow(engine, engine.bandRow)));
     }
     engine.result = record.advanceState ? record.advanceState() : kResultMissingService;
   }

@@ -14,6 +14,11 @@ namespace {
 
 using Crossing = PolygonCells::Crossing;
 
+// Rows and columns of the box, [top, bottom) x [left, right).
+struct Area {
+  std::int32_t top, left, bottom, right;
+};
+
 constexpr std::int32_t kOne = Tarvo::os::kFixedOne;
 constexpr std::int32_t kFraction = kOne - 1;
 constexpr std::int32_t kSnap = 130;  // a row crossing this close to a column border lies on it
@@ -34,16 +39,36 @@ std::int32_t Along(std::int32_t a, double n, double d, double q) {
 }
 
 std::uint8_t& Coverage(const PolygonCells& box, std::int32_t row, std::int32_t column) {
-  return box.cells[(static_cast<std::int64_t>(row) * box.width + column) * kCellBytes + kCellCoverage];
+  return box.coverage[static_cast<std::int64_t>(row) * box.width + column];
 }
 
-void Complement(const PolygonCells& box, std::int32_t row, std::int32_t from, std::int32_t maxX) {
+// Whether an odd number of the complements of the row so far reach the column.
+bool Complemented(const PolygonCells& box, std::int32_t row, std::int32_t column, std::int32_t end) {
+  if (column >= end) return false;
+  bool odd = false;
+  for (const std::int32_t from : box.complements[static_cast<std::size_t>(row)]) odd ^= from <= column;
+  return odd;
+}
+
+// Complements the coverage of the row from a column to the polygon's right end. The complement is only noted: the
+// cells take it when the polygon is laid into them.
+void Complement(PolygonCells& box, std::int32_t row, std::int32_t from, std::int32_t maxX) {
   if (row < 0 || row >= box.height) return;
-  const std::int32_t end = std::min(maxX, box.width);
-  for (std::int32_t c = std::max(from, 0); c < end; ++c) {
-    std::uint8_t& n = Coverage(box, row, c);
-    n = static_cast<std::uint8_t>(kFull - n);
-  }
+  const std::int32_t start = std::max(from, 0);
+  if (start >= std::min(maxX, box.width)) return;
+  auto& starts = box.complements[static_cast<std::size_t>(row)];
+  if (starts.empty()) box.complementedRows.push_back(row);
+  starts.push_back(start);
+}
+
+// Takes |coverage - part| into a cell's coverage, as the complements noted so far leave it.
+void TakeShare(PolygonCells& box, std::int32_t row, std::int32_t column, std::int32_t part, std::int32_t maxX) {
+  std::uint8_t& own = Coverage(box, row, column);
+  const bool complemented = Complemented(box, row, column, std::min(maxX, box.width));
+  const std::int32_t now = complemented ? kFull - own : own;
+  const std::int32_t taken = std::abs(now - part);
+  own = static_cast<std::uint8_t>(complemented ? kFull - taken : taken);
+  box.ownCoverage.push_back(static_cast<std::int64_t>(row) * box.width + column);
 }
 
 // The crossings of one edge with the row and column borders, in order from its upper end.
@@ -66,12 +91,15 @@ void Crossings(PolygonCells& box, std::int32_t xt, std::int32_t yt, std::int32_t
   }
   if (xt != xb && (yb - yt) % (xb - xt) != 0) {
     const std::int32_t step = xb > xt ? 1 : -1;
+    std::size_t next = 0;
     for (std::int32_t x = xt + step; x != xb; x += step) {
       const std::int32_t y = Along(yt, x - xt, dy, dx);
       if (y > box.height * kOne) break;
       if (y < 0 || x * kOne > limitX) continue;
       // A row crossing on this column border already stands for the point.
-      const bool taken = std::any_of(rows.begin(), rows.end(), [&](const Crossing& r) { return r.x == x * kOne; });
+      // The row crossings run along the edge as the columns do, so one pass finds them.
+      while (next < rows.size() && (step > 0 ? rows[next].x < x * kOne : rows[next].x > x * kOne)) ++next;
+      const bool taken = next < rows.size() && rows[next].x == x * kOne;
       if (!taken) columns.push_back({x * kOne, y});
     }
   }
@@ -136,9 +164,7 @@ void DrawEdge(PolygonCells& box, std::int32_t xt, std::int32_t yt, std::int32_t 
     bool partial = false;
     Share(a, b, g, partial);
     if (column >= 0 && column < box.width && row >= 0 && row < box.height) {
-      std::uint8_t& n = Coverage(box, row, column);
-      const std::int32_t part = Tarvo::os::FixMul(g, kFull * kOne) >> 16;
-      n = static_cast<std::uint8_t>(std::abs(n - part));
+      TakeShare(box, row, column, Tarvo::os::FixMul(g, kFull * kOne) >> 16, maxX);
     }
     const std::int32_t gap = std::abs(row - last);
     if (gap == 2 || gap == 3) {
@@ -153,6 +179,84 @@ void DrawEdge(PolygonCells& box, std::int32_t xt, std::int32_t yt, std::int32_t 
   }
 }
 
+// Lays the polygon's coverage n of a cell over what the cell holds. Colour bytes past the planes are never read.
+void Lay(PolygonCells& box, std::int64_t index, std::int32_t n, std::uint32_t colour) {
+  if (n == 0) return;
+  std::uint8_t& alpha = box.alpha[index];
+  if (n == kFull || alpha == 0) {
+    box.colours[index] = colour;
+    alpha = static_cast<std::uint8_t>(n);
+    return;
+  }
+  const std::uint32_t held = box.colours[index];
+  std::uint32_t mixed = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const std::uint32_t mine = (colour >> shift) & 0xFF, theirs = (held >> shift) & 0xFF;
+    mixed |= ((mine * static_cast<std::uint32_t>(n) + theirs * static_cast<std::uint32_t>(kFull - n)) >> 8) << shift;
+  }
+  box.colours[index] = mixed;
+  alpha = static_cast<std::uint8_t>(std::min(kFull, alpha + n));
+}
+
+// Lays a run of cells that the complements reach an odd number of times; most have no coverage of their own and
+// are covered whole.
+void LayRun(PolygonCells& box, std::int64_t first, std::int64_t end, std::uint32_t colour) {
+  // Held apart from the box: the byte stores below might otherwise be taken to change its pointers.
+  std::uint32_t* const colours = box.colours;
+  const std::uint8_t* const coverage = box.coverage;
+  std::uint8_t* const alpha = box.alpha;
+  for (std::int64_t index = first; index < end; ++index) {
+    const std::int32_t own = coverage[index];
+    if (own == 0) {
+      colours[index] = colour;
+      alpha[index] = kFull;
+    } else {
+      Lay(box, index, kFull - own, colour);
+    }
+  }
+}
+
+// Takes a run of laid columns into the row's drawn span.
+void Drawn(PolygonCells& box, std::int32_t row, std::int32_t from, std::int32_t to) {
+  CellRow& drawn = box.drawnRows[static_cast<std::size_t>(row)];
+  drawn.left = std::min(drawn.left, from);
+  drawn.right = std::max(drawn.right, to);
+}
+
+// Lays the polygon into the cells of `area`: the runs that an odd number of complements reach have 255 less the
+// cells' own bytes, the others their own bytes, which only the cells that edges crossed have. Leaves the coverage
+// bytes and the notes zero for the next polygon.
+void Compose(PolygonCells& box, const Area& area, std::uint32_t colour) {
+  for (const std::int32_t row : box.complementedRows) {
+    auto& starts = box.complements[static_cast<std::size_t>(row)];
+    std::sort(starts.begin(), starts.end());
+    if (row < area.top || row >= area.bottom) continue;
+    const std::int64_t rowStart = static_cast<std::int64_t>(row) * box.width;
+    for (std::size_t i = 0; i < starts.size(); i += 2) {
+      const std::int32_t from = std::max(starts[i], area.left);
+      const std::int32_t to = i + 1 < starts.size() ? std::min(starts[i + 1], area.right) : area.right;
+      if (from >= to) continue;
+      LayRun(box, rowStart + from, rowStart + to, colour);
+      Drawn(box, row, from, to);
+    }
+  }
+  // A cell crossed twice is listed twice; the first visit takes its byte and leaves it zero.
+  for (const std::int64_t index : box.ownCoverage) {
+    const auto row = static_cast<std::int32_t>(index / box.width);
+    const auto column = static_cast<std::int32_t>(index % box.width);
+    std::uint8_t& own = box.coverage[index];
+    const bool inside = row >= area.top && row < area.bottom && column >= area.left && column < area.right;
+    if (inside && own != 0 && !Complemented(box, row, column, area.right)) {
+      Lay(box, index, own, colour);
+      Drawn(box, row, column, column + 1);
+    }
+    own = 0;
+  }
+  box.ownCoverage.clear();
+  for (const std::int32_t row : box.complementedRows) box.complements[static_cast<std::size_t>(row)].clear();
+  box.complementedRows.clear();
+}
+
 }  // namespace
 
 std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& box, std::uint32_t colour) {
@@ -160,6 +264,13 @@ std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& bo
     const std::size_t capacity = 3 * static_cast<std::size_t>(std::max(box.width, box.height)) + 8;
     if (box.crossings.capacity() < capacity) box.crossings.reserve(capacity);
     if (box.columnCrossings.capacity() < capacity) box.columnCrossings.reserve(capacity);
+    if (box.complements.size() < static_cast<std::size_t>(box.height)) {
+      box.complements.resize(static_cast<std::size_t>(box.height));
+    }
+    if (box.drawnRows.size() < static_cast<std::size_t>(box.height)) {
+      box.drawnRows.resize(static_cast<std::size_t>(box.height));
+    }
+    if (box.ownCoverage.capacity() < 2 * capacity) box.ownCoverage.reserve(2 * capacity);
   } catch (const std::bad_alloc&) {
     return kResultOutOfMemory;
   }
@@ -176,8 +287,6 @@ std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& bo
     minY = std::min<std::int32_t>(minY, vertices[i].v);
     maxY = std::max<std::int32_t>(maxY, vertices[i].v);
   }
-  const std::int64_t cells = static_cast<std::int64_t>(box.width) * box.height;
-  for (std::int64_t i = 0; i < cells; ++i) box.cells[i * kCellBytes + kCellCoverage] = 0;
 
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const CellPoint& p = vertices[i];
@@ -192,23 +301,12 @@ std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& bo
     DrawEdge(box, upper.h, upper.v, lower.h, lower.v, maxX);
   }
 
-  const std::int32_t rowEnd = std::min(maxY, box.height), columnEnd = std::min(maxX, box.width);
-  for (std::int32_t r = std::max(minY, 0); r < rowEnd; ++r) {
-    for (std::int32_t c = std::max(minX, 0); c < columnEnd; ++c) {
-      std::uint8_t* cell = box.cells + (static_cast<std::int64_t>(r) * box.width + c) * kCellBytes;
-      const std::int32_t n = cell[kCellCoverage];
-      if (n == 0) continue;
-      if (n == kFull || cell[kCellAlpha] == 0) {
-        for (std::int32_t p = 0; p < box.planes; ++p) cell[p] = static_cast<std::uint8_t>(colour >> (8 * p));
-        cell[kCellAlpha] = static_cast<std::uint8_t>(n);
-      } else {
-        for (std::int32_t p = 0; p < box.planes; ++p) {
-          const std::int32_t mine = (colour >> (8 * p)) & 0xFF;
-          cell[p] = static_cast<std::uint8_t>((mine * n + cell[p] * (kFull - n)) >> 8);
-        }
-        cell[kCellAlpha] = static_cast<std::uint8_t>(std::min(kFull, cell[kCellAlpha] + n));
-      }
-    }
+  const Area area{std::max(minY, 0), std::max(minX, 0), std::min(maxY, box.height), std::min(maxX, box.width)};
+  Compose(box, area, colour);
+  if (area.top < area.bottom && area.left < area.right) {
+    const bool first = box.drawn.top >= box.drawn.bottom;
+    box.drawn.top = first ? area.top : std::min(box.drawn.top, area.top);
+    box.drawn.bottom = first ? area.bottom : std::max(box.drawn.bottom, area.bottom);
   }
   return kResultOk;
 }

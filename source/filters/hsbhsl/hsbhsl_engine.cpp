@@ -139,7 +139,7 @@ void Continue(HsbHslEngine& engine) {
     const std::int32_t first = record.outRect.top - record.filterRect.top;
     HsbHslJob job{&engine, first, first + (record.outRect.bottom - record.outRect.top), first};
     HsbHslConvertRows(&job, 0, 1);
-    if (!MoveToNext(engine)) break;
+    if (engine.result != kResultOk || !MoveToNext(engine)) break;
     if (AnythingRequested(record)) engine.result = record.advanceState();
   }
 }

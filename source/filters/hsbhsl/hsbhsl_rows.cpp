@@ -16,9 +16,10 @@ constexpr int kComponents = 3;
 template <class Sample>
 using Colours = std::array<Sample, 4 * kRowColours>;
 
+// A conversion that the host refuses writes nothing: its status ends the run, so that no unconverted row is kept.
 template <class Sample>
-void ConvertRow(const HsbHslEngine& engine, const std::uint8_t* input, std::int32_t inputStep, std::uint8_t* output,
-                std::int32_t outputStep, std::int32_t count) {
+abi::SuiteResult ConvertRow(const HsbHslEngine& engine, const std::uint8_t* input, std::int32_t inputStep,
+                            std::uint8_t* output, std::int32_t outputStep, std::int32_t count) {
   Colours<Sample> colours{};
   for (std::int32_t x = 0; x < count; ++x) {
     colours[4 * x] = 0;
@@ -26,14 +27,17 @@ void ConvertRow(const HsbHslEngine& engine, const std::uint8_t* input, std::int3
   }
   const auto from = static_cast<std::int32_t>(engine.models.input);
   const auto to = static_cast<std::int32_t>(engine.models.output);
+  abi::SuiteResult status;
   if constexpr (sizeof(Sample) == 2) {
-    engine.colourSpace->convert16(from, to, colours.data(), count);
+    status = engine.colourSpace->convert16(from, to, colours.data(), count);
   } else {
-    engine.colourSpace->convert8(from, to, colours.data(), count);
+    status = engine.colourSpace->convert8(from, to, colours.data(), count);
   }
+  if (status != 0) return status;
   for (std::int32_t x = 0; x < count; ++x) {
     std::memcpy(output + static_cast<std::int64_t>(x) * outputStep, &colours[4 * x + 1], kComponents * sizeof(Sample));
   }
+  return 0;
 }
 
 }  // namespace
@@ -54,10 +58,12 @@ void HsbHslConvertRows(void* scratch, std::int32_t index, std::int32_t) {
     const std::int64_t offset = row - job.tileFirstRow;
     const auto* input = static_cast<const std::uint8_t*>(record.inData) + offset * record.inRowBytes;
     auto* output = static_cast<std::uint8_t*>(record.outData) + offset * record.outRowBytes;
-    if (deep) {
-      ConvertRow<std::uint16_t>(engine, input, inputStep, output, outputStep, count);
-    } else {
-      ConvertRow<std::uint8_t>(engine, input, inputStep, output, outputStep, count);
+    const abi::SuiteResult status = deep
+                                        ? ConvertRow<std::uint16_t>(engine, input, inputStep, output, outputStep, count)
+                                        : ConvertRow<std::uint8_t>(engine, input, inputStep, output, outputStep, count);
+    if (status != 0) {
+      engine.result = static_cast<std::int16_t>(status);
+      return;
     }
   }
 }

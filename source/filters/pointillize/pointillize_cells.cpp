@@ -155,6 +155,100 @@ float BlendFloats(float a, float b, std::int32_t q) {
   return (a * static_cast<float>(kBlendWeight + q) + b * static_cast<float>(kBlendWeight - q)) * kBlendScale;
 }
 
+// The points that the pixels of one cell weigh, in the order they are offered: the cell rows above, of the cell and
+// below, and in each the cell to the left, the cell and the one to the right; two points a cell.
+struct Candidates {
+  static constexpr std::int32_t kMost = 18;
+  std::int32_t count = 0;
+  std::int32_t entry[kMost];
+  std::int32_t x[kMost];
+  std::int32_t y[kMost];
+};
+
+Candidates CandidatesOf(const PointillizeEngine& engine, std::int32_t x, std::int32_t y) {
+  const std::int32_t c = engine.cellSize;
+  const std::int32_t cellX = x / c, cellY = y / c;
+  Candidates candidates;
+  for (std::int32_t i = cellY - 1; i <= cellY + 1; ++i) {
+    if (i < 0 || i > engine.lastCellRow) continue;
+    for (std::int32_t j = cellX - 1; j <= cellX + 1; ++j) {
+      if (j < 0 || j > engine.lastCellColumn) continue;
+      for (std::int32_t k = 0; k < 2; ++k) {
+        const std::int32_t entry = 2 * (j + i * engine.cellColumns) + k;
+        candidates.entry[candidates.count] = entry;
+        candidates.x[candidates.count] = engine.xs[static_cast<std::size_t>(entry)];
+        candidates.y[candidates.count] = engine.ys[static_cast<std::size_t>(entry)];
+        ++candidates.count;
+      }
+    }
+  }
+  return candidates;
+}
+
+// Pixels of a row whose distances are taken together, each candidate against all of them.
+constexpr std::int32_t kRun = 32;
+
+// The pixels of columns [first, end) of one row, all in one cell; `out` is the first one's.
+template <class Sample, class Blend>
+void RenderRun(const PointillizeEngine& engine, std::uint8_t* out, std::int32_t step, std::int32_t first,
+               std::int32_t end, std::int32_t y, Blend blend) {
+  const Candidates candidates = CandidatesOf(engine, first, y);
+  const std::int32_t start = engine.cellSize * 8;  // half a cell, in 1/16 pixel
+  for (std::int32_t x0 = first; x0 < end; x0 += kRun) {
+    const std::int32_t count = std::min(kRun, end - x0);
+    std::int32_t distances[Candidates::kMost][kRun];
+    for (std::int32_t k = 0; k < candidates.count; ++k) {
+      for (std::int32_t i = 0; i < count; ++i) {
+        distances[k][i] = Distance((x0 + i) * kSubpixel - candidates.x[k], y * kSubpixel - candidates.y[k]);
+      }
+    }
+    for (std::int32_t i = 0; i < count; ++i, out += step) {
+      std::int32_t nearest[3] = {start, start, start};
+      std::int32_t entries[3] = {engine.background, engine.background, engine.background};
+      for (std::int32_t k = 0; k < candidates.count; ++k) {
+        const std::int32_t d = distances[k][i], entry = candidates.entry[k];
+        if (d < nearest[0]) {
+          nearest[2] = nearest[1], entries[2] = entries[1];
+          nearest[1] = nearest[0], entries[1] = entries[0];
+          nearest[0] = d, entries[0] = entry;
+        } else if (d < nearest[1]) {
+          nearest[2] = nearest[1], entries[2] = entries[1];
+          nearest[1] = d, entries[1] = entry;
+        } else if (d < nearest[2]) {
+          nearest[2] = d, entries[2] = entry;
+        }
+      }
+      RenderPixel<Sample>(engine, entries, nearest, out, static_cast<std::int32_t>(sizeof(Sample)), blend);
+    }
+  }
+}
+
+template <class Sample, class Blend>
+void RenderRows(const PointillizeJob& job, Blend blend) {
+  const PointillizeEngine& engine = *job.engine;
+  const abi::FilterRecord& record = *engine.record;
+  const std::int32_t step =
+      record.outColumnBytes > 0 ? record.outColumnBytes : engine.planes * static_cast<std::int32_t>(sizeof(Sample));
+  const std::int32_t rate = WholeRate(record.inputRate);
+  const abi::Rect16& filter = record.filterRect;
+  const std::int32_t originX = engine.previewRun ? filter.left / rate : filter.left;
+  const std::int32_t originY = engine.previewRun ? filter.top / rate : filter.top;
+  const std::int32_t c = engine.cellSize;
+  const std::int32_t left = record.outRect.left - originX, right = record.outRect.right - originX;
+  for (std::int32_t row = job.firstRow; row < job.endRow; ++row) {
+    const std::int32_t y = record.outRect.top + row - originY;
+    std::uint8_t* out =
+        static_cast<std::uint8_t*>(record.outData) + static_cast<std::int64_t>(row) * record.outRowBytes;
+    for (std::int32_t x = left; x < right;) {
+      // A column left of the origin is a cell of its own: its cell column rounds towards zero.
+      const std::int32_t end = std::min(right, x >= 0 ? (x / c + 1) * c : x + 1);
+      RenderRun<Sample>(engine, out, step, x, end, y, blend);
+      out += static_cast<std::int64_t>(end - x) * step;
+      x = end;
+    }
+  }
+}
+
 }  // namespace
 
 void PointillizeFreeCells(PointillizeEngine& engine) {
@@ -238,55 +332,14 @@ void PointillizeScatterPoints(PointillizeEngine& engine) {
 
 void PointillizeRenderRows(void* scratch, std::int32_t, std::int32_t) {
   const auto& job = *static_cast<const PointillizeJob*>(scratch);
-  const PointillizeEngine& engine = *job.engine;
-  const abi::FilterRecord& record = *engine.record;
-  if (!record.outData || engine.xs.empty()) return;
-  const std::int32_t sampleBytes = SampleBytes(record);
-  const std::int32_t step = record.outColumnBytes > 0 ? record.outColumnBytes : engine.planes * sampleBytes;
-  const std::int32_t rate = WholeRate(record.inputRate);
-  const abi::Rect16& filter = record.filterRect;
-  const std::int32_t originX = engine.previewRun ? filter.left / rate : filter.left;
-  const std::int32_t originY = engine.previewRun ? filter.top / rate : filter.top;
-  const std::int32_t c = engine.cellSize;
-  const std::int32_t columns = record.outRect.right - record.outRect.left;
-  for (std::int32_t row = job.firstRow; row < job.endRow; ++row) {
-    const std::int32_t y = record.outRect.top + row - originY;
-    auto* out = static_cast<std::uint8_t*>(record.outData) + static_cast<std::int64_t>(row) * record.outRowBytes;
-    for (std::int32_t column = 0; column < columns; ++column) {
-      const std::int32_t x = record.outRect.left + column - originX;
-      std::int32_t distances[3] = {c * 8, c * 8, c * 8};
-      std::int32_t entries[3] = {engine.background, engine.background, engine.background};
-      const std::int32_t cellX = x / c, cellY = y / c;
-      for (std::int32_t i = cellY - 1; i <= cellY + 1; ++i) {
-        if (i < 0 || i > engine.lastCellRow) continue;
-        for (std::int32_t j = cellX - 1; j <= cellX + 1; ++j) {
-          if (j < 0 || j > engine.lastCellColumn) continue;
-          for (std::int32_t k = 0; k < 2; ++k) {
-            const std::int32_t entry = 2 * (j + i * engine.cellColumns) + k;
-            const std::int32_t d = Distance(x * kSubpixel - engine.xs[static_cast<std::size_t>(entry)],
-                                            y * kSubpixel - engine.ys[static_cast<std::size_t>(entry)]);
-            if (d < distances[0]) {
-              distances[2] = distances[1], entries[2] = entries[1];
-              distances[1] = distances[0], entries[1] = entries[0];
-              distances[0] = d, entries[0] = entry;
-            } else if (d < distances[1]) {
-              distances[2] = distances[1], entries[2] = entries[1];
-              distances[1] = d, entries[1] = entry;
-            } else if (d < distances[2]) {
-              distances[2] = d, entries[2] = entry;
-            }
-          }
-        }
-      }
-      std::uint8_t* pixel = out + static_cast<std::int64_t>(column) * step;
-      if (record.depth == 16) {
-        RenderPixel<std::uint16_t>(engine, entries, distances, pixel, sampleBytes, BlendIntegers<std::int32_t>);
-      } else if (record.depth == 32) {
-        RenderPixel<float>(engine, entries, distances, pixel, sampleBytes, BlendFloats);
-      } else {
-        RenderPixel<std::uint8_t>(engine, entries, distances, pixel, sampleBytes, BlendIntegers<std::int32_t>);
-      }
-    }
+  const abi::FilterRecord& record = *job.engine->record;
+  if (!record.outData || job.engine->xs.empty()) return;
+  if (record.depth == 16) {
+    RenderRows<std::uint16_t>(job, BlendIntegers<std::int32_t>);
+  } else if (record.depth == 32) {
+    RenderRows<float>(job, BlendFloats);
+  } else {
+    RenderRows<std::uint8_t>(job, BlendIntegers<std::int32_t>);
   }
 }
 

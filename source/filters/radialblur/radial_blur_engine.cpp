@@ -4,6 +4,7 @@
 
 #include "abi/image_mode.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/script_keys.h"
@@ -186,13 +187,7 @@ void Continue(RadialBlurEngine& engine) {
 }
 
 RadialBlurEngine* EngineOf(std::intptr_t* data) {
-  if (!data) return nullptr;
-  if (*data == 0) {
-    auto* made = new (std::nothrow) RadialBlurEngine{};
-    if (!made) return nullptr;
-    *data = reinterpret_cast<std::intptr_t>(made);
-  }
-  return reinterpret_cast<RadialBlurEngine*>(*data);
+  return EngineInSlot<RadialBlurEngine>(data, [](RadialBlurEngine&) {});
 }
 
 }  // namespace

@@ -43,33 +43,27 @@ struct Band {
 template <class Sample>
 struct SampleTraits;
 
-template <>
-struct SampleTraits<std::uint8_t> {
-  using Sum = std::int32_t;
-  static Sum Bilinear(const std::uint8_t* p, std::int32_t column, std::int32_t row, std::int32_t fx, std::int32_t fy) {
-    const std::int32_t a = p[0], b = p[column], c = p[row], d = p[row + column];
-    const std::int32_t top = a + (((b - a) * fx + kPhaseRound) >> 16);
-    const std::int32_t bottom = c + (((d - c) * fx + kPhaseRound) >> 16);
+// Whole-number samples: the bilinear steps round their products to the nearest, and the average is capped at the
+// depth's largest value.
+template <class Sample, class SumType, SumType kLargest>
+struct IntegerSampleTraits {
+  using Sum = SumType;
+  static Sum Bilinear(const Sample* p, std::int32_t column, std::int32_t row, std::int32_t fx, std::int32_t fy) {
+    const Sum a = p[0], b = p[column], c = p[row], d = p[row + column];
+    const Sum top = a + (((b - a) * fx + kPhaseRound) >> 16);
+    const Sum bottom = c + (((d - c) * fx + kPhaseRound) >> 16);
     return top + (((bottom - top) * fy + kPhaseRound) >> 16);
   }
-  static std::uint8_t Average(Sum sum, std::int32_t n) {
-    return static_cast<std::uint8_t>(std::min(255, (sum + n / 2) / n));
+  static Sample Average(Sum sum, std::int32_t n) {
+    return static_cast<Sample>(std::min<Sum>(kLargest, (sum + n / 2) / n));
   }
 };
 
 template <>
-struct SampleTraits<std::uint16_t> {
-  using Sum = std::int64_t;
-  static Sum Bilinear(const std::uint16_t* p, std::int32_t column, std::int32_t row, std::int32_t fx, std::int32_t fy) {
-    const std::int64_t a = p[0], b = p[column], c = p[row], d = p[row + column];
-    const std::int64_t top = a + (((b - a) * fx + kPhaseRound) >> 16);
-    const std::int64_t bottom = c + (((d - c) * fx + kPhaseRound) >> 16);
-    return top + (((bottom - top) * fy + kPhaseRound) >> 16);
-  }
-  static std::uint16_t Average(Sum sum, std::int32_t n) {
-    return static_cast<std::uint16_t>(std::min<std::int64_t>(kMax16, (sum + n / 2) / n));
-  }
-};
+struct SampleTraits<std::uint8_t> : IntegerSampleTraits<std::uint8_t, std::int32_t, 255> {};
+
+template <>
+struct SampleTraits<std::uint16_t> : IntegerSampleTraits<std::uint16_t, std::int64_t, kMax16> {};
 
 template <>
 struct SampleTraits<float> {
@@ -83,15 +77,46 @@ struct SampleTraits<float> {
   static float Average(Sum sum, std::int32_t n) { return sum * (1.0f / static_cast<float>(n)); }
 };
 
+// The loops over the planes are compiled for the common counts (grey; RGB and Lab; CMYK), so that the compiler
+// unrolls them and keeps the sums in registers; 0 takes the count from the engine.
+template <int kPlanes>
+std::int32_t PlanesOf(const RadialBlurEngine& engine) {
+  if constexpr (kPlanes > 0) {
+    return kPlanes;
+  } else {
+    return engine.planes;
+  }
+}
+
+// One pixel's sum for each plane: on the stack for a count known when compiling, else on the heap, made once.
+template <class Sum, int kPlanes>
+class PlaneSums {
+ public:
+  explicit PlaneSums(std::int32_t planes) {
+    if constexpr (kPlanes == 0) heap_.resize(static_cast<std::size_t>(planes));
+  }
+  Sum* data() {
+    if constexpr (kPlanes > 0) {
+      return fixed_;
+    } else {
+      return heap_.data();
+    }
+  }
+
+ private:
+  Sum fixed_[std::max(kPlanes, 1)]{};
+  std::vector<Sum> heap_;
+};
+
 }  // namespace
 
 // Adds the bilinear value of every plane at each of `count` 16.16 positions, inside the sampled area, to the
 // plane's sum. The input's planes are interleaved.
-template <class Sample>
+template <class Sample, int kPlanes = 0>
 void RadialBlurSampleBilinear(const RadialBlurEngine& engine, typename SampleTraits<Sample>::Sum* sums,
                               std::int32_t count, const Tarvo::os::Fixed* xs, const Tarvo::os::Fixed* ys,
                               const Sample* input, std::int32_t inRowBytes) {
-  const std::int32_t planes = engine.planes;
+  const std::int32_t planes = PlanesOf<kPlanes>(engine);
   const std::int32_t row = inRowBytes / static_cast<std::int32_t>(sizeof(Sample));
   for (std::int32_t j = 0; j < count; ++j) {
     const Sample* pixel =
@@ -106,10 +131,54 @@ namespace {
 
 std::int32_t PhaseIndex(std::int32_t phase) { return (phase + kPhaseRound) >> 16; }
 
-template <class Sample, RadialBlurMethod kMethod>
+// Where sample j of a pixel lies, clamped into the sampled area; (dx, dy) is the centre's offset from the pixel in
+// 16.16. The spin's first two samples share the start phase.
+template <RadialBlurMethod kMethod>
+void SamplePosition(const RadialBlurEngine& engine, std::int32_t origin, std::int32_t step, std::int32_t j, float dx,
+                    float dy, Tarvo::os::Fixed& x, Tarvo::os::Fixed& y) {
+  std::int64_t sx, sy;
+  if constexpr (kMethod == RadialBlurMethod::Zoom) {
+    const auto t = static_cast<std::size_t>(PhaseIndex((origin + j * step) & kPhaseBits));
+    const float factor = engine.zoom[t];
+    sx = engine.centreX16 - static_cast<std::int64_t>(factor * dx);
+    sy = engine.centreY16 - static_cast<std::int64_t>(factor * dy);
+  } else {
+    const std::int32_t k = j == 0 ? 0 : j - 1;
+    const auto t = static_cast<std::size_t>(PhaseIndex((origin + k * step) & kPhaseBits));
+    const float c = engine.cosines[t], s = engine.sines[t];
+    const float along = c * dx;
+    const float across = s * dy;
+    const float down = c * dy;
+    const float side = s * dx;
+    sx = engine.centreX16 - static_cast<std::int64_t>(along - across);
+    sy = engine.centreY16 - static_cast<std::int64_t>(down + side);
+  }
+  x = static_cast<Tarvo::os::Fixed>(std::clamp<std::int64_t>(sx, 0, engine.limitX));
+  y = static_cast<Tarvo::os::Fixed>(std::clamp<std::int64_t>(sy, 0, engine.limitY));
+}
+
+// One output pixel: the average of its n samples, plane by plane, starting at the phase `origin`.
+template <class Sample, RadialBlurMethod kMethod, int kPlanes>
+void BlurPixel(const Band& band, std::int32_t n, std::int32_t step, std::int32_t origin, float dx, float dy,
+               typename SampleTraits<Sample>::Sum* sums, Sample* out) {
+  using Sum = typename SampleTraits<Sample>::Sum;
+  const RadialBlurEngine& engine = *band.engine;
+  const std::int32_t planes = PlanesOf<kPlanes>(engine);
+  const auto* input = reinterpret_cast<const Sample*>(band.input);
+  Tarvo::os::Fixed xs[kSampleGroup], ys[kSampleGroup];
+  std::fill(sums, sums + planes, Sum{});
+  for (std::int32_t group = 0; group < n; group += kSampleGroup) {
+    const std::int32_t size = std::min(kSampleGroup, n - group);
+    for (std::int32_t g = 0; g < size; ++g)
+      SamplePosition<kMethod>(engine, origin, step, group + g, dx, dy, xs[g], ys[g]);
+    RadialBlurSampleBilinear<Sample, kPlanes>(engine, sums, size, xs, ys, input, band.inRowBytes);
+  }
+  for (std::int32_t p = 0; p < planes; ++p) out[p] = SampleTraits<Sample>::Average(sums[p], n);
+}
+
+template <class Sample, RadialBlurMethod kMethod, int kPlanes>
 void RenderRows(Band& band, std::int32_t index, std::int32_t count) {
-  using Traits = SampleTraits<Sample>;
-  using Sum = typename Traits::Sum;
+  using Sum = typename SampleTraits<Sample>::Sum;
   const RadialBlurEngine& engine = *band.engine;
   const std::int32_t first = static_cast<std::int32_t>(static_cast<std::int64_t>(index) * band.rows / count);
   const std::int32_t end = static_cast<std::int32_t>(static_cast<std::int64_t>(index + 1) * band.rows / count);
@@ -118,11 +187,8 @@ void RenderRows(Band& band, std::int32_t index, std::int32_t count) {
   ParkMillerStream draws(ParkMillerJump(band.generatorStart, before));
   std::uint32_t jitterCounter = band.jitterStart + static_cast<std::uint32_t>(before);
 
-  const std::int32_t planes = engine.planes;
-  const std::int32_t column = planes;  // in samples
-  const auto* input = reinterpret_cast<const Sample*>(band.input);
-  std::vector<Sum> sums(static_cast<std::size_t>(planes));
-  Tarvo::os::Fixed xs[kSampleGroup], ys[kSampleGroup];
+  const std::int32_t column = PlanesOf<kPlanes>(engine);  // in samples
+  PlaneSums<Sum, kPlanes> planeSums(column);
   std::uint32_t nextTick = band.startTick + kProgressTicks;
   const abi::FilterRecord& record = *engine.record;
 
@@ -146,40 +212,29 @@ void RenderRows(Band& band, std::int32_t index, std::int32_t count) {
       ++jitterCounter;
       const std::int64_t jittered = distance + engine.jitter[jitterCounter & kJitterMask];
       const auto i = static_cast<std::size_t>(std::min<std::int64_t>(engine.diagonal - 2, jittered));
-      const std::int32_t n = engine.counts[i];
-      const std::int32_t step = engine.steps[i];
       const float dx =
           static_cast<float>(static_cast<std::int64_t>(engine.centreX16) - static_cast<std::int64_t>(x) * 65536);
-      std::fill(sums.begin(), sums.end(), Sum{});
-      const std::int32_t origin = start << 16;
-      for (std::int32_t group = 0; group < n; group += kSampleGroup) {
-        const std::int32_t size = std::min(kSampleGroup, n - group);
-        for (std::int32_t g = 0; g < size; ++g) {
-          const std::int32_t j = group + g;
-          std::int64_t sx, sy;
-          if constexpr (kMethod == RadialBlurMethod::Zoom) {
-            const auto t = static_cast<std::size_t>(PhaseIndex((origin + j * step) & kPhaseBits));
-            const float factor = engine.zoom[t];
-            sx = engine.centreX16 - static_cast<std::int64_t>(factor * dx);
-            sy = engine.centreY16 - static_cast<std::int64_t>(factor * dy);
-          } else {
-            const std::int32_t k = j == 0 ? 0 : j - 1;
-            const auto t = static_cast<std::size_t>(PhaseIndex((origin + k * step) & kPhaseBits));
-            const float c = engine.cosines[t], s = engine.sines[t];
-            const float along = c * dx;
-            const float across = s * dy;
-            const float down = c * dy;
-            const float side = s * dx;
-            sx = engine.centreX16 - static_cast<std::int64_t>(along - across);
-            sy = engine.centreY16 - static_cast<std::int64_t>(down + side);
-          }
-          xs[g] = static_cast<Tarvo::os::Fixed>(std::clamp<std::int64_t>(sx, 0, engine.limitX));
-          ys[g] = static_cast<Tarvo::os::Fixed>(std::clamp<std::int64_t>(sy, 0, engine.limitY));
-        }
-        RadialBlurSampleBilinear(engine, sums.data(), size, xs, ys, input, band.inRowBytes);
-      }
-      for (std::int32_t p = 0; p < planes; ++p) out[p] = Traits::Average(sums[static_cast<std::size_t>(p)], n);
+      BlurPixel<Sample, kMethod, kPlanes>(band, engine.counts[i], engine.steps[i], start << 16, dx, dy,
+                                          planeSums.data(), out);
     }
+  }
+}
+
+template <class Sample, RadialBlurMethod kMethod>
+void RenderRowsOfPlanes(Band& band, std::int32_t index, std::int32_t count) {
+  switch (band.engine->planes) {
+    case 1:
+      RenderRows<Sample, kMethod, 1>(band, index, count);
+      break;
+    case 3:
+      RenderRows<Sample, kMethod, 3>(band, index, count);
+      break;
+    case 4:
+      RenderRows<Sample, kMethod, 4>(band, index, count);
+      break;
+    default:
+      RenderRows<Sample, kMethod, 0>(band, index, count);
+      break;
   }
 }
 
@@ -190,9 +245,9 @@ template <class Sample>
 void RadialBlurRenderRows(void* context, std::int32_t index, std::int32_t count) {
   auto& band = *static_cast<Band*>(context);
   if (band.engine->method == RadialBlurMethod::Zoom) {
-    RenderRows<Sample, RadialBlurMethod::Zoom>(band, index, count);
+    RenderRowsOfPlanes<Sample, RadialBlurMethod::Zoom>(band, index, count);
   } else {
-    RenderRows<Sample, RadialBlurMethod::Spin>(band, index, count);
+    RenderRowsOfPlanes<Sample, RadialBlurMethod::Spin>(band, index, count);
   }
 }
 

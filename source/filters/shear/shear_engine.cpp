@@ -6,6 +6,7 @@
 
 #include "abi/descriptors.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/preview_state.h"
@@ -52,14 +53,7 @@ struct BandJob {
 };
 
 ShearEngine* EngineOf(std::intptr_t* data) {
-  if (!data) return nullptr;
-  if (*data == 0) {
-    auto* made = new (std::nothrow) ShearEngine{};
-    if (!made) return nullptr;
-    made->scaledPreview = false;
-    *data = reinterpret_cast<std::intptr_t>(made);
-  }
-  return reinterpret_cast<ShearEngine*>(*data);
+  return EngineInSlot<ShearEngine>(data, [](ShearEngine& made) { made.scaledPreview = false; });
 }
 
 bool WrapsAround(const ShearEngine& engine) {

@@ -84,6 +84,11 @@ Fixed Masked(Fixed factor, std::uint8_t q) {
 
 }  // namespace
 
+float SpherizeHypot(float a, float b) {
+  return static_cast<float>(
+      std::sqrt(static_cast<double>(a) * static_cast<double>(a) + static_cast<double>(b) * static_cast<double>(b)));
+}
+
 std::int32_t SpherizeProfileSteps(std::int32_t width, std::int32_t height) {
   const auto diameter = static_cast<float>(2 * std::max(width, height));
   return static_cast<std::int32_t>(std::hypotf(diameter, diameter));
@@ -147,68 +152,94 @@ void FillSpherizeDialogProfile(SpherizeEngine& engine) {
   }
 }
 
-void MapSpherizeRows(const SpherizeEngine& engine, const MapJob& job) {
-  if (engine.profile.empty()) return;
+namespace {
+
+// The profile's factor at a distance, weakened by the pixel's mask byte when there is a mask.
+Fixed FactorAt(const SpherizeEngine& engine, std::int64_t index, const std::uint8_t* maskRow, std::int32_t x) {
+  const auto last = static_cast<std::int64_t>(engine.profile.size()) - 1;
+  const Fixed p = engine.profile[static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, last))];
+  return maskRow ? Masked(p, maskRow[x]) : p;
+}
+
+// One pixel's source, in 16.16 over 64 bits, relative to the geometry's top-left corner.
+struct Source {
+  std::int64_t row;
+  std::int64_t column;
+};
+
+// Only columns move, by the horizontal distance from the centre.
+std::int64_t HorizontalOnlyColumn(const SpherizeEngine& engine, std::int64_t dx, const std::uint8_t* maskRow,
+                                  std::int32_t x) {
+  const std::int64_t centreColumn = static_cast<std::int64_t>(engine.centreColumn) * kFixedOne;
+  if (engine.geometryWidth < engine.geometryHeight) {
+    const std::int64_t p = dx * engine.heightOverWidth;
+    const Fixed f = FactorAt(engine, std::abs(p >> kFractToQuarterShift), maskRow, x);
+    return centreColumn + RoundedMul(RoundedMul(f, p >> 16), engine.widthOverHeight);
+  }
+  const Fixed f = FactorAt(engine, std::abs(dx >> kQuarterPixelShift), maskRow, x);
+  return centreColumn + TruncatedMul(f, dx);
+}
+
+// Only rows move, by the vertical distance from the centre.
+std::int64_t VerticalOnlyRow(const SpherizeEngine& engine, std::int32_t y, std::int64_t dy, const std::uint8_t* maskRow,
+                             std::int32_t x) {
+  const std::int64_t centreRow = static_cast<std::int64_t>(engine.centreRow) * kFixedOne;
+  if (engine.geometryHeight < engine.geometryWidth) {
+    const std::int64_t f = static_cast<std::int64_t>(engine.widthOverHeight) * (y - engine.centreRow);
+    const Fixed p = FactorAt(engine, std::abs(f >> kQuarterPixelShift), maskRow, x);
+    return centreRow + RoundedMul(RoundedMul(f, p), engine.heightOverWidth);
+  }
+  const Fixed p = FactorAt(engine, std::abs(dy >> kQuarterPixelShift), maskRow, x);
+  return centreRow + TruncatedMul(dy, p);
+}
+
+// Both move, by the distance from the centre of the rectangle stretched to a square.
+Source NormalSource(const SpherizeEngine& engine, std::int32_t x, std::int64_t dx, std::int64_t dy,
+                    const std::uint8_t* maskRow) {
   const std::int32_t width = engine.geometryWidth;
   const std::int32_t height = engine.geometryHeight;
   const std::int64_t hw = engine.heightOverWidth;
   const std::int64_t wh = engine.widthOverHeight;
-  const std::int64_t last = static_cast<std::int64_t>(engine.profile.size()) - 1;
-  auto factor = [&](std::int64_t index, const std::uint8_t* maskRow, std::int32_t x) {
-    const Fixed p = engine.profile[static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, last))];
-    return maskRow ? Masked(p, maskRow[x]) : p;
-  };
   const std::int64_t centreRow = static_cast<std::int64_t>(engine.centreRow) * kFixedOne;
   const std::int64_t centreColumn = static_cast<std::int64_t>(engine.centreColumn) * kFixedOne;
+  std::int64_t stretchedDy = dy;
+  if (width > height) stretchedDy = TruncatedMul(dy, wh);
+  const auto dyq = static_cast<std::int16_t>(stretchedDy >> kQuarterPixelShift);
+  if (height > width) {
+    const std::int64_t p = dx * hw;
+    const auto k = static_cast<std::int64_t>(SpherizeHypot(
+        static_cast<float>(static_cast<std::int16_t>(p >> kFractToQuarterShift)), static_cast<float>(dyq)));
+    const Fixed f = FactorAt(engine, k, maskRow, x);
+    return {centreRow + RoundedMul(stretchedDy, f), centreColumn + RoundedMul(RoundedMul(p >> 16, f), wh)};
+  }
+  const auto k = static_cast<std::int64_t>(
+      SpherizeHypot(static_cast<float>((x - engine.centreColumn) * 4), static_cast<float>(dyq)));
+  const Fixed f = FactorAt(engine, k, maskRow, x);
+  std::int64_t offset = RoundedMul(stretchedDy, f);
+  if (width > height) offset = RoundedMul(offset, hw);
+  return {centreRow + offset, centreColumn + TruncatedMul(f, dx)};
+}
+
+}  // namespace
+
+void MapSpherizeRows(const SpherizeEngine& engine, const MapJob& job) {
+  if (engine.profile.empty()) return;
   const auto mode = static_cast<SpherizeMode>(engine.working.mode);
   MapPoint* point = job.points;
   for (std::int32_t y = job.firstRow; y < job.endRow; ++y) {
     const std::uint8_t* maskRow = job.mask ? job.mask.Row(y) : nullptr;
-    std::int64_t dy = static_cast<std::int64_t>(y - engine.centreRow) * kFixedOne;
+    const std::int64_t dy = static_cast<std::int64_t>(y - engine.centreRow) * kFixedOne;
     for (std::int32_t x = job.firstColumn; x < job.endColumn; ++x, ++point) {
       const std::int64_t dx = static_cast<std::int64_t>(x - engine.centreColumn) * kFixedOne;
-      std::int64_t row = static_cast<std::int64_t>(y) * kFixedOne;
-      std::int64_t column = static_cast<std::int64_t>(x) * kFixedOne;
+      Source source{static_cast<std::int64_t>(y) * kFixedOne, static_cast<std::int64_t>(x) * kFixedOne};
       if (mode == SpherizeMode::HorizontalOnly) {
-        if (width < height) {
-          const std::int64_t p = dx * hw;
-          const Fixed f = factor(std::abs(p >> kFractToQuarterShift), maskRow, x);
-          column = centreColumn + RoundedMul(RoundedMul(f, p >> 16), wh);
-        } else {
-          const Fixed f = factor(std::abs(dx >> kQuarterPixelShift), maskRow, x);
-          column = centreColumn + TruncatedMul(f, dx);
-        }
+        source.column = HorizontalOnlyColumn(engine, dx, maskRow, x);
       } else if (mode == SpherizeMode::VerticalOnly) {
-        if (height < width) {
-          const std::int64_t f = wh * (y - engine.centreRow);
-          const Fixed p = factor(std::abs(f >> kQuarterPixelShift), maskRow, x);
-          row = centreRow + RoundedMul(RoundedMul(f, p), hw);
-        } else {
-          const Fixed p = factor(std::abs(dy >> kQuarterPixelShift), maskRow, x);
-          row = centreRow + TruncatedMul(dy, p);
-        }
+        source.row = VerticalOnlyRow(engine, y, dy, maskRow, x);
       } else {
-        std::int64_t stretchedDy = dy;
-        if (width > height) stretchedDy = TruncatedMul(dy, wh);
-        const auto dyq = static_cast<std::int16_t>(stretchedDy >> kQuarterPixelShift);
-        if (height > width) {
-          const std::int64_t p = dx * hw;
-          const auto k = static_cast<std::int64_t>(std::hypotf(
-              static_cast<float>(static_cast<std::int16_t>(p >> kFractToQuarterShift)), static_cast<float>(dyq)));
-          const Fixed f = factor(k, maskRow, x);
-          row = centreRow + RoundedMul(stretchedDy, f);
-          column = centreColumn + RoundedMul(RoundedMul(p >> 16, f), wh);
-        } else {
-          const auto k = static_cast<std::int64_t>(
-              std::hypotf(static_cast<float>((x - engine.centreColumn) * 4), static_cast<float>(dyq)));
-          const Fixed f = factor(k, maskRow, x);
-          column = centreColumn + TruncatedMul(f, dx);
-          std::int64_t offset = RoundedMul(stretchedDy, f);
-          if (width > height) offset = RoundedMul(offset, hw);
-          row = centreRow + offset;
-        }
+        source = NormalSource(engine, x, dx, dy, maskRow);
       }
-      *point = MapPoint{wide::Saturate(row), wide::Saturate(column)};
+      *point = MapPoint{wide::Saturate(source.row), wide::Saturate(source.column)};
     }
   }
 }

@@ -10,6 +10,9 @@ namespace Project {
 
 // The profile length N of a rectangle: the diagonal of the stretched square, in quarter pixels.
 std::int32_t SpherizeProfileSteps(std::int32_t width, std::int32_t height);
+// hypotf of whole numbers up to 60000 and 32768 in size, the map's distances, without a call: their squares add up
+// exactly in double precision, so the root rounded to float is the same number.
+float SpherizeHypot(float a, float b);
 // Geometry, ratios and profile from the record's rectangles and the working amount; may throw bad_alloc.
 void BuildSpherizeProfile(SpherizeEngine& engine);
 void FillSpherizeDialogProfile(SpherizeEngine& engine);

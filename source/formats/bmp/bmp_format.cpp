@@ -244,17 +244,8 @@ void ReleaseBmpTransfer(BmpFormatState& state) {
 
 void BmpFormatMain(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* dataSlot, std::int16_t* result,
                    const FormatDialog& dialog) {
-  if (result == nullptr || record == nullptr) return;
-  BmpFormatState* state = WorkingRecord<BmpFormatState>(*record, dataSlot);
-  if (state == nullptr) {
-    *result = kMemoryFull;
-    return;
-  }
-  state->record = record;
-  state->result = kNoError;
-  state->dialog = dialog;
-  HandleSelector(*state, selector);
-  *result = state->result;
+  RunFormatSelector<BmpFormatState>(record, dataSlot, result, dialog,
+                                    [selector](BmpFormatState& state) { HandleSelector(state, selector); });
 }
 
 }  // namespace Project

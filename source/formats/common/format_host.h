@@ -7,6 +7,7 @@
 
 #include "abi/format_record.h"
 #include "formats/common/colour_tables.h"
+#include "formats/common/format_dialog.h"
 #include "formats/common/host_file_stream.h"
 #include "formats/common/result_codes.h"
 
@@ -68,7 +69,26 @@ T* WorkingRecord(abi::FormatRecord& record, std::intptr_t* dataSlot) {
     new (*handle) T{};
     *dataSlot = reinterpret_cast<std::intptr_t>(handle);
   }
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the host keeps the handle in an integer slot
   return HandleData<T>(reinterpret_cast<abi::Handle>(*dataSlot));
+}
+
+// A format's entry for one selector: finds or makes the working record, gives it the call's record and dialog,
+// runs handle on it and hands its result to the host.
+template <class State, class Handle>
+void RunFormatSelector(abi::FormatRecord* record, std::intptr_t* dataSlot, std::int16_t* result,
+                       const FormatDialog& dialog, Handle handle) {
+  if (result == nullptr || record == nullptr) return;
+  State* state = WorkingRecord<State>(*record, dataSlot);
+  if (state == nullptr) {
+    *result = kMemoryFull;
+    return;
+  }
+  state->record = record;
+  state->result = kNoError;
+  state->dialog = dialog;
+  handle(*state);
+  *result = state->result;
 }
 
 bool Aborted(const abi::FormatRecord& record);

@@ -404,17 +404,8 @@ FormatResult SkipIffChunk(IffFormatState& state, std::uint32_t size) {
 
 void IffFormatMain(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* dataSlot, std::int16_t* result,
                    const FormatDialog& dialog) {
-  if (result == nullptr || record == nullptr) return;
-  IffFormatState* state = WorkingRecord<IffFormatState>(*record, dataSlot);
-  if (state == nullptr) {
-    *result = kMemoryFull;
-    return;
-  }
-  state->record = record;
-  state->result = kNoError;
-  state->dialog = dialog;
-  HandleSelector(*state, selector);
-  *result = state->result;
+  RunFormatSelector<IffFormatState>(record, dataSlot, result, dialog,
+                                    [selector](IffFormatState& state) { HandleSelector(state, selector); });
 }
 
 }  // namespace Project

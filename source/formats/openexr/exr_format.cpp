@@ -230,18 +230,10 @@ FormatResult OpenExrOptions(OpenExrFormatState& state, ExrRole role) {
 
 void OpenExrFormatMain(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* dataSlot, std::int16_t* result,
                        const FormatDialog& dialog) {
-  if (result == nullptr || record == nullptr) return;
-  OpenExrFormatState* state = WorkingRecord<OpenExrFormatState>(*record, dataSlot);
-  if (state == nullptr) {
-    *result = kMemoryFull;
-    return;
-  }
-  state->record = record;
-  state->result = kNoError;
-  state->dialog = dialog;
-  MakeDefaults(*state);
-  HandleSelector(*state, selector);
-  *result = state->result;
+  RunFormatSelector<OpenExrFormatState>(record, dataSlot, result, dialog, [selector](OpenExrFormatState& state) {
+    MakeDefaults(state);
+    HandleSelector(state, selector);
+  });
 }
 
 }  // namespace Project

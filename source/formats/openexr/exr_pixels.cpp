@@ -1,20 +1,61 @@
 #include <Iex.h>
 #include <ImfHeader.h>
 #include <ImfRgbaFile.h>
+#include <ImfThreading.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "formats/openexr/exr_format.h"
 #include "formats/openexr/exr_streams.h"
+#include "formats/openexr/half_conversion.h"
+#include "framework/core/cpu/cpuinfo.h"
 
-// Pixels between the host and the library, one row at a time: reading widens halves to 32-bit floats, writing
-// narrows the host's floats to halves. The library works with one thread of its own per file and none shared.
+// Pixels between the host and the library: the host exchanges one row at a time, the library takes and gives
+// batches of lines. Reading widens halves to 32-bit floats, writing narrows the host's floats to halves.
 namespace Project {
 namespace {
 
-constexpr int kLibraryThreads = 1;
+// The library packs and unpacks its blocks of lines on a pool of worker threads that the whole process shares;
+// which worker packs a block changes no byte of the file. The pool runs only while one of our files is open.
+constexpr std::uint32_t kMostLibraryThreads = 16;
+// A batch holds enough blocks (of at most 32 lines) to keep every worker busy, in at most 16 MiB.
+constexpr std::int64_t kBatchLinesPerThread = 32;
+constexpr std::int64_t kLargestBatchBytes = std::int64_t{16} << 20;
+
+int LibraryThreads() {
+  static const int threads =
+      static_cast<int>(std::min(quorix::cpuinfo::Get_CpuNumLogProcessors(), kMostLibraryThreads));
+  return threads;
+}
+
+void StartLibraryWorkers() {
+  if (Imf::globalThreadCount() != LibraryThreads()) Imf::setGlobalThreadCount(LibraryThreads());
+}
+
+void StopLibraryWorkers() {
+  try {
+    if (Imf::globalThreadCount() != 0) Imf::setGlobalThreadCount(0);
+  } catch (...) {
+    // The workers could not be stopped; they stay idle until the process ends.
+  }
+}
+
+std::int32_t BatchRows(std::int32_t width, std::int32_t height) {
+  const std::int64_t fitting = kLargestBatchBytes / (std::int64_t{width} * std::int64_t{sizeof(Imf::Rgba)});
+  return static_cast<std::int32_t>(
+      std::max<std::int64_t>(1, std::min({kBatchLinesPerThread * LibraryThreads(), fitting, std::int64_t{height}})));
+}
+
+// The library finds pixel (x, y) at base + x + y * width; the batch starts at pixel (firstX, firstLine). The base
+// is computed as a number, since it lies outside the batch.
+Imf::Rgba* BatchBase(Imf::Rgba* batch, std::int64_t firstX, std::int64_t firstLine, std::int64_t width) {
+  const auto before = static_cast<std::uintptr_t>(firstX + firstLine * width) * sizeof(Imf::Rgba);
+  return reinterpret_cast<Imf::Rgba*>(  // NOLINT(performance-no-int-to-ptr): only the library adds to it
+      reinterpret_cast<std::uintptr_t>(batch) - before);
+}
 
 // The library sizes its line-offset table and line buffers from the data window before anything of ours can look at
 // the file, so a few hundred bytes that claim a window of 800 million pixels a side take gigabytes. The limits here
@@ -42,12 +83,6 @@ constexpr std::int32_t kMattingTransparency = 1;
 float LimitRead(float v) {
   if (std::isnan(v) || v > kLargestHalf) return kLargestHalf;
   return v < -kLargestHalf ? -kLargestHalf : v;
-}
-
-// Writing: limited to the halves' range; NaN stays NaN.
-half ToHalf(float v) {
-  if (std::isnan(v)) return half(v);
-  return half(std::clamp(v, -kLargestHalf, kLargestHalf));
 }
 
 // 72 divided by the pixel aspect ratio, as a positive 16.16 value.
@@ -78,9 +113,15 @@ void SetRow(abi::FormatRecord& record, std::int32_t row, std::int32_t width) {
   SetTransferRect(record, row, 0, row + 1, width);
 }
 
+void AllocateBatch(OpenExrFormatState& state) {
+  state.rgbaRowCount = BatchRows(state.width, state.height);
+  state.rgbaRows = new Imf::Rgba[static_cast<std::size_t>(state.rgbaRowCount) * static_cast<std::size_t>(state.width)];
+}
+
 void FreeRows(OpenExrFormatState& state) {
-  delete[] state.rgbaRow;
-  state.rgbaRow = nullptr;
+  delete[] state.rgbaRows;
+  state.rgbaRows = nullptr;
+  state.rgbaRowCount = 0;
   state.row.Release(*state.record);
 }
 
@@ -90,7 +131,8 @@ FormatResult OpenInput(OpenExrFormatState& state) {
   if (stream == nullptr) return kMemoryFull;
   state.inputStream = new OpenEXR::LVInputStream(stream);
   LimitWhatAFileCanClaim();
-  state.inputFile = new Imf::RgbaInputFile(*state.inputStream, kLibraryThreads);
+  StartLibraryWorkers();
+  state.inputFile = new Imf::RgbaInputFile(*state.inputStream, LibraryThreads());
   const Imath::Box2i window = state.inputFile->dataWindow();
   const std::int64_t width = std::int64_t{window.max.x} - window.min.x + 1;
   const std::int64_t height = std::int64_t{window.max.y} - window.min.y + 1;
@@ -132,18 +174,27 @@ FormatResult Guarded(Step step, FormatResult onInputError) {
   }
 }
 
+// Lines from the one of row `first` on, as many as the batch holds and the data window has.
+void ReadBatch(OpenExrFormatState& state, std::int32_t first) {
+  const std::int32_t firstLine = state.minY + first;
+  const auto lastLine =
+      static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{firstLine} + state.rgbaRowCount - 1, state.maxY));
+  state.inputFile->setFrameBuffer(BatchBase(state.rgbaRows, state.minX, firstLine, state.width), 1,
+                                  static_cast<std::size_t>(state.width));
+  state.inputFile->readPixels(firstLine, lastLine);
+}
+
 FormatResult ReadRows(OpenExrFormatState& state) {
   abi::FormatRecord& record = *state.record;
   const std::int64_t planes = state.planes;
   auto* out = reinterpret_cast<float*>(state.row.address);
-  Imf::Rgba* row = state.rgbaRow;
-  // x stride 1 and y stride 0: every line lands in the one row, and no base pointer is computed from y.
-  state.inputFile->setFrameBuffer(row - state.minX, 1, 0);
+  const std::int32_t batchRows = state.rgbaRowCount;
   for (std::int32_t r = 0; r < state.height && std::int64_t{state.minY} + r <= state.maxY; ++r) {
     SetRow(record, r, state.width);
     if (Aborted(record)) return kUserCancelled;
     ReportProgress(record, r, state.height);
-    state.inputFile->readPixels(state.minY + r);
+    if (r % batchRows == 0) ReadBatch(state, r);
+    const Imf::Rgba* row = state.rgbaRows + std::int64_t{r % batchRows} * state.width;
     for (std::int32_t x = 0; x < state.width; ++x) {
       float* pixel = out + x * planes;
       pixel[0] = LimitRead(row[x].r);
@@ -156,29 +207,41 @@ FormatResult ReadRows(OpenExrFormatState& state) {
   return kNoError;
 }
 
+// The output file's lines start at 0 and are written in order.
+void WriteBatch(OpenExrFormatState& state, std::int32_t firstLine, std::int32_t lines) {
+  state.outputFile->setFrameBuffer(BatchBase(state.rgbaRows, 0, firstLine, state.width), 1,
+                                   static_cast<std::size_t>(state.width));
+  state.outputFile->writePixels(lines);
+}
+
 FormatResult WriteRows(OpenExrFormatState& state) {
   abi::FormatRecord& record = *state.record;
   const OpenExrFileInfo* info = ExrInfoOf(record);
   const std::int64_t planes = record.planes;
   const auto* in = reinterpret_cast<const float*>(state.row.address);
-  Imf::Rgba* row = state.rgbaRow;
+  const std::int32_t batchRows = state.rgbaRowCount;
   int alphaPlane = -1;
   if (planes == 5 && info != nullptr && (info->alphaMode == 3 || info->alphaMode == 4)) alphaPlane = info->alphaMode;
   if (planes == 4) alphaPlane = 3;
-  state.outputFile->setFrameBuffer(row, 1, 0);
+  const std::uint16_t opaque = half(1.0f).bits();
+  const auto samples = static_cast<std::size_t>(planes * state.width);
+  std::vector<std::uint16_t> halves(samples);
   for (std::int32_t i = 0; i < state.height; ++i) {
     if (Aborted(record)) return kUserCancelled;
     ReportProgress(record, i, state.height);
     SetRow(record, i, state.width);
     if (FormatResult r = AdvanceState(record); r != kNoError) return r;
+    const std::int32_t inBatch = i % batchRows;
+    Imf::Rgba* row = state.rgbaRows + std::int64_t{inBatch} * state.width;
+    LimitedHalfBits(std::span(in, samples), halves);
     for (std::int32_t x = 0; x < state.width; ++x) {
-      const float* pixel = in + x * planes;
-      row[x].r = ToHalf(pixel[0]);
-      row[x].g = ToHalf(pixel[1]);
-      row[x].b = ToHalf(pixel[2]);
-      row[x].a = alphaPlane >= 0 ? ToHalf(pixel[alphaPlane]) : half(1.0f);
+      const std::uint16_t* pixel = halves.data() + x * planes;
+      row[x].r.setBits(pixel[0]);
+      row[x].g.setBits(pixel[1]);
+      row[x].b.setBits(pixel[2]);
+      row[x].a.setBits(alphaPlane >= 0 ? pixel[alphaPlane] : opaque);
     }
-    state.outputFile->writePixels(1);
+    if (inBatch + 1 == batchRows || i + 1 == state.height) WriteBatch(state, i - inBatch, inBatch + 1);
   }
   return kNoError;
 }
@@ -191,6 +254,7 @@ void ReleaseExrInput(OpenExrFormatState& state) {
   state.inputFile = nullptr;
   delete state.inputStream;  // closes the host stream
   state.inputStream = nullptr;
+  StopLibraryWorkers();
 }
 
 FormatResult ReleaseExrOutput(OpenExrFormatState& state) {
@@ -208,6 +272,7 @@ FormatResult ReleaseExrOutput(OpenExrFormatState& state) {
   state.outputFile = nullptr;
   delete state.header;
   state.header = nullptr;
+  StopLibraryWorkers();
   if (state.outputStream != nullptr) {
     const FormatResult closed = state.outputStream->Close();
     if (result == kNoError && closed != kNoError) result = closed == kCannotReadFile ? closed : kSeekFailed;
@@ -253,7 +318,7 @@ void ExrReadContinue(OpenExrFormatState& state) {
   }
   state.result = Guarded(
       [&]() -> FormatResult {
-        state.rgbaRow = new Imf::Rgba[static_cast<std::size_t>(state.width)];
+        AllocateBatch(state);
         if (FormatResult r = state.row.Allocate(record, static_cast<std::uint64_t>(record.rowBytes)); r != kNoError) {
           return r;
         }
@@ -291,11 +356,13 @@ void ExrWriteStart(OpenExrFormatState& state) {
         HostFileStream* stream = OpenHostFileStream(record, StreamDirection::Writing);
         if (stream == nullptr) return kMemoryFull;
         state.outputStream = new OpenEXR::LVOutputStream(stream);
+        StartLibraryWorkers();
         const float aspect = static_cast<float>(record.imageVRes) / static_cast<float>(record.imageHRes);
         state.header = new Imf::Header(state.width, state.height, aspect, Imath::V2f(0, 0), 1, Imf::INCREASING_Y,
                                        static_cast<Imf::Compression>(state.compression));
-        state.outputFile = new Imf::RgbaOutputFile(
-            *state.outputStream, *state.header, record.planes == 3 ? Imf::WRITE_RGB : Imf::WRITE_RGBA, kLibraryThreads);
+        state.outputFile =
+            new Imf::RgbaOutputFile(*state.outputStream, *state.header,
+                                    record.planes == 3 ? Imf::WRITE_RGB : Imf::WRITE_RGBA, LibraryThreads());
         SetTransferRect(record, 0, 0, 1, state.width);
         if (FormatResult r = state.row.Allocate(record, static_cast<std::uint64_t>(record.rowBytes)); r != kNoError) {
           return r;
@@ -320,7 +387,7 @@ void ExrWriteContinue(OpenExrFormatState& state) {
   if (state.alphaAsTransparency && record.planes > 3) record.transparencyMatting = kMattingTransparency;
   state.result = Guarded(
       [&]() -> FormatResult {
-        state.rgbaRow = new Imf::Rgba[static_cast<std::size_t>(state.width)];
+        AllocateBatch(state);
         return WriteRows(state);
       },
       kSeekFailed);

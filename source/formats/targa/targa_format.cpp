@@ -282,17 +282,8 @@ void TargaLayOut(TargaFormatState& state) {
 
 void TargaFormatMain(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* dataSlot, std::int16_t* result,
                      const FormatDialog& dialog) {
-  if (result == nullptr || record == nullptr) return;
-  TargaFormatState* state = WorkingRecord<TargaFormatState>(*record, dataSlot);
-  if (state == nullptr) {
-    *result = kMemoryFull;
-    return;
-  }
-  state->record = record;
-  state->result = kNoError;
-  state->dialog = dialog;
-  HandleSelector(*state, selector);
-  *result = state->result;
+  RunFormatSelector<TargaFormatState>(record, dataSlot, result, dialog,
+                                      [selector](TargaFormatState& state) { HandleSelector(state, selector); });
 }
 
 }  // namespace Project

@@ -12,25 +12,69 @@ namespace {
 constexpr std::uint64_t kLargestChunk = 1'048'576;
 constexpr std::size_t kLargestDirectory = 2 + 10 * 65535;
 
-// The image bytes of the file: never more than the header and footer leave for them.
-struct ImageBytes {
-  HostFileStream& stream;
-  std::uint32_t& remaining;
+// The image bytes of the file, never more than the header and footer leave for them (`remaining` counts what has
+// not been loaded yet). They are loaded a block at a time, so that packet headers and short packets cost no call
+// of the stream; long takes go straight from the stream. Read continue moves every row in one call, so nothing
+// loaded is left over when it ends.
+class ImageBytes {
+ public:
+  static constexpr std::size_t kBlockBytes = 65'536;
+  // Takes of this much or more (whole rows; packets are at most 512 bytes) skip the block.
+  static constexpr std::size_t kStraightBytes = 4'096;
 
-  static FormatResult Missing(FormatResult result) { return result == kEndOfFile ? kCannotReadFile : result; }
+  ImageBytes(HostFileStream& stream, std::uint32_t& remaining) : stream_(stream), remaining_(remaining) {}
+
   FormatResult Next(std::uint8_t& value) {
-    if (remaining == 0) return kCannotReadFile;
-    if (FormatResult r = stream.ReadByte(value); r != kNoError) return Missing(r);
-    remaining -= 1;
+    if (at_ == loaded_) {
+      if (FormatResult r = Load(); r != kNoError) return r;
+    }
+    value = block_[at_++];
     return kNoError;
   }
+
   FormatResult Take(std::span<std::uint8_t> into) {
-    if (into.size() > remaining) return kCannotReadFile;
-    std::uint64_t count = into.size();
-    const FormatResult r = stream.Read(count, into.data());
-    remaining -= static_cast<std::uint32_t>(count);
+    if (into.size() > loaded_ - at_) return TakeLong(into);
+    std::copy_n(block_.begin() + static_cast<std::ptrdiff_t>(at_), into.size(), into.begin());
+    at_ += into.size();
+    return kNoError;
+  }
+
+ private:
+  static FormatResult Missing(FormatResult result) { return result == kEndOfFile ? kCannotReadFile : result; }
+
+  FormatResult Load() {
+    if (remaining_ == 0) return kCannotReadFile;
+    block_.resize(kBlockBytes);
+    std::uint64_t count = std::min<std::uint64_t>(remaining_, kBlockBytes);
+    const FormatResult r = stream_.Read(count, block_.data());
+    remaining_ -= static_cast<std::uint32_t>(count);
+    at_ = 0;
+    loaded_ = static_cast<std::size_t>(count);
     return r == kNoError ? kNoError : Missing(r);
   }
+
+  // What is loaded, then the rest from the stream: straight into place when it is long.
+  FormatResult TakeLong(std::span<std::uint8_t> into) {
+    const std::size_t buffered = loaded_ - at_;
+    if (into.size() - buffered > remaining_) return kCannotReadFile;
+    std::copy_n(block_.begin() + static_cast<std::ptrdiff_t>(at_), buffered, into.begin());
+    at_ = loaded_;
+    std::span<std::uint8_t> rest = into.subspan(buffered);
+    if (rest.size() < kStraightBytes) {
+      if (FormatResult r = Load(); r != kNoError) return r;
+      return Take(rest);
+    }
+    std::uint64_t count = rest.size();
+    const FormatResult r = stream_.Read(count, rest.data());
+    remaining_ -= static_cast<std::uint32_t>(count);
+    return r == kNoError ? kNoError : Missing(r);
+  }
+
+  HostFileStream& stream_;
+  std::uint32_t& remaining_;
+  std::vector<std::uint8_t> block_;
+  std::size_t at_ = 0;
+  std::size_t loaded_ = 0;
 };
 
 // Reads count bytes at offset; anything short or failed is a file the format cannot read.
@@ -268,10 +312,11 @@ void TargaReadContinue(TargaFormatState& state) {
   }
   const std::int32_t rows = record.rows;
   const bool indexed = record.imageMode == static_cast<std::int16_t>(ImageMode::Indexed);
-  const bool direct = !state.rle && !state.rightToLeft && !indexed && state.pixelDepth != 16;
+  // Rows whose host bytes are the file's bytes go straight into their place.
+  const bool asStored = !state.rightToLeft && !indexed && state.pixelDepth != 16;
   const auto hostRowBytes = static_cast<std::size_t>(record.rowBytes);
   std::vector<std::uint8_t> stored(static_cast<std::size_t>(state.fileRowBytes));
-  ImageBytes in{*state.stream, state.remaining};
+  ImageBytes in(*state.stream, state.remaining);
   while (record.data != nullptr) {
     const std::int32_t n = std::min(rows - state.rowsDone, state.rowsPerChunk);
     state.chunkRows = n;
@@ -292,8 +337,9 @@ void TargaReadContinue(TargaFormatState& state) {
       const std::int32_t place = state.bottomUp ? n - 1 - i : i;
       std::span<std::uint8_t> row(state.chunkBuffer.address + hostRowBytes * static_cast<std::size_t>(place),
                                   hostRowBytes);
-      if (direct) {
-        state.result = in.Take(row.first(stored.size()));
+      if (asStored) {
+        const std::span<std::uint8_t> place = row.first(stored.size());
+        state.result = state.rle ? state.decoder->DecodeRow(in, place) : in.Take(place);
       } else {
         state.result = state.rle ? state.decoder->DecodeRow(in, stored) : in.Take(stored);
         if (state.result == kNoError) {

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace Project {
+namespace {
 
-void PackTargaRow(std::span<const std::uint8_t> row, int bytesPerPixel, std::vector<std::uint8_t>& out) {
-  out.clear();
-  const auto size = static_cast<std::size_t>(bytesPerPixel);
+// The pixel size as a constant for the sizes Targa has, so that comparing two pixels is a load or two, and as a
+// number for any other.
+template <std::size_t Bytes>
+using FixedSize = std::integral_constant<std::size_t, Bytes>;
+
+template <class Size>
+void PackPixels(std::span<const std::uint8_t> row, Size size, std::vector<std::uint8_t>& out) {
   const std::size_t pixels = row.size() / size;
   auto pixel = [&](std::size_t i) { return row.data() + i * size; };
   auto same = [&](std::size_t a, std::size_t b) { return std::memcmp(pixel(a), pixel(b), size) == 0; };
@@ -49,6 +55,24 @@ void PackTargaRow(std::span<const std::uint8_t> row, int bytesPerPixel, std::vec
       raw(p, count);
     }
     p += count;
+  }
+}
+
+}  // namespace
+
+void PackTargaRow(std::span<const std::uint8_t> row, int bytesPerPixel, std::vector<std::uint8_t>& out) {
+  out.clear();
+  switch (bytesPerPixel) {
+    case 1:
+      return PackPixels(row, FixedSize<1>{}, out);
+    case 2:
+      return PackPixels(row, FixedSize<2>{}, out);
+    case 3:
+      return PackPixels(row, FixedSize<3>{}, out);
+    case 4:
+      return PackPixels(row, FixedSize<4>{}, out);
+    default:
+      return PackPixels(row, static_cast<std::size_t>(bytesPerPixel), out);
   }
 }
 

@@ -75,7 +75,7 @@ void CBasicPixmap::DescribeIntersection(CPlaneRows& rows, const CRectL& rect, st
 CMemoryPixmap::CMemoryPixmap(std::int32_t depth, std::int32_t width, std::int32_t height, std::int32_t planes,
                              std::int32_t rowAlignment, std::uint32_t granule)
     : CBasicPixmap(depth, width, height, planes, rowAlignment), granule_(granule) {
-  Reallocate(GetImageBytes());
+  CMemoryPixmap::Reallocate(GetImageBytes());
 }
 
 CMemoryPixmap::CMemoryPixmap(const CRectL& bounds, std::int32_t depth, std::int32_t planes, std::int32_t rowAlignment,

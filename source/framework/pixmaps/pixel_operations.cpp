@@ -78,6 +78,7 @@ bool InterleavePiece(CTileWalkerSet& set, void*) {
   const CPlaneRows& to = set.Rows(0);
   const CPlaneRows& from = set.Rows(1);
   const std::int32_t planes = from.planeCount;
+  if (planes < 1) return true;
   for (std::int32_t row = 0; row < to.height; ++row) {
     std::uint8_t* out = to.Row(0, row);
     const std::uint8_t* p0 = from.Row(0, row);

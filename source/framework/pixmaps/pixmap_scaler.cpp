@@ -30,7 +30,7 @@ std::int32_t SplitFor(AxisMode mode, std::int32_t sourceLength, std::int32_t des
 CPixmapScaler::CPixmapScaler(CPixmap* destination, CPixmap* source, const CRectL& destinationRect,
                              const CRectL& sourceRect, std::int32_t kind, const PlaneValues& planes)
     : CPixScaler(kind), destination_(destination), source_(source), planes_(planes) {
-  Prepare(destinationRect, sourceRect);
+  CPixmapScaler::Prepare(destinationRect, sourceRect);
 }
 
 void CPixmapScaler::Clear() {
@@ -43,7 +43,7 @@ void CPixmapScaler::Clear() {
 void CPixmapScaler::Prepare(const CRectL& destination, const CRectL& source) {
   if (destination_ == nullptr || source_ == nullptr || destination.IsEmpty() || source.IsEmpty() ||
       !Contains(destination_->GetBounds(), destination) || !Contains(source_->GetBounds(), source)) {
-    Clear();
+    Clear();  // NOLINT(clang-analyzer-optin.cplusplus.VirtualCall): the constructor prepares as this class
     return;
   }
   CPixScaler::Prepare(destination, source);

@@ -21,7 +21,10 @@ struct SampleRules;
 
 template <class Integer>
 struct IntegerRules {
-  static Integer Store(double value) { return static_cast<Integer>(static_cast<std::int32_t>(value + 0.5)); }
+  // Half up, then toward zero, as every stored sample has been rounded so far.
+  static Integer Store(double value) {
+    return static_cast<Integer>(static_cast<std::int32_t>(value + 0.5));  // NOLINT(bugprone-incorrect-roundings)
+  }
   static double EndProduct(float weight, Integer sample) {
     return static_cast<double>(weight) * SampleRules<Integer>::Load(sample);
   }

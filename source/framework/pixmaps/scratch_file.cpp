@@ -123,7 +123,7 @@ std::uint32_t CScratchFile::Grow(int sizeClass, std::uint32_t count, CVirtualTil
   for (std::uint32_t i = 0; i + 1 < made; ++i) records[i]->next = records[i + 1].get();
   first = records.front().get();
   last = records.back().get();
-  for (auto& record : records) record.release();
+  for (auto& record : records) static_cast<void>(record.release());  // the list owns them now
   return made;
 }
 

@@ -70,7 +70,8 @@ void CVirtualHeap::TearDown() {
   }
   while (lruHead_ != nullptr) {
     CTileBlock* block = lruHead_;
-    UnlinkFromLRU(block);
+    // Unlinking moves the head on to a block that is still allocated.
+    UnlinkFromLRU(block);  // NOLINT(clang-analyzer-cplusplus.NewDelete)
     if (block->tile != nullptr) block->tile->block = nullptr;
     FreeBlock(block);
   }

@@ -9,7 +9,6 @@ namespace Project {
 namespace {
 
 constexpr double kTableOne = 16384.0;
-constexpr int kTableShift = 14;
 constexpr std::int64_t kSteps = kHypotTableEntries - 1;
 
 const HypotTable& SharedTable() {
@@ -28,16 +27,5 @@ const HypotTable& SharedTable() {
 }  // namespace
 
 void CopyHypotTable(HypotTable& destination) { destination = SharedTable(); }
-
-std::int32_t ApproxHypot(const HypotTable& table, std::int32_t a, std::int32_t b) {
-  const std::int64_t x = std::llabs(a);
-  const std::int64_t y = std::llabs(b);
-  const std::int64_t longer = std::max(x, y);
-  const std::int64_t shorter = std::min(x, y);
-  if (longer == 0) return 0;
-  const std::int64_t index = std::min(shorter * kSteps / longer, kSteps);
-  const std::uint64_t product = static_cast<std::uint64_t>(longer) * table[static_cast<std::size_t>(index)];
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(product >> kTableShift));
-}
 
 }  // namespace Project

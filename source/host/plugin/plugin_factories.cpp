@@ -8,7 +8,7 @@ PluginFactories gFactories;
 
 }  // namespace
 
-void InstallPluginFactories(const PluginFactories& factories) { gFactories = factories; }
+void InstallPluginFactories(const PluginFactories& factories) noexcept { gFactories = factories; }
 
 const PluginFactories& GetPluginFactories() { return gFactories; }
 

@@ -18,7 +18,7 @@ struct PluginFactories {
   CLumenvaleExport* (*makeExport)(std::int32_t number) = nullptr;
 };
 
-void InstallPluginFactories(const PluginFactories& factories);
+void InstallPluginFactories(const PluginFactories& factories) noexcept;
 const PluginFactories& GetPluginFactories();
 
 // Each answers null when no factory is installed or the number is unknown; constructor failures propagate.

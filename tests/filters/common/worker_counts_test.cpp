@@ -1,5 +1,5 @@
-// Every filter gives the same bytes whether its work is split over one, two or seven workers. HSB/HSL is not in
-// the table: its conversion is the editor's colour-space suite, which this host does not offer.
+// Every filter gives the same bytes whether its work is split over one, two or seven workers. HSB/HSL's conversion
+// is the editor's colour-space suite, which the fixture stands in for with one that turns the components around.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -18,6 +18,7 @@
 #include "filters/fibers/fibers.h"
 #include "filters/fixture/filter_host.h"
 #include "filters/fixture/host_suites.h"
+#include "filters/hsbhsl/hsbhsl.h"
 #include "filters/lensflare/lens_flare.h"
 #include "filters/mezzotint/mezzotint.h"
 #include "filters/pinch/pinch.h"
@@ -79,7 +80,7 @@ TEST(WorkerCountsThreads, EveryFilterGivesTheSameBytesWithOneTwoAndSevenWorkers)
       {"Displace", DisplaceMain},
       {"Extrude", ExtrudeMain},
       {"Fibers", FibersMain},
-
+      {"HSB/HSL", HsbHslMain},
       {"Lens Flare", LensFlareMain},
       {"Mezzotint", MezzotintMain},
       {"Pinch", PinchMain},

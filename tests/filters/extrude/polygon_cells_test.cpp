@@ -12,22 +12,20 @@ namespace Project {
 namespace {
 
 struct Box {
-  std::vector<std::uint8_t> bytes;
+  CellStore store;
   PolygonCells cells;
 
-  Box(int width, int height, int top = 0, int left = 0) : bytes(static_cast<std::size_t>(width) * height * kCellBytes) {
-    cells.cells = bytes.data();
+  Box(int width, int height, int top = 0, int left = 0) {
+    store.Grow(static_cast<std::size_t>(width) * height);
+    store.Attach(cells);
     cells.width = width;
     cells.height = height;
     cells.top = top;
     cells.left = left;
-    cells.planes = 3;
   }
-  int Alpha(int x, int y) const {
-    return bytes[(static_cast<std::size_t>(y) * cells.width + x) * kCellBytes + kCellAlpha];
-  }
+  int Alpha(int x, int y) const { return store.alpha[static_cast<std::size_t>(y) * cells.width + x]; }
   int Colour(int x, int y, int p) const {
-    return bytes[(static_cast<std::size_t>(y) * cells.width + x) * kCellBytes + p];
+    return static_cast<int>((store.colours[static_cast<std::size_t>(y) * cells.width + x] >> (8 * p)) & 0xFF);
   }
 };
 

@@ -1,4 +1,5 @@
 #include "filters/spherize/spherize.h"
+#include "filters/spherize/spherize_map.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,25 @@ TEST(Spherize, EllipseFollowsTheClosedFormOnEitherLongerSide) {
     }
     EXPECT_LT(worst, 0.5) << c.mode << " " << c.width << " x " << c.height;
   }
+}
+
+// The map's distances must stay those of the library's single-precision hypot, or the picture moves: every column
+// offset in the map's range, each with a spread of row offsets and the extremes.
+TEST(Spherize, DistanceIsTheLibrarysSinglePrecisionHypot) {
+  std::int64_t mismatches = 0;
+  auto compare = [&](int a, int b) {
+    const auto fa = static_cast<float>(a), fb = static_cast<float>(b);
+    if (SpherizeHypot(fa, fb) != std::hypotf(fa, fb)) ++mismatches;
+  };
+  std::uint32_t state = 12345;
+  for (int a = -60000; a <= 60000; ++a) {
+    for (int k = 0; k < 8; ++k) {
+      state = state * 1664525u + 1013904223u;
+      compare(a, static_cast<int>(state >> 16) - 32768);
+    }
+    for (const int b : {-32768, -1, 0, 1, 32767}) compare(a, b);
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 }  // namespace

@@ -112,7 +112,47 @@ std::int16_t PutEnumerated(abi::WriteDescriptor token, abi::DescriptorKey key, a
 
 }  // namespace
 
+abi::Handle NewFakeHandle(std::int32_t size) { return NewHandle(size); }
 void DisposeFakeHandle(abi::Handle handle) { DisposeHandle(handle); }
+void SetFakeBufferPoison(std::uint8_t poison) { gPoison = poison; }
+std::vector<ScriptKey> FakeKeysOf(abi::Handle descriptor) { return KeysOf(descriptor); }
+abi::Handle FakeHandleOf(const std::vector<ScriptKey>& keys) { return HandleOf(keys); }
+
+FakeEditorProcs::FakeEditorProcs()
+    : handles{abi::kHandleProcsVersion,
+              abi::kHandleProcsCount,
+              &NewHandle,
+              &DisposeHandle,
+              &HandleSize,
+              &SetHandleSize,
+              &LockHandle,
+              &UnlockHandle,
+              &RecoverSpace,
+              &DisposeHandle},
+      buffers{abi::kBufferProcsVersion,
+              abi::kBufferProcsCount,
+              &AllocateBuffer,
+              &LockBuffer,
+              &UnlockBuffer,
+              &FreeBuffer,
+              &BufferSpace,
+              nullptr,
+              nullptr,
+              nullptr} {
+  reads.count = abi::kReadDescriptorProcsCount;
+  reads.open = &ReadOpen;
+  reads.close = &ReadClose;
+  reads.getKey = &GetKey;
+  reads.getInteger = &GetInteger;
+  reads.getBoolean = &GetBoolean;
+  reads.getEnumerated = &GetEnumerated;
+  writes.count = abi::kWriteDescriptorProcsCount;
+  writes.open = &WriteOpen;
+  writes.close = &WriteClose;
+  writes.putInteger = &PutInteger;
+  writes.putBoolean = &PutBoolean;
+  writes.putEnumerated = &PutEnumerated;
+}
 
 void FakeHost::KeepDocumentRecord(Document& document) {
   if (record_.perDocumentHandle != nullptr && record_.perDocumentHandle != document.perDocument) {
@@ -122,50 +162,7 @@ void FakeHost::KeepDocumentRecord(Document& document) {
   document.perDocument = record_.perDocumentHandle;
 }
 
-struct FakeProcs {
-  abi::HandleProcs handles{abi::kHandleProcsVersion,
-                           abi::kHandleProcsCount,
-                           &NewHandle,
-                           &DisposeHandle,
-                           &HandleSize,
-                           &SetHandleSize,
-                           &LockHandle,
-                           &UnlockHandle,
-                           &RecoverSpace,
-                           &DisposeHandle};
-  abi::BufferProcs buffers{abi::kBufferProcsVersion,
-                           abi::kBufferProcsCount,
-                           &AllocateBuffer,
-                           &LockBuffer,
-                           &UnlockBuffer,
-                           &FreeBuffer,
-                           &BufferSpace,
-                           nullptr,
-                           nullptr,
-                           nullptr};
-  abi::ReadDescriptorProcs reads{};
-  abi::WriteDescriptorProcs writes{};
-  abi::DescriptorParameters parameters{};
-};
-
-FakeHost::FakeHost(FormatMain main) : main_(main), procs_(std::make_unique<FakeProcs>()) {
-  gHost = this;
-  auto& reads = procs_->reads;
-  reads.count = abi::kReadDescriptorProcsCount;
-  reads.open = &ReadOpen;
-  reads.close = &ReadClose;
-  reads.getKey = &GetKey;
-  reads.getInteger = &GetInteger;
-  reads.getBoolean = &GetBoolean;
-  reads.getEnumerated = &GetEnumerated;
-  auto& writes = procs_->writes;
-  writes.count = abi::kWriteDescriptorProcsCount;
-  writes.open = &WriteOpen;
-  writes.close = &WriteClose;
-  writes.putInteger = &PutInteger;
-  writes.putBoolean = &PutBoolean;
-  writes.putEnumerated = &PutEnumerated;
-}
+FakeHost::FakeHost(FormatMain main) : main_(main), procs_(std::make_unique<FakeEditorProcs>()) { gHost = this; }
 
 FakeHost::~FakeHost() {
   if (data_ != 0) DisposeHandle(reinterpret_cast<abi::Handle>(data_));

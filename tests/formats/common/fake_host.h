@@ -38,7 +38,22 @@ struct ScriptKey {
   std::int32_t value;
 };
 
+// The stand-in editor's handle, buffer and descriptor procedures, which every host of the format tests serves.
+// Handles are filled with 0x5C, not zeros, since the formats clear what they need; new buffers with the poison
+// given last (0xA5 unless told). A descriptor handle holds its keys one after another.
+struct FakeEditorProcs {
+  FakeEditorProcs();
+  abi::HandleProcs handles;
+  abi::BufferProcs buffers;
+  abi::ReadDescriptorProcs reads{};
+  abi::WriteDescriptorProcs writes{};
+  abi::DescriptorParameters parameters{};
+};
+abi::Handle NewFakeHandle(std::int32_t size);
 void DisposeFakeHandle(abi::Handle handle);
+void SetFakeBufferPoison(std::uint8_t poison);
+std::vector<ScriptKey> FakeKeysOf(abi::Handle descriptor);
+abi::Handle FakeHandleOf(const std::vector<ScriptKey>& keys);
 
 class FakeHost {
  public:
@@ -78,7 +93,7 @@ class FakeHost {
   std::int16_t lastSelector_ = 0;
   std::int32_t estimate_ = 0;
   std::vector<ScriptKey> recorded_;
-  std::unique_ptr<struct FakeProcs> procs_;
+  std::unique_ptr<FakeEditorProcs> procs_;
 };
 
 }  // namespace Project::testing

@@ -141,6 +141,46 @@ TEST(OpenExrFormat, AgainstTheIndependentTools) {
   EXPECT_EQ(document.At(3, 1, 2), 1.0f);
 }
 
+// The library takes and gives lines in batches of up to 512; rows longer than that, with every row different, and
+// a window that the independent tool moved away from the origin, show that each line lands in its own row.
+TEST(OpenExrFormat, TallImagesComeBackLineForLineAlsoFromAShiftedWindow) {
+  FloatDocument tall;
+  tall.rows = 1100;
+  tall.columns = 7;
+  tall.planes.assign(4, std::vector<float>(static_cast<std::size_t>(tall.rows) * tall.columns));
+  for (int y = 0; y < tall.rows; ++y) {
+    for (int x = 0; x < tall.columns; ++x) {
+      tall.At(0, y, x) = static_cast<float>(y);  // integers below 2048 are exact halves
+      tall.At(1, y, x) = static_cast<float>(x);
+      tall.At(2, y, x) = static_cast<float>((x + y) % 9) / 4;
+      tall.At(3, y, x) = 0.5f;
+    }
+  }
+  std::int16_t result = 1;
+  const Bytes file = Save(tall, result);
+  ASSERT_EQ(result, 0);
+  TempFile ours(file);
+  const std::string shiftedPath = ours.path() + "-shifted.exr";
+  Tool("cp " + ours.path() + " " + ours.path() + ".exr && oiiotool " + ours.path() + ".exr --origin +3+5 -o " +
+       shiftedPath + "; rm -f " + ours.path() + ".exr");
+  std::ifstream shiftedFile(shiftedPath, std::ios::binary);
+  const Bytes shifted((std::istreambuf_iterator<char>(shiftedFile)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(shifted.empty());
+  EXPECT_NE(Tool("exrheader " + shiftedPath).find("(3 5) - (9 1104)"), std::string::npos);
+  std::remove(shiftedPath.c_str());
+
+  for (const Bytes* bytes : {&file, &shifted}) {
+    const FloatDocument back = Open(*bytes, result);
+    ASSERT_EQ(result, 0);
+    ASSERT_EQ(back.rows, tall.rows);
+    ASSERT_EQ(back.columns, tall.columns);
+    ASSERT_EQ(back.planes.size(), 4u);
+    for (int p = 0; p < 4; ++p) {
+      EXPECT_EQ(back.planes[p], tall.planes[p]) << "plane " << p << (bytes == &file ? "" : ", shifted");
+    }
+  }
+}
+
 TEST(OpenExrFormat, ReadsTilesAndOtherCompressionsOfTheTool) {
   for (const char* layout : {"--tile 16 16 --compression zip", "--compression dwaa", "--compression b44",
                              "--compression pxr24", "--compression piz --tile 32 8"}) {

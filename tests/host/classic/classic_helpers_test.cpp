@@ -37,6 +37,11 @@ TEST(HypotTable, ApproximatesTheDistance) {
       {1000, 1000, 1414},
       {23000, 23000, 32526},
       {INT32_MIN, 0, static_cast<std::int32_t>(0x80000000u)},  // the magnitude of the smallest int32 stays unsigned
+      // Either side of 2^23, the longest side whose table index is worked out in 32 bits.
+      {8388607, 8388607, 11863038},
+      {8388607, -4194304, 9378814},
+      {8388608, 8388608, 11863040},
+      {-8388608, 8388607, 11840000},
   };
   for (const auto& c : cases) EXPECT_EQ(ApproxHypot(table, c.a, c.b), c.distance) << c.a << ", " << c.b;
 }

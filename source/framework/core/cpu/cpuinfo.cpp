@@ -1,5 +1,6 @@
 #include "framework/core/cpu/cpuinfo.h"
 
+#include <atomic>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -28,6 +29,18 @@ std::uint32_t AsFourBytes(const std::optional<std::uint64_t>& value) {
 
 bool Avx512Feature(std::uint32_t reg, int bit) { return Bit(reg, bit) && IsEnabledX86_AVX512F(); }
 
+std::atomic<std::uint32_t> gCountOverride{0};
+
+std::uint32_t SystemPhysicalCores() {
+  static const std::uint32_t count = Tarvo::os::PhysicalCoreCount();
+  return count;
+}
+
+std::uint32_t SystemLogicalProcessors() {
+  static const std::uint32_t count = Tarvo::os::LogicalProcessorCount();
+  return count;
+}
+
 }  // namespace
 
 int GetX86_CpuVendorKind() {
@@ -47,7 +60,7 @@ int GetX86_CpuExtModel() { return Field(Cpu().leaf1.eax, 16, 0xF); }
 int GetX86_CpuExtFamily() { return Field(Cpu().leaf1.eax, 20, 0xFF); }
 
 bool IsEnabledX86_HyperThread() {
-  static const bool enabled = Bit(Cpu().leaf1.edx, 28) && Get_CpuNumPhyProcessors() < Get_CpuNumLogProcessors();
+  static const bool enabled = Bit(Cpu().leaf1.edx, 28) && SystemPhysicalCores() < SystemLogicalProcessors();
   return enabled;
 }
 
@@ -100,14 +113,16 @@ std::uint64_t Get_CpuFrequency() {
 }
 
 std::uint32_t Get_CpuNumPhyProcessors() {
-  static const std::uint32_t count = Tarvo::os::PhysicalCoreCount();
-  return count;
+  if (const std::uint32_t count = gCountOverride.load()) return count;
+  return SystemPhysicalCores();
 }
 
 std::uint32_t Get_CpuNumLogProcessors() {
-  static const std::uint32_t count = Tarvo::os::LogicalProcessorCount();
-  return count;
+  if (const std::uint32_t count = gCountOverride.load()) return count;
+  return SystemLogicalProcessors();
 }
+
+void OverrideProcessorCounts(std::uint32_t count) { gCountOverride.store(count); }
 
 std::uint32_t Get_CpuL2CacheSize() {
   static const std::uint32_t size = AsFourBytes(Tarvo::os::L2CacheBytes());

@@ -54,6 +54,8 @@ QUORIX_EXPORT std::uint64_t Get_CpuFrequency();
 // Each at least 1.
 QUORIX_EXPORT std::uint32_t Get_CpuNumPhyProcessors();
 QUORIX_EXPORT std::uint32_t Get_CpuNumLogProcessors();
+// Makes both counts answer `count` (0 restores the system's), so that a test can pin the workers of every pool.
+void OverrideProcessorCounts(std::uint32_t count);
 // Bytes; 0 when unknown.
 QUORIX_EXPORT std::uint32_t Get_CpuL2CacheSize();
 QUORIX_EXPORT std::uint32_t Get_CpuL2CacheLineSize();

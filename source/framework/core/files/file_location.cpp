@@ -90,7 +90,7 @@ std::int32_t OSStatusFromErrno(int error) { return os::StatusFromErrno(error); }
 std::int32_t OSStatusFromCocoaError(std::int64_t code) { return os::StatusFromFileErrorCode(code); }
 std::int32_t OSStatusFromCFError(const os::DomainError* error) { return os::StatusFromDomainError(error); }
 
-void CFileLocation::Assign(std::string url) {
+void CFileLocation::Assign(const std::string& url) {
   if (url.empty()) {
     url_.clear();
     return;
@@ -331,7 +331,7 @@ CFileLocation FindVolumeLocation(int kind, int index) {
   const std::vector<os::MountInfo> mounts = os::ListMounts();
   if (kind == 1) {
     for (const os::MountInfo& mount : mounts) {
-      const CFileLocation location(os::FileURLFromPath(mount.mountPoint, true));
+      CFileLocation location(os::FileURLFromPath(mount.mountPoint, true));
       if (mount.rootFileSystem && location.IsReachable()) return location;
     }
   } else if (kind == 2 && index >= 0 && static_cast<size_t>(index) < mounts.size()) {

@@ -16,13 +16,13 @@ enum class PathStyle : int { kFolderPath = 0, kFilePath = 1, kURL = 2 };
 class CFileLocation {
  public:
   CFileLocation() = default;
-  explicit CFileLocation(std::string url) { Assign(std::move(url)); }
+  explicit CFileLocation(const std::string& url) { Assign(url); }
 
   // The absolute form of the URL; an existing folder gains its trailing "/". An empty URL empties the location.
-  void Assign(std::string url);
+  void Assign(const std::string& url);
   void CopyFrom(const CFileLocation& other) { *this = other; }
   void Set(const CFileLocation& other) { *this = other; }
-  void FromURL(std::string url) { Assign(std::move(url)); }
+  void FromURL(const std::string& url) { Assign(url); }
   // The text is localized first. A base is used only when it is a reachable folder. Throws -50 without a URL.
   void FromPath(const CString& text, const CFileLocation* base, PathStyle style);
   void FromPath(const CString& text, const CFileLocation* base, int style);

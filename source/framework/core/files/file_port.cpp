@@ -20,17 +20,17 @@ namespace {
 
 CFilePort::CFilePort(const CVolEntry& entry, int mode, int, std::int32_t permissions) : permissions_(permissions) {
   try {
-    Open(entry, mode);
+    CFilePort::Open(entry, mode);
   } catch (...) {
-    Close();
+    CFilePort::Close();
     throw;
   }
 }
 
-CFilePort::~CFilePort() { Close(); }
+CFilePort::~CFilePort() { CFilePort::Close(); }
 
 void CFilePort::Open(const CVolEntry& entry, int mode) {
-  Close();
+  Close();  // NOLINT(clang-analyzer-optin.cplusplus.VirtualCall): the constructor opens through this class's own
   const int flags = (mode == static_cast<int>(FilePortMode::kReadWrite) ? O_RDWR : O_RDONLY) | O_CLOEXEC;
   const std::string path = entry.GetLocation().GetNativePath();
   fd_ = open(path.c_str(), flags);

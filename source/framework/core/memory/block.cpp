@@ -33,7 +33,7 @@ void CBlock::Clear() {
 
 void CBlock::SetLengthFill(std::uint64_t length, std::uint8_t fill) {
   SetLength(length);
-  if (length != 0) std::memset(data_, fill, static_cast<std::size_t>(length));
+  if (length != 0 && data_ != nullptr) std::memset(data_, fill, static_cast<std::size_t>(length));
 }
 
 void CBlock::Assign(const CBlock& other, std::uint64_t offset, std::uint64_t count) {
@@ -47,7 +47,8 @@ void CBlock::Assign(const CBlock& other, std::uint64_t offset, std::uint64_t cou
 
 void CBlock::Assign(const void* memory, std::uint64_t offset, std::uint64_t count) {
   SetLength(count);
-  if (memory != nullptr && count != 0) std::memmove(data_, static_cast<const char*>(memory) + offset, count);
+  if (memory != nullptr && data_ != nullptr && count != 0)
+    std::memmove(data_, static_cast<const char*>(memory) + offset, count);
 }
 
 CBlock& CBlock::operator=(const CBlock& other) {

@@ -31,7 +31,7 @@ CExecutable::CExecutable(CExecutable* parent, bool autoOpen, bool owned)
 }
 
 CExecutable::~CExecutable() {
-  Close();
+  CExecutable::Close();
   for (CExecutable* child : children_) {
     if (child->parent_ == this) {
       child->parent_ = nullptr;
@@ -78,7 +78,7 @@ void CExecutable::DeleteIfOwned(CExecutable* child, bool owned) {
 }
 
 void CExecutable::Close() {
-  if (IsOpen()) {
+  if (IsOpen()) {  // NOLINT(clang-analyzer-optin.cplusplus.VirtualCall): the destructor closes as this class
     for (std::uint32_t i = children_.GetCount(); i-- > 0;) {
       if (i >= children_.GetCount()) continue;
       CExecutable* child = children_[i];

@@ -61,9 +61,7 @@ void ProcessRunLoopObserver() {
         }
       }
     }
-    if (process->PeekEvent() != nullptr) {
-      os::EventLoop::Main().Wake();
-    } else if ((runState & CProcess::kSuppressIdle) == 0 && HasIdleTasks()) {
+    if (process->PeekEvent() != nullptr || ((runState & CProcess::kSuppressIdle) == 0 && HasIdleTasks())) {
       os::EventLoop::Main().Wake();
     }
   } catch (...) {

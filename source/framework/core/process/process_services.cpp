@@ -40,7 +40,7 @@ const Commands& GetCommands() {
   return commands;
 }
 
-[[maybe_unused]] const Commands& kCommandsAtLoad = GetCommands();
+[[maybe_unused]] const Commands& kCommandsAtLoad = GetCommands();  // NOLINT(cert-err58-cpp)
 
 constexpr std::uint32_t FourCC(const char (&code)[5]) {
   return (std::uint32_t(std::uint8_t(code[0])) << 24) | (std::uint32_t(std::uint8_t(code[1])) << 16) |

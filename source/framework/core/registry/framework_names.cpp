@@ -19,7 +19,7 @@ const FrameworkNames& GetFrameworkNames() {
 
 namespace {
 // Braced initialisers run in order, so the names get their numbers in the order listed.
-[[maybe_unused]] const FrameworkNames& kRegisteredAtLoad = GetFrameworkNames();
+[[maybe_unused]] const FrameworkNames& kRegisteredAtLoad = GetFrameworkNames();  // NOLINT(cert-err58-cpp)
 }  // namespace
 
 }  // namespace Tarvo

@@ -1,11 +1,14 @@
 #include "framework/core/text/string.h"
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
+#include "framework/core/errors/exception.h"
 #include "framework/core/memory/allocation.h"
 #include "framework/core/memory/block.h"
 #include "framework/core/text/utf8.h"
+#include "os/file_status.h"
 
 namespace Tarvo {
 namespace {
@@ -84,7 +87,7 @@ void CString::Release() {
 }
 
 CString& CString::operator=(const CString& other) {
-  if (other.data_ == data_) return *this;
+  if (&other == this || other.data_ == data_) return *this;
   CStrData* record = other.data_;
   if (record != nullptr) record->refCount.fetch_add(1, std::memory_order_seq_cst);
   Release();
@@ -125,7 +128,10 @@ CString& CString::Assign(char32_t codePoint, std::uint32_t count) {
   }
   std::uint8_t encoded[kMaxUtf8Bytes];
   const int size = EncodeUtf8Char(codePoint, encoded);
-  std::uint8_t* bytes = PrepareBuffer(static_cast<std::uint32_t>(size) * count);
+  // A string's bytes are counted in 32 bits: more repeats than that hold do not fit in memory either.
+  const std::uint64_t length = static_cast<std::uint64_t>(size) * count;
+  if (length > std::numeric_limits<std::uint32_t>::max()) throw CSystemError(os::status::kMemFullErr);
+  std::uint8_t* bytes = PrepareBuffer(static_cast<std::uint32_t>(length));
   RepeatUtf8Char(encoded, size, count, bytes);
   data_->charCount = count;
   return *this;

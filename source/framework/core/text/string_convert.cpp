@@ -25,7 +25,7 @@ CObjectBlock& SharedUtf16Buffer() {
 }
 
 // Made at load time, as the other strings' users expect the buffers to exist from the start.
-[[maybe_unused]] const bool kBuffersReady = (SharedByteBuffer(), SharedUtf16Buffer(), true);
+[[maybe_unused]] const bool kBuffersReady = (SharedByteBuffer(), SharedUtf16Buffer(), true);  // NOLINT(cert-err58-cpp)
 
 const char* TerminatedBytesInto(const CString& string, CBlock& block) {
   const std::uint32_t length = string.GetByteLength();

@@ -85,15 +85,17 @@ CString& CString::Replace(const CStringIterator& at, std::uint32_t count, char32
 }
 
 CString& CString::Replace(const CStringIterator& at, std::uint32_t count, const CString& other) {
-  const CString retained(other);  // keeps the bytes alive when other is this string
+  // Keeps the bytes alive when other is this string.
+  const CString retained(other);  // NOLINT(performance-unnecessary-copy-initialization)
   ReplaceBytes(at, count, retained.GetUtf8Bytes(), retained.GetByteLength(), retained.GetLength());
   return *this;
 }
 
 std::uint32_t CString::ReplaceAll(const CString& find, const CString& replacement) {
   if (find.IsEmpty()) return 0;
-  const CString pattern(find);
-  const CString inserted(replacement);
+  // Copies, since either may be this string.
+  const CString pattern(find);          // NOLINT(performance-unnecessary-copy-initialization)
+  const CString inserted(replacement);  // NOLINT(performance-unnecessary-copy-initialization)
   std::uint32_t replaced = 0;
   CStringIterator at(*this);
   while (at.Find(pattern)) {

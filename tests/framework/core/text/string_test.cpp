@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "framework/core/errors/exception.h"
 #include "framework/core/memory/block.h"
 
 namespace Tarvo {
@@ -63,6 +64,14 @@ TEST(String, CopiesShareUntilChanged) {
   const CStrData* record = copy.GetData();
   copy.Append("g");
   EXPECT_EQ(copy.GetData(), record);  // unshared: changed in place
+}
+
+// 2 bytes x 2^31 and 3 bytes x (2^32 + 2) / 3 wrap round 32 bits to 0 and 2: too long for memory, not short.
+TEST(String, RepeatsBeyondThirtyTwoBitsOfBytesAreOutOfMemory) {
+  CString s("kept");
+  EXPECT_THROW(s.Assign(char32_t{0xE9}, 0x80000000u), CSystemError);
+  EXPECT_THROW(s.Assign(char32_t{0x20AC}, 0x55555556u), CSystemError);
+  EXPECT_EQ(BytesOf(s), (Bytes{'k', 'e', 'p', 't'}));
 }
 
 TEST(String, RemovingEverythingMakesItNull) {
