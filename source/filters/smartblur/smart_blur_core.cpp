@@ -111,8 +111,9 @@ SmartBlurConstants SmartBlurConstantsOf(float radius, float threshold, std::int3
   c.slope = radius * radius * c.relaxation * static_cast<float>(kSmartBlurPushScale);
   c.fidelity = static_cast<std::int32_t>(c.relaxation * static_cast<float>(kSmartBlurPushScale));
   c.activityLimit = (static_cast<std::int32_t>(2097152.0f * threshold) + 50) / 100;
-  c.edgeLimit = static_cast<std::int32_t>(
-      static_cast<double>(static_cast<float>(planes) * threshold * threshold / (2.0f * radius)) + 0.5);
+  // The edge limit is the integer part of the value plus a half, as the text has it.
+  const double edge = static_cast<double>(static_cast<float>(planes) * threshold * threshold / (2.0f * radius));
+  c.edgeLimit = static_cast<std::int32_t>(edge + 0.5);  // NOLINT(bugprone-incorrect-roundings)
   return c;
 }
 

@@ -128,7 +128,9 @@ bool SmartBlurDiffuse(const SmartBlurRows& rows, float radius, const SmartBlurCo
     SmartBlurAvx2Regroup(rows, cells);
   }
   bool stopped = false;
-  for (float scale = 1.0f; scale >= constants.smallestScale; scale /= kScaleStep) {
+  // Each scale is a quarter of the last, which a float holds exactly.
+  float scale = 1.0f;
+  while (scale >= constants.smallestScale) {
     work.influence.Build(radius, constants, scale);
     if (vector) {
       SmartBlurAvx2Sweeps(rows.count, rows.columns, work.influence.Centre(), constants, quality, cells);
@@ -139,6 +141,7 @@ bool SmartBlurDiffuse(const SmartBlurRows& rows, float radius, const SmartBlurCo
       stopped = true;
       break;
     }
+    scale /= kScaleStep;
   }
   if (vector) SmartBlurAvx2PutBack(cells, rows);
   return !stopped;

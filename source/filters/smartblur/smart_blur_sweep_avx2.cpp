@@ -119,14 +119,12 @@ class GroupSweep {
         values_(cells.Values(group)),
         anchors_(cells.Anchors(group)),
         pushed_(cells.Pushed(group)),
-        first_(group == 0),
-        last_(group + 1 == cells.Groups()),
         // The row above lane 0 is lane 7 of the group before, at diagonal x + 7; the row below lane 7 is lane 0 of
         // the group after, at diagonal x.
-        aboveValues_(first_ ? cells.SpareValues() : cells.Values(group - 1) + kGroup - 1),
-        abovePushed_(first_ ? cells.SparePushed() : cells.Pushed(group - 1) + kGroup - 1),
-        belowValues_(last_ ? cells.SpareValues() : cells.Values(group + 1)),
-        belowPushed_(last_ ? cells.SparePushed() : cells.Pushed(group + 1)),
+        aboveValues_(group == 0 ? cells.SpareValues() : cells.Values(group - 1) + kGroup - 1),
+        abovePushed_(group == 0 ? cells.SparePushed() : cells.Pushed(group - 1) + kGroup - 1),
+        belowValues_(group + 1 == cells.Groups() ? cells.SpareValues() : cells.Values(group + 1)),
+        belowPushed_(group + 1 == cells.Groups() ? cells.SparePushed() : cells.Pushed(group + 1)),
         lane_(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)),
         fidelity_(_mm256_set1_epi32(k.fidelity)),
         limit_(_mm256_set1_epi32(k.activityLimit)),
@@ -137,6 +135,8 @@ class GroupSweep {
         here_(LoadValues(values_ + kGroup)),
         herePushed_(LoadBytes(pushed_ + kGroup)),
         any_(_mm256_setzero_si256()),
+        first_(group == 0),
+        last_(group + 1 == cells.Groups()),
         firstSweep_(k.firstSweep) {
     const __m256i row = _mm256_add_epi32(lane_, _mm256_set1_epi32(group * kGroup));
     rowUpdates_ = _mm256_and_si256(_mm256_cmpgt_epi32(row, _mm256_setzero_si256()),
@@ -205,8 +205,6 @@ class GroupSweep {
   std::int16_t* values_;
   const std::int16_t* anchors_;
   std::uint8_t* pushed_;
-  bool first_;
-  bool last_;
   const std::int16_t* aboveValues_;
   const std::uint8_t* abovePushed_;
   const std::int16_t* belowValues_;
@@ -222,6 +220,8 @@ class GroupSweep {
   __m256i here_;
   __m256i herePushed_;
   __m256i any_;
+  bool first_;
+  bool last_;
   bool firstSweep_;
 };
 
