@@ -14,10 +14,10 @@ Host::Host(const std::filesystem::path& modulePath) : module_(modulePath) {}
 
 Host::~Host() = default;
 
-bool Host::ServiceFails(std::source_location call) {
+bool Host::ServiceFails(const char* call) {
   const int64_t number = ++counters_.serviceCalls;
   if (switches.failServiceCall <= 0 || number != switches.failServiceCall) return false;
-  counters_.failedCall = call.function_name();
+  counters_.failedCall = call;
   return true;
 }
 

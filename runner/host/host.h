@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -123,8 +122,8 @@ class Host {
   BufferStore& Buffers() { return buffers_; }
 
   // True when this service call must fail (the nth-call switch); every service calls it once. The failed call's
-  // function is kept in the counts, so that a test can tell which answer the plug-in received.
-  bool ServiceFails(std::source_location call = std::source_location::current());
+  // name is kept in the counts, so that a test can tell which answer the plug-in received.
+  bool ServiceFails(const char* call = __builtin_FUNCTION());
   // The abort callback's answer; counts queries.
   bool AbortQuery(const std::atomic<bool>* interrupt);
 

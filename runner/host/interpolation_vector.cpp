@@ -11,7 +11,7 @@
 namespace standin::interpolation {
 namespace {
 
-bool ProcessorHasVectorUnit() { return __builtin_cpu_supports("avx2"); }
+bool ProcessorHasVectorUnit() noexcept { return __builtin_cpu_supports("avx2"); }
 
 std::atomic<bool> gUseVectorUnit{ProcessorHasVectorUnit()};
 
@@ -54,7 +54,7 @@ struct VectorSample<uint8_t> {
   }
   template <int kCount>
   static void Store(uint8_t* at, __m256d sum) {
-    const __m128i whole = RoundedWhole(sum, 255);
+    const __m128i whole = RoundedWhole(sum, kMaxSample<uint8_t>);
     const __m128i words = _mm_packus_epi32(whole, whole);
     const auto bits = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
     std::memcpy(at, &bits, kCount);
@@ -75,7 +75,7 @@ struct VectorSample<uint16_t> {
   }
   template <int kCount>
   static void Store(uint8_t* at, __m256d sum) {
-    const __m128i whole = VectorSample<uint8_t>::RoundedWhole(sum, 32768);
+    const __m128i whole = VectorSample<uint8_t>::RoundedWhole(sum, kMaxSample<uint16_t>);
     const auto bits = uint64_t(_mm_cvtsi128_si64(_mm_packus_epi32(whole, whole)));
     std::memcpy(at, &bits, kCount * sizeof(uint16_t));
   }

@@ -22,7 +22,7 @@ constexpr uint8_t kPoison = 0xA5;
 struct Counters {
   int64_t serviceCalls = 0;
   int64_t abortQueries = 0;
-  const char* failedCall = nullptr;       // the signature of the service that the nth-call switch failed
+  const char* failedCall = nullptr;       // the name of the service that the nth-call switch failed
   int64_t handles = 0;                    // live handles made through the handle table or the suites
   int64_t buffers = 0;                    // live buffers of the buffer table and the buffer suite
   int64_t ports = 0;                      // live channel ports

@@ -55,13 +55,18 @@ void FillOutside(const PixelBlock& block, const IntRect& wanted, const IntRect& 
           if (!inRead(x, y)) at(x, y) = static_cast<Sample>(edgeValue);
       break;
     case EdgeMode::Mirror:
+      // Mirrored samples come from the read part only, which is never written, so the order is free: a row of the
+      // read part has only its two ends to fill.
       for (std::int32_t y = area.top; y < area.bottom; ++y) {
         const std::int32_t my = y < read.top ? 2 * read.top - y : y >= read.bottom ? 2 * (read.bottom - 1) - y : y;
-        for (std::int32_t x = area.left; x < area.right; ++x) {
-          if (inRead(x, y)) continue;
+        auto mirror = [&](std::int32_t x) {
           const std::int32_t mx = x < read.left ? 2 * read.left - x : x >= read.right ? 2 * (read.right - 1) - x : x;
           at(x, y) = inRead(mx, my) ? at(mx, my) : Sample{0};
-        }
+        };
+        const bool readRow = y >= read.top && y < read.bottom;
+        const std::int32_t gapLeft = readRow ? std::min(read.left, area.right) : area.right;
+        for (std::int32_t x = area.left; x < gapLeft; ++x) mirror(x);
+        for (std::int32_t x = readRow ? std::max(read.right, area.left) : area.right; x < area.right; ++x) mirror(x);
       }
       break;
   }

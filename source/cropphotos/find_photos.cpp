@@ -40,8 +40,8 @@ Status RunStage(GenProgress* progress, double weight, double work, Stage&& stage
   return status;
 }
 
-Status RunStages(CropContext& context, QuadList& quads, GenProgress* progress) {
-  const WorkFigures work = Figures(context);
+// Transparency, reduction, diffusion, strength and threshold: the candidate map is ready for a back-end.
+Status PrepareCandidates(CropContext& context, const WorkFigures& work, GenProgress* progress) {
   if (context.transparencyImage)
     if (const Status s =
             RunStage(progress, 1.0, work.transparency, [&] { return ApplyTransparency(context, progress); });
@@ -88,6 +88,11 @@ Status RunStages(CropContext& context, QuadList& quads, GenProgress* progress) {
                                 });
       s != Status::Ok)
     return s;
+  return Status::Ok;
+}
+
+// A back-end's photos, back in source pixels, refined; the whole rectangle when none was found.
+Status FitPhotos(CropContext& context, const WorkFigures& work, QuadList& quads, GenProgress* progress) {
   const Status found = context.onePhoto ? RunStage(progress, 1.0, work.backEnd,
                                                    [&] { return RunSinglePhotoBackEnd(context, quads, progress); })
                                         : RunStage(progress, kMultiPhotoWeight, work.backEnd,
@@ -114,6 +119,12 @@ Status RunStages(CropContext& context, QuadList& quads, GenProgress* progress) {
                       {double(r.left), double(r.bottom - 1)}}});
   }
   return Status::Ok;
+}
+
+Status RunStages(CropContext& context, QuadList& quads, GenProgress* progress) {
+  const WorkFigures work = Figures(context);
+  if (const Status s = PrepareCandidates(context, work, progress); s != Status::Ok) return s;
+  return FitPhotos(context, work, quads, progress);
 }
 
 }  // namespace

@@ -24,6 +24,15 @@ TouchFlags Touches(const PointArray& xs, const PointArray& ys, const IntRect& r)
   return touch;
 }
 
+// The sums over a window of outline points. The points are whole pixels, so every sum is an exact integer and the
+// window can slide: each step adds the point that enters and takes away the one that leaves, in any order.
+struct WindowSums {
+  double x = 0, y = 0, xx = 0, xy = 0;
+  void Add(double px, double py, double sign) {
+    x += sign * px, y += sign * py, xx += sign * (px * px), xy += sign * (px * py);
+  }
+};
+
 }  // namespace
 
 BoxFitParams MakeBoxFitParams(std::int32_t smallerSide, double resolution) {
@@ -42,14 +51,15 @@ bool EstimateSkewAngle(const PointArray& xs, const PointArray& ys, std::int32_t 
     return false;
   }
   const std::int64_t window = std::max<std::int64_t>(4, n / 32);
+  auto wrapped = [n](std::int64_t i) { return std::size_t(((i % n) + n) % n); };
+  WindowSums sums;
+  for (std::int64_t k = 0; k < window; ++k) sums.Add(xs[wrapped(k - window / 2)], ys[wrapped(k - window / 2)], 1.0);
   for (std::int64_t i = 0; i < n; ++i) {
-    double mx = 0, my = 0, mxx = 0, mxy = 0;
-    for (std::int64_t k = 0; k < window; ++k) {
-      const std::int64_t at = (((i - window / 2 + k) % n) + n) % n;
-      const double x = xs[std::size_t(at)], y = ys[std::size_t(at)];
-      mx += x, my += y, mxx += x * x, mxy += x * y;
+    if (i > 0) {
+      sums.Add(xs[wrapped(i - 1 - window / 2)], ys[wrapped(i - 1 - window / 2)], -1.0);
+      sums.Add(xs[wrapped(i - 1 - window / 2 + window)], ys[wrapped(i - 1 - window / 2 + window)], 1.0);
     }
-    mx /= window, my /= window, mxx /= window, mxy /= window;
+    const double mx = sums.x / window, my = sums.y / window, mxx = sums.xx / window, mxy = sums.xy / window;
     const double variance = std::max(0.0, mxx - mx * mx);
     double angle = 0.0;
     if (variance >= kVarianceFloor) {

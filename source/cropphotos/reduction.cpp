@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "cropphotos/folded_taps.h"
 #include "cropphotos/stages.h"
@@ -10,20 +12,44 @@ namespace {
 
 constexpr std::int32_t kLargestSample = 255;
 
-// out[j] = sum over l of k_l * in[j s + l], j = 0 .. count - 1: the row pass, evaluated only at the kept columns.
-void DecimatedRowTaps(const std::uint8_t* in, std::int32_t scale, const FoldedKernel& kernel, std::int32_t* out,
-                      std::int32_t count) {
-  const std::int32_t r = kernel.radius;
-  const std::uint8_t* centre = in + r;
-  for (std::int32_t j = 0; j < count; ++j) out[j] = kernel.centre * centre[std::ptrdiff_t(j) * scale];
-  for (std::int32_t l = 0; l < r; ++l) {
-    const std::uint8_t* before = in + l;
-    const std::uint8_t* after = in + 2 * r - l;
-    const std::int32_t tap = kernel.outer[std::size_t(l)];
-    for (std::int32_t j = 0; j < count; ++j) {
-      const std::ptrdiff_t at = std::ptrdiff_t(j) * scale;
-      out[j] += tap * (std::int32_t{before[at]} + std::int32_t{after[at]});
+// One row of samples split into its s phases, so that the row pass, which reads every s-th sample from each of its
+// 2 s + 1 offsets, reads each offset as one contiguous run.
+class PhasedRow {
+ public:
+  PhasedRow(std::int32_t scale, std::int32_t longestRow)
+      : scale_(scale), phaseLength_((longestRow + scale - 1) / scale), samples_(std::size_t(scale) * phaseLength_) {}
+
+  void Split(const std::uint8_t* row, std::int32_t length) {
+    const std::int32_t step = scale_;
+    for (std::int32_t phase = 0; phase < std::min(step, length); ++phase) {
+      const std::int32_t count = (length - phase + step - 1) / step;
+      const std::uint8_t* in = row + phase;
+      std::uint8_t* out = samples_.data() + std::ptrdiff_t(phase) * phaseLength_;
+      for (std::int32_t j = 0; j < count; ++j) out[j] = in[std::ptrdiff_t(j) * step];
     }
+  }
+  // Sample offset + j s of the row is At(offset)[j].
+  const std::uint8_t* At(std::int32_t offset) const {
+    return samples_.data() + std::ptrdiff_t(offset % scale_) * phaseLength_ + offset / scale_;
+  }
+
+ private:
+  std::int32_t scale_, phaseLength_;
+  std::vector<std::uint8_t> samples_;
+};
+
+// out[j] = sum over l of k_l * row[j s + l], j = 0 .. count - 1: the row pass, evaluated only at the kept columns.
+void DecimatedRowTaps(const PhasedRow& row, const FoldedKernel& kernel, std::int32_t* out, std::int32_t count) {
+  const std::int32_t r = kernel.radius;
+  const std::uint8_t* centre = row.At(r);
+  for (std::int32_t j = 0; j < count; ++j) out[j] = kernel.centre * centre[j];
+  for (std::int32_t l = 0; l < r; ++l) {
+    const std::uint8_t* before = row.At(l);
+    const std::uint8_t* after = row.At(2 * r - l);
+    // A tap of at most 100 times the sum of two samples fits 16 unsigned bits.
+    const auto tap = static_cast<std::uint16_t>(kernel.outer[std::size_t(l)]);
+    for (std::int32_t j = 0; j < count; ++j)
+      out[j] += static_cast<std::uint16_t>(tap * static_cast<std::uint16_t>(before[j] + after[j]));
   }
 }
 
@@ -70,9 +96,11 @@ Status ReduceImage(An8BitImage& source, std::int32_t planes, const Area& area, c
                    GenProgress* progress) {
   ReductionKernel kernel;
   FoldedKernel folded;
+  std::unique_ptr<PhasedRow> phased;
   try {
     kernel = MakeReductionKernel(scale);
     folded = FoldKernel(kernel.taps);
+    phased = std::make_unique<PhasedRow>(scale, std::int32_t(readBlock.width));
   } catch (const std::bad_alloc&) {
     return Status::OutOfMemory;
   }
@@ -95,9 +123,10 @@ Status ReduceImage(An8BitImage& source, std::int32_t planes, const Area& area, c
                              readBlock.Bytes(), std::int32_t(readBlock.width), std::int32_t(readBlock.height), 1, 0);
       if (read != Status::Ok) return read;
       if (progress && progress->TestAbort()) return Status::Stopped;
-      for (std::int32_t r = 0; r < grownHeight; ++r)
-        DecimatedRowTaps(readBlock.Bytes() + std::int64_t(r) * readBlock.width, scale, folded,
-                         rowBlock.Ints() + std::int64_t(r) * rowBlock.width, columns);
+      for (std::int32_t r = 0; r < grownHeight; ++r) {
+        phased->Split(readBlock.Bytes() + std::int64_t(r) * readBlock.width, grownWidth);
+        DecimatedRowTaps(*phased, folded, rowBlock.Ints() + std::int64_t(r) * rowBlock.width, columns);
+      }
       for (std::int32_t i = 0; i < rows; ++i)
         SymmetricTaps(rowBlock.Ints() + std::int64_t(i) * scale * rowBlock.width, rowBlock.width, folded,
                       columnBlock.Ints() + std::int64_t(i) * columnBlock.width, columns);

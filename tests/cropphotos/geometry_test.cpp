@@ -33,6 +33,12 @@ TEST(ImageReads, EdgeModesFillWhatLiesOutsideThePort) {
   EXPECT_EQ((std::vector<int>(block, block + 8)), (std::vector<int>{44, 44, 44, 44, 10, 11, 12, 44}));
   ASSERT_EQ(image->ReadChannel(0, IntRect{0, 0, 1, 8}, 6, 0, block, 8, 1, 1, 0), Status::Ok);
   EXPECT_EQ((std::vector<int>(block, block + 8)), (std::vector<int>{10, 10, 10, 10, 10, 11, 12, 12}));
+  // Mirrored in both directions: rows above and below take the rows across the edge, corners both at once.
+  auto square = host.Image(1, IntRect{0, 10, 2, 13}, [](int, int x, int y) { return std::uint8_t(10 * y + x - 10); });
+  std::uint8_t grid[4 * 5] = {};
+  ASSERT_EQ(square->ReadChannel(0, IntRect{0, 0, 4, 5}, 9, -1, grid, 5, 4, 0, 0), Status::Ok);
+  EXPECT_EQ((std::vector<int>(grid, grid + 20)),
+            (std::vector<int>{11, 10, 11, 12, 11, 1, 0, 1, 2, 1, 11, 10, 11, 12, 11, 1, 0, 1, 2, 1}));
   EXPECT_EQ(image->ReadChannel(0, IntRect{0, 0, 1, 4}, 20, 0, block, 8, 1, 0, 0), Status::BadRequest);
   EXPECT_EQ(image->ReadChannel(0, IntRect{0, 0, 1, 8}, 6, 0, block, 4, 1, 0, 0), Status::BadRequest);
 

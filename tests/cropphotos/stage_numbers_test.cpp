@@ -205,6 +205,32 @@ TEST(Reduction, KernelsTransformsAndUniformLevels) {
             Status::BadRequest);
 }
 
+TEST(Reduction, AnImpulseGivesTheProductOfTheTapsAtEveryWidth) {
+  // At s = 2 the taps 4, 46, 100, 46, 4 with t = 200.354: an impulse on an even column falls on the centre tap of one
+  // reduced column and the outer taps of its neighbours, one on an odd column on the 46s of two. Narrow tiles cut
+  // the wider images into several.
+  const int taps[] = {4, 46, 100, 46, 4};
+  const double t = 200.354;
+  auto tap = [&](int offset) { return offset >= 0 && offset < 5 ? taps[offset] : 0; };
+  for (const int width : {7, 8, 9, 33}) {
+    MemoryHost host;
+    const int impulseX = width - 2, impulseY = 4, height = 9;
+    auto source = host.Image(1, IntRect{0, 0, height, width},
+                             [&](int, int x, int y) { return std::uint8_t(x == impulseX && y == impulseY ? 255 : 0); });
+    const int columns = (width - 1) / 2 + 1, rows = (height - 1) / 2 + 1;
+    auto reduced = host.Image(1, IntRect{0, 0, rows, columns});
+    StageBlocks blocks(host);
+    ASSERT_EQ(cp::ReduceImage(*source, 1, Area{0, 0, width, height}, *blocks.bytes[0], 2, 16, 16, *blocks.sum,
+                              *blocks.x[0], *reduced, *blocks.y[0], nullptr),
+              Status::Ok);
+    for (int i = 0; i < rows; ++i)
+      for (int j = 0; j < columns; ++j) {
+        const double weight = tap(impulseX - 2 * j + 2) * tap(impulseY - 2 * i + 2);
+        EXPECT_EQ(At(*reduced, 0, j, i), int(255 * weight / (t * t) + 0.5)) << width << " wide, at " << j << ", " << i;
+      }
+  }
+}
+
 TEST(Transparency, PremultipliesAndRescalesTheThresholds) {
   EXPECT_EQ(cp::Premultiply(255, 128), 128);
   EXPECT_EQ(cp::Premultiply(200, 0), 0);

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -92,8 +93,10 @@ constexpr OwnAnswer kOwnAnswers[] = {
     // Work images that cannot be made end the set-up of the analysis with an exception, which answers -1.
     {"CropPhotos", "PortNew", kCropException},
     {"CropPhotos", "BufferAllocate", kCropException},
+    // A Maya tile that cannot be written is a write error, whatever stopped it.
+    {"AIFF", "FailedAdvance", abi::kWriteError},
     // Fibers takes its keys as they come and reports no read error.
-    {"Fibers", "Get", abi::kNoError},
+    {"Fibers", "ReadInteger", abi::kNoError},
 };
 
 // The results that may reach the editor when the service failed.
@@ -272,18 +275,37 @@ std::vector<std::string> FormatNames() {
   return names;
 }
 
-// A tiny document the format takes: RGB where it can, else the first mode and depth of its table.
-Document FormatDocument(const PluginSpec& format) {
-  std::optional<Document> chosen;
-  for (int recordMode : format.accepts.recordModes) {
-    ImageMode mode;
-    int depth;
-    if (!ModeFromRecord(recordMode, mode, depth)) continue;
-    if (std::find(format.accepts.depths.begin(), format.accepts.depths.end(), depth) == format.accepts.depths.end())
-      continue;
-    if (!chosen || (mode == ImageMode::RGB && chosen->mode != ImageMode::RGB)) chosen = Noise(mode, depth, 5, 3);
+// The kinds of file each format writes and reads, each on a tiny document: its plain form and its coded ones.
+struct FileKind {
+  const char* name;
+  const char* format;
+  ImageMode mode;
+  int depth;
+  std::vector<std::string> keys;
+};
+
+const std::vector<FileKind>& FileKinds() {
+  static const std::vector<FileKind> kinds = {
+      {"BmpRgb", "BMP", ImageMode::RGB, 8, {}},
+      {"BmpGreyRunLength", "BMP", ImageMode::Grey, 8, {"BtDp=BD8", "Cmpr=true"}},
+      {"TargaRgb", "Targa", ImageMode::RGB, 8, {}},
+      {"TargaRgbRunLength", "Targa", ImageMode::RGB, 8, {"Cmpr=true"}},
+      {"Ilbm", "AIFF", ImageMode::RGB, 8, {"Pltf=Amga"}},
+      {"Maya", "AIFF", ImageMode::RGB, 8, {"Pltf=Maya"}},
+      {"OpenExr", "OpenEXR", ImageMode::RGB, 32, {}},
+  };
+  return kinds;
+}
+
+std::string KindName(const testing::TestParamInfo<FileKind>& info) { return info.param.name; }
+void PrintTo(const FileKind& kind, std::ostream* out) { *out << kind.name; }
+
+TEST(FormatFaultSweepTable, HoldsEveryFormat) {
+  for (const std::string& name : FormatNames()) {
+    EXPECT_TRUE(
+        std::any_of(FileKinds().begin(), FileKinds().end(), [&](const FileKind& kind) { return name == kind.format; }))
+        << name << " has no file in the sweep";
   }
-  return chosen ? *chosen : Noise(ImageMode::RGB, 8, 5, 3);
 }
 
 std::string FileText(const std::filesystem::path& path) {
@@ -291,23 +313,24 @@ std::string FileText(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class FormatFaultSweep : public testing::TestWithParam<std::string> {};
+class FormatFaultSweep : public testing::TestWithParam<FileKind> {};
 
 // Saving and opening with each host call failed in turn, then each abort query answered: the failure reaches the
 // editor as the failed service's answer or as a cancel, nothing stays allocated, the document being saved is
 // untouched, a run that succeeds gives what a clean run gives, and the good file opens as before afterwards.
 TEST_P(FormatFaultSweep, FailingEachCallOrAbortingAtEachQueryOfASaveAndAnOpenReportsItAndLeavesNothingBehind) {
-  const std::string& name = GetParam();
+  const FileKind& kind = GetParam();
+  const std::string name = kind.format;
   const PluginSpec& format = *FindPlugin(name);
   Host& host = Module().Editor();
   TemporaryFolder folder;
   const std::string extension = format.extensions.empty() ? ".bin" : format.extensions.front();
-  const Document original = FormatDocument(format);
+  const Document original = Noise(kind.mode, kind.depth, 5, 3);
   Document first = original;
-  ASSERT_TRUE(Module().Save(name, first, folder / ("ok" + extension)).Ok()) << name;
+  ASSERT_TRUE(Module().Save(name, first, folder / ("ok" + extension), kind.keys).Ok()) << kind.name;
   const std::string saved = FileText(folder / ("ok" + extension));
   const OpenResult good = Module().Open(name, folder / ("ok" + extension));
-  ASSERT_TRUE(good.run.Ok()) << name;
+  ASSERT_TRUE(good.run.Ok()) << kind.name;
   const Harness::Balance balance = Module().Snapshot();
   host.switches.failedAdvanceResult = kAdvanceFailure;
   for (bool aborting : {false, true}) {
@@ -320,7 +343,7 @@ TEST_P(FormatFaultSweep, FailingEachCallOrAbortingAtEachQueryOfASaveAndAnOpenRep
         std::optional<Document> opened;
         RunResult run;
         if (saving) {
-          run = Module().Save(name, doc, folder / ("x" + extension));
+          run = Module().Save(name, doc, folder / ("x" + extension), kind.keys);
         } else {
           OpenResult open = Module().Open(name, folder / ("ok" + extension));
           run = open.run;
@@ -328,7 +351,7 @@ TEST_P(FormatFaultSweep, FailingEachCallOrAbortingAtEachQueryOfASaveAndAnOpenRep
         }
         const bool reached = aborting ? host.Count().abortQueries >= n : host.Count().serviceCalls >= n;
         const std::string service = aborting ? "" : ServiceName(host.Count().failedCall);
-        const std::string where = name + (saving ? " saving" : " opening") +
+        const std::string where = std::string(kind.name) + (saving ? " saving" : " opening") +
                                   (aborting ? ", abort at query " : ", failing " + service + " (call ") +
                                   std::to_string(n) + (aborting ? "" : ")");
         host.switches.abortAtQuery = 0;
@@ -338,7 +361,9 @@ TEST_P(FormatFaultSweep, FailingEachCallOrAbortingAtEachQueryOfASaveAndAnOpenRep
         if (aborting && reached) {
           EXPECT_EQ(run.result, abi::kUserCancelled) << where << ": " << DescribeResult(run.result);
         } else if (!run.Ok()) {
-          EXPECT_TRUE(ExpectedFailures(name, service).count(run.result)) << where << ": " << DescribeResult(run.result);
+          // With other settings a save may fail as those settings make it fail.
+          EXPECT_TRUE(ExpectedFailures(name, service).count(run.result) || ChangesTheSettings(name, service))
+              << where << ": " << DescribeResult(run.result);
         } else if (!ChangesTheSettings(name, service)) {
           if (saving) {
             EXPECT_TRUE(FileText(folder / ("x" + extension)) == saved) << where << ": saved other bytes";
@@ -353,11 +378,11 @@ TEST_P(FormatFaultSweep, FailingEachCallOrAbortingAtEachQueryOfASaveAndAnOpenRep
   }
   host.switches.failedAdvanceResult = TestSwitches{}.failedAdvanceResult;
   const OpenResult back = Module().Open(name, folder / ("ok" + extension));
-  ASSERT_TRUE(back.run.Ok()) << name;
-  EXPECT_TRUE(back.document.planes == good.document.planes) << name;
+  ASSERT_TRUE(back.run.Ok()) << kind.name;
+  EXPECT_TRUE(back.document.planes == good.document.planes) << kind.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFormat, FormatFaultSweep, testing::ValuesIn(FormatNames()), Printable);
+INSTANTIATE_TEST_SUITE_P(EveryFileKind, FormatFaultSweep, testing::ValuesIn(FileKinds()), KindName);
 
 // The path export with each call failed in turn, then each abort query answered: the export base tells the editor
 // only that the export failed (1), nothing stays allocated, and the next export writes what a clean one writes. An

@@ -173,8 +173,9 @@ std::int16_t PlaceDots(const ColorHalftoneParams& params) {
   abi::FilterRecord& record = *gState.record;
   const std::int64_t w = gState.width, h = gState.height, r = gState.radius;
   const std::int64_t spacing = Mul(r * kFixedOne, kSquareRootTwo);
-  const auto half =
-      static_cast<std::int64_t>(std::llround(std::sqrt(static_cast<double>(w * w / 4 + h * h / 4)) * kFixedOne));
+  // The half diagonal from whole quarters of the squared sides, as the lattice has always been laid.
+  const std::int64_t quarterSquares = w * w / 4 + h * h / 4;
+  const auto half = static_cast<std::int64_t>(std::llround(std::sqrt(static_cast<double>(quarterSquares)) * kFixedOne));
   const std::int64_t centreX = w * kFixedOne / 2, centreY = h * kFixedOne / 2;
   gState.dots.clear();
   for (std::int32_t p = 0; p < gState.planes; ++p) {

@@ -4,6 +4,7 @@
 #include "abi/image_mode.h"
 #include "filters/common/clock_seed.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/preview_state.h"
@@ -220,27 +221,11 @@ void Finish(CrystallizeEngine& engine) {
   engine.result = status;
 }
 
-CrystallizeEngine* EngineOf(std::intptr_t* data) {
-  if (!data) return nullptr;
-  if (*data == 0) {
-    auto* made = new (std::nothrow) CrystallizeEngine{};
-    if (!made) return nullptr;
-    *data = reinterpret_cast<std::intptr_t>(made);
-  }
-  return reinterpret_cast<CrystallizeEngine*>(*data);
-}
-
 }  // namespace
 
 void CrystallizeMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
-  CrystallizeEngine* engine = EngineOf(data);
-  if (!engine) {
-    *result = kResultOutOfMemory;
-    return;
-  }
-  gCrystallizeEngine = engine;
-  engine->record = record;
-  engine->result = kResultOk;
+  CrystallizeEngine* engine = EngineForCall(data, record, result, gCrystallizeEngine);
+  if (!engine) return;
   RunEngineStep(selector, engine->result,
                 EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                             [&] { Continue(*engine); }, [&] { Finish(*engine); }});

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "filters/common/three_nearest.h"
 #include "filters/common/tile_requests.h"
 
 namespace Project {
@@ -13,25 +14,6 @@ namespace {
 constexpr std::int32_t kSubpixels = 16;
 constexpr std::int32_t kBlendWidth = 16;  // one pixel, in sixteenths
 constexpr std::int32_t kStartCells = 64;  // the first best distance: four cells, in sixteenths
-
-// The three nearest points found so far; a tie keeps the point considered first.
-struct Nearest {
-  std::int32_t distance[3];
-  std::int32_t point[3];
-
-  void Offer(std::int32_t d, std::int32_t k) {
-    if (d < distance[0]) {
-      distance[2] = distance[1], point[2] = point[1];
-      distance[1] = distance[0], point[1] = point[0];
-      distance[0] = d, point[0] = k;
-    } else if (d < distance[1]) {
-      distance[2] = distance[1], point[2] = point[1];
-      distance[1] = d, point[1] = k;
-    } else if (d < distance[2]) {
-      distance[2] = d, point[2] = k;
-    }
-  }
-};
 
 template <class Sample>
 Sample Blend(Sample near, Sample other, std::int32_t f) {
@@ -83,7 +65,7 @@ Candidates CandidatesOf(const CrystallizeEngine& engine, std::int32_t x, std::in
 }
 
 template <class Sample>
-void WritePixel(Sample* out, const Nearest& nearest, const Sample* colours, std::int32_t planes) {
+void WritePixel(Sample* out, const ThreeNearest& nearest, const Sample* colours, std::int32_t planes) {
   const Sample* c0 = colours + static_cast<std::int64_t>(nearest.point[0]) * planes;
   const std::int32_t f1 = nearest.distance[1] - nearest.distance[0];
   if (f1 >= kBlendWidth) {
@@ -119,7 +101,7 @@ void RenderRun(const CrystallizeEngine& engine, Sample* out, std::int32_t first,
       }
     }
     for (std::int32_t i = 0; i < count; ++i, out += engine.planes) {
-      Nearest nearest{{start, start, start}, {0, 0, 0}};
+      ThreeNearest nearest{{start, start, start}, {0, 0, 0}};
       for (std::int32_t k = 0; k < candidates.count; ++k) nearest.Offer(distances[k][i], candidates.point[k]);
       WritePixel(out, nearest, colours, engine.planes);
     }

@@ -32,26 +32,24 @@ struct Buffer {
   }
 };
 
-Buffer InputOf(const abi::FilterRecord& record) {
-  const abi::Rect16& r = record.inRect;
-  return Buffer{static_cast<std::uint8_t*>(record.inData),
+// A buffer of the host with its rectangle moved into filter coordinates.
+Buffer BufferOf(const abi::FilterRecord& record, void* data, const abi::Rect16& r, std::int32_t rowBytes,
+                std::int32_t columnBytes) {
+  return Buffer{static_cast<std::uint8_t*>(data),
                 r.top - record.filterRect.top,
                 r.left - record.filterRect.left,
                 r.bottom - r.top,
                 r.right - r.left,
-                record.inRowBytes,
-                record.inColumnBytes};
+                rowBytes,
+                columnBytes};
+}
+
+Buffer InputOf(const abi::FilterRecord& record) {
+  return BufferOf(record, record.inData, record.inRect, record.inRowBytes, record.inColumnBytes);
 }
 
 Buffer OutputOf(const abi::FilterRecord& record) {
-  const abi::Rect16& r = record.outRect;
-  return Buffer{static_cast<std::uint8_t*>(record.outData),
-                r.top - record.filterRect.top,
-                r.left - record.filterRect.left,
-                r.bottom - r.top,
-                r.right - r.left,
-                record.outRowBytes,
-                record.outColumnBytes};
+  return BufferOf(record, record.outData, record.outRect, record.outRowBytes, record.outColumnBytes);
 }
 
 // The offsets [first, end) of a run of `count` that keep both `from` + offset in [fromFirst, fromEnd) and `to` +

@@ -4,6 +4,7 @@
 
 #include "abi/image_mode.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/script_keys.h"
@@ -276,27 +277,11 @@ void Finish(ExtrudeEngine& engine) {
   engine.result = status;
 }
 
-ExtrudeEngine* EngineOf(std::intptr_t* data) {
-  if (!data) return nullptr;
-  if (*data == 0) {
-    auto* made = new (std::nothrow) ExtrudeEngine{};
-    if (!made) return nullptr;
-    *data = reinterpret_cast<std::intptr_t>(made);
-  }
-  return reinterpret_cast<ExtrudeEngine*>(*data);
-}
-
 }  // namespace
 
 void ExtrudeMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
-  ExtrudeEngine* engine = EngineOf(data);
-  if (!engine) {
-    *result = kResultOutOfMemory;
-    return;
-  }
-  gExtrudeEngine = engine;
-  engine->record = record;
-  engine->result = kResultOk;
+  ExtrudeEngine* engine = EngineForCall(data, record, result, gExtrudeEngine);
+  if (!engine) return;
   RunEngineStep(selector, engine->result,
                 EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                             [&] { Continue(*engine); }, [&] { Finish(*engine); }});

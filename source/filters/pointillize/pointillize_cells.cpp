@@ -8,6 +8,7 @@
 
 #include "abi/image_mode.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/three_nearest.h"
 #include "filters/common/tile_requests.h"
 #include "host/classic/filter_rect.h"
 #include "os/random.h"
@@ -203,22 +204,11 @@ void RenderRun(const PointillizeEngine& engine, std::uint8_t* out, std::int32_t 
       }
     }
     for (std::int32_t i = 0; i < count; ++i, out += step) {
-      std::int32_t nearest[3] = {start, start, start};
-      std::int32_t entries[3] = {engine.background, engine.background, engine.background};
-      for (std::int32_t k = 0; k < candidates.count; ++k) {
-        const std::int32_t d = distances[k][i], entry = candidates.entry[k];
-        if (d < nearest[0]) {
-          nearest[2] = nearest[1], entries[2] = entries[1];
-          nearest[1] = nearest[0], entries[1] = entries[0];
-          nearest[0] = d, entries[0] = entry;
-        } else if (d < nearest[1]) {
-          nearest[2] = nearest[1], entries[2] = entries[1];
-          nearest[1] = d, entries[1] = entry;
-        } else if (d < nearest[2]) {
-          nearest[2] = d, entries[2] = entry;
-        }
-      }
-      RenderPixel<Sample>(engine, entries, nearest, out, static_cast<std::int32_t>(sizeof(Sample)), blend);
+      const std::int32_t background = engine.background;
+      ThreeNearest nearest{{start, start, start}, {background, background, background}};
+      for (std::int32_t k = 0; k < candidates.count; ++k) nearest.Offer(distances[k][i], candidates.entry[k]);
+      RenderPixel<Sample>(engine, nearest.point, nearest.distance, out, static_cast<std::int32_t>(sizeof(Sample)),
+                          blend);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include "abi/image_mode.h"
 #include "filters/common/clock_seed.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/preview_state.h"
@@ -211,27 +212,11 @@ void Finish(PointillizeEngine& engine) {
   engine.result = status;
 }
 
-PointillizeEngine* EngineOf(std::intptr_t* data) {
-  if (!data) return nullptr;
-  if (*data == 0) {
-    auto* made = new (std::nothrow) PointillizeEngine{};
-    if (!made) return nullptr;
-    *data = reinterpret_cast<std::intptr_t>(made);
-  }
-  return reinterpret_cast<PointillizeEngine*>(*data);
-}
-
 }  // namespace
 
 void PointillizeMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
-  PointillizeEngine* engine = EngineOf(data);
-  if (!engine) {
-    *result = kResultOutOfMemory;
-    return;
-  }
-  gPointillizeEngine = engine;
-  engine->record = record;
-  engine->result = kResultOk;
+  PointillizeEngine* engine = EngineForCall(data, record, result, gPointillizeEngine);
+  if (!engine) return;
   const auto parameters = [&] {
     engine->showDialog = true;
     if (EnsureParameters(*engine) && !record->advanceState) engine->result = kResultMissingService;

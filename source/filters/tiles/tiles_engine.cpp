@@ -5,6 +5,7 @@
 #include "abi/image_mode.h"
 #include "filters/common/clock_seed.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/script_keys.h"
@@ -267,27 +268,11 @@ void Finish(TilesEngine& engine) {
   engine.result = status;
 }
 
-TilesEngine* EngineOf(std::intptr_t* data) {
-  if (!data) return nullptr;
-  if (*data == 0) {
-    auto* made = new (std::nothrow) TilesEngine{};
-    if (!made) return nullptr;
-    *data = reinterpret_cast<std::intptr_t>(made);
-  }
-  return reinterpret_cast<TilesEngine*>(*data);
-}
-
 }  // namespace
 
 void TilesMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
-  TilesEngine* engine = EngineOf(data);
-  if (!engine) {
-    *result = kResultOutOfMemory;
-    return;
-  }
-  gTilesEngine = engine;
-  engine->record = record;
-  engine->result = kResultOk;
+  TilesEngine* engine = EngineForCall(data, record, result, gTilesEngine);
+  if (!engine) return;
   RunEngineStep(selector, engine->result,
                 EngineSteps{[&] {
                               engine->showDialog = true;

@@ -19,8 +19,10 @@ namespace Project {
 namespace {
 
 // The library packs and unpacks its blocks of lines on a pool of worker threads that the whole process shares;
-// which worker packs a block changes no byte of the file. The pool runs only while one of our files is open.
+// which worker packs a block changes no byte of the file. The pool runs only while one of our files is open, and
+// only for pictures large enough to repay starting it.
 constexpr std::uint32_t kMostLibraryThreads = 16;
+constexpr std::int64_t kPixelsWorthWorkers = 512 * 512;
 // A batch holds enough blocks (of at most 32 lines) to keep every worker busy, in at most 16 MiB.
 constexpr std::int64_t kBatchLinesPerThread = 32;
 constexpr std::int64_t kLargestBatchBytes = std::int64_t{16} << 20;
@@ -31,7 +33,8 @@ int LibraryThreads() {
   return threads;
 }
 
-void StartLibraryWorkers() {
+void StartLibraryWorkers(std::int64_t width, std::int64_t height) {
+  if (width * height < kPixelsWorthWorkers) return;
   if (Imf::globalThreadCount() != LibraryThreads()) Imf::setGlobalThreadCount(LibraryThreads());
 }
 
@@ -131,7 +134,6 @@ FormatResult OpenInput(OpenExrFormatState& state) {
   if (stream == nullptr) return kMemoryFull;
   state.inputStream = new OpenEXR::LVInputStream(stream);
   LimitWhatAFileCanClaim();
-  StartLibraryWorkers();
   state.inputFile = new Imf::RgbaInputFile(*state.inputStream, LibraryThreads());
   const Imath::Box2i window = state.inputFile->dataWindow();
   const std::int64_t width = std::int64_t{window.max.x} - window.min.x + 1;
@@ -144,6 +146,7 @@ FormatResult OpenInput(OpenExrFormatState& state) {
   }
   state.width = static_cast<std::int32_t>(width);
   state.height = static_cast<std::int32_t>(height);
+  StartLibraryWorkers(width, height);
   state.minX = window.min.x;
   state.minY = window.min.y;
   state.maxY = window.max.y;
@@ -356,7 +359,7 @@ void ExrWriteStart(OpenExrFormatState& state) {
         HostFileStream* stream = OpenHostFileStream(record, StreamDirection::Writing);
         if (stream == nullptr) return kMemoryFull;
         state.outputStream = new OpenEXR::LVOutputStream(stream);
-        StartLibraryWorkers();
+        StartLibraryWorkers(state.width, state.height);
         const float aspect = static_cast<float>(record.imageVRes) / static_cast<float>(record.imageHRes);
         state.header = new Imf::Header(state.width, state.height, aspect, Imath::V2f(0, 0), 1, Imf::INCREASING_Y,
                                        static_cast<Imf::Compression>(state.compression));

@@ -141,17 +141,19 @@ TEST(OpenExrFormat, AgainstTheIndependentTools) {
   EXPECT_EQ(document.At(3, 1, 2), 1.0f);
 }
 
-// The library takes and gives lines in batches of up to 512; rows longer than that, with every row different, and
-// a window that the independent tool moved away from the origin, show that each line lands in its own row.
+// The library takes and gives lines in batches of up to 512, packed on its workers for pictures this large; more
+// rows than that, with every row different, and a window that the independent tool moved away from the origin,
+// show that each line lands in its own row. (The workers are the library's and it is not built for the thread
+// checker, which cannot see how they hand their work back; so this is no Threads suite.)
 TEST(OpenExrFormat, TallImagesComeBackLineForLineAlsoFromAShiftedWindow) {
   FloatDocument tall;
   tall.rows = 1100;
-  tall.columns = 7;
+  tall.columns = 240;
   tall.planes.assign(4, std::vector<float>(static_cast<std::size_t>(tall.rows) * tall.columns));
   for (int y = 0; y < tall.rows; ++y) {
     for (int x = 0; x < tall.columns; ++x) {
       tall.At(0, y, x) = static_cast<float>(y);  // integers below 2048 are exact halves
-      tall.At(1, y, x) = static_cast<float>(x);
+      tall.At(1, y, x) = static_cast<float>(x % 2048);
       tall.At(2, y, x) = static_cast<float>((x + y) % 9) / 4;
       tall.At(3, y, x) = 0.5f;
     }
@@ -166,7 +168,7 @@ TEST(OpenExrFormat, TallImagesComeBackLineForLineAlsoFromAShiftedWindow) {
   std::ifstream shiftedFile(shiftedPath, std::ios::binary);
   const Bytes shifted((std::istreambuf_iterator<char>(shiftedFile)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(shifted.empty());
-  EXPECT_NE(Tool("exrheader " + shiftedPath).find("(3 5) - (9 1104)"), std::string::npos);
+  EXPECT_NE(Tool("exrheader " + shiftedPath).find("(3 5) - (242 1104)"), std::string::npos);
   std::remove(shiftedPath.c_str());
 
   for (const Bytes* bytes : {&file, &shifted}) {
