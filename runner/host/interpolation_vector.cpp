@@ -177,7 +177,7 @@ void BicubicOneBytePoint(const uint8_t* source, const CubicFootprint& at, const 
   Sample<uint8_t>::Store(out, sum);
 }
 
-// Visits each point of the rows with its footprint and output sample.
+// Visits each point of the rows with its footprint and output sample (a lambda, so that the point is inlined).
 template <class Coord, class Point>
 void WalkBicubic2D(const InterpolationJob& job, int64_t firstRow, int64_t endRow, Point point) {
   const Axis vertical = VerticalAxis(job), horizontal = HorizontalAxis(job);
@@ -194,12 +194,12 @@ void WalkBicubic2D(const InterpolationJob& job, int64_t firstRow, int64_t endRow
 
 template <class T, class Coord, int kPlanes>
 void VectorRows<T, Coord, kPlanes>::Bicubic2D(const InterpolationJob& job, int64_t firstRow, int64_t endRow) {
-  WalkBicubic2D<Coord>(job, firstRow, endRow, BicubicPoint<T, kPlanes>);
+  WalkBicubic2D<Coord>(job, firstRow, endRow, [](const auto&... point) { BicubicPoint<T, kPlanes>(point...); });
 }
 
 template <class Coord>
 void OneBytePlaneRows<Coord>::Bicubic2D(const InterpolationJob& job, int64_t firstRow, int64_t endRow) {
-  WalkBicubic2D<Coord>(job, firstRow, endRow, BicubicOneBytePoint);
+  WalkBicubic2D<Coord>(job, firstRow, endRow, [](const auto&... point) { BicubicOneBytePoint(point...); });
 }
 
 template <class T, class Coord, int kPlanes>
