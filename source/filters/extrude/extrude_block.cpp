@@ -179,8 +179,11 @@ void RenderExtrudeBlock(ExtrudeEngine& engine) {
 
   const Colour c = MeanColour(engine, in, x);
   const std::int32_t level = Level(engine, c);
-  const Tarvo::os::Fixed factor = ExtrudeFactor(engine.depth, level);
-  auto project = [&](std::int32_t v, std::int32_t centre) { return ExtrudeProject(v, centre, factor); };
+  const Tarvo::os::Fixed factor = Tarvo::os::FixMul(engine.depth * level, kExtrudePerspective) + Tarvo::os::kFixedOne;
+  auto project = [&](std::int32_t v, std::int32_t centre) {
+    return centre + static_cast<std::int32_t>(
+                        wide::FixMul(static_cast<std::int64_t>(v - centre) * Tarvo::os::kFixedOne, factor) >> 16);
+  };
 
   std::int32_t fl = 0, ft = 0, fr = 0, fb = 0, ax = 0, ay = 0;
   engine.boxTop = y, engine.boxLeft = x, engine.boxBottom = y + s, engine.boxRight = x + s;

@@ -77,7 +77,8 @@ void RenderPrime105Flare(const FlareRenderTarget& target, LensFlareEngine& engin
     f.Ray(f.Fx, f.Fy, f.Fx + dx, f.Fy + dy, k + B / kCounterShare, k, k);
   }
 
-  const auto o = static_cast<float>(counter / 2);
+  const std::int32_t halfCounter = counter / 2;
+  const auto o = static_cast<float>(halfCounter);
   f.Ray(f.Fx, f.Fy, f.Fx, f.Fy + o, B / 9, 0.125f * B, std::fmin(1.0f, std::fabs(B / 15)));
   f.Ray(f.Fx, f.Fy, f.Fx, f.Fy - o, B / 9, 0.125f * B, std::fmin(1.0f, std::fabs(B / 15)));
   f.Ray(f.Fx, f.Fy - 2 * o, f.Fx, f.Fy - o, 0.125f * B, 0.125f * B, 0);
@@ -93,9 +94,9 @@ void RenderPrime105Flare(const FlareRenderTarget& target, LensFlareEngine& engin
   const auto haloBlue = static_cast<std::int32_t>(60 * B + 10);
   for (const float share : {0.1f, 0.07f, 0.05f}) f.GlowAdd(haloRed, haloGreen, haloBlue, share * width * s);
   f.GlowAdd(280, 280, 280, f.Wf(0.0075f));
-  f.GlowAdd(static_cast<std::int32_t>(25 + 25 * B), f.Of(1), f.Of(1), static_cast<float>(w / 40));
-  f.RingAdd(f.Of(25), f.Of(3), f.Of(1), w / 100, static_cast<float>(w / 10));
-  f.Composite(f.Fx, f.Fy, static_cast<float>(w / 6));
+  f.GlowAdd(static_cast<std::int32_t>(25 + 25 * B), f.Of(1), f.Of(1), f.WidthPart(1, 40));
+  f.RingAdd(f.Of(25), f.Of(3), f.Of(1), w / 100, f.WidthPart(1, 10));
+  f.Composite(f.Fx, f.Fy, f.WidthPart(1, 6));
   f.Progress(6, kShapeSteps);
 
   // 7, the grainy halo at the flare centre.

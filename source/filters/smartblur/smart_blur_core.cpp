@@ -7,62 +7,19 @@
 #include <vector>
 
 #include "filters/common/engine_result.h"
+#include "filters/smartblur/smart_blur_sweep.h"
 #include "host/classic/filter_rect.h"
 
 namespace Project {
 
 namespace {
 
-// Values are samples in 1/32 of a step; the table's pushes are in 1/65536 of a value step.
-constexpr std::int32_t kValueShift = 5;
-constexpr std::int32_t kValueScale = 1 << kValueShift;
-constexpr std::int32_t kValueLimit = 8191;
-constexpr std::int32_t kTableReach = 8192;
-constexpr std::int32_t kTableEntries = 2 * kTableReach + 2;  // -8192 .. 8193
-constexpr std::int32_t kPushShift = 16;
-constexpr std::int32_t kPushHalf = 1 << (kPushShift - 1);
-constexpr double kPushScale = 65536.0;
+constexpr std::int32_t kTableReach = 8192;  // the influence table's entries end before it
 constexpr std::int64_t kBudgetReserve = 65536;
 constexpr std::int32_t kMaxStripRows = 256;
 constexpr std::int32_t kMinStripRows = 2;
 constexpr std::int32_t kMinSweptRows = 3;
-constexpr float kScaleStep = 4.0f;
 constexpr std::uint8_t kEdge = 255;
-
-// The influence table, indexed by a difference of values.
-class Influence {
- public:
-  Influence() : entries_(kTableEntries, 0) {}
-
-  void Build(float radius, const SmartBlurConstants& constants, float scale) {
-    std::fill(entries_.begin(), entries_.end(), 0);
-    const SmartBlurReach reach = SmartBlurReachAt(radius, constants, scale);
-    const float a = 0.5f / scale;
-    const double b = std::sqrt((2.0 / a + 1.0 / (static_cast<double>(radius) * radius)) *
-                               static_cast<double>(constants.fidelityScale));
-    const auto height = static_cast<float>(b);
-    float sum = 0;
-    for (std::int32_t j = 0; j < reach.linear; ++j, sum += constants.slope) Set(j, static_cast<std::int32_t>(sum));
-    for (std::int32_t j = reach.linear; j < reach.end; ++j) {
-      const float push = (height - static_cast<float>(j) / kValueScale) * a * 0.5f * static_cast<float>(kValueScale) *
-                         constants.relaxation * static_cast<float>(kPushScale);
-      Set(j, static_cast<std::int32_t>(push));
-    }
-  }
-
-  std::int32_t operator()(std::int32_t difference) const {
-    if (difference < -kTableReach || difference > kTableReach + 1) return 0;
-    return entries_[static_cast<std::size_t>(difference + kTableReach)];
-  }
-
- private:
-  void Set(std::int32_t j, std::int32_t value) {
-    entries_[static_cast<std::size_t>(j + kTableReach)] = value;
-    entries_[static_cast<std::size_t>(kTableReach - j)] = -value;
-  }
-
-  std::vector<std::int32_t> entries_;
-};
 
 struct Working {
   std::int32_t capacity;  // buffered rows
@@ -70,7 +27,7 @@ struct Working {
   std::vector<std::int16_t> values;
   std::vector<std::uint8_t> active;
   std::vector<std::uint8_t> source;  // the plane's samples, later the edge mask
-  Influence influence;
+  SmartBlurDiffusion diffusion;
 
   std::int16_t* Values(std::int32_t row) { return values.data() + static_cast<std::size_t>(row) * columns; }
   std::uint8_t* Active(std::int32_t row) { return active.data() + static_cast<std::size_t>(row) * columns; }
@@ -106,45 +63,6 @@ Buffers BuffersOf(const abi::FilterRecord& record, std::int32_t planes, std::int
                  record.outRowBytes,
                  record.outColumnBytes > 0 ? record.outColumnBytes : planes,
                  outputFirst};
-}
-
-// The sweeps of one scale over buffered rows 1 .. count - 2; the outer rows see themselves as their neighbours.
-void Sweep(Working& work, std::int32_t count, const SmartBlurConstants& constants, std::int32_t quality) {
-  const std::int32_t width = work.columns;
-  for (std::int32_t r = 0; r < count; ++r) std::fill_n(work.Active(r), width, std::uint8_t{1});
-  for (std::int32_t pass = 0; pass < quality; ++pass) {
-    bool any = false;
-    for (std::int32_t r = 1; r < count - 1; ++r) {
-      std::int16_t* row = work.Values(r);
-      const std::int16_t* up = work.Values(r == 1 ? 1 : r - 1);
-      const std::int16_t* down = work.Values(r == count - 2 ? count - 2 : r + 1);
-      const std::uint8_t* source = work.Source(r);
-      std::uint8_t* active = work.Active(r);
-      for (std::int32_t x = 1; x < width - 1; ++x) {
-        if (!active[x]) continue;
-        any = true;
-        const std::int32_t value = row[x];
-        const std::int32_t push = work.influence(value - up[x]) + work.influence(value - down[x]) +
-                                  work.influence(value - row[x - 1]) + work.influence(value - row[x + 1]) +
-                                  (value - kValueScale * source[x]) * constants.fidelity;
-        std::int32_t next = value - ((push + kPushHalf) >> kPushShift);
-        next = std::min(next, kValueLimit);
-        if (next <= -kValueLimit) next = -kValueLimit;
-        row[x] = static_cast<std::int16_t>(next);
-        if (push > constants.activityLimit || push < -constants.activityLimit) {
-          work.Active(r - 1)[x] = 1;
-          work.Active(r + 1)[x] = 1;
-          active[x - 1] = 1;
-          active[x + 1] = 1;
-        } else {
-          active[x] = 0;
-        }
-      }
-      row[0] = row[1];
-      row[width - 1] = row[width - 2];
-    }
-    if (!any) break;
-  }
 }
 
 // The edges of the strip's output rows, over all planes; the last row and column get none.
@@ -190,11 +108,12 @@ SmartBlurConstants SmartBlurConstantsOf(float radius, float threshold, std::int3
   const auto first =
       static_cast<float>(2.0 / (std::sqrt(std::sqrt(2.0 * a) + 2.0) / (a / 1.4142135623730951 + 1.0) + 1.0));
   c.relaxation = static_cast<float>(static_cast<double>(first) / (4.0 * a * a + 1.0));
-  c.slope = radius * radius * c.relaxation * static_cast<float>(kPushScale);
-  c.fidelity = static_cast<std::int32_t>(c.relaxation * static_cast<float>(kPushScale));
+  c.slope = radius * radius * c.relaxation * static_cast<float>(kSmartBlurPushScale);
+  c.fidelity = static_cast<std::int32_t>(c.relaxation * static_cast<float>(kSmartBlurPushScale));
   c.activityLimit = (static_cast<std::int32_t>(2097152.0f * threshold) + 50) / 100;
-  c.edgeLimit = static_cast<std::int32_t>(
-      static_cast<double>(static_cast<float>(planes) * threshold * threshold / (2.0f * radius)) + 0.5);
+  // The edge limit is the integer part of the value plus a half, as the text has it.
+  const double edge = static_cast<double>(static_cast<float>(planes) * threshold * threshold / (2.0f * radius));
+  c.edgeLimit = static_cast<std::int32_t>(edge + 0.5);  // NOLINT(bugprone-incorrect-roundings)
   return c;
 }
 
@@ -202,9 +121,9 @@ SmartBlurReach SmartBlurReachAt(float radius, const SmartBlurConstants& constant
   const float a = 0.5f / scale;
   const auto b = static_cast<float>(std::sqrt((2.0 / a + 1.0 / (static_cast<double>(radius) * radius)) *
                                               static_cast<double>(constants.fidelityScale)));
-  const float linear = constants.fidelityScale / (radius * radius * b) * static_cast<float>(kValueScale);
+  const float linear = constants.fidelityScale / (radius * radius * b) * static_cast<float>(kSmartBlurValueScale);
   return SmartBlurReach{std::min(kTableReach, static_cast<std::int32_t>(linear)),
-                        std::min(kTableReach, static_cast<std::int32_t>(b * static_cast<float>(kValueScale)))};
+                        std::min(kTableReach, static_cast<std::int32_t>(b * static_cast<float>(kSmartBlurValueScale)))};
 }
 
 std::int16_t SmartBlurCore(const SmartBlurRun& run) {
@@ -237,6 +156,7 @@ std::int16_t SmartBlurCore(const SmartBlurRun& run) {
     work.values.assign(cells, 0);
     work.active.assign(cells, 0);
     work.source.assign(cells, 0);
+    SmartBlurReserve(work.diffusion, capacity, width);
   } catch (const std::bad_alloc&) {
     return kResultOutOfMemory;
   }
@@ -270,18 +190,14 @@ std::int16_t SmartBlurCore(const SmartBlurRun& run) {
         std::int16_t* values = work.Values(r);
         for (std::int32_t x = 0; x < width; ++x) {
           source[x] = row[x * buffers.inputStep + p];
-          values[x] = static_cast<std::int16_t>(source[x] * kValueScale);
+          values[x] = static_cast<std::int16_t>(source[x] * kSmartBlurValueScale);
         }
       }
       // Too few rows to sweep: the samples come back as they are.
       if (count >= kMinSweptRows) {
-        for (float scale = 1.0f; scale >= constants.smallestScale; scale /= kScaleStep) {
-          work.influence.Build(radius, constants, scale);
-          Sweep(work, count, constants, run.params.quality);
-          if (record.abortProc && record.abortProc()) {
-            result = kResultCancelled;
-            break;
-          }
+        const SmartBlurRows rows{count, width, work.values.data(), work.active.data(), work.source.data()};
+        if (!SmartBlurDiffuse(rows, radius, constants, run.params.quality, record.abortProc, work.diffusion)) {
+          result = kResultCancelled;
         }
         std::memcpy(work.Values(0), work.Values(1), sizeof(std::int16_t) * static_cast<std::size_t>(width));
         std::memcpy(work.Values(count - 1), work.Values(count - 2),
@@ -292,8 +208,9 @@ std::int16_t SmartBlurCore(const SmartBlurRun& run) {
         const std::int16_t* values = work.Values(r - inFirst);
         std::uint8_t* row = buffers.Out(r);
         for (std::int32_t x = 0; x < width; ++x) {
-          const std::int32_t v = values[x] + kValueScale / 2;
-          row[x * buffers.outputStep + p] = v < 0 ? 0 : static_cast<std::uint8_t>(std::min(v >> kValueShift, 255));
+          const std::int32_t v = values[x] + kSmartBlurValueScale / 2;
+          row[x * buffers.outputStep + p] =
+              v < 0 ? 0 : static_cast<std::uint8_t>(std::min(v >> kSmartBlurValueShift, 255));
         }
       }
     }
