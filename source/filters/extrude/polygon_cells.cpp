@@ -251,9 +251,8 @@ void Compose(PolygonCells& box, const Area& area, std::uint32_t colour) {
   box.complementedRows.clear();
 }
 
-}  // namespace
-
-std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& box, std::uint32_t colour) {
+// Room for the crossings and notes of the largest polygon the box holds; false when it cannot be had.
+bool ReserveScratch(PolygonCells& box) {
   try {
     const std::size_t capacity = 3 * static_cast<std::size_t>(std::max(box.width, box.height)) + 8;
     if (box.crossings.capacity() < capacity) box.crossings.reserve(capacity);
@@ -267,22 +266,31 @@ std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& bo
     if (box.ownCoverage.capacity() < 2 * capacity) box.ownCoverage.reserve(2 * capacity);
     if (box.crossedInRuns.capacity() < 2 * capacity) box.crossedInRuns.reserve(2 * capacity);
   } catch (const std::bad_alloc&) {
-    return kResultOutOfMemory;
+    return false;
   }
-  std::int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
+  return true;
+}
+
+// Moves the vertices into box coordinates and answers the rows and columns they span; all zero for none.
+Area MoveIntoBox(std::vector<CellPoint>& vertices, const PolygonCells& box) {
+  Area bounds{0, 0, 0, 0};
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     vertices[i].h -= box.left;
     vertices[i].v -= box.top;
-    if (i == 0) {
-      minX = maxX = vertices[i].h;
-      minY = maxY = vertices[i].v;
-    }
-    minX = std::min<std::int32_t>(minX, vertices[i].h);
-    maxX = std::max<std::int32_t>(maxX, vertices[i].h);
-    minY = std::min<std::int32_t>(minY, vertices[i].v);
-    maxY = std::max<std::int32_t>(maxY, vertices[i].v);
+    if (i == 0) bounds = Area{vertices[i].v, vertices[i].h, vertices[i].v, vertices[i].h};
+    bounds.left = std::min<std::int32_t>(bounds.left, vertices[i].h);
+    bounds.right = std::max<std::int32_t>(bounds.right, vertices[i].h);
+    bounds.top = std::min<std::int32_t>(bounds.top, vertices[i].v);
+    bounds.bottom = std::max<std::int32_t>(bounds.bottom, vertices[i].v);
   }
+  return bounds;
+}
 
+}  // namespace
+
+std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& box, std::uint32_t colour) {
+  if (!ReserveScratch(box)) return kResultOutOfMemory;
+  const Area bounds = MoveIntoBox(vertices, box);
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const CellPoint& p = vertices[i];
     const CellPoint& q = vertices[(i + 1) % vertices.size()];
@@ -293,10 +301,10 @@ std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& bo
     const bool down = p.v < q.v;
     const CellPoint& upper = down ? p : q;
     const CellPoint& lower = down ? q : p;
-    DrawEdge(box, upper.h, upper.v, lower.h, lower.v, maxX);
+    DrawEdge(box, upper.h, upper.v, lower.h, lower.v, bounds.right);
   }
-
-  const Area area{std::max(minY, 0), std::max(minX, 0), std::min(maxY, box.height), std::min(maxX, box.width)};
+  const Area area{std::max(bounds.top, 0), std::max(bounds.left, 0), std::min(bounds.bottom, box.height),
+                  std::min(bounds.right, box.width)};
   Compose(box, area, colour);
   if (area.top < area.bottom && area.left < area.right) {
     const bool first = box.drawn.top >= box.drawn.bottom;
