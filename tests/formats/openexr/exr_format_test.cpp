@@ -1,16 +1,21 @@
 #include "formats/openexr/exr_format.h"
 
+#include <ImfThreading.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "float_host.h"
+#include "formats/common/host_file_stream.h"
 #include "formats/common/netpbm.h"
 #include "formats/common/temp_file.h"
 
@@ -179,6 +184,53 @@ TEST(OpenExrFormat, EveryLineComesBackInItsRowAlsoFromAShiftedWindow) {
       EXPECT_EQ(back.planes[p], picture.planes[p]) << "plane " << p << (bytes == &file ? "" : ", shifted");
     }
   }
+}
+
+std::size_t ThreadsOfTheProcess() {
+  const std::filesystem::directory_iterator tasks("/proc/self/task");
+  return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+// Uncompressed, every line is a block of its own. As each row is exchanged, the file has come about one line further
+// (give or take the host stream's two buffers) in both directions, and no thread has been started.
+TEST(OpenExrFormat, OneLineAtATimeOnTheCallingThread) {
+  constexpr std::int64_t kSide = 600;
+  constexpr std::int64_t kLineBytes = 8 + kSide * 4 * 2;  // line number and size, then four halves a pixel
+  constexpr auto kSlack = static_cast<std::int64_t>(2 * HostFileStream::kBufferSize);
+  const FloatDocument original = Pattern(kSide, kSide, 4);
+  const std::size_t threads = ThreadsOfTheProcess();
+  int late = 0, early = 0, threaded = 0;
+  auto checkThreads = [&] {
+    if (ThreadsOfTheProcess() != threads || Imf::globalThreadCount() != 0) ++threaded;
+  };
+
+  TempFile output;
+  FloatHost writer(&ExrMain);
+  writer.onAdvance = [&](std::int32_t row) {
+    struct stat written {};
+    ASSERT_EQ(::fstat(output.descriptor(), &written), 0);
+    if (written.st_size < row * kLineBytes - kSlack) ++late;
+    checkThreads();
+  };
+  FloatDocument document = original;
+  const std::vector<ScriptKey> keys = {Key("Cmpr", 3)};  // none
+  ASSERT_EQ(writer.Write(output.descriptor(), document, &keys), 0);
+
+  const Bytes file = output.Contents();
+  const auto headerAndTable = static_cast<std::int64_t>(file.size()) - kSide * kLineBytes;
+  ASSERT_GT(headerAndTable, 0);
+  TempFile input(file);
+  FloatHost reader(&ExrMain);
+  reader.onAdvance = [&](std::int32_t row) {
+    if (::lseek(input.descriptor(), 0, SEEK_CUR) > headerAndTable + (row + 1) * kLineBytes + kSlack) ++early;
+    checkThreads();
+  };
+  FloatDocument back;
+  ASSERT_EQ(reader.Read(input.descriptor(), back), 0);
+  EXPECT_EQ(back.planes, original.planes);
+  EXPECT_EQ(late, 0) << "rows written behind the rows handed over";
+  EXPECT_EQ(early, 0) << "lines read ahead of the rows handed over";
+  EXPECT_EQ(threaded, 0) << "rows exchanged while the library had threads";
 }
 
 TEST(OpenExrFormat, ReadsTilesAndOtherCompressionsOfTheTool) {
