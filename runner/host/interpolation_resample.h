@@ -223,6 +223,10 @@ class Resampler {
         return job_.twoDimensional ? Walk<&Resampler::Bilinear2D, 2>(firstRow, endRow)
                                    : Walk<&Resampler::Bilinear1D, 1>(firstRow, endRow);
       case InterpolationMethod::Bicubic:
+        if constexpr (kPlanes == 1 && std::is_same_v<T, uint8_t>) {
+          if (VectorUnitInUse() && job_.twoDimensional)
+            return OneBytePlaneRows<Coord>::Bicubic2D(job_, firstRow, endRow);
+        }
         if constexpr (kPlanes == 3 || kPlanes == 4) {
           if (VectorUnitInUse()) {
             return job_.twoDimensional ? VectorRows<T, Coord, kPlanes>::Bicubic2D(job_, firstRow, endRow)
