@@ -28,6 +28,7 @@ struct Engine {
 };
 
 const Engine kEngines[] = {
+    // NOLINT(cert-err58-cpp)
     {"Twirl", TwirlMain, TwirlRenderPreview, {Integer("Angl", 222)}},
     {"Pinch", PinchMain, PinchRenderPreview, {Integer("Amnt", -70)}},
     {"Ripple", RippleMain, RippleRenderPreview, {Integer("Amnt", 300), Enum("RplS", "Lrg ")}},

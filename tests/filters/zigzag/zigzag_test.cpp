@@ -55,7 +55,8 @@ TEST(Zigzag, CoordinateMapFollowsTheRippleProfile) {
   // Gentle ripples: the table hypot's error in the distance is multiplied by the profile's slope.
   constexpr int kAmount = 20;
   constexpr int kRidges = 1;
-  const double centre = kSide / 2;
+  constexpr int kMiddle = kSide / 2;
+  const double centre = kMiddle;
   for (const char* style : {"PndR", "OtFr"}) {
     FilterHost host(PositionImage(kSide, kSide));
     host.interpolationMethod = 1;
