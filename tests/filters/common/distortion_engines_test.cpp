@@ -27,8 +27,8 @@ struct Engine {
   Script script;
 };
 
+// NOLINTNEXTLINE(cert-err58-cpp)
 const Engine kEngines[] = {
-    // NOLINT(cert-err58-cpp)
     {"Twirl", TwirlMain, TwirlRenderPreview, {Integer("Angl", 222)}},
     {"Pinch", PinchMain, PinchRenderPreview, {Integer("Amnt", -70)}},
     {"Ripple", RippleMain, RippleRenderPreview, {Integer("Amnt", 300), Enum("RplS", "Lrg ")}},
