@@ -110,7 +110,10 @@ std::shared_ptr<standin::Descriptor> ParseKeys(const standin::PluginSpec& plugin
         allowed += k.name;
       }
       if (allowed.empty()) throw UsageError(std::string(plugin.title) + " takes no keys, not '" + name + "'");
-      throw UsageError(std::string(plugin.title) + " has no key '" + name + "'; it takes " + allowed);
+      std::string message = plugin.title;
+      message += " has no key '" + name + "'; it takes ";
+      message += allowed;
+      throw UsageError(message);
     }
     try {
       // A file is named by its whole path, whatever folder the plug-in opens it from.

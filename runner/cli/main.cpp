@@ -36,9 +36,7 @@ std::optional<standin::Rect> ParseRect(const std::string& text) {
   return r;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunCommandLine(int argc, char** argv) {
   CLI::App app{"The stand-in editor: runs the module's plug-ins on files."};
   app.require_subcommand(1);
   runner::DocumentOptions options;
@@ -136,6 +134,17 @@ int main(int argc, char** argv) {
     return runner::kExitFailure;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
+    return runner::kExitFailure;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return RunCommandLine(argc, argv);
+  } catch (...) {
+    std::fprintf(stderr, "The runner failed before it could start.\n");
     return runner::kExitFailure;
   }
 }

@@ -4,8 +4,6 @@
 // commits included), the mask from the selection. A buffer whose request has not changed is kept as it is.
 
 #include <cstdint>
-#include <memory>
-#include <utility>
 #include <vector>
 
 #include "host/document.h"
@@ -13,29 +11,6 @@
 #include "host/record_bytes.h"
 
 namespace standin {
-
-// Delivered samples: the fill writes every byte, so the memory is taken without clearing it first.
-template <class T>
-struct UnclearedAllocator {
-  using value_type = T;
-  UnclearedAllocator() = default;
-  template <class U>
-  UnclearedAllocator(const UnclearedAllocator<U>&) {}
-  T* allocate(size_t count) { return static_cast<T*>(TakeSampleMemory(count * sizeof(T), Clearing::Uncleared)); }
-  void deallocate(T* memory, size_t count) { ReturnSampleMemory(memory, count * sizeof(T)); }
-  template <class U>
-  void construct(U* at) noexcept {
-    ::new (static_cast<void*>(at)) U;
-  }
-  template <class U, class... Args>
-  void construct(U* at, Args&&... args) {
-    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
-  }
-  template <class U>
-  bool operator==(const UnclearedAllocator<U>&) const {
-    return true;
-  }
-};
 
 class AdvanceState {
  public:
@@ -66,8 +41,8 @@ class AdvanceState {
     Rect rect;        // as delivered (clipped for edge mode -2)
     int64_t rowBytes = 0;
     int planes = 0;
-    int32_t step = 1;  // every step-th pixel
-    std::vector<uint8_t, UnclearedAllocator<uint8_t>> buffer;
+    int32_t step = 1;                                                            // every step-th pixel
+    std::vector<uint8_t, SampleAllocator<uint8_t, Clearing::Uncleared>> buffer;  // the fill writes every byte
   };
 
   Request ReadRequest(Stream stream) const;

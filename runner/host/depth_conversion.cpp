@@ -77,16 +77,13 @@ void ConvertPlane(const Samples& in, Samples& out, int32_t width, int32_t height
   }
 }
 
+// Calls f with a sample of the depth: a byte, a 16-bit value or a float.
 template <class F>
 void WithSampleType(int depth, F f) {
-  switch (depth) {
-    case 16:
-      return f(uint16_t{});
-    case 32:
-      return f(float{});
-    default:
-      return f(uint8_t{});
-  }
+  strided::WithWord(depth / 8, [&](auto word) {
+    using Word = decltype(word);
+    f(std::conditional_t<sizeof(Word) == sizeof(float), float, Word>{});
+  });
 }
 
 }  // namespace

@@ -254,7 +254,7 @@ extern "C" abi::HostResult ReadString(abi::ReadDescriptor token, uint8_t* out) {
     const std::string text = Utf8FromUtf16(s->text);
     const size_t length = std::min<size_t>(text.size(), kMaxString);
     out[0] = uint8_t(length);
-    std::memcpy(out + 1, text.data(), length);
+    std::copy_n(text.data(), length, out + 1);  // counted, not terminated
     return true;
   });
 }
@@ -445,5 +445,27 @@ abi::WriteDescriptorProcs gWriteProcs = {1,
 abi::ReadDescriptorProcs* ReadDescriptorTable() { return &gReadProcs; }
 abi::WriteDescriptorProcs* WriteDescriptorTable() { return &gWriteProcs; }
 int64_t OpenDescriptorTokens() { return int64_t(gReaders.size() + gWriters.size()); }
+
+abi::DescriptorParameters NewRunParameters(HandleStore& handles, int16_t playMode,
+                                           const std::shared_ptr<Descriptor>& keys, bool withDescriptor) {
+  abi::DescriptorParameters params{};
+  params.playMode = playMode;
+  params.writeProcs = WriteDescriptorTable();
+  params.readProcs = ReadDescriptorTable();
+  if (withDescriptor)
+    params.descriptor = handles.NewDescriptor(keys ? CloneDescriptor(*keys) : std::make_shared<Descriptor>());
+  return params;
+}
+
+std::shared_ptr<Descriptor> TakeDescriptor(HandleStore& handles, abi::DescriptorParameters& params, bool keep) {
+  std::shared_ptr<Descriptor> out;
+  if (params.descriptor && handles.Owns(params.descriptor)) {
+    HandleBlock* block = handles.Find(params.descriptor);
+    if (keep && block->descriptor) out = CloneDescriptor(*block->descriptor);
+    handles.Dispose(params.descriptor);
+  }
+  params.descriptor = nullptr;
+  return out;
+}
 
 }  // namespace standin

@@ -62,8 +62,8 @@ Rgb ToRgb(int mode, const double* p, int planes) {
     }
     case int(abi::ImageMode::HSB):
     case int(abi::ImageMode::HSL): {
-      std::array<uint8_t, 4> colour = {0, uint8_t(at(0) * 255 + 0.5), uint8_t(at(1) * 255 + 0.5),
-                                       uint8_t(at(2) * 255 + 0.5)};
+      auto byte = [](double unit) { return uint8_t(std::clamp(std::floor(unit * 255 + 0.5), 0.0, 255.0)); };
+      std::array<uint8_t, 4> colour = {0, byte(at(0)), byte(at(1)), byte(at(2))};
       const auto model = mode == int(abi::ImageMode::HSB) ? ColourModel::HSB : ColourModel::HSL;
       ConvertColours(int32_t(model), int32_t(ColourModel::RGB), colour.data(), 1);
       return {colour[1] / 255.0, colour[2] / 255.0, colour[3] / 255.0};

@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,31 +39,9 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-// Sample memory that is zero when made and is touched only where samples are written, so that a document that a
-// file merely claims costs nothing until its rows arrive.
-template <class T>
-struct ZeroedAllocator {
-  using value_type = T;
-  ZeroedAllocator() = default;
-  template <class U>
-  ZeroedAllocator(const ZeroedAllocator<U>&) {}
-  T* allocate(size_t count) { return static_cast<T*>(TakeSampleMemory(count * sizeof(T), Clearing::Zeroed)); }
-  void deallocate(T* memory, size_t count) { ReturnSampleMemory(memory, count * sizeof(T)); }
-  template <class U>
-  void construct(U* at) noexcept {
-    ::new (static_cast<void*>(at)) U;  // already zero
-  }
-  template <class U, class... Args>
-  void construct(U* at, Args&&... args) {
-    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
-  }
-  template <class U>
-  bool operator==(const ZeroedAllocator<U>&) const {
-    return true;
-  }
-};
-
-using Samples = std::vector<uint8_t, ZeroedAllocator<uint8_t>>;
+// Sample memory is zero when made and is touched only where samples are written, so that a document that a file
+// merely claims costs nothing until its rows arrive.
+using Samples = std::vector<uint8_t, SampleAllocator<uint8_t, Clearing::Zeroed>>;
 
 inline bool operator==(const Samples& a, const std::vector<uint8_t>& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());

@@ -155,13 +155,8 @@ RunResult Host::RunFilter(const std::string& name, Document& doc, const RunOptio
   Document working = doc;
   RecordBytes record(fr::kSize);
   RecordBytes big(fr::big_document::kSize);
-  abi::DescriptorParameters params{};
-  params.playMode = int16_t(options.playMode);
-  params.writeProcs = WriteDescriptorTable();
-  params.readProcs = ReadDescriptorTable();
-  if (!options.noDescriptor)
-    params.descriptor = handles_.NewDescriptor(options.descriptor ? CloneDescriptor(*options.descriptor)
-                                                                  : std::make_shared<Descriptor>());
+  abi::DescriptorParameters params =
+      NewRunParameters(handles_, int16_t(options.playMode), options.descriptor, !options.noDescriptor);
   ChannelPortSet ports(working);
   AdvanceState advance(record, original, working, rect);
   FillRecord(record, big, params, *this, name, doc, rect, ports.Info(), module_.ParameterHandle(name));
@@ -178,25 +173,10 @@ RunResult Host::RunFilter(const std::string& name, Document& doc, const RunOptio
 
   RunResult run;
   auto call = [&](abi::FilterSelector selector) {
-    int16_t result = 0;
-    entry(int16_t(selector), record.Data(), module_.Slot(name), &result);
+    const int16_t result = CallEntry(entry, int16_t(selector), record.Data(), module_.Slot(name), run);
     module_.ParameterHandle(name) = record.Get<char**>(fr::kParameters);
-    if (result != 0 && run.result == 0) {
-      run.result = result;
-      run.selector = int(selector);
-    }
     return result;
   };
-  auto finishUp = [&] {
-    // The descriptor left in the field is the editor's to keep or dispose of.
-    if (params.descriptor && handles_.Owns(params.descriptor)) {
-      HandleBlock* block = handles_.Find(params.descriptor);
-      if (run.Ok() && block->descriptor) run.recorded = CloneDescriptor(*block->descriptor);
-      handles_.Dispose(params.descriptor);
-      params.descriptor = nullptr;
-    }
-  };
-
   bool alive = true;
   if (options.sendParameters && call(abi::FilterSelector::Parameters)) alive = false;
   if (alive) {
@@ -216,7 +196,8 @@ RunResult Host::RunFilter(const std::string& name, Document& doc, const RunOptio
     if (run.Ok()) advance.Commit();
     call(abi::FilterSelector::Finish);
   }
-  finishUp();
+  // The descriptor left in the field is the editor's to keep or dispose of.
+  run.recorded = TakeDescriptor(handles_, params, run.Ok());
   if (!run.Ok()) return run;
   if (record.Get<uint8_t>(fr::kAutoMask) && original.selection) ApplyMask(original, working, rect);
   doc = std::move(working);

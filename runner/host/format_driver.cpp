@@ -106,17 +106,6 @@ void FillImage(abi::FormatRecord& record, const Document& doc) {
   record.transparencyPlane = doc.transparency ? doc.ColourPlanes() : -1;
 }
 
-std::shared_ptr<Descriptor> TakeDescriptor(HandleStore& handles, abi::DescriptorParameters& params, bool keep) {
-  std::shared_ptr<Descriptor> out;
-  if (params.descriptor && handles.Owns(params.descriptor)) {
-    HandleBlock* block = handles.Find(params.descriptor);
-    if (keep && block->descriptor) out = CloneDescriptor(*block->descriptor);
-    handles.Dispose(params.descriptor);
-  }
-  params.descriptor = nullptr;
-  return out;
-}
-
 }  // namespace
 
 OpenResult Host::OpenFile(const std::string& format, const std::filesystem::path& path, const FormatOptions& options) {
@@ -126,12 +115,7 @@ OpenResult Host::OpenFile(const std::string& format, const std::filesystem::path
   if (file.Get() < 0) throw std::runtime_error("cannot open " + path.string() + ": " + std::strerror(errno));
 
   abi::FormatRecord record{};
-  abi::DescriptorParameters params{};
-  params.playMode = int16_t(options.playMode);
-  params.writeProcs = WriteDescriptorTable();
-  params.readProcs = ReadDescriptorTable();
-  params.descriptor = handles_.NewDescriptor(options.descriptor ? CloneDescriptor(*options.descriptor)
-                                                                : std::make_shared<Descriptor>());
+  abi::DescriptorParameters params = NewRunParameters(handles_, int16_t(options.playMode), options.descriptor);
   FillCommon(record, params, file.Get());
   record.pluginRef = PluginReference(format);
   resources_.clear();
@@ -147,13 +131,7 @@ OpenResult Host::OpenFile(const std::string& format, const std::filesystem::path
   OpenResult open;
   RunResult& run = open.run;
   auto call = [&](abi::FormatSelector selector) {
-    int16_t result = 0;
-    entry(int16_t(selector), &record, module_.Slot(format), &result);
-    if (result != 0 && run.result == 0) {
-      run.result = result;
-      run.selector = int(selector);
-    }
-    return result;
+    return CallEntry(entry, int16_t(selector), &record, module_.Slot(format), run);
   };
 
   std::vector<char> resources;
@@ -200,12 +178,7 @@ RunResult Host::SaveFile(const std::string& format, Document& doc, const std::fi
   if (file.Get() < 0) throw std::runtime_error("cannot create " + path.string() + ": " + std::strerror(errno));
 
   abi::FormatRecord record{};
-  abi::DescriptorParameters params{};
-  params.playMode = int16_t(options.playMode);
-  params.writeProcs = WriteDescriptorTable();
-  params.readProcs = ReadDescriptorTable();
-  params.descriptor = handles_.NewDescriptor(options.descriptor ? CloneDescriptor(*options.descriptor)
-                                                                : std::make_shared<Descriptor>());
+  abi::DescriptorParameters params = NewRunParameters(handles_, int16_t(options.playMode), options.descriptor);
   FillCommon(record, params, file.Get());
   record.pluginRef = PluginReference(format);
   if (auto it = doc.formatState.find(format); it != doc.formatState.end())
@@ -224,13 +197,7 @@ RunResult Host::SaveFile(const std::string& format, Document& doc, const std::fi
 
   RunResult run;
   auto call = [&](abi::FormatSelector selector) {
-    int16_t result = 0;
-    entry(int16_t(selector), &record, module_.Slot(format), &result);
-    if (result != 0 && run.result == 0) {
-      run.result = result;
-      run.selector = int(selector);
-    }
-    return result;
+    return CallEntry(entry, int16_t(selector), &record, module_.Slot(format), run);
   };
   auto sequence = [&](abi::FormatSelector prepare, abi::FormatSelector start, abi::FormatSelector finish,
                       bool transferData) {
@@ -269,12 +236,7 @@ RunResult Host::ExportPaths(const std::string& name, const Document& doc, const 
   EntryProc entry = module_.Entry(name);
   if (!entry) throw ModuleError("the module has no export " + name);
   abi::ExportRecord record{};
-  abi::DescriptorParameters params{};
-  params.playMode = int16_t(options.playMode);
-  params.writeProcs = WriteDescriptorTable();
-  params.readProcs = ReadDescriptorTable();
-  params.descriptor = handles_.NewDescriptor(options.descriptor ? CloneDescriptor(*options.descriptor)
-                                                                : std::make_shared<Descriptor>());
+  abi::DescriptorParameters params = NewRunParameters(handles_, int16_t(options.playMode), options.descriptor);
   record.abortProc = AbortCallback();
   record.progressProc = ProgressCallback();
   record.maxData = kMaxSpace;
@@ -302,13 +264,7 @@ RunResult Host::ExportPaths(const std::string& name, const Document& doc, const 
 
   RunResult run;
   auto call = [&](abi::ExportSelector selector) {
-    int16_t result = 0;
-    entry(int16_t(selector), &record, module_.Slot(name), &result);
-    if (result != 0 && run.result == 0) {
-      run.result = result;
-      run.selector = int(selector);
-    }
-    return result;
+    return CallEntry(entry, int16_t(selector), &record, module_.Slot(name), run);
   };
   if (!call(abi::ExportSelector::Prepare) && !call(abi::ExportSelector::Start)) {
     const abi::Rect16& r = record.theRect;

@@ -1,7 +1,7 @@
 #include "host/host.h"
-#include "abi/results.h"
 
 #include "abi/about_record.h"
+#include "abi/results.h"
 #include "host/call_context.h"
 #include "host/channel_ports.h"
 #include "host/descriptor_procs.h"
@@ -38,6 +38,16 @@ void Host::ResetCounts() {
   const auto suites = counters_.suites;
   counters_ = {};
   counters_.suites = suites;
+}
+
+int16_t CallEntry(EntryProc entry, int16_t selector, void* block, intptr_t* slot, RunResult& run) {
+  int16_t result = 0;
+  entry(selector, block, slot, &result);
+  if (result != 0 && run.result == 0) {
+    run.result = result;
+    run.selector = selector;
+  }
+  return result;
 }
 
 std::string DescribeResult(int16_t result) {

@@ -69,6 +69,9 @@ struct RunResult {
   bool Ok() const { return result == 0; }
 };
 
+// Calls a plug-in's entry with one selector; the first failure of a run, and the selector that gave it, are kept.
+int16_t CallEntry(EntryProc entry, int16_t selector, void* block, intptr_t* slot, RunResult& run);
+
 struct FormatOptions {
   std::shared_ptr<Descriptor> descriptor;
   PlayMode playMode = PlayMode::Silent;

@@ -10,7 +10,7 @@
 namespace standin {
 namespace interpolation {
 
-CubicWeights::CubicWeights() {
+CubicWeights::CubicWeights() noexcept {
   for (int i = 0; i < kFractionSteps; ++i) {
     const double t = i / double(kFractionSteps), t2 = t * t, t3 = t2 * t;
     weights[i] = {(-t3 + 2 * t2 - t) / 2, (3 * t3 - 5 * t2 + 2) / 2, (-3 * t3 + 4 * t2 + t) / 2, (t3 - t2) / 2};
@@ -27,6 +27,7 @@ using interpolation::Resampler;
 using interpolation::RowPool;
 
 constexpr int64_t kMinRowsPerThread = 16;
+constexpr int kSharesPerThread = 4;  // smaller shares even out threads that the system holds up
 constexpr int64_t kMinPointsForThreads = 1 << 15;
 constexpr int kMaxDefaultThreads = 8;
 
@@ -43,9 +44,11 @@ void RunSplit(const InterpolationJob& job) {
   const Resampler<T, Coord, kPlanes> resampler(job);
   const int64_t rows = job.destination.bottom - job.destination.top;
   const int64_t columns = job.destination.right - job.destination.left;
-  int shares = int(std::min<int64_t>(ThreadCount(), std::max<int64_t>(rows / kMinRowsPerThread, 1)));
-  if (rows * columns < kMinPointsForThreads) shares = 1;
-  RowPool::Shared().Run(rows, shares, [&resampler](int64_t first, int64_t end) { resampler.Rows(first, end); });
+  int threads = int(std::min<int64_t>(ThreadCount(), std::max<int64_t>(rows / kMinRowsPerThread, 1)));
+  if (rows * columns < kMinPointsForThreads) threads = 1;
+  const int shares = int(std::min<int64_t>(int64_t(threads) * kSharesPerThread, rows));
+  RowPool::Shared().Run(rows, shares, threads,
+                        [&resampler](int64_t first, int64_t end) { resampler.Rows(first, end); });
 }
 
 template <class T, class Coord>

@@ -18,14 +18,14 @@ RowPool::~RowPool() {
   for (auto& thread : threads_) thread.join();
 }
 
-void RowPool::Run(int64_t rows, int shares, const Share& work) {
+void RowPool::Run(int64_t rows, int shares, int threads, const Share& work) {
   std::unique_lock caller(callers_, std::try_to_lock);
-  if (!caller.owns_lock() || shares <= 1) {
+  if (!caller.owns_lock() || shares <= 1 || threads <= 1) {
     work(0, rows);
     return;
   }
   std::unique_lock lock(mutex_);
-  Grow(shares - 1);
+  Grow(threads - 1);
   request_ = {&work, rows, shares, 0, shares};
   wake_.notify_all();
   WorkShares(lock);

@@ -1,7 +1,8 @@
 #pragma once
-// The threads of the editor's interpolation, started once and kept: a large request is cut into shares of rows and
-// the shares are worked by the pool and the calling thread together. A request that arrives while another is being
-// worked runs on its own calling thread.
+// The threads of the editor's interpolation, started once and kept: a large request is cut into shares of rows that
+// the pool's threads and the calling thread take one after another until none is left, so that a thread held up
+// elsewhere leaves its work to the others. A request that arrives while another is being worked runs on its own
+// calling thread.
 
 #include <condition_variable>
 #include <cstdint>
@@ -23,9 +24,9 @@ class RowPool {
   RowPool& operator=(const RowPool&) = delete;
   ~RowPool();
 
-  // Works rows [0, rows) in `shares` consecutive ranges of rows / shares rows (the last takes the rest) and returns
-  // when all are done.
-  void Run(int64_t rows, int shares, const Share& work);
+  // Works rows [0, rows) in `shares` consecutive ranges of rows / shares rows (the last takes the rest) on up to
+  // `threads` threads, the caller's among them, and returns when all are done.
+  void Run(int64_t rows, int shares, int threads, const Share& work);
 
  private:
   struct Request {

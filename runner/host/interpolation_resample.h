@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "host/interpolation.h"
 #include "host/interpolation_vector.h"
@@ -24,12 +25,9 @@ inline constexpr int kAnyPlanes = 0;
 // Catmull-Rom weights of the four taps around a position, one set for each fraction.
 struct CubicWeights {
   std::array<std::array<double, kCubicTaps>, kFractionSteps> weights;
-  CubicWeights();
+  CubicWeights() noexcept;
 };
 extern const CubicWeights kCubic;
-
-template <class T>
-struct Sample;
 
 // floor(v + 0.5) clamped to 0..kMax. Integer taps give finite sums; at or below zero the clamp decides, so
 // truncation stands in for the floor and the result matches the plain formula for every such sum.
@@ -41,32 +39,26 @@ T RoundedInteger(double value) {
   return T(half);
 }
 
-template <>
-struct Sample<uint8_t> {
-  static double Load(const uint8_t* at) { return *at; }
-  static void Store(uint8_t* at, double value) { *at = RoundedInteger<uint8_t, 255>(value); }
-};
-template <>
-struct Sample<uint16_t> {
+// The largest value of an integer sample: the editor's 16-bit samples run from 0 to 32768.
+template <class T>
+inline constexpr int kMaxSample = std::is_same_v<T, uint8_t> ? 255 : 32768;
+
+// A sample of type T read as the double that the sums take, and a sum stored back: integers rounded and clamped,
+// floats as they are.
+template <class T>
+struct Sample {
   static double Load(const uint8_t* at) {
-    uint16_t sample = 0;
+    T sample;
     std::memcpy(&sample, at, sizeof sample);
     return sample;
   }
   static void Store(uint8_t* at, double value) {
-    const uint16_t sample = RoundedInteger<uint16_t, 32768>(value);
-    std::memcpy(at, &sample, sizeof sample);
-  }
-};
-template <>
-struct Sample<float> {
-  static double Load(const uint8_t* at) {
-    float sample = 0;
-    std::memcpy(&sample, at, sizeof sample);
-    return sample;
-  }
-  static void Store(uint8_t* at, double value) {
-    const auto sample = float(value);
+    T sample;
+    if constexpr (std::is_floating_point_v<T>) {
+      sample = T(value);
+    } else {
+      sample = RoundedInteger<T, kMaxSample<T>>(value);
+    }
     std::memcpy(at, &sample, sizeof sample);
   }
 };
@@ -231,6 +223,10 @@ class Resampler {
         return job_.twoDimensional ? Walk<&Resampler::Bilinear2D, 2>(firstRow, endRow)
                                    : Walk<&Resampler::Bilinear1D, 1>(firstRow, endRow);
       case InterpolationMethod::Bicubic:
+        if constexpr (kPlanes == 1 && std::is_same_v<T, uint8_t>) {
+          if (VectorUnitInUse() && job_.twoDimensional)
+            return OneBytePlaneRows<Coord>::Bicubic2D(job_, firstRow, endRow);
+        }
         if constexpr (kPlanes == 3 || kPlanes == 4) {
           if (VectorUnitInUse()) {
             return job_.twoDimensional ? VectorRows<T, Coord, kPlanes>::Bicubic2D(job_, firstRow, endRow)

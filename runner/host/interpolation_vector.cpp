@@ -11,7 +11,7 @@
 namespace standin::interpolation {
 namespace {
 
-bool ProcessorHasVectorUnit() { return __builtin_cpu_supports("avx2"); }
+bool ProcessorHasVectorUnit() noexcept { return __builtin_cpu_supports("avx2"); }
 
 std::atomic<bool> gUseVectorUnit{ProcessorHasVectorUnit()};
 
@@ -54,7 +54,7 @@ struct VectorSample<uint8_t> {
   }
   template <int kCount>
   static void Store(uint8_t* at, __m256d sum) {
-    const __m128i whole = RoundedWhole(sum, 255);
+    const __m128i whole = RoundedWhole(sum, kMaxSample<uint8_t>);
     const __m128i words = _mm_packus_epi32(whole, whole);
     const auto bits = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
     std::memcpy(at, &bits, kCount);
@@ -75,7 +75,7 @@ struct VectorSample<uint16_t> {
   }
   template <int kCount>
   static void Store(uint8_t* at, __m256d sum) {
-    const __m128i whole = VectorSample<uint8_t>::RoundedWhole(sum, 32768);
+    const __m128i whole = VectorSample<uint8_t>::RoundedWhole(sum, kMaxSample<uint16_t>);
     const auto bits = uint64_t(_mm_cvtsi128_si64(_mm_packus_epi32(whole, whole)));
     std::memcpy(at, &bits, kCount * sizeof(uint16_t));
   }
@@ -114,7 +114,7 @@ template <class T, int kPlanes>
 struct Line {
   // Whether a footprint's lines can be read in one load each.
   static bool Packed(const CubicFootprint& at, const Axis& horizontal) {
-    return std::is_same_v<T, uint8_t> && at.columnsInside && horizontal.stride == kPlanes &&
+    return std::is_same_v<T, uint8_t> && kPlanes >= 3 && at.columnsInside && horizontal.stride == kPlanes &&
            at.columns[0] + kVectorBytes <= horizontal.Span(kPlanes);
   }
 
@@ -149,19 +149,57 @@ void BicubicPoint(const uint8_t* source, const CubicFootprint& at, const Axis& h
   VectorSample<T>::template Store<kPlanes>(out, sum);
 }
 
-}  // namespace
+// The sixteen taps of a one-byte plane, tap j of line i at byte 4 j + i.
+__m128i TapsByColumn(const uint8_t* source, const CubicFootprint& at, const Axis& horizontal) {
+  if (at.columnsInside && horizontal.stride == 1) {  // each line's four taps are neighbouring bytes
+    int32_t lines[kCubicTaps];
+    for (int i = 0; i < kCubicTaps; ++i) std::memcpy(&lines[i], source + at.rows[i] + at.columns[0], sizeof lines[i]);
+    const __m128i byLine = _mm_setr_epi32(lines[0], lines[1], lines[2], lines[3]);
+    return _mm_shuffle_epi8(byLine, _mm_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15));
+  }
+  alignas(16) uint8_t taps[kCubicTaps * kCubicTaps];
+  for (int j = 0; j < kCubicTaps; ++j)
+    for (int i = 0; i < kCubicTaps; ++i) taps[j * kCubicTaps + i] = source[at.rows[i] + at.columns[j]];
+  return _mm_load_si128(reinterpret_cast<const __m128i*>(taps));
+}
 
-template <class T, class Coord, int kPlanes>
-void VectorRows<T, Coord, kPlanes>::Bicubic2D(const InterpolationJob& job, int64_t firstRow, int64_t endRow) {
+void BicubicOneBytePoint(const uint8_t* source, const CubicFootprint& at, const Axis& horizontal, uint8_t* out) {
+  __m128i taps = TapsByColumn(source, at, horizontal);
+  __m256d lines = _mm256_setzero_pd();
+  for (int j = 0; j < kCubicTaps; ++j, taps = _mm_srli_si128(taps, 4)) {
+    const __m256d column = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(taps));
+    lines = _mm256_add_pd(lines, _mm256_mul_pd(_mm256_broadcast_sd(at.wx + j), column));
+  }
+  alignas(32) double weighted[kCubicTaps];
+  _mm256_store_pd(weighted, _mm256_mul_pd(_mm256_loadu_pd(at.wy), lines));
+  double sum = 0;
+  for (double line : weighted) sum += line;
+  Sample<uint8_t>::Store(out, sum);
+}
+
+// Visits each point of the rows with its footprint and output sample (a lambda, so that the point is inlined).
+template <class Coord, class Point>
+void WalkBicubic2D(const InterpolationJob& job, int64_t firstRow, int64_t endRow, Point point) {
   const Axis vertical = VerticalAxis(job), horizontal = HorizontalAxis(job);
   const int64_t columns = int64_t(job.destination.right) - job.destination.left;
   const int64_t step = job.destination.columnBytes;
   for (int64_t r = firstRow; r < endRow; ++r) {
     const auto row = RowOf<Coord, 2>(job, columns, r);
     for (int64_t c = 0; c < columns; ++c)
-      BicubicPoint<T, kPlanes>(row.source, CubicPoint2D(vertical, horizontal, row.points + 2 * c), horizontal,
-                               row.out + c * step);
+      point(row.source, CubicPoint2D(vertical, horizontal, row.points + 2 * c), horizontal, row.out + c * step);
   }
+}
+
+}  // namespace
+
+template <class T, class Coord, int kPlanes>
+void VectorRows<T, Coord, kPlanes>::Bicubic2D(const InterpolationJob& job, int64_t firstRow, int64_t endRow) {
+  WalkBicubic2D<Coord>(job, firstRow, endRow, [](const auto&... point) { BicubicPoint<T, kPlanes>(point...); });
+}
+
+template <class Coord>
+void OneBytePlaneRows<Coord>::Bicubic2D(const InterpolationJob& job, int64_t firstRow, int64_t endRow) {
+  WalkBicubic2D<Coord>(job, firstRow, endRow, [](const auto&... point) { BicubicOneBytePoint(point...); });
 }
 
 template <class T, class Coord, int kPlanes>
@@ -179,6 +217,8 @@ void VectorRows<T, Coord, kPlanes>::Bicubic1D(const InterpolationJob& job, int64
   }
 }
 
+template struct OneBytePlaneRows<int32_t>;
+template struct OneBytePlaneRows<int64_t>;
 template struct VectorRows<uint8_t, int32_t, 3>;
 template struct VectorRows<uint8_t, int32_t, 4>;
 template struct VectorRows<uint8_t, int64_t, 3>;

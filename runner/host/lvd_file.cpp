@@ -102,7 +102,8 @@ void DecodeRunLength(std::span<const uint8_t> packed, std::vector<uint8_t>& row)
   size_t out = 0, in = 0;
   while (out < row.size()) {
     if (in >= packed.size()) throw LvdError("a run-length row ends early");
-    const int header = static_cast<int8_t>(packed[in++]);
+    const int header = packed[in] < 128 ? int(packed[in]) : int(packed[in]) - 256;  // a signed byte
+    ++in;
     if (header == -128) throw LvdError("a run-length row holds the code -128");
     if (header >= 0) {
       const size_t count = size_t(header) + 1;

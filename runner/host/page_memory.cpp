@@ -20,13 +20,14 @@ void* MapAligned(size_t bytes) {
   const size_t span = kept + kLargePage;
   void* raw = ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (raw == MAP_FAILED) throw std::bad_alloc();
-  const auto start = reinterpret_cast<uintptr_t>(raw);
-  const uintptr_t aligned = RoundUp(start, kLargePage);
-  if (aligned > start) ::munmap(raw, aligned - start);
-  const uintptr_t end = aligned + kept;
-  if (start + span > end) ::munmap(reinterpret_cast<void*>(end), start + span - end);
-  ::madvise(reinterpret_cast<void*>(aligned), kept, MADV_HUGEPAGE);  // a hint: refusal costs only speed
-  return reinterpret_cast<void*>(aligned);
+  auto* start = static_cast<char*>(raw);
+  const auto address = reinterpret_cast<uintptr_t>(raw);
+  const size_t head = RoundUp(address, kLargePage) - address, tail = span - head - kept;
+  char* block = start + head;
+  if (head > 0) ::munmap(start, head);
+  if (tail > 0) ::munmap(block + kept, tail);
+  ::madvise(block, kept, MADV_HUGEPAGE);  // a hint: refusal costs only speed
+  return block;
 }
 
 }  // namespace

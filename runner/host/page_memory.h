@@ -4,6 +4,8 @@
 // blocks come from the heap, cleared or not as asked.
 
 #include <cstddef>
+#include <new>
+#include <utility>
 
 namespace standin {
 
@@ -12,5 +14,33 @@ enum class Clearing { Zeroed, Uncleared };
 // Throws std::bad_alloc when the memory cannot be had. A block is returned with the size it was taken with.
 void* TakeSampleMemory(size_t bytes, Clearing clearing);
 void ReturnSampleMemory(void* memory, size_t bytes);
+
+// An allocator for vectors of samples. Elements are left as the memory comes (zero, or uncleared for buffers that
+// are written whole before they are read), so a vector of samples costs nothing until its samples are written.
+template <class T, Clearing kClearing>
+struct SampleAllocator {
+  using value_type = T;
+  template <class U>
+  struct rebind {
+    using other = SampleAllocator<U, kClearing>;
+  };
+  SampleAllocator() = default;
+  template <class U>
+  SampleAllocator(const SampleAllocator<U, kClearing>&) {}
+  T* allocate(size_t count) { return static_cast<T*>(TakeSampleMemory(count * sizeof(T), kClearing)); }
+  void deallocate(T* memory, size_t count) { ReturnSampleMemory(memory, count * sizeof(T)); }
+  template <class U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;  // left as the memory came
+  }
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+  template <class U>
+  bool operator==(const SampleAllocator<U, kClearing>&) const {
+    return true;
+  }
+};
 
 }  // namespace standin

@@ -1,6 +1,7 @@
 #include "host/plugin_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <sstream>
@@ -32,12 +33,17 @@ KeySpec Pt(const char* code, const char* name, const char* def) {
 }
 
 // Modes as the record numbers them: 8-bit ones, then their 16- and 32-bit forms.
-const std::vector<int> kAnyModes = {1, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17};
-const std::vector<int> kAllDepths = {8, 16, 32};
-const std::vector<int> kBytes = {8};
+constexpr std::array kAnyModes = {1, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17};
+constexpr std::array kAllDepths = {8, 16, 32};
+constexpr std::array kBytes = {8};
 
-ModeSet Any(std::vector<int> depths = kAllDepths, int maxPlanes = 0) {
-  return {kAnyModes, std::move(depths), maxPlanes};
+template <size_t kCount>
+std::vector<int> ListOf(const std::array<int, kCount>& items) {
+  return {items.begin(), items.end()};
+}
+
+ModeSet Any(std::vector<int> depths = ListOf(kAllDepths), int maxPlanes = 0) {
+  return {ListOf(kAnyModes), std::move(depths), maxPlanes};
 }
 
 std::vector<PluginSpec> MakeTable() {
@@ -173,7 +179,7 @@ std::vector<PluginSpec> MakeTable() {
         Bool("ExtM", "mask", "false"), Enum("ExtT", "type", {{"Blks", "blocks"}, {"Pyrm", "pyramids"}}, "blocks"),
         Enum("ExtR", "relief", {{"Rndm", "random"}, {"LvlB", "level"}}, "random"), Seed("FlRs", "the tick count")},
        {},
-       Any(kBytes, 4),
+       Any(ListOf(kBytes), 4),
        true,
        {}});
   t.push_back({"Fibers",
@@ -204,7 +210,7 @@ std::vector<PluginSpec> MakeTable() {
        {Int("Brgh", "brightness", 10, 300, "100"), Pt("FlrC", "centre", "0.4,0.4"),
         Enum("Lns ", "lens", {{"Zm  ", "zoom"}, {"PnVs", "movie"}, {"Nkn ", "35mm"}, {"Nkn1", "105mm"}}, "zoom")},
        {},
-       {{3, 11, 16}, kAllDepths, 0},
+       {{3, 11, 16}, ListOf(kAllDepths), 0},
        true,
        {}});
   t.push_back({"Mezzotint",
@@ -290,7 +296,7 @@ std::vector<PluginSpec> MakeTable() {
                 Enum("SmBQ", "quality", {{"SBQL", "low"}, {"SBQM", "medium"}, {"SBQH", "high"}}, "low"),
                 Enum("SmBM", "mode", {{"SBMN", "normal"}, {"SBME", "edge"}, {"SBMO", "overlay"}}, "normal")},
                {},
-               Any(kBytes),
+               Any(ListOf(kBytes)),
                true,
                {}});
   t.push_back({"Spherize",
@@ -313,7 +319,7 @@ std::vector<PluginSpec> MakeTable() {
                      "background"),
                 Seed("FlRs", "the time")},
                {},
-               Any(kBytes),
+               Any(ListOf(kBytes)),
                true,
                {}});
   t.push_back({"Twirl", PluginKind::Filter, 26, "Twirl", {Int("Angl", "angle", -999, 999, "50")}, {}, Any(), true, {}});
@@ -339,7 +345,7 @@ std::vector<PluginSpec> MakeTable() {
                {Enum("WndM", "method", {{"Wnd ", "wind"}, {"Blst", "blast"}, {"Stgr", "stagger"}}, "wind"),
                 Enum("Drct", "direction", {{"Left", "left"}, {"Rght", "right"}}, "left")},
                {},
-               Any(kBytes),
+               Any(ListOf(kBytes)),
                true,
                {}});
   t.push_back(

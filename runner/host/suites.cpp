@@ -412,7 +412,7 @@ abi::SuiteResult PluginName(abi::PluginRef plugin, abi::HostString* name) {
   *name = MakeString(Utf16FromUtf8(title));
   return kSuiteOk;
 }
-abi::UIHooksSuite MakeUIHooks() {
+abi::UIHooksSuite MakeUIHooks() noexcept {
   abi::UIHooksSuite hooks{};
   hooks.getPluginName = PluginName;
   return hooks;

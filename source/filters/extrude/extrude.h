@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "abi/filter_record.h"
-#include "filters/common/wide_fixed.h"
 #include "filters/extrude/polygon_cells.h"
 #include "os/fixed_point.h"
 
@@ -47,18 +46,6 @@ inline constexpr std::int32_t kExtrudeMaxPlanes = 4;
 
 // How far a block stands out: its front lies depth x level x 1.625 / 65536 further from the centre than its back.
 inline constexpr Tarvo::os::Fixed kExtrudePerspective = 0x1a000;  // 1.625
-inline constexpr std::int32_t kExtrudeMaxLevel = 255;
-
-// The perspective factor of a block of `level` (0..255), in 16.16.
-inline Tarvo::os::Fixed ExtrudeFactor(std::int32_t depth, std::int32_t level) {
-  return Tarvo::os::FixMul(depth * level, kExtrudePerspective) + Tarvo::os::kFixedOne;
-}
-
-// A row or column `v` moved away from `centre` by the factor.
-inline std::int32_t ExtrudeProject(std::int32_t v, std::int32_t centre, Tarvo::os::Fixed factor) {
-  return centre + static_cast<std::int32_t>(
-                      wide::FixMul(static_cast<std::int64_t>(v - centre) * Tarvo::os::kFixedOne, factor) >> 16);
-}
 
 struct ExtrudeEngine {
   abi::FilterRecord* record = nullptr;

@@ -167,22 +167,22 @@ void LayCells(ExtrudeEngine& engine, const Buffer& out) {
   }
 }
 
-}  // namespace
+// Where a block's front face lies, or a pyramid's apex, in filter coordinates.
+struct Front {
+  std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+  std::int32_t apexX = 0, apexY = 0;
+};
 
-void RenderExtrudeBlock(ExtrudeEngine& engine) {
-  abi::FilterRecord& record = *engine.record;
-  if (!record.inData || !record.outData) return;
-  const Buffer in = InputOf(record);
-  const Buffer out = OutputOf(record);
+// Places the front of the block at the engine's band row and block column for its level, and the drawing box
+// around its back and front.
+Front PlaceFront(ExtrudeEngine& engine, std::int32_t level) {
   const std::int32_t hw = engine.width >> 1, hh = engine.height >> 1, s = engine.size;
   const std::int32_t x = engine.blockColumn, y = engine.bandRow;
-
-  const Colour c = MeanColour(engine, in, x);
-  const std::int32_t level = Level(engine, c);
-  const Tarvo::os::Fixed factor = ExtrudeFactor(engine.depth, level);
-  auto project = [&](std::int32_t v, std::int32_t centre) { return ExtrudeProject(v, centre, factor); };
-
-  std::int32_t fl = 0, ft = 0, fr = 0, fb = 0, ax = 0, ay = 0;
+  const Tarvo::os::Fixed factor = Tarvo::os::FixMul(engine.depth * level, kExtrudePerspective) + Tarvo::os::kFixedOne;
+  auto project = [&](std::int32_t v, std::int32_t centre) {
+    return centre + static_cast<std::int32_t>(
+                        wide::FixMul(static_cast<std::int64_t>(v - centre) * Tarvo::os::kFixedOne, factor) >> 16);
+  };
   engine.boxTop = y, engine.boxLeft = x, engine.boxBottom = y + s, engine.boxRight = x + s;
   auto widen = [&](std::int32_t column, std::int32_t row) {
     engine.boxLeft = std::min(engine.boxLeft, column);
@@ -190,44 +190,71 @@ void RenderExtrudeBlock(ExtrudeEngine& engine) {
     engine.boxTop = std::min(engine.boxTop, row);
     engine.boxBottom = std::max(engine.boxBottom, row);
   };
+  Front front;
   if (!engine.pyramids) {
-    fl = project(x, hw);
-    ft = project(y, hh);
-    fr = engine.solidFronts ? project(x + s, hw) : fl + s;
-    fb = engine.solidFronts ? project(y + s, hh) : ft + s;
-    widen(fl, ft);
-    widen(fr, fb);
+    front.left = project(x, hw);
+    front.top = project(y, hh);
+    front.right = engine.solidFronts ? project(x + s, hw) : front.left + s;
+    front.bottom = engine.solidFronts ? project(y + s, hh) : front.top + s;
+    widen(front.left, front.top);
+    widen(front.right, front.bottom);
   } else {
-    ax = project(x + (s >> 1), hw);
-    ay = project(y + (s >> 1), hh);
-    widen(ax, ay);
+    front.apexX = project(x + (s >> 1), hw);
+    front.apexY = project(y + (s >> 1), hh);
+    widen(front.apexX, front.apexY);
   }
   engine.boxRight += 1;
   engine.boxBottom += 1;
   engine.boxWidth = engine.boxRight - engine.boxLeft;
   engine.boxHeight = engine.boxBottom - engine.boxTop;
+  return front;
+}
 
-  if (engine.maskIncomplete &&
-      (engine.boxLeft < 0 || engine.boxRight > engine.width || engine.boxTop < 0 || engine.boxBottom > engine.height)) {
-    CopyBlock(engine, in, out, y, x, y, x, s, s);
+bool BoxLeavesImage(const ExtrudeEngine& engine) {
+  return engine.boxLeft < 0 || engine.boxRight > engine.width || engine.boxTop < 0 || engine.boxBottom > engine.height;
+}
+
+// The front face of a block: its own pixels moved out, or its mean colour.
+void DrawFrontFace(const ExtrudeEngine& engine, const Buffer& in, const Buffer& out, const Front& front,
+                   const Colour& c) {
+  const std::int32_t s = engine.size;
+  if (!engine.solidFronts) {
+    CopyBlock(engine, in, out, engine.bandRow, engine.blockColumn, front.top, front.left, s, s);
     return;
   }
-
-  if (!engine.pyramids) {
-    if (!engine.solidFronts) {
-      CopyBlock(engine, in, out, y, x, ft, fl, s, s);
-    } else {
-      for (std::int32_t row = std::max(ft, 0); row < std::min(fb, engine.height); ++row) {
-        for (std::int32_t column = std::max(fl, 0); column < std::min(fr, engine.width); ++column) {
-          if (!out.Holds(row, column)) continue;
-          std::uint8_t* pixel = out.At(row, column);
-          for (std::int32_t p = 0; p < engine.planes; ++p)
-            pixel[p] = static_cast<std::uint8_t>(c[static_cast<std::size_t>(p)]);
-        }
-      }
+  for (std::int32_t row = std::max(front.top, 0); row < std::min(front.bottom, engine.height); ++row) {
+    for (std::int32_t column = std::max(front.left, 0); column < std::min(front.right, engine.width); ++column) {
+      if (!out.Holds(row, column)) continue;
+      std::uint8_t* pixel = out.At(row, column);
+      for (std::int32_t p = 0; p < engine.planes; ++p)
+        pixel[p] = static_cast<std::uint8_t>(c[static_cast<std::size_t>(p)]);
     }
   }
+}
 
+// The four side faces in the order they are drawn, each with whether it can be seen and its shade of the colour.
+std::vector<Face> SideFaces(const ExtrudeEngine& engine, const Front& f, const Colour& c, std::int32_t level) {
+  const std::int32_t s = engine.size, x = engine.blockColumn, y = engine.bandRow;
+  if (engine.pyramids) {
+    const std::int32_t ax = f.apexX, ay = f.apexY;
+    return {
+        {ax > x, {At(x, y), At(x, y + s), At(ax, ay)}, Packed(c, 1020 - level, 1020, false)},
+        {ax < x + s, {At(x + s, y), At(ax, ay), At(x + s, y + s)}, Packed(c, 640 - level, 1020, false)},
+        {ay > y, {At(ax, ay), At(x + s, y), At(x, y)}, Packed(c, 765 + level, 765, true)},
+        {ay < y + s, {At(ax, ay), At(x, y + s), At(x + s, y + s)}, Packed(c, 510 - level, 510, false)},
+    };
+  }
+  const std::int32_t fl = f.left, ft = f.top, fr = f.right, fb = f.bottom;
+  return {
+      {fl > x, {At(fl, ft), At(x, y), At(x, y + s), At(fl, fb)}, Packed(c, 15, 16, false)},
+      {fr < x + s, {At(fr, ft), At(fr, fb), At(x + s, y + s), At(x + s, y)}, Packed(c, 7, 8, false)},
+      {ft > y, {At(fl, ft), At(fr, ft), At(x + s, y), At(x, y)}, Packed(c, 9, 8, true)},
+      {fb < y + s, {At(fl, fb), At(x, y + s), At(x + s, y + s), At(fr, fb)}, Packed(c, 13, 16, false)},
+  };
+}
+
+// Readies the cells of the drawing box; their alpha is already clear.
+PolygonCells& PrepareBox(ExtrudeEngine& engine) {
   engine.cells.Grow(static_cast<std::size_t>(engine.boxWidth) * static_cast<std::size_t>(engine.boxHeight));
   PolygonCells& box = engine.faces;
   engine.cells.Attach(box);
@@ -236,28 +263,30 @@ void RenderExtrudeBlock(ExtrudeEngine& engine) {
   box.width = engine.boxWidth;
   box.height = engine.boxHeight;
   box.drawn = {};
+  return box;
+}
 
-  std::vector<Face> faces;
-  if (engine.pyramids) {
-    faces = {
-        {ax > x, {At(x, y), At(x, y + s), At(ax, ay)}, Packed(c, 1020 - level, 1020, false)},
-        {ax < x + s, {At(x + s, y), At(ax, ay), At(x + s, y + s)}, Packed(c, 640 - level, 1020, false)},
-        {ay > y, {At(ax, ay), At(x + s, y), At(x, y)}, Packed(c, 765 + level, 765, true)},
-        {ay < y + s, {At(ax, ay), At(x, y + s), At(x + s, y + s)}, Packed(c, 510 - level, 510, false)},
-    };
-  } else {
-    faces = {
-        {fl > x, {At(fl, ft), At(x, y), At(x, y + s), At(fl, fb)}, Packed(c, 15, 16, false)},
-        {fr < x + s, {At(fr, ft), At(fr, fb), At(x + s, y + s), At(x + s, y)}, Packed(c, 7, 8, false)},
-        {ft > y, {At(fl, ft), At(fr, ft), At(x + s, y), At(x, y)}, Packed(c, 9, 8, true)},
-        {fb < y + s, {At(fl, fb), At(x, y + s), At(x + s, y + s), At(fr, fb)}, Packed(c, 13, 16, false)},
-    };
+}  // namespace
+
+void RenderExtrudeBlock(ExtrudeEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  if (!record.inData || !record.outData) return;
+  const Buffer in = InputOf(record);
+  const Buffer out = OutputOf(record);
+  const Colour c = MeanColour(engine, in, engine.blockColumn);
+  const std::int32_t level = Level(engine, c);
+  const Front front = PlaceFront(engine, level);
+  if (engine.maskIncomplete && BoxLeavesImage(engine)) {
+    const std::int32_t x = engine.blockColumn, y = engine.bandRow;
+    CopyBlock(engine, in, out, y, x, y, x, engine.size, engine.size);
+    return;
   }
-  for (Face& face : faces) {
+  if (!engine.pyramids) DrawFrontFace(engine, in, out, front, c);
+  PolygonCells& box = PrepareBox(engine);
+  for (Face& face : SideFaces(engine, front, c, level)) {
     if (!face.visible || engine.result != kResultOk) continue;
     if (const std::int16_t status = FillPolygonCells(face.points, box, face.colour)) engine.result = status;
   }
-
   LayCells(engine, out);
 }
 

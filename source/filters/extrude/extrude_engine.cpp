@@ -199,20 +199,6 @@ void Start(ExtrudeEngine& engine) {
   record.inputPadding = record.outputPadding = record.maskPadding = kNoEdges;
 }
 
-// The first row above `row` that the blocks of a band starting there may draw into, in the upper half; the faces
-// of a block lie between its back and its front, which the deepest block pushes furthest.
-std::int32_t ReachAbove(const ExtrudeEngine& engine, std::int32_t row) {
-  const Tarvo::os::Fixed deepest = ExtrudeFactor(engine.depth, kExtrudeMaxLevel);
-  return std::min(row, ExtrudeProject(row, engine.height >> 1, deepest));
-}
-
-// The row after the last that the blocks of a band starting at `row` may draw into, in the lower half.
-std::int32_t ReachBelow(const ExtrudeEngine& engine, std::int32_t row) {
-  const Tarvo::os::Fixed deepest = ExtrudeFactor(engine.depth, kExtrudeMaxLevel);
-  const std::int32_t hh = engine.height >> 1, s = engine.size;
-  return std::max({row + s, ExtrudeProject(row + s, hh, deepest), ExtrudeProject(row, hh, deepest) + s}) + 1;
-}
-
 bool Empty(const abi::Rect16& rect) { return rect.left >= rect.right || rect.top >= rect.bottom; }
 
 void RenderBand(ExtrudeEngine& engine) {
@@ -240,11 +226,10 @@ void Continue(ExtrudeEngine& engine) {
     if (engine.downwards) {
       engine.bandRow += engine.size;
       if (engine.bandRow < hh) {
-        // The output keeps the bands drawn so far that this band's blocks can reach.
+        // The output keeps every band drawn so far and reaches on to the centre row at once: no block of the upper
+        // half draws below its own band, and an output that stays as it is costs the host no copy for each band.
         RequestRows(record, engine.bandRow, engine.bandRow + engine.size);
-        record.outRect.bottom = record.inRect.bottom;
-        record.outRect.top = static_cast<std::int16_t>(
-            record.filterRect.top + std::max(FirstOffset(hh, engine.size), ReachAbove(engine, engine.bandRow)));
+        record.outRect.bottom = static_cast<std::int16_t>(record.filterRect.top + hh);
       } else {
         engine.downwards = false;
         while (engine.bandRow + engine.size < engine.height) engine.bandRow += engine.size;
@@ -259,10 +244,9 @@ void Continue(ExtrudeEngine& engine) {
         if (record.haveMask) record.maskRect = abi::Rect16{};
         break;
       }
+      // Likewise up to the centre row: no block of the lower half draws above its own band.
       RequestRows(record, engine.bandRow, previous);
-      record.outRect.top = record.inRect.top;
-      record.outRect.bottom = static_cast<std::int16_t>(record.filterRect.top +
-                                                        std::min(engine.height, ReachBelow(engine, engine.bandRow)));
+      record.outRect.top = static_cast<std::int16_t>(record.filterRect.top + hh);
     }
     engine.result = record.advanceState ? record.advanceState() : kResultMissingService;
   }

@@ -68,7 +68,7 @@ void TakeShare(PolygonCells& box, std::int32_t row, std::int32_t column, std::in
   const std::int32_t now = complemented ? kFull - own : own;
   const std::int32_t taken = std::abs(now - part);
   own = static_cast<std::uint8_t>(complemented ? kFull - taken : taken);
-  box.ownCoverage.push_back(static_cast<std::int64_t>(row) * box.width + column);
+  box.ownCoverage.push_back({row, column});
 }
 
 // The crossings of one edge with the row and column borders, in order from its upper end.
@@ -180,40 +180,20 @@ void DrawEdge(PolygonCells& box, std::int32_t xt, std::int32_t yt, std::int32_t 
 }
 
 // Lays the polygon's coverage n of a cell over what the cell holds. Colour bytes past the planes are never read.
-void Lay(PolygonCells& box, std::int64_t index, std::int32_t n, std::uint32_t colour) {
+void LayOver(std::uint32_t& held, std::uint8_t& alpha, std::int32_t n, std::uint32_t colour) {
   if (n == 0) return;
-  std::uint8_t& alpha = box.alpha[index];
   if (n == kFull || alpha == 0) {
-    box.colours[index] = colour;
+    held = colour;
     alpha = static_cast<std::uint8_t>(n);
     return;
   }
-  const std::uint32_t held = box.colours[index];
   std::uint32_t mixed = 0;
   for (int shift = 0; shift < 32; shift += 8) {
     const std::uint32_t mine = (colour >> shift) & 0xFF, theirs = (held >> shift) & 0xFF;
     mixed |= ((mine * static_cast<std::uint32_t>(n) + theirs * static_cast<std::uint32_t>(kFull - n)) >> 8) << shift;
   }
-  box.colours[index] = mixed;
+  held = mixed;
   alpha = static_cast<std::uint8_t>(std::min(kFull, alpha + n));
-}
-
-// Lays a run of cells that the complements reach an odd number of times; most have no coverage of their own and
-// are covered whole.
-void LayRun(PolygonCells& box, std::int64_t first, std::int64_t end, std::uint32_t colour) {
-  // Held apart from the box: the byte stores below might otherwise be taken to change its pointers.
-  std::uint32_t* const colours = box.colours;
-  const std::uint8_t* const coverage = box.coverage;
-  std::uint8_t* const alpha = box.alpha;
-  for (std::int64_t index = first; index < end; ++index) {
-    const std::int32_t own = coverage[index];
-    if (own == 0) {
-      colours[index] = colour;
-      alpha[index] = kFull;
-    } else {
-      Lay(box, index, kFull - own, colour);
-    }
-  }
 }
 
 // Takes a run of laid columns into the row's drawn span.
@@ -224,42 +204,55 @@ void Drawn(PolygonCells& box, std::int32_t row, std::int32_t from, std::int32_t 
 }
 
 // Lays the polygon into the cells of `area`: the runs that an odd number of complements reach have 255 less the
-// cells' own bytes, the others their own bytes, which only the cells that edges crossed have. Leaves the coverage
-// bytes and the notes zero for the next polygon.
+// cells' own bytes, the others their own bytes, which only the cells that edges crossed have. The crossed cells of a
+// run are laid first and put back over it, so that the rest of the run is one fill. Leaves the coverage bytes and
+// the notes zero for the next polygon.
 void Compose(PolygonCells& box, const Area& area, std::uint32_t colour) {
   for (const std::int32_t row : box.complementedRows) {
     auto& starts = box.complements[static_cast<std::size_t>(row)];
     std::sort(starts.begin(), starts.end());
+  }
+  // A cell crossed twice is listed twice; the first visit takes its byte and leaves it zero.
+  box.crossedInRuns.clear();
+  for (const auto [row, column] : box.ownCoverage) {
+    const std::int64_t index = static_cast<std::int64_t>(row) * box.width + column;
+    const std::int32_t own = box.coverage[index];
+    box.coverage[index] = 0;
+    const bool inside = row >= area.top && row < area.bottom && column >= area.left && column < area.right;
+    if (!inside || own == 0) continue;
+    if (Complemented(box, row, column, area.right)) {
+      PolygonCells::CrossedCell cell{index, box.colours[index], box.alpha[index]};
+      LayOver(cell.colour, cell.alpha, kFull - own, colour);
+      box.crossedInRuns.push_back(cell);
+    } else {
+      LayOver(box.colours[index], box.alpha[index], own, colour);
+      Drawn(box, row, column, column + 1);
+    }
+  }
+  for (const std::int32_t row : box.complementedRows) {
+    const auto& starts = box.complements[static_cast<std::size_t>(row)];
     if (row < area.top || row >= area.bottom) continue;
     const std::int64_t rowStart = static_cast<std::int64_t>(row) * box.width;
     for (std::size_t i = 0; i < starts.size(); i += 2) {
       const std::int32_t from = std::max(starts[i], area.left);
       const std::int32_t to = i + 1 < starts.size() ? std::min(starts[i + 1], area.right) : area.right;
       if (from >= to) continue;
-      LayRun(box, rowStart + from, rowStart + to, colour);
+      std::fill(box.colours + rowStart + from, box.colours + rowStart + to, colour);
+      std::fill(box.alpha + rowStart + from, box.alpha + rowStart + to, static_cast<std::uint8_t>(kFull));
       Drawn(box, row, from, to);
     }
   }
-  // A cell crossed twice is listed twice; the first visit takes its byte and leaves it zero.
-  for (const std::int64_t index : box.ownCoverage) {
-    const auto row = static_cast<std::int32_t>(index / box.width);
-    const auto column = static_cast<std::int32_t>(index % box.width);
-    std::uint8_t& own = box.coverage[index];
-    const bool inside = row >= area.top && row < area.bottom && column >= area.left && column < area.right;
-    if (inside && own != 0 && !Complemented(box, row, column, area.right)) {
-      Lay(box, index, own, colour);
-      Drawn(box, row, column, column + 1);
-    }
-    own = 0;
+  for (const PolygonCells::CrossedCell& cell : box.crossedInRuns) {
+    box.colours[cell.index] = cell.colour;
+    box.alpha[cell.index] = cell.alpha;
   }
   box.ownCoverage.clear();
   for (const std::int32_t row : box.complementedRows) box.complements[static_cast<std::size_t>(row)].clear();
   box.complementedRows.clear();
 }
 
-}  // namespace
-
-std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& box, std::uint32_t colour) {
+// Room for the crossings and notes of the largest polygon the box holds; false when it cannot be had.
+bool ReserveScratch(PolygonCells& box) {
   try {
     const std::size_t capacity = 3 * static_cast<std::size_t>(std::max(box.width, box.height)) + 8;
     if (box.crossings.capacity() < capacity) box.crossings.reserve(capacity);
@@ -271,23 +264,33 @@ std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& bo
       box.drawnRows.resize(static_cast<std::size_t>(box.height));
     }
     if (box.ownCoverage.capacity() < 2 * capacity) box.ownCoverage.reserve(2 * capacity);
+    if (box.crossedInRuns.capacity() < 2 * capacity) box.crossedInRuns.reserve(2 * capacity);
   } catch (const std::bad_alloc&) {
-    return kResultOutOfMemory;
+    return false;
   }
-  std::int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
+  return true;
+}
+
+// Moves the vertices into box coordinates and answers the rows and columns they span; all zero for none.
+Area MoveIntoBox(std::vector<CellPoint>& vertices, const PolygonCells& box) {
+  Area bounds{0, 0, 0, 0};
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     vertices[i].h -= box.left;
     vertices[i].v -= box.top;
-    if (i == 0) {
-      minX = maxX = vertices[i].h;
-      minY = maxY = vertices[i].v;
-    }
-    minX = std::min<std::int32_t>(minX, vertices[i].h);
-    maxX = std::max<std::int32_t>(maxX, vertices[i].h);
-    minY = std::min<std::int32_t>(minY, vertices[i].v);
-    maxY = std::max<std::int32_t>(maxY, vertices[i].v);
+    if (i == 0) bounds = Area{vertices[i].v, vertices[i].h, vertices[i].v, vertices[i].h};
+    bounds.left = std::min<std::int32_t>(bounds.left, vertices[i].h);
+    bounds.right = std::max<std::int32_t>(bounds.right, vertices[i].h);
+    bounds.top = std::min<std::int32_t>(bounds.top, vertices[i].v);
+    bounds.bottom = std::max<std::int32_t>(bounds.bottom, vertices[i].v);
   }
+  return bounds;
+}
 
+}  // namespace
+
+std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& box, std::uint32_t colour) {
+  if (!ReserveScratch(box)) return kResultOutOfMemory;
+  const Area bounds = MoveIntoBox(vertices, box);
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const CellPoint& p = vertices[i];
     const CellPoint& q = vertices[(i + 1) % vertices.size()];
@@ -298,10 +301,10 @@ std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& bo
     const bool down = p.v < q.v;
     const CellPoint& upper = down ? p : q;
     const CellPoint& lower = down ? q : p;
-    DrawEdge(box, upper.h, upper.v, lower.h, lower.v, maxX);
+    DrawEdge(box, upper.h, upper.v, lower.h, lower.v, bounds.right);
   }
-
-  const Area area{std::max(minY, 0), std::max(minX, 0), std::min(maxY, box.height), std::min(maxX, box.width)};
+  const Area area{std::max(bounds.top, 0), std::max(bounds.left, 0), std::min(bounds.bottom, box.height),
+                  std::min(bounds.right, box.width)};
   Compose(box, area, colour);
   if (area.top < area.bottom && area.left < area.right) {
     const bool first = box.drawn.top >= box.drawn.bottom;

@@ -54,7 +54,18 @@ struct PolygonCells {
   // from, in order, and the coverage of a cell is its own byte complemented once for each of them at or left of it.
   std::vector<std::vector<std::int32_t>> complements;
   std::vector<std::int32_t> complementedRows;
-  std::vector<std::int64_t> ownCoverage;  // the cells whose coverage byte was written
+  struct CellPlace {
+    std::int32_t row;
+    std::int32_t column;
+  };
+  std::vector<CellPlace> ownCoverage;  // the cells whose coverage byte was written
+  // The crossed cells inside runs that the complements cover, as they are to be once laid.
+  struct CrossedCell {
+    std::int64_t index;
+    std::uint32_t colour;
+    std::uint8_t alpha;
+  };
+  std::vector<CrossedCell> crossedInRuns;
 };
 
 // The arrays behind a box of cells; they grow with the boxes, and new cells are zero.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "filters/common/parameter_handle.h"
@@ -17,6 +18,8 @@ constexpr std::int32_t kWords = static_cast<std::int32_t>(kFibersGeneratorWords)
 constexpr std::int64_t kTop = 255;
 constexpr std::int32_t kColourPlanes = 4;
 constexpr std::int64_t kMax16 = 32768;
+// Below it the carry's sum stays under 2^30.
+constexpr std::int64_t kNarrowStrength = 1 << 20;
 
 std::uint32_t Step(FibersEngine& engine) {
   const auto front = static_cast<std::size_t>(engine.front);
@@ -34,51 +37,80 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : 
 
 std::int64_t Wide(std::uint8_t byte) { return (static_cast<std::int64_t>(byte) * kMax16 + 127) / 255; }
 
-void WriteRow(const abi::FilterRecord& record, const std::int32_t* values, std::int32_t columns, std::uint8_t* out) {
-  const std::int32_t planes = record.outHiPlane - record.outLoPlane + 1;
-  const std::int32_t colours = std::min(planes, kColourPlanes);
-  const std::uint8_t* back = record.backColor;
-  const std::uint8_t* fore = record.foreColor;
-  for (std::int32_t c = 0; c < columns; ++c) {
-    const std::int64_t t = values[c];
-    if (record.depth == 16) {
-      auto* pixel = reinterpret_cast<std::uint16_t*>(out) + static_cast<std::int64_t>(c) * planes;
-      const std::int64_t wide = (t * kMax16 + 127) / 255;
-      for (std::int32_t p = 0; p < planes; ++p) {
-        if (p >= colours) {
-          pixel[p] = static_cast<std::uint16_t>(wide);
-          continue;
+// The colour of every value 0..255 in every plane, worked out once for a band: between background and foreground
+// in the colour planes, the value itself (at the depth's scale) in the others.
+class Palette {
+ public:
+  explicit Palette(const abi::FilterRecord& record)
+      : planes_(record.outHiPlane - record.outLoPlane + 1), depth_(record.depth) {
+    const std::int32_t colours = std::min(planes_, kColourPlanes);
+    const std::uint8_t* back = record.backColor;
+    const std::uint8_t* fore = record.foreColor;
+    for (std::int32_t p = 0; p < std::min(planes_, kPalettePlanes); ++p) {
+      for (std::int64_t t = 0; t <= kTop; ++t) {
+        const auto at = static_cast<std::size_t>(p * (kTop + 1) + t);
+        if (depth_ == 16) {
+          const std::int64_t wide = (t * kMax16 + 127) / 255;
+          if (p >= colours) {
+            wide_[at] = static_cast<std::uint16_t>(wide);
+          } else {
+            const std::int64_t b = Wide(back[p]);
+            const std::int64_t d = Wide(fore[p]) - b;
+            wide_[at] = static_cast<std::uint16_t>(b + ((d * wide + 16384 - (d < 0 ? 1 : 0)) >> 15));
+          }
+        } else if (depth_ == 32) {
+          const float e = static_cast<float>(t) / 255.0f;
+          if (p >= colours) {
+            floats_[at] = e;
+          } else {
+            const float b = static_cast<float>(back[p]) / 255.0f;
+            const float f = static_cast<float>(fore[p]) / 255.0f;
+            floats_[at] = b + (f - b) * e;
+          }
+        } else if (p >= colours) {
+          bytes_[at] = static_cast<std::uint8_t>(t);
+        } else {
+          // background + (foreground - background) t / 255, halves rounding up
+          const std::int64_t d = static_cast<std::int64_t>(fore[p]) - back[p];
+          bytes_[at] = static_cast<std::uint8_t>(back[p] + FloorDiv(2 * d * t + 255, 510));
         }
-        const std::int64_t b = Wide(back[p]);
-        const std::int64_t d = Wide(fore[p]) - b;
-        pixel[p] = static_cast<std::uint16_t>(b + ((d * wide + 16384 - (d < 0 ? 1 : 0)) >> 15));
-      }
-    } else if (record.depth == 32) {
-      auto* pixel = reinterpret_cast<float*>(out) + static_cast<std::int64_t>(c) * planes;
-      const float e = static_cast<float>(t) / 255.0f;
-      for (std::int32_t p = 0; p < planes; ++p) {
-        if (p >= colours) {
-          pixel[p] = e;
-          continue;
-        }
-        const float b = static_cast<float>(back[p]) / 255.0f;
-        const float f = static_cast<float>(fore[p]) / 255.0f;
-        pixel[p] = b + (f - b) * e;
-      }
-    } else {
-      std::uint8_t* pixel = out + static_cast<std::int64_t>(c) * planes;
-      for (std::int32_t p = 0; p < planes; ++p) {
-        if (p >= colours) {
-          pixel[p] = static_cast<std::uint8_t>(t);
-          continue;
-        }
-        // background + (foreground - background) t / 255, halves rounding up
-        const std::int64_t d = static_cast<std::int64_t>(fore[p]) - back[p];
-        pixel[p] = static_cast<std::uint8_t>(back[p] + FloorDiv(2 * d * t + 255, 510));
       }
     }
   }
-}
+
+  void WriteRow(const std::int32_t* values, std::int32_t columns, std::uint8_t* out) const {
+    if (depth_ == 16) {
+      Write(values, columns, reinterpret_cast<std::uint16_t*>(out), wide_);
+    } else if (depth_ == 32) {
+      Write(values, columns, reinterpret_cast<float*>(out), floats_);
+    } else {
+      Write(values, columns, out, bytes_);
+    }
+  }
+
+ private:
+  // Planes past these (alpha channels) all take the value itself, as the last one does.
+  static constexpr std::int32_t kPalettePlanes = kColourPlanes + 1;
+  static constexpr std::size_t kEntries = static_cast<std::size_t>(kPalettePlanes * (kTop + 1));
+
+  template <typename Sample>
+  void Write(const std::int32_t* values, std::int32_t columns, Sample* out,
+             const std::array<Sample, kEntries>& palette) const {
+    for (std::int32_t c = 0; c < columns; ++c) {
+      const auto t = static_cast<std::size_t>(values[c]);
+      Sample* pixel = out + static_cast<std::int64_t>(c) * planes_;
+      for (std::int32_t p = 0; p < planes_; ++p) {
+        pixel[p] = palette[static_cast<std::size_t>(std::min(p, kPalettePlanes - 1) * (kTop + 1)) + t];
+      }
+    }
+  }
+
+  std::int32_t planes_;
+  std::int32_t depth_;
+  std::array<std::uint8_t, kEntries> bytes_{};
+  std::array<std::uint16_t, kEntries> wide_{};
+  std::array<float, kEntries> floats_{};
+};
 
 }  // namespace
 
@@ -111,6 +143,7 @@ void FibersRender(FibersEngine& engine) {
   if (engine.row.size() < needed) return;
   std::int32_t* b = engine.row.data();
   auto* output = static_cast<std::uint8_t*>(record.outData);
+  const Palette palette(record);
 
   for (std::int32_t y = out.top; y < out.bottom; ++y, output += record.outRowBytes) {
     if (!engine.seeded) {
@@ -130,11 +163,21 @@ void FibersRender(FibersEngine& engine) {
     b[end] = static_cast<std::int32_t>(Clamp(b[end - 1 >= 0 ? end - 1 : 0] + noise()));
     std::int64_t v = std::max<std::int64_t>(b[0] + noise(), 0);
     if (out.left < out.right && out.top < out.bottom) v = std::min(v, kTop);
-    for (std::int32_t c = first; c < end; ++c) {
-      v = Clamp((2 * strength * b[c] + v + (strength + 1) + b[c + 1]) / (2 * strength + 2) + noise());
-      b[c] = static_cast<std::int32_t>(v);
+    if (strength <= kNarrowStrength) {
+      // Every term is small and not negative: the same quotient in 32 bits, which divide faster.
+      const auto divisor = static_cast<std::uint32_t>(2 * strength + 2);
+      for (std::int32_t c = first; c < end; ++c) {
+        const auto sum = static_cast<std::uint32_t>(2 * strength * b[c] + v + (strength + 1) + b[c + 1]);
+        v = Clamp(static_cast<std::int64_t>(sum / divisor) + noise());
+        b[c] = static_cast<std::int32_t>(v);
+      }
+    } else {
+      for (std::int32_t c = first; c < end; ++c) {
+        v = Clamp((2 * strength * b[c] + v + (strength + 1) + b[c + 1]) / (2 * strength + 2) + noise());
+        b[c] = static_cast<std::int32_t>(v);
+      }
     }
-    WriteRow(record, b + first, end - first, output);
+    palette.WriteRow(b + first, end - first, output);
   }
 }
 

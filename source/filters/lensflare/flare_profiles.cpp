@@ -65,6 +65,21 @@ std::int32_t DiscShape(std::int32_t i, std::int32_t n) {
   return std::max(0, kSampleMax - kDiscEdgeStep * into);
 }
 
+// A profile with a soft edge: its length, cleared first when it replaces, its edge width and the fall of the
+// shape over one quarter pixel of the edge.
+struct Edged {
+  std::int32_t n;
+  std::int32_t e;
+  float step;
+};
+
+Edged StartEdged(LensFlareEngine& engine, ProfileMode mode, std::int16_t edge, float radius) {
+  const std::int32_t n = std::min(QuarterPixels(radius), engine.profileLength);
+  if (mode == ProfileMode::Replace) ClearFrom(engine, n);
+  const std::int32_t e = std::max<std::int32_t>(kMinimumEdge, edge);
+  return Edged{n, e, static_cast<float>(kShapeScale) / static_cast<float>(e)};
+}
+
 }  // namespace
 
 void FlareDiscProfile(std::int32_t red, std::int32_t green, std::int32_t blue, ProfileMode mode,
@@ -77,10 +92,7 @@ void FlareDiscProfile(std::int32_t red, std::int32_t green, std::int32_t blue, P
 
 void FlareSoftDiscProfile(std::int32_t red, std::int32_t green, std::int32_t blue, ProfileMode mode, std::int16_t edge,
                           LensFlareEngine& engine, float radius) {
-  const std::int32_t n = std::min(QuarterPixels(radius), engine.profileLength);
-  if (mode == ProfileMode::Replace) ClearFrom(engine, n);
-  const std::int32_t e = std::max<std::int32_t>(kMinimumEdge, edge);
-  const float step = static_cast<float>(kShapeScale) / static_cast<float>(e);
+  const auto [n, e, step] = StartEdged(engine, mode, edge, radius);
   for (std::int32_t i = 0; i < n; ++i) {
     const auto fall = static_cast<std::int32_t>(static_cast<float>(std::max(0, i + e - n)) * step);
     PutShaded(engine, i, red, green, blue, std::clamp(kSampleMax - fall, 0, kSampleMax), mode);
@@ -90,10 +102,7 @@ void FlareSoftDiscProfile(std::int32_t red, std::int32_t green, std::int32_t blu
 
 void FlareRingProfile(std::int32_t red, std::int32_t green, std::int32_t blue, ProfileMode mode, std::int16_t edge,
                       LensFlareEngine& engine, float radius) {
-  const std::int32_t n = std::min(QuarterPixels(radius), engine.profileLength);
-  if (mode == ProfileMode::Replace) ClearFrom(engine, n);
-  const std::int32_t e = std::max<std::int32_t>(kMinimumEdge, edge);
-  const float step = static_cast<float>(kShapeScale) / static_cast<float>(e);
+  const auto [n, e, step] = StartEdged(engine, mode, edge, radius);
   for (std::int32_t i = 0; i < n; ++i) {
     const std::int64_t distance = std::abs(std::int64_t{i} - (std::int64_t{n} - e));
     const auto fall = static_cast<std::int32_t>(step * static_cast<float>(std::min<std::int64_t>(e, distance)));

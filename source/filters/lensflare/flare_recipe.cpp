@@ -30,8 +30,10 @@ FlareRecipe::FlareRecipe(const FlareRenderTarget& target, LensFlareEngine& engin
     Kx = 0.5f * static_cast<float>(w);
     Ky = 0.5f * static_cast<float>(h);
   } else {
-    Kx = static_cast<float>(w / 2);
-    Ky = static_cast<float>(h / 2);
+    const std::int32_t halfWidth = w / 2;
+    const std::int32_t halfHeight = h / 2;
+    Kx = static_cast<float>(halfWidth);
+    Ky = static_cast<float>(halfHeight);
   }
   Vx = Kx - Fx;
   Vy = Ky - Fy;
@@ -70,6 +72,16 @@ std::int32_t FlareRecipe::GlintLength(std::int32_t i) const {
 
 float FlareRecipe::GlintIntensity(std::int32_t i, float divisor) const {
   return std::fabs(FlareNoise(i) / divisor + kGlintFloor) * B;
+}
+
+bool FlareRecipe::WhiteGlints(std::int32_t count, std::int32_t progressTotal, float divisor, Tarvo::os::Fixed step) {
+  for (std::int32_t i = 0; i < count; ++i) {
+    Progress(i, progressTotal);
+    if (Cancelled()) return false;
+    const float k = GlintIntensity(i, divisor);
+    RayAt(FixedLength(GlintLength(i)), i * step, k, k, k);
+  }
+  return true;
 }
 
 void FlareRecipe::Glow(std::int32_t r, std::int32_t g, std::int32_t b, float radius) {

@@ -42,6 +42,9 @@ class FlareRecipe {
   // The glint ray i, with its noise length and intensity; answers the length in pixels.
   std::int32_t GlintLength(std::int32_t i) const;
   float GlintIntensity(std::int32_t i, float divisor) const;
+  // The white glints 0 .. count - 1, glint i at angle i x step, each after a progress report and a cancel test;
+  // answers false when the user cancelled.
+  bool WhiteGlints(std::int32_t count, std::int32_t progressTotal, float divisor, Tarvo::os::Fixed step);
 
   void Glow(std::int32_t r, std::int32_t g, std::int32_t b, float radius);
   void GlowAdd(std::int32_t r, std::int32_t g, std::int32_t b, float radius);
@@ -55,6 +58,11 @@ class FlareRecipe {
   void Composite(float x, float y, float radius);
   void CompositeJittered(float x, float y, float radius);
 
+  // parts / whole of the width, in whole pixels.
+  float WidthPart(std::int32_t parts, std::int32_t whole) const {
+    const std::int32_t pixels = parts * w / whole;
+    return static_cast<float>(pixels);
+  }
   // ⌊c·B⌋ and its powers: the float product truncated.
   std::int32_t Of(float c) const { return static_cast<std::int32_t>(c * B); }
   std::int32_t Of2(float c) const { return static_cast<std::int32_t>(c * B * B); }

@@ -171,7 +171,7 @@ void RunDialog(LensFlareEngine& engine) {
   }
   const std::int16_t outcome = RunLensFlareDialog();
   // The preview is over: the suite goes back to the host with it.
-  if (engine.colorSpace && basic->releaseSuite) {
+  if (basic && engine.colorSpace && basic->releaseSuite) {
     basic->releaseSuite(abi::kColorSpaceSuiteName, abi::kColorSpaceSuiteVersion);
   }
   engine.colorSpace = nullptr;
@@ -238,6 +238,7 @@ LensFlareEngine* EngineOf(std::intptr_t* data) {
     CopyHypotTable(made->hypot);
     *data = reinterpret_cast<std::intptr_t>(made);
   }
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the host's data slot holds the engine's address
   return reinterpret_cast<LensFlareEngine*>(*data);
 }
 

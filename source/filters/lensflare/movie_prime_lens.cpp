@@ -44,13 +44,13 @@ void RenderMoviePrimeFlare(const FlareRenderTarget& target, LensFlareEngine& eng
   };
   const float mirrorX = f.Kx + f.Vx;
   const float mirrorY = f.Ky + f.Vy;
-  const auto fifth = static_cast<float>(w / 5);
+  const auto fifth = f.WidthPart(1, 5);
   for (const StreakRow row : {StreakRow{-1, 0.125f}, StreakRow{0, 0.25f}, StreakRow{1, 0.375f}}) {
     streak(f.Fx, f.Fy + row.dy, 1.5f * width, f.Fy + row.dy, row.share);
     streak(f.Fx, f.Fy + row.dy, -0.5f * width, f.Fy + row.dy, row.share);
     streak(mirrorX - fifth, mirrorY + row.dy, mirrorX + fifth, mirrorY + row.dy, row.share);
   }
-  const auto c = static_cast<float>(w / 4);
+  const auto c = f.WidthPart(1, 4);
   auto diagonal = [&](float px, float py, float share) {
     streak(px - c + 2, py - c, px, py, share);
     streak(px + c - 1, py + c, px, py, share);
@@ -69,8 +69,8 @@ void RenderMoviePrimeFlare(const FlareRenderTarget& target, LensFlareEngine& eng
   f.GlowAdd(f.Of2(70), f.Of2(60), f.Of2(65), 0.3f * width * B);
   f.Composite(f.Fx, f.Fy, 0.3f * width * B);
 
-  f.Soft(0, f.Of(10), f.Of(12), w / 20, static_cast<float>(3 * w / 100));
-  for (const double m : {-0.25, -0.30, -0.35, -0.20}) f.Composite(f.AtX(m), f.AtY(m), static_cast<float>(3 * w / 100));
+  f.Soft(0, f.Of(10), f.Of(12), w / 20, f.WidthPart(3, 100));
+  for (const double m : {-0.25, -0.30, -0.35, -0.20}) f.Composite(f.AtX(m), f.AtY(m), f.WidthPart(3, 100));
 }
 
 }  // namespace Project

@@ -20,20 +20,10 @@ constexpr Tarvo::os::Fixed kStarSpacing = 1279;
 constexpr std::int32_t kStarRays = 5;
 constexpr std::int32_t kShapeSteps = 17;
 
-}  // namespace
-
-void RenderPrime35Flare(const FlareRenderTarget& target, LensFlareEngine& engine) {
-  FlareRecipe f(target, engine, FlareRecipe::Centre::WholePixels);
+// The star of five-ray fans; false when the user cancelled.
+bool Star(FlareRecipe& f) {
   const std::int32_t w = f.w;
   const float B = f.B;
-  if (f.Cancelled()) return;
-  for (std::int32_t i = 0; i < kGlints; ++i) {
-    f.Progress(i, kGlintProgress);
-    if (f.Cancelled()) return;
-    const float k = f.GlintIntensity(i, kGlintDivisor);
-    f.RayAt(FixedLength(f.GlintLength(i)), i * kGlintAngleStep, k, k, k);
-  }
-
   const std::int32_t r = 7 * w / 100;
   const std::int64_t starLength =
       FixedLength(static_cast<std::int32_t>(B * static_cast<float>(r) + static_cast<float>(r)));
@@ -44,12 +34,17 @@ void RenderPrime35Flare(const FlareRenderTarget& target, LensFlareEngine& engine
     for (std::int32_t ray = kStarRays - 1; ray >= 0; --ray)
       f.RayAt(starLength, base - ray * kStarSpacing, star, star, star);
   }
-  if (f.Cancelled()) return;
+  return !f.Cancelled();
+}
 
+// Shapes 3 to 17, at the centre and along the axis.
+void Shapes(FlareRecipe& f) {
+  const std::int32_t w = f.w;
+  const float B = f.B;
   // 3, at the flare centre.
   f.Glow(280, 280, 280, (0.05f + B) * f.Wf(0.08f));
   f.GlowAdd(f.Of(250), f.Of(550), f.Of(250), f.Wf(0.04f));
-  f.RingAdd(f.Of2(80), f.Of2(15), f.Of2(4), w / 42, static_cast<float>(9 * w / 100));
+  f.RingAdd(f.Of2(80), f.Of2(15), f.Of2(4), w / 42, f.WidthPart(9, 100));
   f.GlowAdd(static_cast<std::int32_t>(100 * B + 100), static_cast<std::int32_t>(15 + 15 * B),
             static_cast<std::int32_t>(17 * B + 17), (0.35f + B) * f.Wf(0.14f));
   f.GlowAdd(f.Of3(70), f.Of3(60), f.Of3(65), 0.5f * static_cast<float>(w) * B);
@@ -57,56 +52,65 @@ void RenderPrime35Flare(const FlareRenderTarget& target, LensFlareEngine& engine
   f.Progress(3, kShapeSteps);
 
   // 4.
-  f.Glow(f.Of(100), f.Of(230), f.Of(150), static_cast<float>(w / 200));
-  f.GlowAdd(f.Of(50), f.Of(120), f.Of(100), static_cast<float>(w / 70));
-  f.Composite(f.AtPercentX(57), f.AtPercentY(57), static_cast<float>(w / 70));
+  f.Glow(f.Of(100), f.Of(230), f.Of(150), f.WidthPart(1, 200));
+  f.GlowAdd(f.Of(50), f.Of(120), f.Of(100), f.WidthPart(1, 70));
+  f.Composite(f.AtPercentX(57), f.AtPercentY(57), f.WidthPart(1, 70));
   f.Progress(4, kShapeSteps);
 
   // 5.
-  f.Glow(f.Of(75), f.Of(45), f.Of(50), static_cast<float>(w / 50));
-  f.Composite(f.AtPercentX(70), f.AtPercentY(70), static_cast<float>(w / 50));
+  f.Glow(f.Of(75), f.Of(45), f.Of(50), f.WidthPart(1, 50));
+  f.Composite(f.AtPercentX(70), f.AtPercentY(70), f.WidthPart(1, 50));
   f.Progress(5, kShapeSteps);
 
   // 6.
-  f.Ring(f.Of(12), f.Of(3), f.Of(2), w / 25, static_cast<float>(16 * w / 100));
-  f.GlowAdd(f.Of(20), f.Of(10), 0, static_cast<float>(14 * w / 100));
-  f.SoftAdd(f.Of(9), f.Of(27), f.Of(20), 64, static_cast<float>(w / 5));
-  f.Composite(f.AtPercentX(90), f.AtPercentY(90), static_cast<float>(w / 5));
+  f.Ring(f.Of(12), f.Of(3), f.Of(2), w / 25, f.WidthPart(16, 100));
+  f.GlowAdd(f.Of(20), f.Of(10), 0, f.WidthPart(14, 100));
+  f.SoftAdd(f.Of(9), f.Of(27), f.Of(20), 64, f.WidthPart(1, 5));
+  f.Composite(f.AtPercentX(90), f.AtPercentY(90), f.WidthPart(1, 5));
   f.Progress(6, kShapeSteps);
 
   // 7 to 9.
-  f.Glow(f.Of(10), f.Of(5), 0, static_cast<float>(w / 10));
-  f.Composite(f.AtPercentX(98), f.AtPercentY(98), static_cast<float>(w / 10));
+  f.Glow(f.Of(10), f.Of(5), 0, f.WidthPart(1, 10));
+  f.Composite(f.AtPercentX(98), f.AtPercentY(98), f.WidthPart(1, 10));
   f.Progress(7, kShapeSteps);
-  f.Glow(f.Of(10), f.Of(5), 0, static_cast<float>(7 * w / 100));
-  f.Composite(f.AtPercentX(105), f.AtPercentY(105), static_cast<float>(7 * w / 100));
+  f.Glow(f.Of(10), f.Of(5), 0, f.WidthPart(7, 100));
+  f.Composite(f.AtPercentX(105), f.AtPercentY(105), f.WidthPart(7, 100));
   f.Progress(8, kShapeSteps);
-  f.Glow(f.Of(15), f.Of(7), 0, static_cast<float>(7 * w / 100));
-  f.Composite(f.AtPercentX(110), f.AtPercentY(110), static_cast<float>(7 * w / 100));
+  f.Glow(f.Of(15), f.Of(7), 0, f.WidthPart(7, 100));
+  f.Composite(f.AtPercentX(110), f.AtPercentY(110), f.WidthPart(7, 100));
   f.Progress(9, kShapeSteps);
 
   // 10, 11.
-  f.Soft(f.Of(5), f.Of(5), f.Of(20), w / 20, static_cast<float>(w / 20));
-  f.Composite(f.AtPercentX(-30), f.AtPercentY(-30), static_cast<float>(w / 20));
+  f.Soft(f.Of(5), f.Of(5), f.Of(20), w / 20, f.WidthPart(1, 20));
+  f.Composite(f.AtPercentX(-30), f.AtPercentY(-30), f.WidthPart(1, 20));
   f.Progress(10, kShapeSteps);
-  f.Disc(f.Of(5), f.Of(5), f.Of(20), static_cast<float>(3 * w / 100));
-  f.Composite(f.AtPercentX(-34), f.AtPercentY(-34), static_cast<float>(3 * w / 100));
+  f.Disc(f.Of(5), f.Of(5), f.Of(20), f.WidthPart(3, 100));
+  f.Composite(f.AtPercentX(-34), f.AtPercentY(-34), f.WidthPart(3, 100));
   f.Progress(11, kShapeSteps);
 
   // 12, 13.
-  f.Soft(0, f.Of(35), f.Of(40), w / 20, static_cast<float>(w / 50));
-  f.Composite(f.AtPercentX(-174), f.AtPercentY(-174), static_cast<float>(w / 50));
+  f.Soft(0, f.Of(35), f.Of(40), w / 20, f.WidthPart(1, 50));
+  f.Composite(f.AtPercentX(-174), f.AtPercentY(-174), f.WidthPart(1, 50));
   f.Progress(12, kShapeSteps);
-  f.Composite(f.AtPercentX(-180), f.AtPercentY(-180), static_cast<float>(w / 50));
+  f.Composite(f.AtPercentX(-180), f.AtPercentY(-180), f.WidthPart(1, 50));
   f.Progress(13, kShapeSteps);
 
   // 14 to 17.
-  f.Soft(0, f.Of(10), f.Of(12), w / 20, static_cast<float>(w / 25));
+  f.Soft(0, f.Of(10), f.Of(12), w / 20, f.WidthPart(1, 25));
   std::int32_t step = 14;
   for (const std::int32_t at : {-205, -210, -215, -200}) {
-    f.Composite(f.AtPercentX(at), f.AtPercentY(at), static_cast<float>(w / 25));
+    f.Composite(f.AtPercentX(at), f.AtPercentY(at), f.WidthPart(1, 25));
     f.Progress(step++, kShapeSteps);
   }
+}
+}  // namespace
+
+void RenderPrime35Flare(const FlareRenderTarget& target, LensFlareEngine& engine) {
+  FlareRecipe f(target, engine, FlareRecipe::Centre::WholePixels);
+  if (f.Cancelled()) return;
+  if (!f.WhiteGlints(kGlints, kGlintProgress, kGlintDivisor, kGlintAngleStep)) return;
+  if (!Star(f)) return;
+  Shapes(f);
 }
 
 }  // namespace Project

@@ -4,65 +4,23 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "filters/common/engine_result.h"
+#include "filters/smartblur/smart_blur_sweep.h"
 #include "host/classic/filter_rect.h"
 
 namespace Project {
 
 namespace {
 
-// Values are samples in 1/32 of a step; the table's pushes are in 1/65536 of a value step.
-constexpr std::int32_t kValueShift = 5;
-constexpr std::int32_t kValueScale = 1 << kValueShift;
-constexpr std::int32_t kValueLimit = 8191;
-constexpr std::int32_t kTableReach = 8192;
-constexpr std::int32_t kTableEntries = 2 * kTableReach + 2;  // -8192 .. 8193
-constexpr std::int32_t kPushShift = 16;
-constexpr std::int32_t kPushHalf = 1 << (kPushShift - 1);
-constexpr double kPushScale = 65536.0;
+constexpr std::int32_t kTableReach = 8192;  // the influence table's entries end before it
 constexpr std::int64_t kBudgetReserve = 65536;
 constexpr std::int32_t kMaxStripRows = 256;
 constexpr std::int32_t kMinStripRows = 2;
 constexpr std::int32_t kMinSweptRows = 3;
-constexpr float kScaleStep = 4.0f;
 constexpr std::uint8_t kEdge = 255;
-
-// The influence table, indexed by a difference of values.
-class Influence {
- public:
-  Influence() : entries_(kTableEntries, 0) {}
-
-  void Build(float radius, const SmartBlurConstants& constants, float scale) {
-    std::fill(entries_.begin(), entries_.end(), 0);
-    const SmartBlurReach reach = SmartBlurReachAt(radius, constants, scale);
-    const float a = 0.5f / scale;
-    const double b = std::sqrt((2.0 / a + 1.0 / (static_cast<double>(radius) * radius)) *
-                               static_cast<double>(constants.fidelityScale));
-    const auto height = static_cast<float>(b);
-    float sum = 0;
-    for (std::int32_t j = 0; j < reach.linear; ++j, sum += constants.slope) Set(j, static_cast<std::int32_t>(sum));
-    for (std::int32_t j = reach.linear; j < reach.end; ++j) {
-      const float push = (height - static_cast<float>(j) / kValueScale) * a * 0.5f * static_cast<float>(kValueScale) *
-                         constants.relaxation * static_cast<float>(kPushScale);
-      Set(j, static_cast<std::int32_t>(push));
-    }
-  }
-
-  std::int32_t operator()(std::int32_t difference) const {
-    if (difference < -kTableReach || difference > kTableReach + 1) return 0;
-    return entries_[static_cast<std::size_t>(difference + kTableReach)];
-  }
-
- private:
-  void Set(std::int32_t j, std::int32_t value) {
-    entries_[static_cast<std::size_t>(j + kTableReach)] = value;
-    entries_[static_cast<std::size_t>(kTableReach - j)] = -value;
-  }
-
-  std::vector<std::int32_t> entries_;
-};
 
 struct Working {
   std::int32_t capacity;  // buffered rows
@@ -70,9 +28,10 @@ struct Working {
   std::vector<std::int16_t> values;
   std::vector<std::uint8_t> active;
   std::vector<std::uint8_t> source;  // the plane's samples, later the edge mask
-  Influence influence;
+  SmartBlurDiffusion diffusion;
 
   std::int16_t* Values(std::int32_t row) { return values.data() + static_cast<std::size_t>(row) * columns; }
+  const std::int16_t* Values(std::int32_t row) const { return values.data() + static_cast<std::size_t>(row) * columns; }
   std::uint8_t* Active(std::int32_t row) { return active.data() + static_cast<std::size_t>(row) * columns; }
   std::uint8_t* Source(std::int32_t row) { return source.data() + static_cast<std::size_t>(row) * columns; }
 };
@@ -108,45 +67,6 @@ Buffers BuffersOf(const abi::FilterRecord& record, std::int32_t planes, std::int
                  outputFirst};
 }
 
-// The sweeps of one scale over buffered rows 1 .. count - 2; the outer rows see themselves as their neighbours.
-void Sweep(Working& work, std::int32_t count, const SmartBlurConstants& constants, std::int32_t quality) {
-  const std::int32_t width = work.columns;
-  for (std::int32_t r = 0; r < count; ++r) std::fill_n(work.Active(r), width, std::uint8_t{1});
-  for (std::int32_t pass = 0; pass < quality; ++pass) {
-    bool any = false;
-    for (std::int32_t r = 1; r < count - 1; ++r) {
-      std::int16_t* row = work.Values(r);
-      const std::int16_t* up = work.Values(r == 1 ? 1 : r - 1);
-      const std::int16_t* down = work.Values(r == count - 2 ? count - 2 : r + 1);
-      const std::uint8_t* source = work.Source(r);
-      std::uint8_t* active = work.Active(r);
-      for (std::int32_t x = 1; x < width - 1; ++x) {
-        if (!active[x]) continue;
-        any = true;
-        const std::int32_t value = row[x];
-        const std::int32_t push = work.influence(value - up[x]) + work.influence(value - down[x]) +
-                                  work.influence(value - row[x - 1]) + work.influence(value - row[x + 1]) +
-                                  (value - kValueScale * source[x]) * constants.fidelity;
-        std::int32_t next = value - ((push + kPushHalf) >> kPushShift);
-        next = std::min(next, kValueLimit);
-        if (next <= -kValueLimit) next = -kValueLimit;
-        row[x] = static_cast<std::int16_t>(next);
-        if (push > constants.activityLimit || push < -constants.activityLimit) {
-          work.Active(r - 1)[x] = 1;
-          work.Active(r + 1)[x] = 1;
-          active[x - 1] = 1;
-          active[x + 1] = 1;
-        } else {
-          active[x] = 0;
-        }
-      }
-      row[0] = row[1];
-      row[width - 1] = row[width - 2];
-    }
-    if (!any) break;
-  }
-}
-
 // The edges of the strip's output rows, over all planes; the last row and column get none.
 void MarkEdges(Working& work, const Buffers& buffers, std::int32_t first, std::int32_t end, std::int32_t planes,
                std::int32_t columns, const SmartBlurConstants& constants, SmartBlurMode mode) {
@@ -180,6 +100,105 @@ void MarkEdges(Working& work, const Buffers& buffers, std::int32_t first, std::i
   }
 }
 
+// The strips of a run: their height, the step from one to the next (they share a row), how many, the rows of
+// margin read above and below, and the buffered rows that the working memory holds.
+struct StripPlan {
+  std::int32_t rows;
+  std::int32_t step;
+  std::int32_t count;
+  std::int32_t margin;
+  std::int32_t capacity;
+};
+
+// None when the budget leaves no strip of two rows.
+std::optional<StripPlan> PlanStrips(const SmartBlurRun& run) {
+  const float radius = run.params.radius;
+  const std::int32_t width = run.columns;
+  const float room = static_cast<float>(run.budget - kBudgetReserve) - (1.0f + radius) * static_cast<float>(8 * width);
+  std::int32_t stripRows = static_cast<std::int32_t>(room / static_cast<float>((2 * run.planes + 4) * width));
+  if (!run.preview) {
+    if (stripRows < 0) return std::nullopt;
+    stripRows = std::min(stripRows, kMaxStripRows);
+  }
+  if (stripRows < kMinStripRows) return std::nullopt;
+  const std::int32_t step = stripRows - 1;
+  return StripPlan{stripRows, step, (run.rows + stripRows - 2) / step, static_cast<std::int32_t>(std::ceil(radius)),
+                   std::min(run.rows, static_cast<std::int32_t>(static_cast<float>(stripRows) + 2.0f + 2.0f * radius))};
+}
+
+bool MakeWorking(Working& work, std::int32_t capacity, std::int32_t width) {
+  try {
+    const auto cells = static_cast<std::size_t>(capacity) * static_cast<std::size_t>(width);
+    work.capacity = capacity;
+    work.columns = width;
+    work.values.assign(cells, 0);
+    work.active.assign(cells, 0);
+    work.source.assign(cells, 0);
+    SmartBlurReserve(work.diffusion, capacity, width);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+// Strip k's output rows [outFirst, outEnd) and input rows [inFirst, inEnd), of which `count` are buffered.
+struct StripRows {
+  std::int32_t outFirst;
+  std::int32_t outEnd;
+  std::int32_t inFirst;
+  std::int32_t inEnd;
+  std::int32_t count;
+};
+
+StripRows StripAt(const StripPlan& plan, std::int32_t k, std::int32_t height) {
+  StripRows strip{};
+  strip.outFirst = k * plan.step;
+  strip.outEnd = std::min(height, strip.outFirst + plan.rows);
+  strip.inFirst = std::max(0, strip.outFirst - plan.margin);
+  strip.inEnd = std::min(height, strip.outEnd + plan.margin);
+  strip.count = std::min(strip.inEnd - strip.inFirst, plan.capacity);
+  return strip;
+}
+
+// The plane's samples of the buffered rows, as they are and as values.
+void LoadPlane(Working& work, const Buffers& buffers, const StripRows& strip, std::int32_t plane) {
+  for (std::int32_t r = 0; r < strip.count; ++r) {
+    const std::uint8_t* row = buffers.In(strip.inFirst + r);
+    std::uint8_t* source = work.Source(r);
+    std::int16_t* values = work.Values(r);
+    for (std::int32_t x = 0; x < work.columns; ++x) {
+      source[x] = row[x * buffers.inputStep + plane];
+      values[x] = static_cast<std::int16_t>(source[x] * kSmartBlurValueScale);
+    }
+  }
+}
+
+// The scales of the plane, after which the outer rows copy their neighbours; false when the user stopped the run.
+// A strip of too few rows to sweep keeps its samples as they are.
+bool DiffusePlane(Working& work, const StripRows& strip, const SmartBlurRun& run, const SmartBlurConstants& constants) {
+  if (strip.count < kMinSweptRows) return true;
+  const SmartBlurRows rows{strip.count, work.columns, work.values.data(), work.active.data(), work.source.data()};
+  const bool finished = SmartBlurDiffuse(rows, run.params.radius, constants, run.params.quality,
+                                         run.engine->record->abortProc, work.diffusion);
+  const auto rowBytes = sizeof(std::int16_t) * static_cast<std::size_t>(work.columns);
+  std::memcpy(work.Values(0), work.Values(1), rowBytes);
+  std::memcpy(work.Values(strip.count - 1), work.Values(strip.count - 2), rowBytes);
+  return finished;
+}
+
+// The plane of every output row: the value rounded to a sample.
+void StorePlane(const Working& work, const Buffers& buffers, const StripRows& strip, std::int32_t plane) {
+  for (std::int32_t r = strip.outFirst; r < strip.outEnd; ++r) {
+    const std::int16_t* values = work.Values(r - strip.inFirst);
+    std::uint8_t* row = buffers.Out(r);
+    for (std::int32_t x = 0; x < work.columns; ++x) {
+      const std::int32_t v = values[x] + kSmartBlurValueScale / 2;
+      row[x * buffers.outputStep + plane] =
+          v < 0 ? 0 : static_cast<std::uint8_t>(std::min(v >> kSmartBlurValueShift, 255));
+    }
+  }
+}
+
 }  // namespace
 
 SmartBlurConstants SmartBlurConstantsOf(float radius, float threshold, std::int32_t planes) {
@@ -190,11 +209,12 @@ SmartBlurConstants SmartBlurConstantsOf(float radius, float threshold, std::int3
   const auto first =
       static_cast<float>(2.0 / (std::sqrt(std::sqrt(2.0 * a) + 2.0) / (a / 1.4142135623730951 + 1.0) + 1.0));
   c.relaxation = static_cast<float>(static_cast<double>(first) / (4.0 * a * a + 1.0));
-  c.slope = radius * radius * c.relaxation * static_cast<float>(kPushScale);
-  c.fidelity = static_cast<std::int32_t>(c.relaxation * static_cast<float>(kPushScale));
+  c.slope = radius * radius * c.relaxation * static_cast<float>(kSmartBlurPushScale);
+  c.fidelity = static_cast<std::int32_t>(c.relaxation * static_cast<float>(kSmartBlurPushScale));
   c.activityLimit = (static_cast<std::int32_t>(2097152.0f * threshold) + 50) / 100;
-  c.edgeLimit = static_cast<std::int32_t>(
-      static_cast<double>(static_cast<float>(planes) * threshold * threshold / (2.0f * radius)) + 0.5);
+  // The edge limit is the integer part of the value plus a half, as the text has it.
+  const double edge = static_cast<double>(static_cast<float>(planes) * threshold * threshold / (2.0f * radius));
+  c.edgeLimit = static_cast<std::int32_t>(edge + 0.5);  // NOLINT(bugprone-incorrect-roundings)
   return c;
 }
 
@@ -202,105 +222,48 @@ SmartBlurReach SmartBlurReachAt(float radius, const SmartBlurConstants& constant
   const float a = 0.5f / scale;
   const auto b = static_cast<float>(std::sqrt((2.0 / a + 1.0 / (static_cast<double>(radius) * radius)) *
                                               static_cast<double>(constants.fidelityScale)));
-  const float linear = constants.fidelityScale / (radius * radius * b) * static_cast<float>(kValueScale);
+  const float linear = constants.fidelityScale / (radius * radius * b) * static_cast<float>(kSmartBlurValueScale);
   return SmartBlurReach{std::min(kTableReach, static_cast<std::int32_t>(linear)),
-                        std::min(kTableReach, static_cast<std::int32_t>(b * static_cast<float>(kValueScale)))};
+                        std::min(kTableReach, static_cast<std::int32_t>(b * static_cast<float>(kSmartBlurValueScale)))};
 }
 
 std::int16_t SmartBlurCore(const SmartBlurRun& run) {
-  SmartBlurEngine& engine = *run.engine;
-  abi::FilterRecord& record = *engine.record;
-  const float radius = run.params.radius;
-  const float threshold = run.params.threshold;
-  const std::int32_t width = run.columns;
-  const std::int32_t height = run.rows;
-  const std::int32_t planes = run.planes;
-
-  const float room = static_cast<float>(run.budget - kBudgetReserve) - (1.0f + radius) * static_cast<float>(8 * width);
-  std::int32_t stripRows = static_cast<std::int32_t>(room / static_cast<float>((2 * planes + 4) * width));
-  if (!run.preview) {
-    if (stripRows < 0) return kResultOutOfMemory;
-    stripRows = std::min(stripRows, kMaxStripRows);
-  }
-  if (stripRows < kMinStripRows) return kResultOutOfMemory;
-  const std::int32_t step = stripRows - 1;
-  const std::int32_t strips = (height + stripRows - 2) / step;
-  const auto margin = static_cast<std::int32_t>(std::ceil(radius));
-  const std::int32_t capacity =
-      std::min(height, static_cast<std::int32_t>(static_cast<float>(stripRows) + 2.0f + 2.0f * radius));
-
+  abi::FilterRecord& record = *run.engine->record;
+  const std::optional<StripPlan> plan = PlanStrips(run);
+  if (!plan) return kResultOutOfMemory;
   Working work;
-  try {
-    const auto cells = static_cast<std::size_t>(capacity) * static_cast<std::size_t>(width);
-    work.capacity = capacity;
-    work.columns = width;
-    work.values.assign(cells, 0);
-    work.active.assign(cells, 0);
-    work.source.assign(cells, 0);
-  } catch (const std::bad_alloc&) {
-    return kResultOutOfMemory;
-  }
-  const SmartBlurConstants constants = SmartBlurConstantsOf(radius, threshold, planes);
+  if (!MakeWorking(work, plan->capacity, run.columns)) return kResultOutOfMemory;
+  const SmartBlurConstants constants = SmartBlurConstantsOf(run.params.radius, run.params.threshold, run.planes);
   const auto mode = static_cast<SmartBlurMode>(run.params.mode);
   const abi::Rect16& filter = record.filterRect;
 
   std::int16_t result = kResultOk;
-  for (std::int32_t k = 0; k < strips; ++k) {
-    const std::int32_t outFirst = k * step;
-    const std::int32_t outEnd = std::min(height, outFirst + stripRows);
-    const std::int32_t inFirst = std::max(0, outFirst - margin);
-    const std::int32_t inEnd = std::min(height, outEnd + margin);
-    const std::int32_t count = std::min(inEnd - inFirst, capacity);
+  for (std::int32_t k = 0; k < plan->count; ++k) {
+    const StripRows strip = StripAt(*plan, k, run.rows);
     Buffers buffers{};
     if (run.preview) {
-      buffers = BuffersOf(record, planes, 0, 0);
+      buffers = BuffersOf(record, run.planes, 0, 0);
     } else {
       if (result != kResultOk) break;
-      SetFilterRect(&record.inRect, filter.left, filter.top + inFirst, filter.right, filter.top + inEnd);
-      SetFilterRect(&record.outRect, filter.left, filter.top + outFirst, filter.right, filter.top + outEnd);
+      SetFilterRect(&record.inRect, filter.left, filter.top + strip.inFirst, filter.right, filter.top + strip.inEnd);
+      SetFilterRect(&record.outRect, filter.left, filter.top + strip.outFirst, filter.right, filter.top + strip.outEnd);
       if (const std::int16_t status = record.advanceState(); status != kResultOk) return status;
-      buffers = BuffersOf(record, planes, inFirst, outFirst);
+      buffers = BuffersOf(record, run.planes, strip.inFirst, strip.outFirst);
     }
     if (!buffers.input || !buffers.output) return result;
 
-    for (std::int32_t p = 0; p < planes && result == kResultOk; ++p) {
-      for (std::int32_t r = 0; r < count; ++r) {
-        const std::uint8_t* row = buffers.In(inFirst + r);
-        std::uint8_t* source = work.Source(r);
-        std::int16_t* values = work.Values(r);
-        for (std::int32_t x = 0; x < width; ++x) {
-          source[x] = row[x * buffers.inputStep + p];
-          values[x] = static_cast<std::int16_t>(source[x] * kValueScale);
-        }
+    for (std::int32_t p = 0; p < run.planes && result == kResultOk; ++p) {
+      LoadPlane(work, buffers, strip, p);
+      if (!DiffusePlane(work, strip, run, constants)) {
+        result = kResultCancelled;
+        break;
       }
-      // Too few rows to sweep: the samples come back as they are.
-      if (count >= kMinSweptRows) {
-        for (float scale = 1.0f; scale >= constants.smallestScale; scale /= kScaleStep) {
-          work.influence.Build(radius, constants, scale);
-          Sweep(work, count, constants, run.params.quality);
-          if (record.abortProc && record.abortProc()) {
-            result = kResultCancelled;
-            break;
-          }
-        }
-        std::memcpy(work.Values(0), work.Values(1), sizeof(std::int16_t) * static_cast<std::size_t>(width));
-        std::memcpy(work.Values(count - 1), work.Values(count - 2),
-                    sizeof(std::int16_t) * static_cast<std::size_t>(width));
-      }
-      if (result != kResultOk) break;
-      for (std::int32_t r = outFirst; r < outEnd; ++r) {
-        const std::int16_t* values = work.Values(r - inFirst);
-        std::uint8_t* row = buffers.Out(r);
-        for (std::int32_t x = 0; x < width; ++x) {
-          const std::int32_t v = values[x] + kValueScale / 2;
-          row[x * buffers.outputStep + p] = v < 0 ? 0 : static_cast<std::uint8_t>(std::min(v >> kValueShift, 255));
-        }
-      }
+      StorePlane(work, buffers, strip, p);
     }
     if (mode == SmartBlurMode::EdgeOnly || mode == SmartBlurMode::OverlayEdge) {
-      MarkEdges(work, buffers, outFirst, outEnd, planes, width, constants, mode);
+      MarkEdges(work, buffers, strip.outFirst, strip.outEnd, run.planes, run.columns, constants, mode);
     }
-    if (!run.preview && record.progressProc) record.progressProc(k, strips);
+    if (!run.preview && record.progressProc) record.progressProc(k, plan->count);
   }
   return result;
 }

@@ -30,6 +30,12 @@ inline constexpr std::int16_t kTwirlMaxAngle = 999;
 inline constexpr std::int32_t kTwirlMaxSide = 11500;
 inline constexpr int kTwirlGridSteps = 64;
 
+// The rotation at one radius step, as 2.30 fractions.
+struct TwirlRotation {
+  Tarvo::os::Fract sine = 0;
+  Tarvo::os::Fract cosine = 0;
+};
+
 struct TwirlEngine : EngineBlock {
   TwirlParams working{};
 
@@ -41,8 +47,8 @@ struct TwirlEngine : EngineBlock {
   std::int32_t radiusSteps = 0;  // N: the tables hold N + 2 entries, one per quarter pixel of radius
   Tarvo::os::Fixed heightOverWidth = 0;
   Tarvo::os::Fixed widthOverHeight = 0;
-  std::vector<Tarvo::os::Fract> sines;
-  std::vector<Tarvo::os::Fract> cosines;
+  // Sine and cosine side by side, so that a pixel's lookup reads one place.
+  std::vector<TwirlRotation> rotations;
 
   // The dialog's grid picture.
   Tarvo::os::Fract gridSines[kTwirlGridSteps]{};

@@ -47,10 +47,7 @@ struct TwirlFilter {
     return kResultOk;
   }
 
-  static void FreeTables(Engine& engine) {
-    engine.sines = {};
-    engine.cosines = {};
-  }
+  static void FreeTables(Engine& engine) { engine.rotations = {}; }
 
   static void MapRows(const Engine& engine, const MapJob& job) { MapTwirlRows(engine, job); }
 

@@ -51,12 +51,11 @@ void BuildTwirlRadiusTables(TwirlEngine& engine) {
   const std::int32_t radius = 2 * std::max(engine.geometryWidth, engine.geometryHeight);
   engine.radiusSteps = TwirlRadiusSteps(engine, engine.geometryWidth, engine.geometryHeight);
   const auto entries = static_cast<std::size_t>(engine.radiusSteps) + 2;
-  engine.sines.assign(entries, 0);
-  engine.cosines.assign(entries, 0);
+  engine.rotations.assign(entries, TwirlRotation{});
   const Fixed radians = FixRatio(engine.working.angle, -kDegreesPerRadian);
   for (std::size_t k = 0; k < entries; ++k) {
     const Fract remaining = std::max<Fract>(FracDiv(radius - static_cast<std::int32_t>(k), radius), 0);
-    RotationAt(remaining, radians, engine.sines[k], engine.cosines[k]);
+    RotationAt(remaining, radians, engine.rotations[k].sine, engine.rotations[k].cosine);
   }
 }
 
@@ -71,7 +70,7 @@ void FillTwirlGridTables(TwirlEngine& engine) {
 void MapTwirlRows(const TwirlEngine& engine, const MapJob& job) {
   const bool wide = engine.geometryHeight < engine.geometryWidth;
   const bool tall = engine.geometryWidth < engine.geometryHeight;
-  const std::int32_t lastStep = static_cast<std::int32_t>(engine.sines.size()) - 1;
+  const std::int32_t lastStep = static_cast<std::int32_t>(engine.rotations.size()) - 1;
   if (lastStep < 0) return;
   const Fixed centreRow = static_cast<Fixed>(engine.centreY) << Tarvo::os::kFixedShift;
   const Fixed centreColumn = static_cast<Fixed>(engine.centreX) << Tarvo::os::kFixedShift;
@@ -89,8 +88,7 @@ void MapTwirlRows(const TwirlEngine& engine, const MapJob& job) {
         step = engine.radiusSteps - FixMul(MaskWeight(maskRow[x]), engine.radiusSteps - step);
       }
       step = std::clamp(step, 0, lastStep);
-      const Fract sine = engine.sines[static_cast<std::size_t>(step)];
-      const Fract cosine = engine.cosines[static_cast<std::size_t>(step)];
+      const auto [sine, cosine] = engine.rotations[static_cast<std::size_t>(step)];
       Fixed vertical = FracMul(dx, sine) + FracMul(dy, cosine);
       if (wide) vertical = FixMul(vertical, engine.heightOverWidth);
       Fixed horizontal = FracMul(dx, cosine) - FracMul(dy, sine);

@@ -65,6 +65,63 @@ Fixed Triangle(std::int32_t n, std::int32_t period, std::int32_t half) {
   return Tarvo::os::FixDiv((half - (half >> 1)) - std::abs((n % period) - half), half);
 }
 
+// Adds shiftAt(n) x scale to every entry n of the table.
+template <class ShiftAt>
+void AddShifts(std::vector<std::int64_t>& table, Fixed scale, ShiftAt&& shiftAt) {
+  for (std::size_t n = 0; n < table.size(); ++n) table[n] += wide::FixMul(shiftAt(static_cast<std::int32_t>(n)), scale);
+}
+
+// The columns move down and the rows across by the same shape; the rows' generator takes a draw of its own first.
+template <class ShiftAt>
+void AddToBothTables(WaveEngine& engine, const Ranges& ranges, Draws& draws, ShiftAt&& shiftAt) {
+  AddShifts(engine.columnShifts, ranges.verticalScale, shiftAt);
+  draws.Next();
+  AddShifts(engine.rowShifts, ranges.horizontalScale, shiftAt);
+}
+
+void AddSineWave(WaveEngine& engine, const Ranges& ranges, Draws& draws, std::int32_t columnDraw, Fixed wavelength,
+                 Fixed amplitude) {
+  const Fixed rate16 = Tarvo::os::FixDiv(kPi, wavelength);
+  const std::int64_t columnPhase = PhaseOf(columnDraw);
+  AddShifts(engine.columnShifts, ranges.verticalScale, [&](std::int32_t x) {
+    return wide::FixMul(CosineOf(static_cast<std::int64_t>(x) * rate16 + columnPhase), amplitude);
+  });
+  const std::int64_t rowPhase = PhaseOf(draws.Next());
+  AddShifts(engine.rowShifts, ranges.horizontalScale, [&](std::int32_t y) {
+    return wide::FixMul(CosineOf(static_cast<std::int64_t>(y) * rate16 + rowPhase), amplitude);
+  });
+}
+
+void AddSquareWave(WaveEngine& engine, const Ranges& ranges, Draws& draws, Fixed wavelength, Fixed amplitude) {
+  const std::int32_t period = PeriodOf(wavelength);
+  const std::int32_t half = period >> 1;
+  AddToBothTables(engine, ranges, draws,
+                  [&](std::int32_t n) -> std::int64_t { return n % period < half ? amplitude : -amplitude; });
+}
+
+void AddTriangleWave(WaveEngine& engine, const Ranges& ranges, Draws& draws, Fixed wavelength, Fixed amplitude) {
+  const std::int32_t period = PeriodOf(wavelength);
+  const std::int32_t half = std::max(period >> 1, 1);
+  AddToBothTables(engine, ranges, draws,
+                  [&](std::int32_t n) { return wide::FixMul(amplitude, Triangle(n, period, half)); });
+}
+
+// The geometry of the tables: the filter rectangle, or the reduced output rectangle of the dialog's preview.
+// Answers the preview's reduction.
+std::int32_t SetWaveGeometry(WaveEngine& engine) {
+  const abi::FilterRecord& record = *engine.record;
+  const abi::Rect16& rect = engine.showDialog ? record.outRect : record.filterRect;
+  const std::int32_t width = std::max(rect.right - rect.left, 0);
+  const std::int32_t height = std::max(rect.bottom - rect.top, 0);
+  engine.geometryWidth = width;
+  engine.geometryHeight = height;
+  engine.wrapWidth = static_cast<std::int64_t>(width) * kFixedOne;
+  engine.wrapHeight = static_cast<std::int64_t>(height) * kFixedOne;
+  engine.columnShifts.assign(static_cast<std::size_t>(width) + 1, 0);
+  engine.rowShifts.assign(static_cast<std::size_t>(height) + 1, 0);
+  return engine.showDialog ? std::max(record.inputRate >> 16, 1) : 1;
+}
+
 }  // namespace
 
 void FreeWaveTables(WaveEngine& engine) {
@@ -74,17 +131,7 @@ void FreeWaveTables(WaveEngine& engine) {
 
 std::int16_t BuildWaveTables(WaveEngine& engine) {
   const abi::FilterRecord& record = *engine.record;
-  const abi::Rect16& rect = engine.showDialog ? record.outRect : record.filterRect;
-  const std::int32_t rate = engine.showDialog ? std::max(record.inputRate >> 16, 1) : 1;
-  const std::int32_t width = std::max(rect.right - rect.left, 0);
-  const std::int32_t height = std::max(rect.bottom - rect.top, 0);
-  engine.geometryWidth = width;
-  engine.geometryHeight = height;
-  engine.wrapWidth = static_cast<std::int64_t>(width) * kFixedOne;
-  engine.wrapHeight = static_cast<std::int64_t>(height) * kFixedOne;
-  engine.columnShifts.assign(static_cast<std::size_t>(width) + 1, 0);
-  engine.rowShifts.assign(static_cast<std::size_t>(height) + 1, 0);
-
+  const std::int32_t rate = SetWaveGeometry(engine);
   const WaveParams& p = engine.working;
   const Ranges ranges{
       p.horizontalScale * kScaleToFixed / rate, p.verticalScale * kScaleToFixed / rate,
@@ -96,48 +143,23 @@ std::int16_t BuildWaveTables(WaveEngine& engine) {
 
   // The seed of the record, not the working copy: the dialog's Randomize writes it there.
   Draws draws(LoadParameters(record, engine.working).seed);
-  auto stopped = [&] { return !engine.showDialog && record.abortProc && record.abortProc(); };
-  auto add = [](std::vector<std::int64_t>& table, Fixed scale, auto&& shiftAt) {
-    for (std::size_t n = 0; n < table.size(); ++n) {
-      table[n] += wide::FixMul(shiftAt(static_cast<std::int32_t>(n)), scale);
-    }
-  };
   for (std::int32_t g = 0; g < p.generators; ++g) {
     const std::int32_t d1 = draws.Next();
     const std::int32_t d2 = draws.Next();
     const Fixed wavelength = FixMul(FractionOf(d2), ranges.wavelengthRange) + ranges.wavelengthBase;
     const std::int32_t d3 = draws.Next();
-    if (type == WaveType::Square) {
-      const Fixed amplitude = FixMul(FractionOf(d3), ranges.amplitudeRange) + ranges.amplitudeBase;
-      if (stopped()) return kResultStopped;
-      const std::int32_t period = PeriodOf(wavelength);
-      const std::int32_t half = period >> 1;
-      auto square = [&](std::int32_t n) -> std::int64_t { return n % period < half ? amplitude : -amplitude; };
-      add(engine.columnShifts, ranges.verticalScale, square);
-      draws.Next();
-      add(engine.rowShifts, ranges.horizontalScale, square);
-      continue;
-    }
+    // A square wave's amplitude takes the third draw alone; the others take the second, jittered by the third.
     const Fixed amplitude =
-        FixMul(FractionOf(d2) - ((d3 >> 2) & kAmplitudeJitterBits), ranges.amplitudeRange) + ranges.amplitudeBase;
-    if (stopped()) return kResultStopped;
+        type == WaveType::Square
+            ? FixMul(FractionOf(d3), ranges.amplitudeRange) + ranges.amplitudeBase
+            : FixMul(FractionOf(d2) - ((d3 >> 2) & kAmplitudeJitterBits), ranges.amplitudeRange) + ranges.amplitudeBase;
+    if (!engine.showDialog && record.abortProc && record.abortProc()) return kResultStopped;
     if (type == WaveType::Sine) {
-      const Fixed rate16 = Tarvo::os::FixDiv(kPi, wavelength);
-      const std::int64_t columnPhase = PhaseOf(d1);
-      add(engine.columnShifts, ranges.verticalScale, [&](std::int32_t x) {
-        return wide::FixMul(CosineOf(static_cast<std::int64_t>(x) * rate16 + columnPhase), amplitude);
-      });
-      const std::int64_t rowPhase = PhaseOf(draws.Next());
-      add(engine.rowShifts, ranges.horizontalScale, [&](std::int32_t y) {
-        return wide::FixMul(CosineOf(static_cast<std::int64_t>(y) * rate16 + rowPhase), amplitude);
-      });
+      AddSineWave(engine, ranges, draws, d1, wavelength, amplitude);
+    } else if (type == WaveType::Square) {
+      AddSquareWave(engine, ranges, draws, wavelength, amplitude);
     } else {
-      const std::int32_t period = PeriodOf(wavelength);
-      const std::int32_t half = std::max(period >> 1, 1);
-      auto triangle = [&](std::int32_t n) { return wide::FixMul(amplitude, Triangle(n, period, half)); };
-      add(engine.columnShifts, ranges.verticalScale, triangle);
-      draws.Next();
-      add(engine.rowShifts, ranges.horizontalScale, triangle);
+      AddTriangleWave(engine, ranges, draws, wavelength, amplitude);
     }
   }
   return kResultOk;

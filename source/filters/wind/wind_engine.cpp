@@ -187,6 +187,7 @@ WindEngine* EngineOf(std::intptr_t* data) {
     if (!made) return nullptr;
     *data = reinterpret_cast<std::intptr_t>(made);
   }
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the host's data slot holds the engine's address
   return reinterpret_cast<WindEngine*>(*data);
 }
 

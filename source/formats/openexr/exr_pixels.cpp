@@ -177,7 +177,7 @@ FormatResult Guarded(Step step, FormatResult onInputError) {
   }
 }
 
-// Lines from the one of row `first` on, as many as the batch holds and the data window has.
+// Reads the batch that starts at row `first`: as many lines as it holds and the data window has left.
 void ReadBatch(OpenExrFormatState& state, std::int32_t first) {
   const std::int32_t firstLine = state.minY + first;
   const auto lastLine =

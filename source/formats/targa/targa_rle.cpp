@@ -2,15 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <type_traits>
 
 namespace Project {
 namespace {
-
-// The pixel size as a constant for the sizes Targa has, so that comparing two pixels is a load or two, and as a
-// number for any other.
-template <std::size_t Bytes>
-using FixedSize = std::integral_constant<std::size_t, Bytes>;
 
 template <class Size>
 void PackPixels(std::span<const std::uint8_t> row, Size size, std::vector<std::uint8_t>& out) {
@@ -64,13 +58,13 @@ void PackTargaRow(std::span<const std::uint8_t> row, int bytesPerPixel, std::vec
   out.clear();
   switch (bytesPerPixel) {
     case 1:
-      return PackPixels(row, FixedSize<1>{}, out);
+      return PackPixels(row, TargaPixelSize<1>{}, out);
     case 2:
-      return PackPixels(row, FixedSize<2>{}, out);
+      return PackPixels(row, TargaPixelSize<2>{}, out);
     case 3:
-      return PackPixels(row, FixedSize<3>{}, out);
+      return PackPixels(row, TargaPixelSize<3>{}, out);
     case 4:
-      return PackPixels(row, FixedSize<4>{}, out);
+      return PackPixels(row, TargaPixelSize<4>{}, out);
     default:
       return PackPixels(row, static_cast<std::size_t>(bytesPerPixel), out);
   }

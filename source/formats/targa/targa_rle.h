@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "formats/common/result_codes.h"
@@ -12,6 +13,11 @@
 namespace Project {
 
 inline constexpr int kTargaLongestPacket = 128;
+
+// The pixel size as a constant for the sizes Targa has, so that a pixel's bytes move in a load or two, and as a
+// number for any other.
+template <std::size_t Bytes>
+using TargaPixelSize = std::integral_constant<std::size_t, Bytes>;
 
 class TargaRleDecoder {
  public:
@@ -25,20 +31,37 @@ class TargaRleDecoder {
   // into the row; only what runs past its end waits in the carry.
   template <class Source>
   FormatResult DecodeRow(Source& in, std::span<std::uint8_t> row) {
+    switch (bytesPerPixel_) {
+      case 1:
+        return DecodePackets(in, row, TargaPixelSize<1>{});
+      case 2:
+        return DecodePackets(in, row, TargaPixelSize<2>{});
+      case 3:
+        return DecodePackets(in, row, TargaPixelSize<3>{});
+      case 4:
+        return DecodePackets(in, row, TargaPixelSize<4>{});
+      default:
+        return DecodePackets(in, row, bytesPerPixel_);
+    }
+  }
+
+ private:
+  template <class Source, class Size>
+  FormatResult DecodePackets(Source& in, std::span<std::uint8_t> row, Size size) {
     std::size_t fill = TakeCarried(row);
     while (fill < rowBytes_) {
       std::uint8_t header = 0;
       if (FormatResult r = in.Next(header); r != kNoError) return r;
-      const std::size_t bytes = ((header & 0x7Fu) + 1u) * bytesPerPixel_;
+      const std::size_t bytes = ((header & 0x7Fu) + 1u) * size;
       // Rows hold whole pixels, so at least one pixel of the packet lands in this row and the carry never
       // overflows.
       const std::size_t inRow = std::min(bytes, rowBytes_ - fill);
       const std::size_t over = bytes - inRow;
       std::uint8_t* at = row.data() + fill;
       if (header >= 0x80) {
-        if (FormatResult r = in.Take(std::span(at, bytesPerPixel_)); r != kNoError) return r;
-        Repeat(at, inRow);
-        for (std::size_t i = 0; i < over; ++i) carry_[i] = at[i % bytesPerPixel_];
+        if (FormatResult r = in.Take(std::span(at, size)); r != kNoError) return r;
+        for (std::size_t done = size; done < inRow; done += size) std::copy_n(at, size, at + done);
+        for (std::size_t done = 0; done < over; done += size) std::copy_n(at, size, carry_.data() + done);
       } else {
         if (FormatResult r = in.Take(std::span(at, inRow)); r != kNoError) return r;
         if (over > 0) {
@@ -51,7 +74,6 @@ class TargaRleDecoder {
     return kNoError;
   }
 
- private:
   // The carried bytes start the row; a carry longer than a row fills it whole and keeps the rest.
   std::size_t TakeCarried(std::span<std::uint8_t> row) {
     const std::size_t taken = std::min(carried_, rowBytes_);
@@ -60,16 +82,6 @@ class TargaRleDecoder {
               carry_.begin() + static_cast<std::ptrdiff_t>(carried_), carry_.begin());
     carried_ -= taken;
     return taken;
-  }
-
-  // The pixel at the start of a run is copied on after itself until the run's bytes are filled, doubling the
-  // stretch at each step.
-  void Repeat(std::uint8_t* at, std::size_t bytes) const {
-    for (std::size_t done = bytesPerPixel_; done < bytes;) {
-      const std::size_t copied = std::min(done, bytes - done);
-      std::copy_n(at, copied, at + done);
-      done += copied;
-    }
   }
 
   std::size_t bytesPerPixel_;
