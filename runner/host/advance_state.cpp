@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "host/filter_record.h"
+#include "host/interleave.h"
 #include "host/row_bands.h"
 #include "host/strided_rows.h"
 
@@ -51,28 +52,44 @@ struct PlaneFill {
 };
 
 template <class Word>
-void FillPlaneRow(const uint8_t* source, const SourceColumns& columns, uint8_t* out, int64_t columnBytes) {
+void PickColumns(const uint8_t* source, const SourceColumns& columns, uint8_t* out, int64_t columnBytes, int32_t from,
+                 int32_t to) {
   constexpr auto kSize = int64_t(sizeof(Word));
-  auto pick = [&](int32_t from, int32_t to) {
-    for (int32_t i = from; i < to; ++i)
-      strided::Store(out + i * columnBytes, strided::Load<Word>(source + columns.index[i] * kSize));
-  };
-  pick(0, columns.runFrom);
-  if (columns.runTo > columns.runFrom)
-    strided::Scatter<Word>(source + columns.index[columns.runFrom] * kSize, out + columns.runFrom * columnBytes,
-                           columnBytes, columns.runTo - columns.runFrom);
-  pick(columns.runTo, int32_t(columns.index.size()));
+  for (int32_t i = from; i < to; ++i)
+    strided::Store(out + i * columnBytes, strided::Load<Word>(source + columns.index[i] * kSize));
+}
+
+// One delivered row: the columns beyond the image or between the rate's steps one by one, the run of adjacent
+// sources of every plane in one pass where the planes interleave.
+template <class Word>
+void FillRow(const PlaneFill& fill, const uint8_t* const* sources, uint8_t* row) {
+  constexpr auto kSize = int64_t(sizeof(Word));
+  const SourceColumns& columns = fill.columns;
+  const auto planes = int(fill.planes.size());
+  const int32_t run = columns.runTo - columns.runFrom, count = int32_t(columns.index.size());
+  const bool together = run > 0 && interleave::Handles(planes, int(kSize));
+  for (int p = 0; p < planes; ++p) {
+    uint8_t* out = row + p * kSize;
+    PickColumns<Word>(sources[p], columns, out, fill.columnBytes, 0, columns.runFrom);
+    PickColumns<Word>(sources[p], columns, out, fill.columnBytes, columns.runTo, count);
+    if (run > 0 && !together)
+      strided::Scatter<Word>(sources[p] + columns.index[columns.runFrom] * kSize,
+                             out + columns.runFrom * fill.columnBytes, fill.columnBytes, run);
+  }
+  if (!together) return;
+  const uint8_t* runs[interleave::kMostPlanes];
+  for (int p = 0; p < planes; ++p) runs[p] = sources[p] + columns.index[columns.runFrom] * kSize;
+  interleave::Join(runs, planes, int(kSize), row + columns.runFrom * fill.columnBytes, run);
 }
 
 template <class Word>
 void FillBand(const PlaneFill& fill, int32_t first, int32_t end) {
   constexpr auto kSize = int64_t(sizeof(Word));
+  std::vector<const uint8_t*> sources(fill.planes.size());
   for (int32_t r = first; r < end; ++r) {
     const int32_t sy = std::clamp(int32_t(int64_t(fill.top + r) * fill.step), 0, fill.height - 1);
-    uint8_t* row = fill.buffer + r * fill.rowBytes;
-    for (size_t p = 0; p < fill.planes.size(); ++p)
-      FillPlaneRow<Word>(fill.planes[p] + int64_t(sy) * fill.width * kSize, fill.columns, row + int64_t(p) * kSize,
-                         fill.columnBytes);
+    for (size_t p = 0; p < fill.planes.size(); ++p) sources[p] = fill.planes[p] + int64_t(sy) * fill.width * kSize;
+    FillRow<Word>(fill, sources.data(), fill.buffer + r * fill.rowBytes);
   }
 }
 
@@ -129,13 +146,19 @@ void AdvanceState::Commit() {
   strided::WithWord(sample, [&](auto word) {
     using Word = decltype(word);
     ForEachRowBand(area.Height(), area.Width() * column, [&](int32_t first, int32_t end) {
+      const bool together = interleave::Handles(output_.planes, sample);
+      uint8_t* targets[interleave::kMostPlanes];
       for (int32_t y = area.top + first; y < area.top + end; ++y) {
-        const uint8_t* row = output_.buffer.data() + (y - output_.rect.top) * output_.rowBytes;
-        for (int p = 0; p < output_.planes; ++p) {
-          uint8_t* target = working_.At(output_.request.lowPlane + p, area.left, y);
-          const uint8_t* source = row + (area.left - output_.rect.left) * column + p * sample;
-          strided::Gather<Word>(source, column, target, area.Width());
+        const uint8_t* cells = output_.buffer.data() + (y - output_.rect.top) * output_.rowBytes +
+                               (area.left - output_.rect.left) * column;
+        if (together) {
+          for (int p = 0; p < output_.planes; ++p) targets[p] = working_.At(output_.request.lowPlane + p, area.left, y);
+          interleave::Split(cells, output_.planes, sample, targets, area.Width());
+          continue;
         }
+        for (int p = 0; p < output_.planes; ++p)
+          strided::Gather<Word>(cells + p * sample, column, working_.At(output_.request.lowPlane + p, area.left, y),
+                                area.Width());
       }
     });
   });

@@ -1,9 +1,11 @@
 #include "host/format_transfer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "abi/results.h"
+#include "host/interleave.h"
 #include "host/strided_rows.h"
 
 namespace standin {
@@ -62,6 +64,35 @@ RowMove RowMoveFor(FormatTransfer::Direction direction, int depth, bool rescale)
     default:
       return read ? ReadRow<uint8_t> : WriteRow<uint8_t>;
   }
+}
+
+// Cells that hold every plane in turn, each a different plane of the document, in rows that do not overlap: the
+// planes then move together, a row at a time. Answers false, having moved nothing, for any other layout.
+bool MoveInterleaved(const abi::FormatRecord& record, FormatTransfer::Direction direction, Document& doc,
+                     const Rect& asked, bool rescale) {
+  const int planes = record.hiPlane - record.loPlane + 1, sample = doc.SampleBytes();
+  const int64_t cellBytes = int64_t(planes) * sample;
+  if (doc.depth == 1 || rescale || !interleave::Handles(planes, sample) || record.planeBytes != sample ||
+      record.colBytes != cellBytes || (asked.Height() > 1 && record.rowBytes < asked.Width() * cellBytes))
+    return false;
+  std::array<int, interleave::kMostPlanes> mapped{};
+  for (int i = 0; i < planes; ++i) {
+    mapped[i] = record.planeMap[i];
+    if (mapped[i] < 0 || mapped[i] >= doc.PlaneCount() || std::count(mapped.begin(), mapped.begin() + i, mapped[i]))
+      return false;
+  }
+  auto* data = static_cast<uint8_t*>(record.data);
+  uint8_t* rows[interleave::kMostPlanes];
+  for (int32_t y = asked.top; y < asked.bottom; ++y) {
+    for (int i = 0; i < planes; ++i) rows[i] = doc.At(mapped[i], asked.left, y);
+    uint8_t* cells = data + (y - asked.top) * int64_t(record.rowBytes);
+    if (direction == FormatTransfer::Direction::Read) {
+      interleave::Split(cells, planes, sample, rows, asked.Width());
+    } else {
+      interleave::Join(rows, planes, sample, cells, asked.Width());
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -130,6 +161,7 @@ abi::HostResult FormatTransfer::Advance() {
   auto* data = static_cast<uint8_t*>(record_.data);
   const int64_t rowStep = record_.rowBytes, columnStep = record_.colBytes, planeStep = record_.planeBytes;
   const bool rescale = doc.depth == 16 && record_.maxValue == kSixteenBitFileMaximum;
+  if (MoveInterleaved(record_, direction_, doc, asked, rescale)) return abi::kNoError;
   const RowMove move = RowMoveFor(direction_, doc.depth, rescale);
   const int32_t count = asked.Width();
   for (int i = lo; i <= hi; ++i) {

@@ -28,15 +28,8 @@ constexpr float kCounterShare = 355;
 
 constexpr std::int32_t kShapeSteps = 27;
 
-}  // namespace
-
-void RenderPrime105Flare(const FlareRenderTarget& target, LensFlareEngine& engine) {
-  FlareRecipe f(target, engine, FlareRecipe::Centre::WholePixels);
-  const std::int32_t w = f.w;
-  const float B = f.B;
-  const float width = static_cast<float>(w);
-  if (f.Cancelled()) return;
-
+// The glints in mirrored pairs; false when the user cancelled.
+bool MirroredGlints(FlareRecipe& f) {
   for (std::int32_t i = 0; i < kGlints; ++i) {
     f.Progress(i, kGlintProgress);
     const std::int64_t length = -FixedLength(f.GlintLength(i));
@@ -44,12 +37,18 @@ void RenderPrime105Flare(const FlareRenderTarget& target, LensFlareEngine& engin
     const auto s = static_cast<float>(FlareRecipe::FloorTimes(length, Tarvo::os::FracSin(angle)));
     const auto t = static_cast<float>(FlareRecipe::FloorTimes(length, Tarvo::os::FracCos(angle)));
     const float k = f.GlintIntensity(i, kGlintDivisor);
-    if (f.Cancelled()) return;
+    if (f.Cancelled()) return false;
     f.Ray(f.Fx, f.Fy, f.Fx - s, f.Fy + t, k, k, k);
-    if (f.Cancelled()) return;
+    if (f.Cancelled()) return false;
     f.Ray(f.Fx, f.Fy, f.Fx + s, f.Fy - t, k, k, k);
   }
+  return true;
+}
 
+// The two fans, the counter fan and the vertical cross; false when the user cancelled.
+bool FansAndCross(FlareRecipe& f) {
+  const std::int32_t w = f.w;
+  const float B = f.B;
   f.Fade(FlareFade::FromMiddle);
   const std::int32_t r = 7 * w / 100;
   const std::int64_t fanLength =
@@ -59,7 +58,7 @@ void RenderPrime105Flare(const FlareRenderTarget& target, LensFlareEngine& engin
   for (const Tarvo::os::Fixed base : {kFanBase, kFanBase + kSecondFan}) {
     f.Progress(progress++, kFanProgress);
     for (std::int32_t ray = kFanRays - 1; ray >= 0; --ray) {
-      if (f.Cancelled()) return;
+      if (f.Cancelled()) return false;
       f.RayAt(fanLength, base - ray * kFanSpacing, fan, fan, fan);
     }
   }
@@ -68,7 +67,7 @@ void RenderPrime105Flare(const FlareRenderTarget& target, LensFlareEngine& engin
   const std::int64_t counterLength = FixedLength(counter);
   for (std::int32_t a = 0; a < kCounterRays; ++a) {
     f.Progress(62, kCounterProgress);
-    if (f.Cancelled()) return;
+    if (f.Cancelled()) return false;
     const Tarvo::os::Fixed angle = kCounterBase + 511 * a;
     const auto dx = static_cast<float>(FlareRecipe::CeilTimes(counterLength, Tarvo::os::FracSin(angle)));
     const auto dy = static_cast<float>(FlareRecipe::FloorTimes(counterLength, Tarvo::os::FracCos(angle)));
@@ -84,7 +83,14 @@ void RenderPrime105Flare(const FlareRenderTarget& target, LensFlareEngine& engin
   f.Ray(f.Fx, f.Fy - 2 * o, f.Fx, f.Fy - o, 0.125f * B, 0.125f * B, 0);
   f.Ray(f.Fx, f.Fy - 1.5f * o, f.Fx, f.Fy - 0.75f * o, 0, 0.125f * B, 0.125f * B);
   f.Progress(5, kShapeSteps);
+  return true;
+}
 
+// Shapes 6 and 7, at the flare centre.
+void CentreAndGrainyHalo(FlareRecipe& f) {
+  const std::int32_t w = f.w;
+  const float B = f.B;
+  const float width = static_cast<float>(f.w);
   const float s = B + 0.35f;
   // 6, at the flare centre.
   f.Glow(f.Of(290), f.Of(320), f.Of(250), f.Wf(0.04f));
@@ -114,7 +120,11 @@ void RenderPrime105Flare(const FlareRenderTarget& target, LensFlareEngine& engin
   f.GlowAdd(f.Of3(80), f.Of3(82), f.Of3(85) + static_cast<std::int32_t>(5 * B * B * B * B), 0.65f * width * B);
   f.CompositeJittered(f.Fx, f.Fy, 0.65f * width * B);
   f.Progress(7, kShapeSteps);
+}
 
+// Shapes 8 to 18 along the axis.
+void NearShapes(FlareRecipe& f) {
+  const std::int32_t w = f.w;
   // 8, 9.
   f.Disc(f.Of(2), f.Of(10), f.Of(6), f.Wf(0.027f));
   f.RingAdd(f.Of(1), f.Of(6), f.Of(4), w / 42, f.Wf(0.029f));
@@ -157,7 +167,11 @@ void RenderPrime105Flare(const FlareRenderTarget& target, LensFlareEngine& engin
   f.Disc(f.Of(120), f.Of(100), f.Of(50), f.Wf(0.013f));
   f.Composite(f.AtX(1.15), f.AtY(1.15), f.Wf(0.013f));
   f.Progress(18, kShapeSteps);
+}
 
+// Shapes 19 to 27 along the axis.
+void FarShapes(FlareRecipe& f) {
+  const std::int32_t w = f.w;
   // 19.
   f.Disc(f.Of(20), f.Of(45), f.Of(30), f.Wf(0.01f));
   for (const double m : {1.35, 1.41, 1.38}) f.Composite(f.AtX(m), f.AtY(m), f.Wf(0.01f));
@@ -204,6 +218,18 @@ void RenderPrime105Flare(const FlareRenderTarget& target, LensFlareEngine& engin
   f.SoftAdd(f.Of(7), f.Of(5), 0, r2 / 64, static_cast<float>(r2));
   f.Composite(f.AtX(0.5), f.AtY(0.5), static_cast<float>(r2));
   f.Progress(27, kShapeSteps);
+}
+
+}  // namespace
+
+void RenderPrime105Flare(const FlareRenderTarget& target, LensFlareEngine& engine) {
+  FlareRecipe f(target, engine, FlareRecipe::Centre::WholePixels);
+  if (f.Cancelled()) return;
+  if (!MirroredGlints(f)) return;
+  if (!FansAndCross(f)) return;
+  CentreAndGrainyHalo(f);
+  NearShapes(f);
+  FarShapes(f);
 }
 
 }  // namespace Project

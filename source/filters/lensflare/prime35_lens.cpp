@@ -20,15 +20,10 @@ constexpr Tarvo::os::Fixed kStarSpacing = 1279;
 constexpr std::int32_t kStarRays = 5;
 constexpr std::int32_t kShapeSteps = 17;
 
-}  // namespace
-
-void RenderPrime35Flare(const FlareRenderTarget& target, LensFlareEngine& engine) {
-  FlareRecipe f(target, engine, FlareRecipe::Centre::WholePixels);
+// The star of five-ray fans; false when the user cancelled.
+bool Star(FlareRecipe& f) {
   const std::int32_t w = f.w;
   const float B = f.B;
-  if (f.Cancelled()) return;
-  if (!f.WhiteGlints(kGlints, kGlintProgress, kGlintDivisor, kGlintAngleStep)) return;
-
   const std::int32_t r = 7 * w / 100;
   const std::int64_t starLength =
       FixedLength(static_cast<std::int32_t>(B * static_cast<float>(r) + static_cast<float>(r)));
@@ -39,8 +34,13 @@ void RenderPrime35Flare(const FlareRenderTarget& target, LensFlareEngine& engine
     for (std::int32_t ray = kStarRays - 1; ray >= 0; --ray)
       f.RayAt(starLength, base - ray * kStarSpacing, star, star, star);
   }
-  if (f.Cancelled()) return;
+  return !f.Cancelled();
+}
 
+// Shapes 3 to 17, at the centre and along the axis.
+void Shapes(FlareRecipe& f) {
+  const std::int32_t w = f.w;
+  const float B = f.B;
   // 3, at the flare centre.
   f.Glow(280, 280, 280, (0.05f + B) * f.Wf(0.08f));
   f.GlowAdd(f.Of(250), f.Of(550), f.Of(250), f.Wf(0.04f));
@@ -102,6 +102,15 @@ void RenderPrime35Flare(const FlareRenderTarget& target, LensFlareEngine& engine
     f.Composite(f.AtPercentX(at), f.AtPercentY(at), f.WidthPart(1, 25));
     f.Progress(step++, kShapeSteps);
   }
+}
+}  // namespace
+
+void RenderPrime35Flare(const FlareRenderTarget& target, LensFlareEngine& engine) {
+  FlareRecipe f(target, engine, FlareRecipe::Centre::WholePixels);
+  if (f.Cancelled()) return;
+  if (!f.WhiteGlints(kGlints, kGlintProgress, kGlintDivisor, kGlintAngleStep)) return;
+  if (!Star(f)) return;
+  Shapes(f);
 }
 
 }  // namespace Project

@@ -11,16 +11,10 @@ constexpr float kGlintDivisor = 25;
 constexpr Tarvo::os::Fixed kGlintAngleStep = 8192;  // 1/8 radian
 constexpr std::int32_t kShapeSteps = 20;
 
-}  // namespace
-
-void RenderZoomLensFlare(const FlareRenderTarget& target, LensFlareEngine& engine) {
-  FlareRecipe f(target, engine, FlareRecipe::Centre::WholePixels);
+// Shapes 5 to 10; false when a worker saw a cancel.
+bool CentreAndNearShapes(FlareRecipe& f) {
   const std::int32_t w = f.w;
   const float B = f.B;
-  if (f.Cancelled()) return;
-  if (!f.WhiteGlints(kGlints, kGlintProgress, kGlintDivisor, kGlintAngleStep)) return;
-  if (f.Cancelled()) return;
-
   // 5, at the flare centre.
   f.Glow(280, 280, 280, (0.05f + B) * f.Wf(0.08f));
   f.GlowAdd(f.Of(250), f.Of(250), f.Of(250), f.Wf(0.04f));
@@ -30,7 +24,7 @@ void RenderZoomLensFlare(const FlareRenderTarget& target, LensFlareEngine& engin
   f.GlowAdd(f.Of3(70), f.Of3(60), f.Of3(65), 0.5f * static_cast<float>(w) * B);
   f.Composite(f.Fx, f.Fy, 0.5f * static_cast<float>(w) * B);
   f.Progress(5, kShapeSteps);
-  if (f.Stopped()) return;
+  if (f.Stopped()) return false;
 
   // 6.
   const std::int32_t r1 = 15 * w / 100;
@@ -39,7 +33,7 @@ void RenderZoomLensFlare(const FlareRenderTarget& target, LensFlareEngine& engin
   f.SoftAdd(f.Of(10), f.Of(5), 0, r2 / 8, static_cast<float>(r2));
   f.Composite(f.AtPercentX(-150), f.AtPercentY(-150), static_cast<float>(r2));
   f.Progress(6, kShapeSteps);
-  if (f.Stopped()) return;
+  if (f.Stopped()) return false;
 
   // 7.
   f.Disc(f.Of(42), f.Of(20), f.Of(2), f.WidthPart(1, 50));
@@ -62,8 +56,13 @@ void RenderZoomLensFlare(const FlareRenderTarget& target, LensFlareEngine& engin
   f.Disc(f.Of(25), f.Of(15), 0, f.WidthPart(1, 50));
   f.Composite(f.AtPercentX(47), f.AtPercentY(47), f.WidthPart(1, 50));
   f.Progress(10, kShapeSteps);
-  if (f.Stopped()) return;
+  if (f.Stopped()) return false;
+  return true;
+}
 
+// Shapes 11 to 20.
+void FarShapes(FlareRecipe& f) {
+  const std::int32_t w = f.w;
   // 11.
   f.Disc(f.Of(10), f.Of(30), f.Of(20), f.WidthPart(3, 100));
   f.Composite(f.AtPercentX(65), f.AtPercentY(65), f.WidthPart(3, 100));
@@ -121,6 +120,17 @@ void RenderZoomLensFlare(const FlareRenderTarget& target, LensFlareEngine& engin
   f.RingAdd(f.Of(22), f.Of(5), 0, w / 42, f.WidthPart(103, 1000));
   f.Composite(f.AtPercentX(100), f.AtPercentY(100), f.WidthPart(103, 1000));
   f.Progress(20, kShapeSteps);
+}
+
+}  // namespace
+
+void RenderZoomLensFlare(const FlareRenderTarget& target, LensFlareEngine& engine) {
+  FlareRecipe f(target, engine, FlareRecipe::Centre::WholePixels);
+  if (f.Cancelled()) return;
+  if (!f.WhiteGlints(kGlints, kGlintProgress, kGlintDivisor, kGlintAngleStep)) return;
+  if (f.Cancelled()) return;
+  if (!CentreAndNearShapes(f)) return;
+  FarShapes(f);
 }
 
 }  // namespace Project

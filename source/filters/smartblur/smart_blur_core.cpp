@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "filters/common/engine_result.h"
@@ -30,6 +31,7 @@ struct Working {
   SmartBlurDiffusion diffusion;
 
   std::int16_t* Values(std::int32_t row) { return values.data() + static_cast<std::size_t>(row) * columns; }
+  const std::int16_t* Values(std::int32_t row) const { return values.data() + static_cast<std::size_t>(row) * columns; }
   std::uint8_t* Active(std::int32_t row) { return active.data() + static_cast<std::size_t>(row) * columns; }
   std::uint8_t* Source(std::int32_t row) { return source.data() + static_cast<std::size_t>(row) * columns; }
 };
@@ -98,6 +100,105 @@ void MarkEdges(Working& work, const Buffers& buffers, std::int32_t first, std::i
   }
 }
 
+// The strips of a run: their height, the step from one to the next (they share a row), how many, the rows of
+// margin read above and below, and the buffered rows that the working memory holds.
+struct StripPlan {
+  std::int32_t rows;
+  std::int32_t step;
+  std::int32_t count;
+  std::int32_t margin;
+  std::int32_t capacity;
+};
+
+// None when the budget leaves no strip of two rows.
+std::optional<StripPlan> PlanStrips(const SmartBlurRun& run) {
+  const float radius = run.params.radius;
+  const std::int32_t width = run.columns;
+  const float room = static_cast<float>(run.budget - kBudgetReserve) - (1.0f + radius) * static_cast<float>(8 * width);
+  std::int32_t stripRows = static_cast<std::int32_t>(room / static_cast<float>((2 * run.planes + 4) * width));
+  if (!run.preview) {
+    if (stripRows < 0) return std::nullopt;
+    stripRows = std::min(stripRows, kMaxStripRows);
+  }
+  if (stripRows < kMinStripRows) return std::nullopt;
+  const std::int32_t step = stripRows - 1;
+  return StripPlan{stripRows, step, (run.rows + stripRows - 2) / step, static_cast<std::int32_t>(std::ceil(radius)),
+                   std::min(run.rows, static_cast<std::int32_t>(static_cast<float>(stripRows) + 2.0f + 2.0f * radius))};
+}
+
+bool MakeWorking(Working& work, std::int32_t capacity, std::int32_t width) {
+  try {
+    const auto cells = static_cast<std::size_t>(capacity) * static_cast<std::size_t>(width);
+    work.capacity = capacity;
+    work.columns = width;
+    work.values.assign(cells, 0);
+    work.active.assign(cells, 0);
+    work.source.assign(cells, 0);
+    SmartBlurReserve(work.diffusion, capacity, width);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+// Strip k's output rows [outFirst, outEnd) and input rows [inFirst, inEnd), of which `count` are buffered.
+struct StripRows {
+  std::int32_t outFirst;
+  std::int32_t outEnd;
+  std::int32_t inFirst;
+  std::int32_t inEnd;
+  std::int32_t count;
+};
+
+StripRows StripAt(const StripPlan& plan, std::int32_t k, std::int32_t height) {
+  StripRows strip{};
+  strip.outFirst = k * plan.step;
+  strip.outEnd = std::min(height, strip.outFirst + plan.rows);
+  strip.inFirst = std::max(0, strip.outFirst - plan.margin);
+  strip.inEnd = std::min(height, strip.outEnd + plan.margin);
+  strip.count = std::min(strip.inEnd - strip.inFirst, plan.capacity);
+  return strip;
+}
+
+// The plane's samples of the buffered rows, as they are and as values.
+void LoadPlane(Working& work, const Buffers& buffers, const StripRows& strip, std::int32_t plane) {
+  for (std::int32_t r = 0; r < strip.count; ++r) {
+    const std::uint8_t* row = buffers.In(strip.inFirst + r);
+    std::uint8_t* source = work.Source(r);
+    std::int16_t* values = work.Values(r);
+    for (std::int32_t x = 0; x < work.columns; ++x) {
+      source[x] = row[x * buffers.inputStep + plane];
+      values[x] = static_cast<std::int16_t>(source[x] * kSmartBlurValueScale);
+    }
+  }
+}
+
+// The scales of the plane, after which the outer rows copy their neighbours; false when the user stopped the run.
+// A strip of too few rows to sweep keeps its samples as they are.
+bool DiffusePlane(Working& work, const StripRows& strip, const SmartBlurRun& run, const SmartBlurConstants& constants) {
+  if (strip.count < kMinSweptRows) return true;
+  const SmartBlurRows rows{strip.count, work.columns, work.values.data(), work.active.data(), work.source.data()};
+  const bool finished = SmartBlurDiffuse(rows, run.params.radius, constants, run.params.quality,
+                                         run.engine->record->abortProc, work.diffusion);
+  const auto rowBytes = sizeof(std::int16_t) * static_cast<std::size_t>(work.columns);
+  std::memcpy(work.Values(0), work.Values(1), rowBytes);
+  std::memcpy(work.Values(strip.count - 1), work.Values(strip.count - 2), rowBytes);
+  return finished;
+}
+
+// The plane of every output row: the value rounded to a sample.
+void StorePlane(const Working& work, const Buffers& buffers, const StripRows& strip, std::int32_t plane) {
+  for (std::int32_t r = strip.outFirst; r < strip.outEnd; ++r) {
+    const std::int16_t* values = work.Values(r - strip.inFirst);
+    std::uint8_t* row = buffers.Out(r);
+    for (std::int32_t x = 0; x < work.columns; ++x) {
+      const std::int32_t v = values[x] + kSmartBlurValueScale / 2;
+      row[x * buffers.outputStep + plane] =
+          v < 0 ? 0 : static_cast<std::uint8_t>(std::min(v >> kSmartBlurValueShift, 255));
+    }
+  }
+}
+
 }  // namespace
 
 SmartBlurConstants SmartBlurConstantsOf(float radius, float threshold, std::int32_t planes) {
@@ -127,97 +228,42 @@ SmartBlurReach SmartBlurReachAt(float radius, const SmartBlurConstants& constant
 }
 
 std::int16_t SmartBlurCore(const SmartBlurRun& run) {
-  SmartBlurEngine& engine = *run.engine;
-  abi::FilterRecord& record = *engine.record;
-  const float radius = run.params.radius;
-  const float threshold = run.params.threshold;
-  const std::int32_t width = run.columns;
-  const std::int32_t height = run.rows;
-  const std::int32_t planes = run.planes;
-
-  const float room = static_cast<float>(run.budget - kBudgetReserve) - (1.0f + radius) * static_cast<float>(8 * width);
-  std::int32_t stripRows = static_cast<std::int32_t>(room / static_cast<float>((2 * planes + 4) * width));
-  if (!run.preview) {
-    if (stripRows < 0) return kResultOutOfMemory;
-    stripRows = std::min(stripRows, kMaxStripRows);
-  }
-  if (stripRows < kMinStripRows) return kResultOutOfMemory;
-  const std::int32_t step = stripRows - 1;
-  const std::int32_t strips = (height + stripRows - 2) / step;
-  const auto margin = static_cast<std::int32_t>(std::ceil(radius));
-  const std::int32_t capacity =
-      std::min(height, static_cast<std::int32_t>(static_cast<float>(stripRows) + 2.0f + 2.0f * radius));
-
+  abi::FilterRecord& record = *run.engine->record;
+  const std::optional<StripPlan> plan = PlanStrips(run);
+  if (!plan) return kResultOutOfMemory;
   Working work;
-  try {
-    const auto cells = static_cast<std::size_t>(capacity) * static_cast<std::size_t>(width);
-    work.capacity = capacity;
-    work.columns = width;
-    work.values.assign(cells, 0);
-    work.active.assign(cells, 0);
-    work.source.assign(cells, 0);
-    SmartBlurReserve(work.diffusion, capacity, width);
-  } catch (const std::bad_alloc&) {
-    return kResultOutOfMemory;
-  }
-  const SmartBlurConstants constants = SmartBlurConstantsOf(radius, threshold, planes);
+  if (!MakeWorking(work, plan->capacity, run.columns)) return kResultOutOfMemory;
+  const SmartBlurConstants constants = SmartBlurConstantsOf(run.params.radius, run.params.threshold, run.planes);
   const auto mode = static_cast<SmartBlurMode>(run.params.mode);
   const abi::Rect16& filter = record.filterRect;
 
   std::int16_t result = kResultOk;
-  for (std::int32_t k = 0; k < strips; ++k) {
-    const std::int32_t outFirst = k * step;
-    const std::int32_t outEnd = std::min(height, outFirst + stripRows);
-    const std::int32_t inFirst = std::max(0, outFirst - margin);
-    const std::int32_t inEnd = std::min(height, outEnd + margin);
-    const std::int32_t count = std::min(inEnd - inFirst, capacity);
+  for (std::int32_t k = 0; k < plan->count; ++k) {
+    const StripRows strip = StripAt(*plan, k, run.rows);
     Buffers buffers{};
     if (run.preview) {
-      buffers = BuffersOf(record, planes, 0, 0);
+      buffers = BuffersOf(record, run.planes, 0, 0);
     } else {
       if (result != kResultOk) break;
-      SetFilterRect(&record.inRect, filter.left, filter.top + inFirst, filter.right, filter.top + inEnd);
-      SetFilterRect(&record.outRect, filter.left, filter.top + outFirst, filter.right, filter.top + outEnd);
+      SetFilterRect(&record.inRect, filter.left, filter.top + strip.inFirst, filter.right, filter.top + strip.inEnd);
+      SetFilterRect(&record.outRect, filter.left, filter.top + strip.outFirst, filter.right, filter.top + strip.outEnd);
       if (const std::int16_t status = record.advanceState(); status != kResultOk) return status;
-      buffers = BuffersOf(record, planes, inFirst, outFirst);
+      buffers = BuffersOf(record, run.planes, strip.inFirst, strip.outFirst);
     }
     if (!buffers.input || !buffers.output) return result;
 
-    for (std::int32_t p = 0; p < planes && result == kResultOk; ++p) {
-      for (std::int32_t r = 0; r < count; ++r) {
-        const std::uint8_t* row = buffers.In(inFirst + r);
-        std::uint8_t* source = work.Source(r);
-        std::int16_t* values = work.Values(r);
-        for (std::int32_t x = 0; x < width; ++x) {
-          source[x] = row[x * buffers.inputStep + p];
-          values[x] = static_cast<std::int16_t>(source[x] * kSmartBlurValueScale);
-        }
+    for (std::int32_t p = 0; p < run.planes && result == kResultOk; ++p) {
+      LoadPlane(work, buffers, strip, p);
+      if (!DiffusePlane(work, strip, run, constants)) {
+        result = kResultCancelled;
+        break;
       }
-      // Too few rows to sweep: the samples come back as they are.
-      if (count >= kMinSweptRows) {
-        const SmartBlurRows rows{count, width, work.values.data(), work.active.data(), work.source.data()};
-        if (!SmartBlurDiffuse(rows, radius, constants, run.params.quality, record.abortProc, work.diffusion)) {
-          result = kResultCancelled;
-        }
-        std::memcpy(work.Values(0), work.Values(1), sizeof(std::int16_t) * static_cast<std::size_t>(width));
-        std::memcpy(work.Values(count - 1), work.Values(count - 2),
-                    sizeof(std::int16_t) * static_cast<std::size_t>(width));
-      }
-      if (result != kResultOk) break;
-      for (std::int32_t r = outFirst; r < outEnd; ++r) {
-        const std::int16_t* values = work.Values(r - inFirst);
-        std::uint8_t* row = buffers.Out(r);
-        for (std::int32_t x = 0; x < width; ++x) {
-          const std::int32_t v = values[x] + kSmartBlurValueScale / 2;
-          row[x * buffers.outputStep + p] =
-              v < 0 ? 0 : static_cast<std::uint8_t>(std::min(v >> kSmartBlurValueShift, 255));
-        }
-      }
+      StorePlane(work, buffers, strip, p);
     }
     if (mode == SmartBlurMode::EdgeOnly || mode == SmartBlurMode::OverlayEdge) {
-      MarkEdges(work, buffers, outFirst, outEnd, planes, width, constants, mode);
+      MarkEdges(work, buffers, strip.outFirst, strip.outEnd, run.planes, run.columns, constants, mode);
     }
-    if (!run.preview && record.progressProc) record.progressProc(k, strips);
+    if (!run.preview && record.progressProc) record.progressProc(k, plan->count);
   }
   return result;
 }

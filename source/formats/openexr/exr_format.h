@@ -42,9 +42,8 @@ struct OpenExrFormatState {
   std::int32_t minY;
   std::int32_t maxY;
   ExrRole role;
-  HostBuffer row;             // one host row of floats
-  Imf::Rgba* rgbaRows;        // a batch of library rows
-  std::int32_t rgbaRowCount;  // rows in the batch
+  HostBuffer row;      // one host row of floats
+  Imf::Rgba* rgbaRow;  // one library row
   FormatDialog dialog;
 };
 

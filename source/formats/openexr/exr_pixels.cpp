@@ -1,63 +1,28 @@
 #include <Iex.h>
 #include <ImfHeader.h>
 #include <ImfRgbaFile.h>
-#include <ImfThreading.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 #include "formats/openexr/exr_format.h"
 #include "formats/openexr/exr_streams.h"
 #include "formats/openexr/half_conversion.h"
-#include "framework/core/cpu/cpuinfo.h"
 
-// Pixels between the host and the library: the host exchanges one row at a time, the library takes and gives
-// batches of lines. Reading widens halves to 32-bit floats, writing narrows the host's floats to halves.
+// Pixels between the host and the library, one row at a time: reading widens halves to 32-bit floats, writing
+// narrows the host's floats to halves. The library works with one thread of its own per file and none shared.
 namespace Project {
 namespace {
 
-// The library packs and unpacks its blocks of lines on a pool of worker threads that the whole process shares;
-// which worker packs a block changes no byte of the file. The pool runs only while one of our files is open, and
-// only for pictures large enough to repay starting it.
-constexpr std::uint32_t kMostLibraryThreads = 16;
-constexpr std::int64_t kPixelsWorthWorkers = 512 * 512;
-// A batch holds enough blocks (of at most 32 lines) to keep every worker busy, in at most 16 MiB.
-constexpr std::int64_t kBatchLinesPerThread = 32;
-constexpr std::int64_t kLargestBatchBytes = std::int64_t{16} << 20;
+constexpr int kLibraryThreads = 1;
 
-int LibraryThreads() {
-  static const int threads =
-      static_cast<int>(std::min(quorix::cpuinfo::Get_CpuNumLogProcessors(), kMostLibraryThreads));
-  return threads;
-}
-
-void StartLibraryWorkers(std::int64_t width, std::int64_t height) {
-  if (width * height < kPixelsWorthWorkers) return;
-  if (Imf::globalThreadCount() != LibraryThreads()) Imf::setGlobalThreadCount(LibraryThreads());
-}
-
-void StopLibraryWorkers() {
-  try {
-    if (Imf::globalThreadCount() != 0) Imf::setGlobalThreadCount(0);
-  } catch (...) {
-    // The workers could not be stopped; they stay idle until the process ends.
-  }
-}
-
-std::int32_t BatchRows(std::int32_t width, std::int32_t height) {
-  const std::int64_t fitting = kLargestBatchBytes / (std::int64_t{width} * std::int64_t{sizeof(Imf::Rgba)});
-  return static_cast<std::int32_t>(
-      std::max<std::int64_t>(1, std::min({kBatchLinesPerThread * LibraryThreads(), fitting, std::int64_t{height}})));
-}
-
-// The library finds pixel (x, y) at base + x + y * width; the batch starts at pixel (firstX, firstLine). The base
-// is computed as a number, since it lies outside the batch.
-Imf::Rgba* BatchBase(Imf::Rgba* batch, std::int64_t firstX, std::int64_t firstLine, std::int64_t width) {
-  const auto before = static_cast<std::uintptr_t>(firstX + firstLine * width) * sizeof(Imf::Rgba);
+// The library finds pixel x of every line at base + x (x stride 1, y stride 0), so that each line it reads lands in
+// the one row. Pixel firstX is the row's first; the base is computed as a number, since it lies outside the row.
+Imf::Rgba* LineBase(Imf::Rgba* row, std::int64_t firstX) {
+  const auto before = static_cast<std::uintptr_t>(firstX) * sizeof(Imf::Rgba);
   return reinterpret_cast<Imf::Rgba*>(  // NOLINT(performance-no-int-to-ptr): only the library adds to it
-      reinterpret_cast<std::uintptr_t>(batch) - before);
+      reinterpret_cast<std::uintptr_t>(row) - before);
 }
 
 // The library sizes its line-offset table and line buffers from the data window before anything of ours can look at
@@ -116,15 +81,9 @@ void SetRow(abi::FormatRecord& record, std::int32_t row, std::int32_t width) {
   SetTransferRect(record, row, 0, row + 1, width);
 }
 
-void AllocateBatch(OpenExrFormatState& state) {
-  state.rgbaRowCount = BatchRows(state.width, state.height);
-  state.rgbaRows = new Imf::Rgba[static_cast<std::size_t>(state.rgbaRowCount) * static_cast<std::size_t>(state.width)];
-}
-
 void FreeRows(OpenExrFormatState& state) {
-  delete[] state.rgbaRows;
-  state.rgbaRows = nullptr;
-  state.rgbaRowCount = 0;
+  delete[] state.rgbaRow;
+  state.rgbaRow = nullptr;
   state.row.Release(*state.record);
 }
 
@@ -134,7 +93,7 @@ FormatResult OpenInput(OpenExrFormatState& state) {
   if (stream == nullptr) return kMemoryFull;
   state.inputStream = new OpenEXR::LVInputStream(stream);
   LimitWhatAFileCanClaim();
-  state.inputFile = new Imf::RgbaInputFile(*state.inputStream, LibraryThreads());
+  state.inputFile = new Imf::RgbaInputFile(*state.inputStream, kLibraryThreads);
   const Imath::Box2i window = state.inputFile->dataWindow();
   const std::int64_t width = std::int64_t{window.max.x} - window.min.x + 1;
   const std::int64_t height = std::int64_t{window.max.y} - window.min.y + 1;
@@ -146,7 +105,6 @@ FormatResult OpenInput(OpenExrFormatState& state) {
   }
   state.width = static_cast<std::int32_t>(width);
   state.height = static_cast<std::int32_t>(height);
-  StartLibraryWorkers(width, height);
   state.minX = window.min.x;
   state.minY = window.min.y;
   state.maxY = window.max.y;
@@ -177,27 +135,17 @@ FormatResult Guarded(Step step, FormatResult onInputError) {
   }
 }
 
-// Reads the batch that starts at row `first`: as many lines as it holds and the data window has left.
-void ReadBatch(OpenExrFormatState& state, std::int32_t first) {
-  const std::int32_t firstLine = state.minY + first;
-  const auto lastLine =
-      static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{firstLine} + state.rgbaRowCount - 1, state.maxY));
-  state.inputFile->setFrameBuffer(BatchBase(state.rgbaRows, state.minX, firstLine, state.width), 1,
-                                  static_cast<std::size_t>(state.width));
-  state.inputFile->readPixels(firstLine, lastLine);
-}
-
 FormatResult ReadRows(OpenExrFormatState& state) {
   abi::FormatRecord& record = *state.record;
   const std::int64_t planes = state.planes;
   auto* out = reinterpret_cast<float*>(state.row.address);
-  const std::int32_t batchRows = state.rgbaRowCount;
+  const Imf::Rgba* row = state.rgbaRow;
+  state.inputFile->setFrameBuffer(LineBase(state.rgbaRow, state.minX), 1, 0);
   for (std::int32_t r = 0; r < state.height && std::int64_t{state.minY} + r <= state.maxY; ++r) {
     SetRow(record, r, state.width);
     if (Aborted(record)) return kUserCancelled;
     ReportProgress(record, r, state.height);
-    if (r % batchRows == 0) ReadBatch(state, r);
-    const Imf::Rgba* row = state.rgbaRows + std::int64_t{r % batchRows} * state.width;
+    state.inputFile->readPixels(state.minY + r);
     for (std::int32_t x = 0; x < state.width; ++x) {
       float* pixel = out + x * planes;
       pixel[0] = LimitRead(row[x].r);
@@ -210,41 +158,24 @@ FormatResult ReadRows(OpenExrFormatState& state) {
   return kNoError;
 }
 
-// The output file's lines start at 0 and are written in order.
-void WriteBatch(OpenExrFormatState& state, std::int32_t firstLine, std::int32_t lines) {
-  state.outputFile->setFrameBuffer(BatchBase(state.rgbaRows, 0, firstLine, state.width), 1,
-                                   static_cast<std::size_t>(state.width));
-  state.outputFile->writePixels(lines);
-}
-
 FormatResult WriteRows(OpenExrFormatState& state) {
   abi::FormatRecord& record = *state.record;
   const OpenExrFileInfo* info = ExrInfoOf(record);
   const std::int64_t planes = record.planes;
   const auto* in = reinterpret_cast<const float*>(state.row.address);
-  const std::int32_t batchRows = state.rgbaRowCount;
+  Imf::Rgba* row = state.rgbaRow;
   int alphaPlane = -1;
   if (planes == 5 && info != nullptr && (info->alphaMode == 3 || info->alphaMode == 4)) alphaPlane = info->alphaMode;
   if (planes == 4) alphaPlane = 3;
-  const std::uint16_t opaque = half(1.0f).bits();
-  const auto samples = static_cast<std::size_t>(planes * state.width);
-  std::vector<std::uint16_t> halves(samples);
+  state.outputFile->setFrameBuffer(row, 1, 0);
   for (std::int32_t i = 0; i < state.height; ++i) {
     if (Aborted(record)) return kUserCancelled;
     ReportProgress(record, i, state.height);
     SetRow(record, i, state.width);
     if (FormatResult r = AdvanceState(record); r != kNoError) return r;
-    const std::int32_t inBatch = i % batchRows;
-    Imf::Rgba* row = state.rgbaRows + std::int64_t{inBatch} * state.width;
-    LimitedHalfBits(std::span(in, samples), halves);
-    for (std::int32_t x = 0; x < state.width; ++x) {
-      const std::uint16_t* pixel = halves.data() + x * planes;
-      row[x].r.setBits(pixel[0]);
-      row[x].g.setBits(pixel[1]);
-      row[x].b.setBits(pixel[2]);
-      row[x].a.setBits(alphaPlane >= 0 ? pixel[alphaPlane] : opaque);
-    }
-    if (inBatch + 1 == batchRows || i + 1 == state.height) WriteBatch(state, i - inBatch, inBatch + 1);
+    NarrowRow(std::span(in, static_cast<std::size_t>(planes * state.width)), {planes, alphaPlane},
+              std::span(row, static_cast<std::size_t>(state.width)));
+    state.outputFile->writePixels(1);
   }
   return kNoError;
 }
@@ -257,7 +188,6 @@ void ReleaseExrInput(OpenExrFormatState& state) {
   state.inputFile = nullptr;
   delete state.inputStream;  // closes the host stream
   state.inputStream = nullptr;
-  StopLibraryWorkers();
 }
 
 FormatResult ReleaseExrOutput(OpenExrFormatState& state) {
@@ -275,7 +205,6 @@ FormatResult ReleaseExrOutput(OpenExrFormatState& state) {
   state.outputFile = nullptr;
   delete state.header;
   state.header = nullptr;
-  StopLibraryWorkers();
   if (state.outputStream != nullptr) {
     const FormatResult closed = state.outputStream->Close();
     if (result == kNoError && closed != kNoError) result = closed == kCannotReadFile ? closed : kSeekFailed;
@@ -321,7 +250,7 @@ void ExrReadContinue(OpenExrFormatState& state) {
   }
   state.result = Guarded(
       [&]() -> FormatResult {
-        AllocateBatch(state);
+        state.rgbaRow = new Imf::Rgba[static_cast<std::size_t>(state.width)];
         if (FormatResult r = state.row.Allocate(record, static_cast<std::uint64_t>(record.rowBytes)); r != kNoError) {
           return r;
         }
@@ -359,13 +288,11 @@ void ExrWriteStart(OpenExrFormatState& state) {
         HostFileStream* stream = OpenHostFileStream(record, StreamDirection::Writing);
         if (stream == nullptr) return kMemoryFull;
         state.outputStream = new OpenEXR::LVOutputStream(stream);
-        StartLibraryWorkers(state.width, state.height);
         const float aspect = static_cast<float>(record.imageVRes) / static_cast<float>(record.imageHRes);
         state.header = new Imf::Header(state.width, state.height, aspect, Imath::V2f(0, 0), 1, Imf::INCREASING_Y,
                                        static_cast<Imf::Compression>(state.compression));
-        state.outputFile =
-            new Imf::RgbaOutputFile(*state.outputStream, *state.header,
-                                    record.planes == 3 ? Imf::WRITE_RGB : Imf::WRITE_RGBA, LibraryThreads());
+        state.outputFile = new Imf::RgbaOutputFile(
+            *state.outputStream, *state.header, record.planes == 3 ? Imf::WRITE_RGB : Imf::WRITE_RGBA, kLibraryThreads);
         SetTransferRect(record, 0, 0, 1, state.width);
         if (FormatResult r = state.row.Allocate(record, static_cast<std::uint64_t>(record.rowBytes)); r != kNoError) {
           return r;
@@ -390,7 +317,7 @@ void ExrWriteContinue(OpenExrFormatState& state) {
   if (state.alphaAsTransparency && record.planes > 3) record.transparencyMatting = kMattingTransparency;
   state.result = Guarded(
       [&]() -> FormatResult {
-        AllocateBatch(state);
+        state.rgbaRow = new Imf::Rgba[static_cast<std::size_t>(state.width)];
         return WriteRows(state);
       },
       kSeekFailed);

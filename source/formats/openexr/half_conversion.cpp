@@ -48,8 +48,38 @@ std::uint16_t LimitedHalfBits(float value) {
   return static_cast<std::uint16_t>(sign | (nan & isNan) | (finite & ~isNan));
 }
 
-void LimitedHalfBits(std::span<const float> in, std::span<std::uint16_t> out) {
-  for (std::size_t i = 0; i < in.size(); ++i) out[i] = LimitedHalfBits(in[i]);
+namespace {
+
+// Layouts fixed at compile time (a plane count of 0 means the one given at run time) let the compiler narrow
+// several pixels at once.
+template <std::int64_t Planes, int AlphaPlane>
+void NarrowPixels(std::span<const float> in, HostPixel layout, std::span<Imf::Rgba> out) {
+  const std::int64_t planes = Planes != 0 ? Planes : layout.planes;
+  const int alphaPlane = Planes != 0 ? AlphaPlane : layout.alphaPlane;
+  const std::uint16_t opaque = half(1.0f).bits();
+  const float* pixel = in.data();
+  for (Imf::Rgba& rgba : out) {
+    rgba.r.setBits(LimitedHalfBits(pixel[0]));
+    rgba.g.setBits(LimitedHalfBits(pixel[1]));
+    rgba.b.setBits(LimitedHalfBits(pixel[2]));
+    rgba.a.setBits(alphaPlane >= 0 ? LimitedHalfBits(pixel[alphaPlane]) : opaque);
+    pixel += planes;
+  }
+}
+
+}  // namespace
+
+// Colours alone and colours with alpha are the usual layouts; the others are narrowed as they come.
+void NarrowRow(std::span<const float> in, HostPixel layout, std::span<Imf::Rgba> out) {
+  constexpr int kNoAlpha = -1;
+  constexpr int kFourthPlane = 3;
+  if (layout.planes == 3 && layout.alphaPlane < 0) {
+    NarrowPixels<3, kNoAlpha>(in, layout, out);
+  } else if (layout.planes == 4 && layout.alphaPlane == kFourthPlane) {
+    NarrowPixels<4, kFourthPlane>(in, layout, out);
+  } else {
+    NarrowPixels<0, 0>(in, layout, out);
+  }
 }
 
 }  // namespace Project

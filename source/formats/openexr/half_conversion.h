@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ImfRgba.h>
+
 #include <cstdint>
 #include <span>
 
@@ -10,7 +12,14 @@ namespace Project {
 
 std::uint16_t LimitedHalfBits(float value);
 
-// out[i] = LimitedHalfBits(in[i]) for every i of in; out is at least as long.
-void LimitedHalfBits(std::span<const float> in, std::span<std::uint16_t> out);
+// How a host row holds a pixel: its plane count (at least 3) and the plane of alpha (negative: none).
+struct HostPixel {
+  std::int64_t planes;
+  int alphaPlane;
+};
+
+// Each pixel of `in` (layout.planes floats apart) narrowed into one of `out`: red, green and blue from the first
+// three planes, alpha from layout.alphaPlane or, without one, an opaque 1. `in` holds out.size() pixels.
+void NarrowRow(std::span<const float> in, HostPixel layout, std::span<Imf::Rgba> out);
 
 }  // namespace Project

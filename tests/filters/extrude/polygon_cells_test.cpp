@@ -104,6 +104,26 @@ TEST(PolygonCells, ADiagonalHalvesItsPixels) {
   }
 }
 
+// Two edges cross every row, so each row is complemented twice and the cells of the right edge lie inside the run
+// that the left edge opened: the inside is whole, a pixel halved with the diamond on its right has 127 and one with
+// the diamond on its left 128.
+TEST(PolygonCells, ADiamondIsWholeInsideAndHalvesThePixelsOfItsEdges) {
+  Box box(10, 10);
+  const Poly diamond = {{4, 0}, {8, 4}, {4, 8}, {0, 4}};
+  auto points = Points(diamond);
+  ASSERT_EQ(FillPolygonCells(points, box.cells, 0x102030), 0);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) {
+      const double area = CoveredArea(diamond, x, y);
+      const int expected = area > 0.99 ? 255 : area < 0.01 ? 0 : x < 4 ? 127 : 128;
+      EXPECT_EQ(box.Alpha(x, y), expected) << x << ", " << y;
+      if (expected == 255) {
+        EXPECT_EQ(box.Colour(x, y, 1), 0x20) << x << ", " << y;
+      }
+    }
+  }
+}
+
 // Against the exact area clipped to each pixel, on random triangles, long edges included, and far into a box
 // wider than half of what 16.16 positions can hold.
 TEST(PolygonCells, CoverageIsWithinTwoLevelsOfTheExactArea) {

@@ -1,16 +1,21 @@
 #include "formats/openexr/exr_format.h"
 
+#include <ImfThreading.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "float_host.h"
+#include "formats/common/host_file_stream.h"
 #include "formats/common/netpbm.h"
 #include "formats/common/temp_file.h"
 
@@ -141,25 +146,23 @@ TEST(OpenExrFormat, AgainstTheIndependentTools) {
   EXPECT_EQ(document.At(3, 1, 2), 1.0f);
 }
 
-// The library takes and gives lines in batches of up to 512, packed on its workers for pictures this large; more
-// rows than that, with every row different, and a window that the independent tool moved away from the origin,
-// show that each line lands in its own row. (The workers are the library's and it is not built for the thread
-// checker, which cannot see how they hand their work back; so this is no Threads suite.)
-TEST(OpenExrFormat, TallImagesComeBackLineForLineAlsoFromAShiftedWindow) {
-  FloatDocument tall;
-  tall.rows = 1100;
-  tall.columns = 240;
-  tall.planes.assign(4, std::vector<float>(static_cast<std::size_t>(tall.rows) * tall.columns));
-  for (int y = 0; y < tall.rows; ++y) {
-    for (int x = 0; x < tall.columns; ++x) {
-      tall.At(0, y, x) = static_cast<float>(y);  // integers below 2048 are exact halves
-      tall.At(1, y, x) = static_cast<float>(x % 2048);
-      tall.At(2, y, x) = static_cast<float>((x + y) % 9) / 4;
-      tall.At(3, y, x) = 0.5f;
+// Every row and column different, in our file and in one whose window the independent tool moved away from the
+// origin: each line lands in its own row, and pixel x of the window in column x.
+TEST(OpenExrFormat, EveryLineComesBackInItsRowAlsoFromAShiftedWindow) {
+  FloatDocument picture;
+  picture.rows = 13;
+  picture.columns = 9;
+  picture.planes.assign(4, std::vector<float>(static_cast<std::size_t>(picture.rows) * picture.columns));
+  for (int y = 0; y < picture.rows; ++y) {
+    for (int x = 0; x < picture.columns; ++x) {
+      picture.At(0, y, x) = static_cast<float>(y);  // small integers are exact halves
+      picture.At(1, y, x) = static_cast<float>(x);
+      picture.At(2, y, x) = static_cast<float>((x + y) % 9) / 4;
+      picture.At(3, y, x) = 0.5f;
     }
   }
   std::int16_t result = 1;
-  const Bytes file = Save(tall, result);
+  const Bytes file = Save(picture, result);
   ASSERT_EQ(result, 0);
   TempFile ours(file);
   const std::string shiftedPath = ours.path() + "-shifted.exr";
@@ -168,19 +171,66 @@ TEST(OpenExrFormat, TallImagesComeBackLineForLineAlsoFromAShiftedWindow) {
   std::ifstream shiftedFile(shiftedPath, std::ios::binary);
   const Bytes shifted((std::istreambuf_iterator<char>(shiftedFile)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(shifted.empty());
-  EXPECT_NE(Tool("exrheader " + shiftedPath).find("(3 5) - (242 1104)"), std::string::npos);
+  EXPECT_NE(Tool("exrheader " + shiftedPath).find("(3 5) - (11 17)"), std::string::npos);
   std::remove(shiftedPath.c_str());
 
   for (const Bytes* bytes : {&file, &shifted}) {
     const FloatDocument back = Open(*bytes, result);
     ASSERT_EQ(result, 0);
-    ASSERT_EQ(back.rows, tall.rows);
-    ASSERT_EQ(back.columns, tall.columns);
+    ASSERT_EQ(back.rows, picture.rows);
+    ASSERT_EQ(back.columns, picture.columns);
     ASSERT_EQ(back.planes.size(), 4u);
     for (int p = 0; p < 4; ++p) {
-      EXPECT_EQ(back.planes[p], tall.planes[p]) << "plane " << p << (bytes == &file ? "" : ", shifted");
+      EXPECT_EQ(back.planes[p], picture.planes[p]) << "plane " << p << (bytes == &file ? "" : ", shifted");
     }
   }
+}
+
+std::size_t ThreadsOfTheProcess() {
+  const std::filesystem::directory_iterator tasks("/proc/self/task");
+  return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+// Uncompressed, every line is a block of its own. As each row is exchanged, the file has come about one line further
+// (give or take the host stream's two buffers) in both directions, and no thread has been started.
+TEST(OpenExrFormat, OneLineAtATimeOnTheCallingThread) {
+  constexpr std::int64_t kSide = 600;
+  constexpr std::int64_t kLineBytes = 8 + kSide * 4 * 2;  // line number and size, then four halves a pixel
+  constexpr auto kSlack = static_cast<std::int64_t>(2 * HostFileStream::kBufferSize);
+  const FloatDocument original = Pattern(kSide, kSide, 4);
+  const std::size_t threads = ThreadsOfTheProcess();
+  int late = 0, early = 0, threaded = 0;
+  auto checkThreads = [&] {
+    if (ThreadsOfTheProcess() != threads || Imf::globalThreadCount() != 0) ++threaded;
+  };
+
+  TempFile output;
+  FloatHost writer(&ExrMain);
+  writer.onAdvance = [&](std::int32_t row) {
+    struct stat written {};
+    ASSERT_EQ(::fstat(output.descriptor(), &written), 0);
+    if (written.st_size < row * kLineBytes - kSlack) ++late;
+    checkThreads();
+  };
+  FloatDocument document = original;
+  const std::vector<ScriptKey> keys = {Key("Cmpr", 3)};  // none
+  ASSERT_EQ(writer.Write(output.descriptor(), document, &keys), 0);
+
+  const Bytes file = output.Contents();
+  const auto headerAndTable = static_cast<std::int64_t>(file.size()) - kSide * kLineBytes;
+  ASSERT_GT(headerAndTable, 0);
+  TempFile input(file);
+  FloatHost reader(&ExrMain);
+  reader.onAdvance = [&](std::int32_t row) {
+    if (::lseek(input.descriptor(), 0, SEEK_CUR) > headerAndTable + (row + 1) * kLineBytes + kSlack) ++early;
+    checkThreads();
+  };
+  FloatDocument back;
+  ASSERT_EQ(reader.Read(input.descriptor(), back), 0);
+  EXPECT_EQ(back.planes, original.planes);
+  EXPECT_EQ(late, 0) << "rows written behind the rows handed over";
+  EXPECT_EQ(early, 0) << "lines read ahead of the rows handed over";
+  EXPECT_EQ(threaded, 0) << "rows exchanged while the library had threads";
 }
 
 TEST(OpenExrFormat, ReadsTilesAndOtherCompressionsOfTheTool) {

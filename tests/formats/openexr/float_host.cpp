@@ -39,6 +39,7 @@ std::int16_t FloatHost::Advance() {
   FloatDocument& document = *gHost->document_;
   if (record.data == nullptr) return 0;
   const abi::Rect32 rect = record.theRect32;
+  if (gHost->onAdvance) gHost->onAdvance(rect.top);
   auto* data = static_cast<std::uint8_t*>(record.data);
   for (int p = record.loPlane; p <= record.hiPlane; ++p) {
     const int plane = record.planeMap[p];

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,7 @@ class FloatHost {
   bool thirtyTwoBit = true;
   std::intptr_t exrAlpha = -1;  // the answer to the 'exra' property; -1: none
   int abortAfter = -1;
+  std::function<void(std::int32_t top)> onAdvance;  // called as each row is exchanged, with its number
 
  private:
   void Fresh(FloatDocument& document, int descriptor);

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace Project {
@@ -58,26 +59,42 @@ TEST(HalfConversion, GivesTheLibrarysBitsForEveryKindOfFloat) {
   for (std::uint64_t bits = 0; bits < (std::uint64_t{1} << 32); bits += 4099) {
     values.push_back(FromBits(static_cast<std::uint32_t>(bits)));
   }
-  std::vector<std::uint16_t> converted(values.size());
-  LimitedHalfBits(values, converted);
   int wrong = 0;
   for (std::size_t i = 0; i < values.size() && wrong < 10; ++i) {
-    if (converted[i] != LibraryHalf(values[i])) {
+    if (const std::uint16_t converted = LimitedHalfBits(values[i]); converted != LibraryHalf(values[i])) {
       ++wrong;
-      ADD_FAILURE() << std::hex << std::bit_cast<std::uint32_t>(values[i]) << " gives " << converted[i]
-                    << ", the library " << LibraryHalf(values[i]);
+      ADD_FAILURE() << std::hex << std::bit_cast<std::uint32_t>(values[i]) << " gives " << converted << ", the library "
+                    << LibraryHalf(values[i]);
     }
   }
 }
 
-TEST(HalfConversion, RowsOfAwkwardWidthsMatchOneValueAtATime) {
-  for (const std::size_t width : {1u, 7u, 8u, 9u, 33u}) {
-    std::vector<float> row(width);
-    for (std::size_t i = 0; i < width; ++i) row[i] = static_cast<float>(i) * 1e-3f - 0.01f + (i % 5 == 4 ? 1e5f : 0);
-    std::vector<std::uint16_t> out(width + 1, 0xABCD);
-    LimitedHalfBits(row, std::span(out).first(width));
-    for (std::size_t i = 0; i < width; ++i) EXPECT_EQ(out[i], LimitedHalfBits(row[i])) << width << " " << i;
-    EXPECT_EQ(out[width], 0xABCD) << "nothing is written past the row";
+// The layouts compiled for their plane count and those taken at run time, on rows of awkward widths.
+TEST(HalfConversion, RowsOfPixelsMatchOneValueAtATime) {
+  const HostPixel layouts[] = {{3, -1}, {4, 3}, {5, 3}, {5, 4}, {5, -1}, {6, -1}, {4, -1}};
+  const std::uint16_t opaque = half(1.0f).bits();
+  for (const HostPixel layout : layouts) {
+    for (const std::size_t width : {1u, 7u, 8u, 9u, 33u}) {
+      const auto planes = static_cast<std::size_t>(layout.planes);
+      std::vector<float> row(width * planes);
+      for (std::size_t i = 0; i < row.size(); ++i) {
+        row[i] = static_cast<float>(i) * 1e-3f - 0.01f + (i % 5 == 4 ? 1e5f : 0) + (i % 7 == 6 ? 3e-6f : 0);
+      }
+      std::vector<Imf::Rgba> out(width + 1);
+      out[width].r.setBits(0xABCD);
+      NarrowRow(row, layout, std::span(out).first(width));
+      const std::string where = std::to_string(planes) + " planes, alpha " + std::to_string(layout.alphaPlane) +
+                                ", width " + std::to_string(width) + ", pixel ";
+      for (std::size_t x = 0; x < width; ++x) {
+        const float* pixel = row.data() + x * planes;
+        EXPECT_EQ(out[x].r.bits(), LimitedHalfBits(pixel[0])) << where << x;
+        EXPECT_EQ(out[x].g.bits(), LimitedHalfBits(pixel[1])) << where << x;
+        EXPECT_EQ(out[x].b.bits(), LimitedHalfBits(pixel[2])) << where << x;
+        EXPECT_EQ(out[x].a.bits(), layout.alphaPlane >= 0 ? LimitedHalfBits(pixel[layout.alphaPlane]) : opaque)
+            << where << x;
+      }
+      EXPECT_EQ(out[width].r.bits(), 0xABCD) << "nothing is written past the row";
+    }
   }
 }
 
