@@ -40,6 +40,13 @@ Bits PackedPlanes(const uint8_t* at) {
   return bits;
 }
 
+// floor(sum + 0.5) clamped to 0..max in each lane: the clamp comes first, so truncation gives the floor (a NaN
+// becomes 0).
+__m128i RoundedWhole(__m256d sum, double max) {
+  const __m256d half = _mm256_add_pd(sum, _mm256_set1_pd(0.5));
+  return _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(half, _mm256_setzero_pd()), _mm256_set1_pd(max)));
+}
+
 // Loads the first kCount planes of a sample as doubles (the other lanes 0) and stores them back rounded and clamped
 // as the scalar `Sample` does.
 template <class T>
@@ -59,11 +66,6 @@ struct VectorSample<uint8_t> {
     const auto bits = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
     std::memcpy(at, &bits, kCount);
   }
-  // floor(sum + 0.5) clamped to 0..max: the clamp comes first, so truncation gives the floor (a NaN becomes 0).
-  static __m128i RoundedWhole(__m256d sum, double max) {
-    const __m256d half = _mm256_add_pd(sum, _mm256_set1_pd(0.5));
-    return _mm256_cvttpd_epi32(_mm256_min_pd(_mm256_max_pd(half, _mm256_setzero_pd()), _mm256_set1_pd(max)));
-  }
 };
 
 template <>
@@ -75,7 +77,7 @@ struct VectorSample<uint16_t> {
   }
   template <int kCount>
   static void Store(uint8_t* at, __m256d sum) {
-    const __m128i whole = VectorSample<uint8_t>::RoundedWhole(sum, kMaxSample<uint16_t>);
+    const __m128i whole = RoundedWhole(sum, kMaxSample<uint16_t>);
     const auto bits = uint64_t(_mm_cvtsi128_si64(_mm_packus_epi32(whole, whole)));
     std::memcpy(at, &bits, kCount * sizeof(uint16_t));
   }
