@@ -43,7 +43,7 @@ standin::Host& Editor() {
 
 std::filesystem::path ScratchFile(const std::string& name, std::span<const uint8_t> bytes) {
   static ScratchFolder folder;
-  const std::filesystem::path path = folder.Path() / name;
+  std::filesystem::path path = folder.Path() / name;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + path.string());

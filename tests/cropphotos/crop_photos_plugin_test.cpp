@@ -56,6 +56,7 @@ Document Scan(ImageMode mode, int width, int height, double ppi, double backgrou
   Random random(seed);
   const int planes = doc.ColourPlanes();
   std::vector<std::pair<double, double>> turns;
+  turns.reserve(photos.size());
   for (const Photo& photo : photos)
     turns.push_back({std::cos(photo.degrees * M_PI / 180), std::sin(photo.degrees * M_PI / 180)});
   for (int y = 0; y < height; ++y)

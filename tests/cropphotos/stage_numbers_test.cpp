@@ -226,7 +226,8 @@ TEST(Reduction, AnImpulseGivesTheProductOfTheTapsAtEveryWidth) {
     for (int i = 0; i < rows; ++i)
       for (int j = 0; j < columns; ++j) {
         const double weight = tap(impulseX - 2 * j + 2) * tap(impulseY - 2 * i + 2);
-        EXPECT_EQ(At(*reduced, 0, j, i), int(255 * weight / (t * t) + 0.5)) << width << " wide, at " << j << ", " << i;
+        EXPECT_EQ(At(*reduced, 0, j, i), int(std::lround(255 * weight / (t * t))))
+            << width << " wide, at " << j << ", " << i;
       }
   }
 }

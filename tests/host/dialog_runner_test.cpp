@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const CRectL kMoved{40, 60, 440, 360};
+const CRectL kMoved{40, 60, 440, 360};  // NOLINT(cert-err58-cpp)
 
 // Edits nothing, moves the window and answers as told.
 class ScriptedProvider : public DialogProvider {

@@ -10,6 +10,7 @@ namespace {
 
 std::vector<std::int32_t> Draw(std::int32_t (*source)(), int count) {
   std::vector<std::int32_t> values;
+  values.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) values.push_back(source());
   return values;
 }

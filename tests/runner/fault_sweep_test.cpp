@@ -157,7 +157,8 @@ TEST_P(FaultSweep, FailingEachHostCallInTurnReportsItAndLeavesTheDocumentAndBala
     const RunResult run = Module().Filter(name, doc, keys);
     const bool reached = host.Count().serviceCalls >= n;
     const std::string service = ServiceName(host.Count().failedCall);
-    const std::string where = name + ", failing " + service + " (call " + std::to_string(n) + ")";
+    std::string where = name;
+    where += ", failing " + service + " (call " + std::to_string(n) + ")";
     host.switches.failServiceCall = 0;
     EXPECT_EQ(Module().Snapshot(), balance) << where;
     if (!run.Ok()) {

@@ -8,7 +8,7 @@ namespace standin {
 namespace {
 
 // A hand-made file: 3 x 2, grey, 8 bits, the header's integers written out byte by byte.
-std::vector<uint8_t> TinyGreyFile(uint16_t compression, std::vector<uint8_t> data) {
+std::vector<uint8_t> TinyGreyFile(uint16_t compression, const std::vector<uint8_t>& data) {
   std::vector<uint8_t> file = {'8',
                                'B',
                                'L',

@@ -226,10 +226,9 @@ void Continue(ExtrudeEngine& engine) {
     if (engine.downwards) {
       engine.bandRow += engine.size;
       if (engine.bandRow < hh) {
-        // The output keeps every band drawn so far and reaches on to the centre row at once: no block of the upper
-        // half draws below its own band, and an output that stays as it is costs the host no copy for each band.
+        // The output grows downwards and keeps every band drawn so far, which the blocks push their faces into.
         RequestRows(record, engine.bandRow, engine.bandRow + engine.size);
-        record.outRect.bottom = static_cast<std::int16_t>(record.filterRect.top + hh);
+        record.outRect.bottom = record.inRect.bottom;
       } else {
         engine.downwards = false;
         while (engine.bandRow + engine.size < engine.height) engine.bandRow += engine.size;
@@ -244,9 +243,9 @@ void Continue(ExtrudeEngine& engine) {
         if (record.haveMask) record.maskRect = abi::Rect16{};
         break;
       }
-      // Likewise up to the centre row: no block of the lower half draws above its own band.
+      // Likewise upwards, its bottom staying at the image's bottom.
       RequestRows(record, engine.bandRow, previous);
-      record.outRect.top = static_cast<std::int16_t>(record.filterRect.top + hh);
+      record.outRect.top = record.inRect.top;
     }
     engine.result = record.advanceState ? record.advanceState() : kResultMissingService;
   }

@@ -2,13 +2,13 @@
 
 #include <limits>
 
+#include "abi/results.h"
 #include "os/memory.h"
 
 namespace Project {
 
 namespace {
 
-constexpr std::int16_t kOutOfMemory = -108;
 constexpr std::int16_t kHandleCountForSizing = 4;
 constexpr std::int16_t kHandleCountForLocking = 6;
 
@@ -31,7 +31,7 @@ bool HostBufferProcsAvailable(const abi::BufferProcs* procs) {
 
 std::int16_t AllocateHostBuffer(const abi::BufferProcs* procs, std::int32_t size, abi::BufferID* buffer) {
   if (buffer) *buffer = nullptr;
-  if (!HostBufferProcsAvailable(procs) || !buffer) return kOutOfMemory;
+  if (!HostBufferProcsAvailable(procs) || !buffer) return abi::kOutOfMemory;
   return procs->allocate(size, buffer);
 }
 

@@ -1,12 +1,12 @@
 #include "host/classic/script_params.h"
 
+#include "abi/results.h"
 #include "host/classic/host_memory.h"
 
 namespace Project {
 
 namespace {
 
-constexpr std::int16_t kOutOfMemory = -108;
 constexpr abi::DescriptorKey kHorizontalKey = abi::MakeFourCC("Hrzn");
 constexpr abi::DescriptorKey kVerticalKey = abi::MakeFourCC("Vrtc");
 
@@ -26,7 +26,7 @@ bool ReadScriptParams(void* block, const abi::HandleProcs* handleProcs, abi::Des
   if (!parameters || !parameters->descriptor || !CanRead(parameters->readProcs)) return false;
   abi::ReadDescriptor token = parameters->readProcs->open(parameters->descriptor, nullptr);
   if (!token) {
-    *status = kOutOfMemory;
+    *status = abi::kOutOfMemory;
     return false;
   }
   const bool read = reader(block, parameters, &token, status);
@@ -43,7 +43,7 @@ bool WriteScriptParams(void* block, const abi::HandleProcs* handleProcs, abi::De
   if (!parameters || !CanWrite(parameters->writeProcs)) return false;
   abi::WriteDescriptor token = parameters->writeProcs->open();
   if (!token) {
-    *status = kOutOfMemory;
+    *status = abi::kOutOfMemory;
     return false;
   }
   const bool wrote = writer(block, parameters, &token, status);
@@ -63,7 +63,7 @@ bool ReadScriptPoint(const abi::HandleProcs* handleProcs, const abi::DescriptorP
   *status = 0;
   const abi::ReadDescriptorProcs* procs = parameters ? parameters->readProcs : nullptr;
   if (!CanRead(procs) || !procs->getObject || !procs->getFloat) {
-    *status = kOutOfMemory;
+    *status = abi::kOutOfMemory;
     return false;
   }
   abi::DescriptorClass objectClass = 0;
@@ -71,7 +71,7 @@ bool ReadScriptPoint(const abi::HandleProcs* handleProcs, const abi::DescriptorP
   *status = procs->getObject(token, &objectClass, &object);
   abi::ReadDescriptor point = object ? procs->open(object, nullptr) : nullptr;
   if (!point) {
-    KeepFirst(status, kOutOfMemory);
+    KeepFirst(status, abi::kOutOfMemory);
     if (object) DisposeHostHandle(handleProcs, object);
     return false;
   }
@@ -95,12 +95,12 @@ bool WriteScriptPoint(const abi::HandleProcs* handleProcs, const abi::WriteDescr
                       std::int16_t* status) {
   *status = 0;
   if (!CanWrite(writeProcs) || !writeProcs->putFloat || !writeProcs->putObject) {
-    *status = kOutOfMemory;
+    *status = abi::kOutOfMemory;
     return false;
   }
   abi::WriteDescriptor point = writeProcs->open();
   if (!point) {
-    *status = kOutOfMemory;
+    *status = abi::kOutOfMemory;
     return false;
   }
   KeepFirst(status, writeProcs->putFloat(point, kHorizontalKey, &horizontal));

@@ -1,4 +1,5 @@
 #include "host/plugin/host_calls.h"
+#include "abi/results.h"
 
 #include <algorithm>
 #include <vector>
@@ -6,8 +7,6 @@
 namespace Tarvo {
 
 namespace {
-
-constexpr std::int32_t kMemoryFull = -108;
 
 // At least `count` procedures are listed, so the one at `count` - 1 may be called when present.
 template <class Table>
@@ -81,7 +80,7 @@ std::int32_t HostGetHandleSize(const abi::HandleProcs* procs, abi::Handle handle
 }
 
 std::int32_t HostSetHandleSize(const abi::HandleProcs* procs, abi::Handle handle, std::int32_t size) {
-  if (!Lists(procs, 4) || procs->setSize == nullptr) return kMemoryFull;
+  if (!Lists(procs, 4) || procs->setSize == nullptr) return abi::kOutOfMemory;
   return procs->setSize(handle, size);
 }
 
@@ -102,7 +101,7 @@ void HostRecoverSpace(const abi::HandleProcs* procs, std::int32_t size) {
 
 std::int32_t HostAllocateBuffer(const abi::BufferProcs* procs, std::int32_t size, abi::BufferID& buffer) {
   buffer = nullptr;
-  if (!Lists(procs, 1) || procs->allocate == nullptr) return kMemoryFull;
+  if (!Lists(procs, 1) || procs->allocate == nullptr) return abi::kOutOfMemory;
   return procs->allocate(size, &buffer);
 }
 
@@ -142,7 +141,7 @@ void HostDeleteResource(const abi::ResourceProcs* procs, std::uint32_t type, std
 }
 
 std::int32_t HostAddResource(const abi::ResourceProcs* procs, std::uint32_t type, abi::Handle data) {
-  if (!Lists(procs, 4) || procs->addResource == nullptr) return kMemoryFull;
+  if (!Lists(procs, 4) || procs->addResource == nullptr) return abi::kOutOfMemory;
   return procs->addResource(type, data);
 }
 

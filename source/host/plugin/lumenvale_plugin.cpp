@@ -1,5 +1,6 @@
 #include "host/plugin/lumenvale_plugin.h"
 
+#include "abi/results.h"
 #include "framework/core/services/user_interface.h"
 #include "host/dialogs/dialog_provider.h"
 #include "host/errors/lumenvale_error.h"
@@ -42,8 +43,6 @@ constexpr std::int32_t kDefaultOtherVersion = 0x100;
 
 constexpr std::int16_t kPlayDialog = 1;
 constexpr std::int16_t kPlaySilent = 2;
-
-constexpr std::int16_t kMemoryFull = -108;
 
 constexpr std::uint32_t kCommandQuit = abi::MakeFourCC("quit");
 constexpr std::uint32_t kCommandPreferences = abi::MakeFourCC("pref");
@@ -155,7 +154,7 @@ bool CLumenvalePlugin::ChannelPortsAvailable() {
 
 abi::Handle CLumenvalePlugin::NewHandle(std::int32_t size) {
   const abi::Handle handle = HostNewHandle(GetHandleProcs(), size);
-  if (handle == nullptr) throw CLumenvaleError(kMemoryFull);
+  if (handle == nullptr) throw CLumenvaleError(abi::kOutOfMemory);
   return handle;
 }
 
@@ -182,7 +181,7 @@ void CLumenvalePlugin::RecoverSpace(std::int32_t size) { HostRecoverSpace(GetHan
 abi::BufferID CLumenvalePlugin::AllocateBuffer(std::int32_t size) {
   abi::BufferID buffer = nullptr;
   ThrowIfHostError(HostAllocateBuffer(GetBufferProcs(), size, buffer));
-  if (buffer == nullptr) throw CLumenvaleError(kMemoryFull);
+  if (buffer == nullptr) throw CLumenvaleError(abi::kOutOfMemory);
   return buffer;
 }
 

@@ -27,6 +27,7 @@ struct Engine {
   Script script;
 };
 
+// NOLINTNEXTLINE(cert-err58-cpp)
 const Engine kEngines[] = {
     {"Twirl", TwirlMain, TwirlRenderPreview, {Integer("Angl", 222)}},
     {"Pinch", PinchMain, PinchRenderPreview, {Integer("Amnt", -70)}},

@@ -49,7 +49,7 @@ struct Engine {
 };
 
 // Defaults everywhere, and one seed under both of the codes that the seeded filters read.
-const fixture::Script kSeeded = {Integer("FlRs", 7), Integer("RndS", 7)};
+const fixture::Script kSeeded = {Integer("FlRs", 7), Integer("RndS", 7)};  // NOLINT(cert-err58-cpp)
 
 // A displacement map of one grey 8-bit channel, raw: the editor's document header, then the samples.
 std::string WriteMap(int columns, int rows) {
@@ -67,7 +67,7 @@ std::string WriteMap(int columns, int rows) {
   big(0, 4);
   big(0, 2);  // raw
   for (int i = 0; i < columns * rows; ++i) out.push_back(static_cast<unsigned char>((i * 37) % 251));
-  const std::string path = "/tmp/worker-counts-map-" + std::to_string(getpid()) + ".lvd";
+  std::string path = "/tmp/worker-counts-map-" + std::to_string(getpid()) + ".lvd";
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
   return path;
 }

@@ -42,7 +42,7 @@ struct Map {
   std::vector<Bytes> channels;
 };
 
-Map Uniform(std::int32_t rows, std::int32_t columns, std::vector<std::uint8_t> values) {
+Map Uniform(std::int32_t rows, std::int32_t columns, const std::vector<std::uint8_t>& values) {
   Map map{rows, columns, {}};
   for (const std::uint8_t v : values) map.channels.emplace_back(static_cast<std::size_t>(rows) * columns, v);
   return map;
@@ -428,7 +428,8 @@ TEST(Displace, StretchedMapIsReadAtItsStepPerPixel) {
   Map map{3 * kHeight, 2 * kWidth, {Bytes(6 * kWidth * kHeight, 0), Bytes(6 * kWidth * kHeight, 255)}};
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
-      const auto at = static_cast<std::size_t>(3 * y * map.columns + 2 * x);
+      const int sample = 3 * y * map.columns + 2 * x;
+      const auto at = static_cast<std::size_t>(sample);
       map.channels[0][at] = static_cast<std::uint8_t>(across(x, y));
       map.channels[1][at] = static_cast<std::uint8_t>(down(x, y));
     }

@@ -47,7 +47,7 @@ double HueDistance(double a, double b, double full) {
 
 TEST(HsbHsl, RgbBecomesTheTextbookHueSaturationAndBrightnessOrLightness) {
   LUMENVALE_REQUIRE_PLUGIN("Hsbhsl");
-  struct Case {
+  struct Case {  // NOLINT(clang-analyzer-optin.performance.Padding)
     int depth;
     const char* output;
     bool lightness;

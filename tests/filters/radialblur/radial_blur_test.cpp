@@ -260,7 +260,7 @@ TEST(RadialBlurThreads, SameBytesForAnyWorkerCountUnderASelection) {
 // i x (1 - a/400) .. i x (1 + a/400) and takes a sample per 8 (per 4 at best) quarter pixels of that spread; spin
 // takes i x amount / 256; both at least 4. Zoom steps divide the sweep by n, spin steps by n - 1.
 TEST(RadialBlur, TablesFollowTheWorkedCountsAndSteps) {
-  struct Case {
+  struct Case {  // NOLINT(clang-analyzer-optin.performance.Padding)
     int amount;
     Code method;
     Code quality;

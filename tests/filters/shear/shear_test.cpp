@@ -40,7 +40,7 @@ Script ShearScript(const Points& points, const char* areas, int first, int last)
   return script;
 }
 
-const Points kStraight{{0, 1}, {0, 128}};
+const Points kStraight{{0, 1}, {0, 128}};  // NOLINT(cert-err58-cpp)
 
 TEST(Shear, DefaultCurveReturnsTheImageByteForByteOverSeveralBands) {
   for (const int depth : {8, 16, 32}) {
@@ -274,7 +274,8 @@ TEST(Shear, SplineThroughSeveralPointsKeepsALineAndPassesThroughThePoints) {
   for (const Points* points : {&line, &bent}) {
     FilterHost host(fixture::PositionImage(kWidth, kHeight));
     ASSERT_EQ(host.Run(ShearMain, ShearScript(*points, "RptE", 0, 4)), 0);
-    auto shiftAt = [&](int y) { return kWidth / 2 - host.result.Get(kWidth / 2, y, 0); };
+    constexpr int kMiddle = kWidth / 2;
+    auto shiftAt = [&](int y) { return kMiddle - host.result.Get(kMiddle, y, 0); };
     if (points == &line) {
       double worst = 0;
       for (int y = 0; y < kHeight; ++y) worst = std::max(worst, std::abs(shiftAt(y) - 0.5 * y));

@@ -60,7 +60,8 @@ TEST(Spherize, AmountZeroReturnsTheImageByteForByte) {
 // amount 100 and sin(m x pi / 2) at -100, m being the destination radius over the edge radius.
 TEST(Spherize, CoordinateMapFollowsTheArcSineAndTheSine) {
   constexpr int kSide = 201;
-  const double centre = kSide / 2;
+  constexpr int kMiddle = kSide / 2;
+  const double centre = kMiddle;
   const double edge = kSide / 2.0 - 1;  // the quarter-pixel radius 2 x side - 4
   for (const int amount : {100, -100}) {
     FilterHost host(PositionImage(kSide, kSide));
@@ -218,7 +219,8 @@ TEST(Spherize, EllipseFollowsTheClosedFormOnEitherLongerSide) {
     FilterHost host(PositionImage(c.width, c.height));
     host.interpolationMethod = 1;
     ASSERT_EQ(host.Run(SpherizeMain, {Integer("Amnt", 100), Mode(c.mode)}), 0);
-    const double cx = c.width / 2, cy = c.height / 2;
+    const int middleX = c.width / 2, middleY = c.height / 2;
+    const double cx = middleX, cy = middleY;
     const double longer = std::max(c.width, c.height);
     const double edge = longer / 2 - 1;
     const bool horizontal = std::strcmp(c.mode, "HrzO") == 0, vertical = std::strcmp(c.mode, "VrtO") == 0;

@@ -43,7 +43,8 @@ TEST(Twirl, TurnsByTheAngleTimesTheSquareOfTheRemainingRadius) {
   FilterHost host(PositionImage(kSide, kSide));
   host.interpolationMethod = 1;
   ASSERT_EQ(host.Run(TwirlMain, {Integer("Angl", kAngle)}), 0);
-  const double centre = kSide / 2;
+  constexpr int kMiddle = kSide / 2;
+  const double centre = kMiddle;
   const double radius = kSide / 2.0;
   double worst = 0;
   for (int y = 0; y < kSide; y += 5) {

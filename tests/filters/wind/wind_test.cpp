@@ -42,6 +42,7 @@ struct Routine {
   fixture::Script keys;
 };
 
+// NOLINTNEXTLINE(cert-err58-cpp)
 const Routine kRoutines[] = {
     {"wind left", Keys("Wnd ", "Left")},    {"wind right", Keys("Wnd ", "Rght")},
     {"blast left", Keys("Blst", "Left")},   {"blast right", Keys("Blst", "Rght")},
@@ -180,7 +181,10 @@ Image Streaked(const Image& image, int method, bool left) {
       return total;
     };
     auto average = [&](int target, int other) {
-      for (int p = 0; p < planes; ++p) out.Set(target, y, p, (value(target, p) + value(other, p)) / 2);
+      for (int p = 0; p < planes; ++p) {
+        const int mean = (value(target, p) + value(other, p)) / 2;  // the engine's mean truncates
+        out.Set(target, y, p, mean);
+      }
     };
     auto copy = [&](int target, int source) {
       for (int p = 0; p < planes; ++p) out.Set(target, y, p, value(source, p));

@@ -55,7 +55,8 @@ TEST(Zigzag, CoordinateMapFollowsTheRippleProfile) {
   // Gentle ripples: the table hypot's error in the distance is multiplied by the profile's slope.
   constexpr int kAmount = 20;
   constexpr int kRidges = 1;
-  const double centre = kSide / 2;
+  constexpr int kMiddle = kSide / 2;
+  const double centre = kMiddle;
   for (const char* style : {"PndR", "OtFr"}) {
     FilterHost host(PositionImage(kSide, kSide));
     host.interpolationMethod = 1;
@@ -201,10 +202,11 @@ TEST(Zigzag, EveryStyleFollowsItsClosedFormOnRectangles) {
     ASSERT_EQ(host.Run(ZigzagMain, {Integer("Amnt", c.amount), Integer("NmbR", 1), Style(c.style)}), 0);
     const double longer = std::max(c.width, c.height);
     const double sx = longer / c.width, sy = longer / c.height;  // the stretch of each axis
+    const int middleX = c.width / 2, middleY = c.height / 2;
     double worst = 0;
     for (int y = 2; y < c.height - 2; y += 3) {
       for (int x = 2; x < c.width - 2; x += 3) {
-        const double dx = (x - c.width / 2) * sx, dy = (y - c.height / 2) * sy;
+        const double dx = (x - middleX) * sx, dy = (y - middleY) * sy;
         const double r = std::hypot(dx, dy);
         const double m = std::max(0.0, 1 - r / (longer / 2));
         const double ripple = m * (1 - std::cos(2 * std::numbers::pi * m));
@@ -221,7 +223,7 @@ TEST(Zigzag, EveryStyleFollowsItsClosedFormOnRectangles) {
           column = dx * std::cos(angle) - dy * std::sin(angle);
           row = dy * std::cos(angle) + dx * std::sin(angle);
         }
-        const double wantX = c.width / 2 + column / sx, wantY = c.height / 2 + row / sy;
+        const double wantX = middleX + column / sx, wantY = middleY + row / sy;
         if (wantX < 0 || wantY < 0 || wantX > c.width - 2 || wantY > c.height - 2) continue;
         worst =
             std::max({worst, std::abs(host.result.Get(x, y, 0) - wantX), std::abs(host.result.Get(x, y, 1) - wantY)});

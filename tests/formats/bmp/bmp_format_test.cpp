@@ -69,7 +69,7 @@ TEST(BmpFormat, WorkedNumbersOfASmallSave) {
 
 constexpr const char* kImageMagickToPpm = "/usr/bin/convert-im6.q16 bmp:$F -depth 8 ppm:-";
 
-struct Variant {
+struct Variant {  // NOLINT(clang-analyzer-optin.performance.Padding): fields in the order of the table
   const char* name;
   Mode mode;
   const char* depth;

@@ -165,7 +165,7 @@ void FakeHost::KeepDocumentRecord(Document& document) {
 FakeHost::FakeHost(FormatMain main) : main_(main), procs_(std::make_unique<FakeEditorProcs>()) { gHost = this; }
 
 FakeHost::~FakeHost() {
-  if (data_ != 0) DisposeHandle(reinterpret_cast<abi::Handle>(data_));
+  if (data_ != 0) DisposeHandle(reinterpret_cast<abi::Handle>(data_));  // NOLINT(performance-no-int-to-ptr)
   gHost = nullptr;
 }
 

@@ -151,7 +151,8 @@ TEST(IffPlanes, ChunkyAndPlanesRoundTrip) {
       for (int k = 0; k < count; ++k) {
         for (int x = 0; x < bytesPerRow * 8; ++x) {
           const bool set = (rows[k * bytesPerRow + x / 8] >> (7 - x % 8) & 1) != 0;
-          const bool want = x < w && (pixels[static_cast<std::size_t>(x * q + k / 8)] >> (k % 8) & 1) != 0;
+          const int chunky = x * q + k / 8;
+          const bool want = x < w && (pixels[static_cast<std::size_t>(chunky)] >> (k % 8) & 1) != 0;
           ASSERT_EQ(set, want) << count << " " << w << " " << k << " " << x;
         }
       }

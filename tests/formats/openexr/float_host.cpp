@@ -19,7 +19,7 @@ struct FloatHost::Procs {
 FloatHost::FloatHost(FormatMain main) : main_(main), procs_(std::make_unique<Procs>()) {}
 
 FloatHost::~FloatHost() {
-  if (data_ != 0) DisposeFakeHandle(reinterpret_cast<abi::Handle>(data_));
+  if (data_ != 0) DisposeFakeHandle(reinterpret_cast<abi::Handle>(data_));  // NOLINT(performance-no-int-to-ptr)
   gHost = nullptr;
 }
 

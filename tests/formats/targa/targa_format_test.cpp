@@ -105,7 +105,7 @@ TEST(TargaFormat, ColourMapsAreReversedAndIndexesComplemented) {
   EXPECT_EQ(ToRgb(back).rgb, (Bytes{255, 0, 0}));
 }
 
-struct Variant {
+struct Variant {  // NOLINT(clang-analyzer-optin.performance.Padding): fields in the order of the table
   const char* name;
   Mode mode;
   int planes;

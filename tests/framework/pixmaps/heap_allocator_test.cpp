@@ -65,6 +65,7 @@ TEST_F(LentHeap, ARefusedBlockEvictsShrinksTheLimitAndTriesOnceMore) {
   Heap().SetLimit(64 * kMiB);
   std::vector<CVirtualTile*> tiles;
   std::uint8_t* data = nullptr;
+  tiles.reserve(21);
   for (int i = 0; i < 21; ++i) tiles.push_back(AcquireTile(kMegaClass, 1));
   for (int i = 0; i < 20; ++i) {
     tiles[i]->Lock(data, true);

@@ -45,7 +45,7 @@ struct Stopper {
 };
 
 bool CountAndMaybeStop(std::uint32_t, std::uintptr_t user) {
-  auto& stopper = *reinterpret_cast<Stopper*>(user);
+  auto& stopper = *reinterpret_cast<Stopper*>(user);  // NOLINT(performance-no-int-to-ptr)
   return ++stopper.calls != stopper.stopAt;
 }
 

@@ -24,6 +24,7 @@ std::vector<std::uint32_t> ScaleRow(std::int32_t depth, std::int32_t kind, const
   CMemoryPixmap destination(depth, width, 1, 1, 1, 0);
   ScalePixmap(destination, source, destination.GetBounds(), source.GetBounds(), kind, 0, -1, 0, -1);
   std::vector<std::uint32_t> out;
+  out.reserve(static_cast<std::size_t>(width));
   for (int x = 0; x < width; ++x) out.push_back(GetSample(destination, x, 0, 0));
   return out;
 }

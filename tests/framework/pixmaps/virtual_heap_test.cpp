@@ -42,6 +42,7 @@ using VirtualHeap = ScratchHeapTest;
 TEST_F(VirtualHeap, FullBudgetPagesOutTheLeastRecentTileAndReusesItsBlock) {
   Heap().SetLimit(16 * kMiB);
   std::vector<CVirtualTile*> tiles;
+  tiles.reserve(17);
   for (int i = 0; i < 17; ++i) tiles.push_back(AcquireTile(kMegaClass, 1));
   for (int i = 0; i < 16; ++i) Write(*tiles[i], static_cast<std::uint8_t>(i + 1));
   EXPECT_EQ(Heap().GetBytesHeld(), 16 * kMiB);

@@ -60,6 +60,7 @@ TEST(ParkMiller, JumpsAheadAndStreamsTakeTheSharedOrder) {
   EXPECT_EQ(ParkMillerJump(123, 0), 123);
   ParkMillerSeed(777);
   std::vector<std::int16_t> shared;
+  shared.reserve(50);
   for (int i = 0; i < 50; ++i) shared.push_back(ParkMillerNext());
   ParkMillerSeed(777);
   const std::int32_t start = ParkMillerReserve(50);
@@ -95,6 +96,7 @@ TEST(ParkMillerThreads, ConcurrentDrawsAdvanceTheSequenceOnce) {
   const std::int32_t sequential = ParkMillerState();
   ParkMillerSeed(1);
   std::vector<std::thread> threads;
+  threads.reserve(kThreads);
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([] {
       for (int i = 0; i < kDraws; ++i) ParkMillerNext();

@@ -38,7 +38,7 @@ struct Log {
   int32_t parametersCalls = 0;
 };
 
-Settings gSettings;
+Settings gSettings;  // NOLINT(cert-err58-cpp)
 Log gLog;
 abi::Rect16 gTile;
 void* gLastInput = nullptr;

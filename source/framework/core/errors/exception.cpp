@@ -1,15 +1,10 @@
 #include "framework/core/errors/exception.h"
 
 #include "framework/core/errors/throw_if.h"
+#include "os/file_status.h"
 #include "os/memory.h"
 
 namespace Tarvo {
-namespace {
-
-constexpr std::int32_t kMemFullErr = -108;
-
-}  // namespace
-
 CString CException::Message() const {
   CString out;
   GetMessage(out);
@@ -38,13 +33,13 @@ void ThrowIfOSError(std::int32_t status) {
 }
 
 void ThrowIfNull(const void* pointer) {
-  if (pointer == nullptr) throw CSystemError(kMemFullErr);
+  if (pointer == nullptr) throw CSystemError(os::status::kMemFullErr);
 }
 
 void ThrowIfNullMemError(const void* pointer) {
   if (pointer != nullptr) return;
   const std::int32_t status = os::MemError();
-  throw CSystemError(status != 0 ? status : kMemFullErr);
+  throw CSystemError(status != 0 ? status : os::status::kMemFullErr);
 }
 
 }  // namespace Tarvo

@@ -5,11 +5,10 @@
 #include "framework/core/errors/exception.h"
 #include "framework/core/errors/throw_if.h"
 #include "framework/core/memory/low_memory_hook.h"
+#include "os/file_status.h"
 
 namespace Tarvo {
 namespace {
-
-constexpr std::int32_t kMemFullErr = -108;
 
 // Runs the attempt; when it yields null and a hook is installed, makes room and runs it once more.
 template <typename Attempt>
@@ -33,7 +32,7 @@ void* AllocateMemory(std::uint64_t size, bool clear) {
   };
   if (size == 0) return attempt();
   void* memory = WithOneRetry(size, attempt);
-  if (memory == nullptr) throw CSystemError(kMemFullErr);
+  if (memory == nullptr) throw CSystemError(os::status::kMemFullErr);
   return memory;
 }
 
@@ -44,7 +43,7 @@ void* ReallocateMemory(void* pointer, std::uint64_t size) {
   auto attempt = [&] { return os::HeapReallocate(pointer, static_cast<std::size_t>(size)); };
   if (size == 0) return attempt();
   void* memory = WithOneRetry(size, attempt);
-  if (memory == nullptr) throw CSystemError(kMemFullErr);
+  if (memory == nullptr) throw CSystemError(os::status::kMemFullErr);
   return memory;
 }
 

@@ -74,7 +74,7 @@ TEST(Error, CarriesItsTextAsTheExplanation) {
   const CError quiet("x", true, false);
   EXPECT_TRUE(quiet.IsSilent());
   EXPECT_FALSE(quiet.ShouldAlert());
-  const CError copy(quiet);
+  const CError copy(quiet);  // NOLINT(performance-unnecessary-copy-initialization): the copy is under test
   EXPECT_TRUE(copy.IsSilent());
   EXPECT_EQ(copy.Explanation(), "x");
 }

@@ -123,9 +123,13 @@ class Bitmap {
   static constexpr int kLow = -64, kHigh = 128, kSide = kHigh - kLow;
   bool At(int x, int y) const {
     if (x < kLow || x >= kHigh || y < kLow || y >= kHigh) return false;
-    return cells_[static_cast<std::size_t>((y - kLow) * kSide + (x - kLow))];
+    const int cell = (y - kLow) * kSide + (x - kLow);
+    return cells_[static_cast<std::size_t>(cell)];
   }
-  void Set(int x, int y, bool on) { cells_[static_cast<std::size_t>((y - kLow) * kSide + (x - kLow))] = on; }
+  void Set(int x, int y, bool on) {
+    const int cell = (y - kLow) * kSide + (x - kLow);
+    cells_[static_cast<std::size_t>(cell)] = on;
+  }
   void Fill(int l, int t, int r, int b) {
     for (int y = t; y < b; ++y)
       for (int x = l; x < r; ++x) Set(x, y, true);

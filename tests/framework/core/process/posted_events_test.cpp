@@ -65,6 +65,7 @@ TEST(PostedEventsThreads, EventsPostedFromOtherThreadsAllArrive) {
   std::vector<std::uint32_t> seen;
   Recorder to(seen);
   std::vector<std::thread> posters;
+  posters.reserve(4);
   for (int t = 0; t < 4; ++t) {
     posters.emplace_back([&to] {
       for (int i = 0; i < 100; ++i) PostMessage(CCommandMessage(1), &to, DeliveryMode::kToMessenger, 0);

@@ -333,10 +333,11 @@ TEST(String, MalformedBytesStayInsideTheText) {
 TEST(StringThreads, CopiesOnManyThreadsKeepTheCountExact) {
   const CString shared("shared text");
   std::vector<std::thread> threads;
+  threads.reserve(4);
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&] {
       for (int i = 0; i < 20000; ++i) {
-        CString copy(shared);
+        CString copy(shared);  // NOLINT(performance-unnecessary-copy-initialization): copies are under test
         CString another = copy;
         another.Clear();
       }
