@@ -1,6 +1,7 @@
 #include "host/document.h"
 
 #include "host/colour_space.h"
+#include "host/row_bands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,6 +181,25 @@ void Document::Set(int plane, int32_t x, int32_t y, double value) {
     default:
       *sample = static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L));
   }
+}
+
+Document CopyOf(const Document& doc) {
+  Document copy;
+  static_cast<DocumentProperties&>(copy) = doc;
+  copy.planes.resize(doc.planes.size());
+  const int64_t rowBytes = int64_t(doc.width) * doc.SampleBytes();
+  for (size_t p = 0; p < doc.planes.size(); ++p) {
+    const Samples& from = doc.planes[p];
+    Samples& to = copy.planes[p] = Samples(from.size());
+    if (int64_t(from.size()) != rowBytes * doc.height) {  // not a plane of the document's size: copied as it is
+      std::copy(from.begin(), from.end(), to.begin());
+      continue;
+    }
+    ForEachRowBand(doc.height, rowBytes, [&](int32_t first, int32_t end) {
+      std::memcpy(to.data() + first * rowBytes, from.data() + first * rowBytes, size_t((end - first) * rowBytes));
+    });
+  }
+  return copy;
 }
 
 Document MakeDocument(ImageMode mode, int depth, int32_t width, int32_t height, int extraPlanes) {

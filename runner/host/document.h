@@ -52,11 +52,11 @@ struct Path {
   std::string text;  // move, line and curve lines, each ending in CR
 };
 
-struct Document {
+// Everything of a document but its samples.
+struct DocumentProperties {
   ImageMode mode = ImageMode::RGB;
   int depth = 8;
   int32_t width = 0, height = 0;
-  std::vector<Samples> planes;                    // colour planes, then the transparency (if any), then alpha channels
   bool transparency = false;                      // the plane after the colours is the layer's transparency
   std::optional<std::vector<uint8_t>> selection;  // one byte a pixel, 255 = selected
   std::vector<Path> paths;
@@ -69,6 +69,10 @@ struct Document {
   std::array<uint8_t, 768> palette{};                    // indexed: 256 red, then green, then blue
   std::array<uint8_t, 4> foreground{0, 0, 0, 0};         // red, green, blue; black
   std::array<uint8_t, 4> background{255, 255, 255, 0};   // white
+};
+
+struct Document : DocumentProperties {
+  std::vector<Samples> planes;  // colour planes, then the transparency (if any), then alpha channels
 
   int SampleBytes() const { return depth <= 8 ? 1 : depth / 8; }
   int PlaneCount() const { return static_cast<int>(planes.size()); }
@@ -101,6 +105,9 @@ const char* ModeName(ImageMode mode);
 // An RGB colour as one byte a plane in a mode: grey as the luminance, CMYK as inks with the black taken out, Lab
 // (L over 0..255, a and b about 128), HSB and HSL through the colour conversions; RGB and other modes as given.
 std::array<uint8_t, 4> ColourInMode(const std::array<uint8_t, 4>& rgb, ImageMode mode);
+
+// A copy whose planes are copied in bands of rows over threads, so that their pages are faulted in side by side.
+Document CopyOf(const Document& doc);
 
 // A blank document; planes are zeroed.
 Document MakeDocument(ImageMode mode, int depth, int32_t width, int32_t height, int extraPlanes = 0);

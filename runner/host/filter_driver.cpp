@@ -152,7 +152,7 @@ RunResult Host::RunFilter(const std::string& name, Document& doc, const RunOptio
 
   // The caller's document stays untouched until the run succeeds, so it serves as the original.
   const Document& original = doc;
-  Document working = doc;
+  Document working = CopyOf(doc);
   RecordBytes record(fr::kSize);
   RecordBytes big(fr::big_document::kSize);
   abi::DescriptorParameters params =

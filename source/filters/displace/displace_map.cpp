@@ -40,17 +40,43 @@ std::int64_t Wrapped(std::int64_t position, std::int64_t modulus) {
   return rest < 0 ? rest + modulus : rest;
 }
 
+// The shift of each map value along one axis: the value's distance from the neutral 128, scaled by the factor.
+using ShiftTable = std::array<std::int64_t, 256>;
+
+ShiftTable ShiftsOf(Fixed factor) {
+  ShiftTable shifts{};
+  for (std::size_t value = 0; value < shifts.size(); ++value) {
+    shifts[value] = wide::FixMul(factor, (static_cast<std::int64_t>(value) - kNeutral) * kFixedOne);
+  }
+  return shifts;
+}
+
+// Worker 0 reports progress and asks about abort once the report time has come; false when the user stopped.
+bool ReportProgress(DisplaceEngine& engine) {
+  abi::FilterRecord& record = *engine.record;
+  const std::uint32_t now = Tarvo::os::TickCount();
+  if (now < engine.nextReport) return true;
+  if (record.progressProc) record.progressProc(engine.pixelsDone.load(), engine.pixelsTotal);
+  if (record.abortProc && record.abortProc()) {
+    engine.result = kResultStopped;
+    return false;
+  }
+  engine.nextReport = now + kReportTicks;
+  return true;
+}
+
 void MapRows(void* scratch, std::int32_t index, std::int32_t) {
   RowJob job;
   std::memcpy(&job, scratch, sizeof job);
   DisplaceEngine& engine = *job.engine;
-  abi::FilterRecord& record = *engine.record;
   const bool wrap = engine.working.undefinedAreas == static_cast<std::int32_t>(DisplaceUndefinedAreas::WrapAround);
   const std::int64_t rowModulus = std::max<std::int64_t>(static_cast<std::int64_t>(engine.height) * kFixedOne, 1);
   const std::int64_t columnModulus = std::max<std::int64_t>(static_cast<std::int64_t>(engine.width) * kFixedOne, 1);
   const bool twoChannels = engine.channelsUsedAtStart > 1;
   const std::uint8_t* first = engine.mapData.data();
   const std::uint8_t* second = first + static_cast<std::int64_t>(engine.mapRows) * engine.mapColumns;
+  const ShiftTable across = ShiftsOf(engine.horizontalFactor);
+  const ShiftTable down = ShiftsOf(engine.verticalFactor);
   MapPoint* point = job.points;
   for (std::int32_t i = job.firstRow; i < job.endRow; ++i) {
     engine.pixelsDone += job.columns;
@@ -58,20 +84,10 @@ void MapRows(void* scratch, std::int32_t index, std::int32_t) {
     const std::int64_t mapRowStart =
         engine.tileMode ? static_cast<std::int64_t>(i % engine.mapRows) * engine.mapColumns : 0;
     std::int32_t mapColumn = engine.tileMode ? job.firstColumn % engine.mapColumns : 0;
-    if (index == 0) {
-      const std::uint32_t now = Tarvo::os::TickCount();
-      if (now >= engine.nextReport) {
-        if (record.progressProc) record.progressProc(engine.pixelsDone.load(), engine.pixelsTotal);
-        if (record.abortProc && record.abortProc()) {
-          engine.result = kResultStopped;
-          return;
-        }
-        engine.nextReport = now + kReportTicks;
-      }
-    }
+    if (index == 0 && !ReportProgress(engine)) return;
     for (std::int32_t x = job.firstColumn, j = 0; x < job.endColumn; ++x, ++j, ++point) {
-      std::int32_t h = 0;
-      std::int32_t v = 0;
+      std::uint8_t h = 0;
+      std::uint8_t v = 0;
       if (engine.tileMode) {
         const std::int64_t at = mapRowStart + mapColumn;
         h = first[at];
@@ -82,11 +98,8 @@ void MapRows(void* scratch, std::int32_t index, std::int32_t) {
         h = engine.resampled[static_cast<std::size_t>(at)];
         v = twoChannels ? job.second[at] : h;
       }
-      const std::int64_t dx =
-          wide::FixMul(engine.horizontalFactor, static_cast<std::int64_t>(h - kNeutral) * kFixedOne);
-      const std::int64_t dy = wide::FixMul(engine.verticalFactor, static_cast<std::int64_t>(v - kNeutral) * kFixedOne);
-      std::int64_t row = static_cast<std::int64_t>(i) * kFixedOne + dy;
-      std::int64_t column = static_cast<std::int64_t>(x) * kFixedOne + dx;
+      std::int64_t row = static_cast<std::int64_t>(i) * kFixedOne + down[v];
+      std::int64_t column = static_cast<std::int64_t>(x) * kFixedOne + across[h];
       if (wrap) {
         row = Wrapped(row, rowModulus);
         column = Wrapped(column, columnModulus);
