@@ -11,7 +11,11 @@
 namespace standin::interpolation {
 namespace {
 
-bool ProcessorHasVectorUnit() noexcept { return __builtin_cpu_supports("avx2"); }
+// Asked while statics are being made, so the processor's features are read first.
+bool ProcessorHasVectorUnit() noexcept {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
 
 std::atomic<bool> gUseVectorUnit{ProcessorHasVectorUnit()};
 
