@@ -14,6 +14,9 @@
 //   static void MapRows(const Engine&, const MapJob&); on every worker
 //   static std::int16_t RunDialog(Engine&);            0 confirmed, -128 cancelled
 //   static void ReservePreview(Engine&);
+//
+// A filter that maps some of its modes in a way of its own offers static bool ProcessOutputRect(Engine&), which
+// answers false to leave the output rectangle to the shared row mapping.
 #pragma once
 
 #include <algorithm>
@@ -101,7 +104,13 @@ class TileDriver {
 
   // The tile routine: maps and samples the record's output rectangle; outside the dialog, moves on to the next tile.
   static void ProcessTile(Engine& engine) {
-    driver::ProcessOutputRect(engine, &engine, &MapRowsOf, ReportsProgress(engine) && !engine.showDialog);
+    if constexpr (requires { Filter::ProcessOutputRect(engine); }) {
+      if (!Filter::ProcessOutputRect(engine)) {
+        driver::ProcessOutputRect(engine, &engine, &MapRowsOf, ReportsProgress(engine) && !engine.showDialog);
+      }
+    } else {
+      driver::ProcessOutputRect(engine, &engine, &MapRowsOf, ReportsProgress(engine) && !engine.showDialog);
+    }
     if (!engine.showDialog && engine.result == kResultOk) {
       MoveToNextTile(*engine.record, engine.tileWidth, engine.tileHeight);
     }

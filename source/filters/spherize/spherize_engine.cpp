@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <new>
 
@@ -57,10 +59,23 @@ struct SpherizeFilter {
 
   static std::int16_t BuildTables(Engine& engine) {
     BuildSpherizeProfile(engine);
+    engine.columnRows.assign(static_cast<std::size_t>(std::max(engine.tileWidth, 0)) *
+                                 static_cast<std::size_t>(std::max(engine.tileHeight, 0)),
+                             0);
     return kResultOk;
   }
 
-  static void FreeTables(Engine& engine) { engine.profile = {}; }
+  static void FreeTables(Engine& engine) {
+    engine.profile = {};
+    engine.columnRows = {};
+  }
+
+  // Horizontal only without a mask computes one row of source columns for each tile and samples along the rows.
+  static bool ProcessOutputRect(Engine& engine) {
+    if (engine.working.mode != kHorizontal || SelectionMask(*engine.record)) return false;
+    ProcessSpherizeColumns(engine);
+    return true;
+  }
 
   static void MapRows(const Engine& engine, const MapJob& job) { MapSpherizeRows(engine, job); }
 
