@@ -45,11 +45,6 @@ struct SpherizeFilter {
 
   static Engine*& Current() { return gSpherizeEngine; }
 
-  // Horizontal only maps one row for the whole tile and, without a mask, neither reports nor tests abort.
-  static bool ReportsProgress(const Engine& engine) {
-    return engine.working.mode != kHorizontal || SelectionMask(*engine.record);
-  }
-
   static void Initialise(Engine& engine) { engine.scaledPreview = true; }
 
   static std::int64_t BufferSpace(Engine& engine) {
@@ -70,9 +65,14 @@ struct SpherizeFilter {
     engine.columnRows = {};
   }
 
-  // Horizontal only without a mask computes one row of source columns for each tile and samples along the rows.
+  // With a mask the map is made on the calling thread; horizontal only without one computes one row of source
+  // columns for each tile, neither reporting nor testing abort. The other modes map their rows over the workers.
   static bool ProcessOutputRect(Engine& engine) {
-    if (engine.working.mode != kHorizontal || SelectionMask(*engine.record)) return false;
+    if (SelectionMask(*engine.record)) {
+      ProcessSpherizeMasked(engine);
+      return true;
+    }
+    if (engine.working.mode != kHorizontal) return false;
     ProcessSpherizeColumns(engine);
     return true;
   }

@@ -24,5 +24,7 @@ void MapSpherizeColumns(const SpherizeEngine& engine, std::int64_t* columns, std
 // The tile routine of horizontal only without a mask, in place of the shared one: maps and samples the record's
 // output rectangle, one row of coordinates for each tile.
 void ProcessSpherizeColumns(SpherizeEngine& engine);
+// The tile routine with a selection mask, in place of the shared one: maps on the calling thread, row by row.
+void ProcessSpherizeMasked(SpherizeEngine& engine);
 
 }  // namespace Project

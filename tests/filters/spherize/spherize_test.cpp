@@ -263,6 +263,8 @@ struct SamplerLog {
   std::vector<std::string> calls;
   std::vector<std::int32_t> rows;
   std::vector<std::vector<std::int64_t>> coordinates;  // the 1-D calls' coordinates, as handed over
+  abi::ProgressProc progress = nullptr;
+  std::vector<std::int32_t> done;  // what each progress report said was done
 };
 SamplerLog gLog;
 
@@ -315,6 +317,11 @@ std::int16_t LoggedRun(FilterHost& host, const Script& script) {
   gLog.host = host.record.imageServicesProcs;
   abi::ImageServicesProcs logging = LoggingServices(*gLog.host);
   host.record.imageServicesProcs = &logging;
+  gLog.progress = host.record.progressProc;
+  host.record.progressProc = [](std::int32_t done, std::int32_t total) {
+    gLog.done.push_back(done);
+    gLog.progress(done, total);
+  };
   host.Advance();
   std::int16_t outcome = 0;
   while ((outcome = host.Call(SpherizeMain, 4)) == 0) {
@@ -357,6 +364,26 @@ TEST(Spherize, HorizontalOnlySamplesEachTileAlongItsRowsInOneCall) {
     fixture::SelectRightHalf(masked);
     ASSERT_EQ(LoggedRun(masked, {Integer("Amnt", 70), Mode("HrzO")}), 0);
     EXPECT_EQ(std::count(gLog.calls.begin(), gLog.calls.end(), std::string("1D planes 64")), 0);
+  }
+}
+
+// With a mask the map is made row by row on the calling thread: each tile reports before its first row, which
+// already counts as done, and the user can stop it there.
+TEST(Spherize, MaskedRunsReportBeforeEachTilesFirstRow) {
+  for (const char* mode : {"Nrml", "HrzO", "VrtO"}) {
+    SCOPED_TRACE(mode);
+    FilterHost host(fixture::NoisyImage(700, 90, 3, 8));
+    fixture::SelectRightHalf(host);
+    ASSERT_EQ(LoggedRun(host, {Integer("Amnt", 70), Mode(mode)}), 0);
+    ASSERT_FALSE(gLog.done.empty());
+    EXPECT_EQ(gLog.done.front(), 512);
+    EXPECT_NE(std::find(gLog.done.begin(), gLog.done.end(), 512 * 90 + 188), gLog.done.end());
+
+    FilterHost stopped(fixture::NoisyImage(700, 90, 3, 8));
+    fixture::SelectRightHalf(stopped);
+    stopped.abortAtQuery = 1;
+    EXPECT_EQ(stopped.Run(SpherizeMain, {Integer("Amnt", 70), Mode(mode)}), 1);
+    EXPECT_TRUE(stopped.result == stopped.original);
   }
 }
 
