@@ -13,6 +13,7 @@
 #include "filters/common/processor_count.h"
 #include "filters/displace/displace_map_file.h"
 #include "filters/fixture/filter_host.h"
+#include "filters/fixture/half_selection.h"
 #include "filters/fixture/host_suites.h"
 #include "filters/fixture/images.h"
 
@@ -373,27 +374,12 @@ namespace {
 
 TEST(Displace, UnselectedPixelsStayAndAutoMaskIsLeftOn) {
   fixture::FilterHost host(fixture::NoisyImage(120, 90, 3, 8));
-  host.mask.assign(120 * 90, 0);
-  for (int y = 0; y < 90; ++y) {
-    for (int x = 60; x < 120; ++x) host.mask[y * 120 + x] = 255;
-  }
+  fixture::SelectRightHalf(host);
   ASSERT_EQ(host.Run(DisplaceMain,
                      WithData(DisplaceScript(100, 100, "Tile", "WrpA"), Embedded(Uniform(2, 2, {140, 110}))), kSilent),
             0);
   EXPECT_TRUE(host.record.autoMask);
-  int changed = 0;
-  for (int y = 0; y < 90; ++y) {
-    for (int x = 0; x < 120; ++x) {
-      for (int p = 0; p < 3; ++p) {
-        if (x < 60) {
-          ASSERT_EQ(host.result.Get(x, y, p), host.original.Get(x, y, p)) << x << ", " << y;
-        } else {
-          changed += host.result.Get(x, y, p) != host.original.Get(x, y, p);
-        }
-      }
-    }
-  }
-  EXPECT_GT(changed, 1000);
+  EXPECT_GT(fixture::ChangesInTheSelectedHalf(host), 1000);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "filters/common/processor_count.h"
 #include "filters/fixture/filter_host.h"
+#include "filters/fixture/half_selection.h"
 #include "filters/fixture/images.h"
 
 namespace Project {
@@ -223,25 +224,10 @@ namespace {
 // The engine leaves the mask to the host, which blends the unselected half back.
 TEST(Shear, UnselectedPixelsStayAndAutoMaskIsLeftOn) {
   fixture::FilterHost host(fixture::NoisyImage(120, 140, 3, 8));
-  host.mask.assign(120 * 140, 0);
-  for (int y = 0; y < 140; ++y) {
-    for (int x = 60; x < 120; ++x) host.mask[y * 120 + x] = 255;
-  }
+  fixture::SelectRightHalf(host);
   ASSERT_EQ(host.Run(ShearMain, ShearScript({{0, 1}, {40, 128}}, "WrpA", 0, 1)), 0);
   EXPECT_TRUE(host.record.autoMask);
-  int changed = 0;
-  for (int y = 0; y < 140; ++y) {
-    for (int x = 0; x < 120; ++x) {
-      for (int p = 0; p < 3; ++p) {
-        if (x < 60) {
-          ASSERT_EQ(host.result.Get(x, y, p), host.original.Get(x, y, p)) << x << ", " << y;
-        } else {
-          changed += host.result.Get(x, y, p) != host.original.Get(x, y, p);
-        }
-      }
-    }
-  }
-  EXPECT_GT(changed, 1000);
+  EXPECT_GT(fixture::ChangesInTheSelectedHalf(host), 1000);
 }
 
 }  // namespace

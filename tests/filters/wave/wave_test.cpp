@@ -7,6 +7,7 @@
 
 #include "filters/common/processor_count.h"
 #include "filters/fixture/filter_host.h"
+#include "filters/fixture/half_selection.h"
 #include "filters/fixture/images.h"
 
 namespace Project {
@@ -139,24 +140,9 @@ TEST(Wave, KeysArePinnedAndUnknownCodesFallAsWritten) {
 
 TEST(Wave, UnselectedPixelsKeepTheirPlace) {
   FilterHost host(fixture::NoisyImage(120, 90, 3, 8));
-  host.mask.assign(120 * 90, 0);
-  for (int y = 0; y < 90; ++y) {
-    for (int x = 60; x < 120; ++x) host.mask[y * 120 + x] = 255;
-  }
+  fixture::SelectRightHalf(host);
   ASSERT_EQ(host.Run(WaveMain, WaveScript("WvSn", 3, 30, 9, "WrpA", 8)), 0);
-  int changed = 0;
-  for (int y = 0; y < 90; ++y) {
-    for (int x = 0; x < 120; ++x) {
-      for (int p = 0; p < 3; ++p) {
-        if (x < 60) {
-          ASSERT_EQ(host.result.Get(x, y, p), host.original.Get(x, y, p)) << x << ", " << y;
-        } else {
-          changed += host.result.Get(x, y, p) != host.original.Get(x, y, p);
-        }
-      }
-    }
-  }
-  EXPECT_GT(changed, 500);
+  EXPECT_GT(fixture::ChangesInTheSelectedHalf(host), 500);
 }
 
 // Without a window the dialog counts as cancelled: Wave answers 1 and asks for nothing more.

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "filters/fixture/filter_host.h"
+#include "filters/fixture/half_selection.h"
 #include "filters/fixture/images.h"
 
 namespace Project {
@@ -127,25 +128,11 @@ TEST(Zigzag, OutFromCentreStaysARatioOnLongSides) {
 
 TEST(Zigzag, UnselectedPixelsKeepTheirPlace) {
   for (const char* style : {"ArnC", "OtFr", "PndR"}) {
+    SCOPED_TRACE(style);
     FilterHost host(fixture::NoisyImage(120, 90, 3, 8));
-    host.mask.assign(120 * 90, 0);
-    for (int y = 0; y < 90; ++y) {
-      for (int x = 60; x < 120; ++x) host.mask[y * 120 + x] = 255;
-    }
+    fixture::SelectRightHalf(host);
     ASSERT_EQ(host.Run(ZigzagMain, {Integer("Amnt", 100), Integer("NmbR", 6), Style(style)}), 0);
-    int changed = 0;
-    for (int y = 0; y < 90; ++y) {
-      for (int x = 0; x < 120; ++x) {
-        for (int p = 0; p < 3; ++p) {
-          if (x < 60) {
-            ASSERT_EQ(host.result.Get(x, y, p), host.original.Get(x, y, p)) << style << " " << x << ", " << y;
-          } else {
-            changed += host.result.Get(x, y, p) != host.original.Get(x, y, p);
-          }
-        }
-      }
-    }
-    EXPECT_GT(changed, 500) << style;
+    EXPECT_GT(fixture::ChangesInTheSelectedHalf(host), 500) << style;
   }
 }
 
