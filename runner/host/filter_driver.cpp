@@ -142,6 +142,27 @@ void ApplyMask(const Document& original, Document& working, const Rect& rect) {
   }
 }
 
+// Parameters (for a dialog run), prepare, start, then continue while anything is requested, then finish. A failed
+// parameters, prepare or start ends the run without finish.
+template <class Call>
+void CallSelectors(const Call& call, RecordBytes& record, AdvanceState& advance, const RunOptions& options,
+                   RunResult& run) {
+  if (options.sendParameters && call(abi::FilterSelector::Parameters)) return;
+  record.Set<int32_t>(fr::kMaxSpace, options.maxSpace);
+  record.Set<int32_t>(fr::kBufferSpace, 0);
+  const bool prepared = call(abi::FilterSelector::Prepare) == 0;
+  run.maxSpaceAfterPrepare = record.Get<int32_t>(fr::kMaxSpace);
+  run.bufferSpaceAfterPrepare = record.Get<int32_t>(fr::kBufferSpace);
+  if (!prepared || call(abi::FilterSelector::Start)) return;
+  advance.Advance();
+  while (advance.AnythingRequested()) {
+    if (call(abi::FilterSelector::Continue)) break;
+    advance.Advance();
+  }
+  if (run.Ok()) advance.Commit();
+  call(abi::FilterSelector::Finish);
+}
+
 }  // namespace
 
 RunResult Host::RunFilter(const std::string& name, Document& doc, const RunOptions& options) {
@@ -177,25 +198,7 @@ RunResult Host::RunFilter(const std::string& name, Document& doc, const RunOptio
     module_.ParameterHandle(name) = record.Get<char**>(fr::kParameters);
     return result;
   };
-  bool alive = true;
-  if (options.sendParameters && call(abi::FilterSelector::Parameters)) alive = false;
-  if (alive) {
-    record.Set<int32_t>(fr::kMaxSpace, options.maxSpace);
-    record.Set<int32_t>(fr::kBufferSpace, 0);
-    const bool prepared = call(abi::FilterSelector::Prepare) == 0;
-    run.maxSpaceAfterPrepare = record.Get<int32_t>(fr::kMaxSpace);
-    run.bufferSpaceAfterPrepare = record.Get<int32_t>(fr::kBufferSpace);
-    if (!prepared || call(abi::FilterSelector::Start)) alive = false;
-  }
-  if (alive) {
-    advance.Advance();
-    while (advance.AnythingRequested()) {
-      if (call(abi::FilterSelector::Continue)) break;
-      advance.Advance();
-    }
-    if (run.Ok()) advance.Commit();
-    call(abi::FilterSelector::Finish);
-  }
+  CallSelectors(call, record, advance, options, run);
   // The descriptor left in the field is the editor's to keep or dispose of.
   run.recorded = TakeDescriptor(handles_, params, run.Ok());
   if (!run.Ok()) return run;

@@ -106,6 +106,29 @@ void FillImage(abi::FormatRecord& record, const Document& doc) {
   record.transparencyPlane = doc.transparency ? doc.ColourPlanes() : -1;
 }
 
+// Prepare, start, then continue until the format leaves no data pointer (at least once), then finish. Answers the
+// image resources that start handed over.
+template <class Call>
+std::vector<char> CallReadSelectors(const Call& call, abi::FormatRecord& record, HandleStore& handles, RunResult& run) {
+  std::vector<char> resources;
+  if (call(abi::FormatSelector::ReadPrepare) || call(abi::FormatSelector::ReadStart)) return resources;
+  if (record.imageResources && handles.Owns(record.imageResources)) {
+    const int64_t size =
+        std::min<int64_t>(handles.Size(record.imageResources), std::max<int32_t>(record.imageResourcesSize, 0));
+    resources.assign(*record.imageResources, *record.imageResources + size);
+  }
+  for (int64_t calls = 0;; ++calls) {
+    if (call(abi::FormatSelector::ReadContinue) || !record.data) break;
+    if (calls == kMaxContinueCalls) {
+      run.result = abi::kFormatCannotRead;
+      run.selector = int(abi::FormatSelector::ReadContinue);
+      break;
+    }
+  }
+  call(abi::FormatSelector::ReadFinish);
+  return resources;
+}
+
 }  // namespace
 
 OpenResult Host::OpenFile(const std::string& format, const std::filesystem::path& path, const FormatOptions& options) {
@@ -134,23 +157,7 @@ OpenResult Host::OpenFile(const std::string& format, const std::filesystem::path
     return CallEntry(entry, int16_t(selector), &record, module_.Slot(format), run);
   };
 
-  std::vector<char> resources;
-  if (!call(abi::FormatSelector::ReadPrepare) && !call(abi::FormatSelector::ReadStart)) {
-    if (record.imageResources && handles_.Owns(record.imageResources)) {
-      const int64_t size =
-          std::min<int64_t>(handles_.Size(record.imageResources), std::max<int32_t>(record.imageResourcesSize, 0));
-      resources.assign(*record.imageResources, *record.imageResources + size);
-    }
-    for (int64_t calls = 0;; ++calls) {
-      if (call(abi::FormatSelector::ReadContinue) || !record.data) break;
-      if (calls == kMaxContinueCalls) {
-        run.result = abi::kFormatCannotRead;
-        run.selector = int(abi::FormatSelector::ReadContinue);
-        break;
-      }
-    }
-    call(abi::FormatSelector::ReadFinish);
-  }
+  std::vector<char> resources = CallReadSelectors(call, record, handles_, run);
   run.recorded = TakeDescriptor(handles_, params, run.Ok());
   std::vector<char> state;
   if (record.perDocumentHandle && handles_.Owns(record.perDocumentHandle)) {
