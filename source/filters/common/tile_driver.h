@@ -14,6 +14,9 @@
 //   static void MapRows(const Engine&, const MapJob&); on every worker
 //   static std::int16_t RunDialog(Engine&);            0 confirmed, -128 cancelled
 //   static void ReservePreview(Engine&);
+//
+// A filter that maps some of its modes in a way of its own offers static bool ProcessOutputRect(Engine&), which
+// answers false to leave the output rectangle to the shared row mapping.
 #pragma once
 
 #include <algorithm>
@@ -70,6 +73,9 @@ void FreeTileBuffers(EngineBlock& engine);
 // Maps the current output rectangle in tile-sized pieces over the workers, then samples each piece.
 using MapRowsFunction = void (*)(const void* engine, const MapJob& job);
 void ProcessOutputRect(EngineBlock& engine, const void* filterEngine, MapRowsFunction mapRows, bool reportsProgress);
+// Samples a mapped piece of the output rectangle (top and left in the record's coordinates, at most a tile) from
+// the coordinate buffer, one point a pixel with the piece's columns as the stride.
+void SamplePiece(EngineBlock& engine, std::int32_t top, std::int32_t left, std::int32_t rows, std::int32_t columns);
 // What each worker's scratch holds during a job.
 extern const std::int16_t kWorkerScratchSize;
 void SetBufferSpace(abi::FilterRecord& record, std::int64_t bytes);
@@ -101,7 +107,13 @@ class TileDriver {
 
   // The tile routine: maps and samples the record's output rectangle; outside the dialog, moves on to the next tile.
   static void ProcessTile(Engine& engine) {
-    driver::ProcessOutputRect(engine, &engine, &MapRowsOf, ReportsProgress(engine) && !engine.showDialog);
+    if constexpr (requires { Filter::ProcessOutputRect(engine); }) {
+      if (!Filter::ProcessOutputRect(engine)) {
+        driver::ProcessOutputRect(engine, &engine, &MapRowsOf, ReportsProgress(engine) && !engine.showDialog);
+      }
+    } else {
+      driver::ProcessOutputRect(engine, &engine, &MapRowsOf, ReportsProgress(engine) && !engine.showDialog);
+    }
     if (!engine.showDialog && engine.result == kResultOk) {
       MoveToNextTile(*engine.record, engine.tileWidth, engine.tileHeight);
     }

@@ -50,6 +50,8 @@ struct SpherizeEngine : EngineBlock {
   Tarvo::os::Fixed heightOverWidth = 0;
   Tarvo::os::Fixed widthOverHeight = 0;
   std::vector<Tarvo::os::Fixed> profile;  // source radius over destination radius
+  // Horizontal only: one 64-bit source column for each pixel of a tile, every row a copy of the first.
+  std::vector<std::int64_t> columnRows;
 
   // Written by SpherizeBuildProfile, read only by the dialog's mode picture.
   Tarvo::os::Fixed dialogProfile[kSpherizeDialogProfilePoints]{};

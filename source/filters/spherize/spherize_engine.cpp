@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <new>
 
@@ -43,11 +45,6 @@ struct SpherizeFilter {
 
   static Engine*& Current() { return gSpherizeEngine; }
 
-  // Horizontal only maps one row for the whole tile and, without a mask, neither reports nor tests abort.
-  static bool ReportsProgress(const Engine& engine) {
-    return engine.working.mode != kHorizontal || SelectionMask(*engine.record);
-  }
-
   static void Initialise(Engine& engine) { engine.scaledPreview = true; }
 
   static std::int64_t BufferSpace(Engine& engine) {
@@ -57,10 +54,28 @@ struct SpherizeFilter {
 
   static std::int16_t BuildTables(Engine& engine) {
     BuildSpherizeProfile(engine);
+    engine.columnRows.assign(static_cast<std::size_t>(std::max(engine.tileWidth, 0)) *
+                                 static_cast<std::size_t>(std::max(engine.tileHeight, 0)),
+                             0);
     return kResultOk;
   }
 
-  static void FreeTables(Engine& engine) { engine.profile = {}; }
+  static void FreeTables(Engine& engine) {
+    engine.profile = {};
+    engine.columnRows = {};
+  }
+
+  // With a mask the map is made on the calling thread; horizontal only without one computes one row of source
+  // columns for each tile, neither reporting nor testing abort. The other modes map their rows over the workers.
+  static bool ProcessOutputRect(Engine& engine) {
+    if (SelectionMask(*engine.record)) {
+      ProcessSpherizeMasked(engine);
+      return true;
+    }
+    if (engine.working.mode != kHorizontal) return false;
+    ProcessSpherizeColumns(engine);
+    return true;
+  }
 
   static void MapRows(const Engine& engine, const MapJob& job) { MapSpherizeRows(engine, job); }
 

@@ -222,6 +222,15 @@ Source NormalSource(const SpherizeEngine& engine, std::int32_t x, std::int64_t d
 
 }  // namespace
 
+void MapSpherizeColumns(const SpherizeEngine& engine, std::int64_t* columns, std::int32_t firstColumn,
+                        std::int32_t endColumn) {
+  if (engine.profile.empty()) return;
+  for (std::int32_t x = firstColumn; x < endColumn; ++x, ++columns) {
+    const std::int64_t dx = static_cast<std::int64_t>(x - engine.centreColumn) * kFixedOne;
+    *columns = HorizontalOnlyColumn(engine, dx, nullptr, x);
+  }
+}
+
 void MapSpherizeRows(const SpherizeEngine& engine, const MapJob& job) {
   if (engine.profile.empty()) return;
   const auto mode = static_cast<SpherizeMode>(engine.working.mode);

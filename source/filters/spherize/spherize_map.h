@@ -17,5 +17,14 @@ float SpherizeHypot(float a, float b);
 void BuildSpherizeProfile(SpherizeEngine& engine);
 void FillSpherizeDialogProfile(SpherizeEngine& engine);
 void MapSpherizeRows(const SpherizeEngine& engine, const MapJob& job);
+// Horizontal only without a mask: the source column, in 16.16 over 64 bits, of each column in [firstColumn,
+// endColumn), the same for every row of a tile.
+void MapSpherizeColumns(const SpherizeEngine& engine, std::int64_t* columns, std::int32_t firstColumn,
+                        std::int32_t endColumn);
+// The tile routine of horizontal only without a mask, in place of the shared one: maps and samples the record's
+// output rectangle, one row of coordinates for each tile.
+void ProcessSpherizeColumns(SpherizeEngine& engine);
+// The tile routine with a selection mask, in place of the shared one: maps on the calling thread, row by row.
+void ProcessSpherizeMasked(SpherizeEngine& engine);
 
 }  // namespace Project

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "filters/fixture/filter_host.h"
 #include "filters/fixture/half_selection.h"
@@ -246,6 +249,142 @@ TEST(Spherize, DistanceIsTheLibrarysSinglePrecisionHypot) {
     for (const int b : {-32768, -1, 0, 1, 32767}) compare(a, b);
   }
   EXPECT_EQ(mismatches, 0);
+}
+
+}  // namespace
+}  // namespace Project
+
+namespace Project {
+namespace {
+
+// What the host's image services were asked, by procedure, passing each call on to the host's own.
+struct SamplerLog {
+  abi::ImageServicesProcs* host = nullptr;
+  std::vector<std::string> calls;
+  std::vector<std::int32_t> rows;
+  std::vector<std::vector<std::int64_t>> coordinates;  // the 1-D calls' coordinates, as handed over
+  abi::ProgressProc progress = nullptr;
+  std::vector<std::int32_t> done;  // what each progress report said was done
+};
+SamplerLog gLog;
+
+void Note(const char* name, const abi::Rect32* area) {
+  gLog.calls.emplace_back(name);
+  gLog.rows.push_back(area->bottom - area->top);
+}
+
+abi::ImageServicesProcs LoggingServices(const abi::ImageServicesProcs& host) {
+  abi::ImageServicesProcs procs = host;
+  procs.interpolate1D = [](const abi::ImagePlaneDesc* s, abi::ImagePlaneDesc* d, const abi::Rect32* a,
+                           const abi::Fixed* c, std::int16_t m) {
+    Note("1D", a);
+    return gLog.host->interpolate1D(s, d, a, c, m);
+  };
+  procs.interpolate2D = [](const abi::ImagePlaneDesc* s, abi::ImagePlaneDesc* d, const abi::Rect32* a,
+                           const abi::Fixed* c, std::int16_t m) {
+    Note("2D", a);
+    return gLog.host->interpolate2D(s, d, a, c, m);
+  };
+  procs.interpolate1DPlanes = [](const abi::ImagePlanesDesc* s, abi::ImagePlanesDesc* d, const abi::Rect32* a,
+                                 const abi::Fixed* c, std::int16_t m) {
+    Note("1D planes", a);
+    return gLog.host->interpolate1DPlanes(s, d, a, c, m);
+  };
+  procs.interpolate2DPlanes = [](const abi::ImagePlanesDesc* s, abi::ImagePlanesDesc* d, const abi::Rect32* a,
+                                 const abi::Fixed* c, std::int16_t m) {
+    Note("2D planes", a);
+    return gLog.host->interpolate2DPlanes(s, d, a, c, m);
+  };
+  procs.interpolate1DPlanes64 = [](const abi::ImagePlanesDesc* s, abi::ImagePlanesDesc* d, const abi::Rect32* a,
+                                   const std::int64_t* c, std::int16_t m) {
+    Note("1D planes 64", a);
+    const std::int64_t points = std::int64_t{a->bottom - a->top} * (a->right - a->left);
+    gLog.coordinates.emplace_back(c, c + points);
+    return gLog.host->interpolate1DPlanes64(s, d, a, c, m);
+  };
+  procs.interpolate2DPlanes64 = [](const abi::ImagePlanesDesc* s, abi::ImagePlanesDesc* d, const abi::Rect32* a,
+                                   const std::int64_t* c, std::int16_t m) {
+    Note("2D planes 64", a);
+    return gLog.host->interpolate2DPlanes64(s, d, a, c, m);
+  };
+  return procs;
+}
+
+// A whole run as FilterHost::Run plays it, with the host's image services seen through the log.
+std::int16_t LoggedRun(FilterHost& host, const Script& script) {
+  gLog = SamplerLog{};
+  if (const std::int16_t begun = host.Begin(SpherizeMain, script, 2)) return begun;
+  gLog.host = host.record.imageServicesProcs;
+  abi::ImageServicesProcs logging = LoggingServices(*gLog.host);
+  host.record.imageServicesProcs = &logging;
+  gLog.progress = host.record.progressProc;
+  host.record.progressProc = [](std::int32_t done, std::int32_t total) {
+    gLog.done.push_back(done);
+    gLog.progress(done, total);
+  };
+  host.Advance();
+  std::int16_t outcome = 0;
+  while ((outcome = host.Call(SpherizeMain, 4)) == 0) {
+    const abi::FilterRecord& r = host.record;
+    if (r.inRect.top >= r.inRect.bottom && r.outRect.top >= r.outRect.bottom) {
+      host.Commit();
+      break;
+    }
+    host.Advance();
+  }
+  host.record.imageServicesProcs = gLog.host;
+  const std::int16_t finished = host.Call(SpherizeMain, 5);
+  return outcome != 0 ? outcome : finished;
+}
+
+// Horizontal only moves no row, so each tile gets one row of source columns, the same on every row, sampled along
+// the rows in a single call; with a mask, and in the other modes, every point is a pair.
+TEST(Spherize, HorizontalOnlySamplesEachTileAlongItsRowsInOneCall) {
+  for (const int depth : {8, 16, 32}) {
+    SCOPED_TRACE(depth);
+    FilterHost plain(fixture::NoisyImage(700, 90, 3, depth));
+    plain.interpolationMethod = 2;
+    ASSERT_EQ(LoggedRun(plain, {Integer("Amnt", 70), Mode("HrzO")}), 0);
+    ASSERT_EQ(gLog.calls, (std::vector<std::string>{"1D planes 64", "1D planes 64"}));  // two tiles wide
+    EXPECT_EQ(gLog.rows, (std::vector<std::int32_t>{90, 90}));
+    for (const std::vector<std::int64_t>& tile : gLog.coordinates) {
+      const std::size_t columns = tile.size() / 90;
+      for (std::size_t row = 1; row < 90; ++row) {
+        ASSERT_TRUE(std::equal(tile.begin(), tile.begin() + static_cast<std::ptrdiff_t>(columns),
+                               tile.begin() + static_cast<std::ptrdiff_t>(row * columns)));
+      }
+    }
+    // The same pixels as a map of pairs: the columns moved by the closed form, the rows kept.
+    FilterHost positions(PositionImage(700, 90));
+    positions.interpolationMethod = 1;
+    ASSERT_EQ(positions.Run(SpherizeMain, {Integer("Amnt", 70), Mode("HrzO")}), 0);
+    for (int y = 0; y < 90; y += 7) ASSERT_EQ(positions.result.Get(650, y, 1), y);
+
+    FilterHost masked(fixture::NoisyImage(700, 90, 3, depth));
+    fixture::SelectRightHalf(masked);
+    ASSERT_EQ(LoggedRun(masked, {Integer("Amnt", 70), Mode("HrzO")}), 0);
+    EXPECT_EQ(std::count(gLog.calls.begin(), gLog.calls.end(), std::string("1D planes 64")), 0);
+  }
+}
+
+// With a mask the map is made row by row on the calling thread: each tile reports before its first row, which
+// already counts as done, and the user can stop it there.
+TEST(Spherize, MaskedRunsReportBeforeEachTilesFirstRow) {
+  for (const char* mode : {"Nrml", "HrzO", "VrtO"}) {
+    SCOPED_TRACE(mode);
+    FilterHost host(fixture::NoisyImage(700, 90, 3, 8));
+    fixture::SelectRightHalf(host);
+    ASSERT_EQ(LoggedRun(host, {Integer("Amnt", 70), Mode(mode)}), 0);
+    ASSERT_FALSE(gLog.done.empty());
+    EXPECT_EQ(gLog.done.front(), 512);
+    EXPECT_NE(std::find(gLog.done.begin(), gLog.done.end(), 512 * 90 + 188), gLog.done.end());
+
+    FilterHost stopped(fixture::NoisyImage(700, 90, 3, 8));
+    fixture::SelectRightHalf(stopped);
+    stopped.abortAtQuery = 1;
+    EXPECT_EQ(stopped.Run(SpherizeMain, {Integer("Amnt", 70), Mode(mode)}), 1);
+    EXPECT_TRUE(stopped.result == stopped.original);
+  }
 }
 
 }  // namespace
