@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "host/avx2_region.h"
 #include "host/interleave.h"
 
-#pragma GCC push_options
-#pragma GCC target("avx2")
+STANDIN_AVX2_BEGIN
 
 #include "host/interleave_loops.h"
 
@@ -23,4 +23,4 @@ void Join(const uint8_t* const* rows, int planes, int sampleBytes, uint8_t* cell
 
 }  // namespace standin::interleave::avx2
 
-#pragma GCC pop_options
+STANDIN_AVX2_END

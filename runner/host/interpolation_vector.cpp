@@ -6,6 +6,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "host/avx2_region.h"
 #include "host/interpolation_resample.h"
 
 namespace standin::interpolation {
@@ -25,9 +26,8 @@ bool VectorUnitInUse() { return gUseVectorUnit.load(std::memory_order_relaxed); 
 
 void UseVectorUnit(bool use) { gUseVectorUnit.store(use && ProcessorHasVectorUnit()); }
 
-// Everything below runs only where the processor has the unit. No "fma" here: products and sums stay separate.
-#pragma GCC push_options
-#pragma GCC target("avx2")
+// Everything below runs only where the processor has the unit.
+STANDIN_AVX2_BEGIN
 
 namespace {
 
@@ -238,6 +238,6 @@ template struct VectorRows<float, int32_t, 4>;
 template struct VectorRows<float, int64_t, 3>;
 template struct VectorRows<float, int64_t, 4>;
 
-#pragma GCC pop_options
+STANDIN_AVX2_END
 
 }  // namespace standin::interpolation

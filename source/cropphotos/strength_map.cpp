@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
 
 #include "cropphotos/folded_taps.h"
 #include "cropphotos/stages.h"
@@ -76,19 +79,19 @@ struct MatrixRow {
   std::vector<double> xx, xy, yy;
 };
 
+// sums holds at least a tile's interior width.
 void Strengths(std::int32_t planes, const TileGeometry& tile, std::int32_t b, PixelBlock* const* gradientX,
-               PixelBlock* const* gradientY, double normalisation, const PixelBlock& strengthBlock) {
+               PixelBlock* const* gradientY, double normalisation, const PixelBlock& strengthBlock, MatrixRow& sums) {
   const std::int64_t stride = gradientX[0]->width;
   const std::int32_t w = tile.innerWidth;
-  MatrixRow sums(w);
   for (std::int32_t y = 0; y < tile.innerHeight; ++y) {
     const std::int64_t rowStart = (y + b) * stride + b;
-    std::fill(sums.xx.begin(), sums.xx.end(), 0.0);
-    std::fill(sums.xy.begin(), sums.xy.end(), 0.0);
-    std::fill(sums.yy.begin(), sums.yy.end(), 0.0);
     double* sxx = sums.xx.data();
     double* sxy = sums.xy.data();
     double* syy = sums.yy.data();
+    std::fill(sxx, sxx + w, 0.0);
+    std::fill(sxy, sxy + w, 0.0);
+    std::fill(syy, syy + w, 0.0);
     for (std::int32_t p = 0; p < planes; ++p) {
       const std::int32_t* gxRow = gradientX[p]->Ints() + rowStart;
       const std::int32_t* gyRow = gradientY[p]->Ints() + rowStart;
@@ -151,9 +154,12 @@ Status ComputeStrengthMap(An8BitImage& source, std::int32_t planes, const Area& 
   const std::int32_t b = UsableWindow(window);
   StrengthKernels kernels;
   FoldedKernels folded;
+  // The interiors are at most a tile wide, and the matrix row is made once with the kernels.
+  std::unique_ptr<MatrixRow> matrixRow;
   try {
     kernels = MakeStrengthKernels(b);
     folded = {FoldKernel(kernels.smoothing), FoldKernel(kernels.derivative)};
+    matrixRow = std::make_unique<MatrixRow>(std::max(tileWidth, 1));
   } catch (const std::bad_alloc&) {
     return Status::OutOfMemory;
   }
@@ -188,7 +194,7 @@ Status ComputeStrengthMap(An8BitImage& source, std::int32_t planes, const Area& 
       if (stopped) return Status::Stopped;
     }
     if (progress && progress->TestAbort()) return Status::Stopped;
-    if (planes > 0) Strengths(planes, tile, b, gradientX, gradientY, normalisation, strengthBlock);
+    if (planes > 0) Strengths(planes, tile, b, gradientX, gradientY, normalisation, strengthBlock, *matrixRow);
     const Status written = destination.WriteChannel(0, IntRect{b, b, tile.fullHeight - b, tile.fullWidth - b}, t.left,
                                                     t.top, strengthBlock.Bytes(), std::int32_t(strengthBlock.width),
                                                     std::int32_t(strengthBlock.height));

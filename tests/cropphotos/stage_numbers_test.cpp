@@ -106,6 +106,53 @@ TEST(StrengthMap, UniformImageAndImageEdgesGiveNoStrength) {
   EXPECT_GE(At(*map, 0, 24, 15), 240);
 }
 
+// A fixed pseudo-random picture: every sample from 0 to 255, no structure the kernels could hide behind.
+std::uint8_t Noise(int c, int x, int y) {
+  std::uint32_t v = std::uint32_t(c * 7919 + x * 104729 + y * 1299709) * 2654435761u;
+  return std::uint8_t(v >> 24);
+}
+
+TEST(StrengthMap, NoiseMatchesTheSumsTakenTapByTap) {
+  // Strengths away from the border, from the two-pass sums written out one tap at a time, across several tiles.
+  const int width = 61, height = 47;
+  for (const int planes : {1, 3}) {
+    for (const int window : {1, 3, 10}) {
+      MemoryHost host;
+      auto source = host.Image(planes, IntRect{0, 0, height, width}, Noise);
+      auto map = host.Image(1, IntRect{0, 0, height, width});
+      StageBlocks blocks(host);
+      ASSERT_EQ(cp::ComputeStrengthMap(*source, planes, Area{0, 0, width, height}, *blocks.bytes[0], window, 16, 16,
+                                       *blocks.sum, blocks.x, blocks.y, *map, *blocks.bytes[1], nullptr),
+                Status::Ok);
+      const cp::StrengthKernels k = cp::MakeStrengthKernels(window);
+      const double normalisation = 0.5 / (planes * k.factor * k.factor);
+      const int b = window, taps = 2 * b + 1;
+      int wrong = 0;
+      for (int y = b; y < height - b && wrong < 5; ++y)
+        for (int x = b; x < width - b && wrong < 5; ++x) {
+          double sxx = 0, sxy = 0, syy = 0;
+          for (int p = 0; p < planes; ++p) {
+            std::int64_t gx = 0, gy = 0;
+            for (int i = 0; i < taps; ++i)
+              for (int j = 0; j < taps; ++j) {
+                const int sample = Noise(p, x - b + j, y - b + i);
+                gx += std::int64_t(k.smoothing[i]) * k.derivative[j] * sample;
+                gy += std::int64_t(k.derivative[i]) * k.smoothing[j] * sample;
+              }
+            sxx += double(gx) * double(gx), sxy += double(gx) * double(gy), syy += double(gy) * double(gy);
+          }
+          const double twiceLargest = sxx + syy + std::sqrt((sxx - syy) * (sxx - syy) + 4.0 * sxy * sxy);
+          const int expected = int(std::min(255.0, std::sqrt(normalisation * twiceLargest)) + 0.5);
+          if (At(*map, 0, x, y) != expected) {
+            ++wrong;
+            ADD_FAILURE() << planes << " planes, window " << window << ", at " << x << ", " << y << ": "
+                          << int(At(*map, 0, x, y)) << " for " << expected;
+          }
+        }
+    }
+  }
+}
+
 TEST(ContextSetUp, ResolutionDecidesScaleWindowAndMargins) {
   struct Case {
     double ppi;
@@ -161,8 +208,9 @@ TEST(Reduction, KernelsTransformsAndUniformLevels) {
   EXPECT_EQ(cp::MakeReductionKernel(2).taps, (std::vector<std::int32_t>{4, 46, 100, 46, 4}));
   EXPECT_NEAR(cp::MakeReductionKernel(2).multiplier, 200.354, 0.001);
   EXPECT_EQ(cp::MakeReductionKernel(3).taps, (std::vector<std::int32_t>{4, 25, 71, 100, 71, 25, 4}));
-  // The reduction folds its taps about the centre too, up to 1600 pixels per inch.
-  for (int scale = 2; scale <= 8; ++scale) {
+  // The reduction folds its taps about the centre too, at every scale a resolution of the host can give: its whole
+  // part is at most 32767 pixels per inch, so the scale is at most 164.
+  for (int scale = 2; scale <= 164; ++scale) {
     const std::vector<std::int32_t> taps = cp::MakeReductionKernel(scale).taps;
     EXPECT_TRUE(std::equal(taps.begin(), taps.end(), taps.rbegin())) << "scale " << scale;
   }
@@ -229,6 +277,37 @@ TEST(Reduction, AnImpulseGivesTheProductOfTheTapsAtEveryWidth) {
         EXPECT_EQ(At(*reduced, 0, j, i), int(std::lround(255 * weight / (t * t))))
             << width << " wide, at " << j << ", " << i;
       }
+  }
+}
+
+TEST(Reduction, NoiseMatchesTheSumsTakenTapByTap) {
+  // Reduced samples whose kernel lies inside the picture, from the row and column sums written out tap by tap.
+  const int width = 83, height = 59;
+  for (const int scale : {2, 3, 5}) {
+    MemoryHost host;
+    auto source = host.Image(2, IntRect{0, 0, height, width}, Noise);
+    const int columns = (width - 1) / scale + 1, rows = (height - 1) / scale + 1;
+    auto reduced = host.Image(2, IntRect{0, 0, rows, columns});
+    StageBlocks blocks(host);
+    ASSERT_EQ(cp::ReduceImage(*source, 2, Area{0, 0, width, height}, *blocks.bytes[0], scale, 40, 40, *blocks.sum,
+                              *blocks.x[0], *reduced, *blocks.y[0], nullptr),
+              Status::Ok);
+    const cp::ReductionKernel k = cp::MakeReductionKernel(scale);
+    int wrong = 0;
+    for (int p = 0; p < 2; ++p)
+      for (int i = 1; (i + 1) * scale < height && wrong < 5; ++i)
+        for (int j = 1; (j + 1) * scale < width && wrong < 5; ++j) {
+          std::int64_t sum = 0;
+          for (int l = 0; l <= 2 * scale; ++l)
+            for (int m = 0; m <= 2 * scale; ++m)
+              sum += std::int64_t(k.taps[l]) * k.taps[m] * Noise(p, (j - 1) * scale + m, (i - 1) * scale + l);
+          const int expected = int(std::min(255.0, double(sum) / (k.multiplier * k.multiplier)) + 0.5);
+          if (At(*reduced, p, j, i) != expected) {
+            ++wrong;
+            ADD_FAILURE() << "scale " << scale << ", plane " << p << " at " << j << ", " << i << ": "
+                          << int(At(*reduced, p, j, i)) << " for " << expected;
+          }
+        }
   }
 }
 

@@ -21,7 +21,8 @@ struct Area {
 
 constexpr std::int32_t kOne = Tarvo::os::kFixedOne;
 constexpr std::int32_t kFraction = kOne - 1;
-constexpr std::int32_t kSnap = 130;  // a row crossing this close to a column border lies on it
+constexpr std::int32_t kSnap = 130;     // a row crossing this close to a column border lies on it
+constexpr std::int32_t kRowSnap = 131;  // a column crossing this close to a row border is left out
 constexpr std::int32_t kFarRow = 800;
 constexpr std::int32_t kFull = 255;
 
@@ -91,16 +92,14 @@ void Crossings(PolygonCells& box, std::int32_t xt, std::int32_t yt, std::int32_t
   }
   if (xt != xb && (yb - yt) % (xb - xt) != 0) {
     const std::int32_t step = xb > xt ? 1 : -1;
-    std::size_t next = 0;
     for (std::int32_t x = xt + step; x != xb; x += step) {
       const std::int32_t y = Along(yt, x - xt, dy, dx);
       if (y > box.height * kOne) break;
       if (y < 0 || x * kOne > limitX) continue;
-      // A row crossing on this column border already stands for the point.
-      // The row crossings run along the edge as the columns do, so one pass finds them.
-      while (next < rows.size() && (step > 0 ? rows[next].x < x * kOne : rows[next].x > x * kOne)) ++next;
-      const bool taken = next < rows.size() && rows[next].x == x * kOne;
-      if (!taken) columns.push_back({x * kOne, y});
+      // A point this close to a row border is the row crossing's to stand for.
+      const std::int32_t nearestRow = (y + kOne / 2) & ~kFraction;
+      if (std::abs(y - nearestRow) <= kRowSnap) continue;
+      columns.push_back({x * kOne, y});
     }
   }
   // Both lists run down the edge; merge them, a row crossing first on a tie.

@@ -126,8 +126,20 @@ std::optional<StripPlan> PlanStrips(const SmartBlurRun& run) {
                    std::min(run.rows, static_cast<std::int32_t>(static_cast<float>(stripRows) + 2.0f + 2.0f * radius))};
 }
 
-bool MakeWorking(Working& work, std::int32_t capacity, std::int32_t width) {
+// The bytes of the budget that the strips leave over: the reserve for the influence table, the margin rows' working
+// values and each strip row's working values and host rows, as the strip height was sized from them.
+std::int64_t BudgetLeftOver(const SmartBlurRun& run, const StripPlan& plan) {
+  const double used = static_cast<double>(kBudgetReserve) +
+                      (1.0 + static_cast<double>(run.params.radius)) * 8.0 * static_cast<double>(run.columns) +
+                      static_cast<double>(plan.rows) * static_cast<double>((2 * run.planes + 4) * run.columns);
+  return static_cast<std::int64_t>(static_cast<double>(run.budget) - used);
+}
+
+bool MakeWorking(Working& work, std::int32_t capacity, std::int32_t width, std::int64_t leftOver) {
   try {
+    // The AVX2 form's cells come on top of the working rows, so it runs only where the budget has room for them.
+    work.diffusion.vectorFits =
+        leftOver >= 0 && SmartBlurVectorBytes(capacity, width) <= static_cast<std::uint64_t>(leftOver);
     const auto cells = static_cast<std::size_t>(capacity) * static_cast<std::size_t>(width);
     work.capacity = capacity;
     work.columns = width;
@@ -232,7 +244,7 @@ std::int16_t SmartBlurCore(const SmartBlurRun& run) {
   const std::optional<StripPlan> plan = PlanStrips(run);
   if (!plan) return kResultOutOfMemory;
   Working work;
-  if (!MakeWorking(work, plan->capacity, run.columns)) return kResultOutOfMemory;
+  if (!MakeWorking(work, plan->capacity, run.columns, BudgetLeftOver(run, *plan))) return kResultOutOfMemory;
   const SmartBlurConstants constants = SmartBlurConstantsOf(run.params.radius, run.params.threshold, run.planes);
   const auto mode = static_cast<SmartBlurMode>(run.params.mode);
   const abi::Rect16& filter = record.filterRect;

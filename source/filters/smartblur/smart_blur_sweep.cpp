@@ -10,7 +10,6 @@ namespace Project {
 
 namespace {
 
-constexpr std::int32_t kDifferenceReach = 2 * kSmartBlurValueLimit;
 constexpr std::int32_t kPushShift = 16;
 constexpr std::int32_t kPushHalf = 1 << (kPushShift - 1);
 // Narrower rows have no pixel to visit, and their outer columns overlap.
@@ -62,7 +61,8 @@ bool Avx2Enabled() {
 }  // namespace
 
 SmartBlurInfluence::SmartBlurInfluence()
-    : entries_(2 * kDifferenceReach + 1, 0), centre_(entries_.data() + kDifferenceReach) {}
+    : entries_(static_cast<std::size_t>(kSmartBlurTableLast - kSmartBlurTableFirst + 1), 0),
+      centre_(entries_.data() - kSmartBlurTableFirst) {}
 
 void SmartBlurInfluence::Build(float radius, const SmartBlurConstants& constants, float scale) {
   std::fill(entries_.begin(), entries_.end(), 0);
@@ -101,14 +101,18 @@ void SweepRows(const SmartBlurRows& rows, const SmartBlurInfluence& influence, c
   }
 }
 
-bool VectorFormFor(std::int32_t columns, SmartBlurForm form) {
-  return form == SmartBlurForm::Fastest && columns >= kMinVectorColumns && Avx2Enabled();
+bool VectorFormFor(const SmartBlurDiffusion& work, std::int32_t columns, SmartBlurForm form) {
+  return form == SmartBlurForm::Fastest && work.vectorFits && columns >= kMinVectorColumns && Avx2Enabled();
 }
 
 }  // namespace
 
+std::size_t SmartBlurVectorBytes(std::int32_t count, std::int32_t columns) {
+  return SmartBlurVectorCellsFor(count, columns) * (2 * sizeof(std::int16_t) + sizeof(std::uint8_t));
+}
+
 void SmartBlurReserve(SmartBlurDiffusion& work, std::int32_t count, std::int32_t columns) {
-  if (!VectorFormFor(columns, SmartBlurForm::Fastest)) return;
+  if (!VectorFormFor(work, columns, SmartBlurForm::Fastest)) return;
   const std::size_t cells = SmartBlurVectorCellsFor(count, columns);
   SmartBlurVectorMemory& memory = work.vector;
   if (memory.values.size() < cells) {
@@ -120,7 +124,7 @@ void SmartBlurReserve(SmartBlurDiffusion& work, std::int32_t count, std::int32_t
 
 bool SmartBlurDiffuse(const SmartBlurRows& rows, float radius, const SmartBlurConstants& constants,
                       std::int32_t quality, abi::AbortProc abort, SmartBlurDiffusion& work, SmartBlurForm form) {
-  const bool vector = VectorFormFor(rows.columns, form);
+  const bool vector = VectorFormFor(work, rows.columns, form);
   SmartBlurVectorCells cells{};
   if (vector) {
     SmartBlurReserve(work, rows.count, rows.columns);

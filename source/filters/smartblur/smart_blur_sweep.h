@@ -2,6 +2,7 @@
 // gives each neighbour's push.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -16,16 +17,21 @@ inline constexpr std::int32_t kSmartBlurValueShift = 5;
 inline constexpr std::int32_t kSmartBlurValueScale = 1 << kSmartBlurValueShift;
 inline constexpr std::int32_t kSmartBlurValueLimit = 8191;
 inline constexpr double kSmartBlurPushScale = 65536.0;
+// The influence table's entries run from -8192 to 8193; differences beyond them push nothing, as its ends do.
+inline constexpr std::int32_t kSmartBlurTableFirst = -8192;
+inline constexpr std::int32_t kSmartBlurTableLast = 8193;
 
-// The push of one neighbour, indexed by a difference of values. The table covers every difference that two values
-// can have, so a lookup needs no range test; beyond +-8192 every entry is 0.
+// The push of one neighbour, indexed by a difference of values. A difference beyond the table is taken as its
+// nearest end, whose entry is 0.
 class SmartBlurInfluence {
  public:
   SmartBlurInfluence();
   SmartBlurInfluence(const SmartBlurInfluence&) = delete;
   SmartBlurInfluence& operator=(const SmartBlurInfluence&) = delete;
   void Build(float radius, const SmartBlurConstants& constants, float scale);
-  std::int32_t operator()(std::int32_t difference) const { return centre_[difference]; }
+  std::int32_t operator()(std::int32_t difference) const {
+    return centre_[std::clamp(difference, kSmartBlurTableFirst, kSmartBlurTableLast)];
+  }
   const std::int32_t* Centre() const { return centre_; }
 
  private:
@@ -55,13 +61,17 @@ struct SmartBlurVectorMemory {
 struct SmartBlurDiffusion {
   SmartBlurInfluence influence;
   SmartBlurVectorMemory vector;
+  bool vectorFits = true;  // the AVX2 form's cells fit in the memory the run may take
 };
+
+// The bytes of the AVX2 form's cells for strips of `count` rows.
+std::size_t SmartBlurVectorBytes(std::int32_t count, std::int32_t columns);
 
 // Sizes the memory for strips of up to `count` rows, when the AVX2 form will run; may throw std::bad_alloc.
 void SmartBlurReserve(SmartBlurDiffusion& work, std::int32_t count, std::int32_t columns);
 
 enum class SmartBlurForm {
-  Fastest,   // AVX2 where the processor has it and the rows are at least 3 wide
+  Fastest,   // AVX2 where the processor has it, the rows are at least 3 wide and its cells fit
   RowByRow,  // the form that the other is held to
 };
 

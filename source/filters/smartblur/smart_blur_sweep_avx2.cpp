@@ -175,10 +175,10 @@ class GroupSweep {
       return;
     }
 
-    __m256i push = _mm256_i32gather_epi32(influence_, _mm256_sub_epi32(here_, up), 4);
-    push = _mm256_add_epi32(push, _mm256_i32gather_epi32(influence_, _mm256_sub_epi32(here_, down), 4));
-    push = _mm256_add_epi32(push, _mm256_i32gather_epi32(influence_, _mm256_sub_epi32(here_, left_), 4));
-    push = _mm256_add_epi32(push, _mm256_i32gather_epi32(influence_, _mm256_sub_epi32(here_, right), 4));
+    __m256i push = Influence(_mm256_sub_epi32(here_, up));
+    push = _mm256_add_epi32(push, Influence(_mm256_sub_epi32(here_, down)));
+    push = _mm256_add_epi32(push, Influence(_mm256_sub_epi32(here_, left_)));
+    push = _mm256_add_epi32(push, Influence(_mm256_sub_epi32(here_, right)));
     const __m256i anchor = LoadValues(anchors_ + at);
     push = _mm256_add_epi32(push, _mm256_mullo_epi32(_mm256_sub_epi32(here_, anchor), fidelity_));
 
@@ -201,6 +201,13 @@ class GroupSweep {
   bool Any() const { return !_mm256_testz_si256(any_, any_); }
 
  private:
+  // The pushes of eight differences; beyond the table's ends a difference takes the end's entry, which is 0.
+  __m256i Influence(__m256i difference) const {
+    const __m256i inside = _mm256_max_epi32(_mm256_min_epi32(difference, _mm256_set1_epi32(kSmartBlurTableLast)),
+                                            _mm256_set1_epi32(kSmartBlurTableFirst));
+    return _mm256_i32gather_epi32(influence_, inside, 4);
+  }
+
   const std::int32_t* influence_;
   std::int16_t* values_;
   const std::int16_t* anchors_;

@@ -329,26 +329,42 @@ void TargaReadContinue(TargaFormatState& state) {
     } else {
       SetTransferRect(record, state.rowsDone, 0, state.rowsDone + n, record.columns);
     }
-    for (std::int32_t i = 0; i < n; ++i) {
+    auto hostRow = [&](std::int32_t i) {
+      const std::int32_t place = state.bottomUp ? n - 1 - i : i;
+      return std::span<std::uint8_t>(state.chunkBuffer.address + hostRowBytes * static_cast<std::size_t>(place),
+                                     hostRowBytes);
+    };
+    if (asStored && !state.rle) {
+      // Uncompressed rows as stored: the whole chunk is read, then progress is reported and abort asked once.
+      for (std::int32_t i = 0; i < n && state.result == kNoError; ++i) {
+        state.result = in.Take(hostRow(i).first(stored.size()));
+      }
+      state.rowsDone += n;
+      ReportProgress(record, state.rowsDone, rows);
+      if (state.result != kNoError) return;
       if (Aborted(record)) {
         state.result = kUserCancelled;
         return;
       }
-      const std::int32_t place = state.bottomUp ? n - 1 - i : i;
-      std::span<std::uint8_t> row(state.chunkBuffer.address + hostRowBytes * static_cast<std::size_t>(place),
-                                  hostRowBytes);
-      if (asStored) {
-        const std::span<std::uint8_t> place = row.first(stored.size());
-        state.result = state.rle ? state.decoder->DecodeRow(in, place) : in.Take(place);
-      } else {
-        state.result = state.rle ? state.decoder->DecodeRow(in, stored) : in.Take(stored);
-        if (state.result == kNoError) {
-          ConvertTargaRowForHost(stored, state.pixelDepth, indexed, state.rightToLeft != 0, row);
+    } else {
+      for (std::int32_t i = 0; i < n; ++i) {
+        if (Aborted(record)) {
+          state.result = kUserCancelled;
+          return;
         }
+        const std::span<std::uint8_t> row = hostRow(i);
+        if (asStored) {
+          state.result = state.decoder->DecodeRow(in, row.first(stored.size()));
+        } else {
+          state.result = state.rle ? state.decoder->DecodeRow(in, stored) : in.Take(stored);
+          if (state.result == kNoError) {
+            ConvertTargaRowForHost(stored, state.pixelDepth, indexed, state.rightToLeft != 0, row);
+          }
+        }
+        if (state.result != kNoError) return;
+        state.rowsDone += 1;
+        ReportProgress(record, state.rowsDone, rows);
       }
-      if (state.result != kNoError) return;
-      state.rowsDone += 1;
-      ReportProgress(record, state.rowsDone, rows);
     }
     state.result = AdvanceState(record);
     if (state.result != kNoError) return;

@@ -104,6 +104,20 @@ TEST(PolygonCells, ADiagonalHalvesItsPixels) {
   }
 }
 
+// A long shallow edge crosses column 333 a thousandth of a pixel above row 1: that point is left to the row
+// crossing, and the pixel it barely clips, with a sixth of a thousandth of its area covered, stays empty.
+TEST(PolygonCells, ALongShallowEdgeLeavesAPixelItBarelyClipsEmpty) {
+  const Poly triangle = {{0, 0}, {1000, 3}, {0, 3}};
+  Box box(1001, 4);
+  std::vector<CellPoint> points = Points(triangle);
+  ASSERT_EQ(FillPolygonCells(points, box.cells, 0xFFFFFF), 0);
+  ASSERT_LT(CoveredArea(triangle, 333, 0) * 255, 0.5);
+  EXPECT_EQ(box.Alpha(333, 0), 0);
+  for (const int x : {100, 500, 900}) {
+    EXPECT_NEAR(box.Alpha(x, 2), CoveredArea(triangle, x, 2) * 255, 2) << x;
+  }
+}
+
 // Two edges cross every row, so each row is complemented twice and the cells of the right edge lie inside the run
 // that the left edge opened: the inside is whole, a pixel halved with the diamond on its right has 127 and one with
 // the diamond on its left 128.

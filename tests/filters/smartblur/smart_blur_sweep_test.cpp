@@ -51,6 +51,21 @@ std::vector<std::int16_t> Diffuse(SmartBlurForm form, Strip strip, float radius,
   return strip.Inner();
 }
 
+// With the widest table the pushes run up to its end; any difference two values can have beyond it pushes nothing.
+TEST(SmartBlurSweeps, DifferencesBeyondTheTablePushNothing) {
+  const float radius = 100.0f, threshold = 100.0f;
+  const SmartBlurConstants constants = SmartBlurConstantsOf(radius, threshold, 3);
+  ASSERT_EQ(SmartBlurReachAt(radius, constants, 1.0f).end, 8192);
+  SmartBlurInfluence influence;
+  influence.Build(radius, constants, 1.0f);
+  EXPECT_GT(influence(8191), 0);
+  EXPECT_EQ(influence(-8191), -influence(8191));
+  for (const std::int32_t difference : {8192, 8193, 8194, 12000, 2 * kSmartBlurValueLimit}) {
+    EXPECT_EQ(influence(difference), 0) << difference;
+    EXPECT_EQ(influence(-difference), 0) << difference;
+  }
+}
+
 TEST(SmartBlurSweeps, EightRowsAtOnceGiveTheRowByRowValues) {
   if (!quorix::cpuinfo::IsEnabledX86_AVX2()) GTEST_SKIP() << "no AVX2";
   const struct {

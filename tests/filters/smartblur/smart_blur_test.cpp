@@ -111,7 +111,8 @@ TEST(SmartBlur, SmoothsNoiseButKeepsAStrongEdge) {
     }
   }
   FilterHost host(image);
-  ASSERT_EQ(host.Run(SmartBlurMain, {Float("Rds ", 5), Float("Thsh", 30), Enum("SmBQ", "SBQM")}), 0);
+  ASSERT_EQ(host.Run(SmartBlurMain, {Float("Rds ", 5), Float("Thsh", 30), Enum("SmBQ", "SBQM"), Enum("SmBM", "SBMN")}),
+            0);
   EXPECT_LT(Spread(host.result, 10, 10, 50, 70), Spread(image, 10, 10, 50, 70) / 2);
   for (int y = 5; y < 75; ++y) {
     EXPECT_LT(host.result.Get(57, y, 0), 70);
@@ -122,7 +123,7 @@ TEST(SmartBlur, SmoothsNoiseButKeepsAStrongEdge) {
 TEST(SmartBlur, OneRowOneColumnAndTwoRowsComeBackUnchanged) {
   for (const auto& size : {std::pair{1, 40}, std::pair{40, 1}, std::pair{30, 2}}) {
     FilterHost host(fixture::NoisyImage(size.first, size.second, 3, 8));
-    ASSERT_EQ(host.Run(SmartBlurMain, {Float("Rds ", 4)}), 0);
+    ASSERT_EQ(host.Run(SmartBlurMain, {Float("Rds ", 4), Enum("SmBM", "SBMN")}), 0);
     EXPECT_TRUE(host.result == host.original) << size.first << " x " << size.second;
   }
 }

@@ -170,6 +170,7 @@ FakeHost::~FakeHost() {
 }
 
 std::int16_t FakeHost::AdvanceThunk() {
+  if (gHost->logCalls) gHost->calls.emplace_back("advance");
   if (gHost->reading_) {
     gHost->Deliver();
   } else {
@@ -179,6 +180,7 @@ std::int16_t FakeHost::AdvanceThunk() {
 }
 
 std::uint8_t FakeHost::AbortThunk() {
+  if (gHost->logCalls) gHost->calls.emplace_back("abort");
   if (gHost->abortAfter < 0) return 0;
   return gHost->aborts_++ >= gHost->abortAfter ? 1 : 0;
 }
@@ -189,7 +191,9 @@ void FakeHost::Fresh(Document& document, int descriptor) {
   document_ = &document;
   record_ = {};
   record_.abortProc = &AbortThunk;
-  record_.progressProc = [](std::int32_t, std::int32_t) {};
+  record_.progressProc = [](std::int32_t done, std::int32_t total) {
+    if (gHost->logCalls) gHost->calls.push_back("progress " + std::to_string(done) + " " + std::to_string(total));
+  };
   record_.maxSpace = 1 << 30;
   record_.bufferProcs = &procs_->buffers;
   record_.handleProcs = &procs_->handles;

@@ -73,6 +73,9 @@ class FakeHost {
   // Calls of the abort test after which it answers true; -1 never.
   int abortAfter = -1;
   std::uint8_t bufferPoison = 0xA5;
+  // When set, the abort tests, progress reports ("progress done total") and advance-state calls, in order.
+  bool logCalls = false;
+  std::vector<std::string> calls;
 
  private:
   void Fresh(Document& document, int descriptor);

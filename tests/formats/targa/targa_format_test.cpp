@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
+#include <string>
+#include <vector>
 
 #include "formats/common/documents.h"
 
@@ -89,6 +92,47 @@ TEST(TargaFormat, RowOrderAndDirection) {
     ASSERT_EQ(result, 0) << int{c.descriptor};
     EXPECT_EQ(Bytes(back.planes[0].begin(), back.planes[0].begin() + 2), c.top) << int{c.descriptor};
     EXPECT_EQ(Bytes(back.planes[0].begin() + 2, back.planes[0].end()), c.bottom) << int{c.descriptor};
+  }
+}
+
+TEST(TargaFormat, ProgressAndAbortFollowTheKindOfRows) {
+  // Uncompressed rows as stored are read a chunk at a time: progress once and then the abort test, per chunk of
+  // 1 MiB of host rows. Every other row asks the abort test first and reports its own progress.
+  struct Case {
+    const char* name;
+    Bytes file;
+    std::vector<std::string> calls;
+  };
+  const int wide = 1024, tall = 1500;  // two chunks: 1024 rows and 476
+  Bytes big = Header(3, wide, tall, 8, 0x20);
+  big.resize(big.size() + std::size_t{wide} * tall, 77);
+  Bytes rle = Header(11, 2, 3, 8, 0x20);
+  for (std::uint8_t row = 0; row < 3; ++row) rle.insert(rle.end(), {0x01, row, row});
+  const Case cases[] = {
+      {"grey", Cat(Header(3, 2, 3, 8, 0), {1, 2, 3, 4, 5, 6}), {"progress 3 3", "abort", "advance"}},
+      {"large grey", big, {"progress 1024 1500", "abort", "advance", "progress 1500 1500", "abort", "advance"}},
+      {"run-length grey", rle, {"abort", "progress 1 3", "abort", "progress 2 3", "abort", "progress 3 3", "advance"}},
+      {"right to left",
+       Cat(Header(3, 2, 2, 8, 0x10), {1, 2, 3, 4}),
+       {"abort", "progress 1 2", "abort", "progress 2 2", "advance"}},
+  };
+  for (const Case& c : cases) {
+    TempFile file(c.file);
+    FakeHost host(&TargaMain);
+    host.logCalls = true;
+    Document document;
+    ASSERT_EQ(host.Read(file.descriptor(), document), 0) << c.name;
+    EXPECT_EQ(host.calls, c.calls) << c.name;
+  }
+  // An abort answered at the first test ends the read with -128, before any row reaches the document.
+  for (const Case& c : cases) {
+    TempFile file(c.file);
+    FakeHost host(&TargaMain);
+    host.abortAfter = 0;
+    host.logCalls = true;
+    Document document;
+    EXPECT_EQ(host.Read(file.descriptor(), document), kUserCancelled) << c.name;
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "advance"), 0) << c.name;
   }
 }
 

@@ -100,7 +100,8 @@ TEST(PlaneRows, CopiesOwnTheirPointersAndReuseTheirGroup) {
   copy.SetPlanes(1, 4);
   EXPECT_EQ(copy.planes, array);
   EXPECT_EQ(copy.planes[2], nullptr);
-  copy = copy;
+  const auto& itself = copy;
+  copy = itself;
   EXPECT_EQ(copy.planeCount, 4);
 }
 

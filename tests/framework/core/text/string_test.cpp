@@ -52,7 +52,8 @@ TEST(String, CopiesShareUntilChanged) {
   EXPECT_EQ(copy.GetData(), original.GetData());
   EXPECT_EQ(original.GetData()->refCount.load(), 2);
 
-  copy = copy;
+  const CString& itself = copy;
+  copy = itself;
   copy = original;
   EXPECT_EQ(original.GetData()->refCount.load(), 2);
 
