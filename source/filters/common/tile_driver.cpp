@@ -78,6 +78,30 @@ void MapPiece(EngineBlock& engine, const void* filterEngine, MapRowsFunction map
   RunWorkerSet(&only, engine.workers, &RunShare);
 }
 
+void SamplePiece(EngineBlock& engine, const Piece& piece) {
+  const abi::FilterRecord& record = *engine.record;
+  const SampleSource source = DeliveredInput(record);
+  SampleTarget target = OutputTarget(record, piece.columns);
+  auto* output = static_cast<std::uint8_t*>(record.outData) +
+                 static_cast<std::int64_t>(piece.top - record.outRect.top) * record.outRowBytes +
+                 static_cast<std::int64_t>(piece.left - record.outRect.left) * target.columnBytes;
+  if (record.depth == kSampledDepth) {
+    target.data = output;
+    target.rows = static_cast<std::int16_t>(piece.rows);
+    SamplePoints2D(record, engine.coordinates.data(), source, target, engine.interpolation);
+    return;
+  }
+  target.rows = 1;
+  for (std::int32_t row = 0; row < piece.rows; ++row) {
+    const MapPoint* points = engine.coordinates.data() + static_cast<std::size_t>(row) * piece.columns;
+    for (std::int32_t column = 0; column < piece.columns; ++column) {
+      engine.wideRow[static_cast<std::size_t>(column)] = {points[column].vertical, points[column].horizontal};
+    }
+    target.data = output + static_cast<std::int64_t>(row) * record.outRowBytes;
+    SamplePoints2DDeep(record, engine.wideRow.data(), source, target, engine.interpolation);
+  }
+}
+
 }  // namespace
 
 const std::int16_t kWorkerScratchSize = static_cast<std::int16_t>(sizeof(WorkerShare));
@@ -128,33 +152,8 @@ void ProcessOutputRect(EngineBlock& engine, const void* filterEngine, MapRowsFun
                         std::min(engine.tileWidth, out.right - left)};
       MapPiece(engine, filterEngine, mapRows, reportsProgress, piece);
       if (engine.result != kResultOk) return;
-      SamplePiece(engine, piece.top, piece.left, piece.rows, piece.columns);
+      SamplePiece(engine, piece);
     }
-  }
-}
-
-void SamplePiece(EngineBlock& engine, std::int32_t top, std::int32_t left, std::int32_t rows, std::int32_t columns) {
-  const Piece piece{top, left, rows, columns};
-  const abi::FilterRecord& record = *engine.record;
-  const SampleSource source = DeliveredInput(record);
-  SampleTarget target = OutputTarget(record, piece.columns);
-  auto* output = static_cast<std::uint8_t*>(record.outData) +
-                 static_cast<std::int64_t>(piece.top - record.outRect.top) * record.outRowBytes +
-                 static_cast<std::int64_t>(piece.left - record.outRect.left) * target.columnBytes;
-  if (record.depth == kSampledDepth) {
-    target.data = output;
-    target.rows = static_cast<std::int16_t>(piece.rows);
-    SamplePoints2D(record, engine.coordinates.data(), source, target, engine.interpolation);
-    return;
-  }
-  target.rows = 1;
-  for (std::int32_t row = 0; row < piece.rows; ++row) {
-    const MapPoint* points = engine.coordinates.data() + static_cast<std::size_t>(row) * piece.columns;
-    for (std::int32_t column = 0; column < piece.columns; ++column) {
-      engine.wideRow[static_cast<std::size_t>(column)] = {points[column].vertical, points[column].horizontal};
-    }
-    target.data = output + static_cast<std::int64_t>(row) * record.outRowBytes;
-    SamplePoints2DDeep(record, engine.wideRow.data(), source, target, engine.interpolation);
   }
 }
 

@@ -15,8 +15,8 @@
 //   static std::int16_t RunDialog(Engine&);            0 confirmed, -128 cancelled
 //   static void ReservePreview(Engine&);
 //
-// A filter that maps some of its modes in a way of its own offers static bool ProcessOutputRect(Engine&), which
-// answers false to leave the output rectangle to the shared row mapping.
+// A filter that maps and samples in a way of its own offers static void ProcessOutputRect(Engine&) in place of
+// MapRows; it then keeps its own tile buffers, made by BuildTables and freed by FreeTables.
 #pragma once
 
 #include <algorithm>
@@ -89,6 +89,7 @@ class TileDriver {
   using Engine = typename Filter::Engine;
   using Params = typename Filter::Params;
   static constexpr DriverOptions kOptions = Filter::kOptions;
+  static constexpr bool kOwnTileRoutine = requires(Engine & engine) { Filter::ProcessOutputRect(engine); };
 
   static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
     Engine* engine = EngineOf(data);
@@ -107,10 +108,8 @@ class TileDriver {
 
   // The tile routine: maps and samples the record's output rectangle; outside the dialog, moves on to the next tile.
   static void ProcessTile(Engine& engine) {
-    if constexpr (requires { Filter::ProcessOutputRect(engine); }) {
-      if (!Filter::ProcessOutputRect(engine)) {
-        driver::ProcessOutputRect(engine, &engine, &MapRowsOf, ReportsProgress(engine) && !engine.showDialog);
-      }
+    if constexpr (kOwnTileRoutine) {
+      Filter::ProcessOutputRect(engine);
     } else {
       driver::ProcessOutputRect(engine, &engine, &MapRowsOf, ReportsProgress(engine) && !engine.showDialog);
     }
@@ -224,7 +223,9 @@ class TileDriver {
     } catch (const std::bad_alloc&) {
       return kResultOutOfMemory;
     }
-    if (const std::int16_t buffers = driver::AllocateTileBuffers(engine); buffers != kResultOk) return buffers;
+    if constexpr (!kOwnTileRoutine) {
+      if (const std::int16_t buffers = driver::AllocateTileBuffers(engine); buffers != kResultOk) return buffers;
+    }
     engine.workers = CreateCoreWorkerSet(driver::kWorkerScratchSize);
     return engine.workers ? kResultOk : kResultOutOfMemory;
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "abi/filter_record.h"
+#include "filters/common/coordinates.h"
 #include "filters/common/engine_block.h"
 #include "os/fixed_point.h"
 
@@ -50,8 +51,8 @@ struct SpherizeEngine : EngineBlock {
   Tarvo::os::Fixed heightOverWidth = 0;
   Tarvo::os::Fixed widthOverHeight = 0;
   std::vector<Tarvo::os::Fixed> profile;  // source radius over destination radius
-  // Horizontal only: one 64-bit source column for each pixel of a tile, every row a copy of the first.
-  std::vector<std::int64_t> columnRows;
+  // One tile's sources as 64-bit pairs; horizontal only without a mask keeps one 64-bit column a pixel in it.
+  std::vector<WideMapPoint> points;
 
   // Written by SpherizeBuildProfile, read only by the dialog's mode picture.
   Tarvo::os::Fixed dialogProfile[kSpherizeDialogProfilePoints]{};

@@ -52,32 +52,21 @@ struct SpherizeFilter {
     return (engine.tileHeight + kSpareRows) * engine.tileWidth * kPointBytes + kEntryBytes * steps + kBlockBytes;
   }
 
+  // The profile and the tile's coordinate buffer.
   static std::int16_t BuildTables(Engine& engine) {
     BuildSpherizeProfile(engine);
-    engine.columnRows.assign(static_cast<std::size_t>(std::max(engine.tileWidth, 0)) *
-                                 static_cast<std::size_t>(std::max(engine.tileHeight, 0)),
-                             0);
+    engine.points.assign(static_cast<std::size_t>(std::max(engine.tileWidth, 0)) *
+                             static_cast<std::size_t>(std::max(engine.tileHeight, 0)),
+                         WideMapPoint{});
     return kResultOk;
   }
 
   static void FreeTables(Engine& engine) {
     engine.profile = {};
-    engine.columnRows = {};
+    engine.points = {};
   }
 
-  // With a mask the map is made on the calling thread; horizontal only without one computes one row of source
-  // columns for each tile, neither reporting nor testing abort. The other modes map their rows over the workers.
-  static bool ProcessOutputRect(Engine& engine) {
-    if (SelectionMask(*engine.record)) {
-      ProcessSpherizeMasked(engine);
-      return true;
-    }
-    if (engine.working.mode != kHorizontal) return false;
-    ProcessSpherizeColumns(engine);
-    return true;
-  }
-
-  static void MapRows(const Engine& engine, const MapJob& job) { MapSpherizeRows(engine, job); }
+  static void ProcessOutputRect(Engine& engine) { ProcessSpherizeTile(engine); }
 
   static std::int16_t RunDialog(Engine&) { return RunSpherizeDialog(); }
 

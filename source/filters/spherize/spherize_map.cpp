@@ -231,10 +231,10 @@ void MapSpherizeColumns(const SpherizeEngine& engine, std::int64_t* columns, std
   }
 }
 
-void MapSpherizeRows(const SpherizeEngine& engine, const MapJob& job) {
+void MapSpherizeRows(const SpherizeEngine& engine, const SpherizeRows& job) {
   if (engine.profile.empty()) return;
   const auto mode = static_cast<SpherizeMode>(engine.working.mode);
-  MapPoint* point = job.points;
+  WideMapPoint* point = job.points;
   for (std::int32_t y = job.firstRow; y < job.endRow; ++y) {
     const std::uint8_t* maskRow = job.mask ? job.mask.Row(y) : nullptr;
     const std::int64_t dy = static_cast<std::int64_t>(y - engine.centreRow) * kFixedOne;
@@ -248,7 +248,7 @@ void MapSpherizeRows(const SpherizeEngine& engine, const MapJob& job) {
       } else {
         source = NormalSource(engine, x, dx, dy, maskRow);
       }
-      *point = MapPoint{wide::Saturate(source.row), wide::Saturate(source.column)};
+      *point = WideMapPoint{source.row, source.column};
     }
   }
 }

@@ -16,15 +16,23 @@ float SpherizeHypot(float a, float b);
 // Geometry, ratios and profile from the record's rectangles and the working amount; may throw bad_alloc.
 void BuildSpherizeProfile(SpherizeEngine& engine);
 void FillSpherizeDialogProfile(SpherizeEngine& engine);
-void MapSpherizeRows(const SpherizeEngine& engine, const MapJob& job);
+// Rows [firstRow, endRow) and columns [firstColumn, endColumn) of a tile, relative to the geometry's top-left corner,
+// mapped into `points` row after row.
+struct SpherizeRows {
+  WideMapPoint* points;
+  std::int32_t firstColumn;
+  std::int32_t endColumn;
+  std::int32_t firstRow;
+  std::int32_t endRow;
+  MaskRows mask;  // empty without a selection mask
+};
+// Each pixel's source as a 64-bit pair, in every mode; a mask byte weakens the pixel's factor.
+void MapSpherizeRows(const SpherizeEngine& engine, const SpherizeRows& job);
 // Horizontal only without a mask: the source column, in 16.16 over 64 bits, of each column in [firstColumn,
 // endColumn), the same for every row of a tile.
 void MapSpherizeColumns(const SpherizeEngine& engine, std::int64_t* columns, std::int32_t firstColumn,
                         std::int32_t endColumn);
-// The tile routine of horizontal only without a mask, in place of the shared one: maps and samples the record's
-// output rectangle, one row of coordinates for each tile.
-void ProcessSpherizeColumns(SpherizeEngine& engine);
-// The tile routine with a selection mask, in place of the shared one: maps on the calling thread, row by row.
-void ProcessSpherizeMasked(SpherizeEngine& engine);
+// The tile routine: maps and samples the record's output rectangle in tile-sized pieces.
+void ProcessSpherizeTile(SpherizeEngine& engine);
 
 }  // namespace Project

@@ -337,9 +337,10 @@ std::int16_t LoggedRun(FilterHost& host, const Script& script) {
   return outcome != 0 ? outcome : finished;
 }
 
-// Horizontal only moves no row, so each tile gets one row of source columns, the same on every row, sampled along
-// the rows in a single call; with a mask, and in the other modes, every point is a pair.
-TEST(Spherize, HorizontalOnlySamplesEachTileAlongItsRowsInOneCall) {
+// Every tile is sampled in one call with 64-bit coordinates. Horizontal only moves no row, so each tile gets one row
+// of source columns, the same on every row, sampled along the rows; with a mask, and in the other modes, every point
+// is a pair.
+TEST(Spherize, EachTileIsSampledInOneCallWithWideCoordinates) {
   for (const int depth : {8, 16, 32}) {
     SCOPED_TRACE(depth);
     FilterHost plain(fixture::NoisyImage(700, 90, 3, depth));
@@ -360,10 +361,14 @@ TEST(Spherize, HorizontalOnlySamplesEachTileAlongItsRowsInOneCall) {
     ASSERT_EQ(positions.Run(SpherizeMain, {Integer("Amnt", 70), Mode("HrzO")}), 0);
     for (int y = 0; y < 90; y += 7) ASSERT_EQ(positions.result.Get(650, y, 1), y);
 
-    FilterHost masked(fixture::NoisyImage(700, 90, 3, depth));
-    fixture::SelectRightHalf(masked);
-    ASSERT_EQ(LoggedRun(masked, {Integer("Amnt", 70), Mode("HrzO")}), 0);
-    EXPECT_EQ(std::count(gLog.calls.begin(), gLog.calls.end(), std::string("1D planes 64")), 0);
+    // Pairs, over the whole tile in one call at every depth.
+    for (const char* mode : {"Nrml", "VrtO", "HrzO"}) {
+      FilterHost paired(fixture::NoisyImage(700, 90, 3, depth));
+      if (std::strcmp(mode, "HrzO") == 0) fixture::SelectRightHalf(paired);
+      ASSERT_EQ(LoggedRun(paired, {Integer("Amnt", 70), Mode(mode)}), 0);
+      EXPECT_EQ(gLog.calls, (std::vector<std::string>{"2D planes 64", "2D planes 64"})) << mode;
+      EXPECT_EQ(gLog.rows, (std::vector<std::int32_t>{90, 90})) << mode;
+    }
   }
 }
 
