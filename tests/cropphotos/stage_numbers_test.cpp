@@ -142,6 +142,7 @@ TEST(StrengthMap, NoiseMatchesTheSumsTakenTapByTap) {
             sxx += double(gx) * double(gx), sxy += double(gx) * double(gy), syy += double(gy) * double(gy);
           }
           const double twiceLargest = sxx + syy + std::sqrt((sxx - syy) * (sxx - syy) + 4.0 * sxy * sxy);
+          // NOLINTNEXTLINE(bugprone-incorrect-roundings): the stage's own rounding, of a value never negative
           const int expected = int(std::min(255.0, std::sqrt(normalisation * twiceLargest)) + 0.5);
           if (At(*map, 0, x, y) != expected) {
             ++wrong;
@@ -301,6 +302,7 @@ TEST(Reduction, NoiseMatchesTheSumsTakenTapByTap) {
           for (int l = 0; l <= 2 * scale; ++l)
             for (int m = 0; m <= 2 * scale; ++m)
               sum += std::int64_t(k.taps[l]) * k.taps[m] * Noise(p, (j - 1) * scale + m, (i - 1) * scale + l);
+          // NOLINTNEXTLINE(bugprone-incorrect-roundings): the stage's own rounding, of a value never negative
           const int expected = int(std::min(255.0, double(sum) / (k.multiplier * k.multiplier)) + 0.5);
           if (At(*reduced, p, j, i) != expected) {
             ++wrong;

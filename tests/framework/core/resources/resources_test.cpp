@@ -53,8 +53,8 @@ class IndexBuilder {
     std::uint8_t* field = bytes_.data() + 34 + 128 * n;
     std::memset(field, terminated ? 0 : 'z', 128);
     // A fixed field of 128 bytes: a name of 128 has no terminator.
-    std::memcpy(field, name.data(),
-                std::min<std::size_t>(name.size(), 128));  // NOLINT(bugprone-not-null-terminated-result)
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
+    std::memcpy(field, name.data(), std::min<std::size_t>(name.size(), 128));
   }
   // One entry with one variant, width, height and hot spot.
   void AddEntry(const std::string& name, int dataFile, int column, std::uint32_t offset, std::uint32_t size) {
