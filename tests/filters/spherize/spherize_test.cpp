@@ -403,7 +403,8 @@ namespace {
 // falls to the last worker.
 TEST(SpherizeThreads, SameBytesForAnyWorkerCountInEveryMode) {
   for (const char* mode : {"Nrml", "HrzO", "VrtO"}) {
-    for (const auto& [width, height] : {std::pair{5, 40}, std::pair{530, 61}}) {
+    for (const std::pair<int, int>& size : {std::pair{5, 40}, std::pair{530, 61}}) {
+      const int width = size.first, height = size.second;
       auto run = [&](int workers) {
         OverrideProcessorCount(workers);
         FilterHost host(fixture::NoisyImage(width, height, 3, 16));
