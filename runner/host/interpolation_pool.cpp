@@ -26,7 +26,7 @@ void RowPool::Run(int64_t rows, int shares, int threads, const Share& work) {
   }
   std::unique_lock lock(mutex_);
   Grow(threads - 1);
-  request_ = {&work, rows, shares, 0, shares};
+  request_ = {&work, rows, shares, 0, shares, threads - 1, 0};
   wake_.notify_all();
   WorkShares(lock);
   finished_.wait(lock, [this] { return request_.sharesLeft == 0; });
@@ -44,8 +44,12 @@ void RowPool::Grow(int threads) {
 void RowPool::Serve() {
   std::unique_lock lock(mutex_);
   while (true) {
-    wake_.wait(lock, [this] { return stopping_ || request_.nextShare < request_.shares; });
+    // A pool grown by an earlier, wider request keeps its threads, but only as many join as this one asks for.
+    wake_.wait(lock, [this] {
+      return stopping_ || (request_.nextShare < request_.shares && request_.joined < request_.helpers);
+    });
     if (stopping_) return;
+    ++request_.joined;
     WorkShares(lock);
   }
 }

@@ -35,6 +35,8 @@ class RowPool {
     int shares = 0;
     int nextShare = 0;
     int sharesLeft = 0;
+    int helpers = 0;  // the pool's threads that may take shares besides the caller
+    int joined = 0;   // of them, those that have taken one
   };
 
   void Grow(int threads);

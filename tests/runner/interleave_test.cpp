@@ -38,6 +38,7 @@ TEST(Interleave, EveryBuildMovesEachSampleToItsPlaneAndBackOnAwkwardWidths) {
           for (size_t i = 0; i + 1 < cells.size(); ++i) cells[i] = uint8_t(i * 37 + 11);
           std::vector<std::vector<uint8_t>> rows(size_t(planes), std::vector<uint8_t>(rowBytes + 1, kGuard));
           std::vector<uint8_t*> rowPointers;
+          rowPointers.reserve(rows.size());
           for (auto& row : rows) rowPointers.push_back(row.data());
 
           build.split(cells.data(), planes, sample, rowPointers.data(), width);
