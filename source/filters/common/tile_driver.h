@@ -73,9 +73,6 @@ void FreeTileBuffers(EngineBlock& engine);
 // Maps the current output rectangle in tile-sized pieces over the workers, then samples each piece.
 using MapRowsFunction = void (*)(const void* engine, const MapJob& job);
 void ProcessOutputRect(EngineBlock& engine, const void* filterEngine, MapRowsFunction mapRows, bool reportsProgress);
-// Samples a mapped piece of the output rectangle (top and left in the record's coordinates, at most a tile) from
-// the coordinate buffer, one point a pixel with the piece's columns as the stride.
-void SamplePiece(EngineBlock& engine, std::int32_t top, std::int32_t left, std::int32_t rows, std::int32_t columns);
 // What each worker's scratch holds during a job.
 extern const std::int16_t kWorkerScratchSize;
 void SetBufferSpace(abi::FilterRecord& record, std::int64_t bytes);

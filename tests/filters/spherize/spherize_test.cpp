@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "filters/common/processor_count.h"
 #include "filters/fixture/filter_host.h"
 #include "filters/fixture/half_selection.h"
 #include "filters/fixture/images.h"
@@ -389,6 +390,33 @@ TEST(Spherize, MaskedRunsReportBeforeEachTilesFirstRow) {
     stopped.abortAtQuery = 1;
     EXPECT_EQ(stopped.Run(SpherizeMain, {Integer("Amnt", 70), Mode(mode)}), 1);
     EXPECT_TRUE(stopped.result == stopped.original);
+  }
+}
+
+}  // namespace
+}  // namespace Project
+
+namespace Project {
+namespace {
+
+// The workers share a tile's rows, or in horizontal only its columns; narrower than the worker count, every column
+// falls to the last worker.
+TEST(SpherizeThreads, SameBytesForAnyWorkerCountInEveryMode) {
+  for (const char* mode : {"Nrml", "HrzO", "VrtO"}) {
+    for (const std::pair<int, int>& size : {std::pair{5, 40}, std::pair{530, 61}}) {
+      const int width = size.first, height = size.second;
+      auto run = [&](int workers) {
+        OverrideProcessorCount(workers);
+        FilterHost host(fixture::NoisyImage(width, height, 3, 16));
+        const std::int16_t result = host.Run(SpherizeMain, {Integer("Amnt", -80), Mode(mode)});
+        OverrideProcessorCount(0);
+        EXPECT_EQ(result, 0);
+        return host.result;
+      };
+      const Image one = run(1);
+      EXPECT_TRUE(run(2) == one) << mode << " " << width;
+      EXPECT_TRUE(run(7) == one) << mode << " " << width;
+    }
   }
 }
 
