@@ -23,6 +23,7 @@ struct Distortion {
   std::vector<std::string> strong;    // keys that move most pixels
 };
 
+// NOLINTNEXTLINE(cert-err58-cpp): a table of the test, made before any test runs
 const Distortion kDistortions[] = {
     {"Twirl", {"Angl=0"}, {"Angl=400"}},
     {"Pinch", {"Amnt=0"}, {"Amnt=-90"}},
