@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/core/cpu/cpuinfo.h"
-
 namespace Project {
 namespace {
 
@@ -66,8 +64,9 @@ TEST(SmartBlurSweeps, DifferencesBeyondTheTablePushNothing) {
   }
 }
 
+// On a processor with AVX2 the fastest form is the eight-row one; without it, the row-by-row one, and the sweeps
+// below still hold it to the same values.
 TEST(SmartBlurSweeps, EightRowsAtOnceGiveTheRowByRowValues) {
-  if (!quorix::cpuinfo::IsEnabledX86_AVX2()) GTEST_SKIP() << "no AVX2";
   const struct {
     float radius, threshold;
     std::int32_t quality;
@@ -90,7 +89,6 @@ TEST(SmartBlurSweeps, EightRowsAtOnceGiveTheRowByRowValues) {
 
 // A wide strip over several bands of groups, with the values that a long run leaves.
 TEST(SmartBlurSweeps, WideStripsMatchTooAndActuallyChange) {
-  if (!quorix::cpuinfo::IsEnabledX86_AVX2()) GTEST_SKIP() << "no AVX2";
   const Strip strip(70, 301, 99);
   const auto want = Diffuse(SmartBlurForm::RowByRow, strip, 3.0f, 25.0f, 40);
   EXPECT_EQ(Diffuse(SmartBlurForm::Fastest, strip, 3.0f, 25.0f, 40), want);
