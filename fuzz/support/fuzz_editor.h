@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "host/host.h"
+#include "editor/host.h"
 
 namespace lumenvale::fuzz {
 

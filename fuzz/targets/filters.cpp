@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/plugin_table.h"
+#include "editor/plugin_table.h"
 #include "support/fuzz_bytes.h"
 #include "support/fuzz_editor.h"
 

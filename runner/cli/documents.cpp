@@ -9,7 +9,7 @@
 
 #include "cli/errors.h"
 #include "cli/progress_bar.h"
-#include "host/lvd_file.h"
+#include "editor/lvd_file.h"
 
 namespace runner {
 namespace {

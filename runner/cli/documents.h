@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "host/host.h"
-#include "host/plugin_table.h"
+#include "editor/host.h"
+#include "editor/plugin_table.h"
 
 namespace runner {
 

@@ -1,4 +1,4 @@
-#include "host/colour_space.h"
+#include "editor/colour_space.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ TEST(ColourSpace, SixteenBitsSpanZeroTo32768AndTheSameModelChangesNothing) {
 }  // namespace
 }  // namespace standin
 
-#include "host/document.h"
+#include "editor/document.h"
 
 namespace standin {
 namespace {

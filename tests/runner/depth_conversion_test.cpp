@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "host/document.h"
+#include "editor/document.h"
 
 namespace standin {
 namespace {

@@ -1,11 +1,11 @@
-#include "host/descriptor_procs.h"
+#include "editor/descriptor_procs.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <optional>
 
-#include "host/call_context.h"
+#include "editor/call_context.h"
 #include "probe.h"
 
 namespace standin::test {

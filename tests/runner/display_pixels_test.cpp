@@ -1,4 +1,4 @@
-#include "host/display_pixels.h"
+#include "editor/display_pixels.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

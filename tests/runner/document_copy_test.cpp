@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/document.h"
+#include "editor/document.h"
 
 namespace standin {
 namespace {

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "abi/results.h"
-#include "host/lvd_file.h"
-#include "host/plugin_table.h"
+#include "editor/lvd_file.h"
+#include "editor/plugin_table.h"
 #include "support/harness.h"
 
 namespace standin::test {

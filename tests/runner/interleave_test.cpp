@@ -1,4 +1,4 @@
-#include "host/interleave.h"
+#include "editor/interleave.h"
 
 #include <gtest/gtest.h>
 

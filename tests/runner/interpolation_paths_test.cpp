@@ -9,8 +9,8 @@
 #include <random>
 #include <vector>
 
-#include "host/interpolation.h"
-#include "host/interpolation_vector.h"
+#include "editor/interpolation.h"
+#include "editor/interpolation_vector.h"
 
 namespace standin {
 namespace {

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "host/interpolation_pool.h"
+#include "editor/interpolation_pool.h"
 
 namespace standin::interpolation {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/interpolation.h"
+#include "editor/interpolation.h"
 
 #include <gtest/gtest.h>
 

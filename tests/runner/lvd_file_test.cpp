@@ -1,4 +1,4 @@
-#include "host/lvd_file.h"
+#include "editor/lvd_file.h"
 
 #include <gtest/gtest.h>
 

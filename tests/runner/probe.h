@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/host.h"
+#include "editor/host.h"
 
 namespace standin::test {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/lvd_file.h"
+#include "editor/lvd_file.h"
 #include "support/harness.h"
 
 namespace standin::test {

@@ -1,11 +1,11 @@
-#include "host/suites.h"
+#include "editor/suites.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "host/call_context.h"
-#include "host/channel_ports.h"
+#include "editor/call_context.h"
+#include "editor/channel_ports.h"
 #include "probe.h"
 #include "support/harness.h"
 

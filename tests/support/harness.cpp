@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <random>
 
-#include "host/channel_ports.h"
-#include "host/descriptor_procs.h"
-#include "host/suites.h"
+#include "editor/channel_ports.h"
+#include "editor/descriptor_procs.h"
+#include "editor/suites.h"
 
 namespace standin::test {
 

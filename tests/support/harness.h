@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "host/document.h"
-#include "host/host.h"
-#include "host/plugin_table.h"
+#include "editor/document.h"
+#include "editor/host.h"
+#include "editor/plugin_table.h"
 
 namespace standin::test {
 

@@ -1,0 +1,61 @@
+#pragma once
+// Advance state of a filter run: commit the output delivered last time, then deliver what the record now
+// requests. Input always comes from the untouched original, output is pre-filled from the working copy (earlier
+// commits included), the mask from the selection. A buffer whose request has not changed is kept as it is.
+
+#include <cstdint>
+#include <vector>
+
+#include "editor/document.h"
+#include "editor/page_memory.h"
+#include "editor/record_bytes.h"
+
+namespace standin {
+
+class AdvanceState {
+ public:
+  // original and working stay owned by the caller; filterRect is in image coordinates.
+  AdvanceState(RecordBytes& record, const Document& original, Document& working, const Rect& filterRect);
+
+  // Commits the last output, then delivers; answers 0.
+  int16_t Advance();
+  // Commits the last output only (at the end of a run).
+  void Commit();
+  // Clears what was delivered: a failed advance leaves null pointers.
+  void DeliverNothing();
+
+  bool AnythingRequested() const;
+
+ private:
+  enum class Stream { Input, Output, Mask };
+  struct Request {
+    Rect rect;
+    int lowPlane = 0, highPlane = -1;
+    int32_t rate = 0x10000;
+    int16_t edgeMode = -1;
+    bool operator==(const Request&) const = default;
+  };
+  struct Delivery {
+    bool valid = false;
+    Request request;  // as asked, before clipping
+    Rect rect;        // as delivered (clipped for edge mode -2)
+    int64_t rowBytes = 0;
+    int planes = 0;
+    int32_t step = 1;                                                            // every step-th pixel
+    std::vector<uint8_t, SampleAllocator<uint8_t, Clearing::Uncleared>> buffer;  // the fill writes every byte
+  };
+
+  Request ReadRequest(Stream stream) const;
+  static bool Unchanged(const Delivery& delivery, const Request& request);
+  void Deliver(Stream stream, Delivery& delivery);
+  void Fill(Stream stream, Delivery& delivery);
+  void Publish(Stream stream, const Delivery& delivery);
+
+  RecordBytes& record_;
+  const Document& original_;
+  Document& working_;
+  Rect filterRect_;
+  Delivery input_, output_, mask_;
+};
+
+}  // namespace standin

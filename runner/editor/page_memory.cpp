@@ -1,0 +1,51 @@
+#include "editor/page_memory.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+namespace standin {
+namespace {
+
+constexpr size_t kLargePage = size_t(2) << 20;
+constexpr size_t kMappedFrom = kLargePage;  // blocks of this size and more are mapped whole
+
+size_t RoundUp(size_t bytes, size_t unit) { return (bytes + unit - 1) / unit * unit; }
+
+// Maps a little more than asked, then gives back the ends, so that the block starts on a large page.
+void* MapAligned(size_t bytes) {
+  const size_t kept = RoundUp(bytes, kLargePage);
+  const size_t span = kept + kLargePage;
+  void* raw = ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) throw std::bad_alloc();
+  auto* start = static_cast<char*>(raw);
+  const auto address = reinterpret_cast<uintptr_t>(raw);
+  const size_t head = RoundUp(address, kLargePage) - address, tail = span - head - kept;
+  char* block = start + head;
+  if (head > 0) ::munmap(start, head);
+  if (tail > 0) ::munmap(block + kept, tail);
+  ::madvise(block, kept, MADV_HUGEPAGE);  // a hint: refusal costs only speed
+  return block;
+}
+
+}  // namespace
+
+void* TakeSampleMemory(size_t bytes, Clearing clearing) {
+  if (bytes >= kMappedFrom) return MapAligned(bytes);
+  void* memory = clearing == Clearing::Zeroed ? std::calloc(bytes, 1) : std::malloc(bytes);
+  if (!memory && bytes > 0) throw std::bad_alloc();
+  return memory;
+}
+
+void ReturnSampleMemory(void* memory, size_t bytes) {
+  if (!memory) return;
+  if (bytes >= kMappedFrom) {
+    ::munmap(memory, RoundUp(bytes, kLargePage));
+  } else {
+    std::free(memory);
+  }
+}
+
+}  // namespace standin
