@@ -16,7 +16,7 @@ namespace {
 
 namespace abi = ::lumenvale_abi;
 
-enum class Selector : std::int16_t { About = 0, Parameters = 1, Prepare = 2, Start = 3, Continue = 4, Finish = 5 };
+using Selector = abi::FilterSelector;
 
 constexpr abi::FourCC kOnePhotoKey = abi::MakeFourCC("One ");
 constexpr abi::FourCC kCornersKey = abi::MakeFourCC("Vl  ");

@@ -1,5 +1,6 @@
 #include "formats/iff/iff_format.h"
 
+#include "abi/image_mode.h"
 #include "abi/results.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@ namespace {
 constexpr std::uint32_t kKeyPlatform = FourCC("Pltf");
 constexpr std::uint32_t kAmigaValue = FourCC("Amga");
 constexpr std::uint32_t kMayaValue = FourCC("Maya");
-constexpr std::int16_t kShowDialog = 1;
 constexpr std::int16_t kLargestColourCount = 32767;
 constexpr std::int32_t kLargestSide = 32767;
 
@@ -137,7 +137,8 @@ void OptionsStart(IffFormatState& state) {
   if ((state.result = MakeInfo(state, info)) != kNoError) return;
   if ((state.result = SetupIffImageInfo(state, *info)) != kNoError) return;
   const abi::DescriptorParameters* parameters = record.descriptorParameters;
-  state.showDialog = parameters == nullptr || parameters->playMode == kShowDialog;
+  state.showDialog =
+      parameters == nullptr || parameters->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
   std::int16_t status = kNoError;
   ReadScriptParams(&state, record, &ReadIffPlatformKey, status);
   if (status != kNoError) {

@@ -1,5 +1,6 @@
 #include "formats/targa/targa_format.h"
 
+#include "abi/image_mode.h"
 #include "abi/results.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@ namespace {
 
 constexpr std::uint32_t kKeyDepth = FourCC("BtDp");
 constexpr std::uint32_t kKeyCompress = FourCC("Cmpr");
-constexpr std::int16_t kSilent = 2;
-constexpr std::int16_t kShowDialog = 1;
 constexpr std::int64_t kDeveloperDirectoryBytes = 14;  // tag count, one tag entry and two bytes left empty
 
 std::uint8_t ScriptDepth(std::int32_t value) {
@@ -27,7 +26,7 @@ bool ReadTargaOptionKeys(void* opaque, abi::DescriptorParameters& parameters, ab
   TargaFileInfo* info = TargaInfoOf(state);
   if (info == nullptr) return false;
   const abi::ReadDescriptorProcs& procs = *parameters.readProcs;
-  state.showDialog = parameters.playMode == kShowDialog;
+  state.showDialog = parameters.playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
   abi::DescriptorKey key = 0;
   abi::DescriptorType type = 0;
   std::int32_t flags = 0;
@@ -78,7 +77,7 @@ void OptionsStart(TargaFormatState& state) {
   std::int16_t status = kNoError;
   const bool read = ReadScriptParams(&state, record, &ReadTargaOptionKeys, status);
   if (!read && record.descriptorParameters != nullptr) {
-    state.showDialog = record.descriptorParameters->playMode != kSilent;
+    state.showDialog = record.descriptorParameters->playMode != static_cast<std::int16_t>(abi::PlayMode::Silent);
   }
   if (status != kNoError) {
     state.result = status;

@@ -6,11 +6,12 @@
 #include <cstdint>
 
 #include "abi/export_record.h"
+#include "abi/results.h"
 #include "host/plugin/lumenvale_plugin.h"
 
 namespace Tarvo {
 
-enum class ExportSelector : std::uint32_t { About = 0, Start = 1, Continue = 2, Finish = 3, Prepare = 4 };
+using ExportSelector = abi::ExportSelector;
 
 class CLumenvaleExport : public CLumenvalePlugin {
  public:

@@ -8,57 +8,15 @@
 #include <cstdint>
 
 #include "abi/format_record.h"
+#include "abi/results.h"
 #include "host/plugin/lumenvale_plugin.h"
 
 namespace Tarvo {
 
-// Format selectors as the host numbers them.
-enum class FormatSelector : std::uint32_t {
-  About = 0,
-  ReadPrepare = 1,
-  ReadStart,
-  ReadContinue,
-  ReadFinish,
-  OptionsPrepare = 5,
-  OptionsStart,
-  OptionsContinue,
-  OptionsFinish,
-  EstimatePrepare = 9,
-  EstimateStart,
-  EstimateContinue,
-  EstimateFinish,
-  WritePrepare = 13,
-  WriteStart,
-  WriteContinue,
-  WriteFinish,
-  Query17 = 17,
-  Unused18 = 18,
-  Unused19 = 19,
-  Selector20 = 20,
-  Selector21,
-  Selector22,
-  Selector23,
-  Retain = 24,
-  Release = 25,
-  Selector26 = 26,
-  FirstRange = 27,
-  LastRange = 33,
-  Selector34 = 34,
-  Selector35,
-  Selector36,
-  Selector37,
-  Selector38,
-  Selector39,
-  Selector40,
-};
+using FormatSelector = abi::FormatSelector;
 
 // The four families of prepare, start, continue and finish selectors.
 enum class FormatFamily : std::uint8_t { Read, Options, Estimate, Write };
-
-// The selector-17 answers that pass through; every other failure there becomes kFormatQueryRefused.
-inline constexpr std::int16_t kFormatQueryRefused = -30501;
-inline constexpr std::int16_t kFormatQueryPassA = -30504;
-inline constexpr std::int16_t kFormatQueryPassB = -30505;
 
 class CLumenvaleFormat : public CLumenvalePlugin {
  public:
@@ -76,7 +34,7 @@ class CLumenvaleFormat : public CLumenvalePlugin {
   void SetCall(abi::FormatRecord* record, std::intptr_t* data, std::int16_t selector);
 
   // Steps; the base answers as a format without a main.
-  virtual bool Query17Step() { return false; }
+  virtual bool Selector17Step() { return false; }
   virtual bool PrepareMemory();
   virtual bool PrepareStep(FormatFamily /*family*/) { return true; }
   virtual bool StartStep(FormatFamily /*family*/) { return false; }
@@ -91,7 +49,7 @@ class CLumenvaleFormat : public CLumenvalePlugin {
 
   // Handlers; each answers the host's result code and never throws.
   std::int16_t AboutHandler(const abi::AboutRecord* record, std::intptr_t* data);
-  std::int16_t Query17Handler(abi::FormatRecord* record, std::intptr_t* data);
+  std::int16_t Selector17Handler(abi::FormatRecord* record, std::intptr_t* data);
   std::int16_t FamilyHandler(FormatSelector selector, abi::FormatRecord* record, std::intptr_t* data);
   std::int16_t OneShotHandler(FormatSelector selector, abi::FormatRecord* record, std::intptr_t* data);
   std::int16_t RangeHandler(abi::FormatRecord* record, std::intptr_t* data, std::int16_t selector);
