@@ -9,7 +9,7 @@
 #include "abi/suites.h"
 #include "cropphotos/channel_port_image.h"
 #include "cropphotos/run_driver.h"
-#include "host/classic/host_memory.h"
+#include "host/engine_services/host_memory.h"
 
 namespace Project::CropPhotos {
 namespace {
