@@ -63,7 +63,7 @@ bool ReadBmpScriptKeys(void* opaque, abi::DescriptorParameters& parameters, abi:
   state.bitDepth = static_cast<std::int16_t>(info.bitCount);
   if (PlanBmpForState(state, true, true) != BmpPlanResult::Fits) {
     if (parameters.playMode == static_cast<std::int16_t>(abi::PlayMode::Silent)) {
-      state.result = kCannotWriteImage;
+      state.result = kNotSupported;
     } else {
       state.showDialog = 1;
     }
@@ -144,7 +144,7 @@ void HandleSelector(BmpFormatState& state, std::int16_t selector) {
       BmpWriteFinish(state);
       break;
     default:
-      state.result = kCannotWriteImage;
+      state.result = kNotSupported;
       break;
   }
 }
@@ -167,7 +167,7 @@ BmpPlanResult PlanBmpForState(BmpFormatState& state, bool forWrite, bool fromScr
   const BmpChoice choice =
       fromScript ? BmpChoice{state.compress != 0, state.topDown != 0} : BmpChoice{runLength, info.flip != 0};
   const BmpPlanResult plan = PlanBmpHeader(image, choice, forWrite, info, state.palette, state.fileRowBytes);
-  if (plan == BmpPlanResult::CannotHold) state.result = kCannotWriteImage;
+  if (plan == BmpPlanResult::CannotHold) state.result = kNotSupported;
   return plan;
 }
 
@@ -187,7 +187,7 @@ FormatResult GetBmpFormatOptions(BmpFormatState& state) {
   const bool silent = record.descriptorParameters != nullptr &&
                       record.descriptorParameters->playMode == static_cast<std::int16_t>(abi::PlayMode::Silent);
   if (state.showDialog) {
-    if (silent) return kCannotWriteImage;
+    if (silent) return kNotSupported;
     if (!state.dialog.Run()) return kUserCancelled;
   }
 

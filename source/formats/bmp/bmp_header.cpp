@@ -234,7 +234,7 @@ FormatResult ParseBmpHeader(std::span<const std::uint8_t> prefix, std::int64_t f
   if (info.coloursUsed != 0 && info.bitsOffset == info.headerSize) {
     info.bitsOffset = info.headerSize + info.coloursUsed * (info.os2 ? 3 : 4);
   }
-  if (!IsBmpBitCount(info.bitCount)) return kCannotWriteImage;
+  if (!IsBmpBitCount(info.bitCount)) return kNotSupported;
   if (!CompressionFits(info)) return kCannotReadFile;
   return kNoError;
 }

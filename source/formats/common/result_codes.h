@@ -20,8 +20,8 @@ inline constexpr FormatResult kEndOfFile = abi::kEndOfFile;
 inline constexpr FormatResult kMemoryFull = abi::kOutOfMemory;
 // The abort test or the dialog said stop.
 inline constexpr FormatResult kUserCancelled = abi::kUserCancelled;
-// Parameters or an image mode the format cannot take.
-inline constexpr FormatResult kCannotWriteImage = abi::kFormatBadParameters;
+// Options, an image mode or a kind of file that the format does not take, when reading as when writing.
+inline constexpr FormatResult kNotSupported = abi::kFormatBadParameters;
 // A file the format cannot read, or a short write.
 inline constexpr FormatResult kCannotReadFile = abi::kFormatCannotRead;
 // No file descriptor, property procedure or suite.

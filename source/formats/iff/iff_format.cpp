@@ -111,7 +111,7 @@ FormatResult SetupIffImageInfo(IffFormatState& state, IffImageInfo& info) {
       state.colourCount = IndexedColourCount(TablesOf(record), state.remap);
       break;
     default:
-      return kCannotWriteImage;
+      return kNotSupported;
   }
   info = IffImageInfo{};
   info.height = record.rows32 != 0 ? record.rows32 : record.rows;
@@ -281,9 +281,9 @@ FormatResult WriteStart(IffFormatState& state) {
   const auto mode = static_cast<ImageMode>(record.imageMode);
   const bool rgb = mode == ImageMode::Rgb || mode == ImageMode::Rgb48;
   const bool maya = state.platform == IffPlatform::Maya;
-  if ((maya && !rgb) || (!maya && info->sixteenBit)) return kCannotWriteImage;
+  if ((maya && !rgb) || (!maya && info->sixteenBit)) return kNotSupported;
   if (info->width <= 0 || info->height <= 0 || info->width > kLargestSide || info->height > kLargestSide) {
-    return kCannotWriteImage;
+    return kNotSupported;
   }
   state.stream = OpenHostFileStream(record, StreamDirection::Writing);
   if (state.stream == nullptr) return kCannotReadFile;
@@ -374,7 +374,7 @@ void HandleSelector(IffFormatState& state, std::int16_t selector) {
       Finish(state, true);
       break;
     default:
-      state.result = kCannotWriteImage;
+      state.result = kNotSupported;
       break;
   }
 }

@@ -178,10 +178,10 @@ void HandleSelector(OpenExrFormatState& state, std::int16_t selector) {
       break;
     }
     case Step::About:
-      state.result = kCannotWriteImage;
+      state.result = kNotSupported;
       break;
     default:
-      if (selector > static_cast<std::int16_t>(Step::Selector19)) state.result = kCannotWriteImage;
+      if (selector > static_cast<std::int16_t>(Step::Selector19)) state.result = kNotSupported;
       break;
   }
 }

@@ -63,7 +63,7 @@ void OptionsStart(TargaFormatState& state) {
   record.data = nullptr;
   const auto mode = static_cast<ImageMode>(record.imageMode);
   if (mode != ImageMode::Grayscale && mode != ImageMode::Indexed && mode != ImageMode::Rgb) {
-    state.result = kCannotWriteImage;
+    state.result = kNotSupported;
     return;
   }
   TargaFileInfo* info = MakeTargaInfo(state);
@@ -163,7 +163,7 @@ void HandleSelector(TargaFormatState& state, std::int16_t selector) {
       Finish(state);
       break;
     default:
-      state.result = kCannotWriteImage;
+      state.result = kNotSupported;
       break;
   }
 }
@@ -241,7 +241,7 @@ void TargaLayOut(TargaFormatState& state) {
       state.fileRowBytes = columns;
       break;
     default:
-      state.result = kCannotWriteImage;
+      state.result = kNotSupported;
       return;
   }
   if (info->compress) state.imageType = static_cast<std::uint8_t>(state.imageType + kTargaRunLengthType);

@@ -257,18 +257,18 @@ void CLumenvalePlugin::GetScratchVolumes(std::vector<CString>& paths) {
   }
 }
 
-bool CLumenvalePlugin::HostPropertyPLIP() {
+bool CLumenvalePlugin::IsPlipPropertySet() {
   std::intptr_t value = 0;
   return GetSimpleProperty(kKeyPLIP, value) && value != 0;
 }
 
 bool CLumenvalePlugin::HasHostProperty() const {
-  if (umuuAnswer_ < 0) {
+  if (hostPropertyAnswer_ < 0) {
     std::intptr_t value = 0;
     GetSimpleProperty(kKeyUMUU, value);
-    umuuAnswer_ = value != 0 ? 1 : 0;
+    hostPropertyAnswer_ = value != 0 ? 1 : 0;
   }
-  return umuuAnswer_ != 0;
+  return hostPropertyAnswer_ != 0;
 }
 
 // Scripting descriptor.
