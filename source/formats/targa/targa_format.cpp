@@ -12,6 +12,18 @@ constexpr std::uint32_t kKeyDepth = FourCC("BtDp");
 constexpr std::uint32_t kKeyCompress = FourCC("Cmpr");
 constexpr std::int64_t kDeveloperDirectoryBytes = 14;  // tag count, one tag entry and two bytes left empty
 
+// What the writer lays out: an indexed image carries a full map of 256 blue-green-red entries; a 16-bit pixel has one
+// attribute bit and a 32-bit one eight alpha bits, counted in the low bits of the descriptor.
+constexpr std::uint8_t kIndexedPixelBits = 8;
+constexpr std::uint16_t kWrittenMapEntries = 256;
+constexpr std::uint8_t kWrittenMapEntryBits = 24;
+constexpr std::int32_t kWrittenMapBytes = kWrittenMapEntries * (kWrittenMapEntryBits / 8);
+constexpr std::uint8_t kAttributeBits16 = 1;
+constexpr std::uint8_t kAlphaBits32 = 8;
+
+// Bytes of a true-colour pixel in the file: 16- and 24-bit pixels as they are, anything else as 32 bits.
+std::int64_t TrueColourPixelBytes(std::uint8_t pixelDepth) { return pixelDepth == 16 ? 2 : pixelDepth == 24 ? 3 : 4; }
+
 std::uint8_t ScriptDepth(std::int32_t value) {
   return value == 16 || value == 24 || value == 32 ? static_cast<std::uint8_t>(value) : 24;
 }
@@ -223,21 +235,21 @@ void TargaLayOut(TargaFormatState& state) {
         info->bitsPerPixel = DefaultDepth(record);
       }
       state.pixelDepth = info->bitsPerPixel;
-      state.fileRowBytes = columns * (state.pixelDepth == 16 ? 2 : state.pixelDepth == 24 ? 3 : 4);
+      state.fileRowBytes = columns * TrueColourPixelBytes(state.pixelDepth);
       if (state.pixelDepth != 16 && state.pixelDepth != 24) state.pixelDepth = 32;
       break;
     case ImageMode::Indexed:
       state.imageType = static_cast<std::uint8_t>(TargaImageType::ColourMapped);
-      state.pixelDepth = 8;
+      state.pixelDepth = kIndexedPixelBits;
       state.fileRowBytes = columns;
       state.colourMapType = 1;
-      state.colourMapLength = 256;
-      state.colourMapEntrySize = 24;
-      info->colourMapBytes = 768;
+      state.colourMapLength = kWrittenMapEntries;
+      state.colourMapEntrySize = kWrittenMapEntryBits;
+      info->colourMapBytes = kWrittenMapBytes;
       break;
     case ImageMode::Grayscale:
       state.imageType = static_cast<std::uint8_t>(TargaImageType::Grey);
-      state.pixelDepth = 8;
+      state.pixelDepth = kIndexedPixelBits;
       state.fileRowBytes = columns;
       break;
     default:
@@ -270,7 +282,7 @@ void TargaLayOut(TargaFormatState& state) {
   if (info->colourMapBytes == 0) info->colourMapOffset = -1;
   if (imageBytes == 0) info->imageDataOffset = -1;
   info->developerOffset = developerBytes == 0 ? -1 : static_cast<std::int32_t>(std::min(end, kLargestEstimate));
-  state.descriptor = state.pixelDepth == 16 ? 1 : state.pixelDepth == 32 ? 8 : 0;
+  state.descriptor = state.pixelDepth == 16 ? kAttributeBits16 : state.pixelDepth == 32 ? kAlphaBits32 : 0;
 
   state.chunkRows = state.rowsPerChunk = state.rowsDone = 0;
   record.rowBytes = 0;
