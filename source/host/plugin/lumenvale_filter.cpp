@@ -33,7 +33,7 @@ std::int16_t Succeeded(bool ok) { return ok ? 0 : kHandlerFailed; }
 CLumenvaleFilter* GetCurrentFilter() { return gCurrentFilter; }
 
 CLumenvaleFilter::CLumenvaleFilter(std::int32_t stateFlags, std::int32_t filterFlags)
-    : CLumenvalePlugin(stateFlags), filterFlags_(filterFlags) {
+    : CRecordPlugin(stateFlags), filterFlags_(filterFlags) {
   gCurrentFilter = this;
 }
 

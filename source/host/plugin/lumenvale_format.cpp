@@ -39,7 +39,7 @@ bool AnswersHost(FormatSelector selector) {
 
 }  // namespace
 
-CLumenvaleFormat::CLumenvaleFormat() : CLumenvalePlugin(0) {}
+CLumenvaleFormat::CLumenvaleFormat() : CRecordPlugin(0) {}
 
 CLumenvaleFormat::~CLumenvaleFormat() { ForgetFrameworkResFile(); }
 

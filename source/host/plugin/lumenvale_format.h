@@ -9,7 +9,7 @@
 
 #include "abi/format_record.h"
 #include "abi/results.h"
-#include "host/plugin/lumenvale_plugin.h"
+#include "host/plugin/record_plugin.h"
 
 namespace Tarvo {
 
@@ -18,14 +18,12 @@ using FormatSelector = abi::FormatSelector;
 // The four families of prepare, start, continue and finish selectors.
 enum class FormatFamily : std::uint8_t { Read, Options, Estimate, Write };
 
-class CLumenvaleFormat : public CLumenvalePlugin {
+class CLumenvaleFormat : public CRecordPlugin<abi::FormatRecord> {
  public:
   CLumenvaleFormat();
   ~CLumenvaleFormat() override;
 
   abi::FormatRecord* GetFormatRecord() const { return record_; }
-  std::intptr_t* GetDataSlot() const { return data_; }
-  std::int16_t GetSelector() const { return selector_; }
   std::int32_t GetPluginNumber() const { return number_; }
   void SetPluginNumber(std::int32_t number) { number_ = number; }
   bool IsRetained() const { return retained_; }
@@ -56,26 +54,6 @@ class CLumenvaleFormat : public CLumenvalePlugin {
   std::int16_t FinishHandler(bool flag);
 
   // Record accessors.
-  const abi::BufferProcs* GetBufferProcs() const override;
-  const abi::ResourceProcs* GetResourceProcs() const override;
-  const abi::HandleProcs* GetHandleProcs() const override;
-  const abi::ImageServicesProcs* GetImageServicesProcs() const override;
-  const abi::PropertyProcs* GetPropertyProcs() const override;
-  const abi::ChannelPortProcs* GetChannelPortProcs() const override;
-  abi::AbortProc GetAbortProc() const override;
-  abi::ProgressProc GetProgressProc() const override;
-  std::uint32_t GetRecordHostSignature() const override;
-  abi::HostProc GetHostProc() const override;
-  abi::AdvanceStateProc GetAdvanceStateProc() const override;
-  abi::DisplayPixelsProc GetDisplayPixelsProc() const override;
-  abi::ProcessEventProc GetProcessEventProc() const override;
-  void* GetColorServices() const override;
-  const abi::MonitorInfo* GetMonitorInfo() const override;
-  const abi::DescriptorParameters* GetDescriptorParameters() const override;
-  const abi::DocumentInfo* GetDocumentInfo() const override;
-  void* GetPlatformData() const override;
-  const abi::BasicSuite* GetBasicSuite() const override;
-  abi::PluginRef GetPluginRef() const override;
   bool HasBigDocument() const override;
   bool UsesBigCoordinates() const override;
   void SetBigCoordinates(bool on) override;
@@ -90,9 +68,6 @@ class CLumenvaleFormat : public CLumenvalePlugin {
  private:
   void EnterHandler(abi::FormatRecord* record, std::intptr_t* data, std::int16_t selector);
 
-  std::intptr_t* data_ = nullptr;
-  abi::FormatRecord* record_ = nullptr;
-  std::int16_t selector_ = -1;
   std::int32_t pluginShare_ = 0;
   bool retained_ = false;
   std::int32_t number_ = -1;
