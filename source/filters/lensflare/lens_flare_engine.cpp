@@ -26,47 +26,25 @@ constexpr auto kModeRGB16 = static_cast<std::int16_t>(abi::ImageMode::RGB16);
 constexpr auto kModeRGB32 = static_cast<std::int16_t>(abi::ImageMode::RGB32);
 constexpr std::int16_t kResultCancel = 1;  // this filter answers a cancelled dialog and a host abort with 1
 
-constexpr abi::DescriptorKey kBrightnessKey = abi::MakeFourCC("Brgh");
-constexpr abi::DescriptorKey kCentreKey = abi::MakeFourCC("FlrC");
-
-constexpr auto kBrightness =
-    PinnedInteger{"Brgh", &LensFlareParams::brightness, kLensFlareMinBrightness, kLensFlareMaxBrightness};
-constexpr auto kLens = Enumerated<LensFlareParams, 3>{
-    "Lns ", &LensFlareParams::lensType, {{"Zm  ", 0}, {"PnVs", 1}, {"Nkn ", 2}}, {"Nkn1", 3}};
-constexpr abi::DescriptorKey kLensKey = abi::MakeFourCC("Lns ");
+// The centre is a fraction of the filter rectangle's sides, in the script as in the parameter record.
+constexpr auto kKeys = ScriptKeys{
+    PinnedInteger{"Brgh", &LensFlareParams::brightness, kLensFlareMinBrightness, kLensFlareMaxBrightness},
+    ScriptPoint{"FlrC", &LensFlareParams::centreX, &LensFlareParams::centreY,
+                [](double coordinate, float) { return static_cast<float>(coordinate); },
+                [](float fraction) { return static_cast<double>(fraction); }},
+    Enumerated<LensFlareParams, 3>{
+        "Lns ", &LensFlareParams::lensType, {{"Zm  ", 0}, {"PnVs", 1}, {"Nkn ", 2}}, {"Nkn1", 3}},
+};
 
 constexpr float kLongProfileSamples = 10.0f;       // per pixel of width and unit of brightness, above B = 1
 constexpr std::int32_t kShortProfileSamples = 16;  // per pixel of width, up to B = 1
-
-void KeepFirst(std::int16_t& status, std::int16_t next) {
-  if (status == 0) status = next;
-}
 
 bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token, std::int16_t* status) {
   auto& engine = *static_cast<LensFlareEngine*>(block);
   abi::FilterRecord& record = *engine.record;
   engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
   LensFlareParams params = LoadParameters(record, kLensFlareDefaults);
-  const abi::ReadDescriptorProcs& procs = *descriptor->readProcs;
-  abi::DescriptorKey key = 0;
-  abi::DescriptorType type = 0;
-  std::int32_t flags = 0;
-  while (*status == 0 && procs.getKey(*token, &key, &type, &flags)) {
-    if (key == kBrightnessKey) {
-      *status = kBrightness.Read(procs, *token, params);
-    } else if (key == kLensKey) {
-      *status = kLens.Read(procs, *token, params);
-    } else if (key == kCentreKey) {
-      double horizontal = 0, vertical = 0;
-      std::int16_t pointStatus = 0;
-      if (ReadScriptPoint(record.handleProcs, descriptor, *token, &horizontal, &vertical, &pointStatus)) {
-        params.centreX = static_cast<float>(horizontal);
-        params.centreY = static_cast<float>(vertical);
-      } else {
-        *status = pointStatus != 0 ? pointStatus : kResultBadSelector;
-      }
-    }
-  }
+  ReadScriptKeys(kKeys, ScriptHost{*descriptor, record.handleProcs}, *token, params, *status);
   StoreParameters(record, params);
   return *status == 0;
 }
@@ -76,13 +54,7 @@ bool WriteKeys(void* block, abi::DescriptorParameters* descriptor, abi::WriteDes
   abi::FilterRecord& record = *engine.record;
   descriptor->recordMode = 0;
   const LensFlareParams params = LoadParameters(record, kLensFlareDefaults);
-  const abi::WriteDescriptorProcs& procs = *descriptor->writeProcs;
-  KeepFirst(*status, kBrightness.Write(procs, *token, params));
-  std::int16_t pointStatus = 0;
-  WriteScriptPoint(record.handleProcs, &procs, *token, kCentreKey, params.centreX, params.centreY, &pointStatus);
-  KeepFirst(*status, pointStatus);
-  KeepFirst(*status, kLens.Write(procs, *token, params));
-  return *status == 0;
+  return WriteScriptKeys(kKeys, ScriptHost{*descriptor, record.handleProcs}, *token, params, *status);
 }
 
 bool EnsureParameters(LensFlareEngine& engine) {

@@ -18,20 +18,6 @@ namespace {
 
 RadialBlurEngine* gRadialBlurEngine = nullptr;
 
-constexpr abi::DescriptorKey kAmountKey = abi::MakeFourCC("Amnt");
-constexpr abi::DescriptorKey kMethodKey = abi::MakeFourCC("BlrM");
-constexpr abi::DescriptorKey kQualityKey = abi::MakeFourCC("BlrQ");
-constexpr abi::DescriptorKey kCentreKey = abi::MakeFourCC("Cntr");
-
-constexpr auto kMethods =
-    Enumerated<RadialBlurParams, 1>{"BlrM", &RadialBlurParams::method, {{"Zm  ", 1}}, {"Spn ", 0}};
-constexpr auto kQualities =
-    Enumerated<RadialBlurParams, 2>{"BlrQ", &RadialBlurParams::quality, {{"Drft", 0}, {"Bst ", 2}}, {"Gd  ", 1}};
-
-void KeepFirst(std::int16_t& status, std::int16_t next) {
-  if (status == 0) status = next;
-}
-
 bool Empty(const abi::Rect16& rect) { return rect.left >= rect.right || rect.top >= rect.bottom; }
 
 bool AnythingRequested(const abi::FilterRecord& record) {
@@ -45,35 +31,22 @@ std::int16_t CentreFraction(double value, std::int16_t current) {
   return static_cast<std::int16_t>(std::clamp(value * kRadialBlurCentreSteps, 0.0, double{kRadialBlurCentreSteps}));
 }
 
+// The centre is a fraction of the filter rectangle's sides in the script, and in steps in the parameter record.
+constexpr auto kKeys = ScriptKeys{
+    PinnedInteger<RadialBlurParams, std::int32_t>{"Amnt", &RadialBlurParams::amount, kRadialBlurMinAmount,
+                                                  kRadialBlurMaxAmount},
+    Enumerated<RadialBlurParams, 1>{"BlrM", &RadialBlurParams::method, {{"Zm  ", 1}}, {"Spn ", 0}},
+    Enumerated<RadialBlurParams, 2>{"BlrQ", &RadialBlurParams::quality, {{"Drft", 0}, {"Bst ", 2}}, {"Gd  ", 1}},
+    ScriptPoint{"Cntr", &RadialBlurParams::centreX, &RadialBlurParams::centreY, &CentreFraction,
+                [](std::int16_t steps) { return static_cast<double>(steps) / kRadialBlurCentreSteps; }},
+};
+
 bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token, std::int16_t* status) {
   auto& engine = *static_cast<RadialBlurEngine*>(block);
   abi::FilterRecord& record = *engine.record;
   engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
   RadialBlurParams params = LoadParameters(record, kRadialBlurDefaults);
-  const abi::ReadDescriptorProcs& procs = *descriptor->readProcs;
-  abi::DescriptorKey key = 0;
-  abi::DescriptorType type = 0;
-  std::int32_t flags = 0;
-  while (*status == 0 && procs.getKey(*token, &key, &type, &flags)) {
-    if (key == kAmountKey && procs.getPinnedInteger) {
-      std::int32_t value = 0;
-      *status = procs.getPinnedInteger(*token, kRadialBlurMinAmount, kRadialBlurMaxAmount, &value);
-      if (*status == 0) params.amount = value;
-    } else if (key == kMethodKey) {
-      *status = kMethods.Read(procs, *token, params);
-    } else if (key == kQualityKey) {
-      *status = kQualities.Read(procs, *token, params);
-    } else if (key == kCentreKey) {
-      double horizontal = 0, vertical = 0;
-      std::int16_t pointStatus = 0;
-      if (ReadScriptPoint(record.handleProcs, descriptor, *token, &horizontal, &vertical, &pointStatus)) {
-        params.centreX = CentreFraction(horizontal, params.centreX);
-        params.centreY = CentreFraction(vertical, params.centreY);
-      } else {
-        *status = pointStatus != 0 ? pointStatus : kResultBadSelector;
-      }
-    }
-  }
+  ReadScriptKeys(kKeys, ScriptHost{*descriptor, record.handleProcs}, *token, params, *status);
   StoreParameters(record, params);
   return *status == 0;
 }
@@ -83,16 +56,7 @@ bool WriteKeys(void* block, abi::DescriptorParameters* descriptor, abi::WriteDes
   abi::FilterRecord& record = *engine.record;
   descriptor->recordMode = 0;
   const RadialBlurParams params = LoadParameters(record, kRadialBlurDefaults);
-  const abi::WriteDescriptorProcs& procs = *descriptor->writeProcs;
-  if (procs.putInteger) KeepFirst(*status, procs.putInteger(*token, kAmountKey, params.amount));
-  KeepFirst(*status, kMethods.Write(procs, *token, params));
-  KeepFirst(*status, kQualities.Write(procs, *token, params));
-  std::int16_t pointStatus = 0;
-  WriteScriptPoint(record.handleProcs, &procs, *token, kCentreKey,
-                   static_cast<double>(params.centreX) / kRadialBlurCentreSteps,
-                   static_cast<double>(params.centreY) / kRadialBlurCentreSteps, &pointStatus);
-  KeepFirst(*status, pointStatus);
-  return *status == 0;
+  return WriteScriptKeys(kKeys, ScriptHost{*descriptor, record.handleProcs}, *token, params, *status);
 }
 
 bool EnsureParameters(RadialBlurEngine& engine) {
