@@ -32,6 +32,7 @@
 #include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
+#include "filters/common/parameter_keys.h"
 #include "filters/common/preview_state.h"
 #include "filters/common/samplers.h"
 #include "filters/common/script_keys.h"
@@ -85,6 +86,8 @@ class TileDriver {
  public:
   using Engine = typename Filter::Engine;
   using Params = typename Filter::Params;
+  // The keys read at prepare and written at finish, over the record's parameters or the working ones.
+  using Keys = ParameterKeys<Engine, Filter::kKeys, &Engine::working>;
   static constexpr DriverOptions kOptions = Filter::kOptions;
   static constexpr bool kOwnTileRoutine = requires(Engine & engine) { Filter::ProcessOutputRect(engine); };
 
@@ -172,8 +175,7 @@ class TileDriver {
     engine.workers = nullptr;
     engine.previewRun = false;
     if (!EnsureParameters(engine, kOptions.dialogForNewParameters)) return;
-    std::int16_t status = 0;
-    ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+    const std::int16_t status = Keys::ReadFromHost(engine);
     if (status != 0) {
       engine.result = status;
       return;
@@ -280,26 +282,7 @@ class TileDriver {
     engine.showDialog = false;
     engine.previewRun = false;
     FreeRunState(engine);
-    std::int16_t status = 0;
-    WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
-    engine.result = status;
-  }
-
-  static bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token,
-                       std::int16_t* status) {
-    auto& engine = *static_cast<Engine*>(block);
-    engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
-    Params params = LoadParameters(*engine.record, engine.working);
-    const bool read = ReadScriptKeys(Filter::kKeys, *descriptor, *token, params, *status);
-    StoreParameters(*engine.record, params);
-    return read;
-  }
-
-  static bool WriteKeys(void* block, abi::DescriptorParameters* descriptor, abi::WriteDescriptor* token,
-                        std::int16_t* status) {
-    auto& engine = *static_cast<Engine*>(block);
-    descriptor->recordMode = 0;
-    return WriteScriptKeys(Filter::kKeys, *descriptor, *token, LoadParameters(*engine.record, engine.working), *status);
+    engine.result = Keys::WriteToHost(engine);
   }
 };
 

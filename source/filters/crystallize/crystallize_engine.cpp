@@ -7,6 +7,7 @@
 #include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
+#include "filters/common/parameter_keys.h"
 #include "filters/common/preview_state.h"
 #include "filters/common/script_keys.h"
 #include "filters/common/tile_driver.h"
@@ -32,24 +33,10 @@ constexpr auto kKeys = ScriptKeys{
                                      kCrystallizeMaxCellSize},
     PlainInteger<CrystallizeParams>{"FlRs", &CrystallizeParams::seed},
 };
+using Keys = ParameterKeys<CrystallizeEngine, kKeys, &kCrystallizeDefaults>;
 
 CrystallizeParams Params(const CrystallizeEngine& engine) {
   return LoadParameters(*engine.record, kCrystallizeDefaults);
-}
-
-bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<CrystallizeEngine*>(block);
-  engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
-  CrystallizeParams params = Params(engine);
-  const bool read = ReadScriptKeys(kKeys, *descriptor, *token, params, *status);
-  StoreParameters(*engine.record, params);
-  return read;
-}
-
-bool WriteKeys(void* block, abi::DescriptorParameters* descriptor, abi::WriteDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<CrystallizeEngine*>(block);
-  descriptor->recordMode = 0;
-  return WriteScriptKeys(kKeys, *descriptor, *token, Params(engine), *status);
 }
 
 // Makes the handle with the defaults when the host has none; the filter needs the host's advance-state callback.
@@ -96,8 +83,7 @@ void Prepare(CrystallizeEngine& engine) {
   StoreParameters(record, params);
   engine.cellSize = params.cellSize;
   engine.previewRun = false;
-  std::int16_t status = 0;
-  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+  const std::int16_t status = Keys::ReadFromHost(engine);
   if (status != 0) {
     engine.result = status;
     return;
@@ -216,9 +202,7 @@ void Finish(CrystallizeEngine& engine) {
   DestroyWorkerSet(engine.workers);
   engine.workers = nullptr;
   engine.showDialog = false;
-  std::int16_t status = 0;
-  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
-  engine.result = status;
+  engine.result = Keys::WriteToHost(engine);
 }
 
 }  // namespace

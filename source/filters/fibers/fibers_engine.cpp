@@ -5,6 +5,7 @@
 #include "filters/common/engine_result.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
+#include "filters/common/parameter_keys.h"
 #include "filters/common/preview_state.h"
 #include "filters/common/script_keys.h"
 #include "filters/fibers/fibers.h"
@@ -25,21 +26,7 @@ constexpr auto kKeys = ScriptKeys{
     StatusIgnored{PlainInteger<FibersParams>{"Strg", &FibersParams::strength}},
     StatusIgnored{PlainInteger<FibersParams>{"RndS", &FibersParams::seed}},
 };
-
-bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<FibersEngine*>(block);
-  engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
-  FibersParams params = LoadParameters(*engine.record, kFibersDefaults);
-  const bool read = ReadScriptKeys(kKeys, *descriptor, *token, params, *status);
-  StoreParameters(*engine.record, params);
-  return read;
-}
-
-bool WriteKeys(void* block, abi::DescriptorParameters* descriptor, abi::WriteDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<FibersEngine*>(block);
-  descriptor->recordMode = 0;
-  return WriteScriptKeys(kKeys, *descriptor, *token, LoadParameters(*engine.record, kFibersDefaults), *status);
-}
+using Keys = ParameterKeys<FibersEngine, kKeys, &kFibersDefaults>;
 
 // The handle with the defaults when the host has none; the filter needs the host's advance-state callback.
 bool MakeParameters(FibersEngine& engine) {
@@ -66,8 +53,7 @@ void Prepare(FibersEngine& engine) {
   FibersParams params = LoadParameters(record, kFibersDefaults);
   params.seed = static_cast<std::int32_t>(Tarvo::os::TickCount());
   StoreParameters(record, params);
-  std::int16_t status = 0;
-  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+  const std::int16_t status = Keys::ReadFromHost(engine);
   if (status != 0) {
     engine.result = status;
     return;
@@ -149,9 +135,7 @@ void Continue(FibersEngine& engine) {
 }
 
 void Finish(FibersEngine& engine) {
-  std::int16_t status = 0;
-  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
-  engine.result = status;
+  engine.result = Keys::WriteToHost(engine);
   engine.seeded = false;
 }
 

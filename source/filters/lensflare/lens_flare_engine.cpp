@@ -9,6 +9,7 @@
 #include "filters/common/engine_result.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
+#include "filters/common/parameter_keys.h"
 #include "filters/common/preview_state.h"
 #include "filters/common/script_keys.h"
 #include "filters/lensflare/flare_primitives.h"
@@ -35,27 +36,10 @@ constexpr auto kKeys = ScriptKeys{
     Enumerated<LensFlareParams, 3>{
         "Lns ", &LensFlareParams::lensType, {{"Zm  ", 0}, {"PnVs", 1}, {"Nkn ", 2}}, {"Nkn1", 3}},
 };
+using Keys = ParameterKeys<LensFlareEngine, kKeys, &kLensFlareDefaults>;
 
 constexpr float kLongProfileSamples = 10.0f;       // per pixel of width and unit of brightness, above B = 1
 constexpr std::int32_t kShortProfileSamples = 16;  // per pixel of width, up to B = 1
-
-bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<LensFlareEngine*>(block);
-  abi::FilterRecord& record = *engine.record;
-  engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
-  LensFlareParams params = LoadParameters(record, kLensFlareDefaults);
-  ReadScriptKeys(kKeys, ScriptHost{*descriptor, record.handleProcs}, *token, params, *status);
-  StoreParameters(record, params);
-  return *status == 0;
-}
-
-bool WriteKeys(void* block, abi::DescriptorParameters* descriptor, abi::WriteDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<LensFlareEngine*>(block);
-  abi::FilterRecord& record = *engine.record;
-  descriptor->recordMode = 0;
-  const LensFlareParams params = LoadParameters(record, kLensFlareDefaults);
-  return WriteScriptKeys(kKeys, ScriptHost{*descriptor, record.handleProcs}, *token, params, *status);
-}
 
 bool EnsureParameters(LensFlareEngine& engine) {
   if (HasParameters(*engine.record)) return true;
@@ -88,8 +72,7 @@ void Prepare(LensFlareEngine& engine) {
     if (!EnsureParameters(engine)) return;
     engine.showDialog = true;
   }
-  std::int16_t status = 0;
-  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+  const std::int16_t status = Keys::ReadFromHost(engine);
   engine.result = status;
   if (status != 0) return;
   record.bufferSpace = 0;
@@ -194,9 +177,7 @@ void Finish(LensFlareEngine& engine) {
   engine.showDialog = false;
   DestroyWorkerSet(engine.workers);
   engine.workers = nullptr;
-  std::int16_t status = 0;
-  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
-  engine.result = status;
+  engine.result = Keys::WriteToHost(engine);
   FreeProfiles(engine);
 }
 

@@ -7,6 +7,7 @@
 #include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
+#include "filters/common/parameter_keys.h"
 #include "filters/common/script_keys.h"
 #include "filters/radialblur/radial_blur.h"
 #include "filters/radialblur/radial_blur_render.h"
@@ -40,24 +41,7 @@ constexpr auto kKeys = ScriptKeys{
     ScriptPoint{"Cntr", &RadialBlurParams::centreX, &RadialBlurParams::centreY, &CentreFraction,
                 [](std::int16_t steps) { return static_cast<double>(steps) / kRadialBlurCentreSteps; }},
 };
-
-bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<RadialBlurEngine*>(block);
-  abi::FilterRecord& record = *engine.record;
-  engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
-  RadialBlurParams params = LoadParameters(record, kRadialBlurDefaults);
-  ReadScriptKeys(kKeys, ScriptHost{*descriptor, record.handleProcs}, *token, params, *status);
-  StoreParameters(record, params);
-  return *status == 0;
-}
-
-bool WriteKeys(void* block, abi::DescriptorParameters* descriptor, abi::WriteDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<RadialBlurEngine*>(block);
-  abi::FilterRecord& record = *engine.record;
-  descriptor->recordMode = 0;
-  const RadialBlurParams params = LoadParameters(record, kRadialBlurDefaults);
-  return WriteScriptKeys(kKeys, ScriptHost{*descriptor, record.handleProcs}, *token, params, *status);
-}
+using Keys = ParameterKeys<RadialBlurEngine, kKeys, &kRadialBlurDefaults>;
 
 bool EnsureParameters(RadialBlurEngine& engine) {
   if (HasParameters(*engine.record)) return true;
@@ -80,8 +64,7 @@ void Prepare(RadialBlurEngine& engine) {
     if (!EnsureParameters(engine)) return;
     engine.showDialog = true;
   }
-  std::int16_t status = 0;
-  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+  const std::int16_t status = Keys::ReadFromHost(engine);
   engine.result = status;
 }
 
@@ -179,9 +162,7 @@ void RadialBlurFinish(RadialBlurEngine& engine) {
   engine.workers = nullptr;
   FreeRadialBlurTables(engine);
   if (engine.result != kResultOk) return;
-  std::int16_t status = 0;
-  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
-  if (status != 0) engine.result = status;
+  if (const std::int16_t status = Keys::WriteToHost(engine); status != 0) engine.result = status;
 }
 
 }  // namespace Project
