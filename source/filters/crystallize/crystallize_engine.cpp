@@ -152,24 +152,6 @@ bool RunDialogStep(CrystallizeEngine& engine) {
   return engine.result == kResultOk;
 }
 
-void NextTile(CrystallizeEngine& engine) {
-  abi::FilterRecord& record = *engine.record;
-  const abi::Rect16& filter = record.filterRect;
-  abi::Rect16& out = record.outRect;
-  if (out.right != filter.right) {
-    out.left = static_cast<std::int16_t>(out.left + engine.tileWidth);
-    out.right = static_cast<std::int16_t>(std::min<std::int32_t>(out.right + engine.tileWidth, filter.right));
-  } else if (out.bottom != filter.bottom) {
-    out.left = filter.left;
-    out.right = static_cast<std::int16_t>(filter.left + engine.tileWidth);
-    out.top = static_cast<std::int16_t>(out.top + engine.tileHeight);
-    out.bottom = static_cast<std::int16_t>(std::min<std::int32_t>(out.bottom + engine.tileHeight, filter.bottom));
-  } else {
-    record.inRect = record.outRect = abi::Rect16{};
-    if (record.haveMask) record.maskRect = abi::Rect16{};
-  }
-}
-
 void Continue(CrystallizeEngine& engine) {
   abi::FilterRecord& record = *engine.record;
   Reseed(engine);
@@ -190,7 +172,7 @@ void Continue(CrystallizeEngine& engine) {
         engine.result = kResultStopped;
         break;
       }
-      NextTile(engine);
+      MoveToNextTile(record, engine.tileWidth, engine.tileHeight);
     }
     if (!AnythingRequested(record) || engine.result != kResultOk) break;
     engine.result = record.advanceState();
