@@ -2,6 +2,7 @@
 // localised keys of its family. They are made once and kept whatever the brightness.
 #include <array>
 
+#include "framework/core/text/localize.h"
 #include "framework/look/draw_tools.h"
 
 namespace Tarvo {
@@ -22,6 +23,18 @@ constexpr std::array<FontRow, kThemeFontCount> kFontRows{{
 }};
 
 constexpr int kFirstDescribedFont = 2;
+constexpr int kFirstSmallFont = 14;
+constexpr int kFirstMicroFont = 18;
+constexpr int kSmallPoints = 10;
+constexpr int kMicroPoints = 9;
+
+// The small and micro fonts work out a size for their description, raised for some interface languages; a
+// description of a system kind does not apply it.
+std::int16_t DescribedSize(int index) {
+  if (index >= kFirstMicroFont) return static_cast<std::int16_t>(AdjustFontSizeForLanguage(kMicroPoints));
+  if (index >= kFirstSmallFont) return static_cast<std::int16_t>(AdjustFontSizeForLanguage(kSmallPoints));
+  return 0;
+}
 
 CString FamilyKey(const char* family, const char* field) {
   return CString("$$$/private/Tarvo/Font/Mac/") + CString(family) + CString("/") + CString(field) +
@@ -35,6 +48,7 @@ CFont BaseFont(int index, const FontRow& row) {
   CFontSpec spec;
   spec.kind = row.kind;
   spec.style = row.style;
+  spec.size = DescribedSize(index);
   return CFont(spec, 0);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/drawing/port_theme.h"
+#include "framework/drawing/surface_port.h"
 #include "look_fixture.h"
 
 namespace Tarvo::testing {
@@ -126,6 +127,18 @@ TEST(ThemeService, ThePortReachesTheThemeOnceItIsMade) {
   process.level = 0;
   EXPECT_EQ(GetPortTheme()->GetDimmedTextColor(), 0xA8A8A8u);
   EXPECT_EQ(GetPortTheme()->GetInvertBrush().GetData().transferMode, kInvertTransfer);
+}
+
+TEST(ThemeService, TheWindowBackgroundAtLevelTwoPaints535353) {
+  LookProcess process;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+  {
+    CSurfacePort port(surface);
+    port.FillRect(CRectL{0, 0, 4, 4}, *GetDrawTools(true)->GetBrush16());
+  }
+  cairo_surface_flush(surface);
+  EXPECT_EQ(*reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface)), 0xFF535353u);
+  cairo_surface_destroy(surface);
 }
 
 }  // namespace
