@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/core/files/file_location.h"
 #include "framework/core/text/string.h"
 #include "framework/drawing/pictures/picture.h"
 #include "framework/drawing/pictures/picture_set.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/errors/exception.h"
+#include "framework/core/files/file_location.h"
 #include "framework/core/text/string.h"
 #include "framework/drawing/pictures/picture_set.h"
 #include "pictures/picture_fixture.h"
