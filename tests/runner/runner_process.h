@@ -32,10 +32,11 @@ inline std::string Slurp(const std::filesystem::path& path) {
   return text.str();
 }
 
-// The arguments go through the shell; standard output and error land in out.txt and err.txt of the folder.
-inline Outcome RunRunner(const std::string& arguments, const TemporaryFolder& folder) {
-  const std::string command =
-      "cd '" + folder.Path().string() + "' && '" + Runner().string() + "' " + arguments + " >out.txt 2>err.txt";
+// The arguments go through the shell; standard output and error land in out.txt and err.txt of the folder. The
+// runner is started through the wrapper when one is given ("timeout 20", "env TMPDIR=...").
+inline Outcome RunRunner(const std::string& arguments, const TemporaryFolder& folder, const std::string& wrapper = "") {
+  const std::string command = "cd '" + folder.Path().string() + "' && " + wrapper + " '" + Runner().string() + "' " +
+                              arguments + " >out.txt 2>err.txt";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(folder / "out.txt"), Slurp(folder / "err.txt")};
 }
