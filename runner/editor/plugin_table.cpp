@@ -1,5 +1,7 @@
 #include "editor/plugin_table.h"
 
+#include "editor/document.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -502,6 +504,32 @@ std::string DescribeKey(const KeySpec& key) {
   out += "; default ";
   out += key.defaultText;
   return out;
+}
+
+std::string DescribeModes(const PluginSpec& plugin) {
+  std::string modes;
+  for (int mode : plugin.accepts.recordModes) {
+    ImageMode base;
+    int depth;
+    if (!ModeFromRecord(mode, base, depth)) continue;
+    if (!modes.empty()) modes += ", ";
+    modes += ModeName(base);
+    if (mode > 9) {
+      modes += '-';
+      modes += std::to_string(depth);
+    }
+  }
+  return modes;
+}
+
+std::string DescribeDepths(const PluginSpec& plugin) {
+  std::string depths;
+  for (int depth : plugin.accepts.depths) depths += (depths.empty() ? "" : ", ") + std::to_string(depth);
+  return depths;
+}
+
+std::string DescribeAccepted(const PluginSpec& plugin) {
+  return DescribeModes(plugin) + " documents at " + DescribeDepths(plugin) + " bits";
 }
 
 }  // namespace standin

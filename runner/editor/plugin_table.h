@@ -76,5 +76,10 @@ bool Accepts(const PluginSpec& plugin, int recordMode, int depth, int planes, st
 Value ParseKeyValue(const KeySpec& key, const std::string& text);
 
 std::string DescribeKey(const KeySpec& key);
+// The modes and depths a plug-in takes, as help shows them: "bitmap, grey, indexed, RGB, RGB-16 at 1, 8, 16 bits".
+std::string DescribeModes(const PluginSpec& plugin);
+std::string DescribeDepths(const PluginSpec& plugin);
+// Both: "bitmap, grey, indexed, RGB, RGB-16 documents at 1, 8 or 16 bits".
+std::string DescribeAccepted(const PluginSpec& plugin);
 
 }  // namespace standin

@@ -165,8 +165,8 @@ SmartBlurEngine* CurrentSmartBlurEngine() { return gSmartBlurEngine; }
 
 void SmartBlurProcessRect(SmartBlurEngine& engine, std::int32_t rows, std::int32_t columns) {
   abi::FilterRecord& record = *engine.record;
-  // A single row or column comes back unchanged: the sweeps need a neighbour on each side.
-  if (rows < 2 || columns < 2) {
+  // A single row comes back unchanged. A single column still has its outer rows copied, and its edges drawn.
+  if (rows < 2) {
     engine.result = kResultOk;
     return;
   }

@@ -142,12 +142,22 @@ FormatResult ParseWindowsFields(ByteReader& in, std::uint32_t infoBytes, BmpHead
   return kNoError;
 }
 
-// Run-length codes belong to one bit count each; other codes at 4 or 8 bits would leave rows undefined.
+// Whether the reader decodes the compression at the bit count. Run-length codes belong to one bit count each, bit
+// fields to 16 and 32 bits; any other code (run lengths of 24-bit pixels, bit fields with alpha, embedded pictures)
+// is a kind of BMP that rows read as stored would get wrong.
 bool CompressionFits(const BmpHeaderInfo& info) {
   const auto compression = static_cast<BmpCompression>(info.compression);
-  if (info.bitCount == 4) return compression == BmpCompression::None || compression == BmpCompression::Rle4;
-  if (info.bitCount == 8) return compression == BmpCompression::None || compression == BmpCompression::Rle8;
-  return true;
+  switch (info.bitCount) {
+    case 4:
+      return compression == BmpCompression::None || compression == BmpCompression::Rle4;
+    case 8:
+      return compression == BmpCompression::None || compression == BmpCompression::Rle8;
+    case 16:
+    case 32:
+      return compression == BmpCompression::None || compression == BmpCompression::BitFields;
+    default:
+      return compression == BmpCompression::None;
+  }
 }
 
 std::uint32_t FullPalette(std::uint16_t bitCount) {
