@@ -38,7 +38,7 @@ bool PFilter::PrepareStep() {
 
 bool PFilter::StartStep() {
   // 'wtch' is set and never cleared again; the engines then see 16-bit rectangles only.
-  SetSimpleProperty(kSignature8BIM, kWatchCursor, 0, 1);
+  Properties().SetSimple(kSignature8BIM, kWatchCursor, 0, 1);
   SetBigCoordinates(false);
   RunMain(static_cast<std::int16_t>(Selector::Start));
   return true;

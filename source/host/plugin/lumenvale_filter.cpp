@@ -107,7 +107,7 @@ std::int16_t CLumenvaleFilter::FinishHandler(abi::FilterRecord* record, std::int
 
 void CLumenvaleFilter::ReadZoomWithScrollWheel() {
   std::intptr_t value = 0;
-  if (GetSimpleProperty(kZoomWithScrollWheel, value)) SetZoomsWithScrollWheel(value != 0);
+  if (Properties().GetSimple(kZoomWithScrollWheel, value)) SetZoomsWithScrollWheel(value != 0);
 }
 
 bool CLumenvaleFilter::PrepareMemory() {
