@@ -22,7 +22,7 @@ namespace Project {
 
 namespace {
 
-CrystallizeEngine* gCrystallizeEngine = nullptr;
+CrystallizeEngine*& gCrystallizeEngine = CurrentEngine<CrystallizeEngine>();
 std::int16_t gDialogCellSize = kCrystallizeDefaultCellSize;
 
 // No pixels beyond the image.
@@ -190,7 +190,7 @@ void Finish(CrystallizeEngine& engine) {
 }  // namespace
 
 void CrystallizeMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
-  CrystallizeEngine* engine = EngineForCall(data, record, result, gCrystallizeEngine);
+  CrystallizeEngine* engine = EngineForCall<CrystallizeEngine>(data, record, result);
   if (!engine) return;
   RunEngineStep(selector, engine->result,
                 EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },

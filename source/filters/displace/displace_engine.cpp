@@ -31,7 +31,7 @@ using Tarvo::os::kFixedOne;
 
 namespace {
 
-DisplaceEngine* gDisplaceEngine = nullptr;
+DisplaceEngine*& gDisplaceEngine = CurrentEngine<DisplaceEngine>();
 
 constexpr std::int16_t kNoMap = -43;
 constexpr std::int16_t kFileNotFound = -36;

@@ -20,7 +20,7 @@ void RenderExtrudeBlock(ExtrudeEngine& engine);
 
 namespace {
 
-ExtrudeEngine* gExtrudeEngine = nullptr;
+ExtrudeEngine*& gExtrudeEngine = CurrentEngine<ExtrudeEngine>();
 
 constexpr std::int16_t kNoEdges = -2;
 constexpr std::int64_t kCellBytesPerCell = 6;
@@ -263,7 +263,7 @@ void Finish(ExtrudeEngine& engine) {
 }  // namespace
 
 void ExtrudeMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
-  ExtrudeEngine* engine = EngineForCall(data, record, result, gExtrudeEngine);
+  ExtrudeEngine* engine = EngineForCall<ExtrudeEngine>(data, record, result);
   if (!engine) return;
   RunEngineStep(selector, engine->result,
                 EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },

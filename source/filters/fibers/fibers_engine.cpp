@@ -3,6 +3,7 @@
 
 #include "abi/image_mode.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/parameter_keys.h"
@@ -16,7 +17,7 @@ namespace Project {
 
 namespace {
 
-FibersEngine* gFibersEngine = nullptr;
+FibersEngine*& gFibersEngine = CurrentEngine<FibersEngine>();
 
 constexpr std::int32_t kFibersBufferSpace = 131072;
 
@@ -139,16 +140,7 @@ void Finish(FibersEngine& engine) {
   engine.seeded = false;
 }
 
-FibersEngine* EngineOf(std::intptr_t* data) {
-  if (!data) return nullptr;
-  if (*data == 0) {
-    auto* made = new (std::nothrow) FibersEngine{};
-    if (!made) return nullptr;
-    *data = reinterpret_cast<std::intptr_t>(made);
-  }
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): the host's data slot holds the engine's address
-  return reinterpret_cast<FibersEngine*>(*data);
-}
+FibersEngine* EngineOf(std::intptr_t* data) { return EngineInSlot<FibersEngine>(data); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "abi/descriptors.h"
 #include "abi/image_mode.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/parameter_keys.h"
@@ -20,7 +21,7 @@ namespace Project {
 
 namespace {
 
-LensFlareEngine* gLensFlareEngine = nullptr;
+LensFlareEngine*& gLensFlareEngine = CurrentEngine<LensFlareEngine>();
 
 constexpr auto kModeRGB = static_cast<std::int16_t>(abi::ImageMode::RGB);
 constexpr auto kModeRGB16 = static_cast<std::int16_t>(abi::ImageMode::RGB16);
@@ -182,17 +183,11 @@ void Finish(LensFlareEngine& engine) {
 }
 
 LensFlareEngine* EngineOf(std::intptr_t* data) {
-  if (!data) return nullptr;
-  if (*data == 0) {
-    auto* made = new (std::nothrow) LensFlareEngine{};
-    if (!made) return nullptr;
-    made->lensCodes = {abi::MakeFourCC("Zm  "), abi::MakeFourCC("PnVs"), abi::MakeFourCC("Nkn "),
-                       abi::MakeFourCC("Nkn1")};
-    CopyHypotTable(made->hypot);
-    *data = reinterpret_cast<std::intptr_t>(made);
-  }
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): the host's data slot holds the engine's address
-  return reinterpret_cast<LensFlareEngine*>(*data);
+  return EngineInSlot<LensFlareEngine>(data, [](LensFlareEngine& made) {
+    made.lensCodes = {abi::MakeFourCC("Zm  "), abi::MakeFourCC("PnVs"), abi::MakeFourCC("Nkn "),
+                      abi::MakeFourCC("Nkn1")};
+    CopyHypotTable(made.hypot);
+  });
 }
 
 }  // namespace

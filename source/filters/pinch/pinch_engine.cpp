@@ -10,7 +10,7 @@ namespace Project {
 
 namespace {
 
-PinchEngine* gPinchEngine = nullptr;
+PinchEngine*& gPinchEngine = CurrentEngine<PinchEngine>();
 
 constexpr std::int64_t kPinchBlockBytes = 1646;
 constexpr std::int64_t kPointBytes = 8;

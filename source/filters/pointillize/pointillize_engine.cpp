@@ -24,7 +24,7 @@ namespace Project {
 
 namespace {
 
-PointillizeEngine* gPointillizeEngine = nullptr;
+PointillizeEngine*& gPointillizeEngine = CurrentEngine<PointillizeEngine>();
 
 constexpr std::int32_t kMaxTile = 512;
 constexpr std::int32_t kBufferCell = 3;  // the buffer space counts a point for every 3 x 3 pixels
@@ -199,7 +199,7 @@ void Finish(PointillizeEngine& engine) {
 }  // namespace
 
 void PointillizeMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
-  PointillizeEngine* engine = EngineForCall(data, record, result, gPointillizeEngine);
+  PointillizeEngine* engine = EngineForCall<PointillizeEngine>(data, record, result);
   if (!engine) return;
   const auto parameters = [&] {
     engine->showDialog = true;

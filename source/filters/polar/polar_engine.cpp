@@ -10,7 +10,7 @@ namespace Project {
 
 namespace {
 
-PolarEngine* gPolarEngine = nullptr;
+PolarEngine*& gPolarEngine = CurrentEngine<PolarEngine>();
 
 constexpr std::int64_t kPointBytes = 8;
 

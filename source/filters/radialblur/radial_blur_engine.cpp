@@ -17,7 +17,7 @@ namespace Project {
 
 namespace {
 
-RadialBlurEngine* gRadialBlurEngine = nullptr;
+RadialBlurEngine*& gRadialBlurEngine = CurrentEngine<RadialBlurEngine>();
 
 bool Empty(const abi::Rect16& rect) { return rect.left >= rect.right || rect.top >= rect.bottom; }
 

@@ -10,7 +10,7 @@ namespace Project {
 
 namespace {
 
-RippleEngine* gRippleEngine = nullptr;
+RippleEngine*& gRippleEngine = CurrentEngine<RippleEngine>();
 
 constexpr std::int64_t kPointBytes = 8;
 constexpr std::int64_t kPatternAndBlockBytes = 41000;

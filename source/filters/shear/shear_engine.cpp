@@ -26,7 +26,7 @@ using Tarvo::os::kFixedOne;
 
 namespace {
 
-ShearEngine* gShearEngine = nullptr;
+ShearEngine*& gShearEngine = CurrentEngine<ShearEngine>();
 
 constexpr std::int16_t kResultBadParameter = -50;
 constexpr std::int64_t kBandPixels = 262144;

@@ -13,7 +13,7 @@ namespace Project {
 
 namespace {
 
-SpherizeEngine* gSpherizeEngine = nullptr;
+SpherizeEngine*& gSpherizeEngine = CurrentEngine<SpherizeEngine>();
 
 // Two more tile rows of 16-byte points, four bytes a profile entry, and the engine block.
 constexpr std::int64_t kPointBytes = 16;

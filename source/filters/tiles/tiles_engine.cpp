@@ -23,7 +23,7 @@ namespace Project {
 
 namespace {
 
-TilesEngine* gTilesEngine = nullptr;
+TilesEngine*& gTilesEngine = CurrentEngine<TilesEngine>();
 
 // From this width on, a fill band has one row for every worker.
 constexpr std::int32_t kWideFill = 1024;
@@ -255,7 +255,7 @@ void Finish(TilesEngine& engine) {
 }  // namespace
 
 void TilesMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
-  TilesEngine* engine = EngineForCall(data, record, result, gTilesEngine);
+  TilesEngine* engine = EngineForCall<TilesEngine>(data, record, result);
   if (!engine) return;
   RunEngineStep(selector, engine->result,
                 EngineSteps{[&] {

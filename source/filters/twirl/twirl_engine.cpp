@@ -10,7 +10,7 @@ namespace Project {
 
 namespace {
 
-TwirlEngine* gTwirlEngine = nullptr;
+TwirlEngine*& gTwirlEngine = CurrentEngine<TwirlEngine>();
 
 // Bytes of the engine block that the host counts with the tables and one tile of coordinates.
 constexpr std::int64_t kTwirlBlockBytes = 3808;

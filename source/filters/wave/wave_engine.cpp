@@ -12,7 +12,7 @@ namespace Project {
 
 namespace {
 
-WaveEngine* gWaveEngine = nullptr;
+WaveEngine*& gWaveEngine = CurrentEngine<WaveEngine>();
 
 // One tile (and two rows) of points, a table word for each row and column, and the engine block.
 constexpr std::int64_t kPointBytes = 8;

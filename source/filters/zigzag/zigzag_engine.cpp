@@ -11,7 +11,7 @@ namespace Project {
 
 namespace {
 
-ZigzagEngine* gZigzagEngine = nullptr;
+ZigzagEngine*& gZigzagEngine = CurrentEngine<ZigzagEngine>();
 
 // Three table words a distance step, one tile (and two rows) of points, and the engine block.
 constexpr std::int64_t kTableBytes = 12;
