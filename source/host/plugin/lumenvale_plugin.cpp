@@ -48,6 +48,50 @@ std::int32_t PackHostVersion(std::intptr_t value) {
 
 CLumenvalePlugin* GetCurrentPlugin() { return gCurrentPlugin; }
 
+CString WindowClassName(const char* prefix, int kind) {
+  const char* suffix = "_WindowClass";
+  switch (kind) {
+    case 2:
+      suffix = "_ModalClass";
+      break;
+    case 3:
+      suffix = "_FloatingClass";
+      break;
+    case 4:
+      suffix = "_PopupClass";
+      break;
+    case 5:
+      suffix = "_LayeredClass";
+      break;
+    case 6:
+      suffix = "_MDIFrameClass";
+      break;
+    case 7:
+      suffix = "_MDIChildClass";
+      break;
+    default:
+      break;
+  }
+  CString name(prefix);
+  name.Append(suffix);
+  return name;
+}
+
+std::uint32_t WindowClassCode(char first, char second, int kind) {
+  switch (kind) {
+    case 1:
+      return abi::MakeFourCC(first, second, 'V', 'w');
+    case 2:
+      return abi::MakeFourCC(first, second, 'C', 'o');
+    case 3:
+      return abi::MakeFourCC(first, second, 'R', 'p');
+    case 4:
+      return abi::MakeFourCC(first, second, 'C', 'b');
+    default:
+      return abi::MakeFourCC(first, second, 'W', 'i');
+  }
+}
+
 void SetCurrentPlugin(CLumenvalePlugin* plugin) { gCurrentPlugin = plugin; }
 
 CLumenvalePlugin::CLumenvalePlugin(std::int32_t stateFlags) : CProcess(false), stateFlags_(stateFlags) {
@@ -208,39 +252,9 @@ CString CLumenvalePlugin::GetProcessName() const {
   return CString("$$$/Tarvo/Lumenvale/Plugin/Process/Name=Lumenvale Plugin");
 }
 
-CString CLumenvalePlugin::GetWindowClassName(int kind) const {
-  switch (kind) {
-    case 2:
-      return CString("LVPlugin_ModalClass");
-    case 3:
-      return CString("LVPlugin_FloatingClass");
-    case 4:
-      return CString("LVPlugin_PopupClass");
-    case 5:
-      return CString("LVPlugin_LayeredClass");
-    case 6:
-      return CString("LVPlugin_MDIFrameClass");
-    case 7:
-      return CString("LVPlugin_MDIChildClass");
-    default:
-      return CString("LVPlugin_WindowClass");
-  }
-}
+CString CLumenvalePlugin::GetWindowClassName(int kind) const { return WindowClassName("LVPlugin", kind); }
 
-std::uint32_t CLumenvalePlugin::GetWindowClassCode(int kind) const {
-  switch (kind) {
-    case 1:
-      return abi::MakeFourCC("PiVw");
-    case 2:
-      return abi::MakeFourCC("PiCo");
-    case 3:
-      return abi::MakeFourCC("PiRp");
-    case 4:
-      return abi::MakeFourCC("PiCb");
-    default:
-      return abi::MakeFourCC("PiWi");
-  }
-}
+std::uint32_t CLumenvalePlugin::GetWindowClassCode(int kind) const { return WindowClassCode('P', 'i', kind); }
 
 bool CLumenvalePlugin::LocalizeString(CString& text) { return localizer_.Localize(*this, text); }
 

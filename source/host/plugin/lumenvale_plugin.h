@@ -167,6 +167,13 @@ class CLumenvalePlugin : public CProcess {
   bool zoomWithScrollWheel_ = false;
 };
 
+// The name of a window class: the plug-in kind's prefix and the window kind's suffix ("_ModalClass" for 2,
+// "_WindowClass" for a kind without its own).
+CString WindowClassName(const char* prefix, int kind);
+// The code of a window class: the plug-in kind's two letters and the window kind's two ("Co" for 2, "Wi" for a kind
+// without its own).
+std::uint32_t WindowClassCode(char first, char second, int kind);
+
 CLumenvalePlugin* GetCurrentPlugin();
 void SetCurrentPlugin(CLumenvalePlugin* plugin);
 
