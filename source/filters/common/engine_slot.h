@@ -12,6 +12,7 @@
 
 #include "abi/filter_record.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_steps.h"
 
 namespace Project {
 
@@ -78,19 +79,20 @@ Engine* EngineInSlot(std::intptr_t* data) {
   return EngineInSlot<Engine>(data, [](Engine&) {});
 }
 
-// The engine of one call of an engine main: made in the slot when it is empty, kept as the current engine, with
-// the record stored and the result cleared. Null, with -108 answered, when there is no slot or memory is short.
-template <class Engine>
-Engine* EngineForCall(std::intptr_t* data, abi::FilterRecord* record, std::int16_t* result) {
-  Engine* engine = EngineInSlot<Engine>(data);
+// One call of an engine main: the block of the slot (null answers -108) becomes the engine of the last call, with
+// the call's record and a clear result; the selector's step runs (see RunEngineStep) and its result is answered.
+template <class Engine, class Steps>
+void RunEngineCall(std::int16_t selector, Engine* engine, abi::FilterRecord* record, std::int16_t* result,
+                   const Steps& steps) {
   if (!engine) {
     *result = kResultOutOfMemory;
-    return nullptr;
+    return;
   }
   CurrentEngine<Engine>() = engine;
   engine->record = record;
   engine->result = kResultOk;
-  return engine;
+  RunEngineStep(selector, engine->result, steps);
+  *result = engine->result;
 }
 
 }  // namespace Project

@@ -6,7 +6,6 @@
 //   using Engine = ...;  using Params = ...;            the block (derived from EngineBlock, with `Params working`)
 //   static constexpr DriverOptions kOptions;           the real differences of its selectors
 //   static constexpr Params kDefaults;  static constexpr auto kKeys;  (or static Params Defaults())
-//   static Engine*& Current();                         the block that the dialog reaches
 //   static void Initialise(Engine&);                   once, when the block is made
 //   static std::int64_t BufferSpace(Engine&);          at prepare, from the filter rectangle
 //   static std::int16_t BuildTables(Engine&);          at start and after a confirmed dialog; may throw bad_alloc
@@ -93,17 +92,9 @@ class TileDriver {
 
   static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
     Engine* engine = EngineOf(data);
-    if (!engine) {
-      *result = kResultOutOfMemory;
-      return;
-    }
-    Filter::Current() = engine;
-    engine->record = record;
-    engine->result = kResultOk;
-    RunEngineStep(selector, engine->result,
+    RunEngineCall(selector, engine, record, result,
                   EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                               [&] { Continue(*engine); }, [&] { Finish(*engine); }});
-    *result = engine->result;
   }
 
   // The tile routine: maps and samples the record's output rectangle; outside the dialog, moves on to the next tile.

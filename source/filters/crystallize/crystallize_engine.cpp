@@ -190,12 +190,10 @@ void Finish(CrystallizeEngine& engine) {
 }  // namespace
 
 void CrystallizeMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
-  CrystallizeEngine* engine = EngineForCall<CrystallizeEngine>(data, record, result);
-  if (!engine) return;
-  RunEngineStep(selector, engine->result,
+  CrystallizeEngine* engine = EngineInSlot<CrystallizeEngine>(data);
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                             [&] { Continue(*engine); }, [&] { Finish(*engine); }});
-  *result = engine->result;
 }
 
 CrystallizeEngine* CurrentCrystallizeEngine() { return gCrystallizeEngine; }

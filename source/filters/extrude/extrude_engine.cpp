@@ -263,12 +263,10 @@ void Finish(ExtrudeEngine& engine) {
 }  // namespace
 
 void ExtrudeMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
-  ExtrudeEngine* engine = EngineForCall<ExtrudeEngine>(data, record, result);
-  if (!engine) return;
-  RunEngineStep(selector, engine->result,
+  ExtrudeEngine* engine = EngineInSlot<ExtrudeEngine>(data);
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                             [&] { Continue(*engine); }, [&] { Finish(*engine); }});
-  *result = engine->result;
 }
 
 ExtrudeEngine* CurrentExtrudeEngine() { return gExtrudeEngine; }

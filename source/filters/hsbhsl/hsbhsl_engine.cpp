@@ -159,17 +159,9 @@ HsbHslEngine* EngineOf(std::intptr_t* data) { return EngineInSlot<HsbHslEngine>(
 
 void HsbHslMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
   HsbHslEngine* engine = EngineOf(data);
-  if (!engine) {
-    *result = kResultOutOfMemory;
-    return;
-  }
-  gHsbHslEngine = engine;
-  engine->record = record;
-  engine->result = kResultOk;
-  RunEngineStep(selector, engine->result,
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{[&] { engine->showDialog = true; }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                             [&] { Continue(*engine); }, [&] { Finish(*engine); }});
-  *result = engine->result;
 }
 
 HsbHslEngine* CurrentHsbHslEngine() { return gHsbHslEngine; }

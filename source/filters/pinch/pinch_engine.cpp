@@ -34,8 +34,6 @@ struct PinchFilter {
       PinnedInteger<Params>{"Amnt", &Params::amount, kPinchMinAmount, kPinchMaxAmount},
   };
 
-  static Engine*& Current() { return gPinchEngine; }
-
   static void Initialise(Engine& engine) {
     engine.scaledPreview = true;
     CopyHypotTable(engine.hypot);

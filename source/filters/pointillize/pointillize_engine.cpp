@@ -199,16 +199,14 @@ void Finish(PointillizeEngine& engine) {
 }  // namespace
 
 void PointillizeMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
-  PointillizeEngine* engine = EngineForCall<PointillizeEngine>(data, record, result);
-  if (!engine) return;
+  PointillizeEngine* engine = EngineInSlot<PointillizeEngine>(data);
   const auto parameters = [&] {
     engine->showDialog = true;
     if (EnsureParameters(*engine) && !record->advanceState) engine->result = kResultMissingService;
   };
-  RunEngineStep(selector, engine->result,
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{parameters, [&] { Prepare(*engine); }, [&] { Start(*engine); }, [&] { Continue(*engine); },
                             [&] { Finish(*engine); }});
-  *result = engine->result;
 }
 
 PointillizeEngine* CurrentPointillizeEngine() { return gPointillizeEngine; }

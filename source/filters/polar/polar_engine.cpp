@@ -34,8 +34,6 @@ struct PolarFilter {
                  {"PlrR", static_cast<std::int16_t>(PolarMode::PolarToRectangular)}},
   };
 
-  static Engine*& Current() { return gPolarEngine; }
-
   static void Initialise(Engine& engine) { engine.scaledPreview = true; }
 
   static std::int64_t BufferSpace(Engine& engine) {

@@ -141,17 +141,9 @@ RadialBlurEngine* EngineOf(std::intptr_t* data) {
 
 void RadialBlurMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
   RadialBlurEngine* engine = EngineOf(data);
-  if (!engine) {
-    *result = kResultOutOfMemory;
-    return;
-  }
-  gRadialBlurEngine = engine;
-  engine->record = record;
-  engine->result = kResultOk;
-  RunEngineStep(selector, engine->result,
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                             [&] { Continue(*engine); }, [&] { RadialBlurFinish(*engine); }});
-  *result = engine->result;
 }
 
 RadialBlurEngine* CurrentRadialBlurEngine() { return gRadialBlurEngine; }

@@ -37,8 +37,6 @@ struct RippleFilter {
       Enumerated{"RplS", &Params::size, {{"Mdm ", kMedium}, {"Lrg ", kLarge}}, {"Sml ", kSmall}},
   };
 
-  static Engine*& Current() { return gRippleEngine; }
-
   static void Initialise(Engine& engine) { engine.scaledPreview = true; }
 
   static std::int64_t BufferSpace(Engine& engine) {

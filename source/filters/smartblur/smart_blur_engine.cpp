@@ -140,17 +140,9 @@ SmartBlurEngine* EngineOf(std::intptr_t* data) { return EngineInSlot<SmartBlurEn
 
 void SmartBlurMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
   SmartBlurEngine* engine = EngineOf(data);
-  if (!engine) {
-    *result = kResultOutOfMemory;
-    return;
-  }
-  gSmartBlurEngine = engine;
-  engine->record = record;
-  engine->result = kResultOk;
-  RunEngineStep(selector, engine->result,
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                             [&] { Continue(*engine); }, [&] { Finish(*engine); }});
-  *result = engine->result;
 }
 
 SmartBlurEngine* CurrentSmartBlurEngine() { return gSmartBlurEngine; }

@@ -43,8 +43,6 @@ struct SpherizeFilter {
       Enumerated{"SphM", &Params::mode, {{"HrzO", kHorizontal}, {"VrtO", kVertical}}, {"Nrml", kNormal}},
   };
 
-  static Engine*& Current() { return gSpherizeEngine; }
-
   static void Initialise(Engine& engine) { engine.scaledPreview = true; }
 
   static std::int64_t BufferSpace(Engine& engine) {

@@ -255,16 +255,14 @@ void Finish(TilesEngine& engine) {
 }  // namespace
 
 void TilesMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
-  TilesEngine* engine = EngineForCall<TilesEngine>(data, record, result);
-  if (!engine) return;
-  RunEngineStep(selector, engine->result,
+  TilesEngine* engine = EngineInSlot<TilesEngine>(data);
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{[&] {
                               engine->showDialog = true;
                               EnsureParameters(*engine);
                             },
                             [&] { Prepare(*engine); }, [&] { Start(*engine); }, [&] { Continue(*engine); },
                             [&] { Finish(*engine); }});
-  *result = engine->result;
 }
 
 TilesEngine* CurrentTilesEngine() { return gTilesEngine; }

@@ -32,8 +32,6 @@ struct TwirlFilter {
       PinnedInteger<Params>{"Angl", &Params::angle, kTwirlMinAngle, kTwirlMaxAngle},
   };
 
-  static Engine*& Current() { return gTwirlEngine; }
-
   static void Initialise(Engine& engine) { CopyHypotTable(engine.hypot); }
 
   static std::int64_t BufferSpace(Engine& engine) {

@@ -56,8 +56,6 @@ struct WaveFilter {
 
   static Params Defaults() { return WaveDefaults(); }
 
-  static Engine*& Current() { return gWaveEngine; }
-
   static void Initialise(Engine& engine) { engine.scaledPreview = false; }
 
   static std::int64_t BufferSpace(Engine& engine) {

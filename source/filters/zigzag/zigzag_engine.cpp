@@ -44,8 +44,6 @@ struct ZigzagFilter {
       Enumerated{"ZZTy", &Params::style, {{"ArnC", kAround}, {"OtFr", kOut}}, {"PndR", kPond}},
   };
 
-  static Engine*& Current() { return gZigzagEngine; }
-
   static void Initialise(Engine& engine) {
     CopyHypotTable(engine.hypot);
     engine.scaledPreview = true;
