@@ -13,37 +13,20 @@ namespace Tarvo {
 namespace {
 
 RunOwner<CLumenvaleExport>& CurrentRun() {
-  static RunOwner<CLumenvaleExport> owner;
+  static RunOwner<CLumenvaleExport> owner(false);
   return owner;
 }
 
-// Deletes the running export and ends the call's framework services.
-void EndRun() {
-  CurrentRun().Reset();
-  EndPluginCall(false);
-}
-
-std::int16_t RunAbout(const abi::AboutRecord* record, std::intptr_t* data, std::int32_t number) {
-  EnterPluginCall();
-  std::unique_ptr<CLumenvaleExport> exporter = MakeExportObject(number);
-  const std::int16_t answer = exporter ? exporter->AboutHandler(record, data) : kHandlerFailed;
-  exporter.reset();
-  EndPluginCall(false);
-  return answer;
-}
+void EndRun() { CurrentRun().EndRun(); }
 
 CLumenvaleExport* FindOrCreate(abi::ExportRecord* record, std::int32_t number) {
-  if (CLumenvaleExport* current = CurrentRun().Get()) return current;
-  EnterPluginCall();
-  CLumenvaleExport* exporter = CurrentRun().Adopt(MakeExportObject(number));
-  if (exporter != nullptr && record != nullptr) exporter->GetHostUIProperties(ExportPropertyProcs(*record));
-  return exporter;
+  return CurrentRun().FindOrMake(&MakeExportObject, number, record != nullptr ? ExportPropertyProcs(*record) : nullptr);
 }
 
 std::int16_t Dispatch(std::int16_t selector, abi::ExportRecord* record, std::intptr_t* data, std::int32_t number) {
   switch (static_cast<ExportSelector>(selector)) {
     case ExportSelector::About:
-      return RunAbout(reinterpret_cast<const abi::AboutRecord*>(record), data, number);
+      return CurrentRun().RunAbout(&MakeExportObject, number, reinterpret_cast<const abi::AboutRecord*>(record), data);
     case ExportSelector::Prepare:
     case ExportSelector::Start: {
       CLumenvaleExport* exporter = FindOrCreate(record, number);

@@ -17,32 +17,14 @@ namespace {
 using FilterSelector = abi::FilterSelector;
 
 RunOwner<CLumenvaleFilter>& CurrentRun() {
-  static RunOwner<CLumenvaleFilter> owner;
+  static RunOwner<CLumenvaleFilter> owner(true);
   return owner;
 }
 
-// Deletes the running filter and ends the call's framework services.
-void EndRun() {
-  CurrentRun().Reset();
-  EndPluginCall(true);
-}
-
-std::int16_t RunAbout(const abi::AboutRecord* record, std::intptr_t* data, std::int32_t number) {
-  EnterPluginCall();
-  std::unique_ptr<CLumenvaleFilter> filter = MakeFilterObject(number);
-  const std::int16_t answer = filter ? filter->AboutHandler(record, data) : kHandlerFailed;
-  filter.reset();
-  EndPluginCall(true);
-  return answer;
-}
+void EndRun() { CurrentRun().EndRun(); }
 
 CLumenvaleFilter* FindOrCreate(abi::FilterRecord* record, std::int32_t number) {
-  if (CLumenvaleFilter* current = CurrentRun().Get()) return current;
-  EnterPluginCall();
-  CLumenvaleFilter* filter = CurrentRun().Adopt(MakeFilterObject(number));
-  if (filter == nullptr) return nullptr;
-  filter->GetHostUIProperties(record != nullptr ? FilterPropertyProcs(*record) : nullptr);
-  return filter;
+  return CurrentRun().FindOrMake(&MakeFilterObject, number, record != nullptr ? FilterPropertyProcs(*record) : nullptr);
 }
 
 std::int16_t RunStartingSelector(FilterSelector selector, abi::FilterRecord* record, std::intptr_t* data,
@@ -72,7 +54,7 @@ std::int16_t Dispatch(std::int16_t selector, void* block, std::intptr_t* data, s
   auto* record = static_cast<abi::FilterRecord*>(block);
   switch (static_cast<FilterSelector>(selector)) {
     case FilterSelector::About:
-      return RunAbout(static_cast<const abi::AboutRecord*>(block), data, number);
+      return CurrentRun().RunAbout(&MakeFilterObject, number, static_cast<const abi::AboutRecord*>(block), data);
     case FilterSelector::Parameters:
     case FilterSelector::Prepare:
     case FilterSelector::Start:
