@@ -115,6 +115,17 @@ class TileDriver {
     StoreParameters(*engine.record, defaults ? DefaultParams() : engine.working);
   }
 
+  // The dialog's operations on the engine of the last call; each does nothing before the first call.
+  static void RenderCurrentPreview() {
+    if (Engine* engine = CurrentEngine<Engine>()) ProcessTile(*engine);
+  }
+  static void ResetCurrentParams(bool defaults) {
+    if (Engine* engine = CurrentEngine<Engine>()) ResetParams(*engine, defaults);
+  }
+  static void ReserveCurrentPreview() {
+    if (Engine* engine = CurrentEngine<Engine>()) ReservePreviewSpace(engine->record, &engine->result);
+  }
+
  private:
   // A filter whose reporting depends on its parameters offers ReportsProgress(engine) in place of the option.
   static bool ReportsProgress(const Engine& engine) {

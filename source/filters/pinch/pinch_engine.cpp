@@ -76,16 +76,10 @@ void PinchPreparePreview() {
   }
 }
 
-void PinchRenderPreview() {
-  if (gPinchEngine) Driver::ProcessTile(*gPinchEngine);
-}
+void PinchRenderPreview() { Driver::RenderCurrentPreview(); }
 
-void PinchResetParams(bool defaults) {
-  if (gPinchEngine) Driver::ResetParams(*gPinchEngine, defaults);
-}
+void PinchResetParams(bool defaults) { Driver::ResetCurrentParams(defaults); }
 
-void ReservePinchPreview() {
-  if (gPinchEngine) ReservePreviewSpace(gPinchEngine->record, &gPinchEngine->result);
-}
+void ReservePinchPreview() { Driver::ReserveCurrentPreview(); }
 
 }  // namespace Project

@@ -63,16 +63,10 @@ PolarEngine* CurrentPolarEngine() { return gPolarEngine; }
 void PolarPreparePreview(PolarEngine*) {}
 void PolarFreePreview(PolarEngine*) {}
 
-void PolarRenderPreview() {
-  if (gPolarEngine) Driver::ProcessTile(*gPolarEngine);
-}
+void PolarRenderPreview() { Driver::RenderCurrentPreview(); }
 
-void PolarResetParams(bool defaults) {
-  if (gPolarEngine) Driver::ResetParams(*gPolarEngine, defaults);
-}
+void PolarResetParams(bool defaults) { Driver::ResetCurrentParams(defaults); }
 
-void ReservePolarPreview() {
-  if (gPolarEngine) ReservePreviewSpace(gPolarEngine->record, &gPolarEngine->result);
-}
+void ReservePolarPreview() { Driver::ReserveCurrentPreview(); }
 
 }  // namespace Project

@@ -73,16 +73,10 @@ void RippleFreePreview(RippleEngine* engine) {
   if (engine) FreeRipplePattern(*engine);
 }
 
-void RippleRenderPreview() {
-  if (gRippleEngine) Driver::ProcessTile(*gRippleEngine);
-}
+void RippleRenderPreview() { Driver::RenderCurrentPreview(); }
 
-void RippleResetParams(bool defaults) {
-  if (gRippleEngine) Driver::ResetParams(*gRippleEngine, defaults);
-}
+void RippleResetParams(bool defaults) { Driver::ResetCurrentParams(defaults); }
 
-void ReserveRipplePreview() {
-  if (gRippleEngine) ReservePreviewSpace(gRippleEngine->record, &gRippleEngine->result);
-}
+void ReserveRipplePreview() { Driver::ReserveCurrentPreview(); }
 
 }  // namespace Project

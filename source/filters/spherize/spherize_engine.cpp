@@ -91,9 +91,7 @@ void SpherizePreparePreview(SpherizeEngine* engine) {
   }
 }
 
-void SpherizeRenderPreview() {
-  if (gSpherizeEngine) Driver::ProcessTile(*gSpherizeEngine);
-}
+void SpherizeRenderPreview() { Driver::RenderCurrentPreview(); }
 
 void SpherizeBuildProfile(SpherizeEngine* engine) {
   if (engine) FillSpherizeDialogProfile(*engine);
@@ -104,12 +102,8 @@ void SpherizeSaveParams() {
   gSpherizeEngine->working = LoadParameters(*gSpherizeEngine->record, gSpherizeEngine->working);
 }
 
-void SpherizeResetParams(bool defaults) {
-  if (gSpherizeEngine) Driver::ResetParams(*gSpherizeEngine, defaults);
-}
+void SpherizeResetParams(bool defaults) { Driver::ResetCurrentParams(defaults); }
 
-void ReserveSpherizePreview() {
-  if (gSpherizeEngine) ReservePreviewSpace(gSpherizeEngine->record, &gSpherizeEngine->result);
-}
+void ReserveSpherizePreview() { Driver::ReserveCurrentPreview(); }
 
 }  // namespace Project

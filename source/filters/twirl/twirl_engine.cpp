@@ -74,20 +74,14 @@ void TwirlPreparePreview() {
   }
 }
 
-void TwirlRenderPreview() {
-  if (gTwirlEngine) Driver::ProcessTile(*gTwirlEngine);
-}
+void TwirlRenderPreview() { Driver::RenderCurrentPreview(); }
 
-void TwirlResetParams(bool defaults) {
-  if (gTwirlEngine) Driver::ResetParams(*gTwirlEngine, defaults);
-}
+void TwirlResetParams(bool defaults) { Driver::ResetCurrentParams(defaults); }
 
 void TwirlBuildRotationTable() {
   if (gTwirlEngine) FillTwirlGridTables(*gTwirlEngine);
 }
 
-void ReserveTwirlPreview() {
-  if (gTwirlEngine) ReservePreviewSpace(gTwirlEngine->record, &gTwirlEngine->result);
-}
+void ReserveTwirlPreview() { Driver::ReserveCurrentPreview(); }
 
 }  // namespace Project

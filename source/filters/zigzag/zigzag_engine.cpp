@@ -92,9 +92,7 @@ void ZigzagFreeTables(ZigzagEngine* engine) {
   if (engine) FreeZigzagTables(*engine);
 }
 
-void ZigzagRenderPreview() {
-  if (gZigzagEngine) Driver::ProcessTile(*gZigzagEngine);
-}
+void ZigzagRenderPreview() { Driver::RenderCurrentPreview(); }
 
 void ZigzagBuildPreviewTable(ZigzagEngine* engine) {
   if (engine) FillZigzagPictureTables(*engine);
@@ -105,12 +103,8 @@ void ZigzagSaveParams() {
   gZigzagEngine->working = LoadParameters(*gZigzagEngine->record, gZigzagEngine->working);
 }
 
-void ZigzagResetParams(bool defaults) {
-  if (gZigzagEngine) Driver::ResetParams(*gZigzagEngine, defaults);
-}
+void ZigzagResetParams(bool defaults) { Driver::ResetCurrentParams(defaults); }
 
-void ReserveZigzagPreview() {
-  if (gZigzagEngine) ReservePreviewSpace(gZigzagEngine->record, &gZigzagEngine->result);
-}
+void ReserveZigzagPreview() { Driver::ReserveCurrentPreview(); }
 
 }  // namespace Project
