@@ -400,11 +400,7 @@ double ParseNumber(const KeySpec& key, const std::string& text) {
   return value;
 }
 
-std::string Range(const KeySpec& key) {
-  std::ostringstream out;
-  out << key.minimum << ".." << key.maximum;
-  return out.str();
-}
+std::string Range(const KeySpec& key) { return Number(key.minimum) + ".." + Number(key.maximum); }
 
 Value PointValue(double h, double v) {
   auto point = std::make_shared<Descriptor>();
