@@ -220,6 +220,14 @@ standin::RunResult Run(Context& context, const PluginSpec& plugin, Document& doc
   std::string why;
   if (!standin::Accepts(plugin, standin::RecordMode(doc.mode, doc.depth), doc.depth, doc.PlaneCount(), why))
     throw Failure(why + ".");
+  // The filter rectangle: the one given, else the selection's bounds (left to the plug-in), else the image.
+  const bool selected = doc.selection.has_value() && !options.rect;
+  const standin::Rect area = options.rect.value_or(standin::Rect{0, 0, doc.width, doc.height});
+  const int32_t side = std::max(std::min(area.right, doc.width) - std::max(area.left, 0),
+                                std::min(area.bottom, doc.height) - std::max(area.top, 0));
+  if (!selected && side > plugin.accepts.maxSide)
+    throw Failure(std::string(plugin.title) + " takes at most " + std::to_string(plugin.accepts.maxSide) +
+                  " pixels a side, not " + std::to_string(side) + ".");
   standin::RunOptions run;
   run.rect = options.rect;
   run.descriptor = std::move(keys);
@@ -280,6 +288,7 @@ void HelpPlugin(const std::string& name) {
   std::printf("Modes: %s\nDepths: %s bits\n", standin::DescribeModes(*plugin).c_str(),
               standin::DescribeDepths(*plugin).c_str());
   if (accepts.maxPlanes) std::printf("At most %d planes.\n", accepts.maxPlanes);
+  if (plugin->kind == PluginKind::Filter) std::printf("Sides: at most %d pixels.\n", accepts.maxSide);
 }
 
 void FilterCommand(Context& context, const DocumentOptions& options, const std::string& name, const std::string& in,
@@ -328,7 +337,11 @@ void FindPhotosCommand(Context& context, const DocumentOptions& options, const s
 void ExportPathsCommand(Context& context, const DocumentOptions& options, const std::string& in, const std::string& out,
                         const std::vector<std::string>& paths, const std::vector<std::string>& words) {
   const PluginSpec& plugin = Find("StrokecraftExport", PluginKind::Export);
-  auto keys = ParseKeys(plugin, plugin.keys, words);
+  // The export writes to OUT, which the runner gives it as its file key.
+  std::vector<standin::KeySpec> given;
+  for (const auto& key : plugin.keys)
+    if (key.type != standin::KeyType::Alias) given.push_back(key);
+  auto keys = ParseKeys(plugin, given, words);
   Document doc = Open(context, options, in, false);
   for (const auto& word : paths) {
     const auto equals = word.find('=');

@@ -13,6 +13,8 @@ namespace standin {
 namespace {
 
 constexpr double kAnyInt = 2147483647.0;
+// Pinch, Spherize and Twirl stop on a filter rectangle with a longer side.
+constexpr int kDistortionMaxSide = 11500;
 
 KeySpec Int(const char* code, const char* name, double lo, double hi, const char* def, bool pinned = true) {
   return {code, name, KeyType::Integer, lo, hi, pinned, nullptr, {}, def};
@@ -260,6 +262,7 @@ std::vector<PluginSpec> MakeTable() {
                {}});
   t.push_back(
       {"Pinch", PluginKind::Filter, 19, "Pinch", {Int("Amnt", "amount", -100, 100, "50")}, {}, Any(), true, {}});
+  t.back().accepts.maxSide = kDistortionMaxSide;
   t.push_back({"Pointillize",
                PluginKind::Filter,
                20,
@@ -311,6 +314,7 @@ std::vector<PluginSpec> MakeTable() {
                Any(),
                true,
                {}});
+  t.back().accepts.maxSide = kDistortionMaxSide;
   t.push_back({"Tiles",
                PluginKind::Filter,
                25,
@@ -325,6 +329,7 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   t.push_back({"Twirl", PluginKind::Filter, 26, "Twirl", {Int("Angl", "angle", -999, 999, "50")}, {}, Any(), true, {}});
+  t.back().accepts.maxSide = kDistortionMaxSide;
   t.push_back(
       {"Wave",
        PluginKind::Filter,
@@ -426,6 +431,12 @@ const std::vector<PluginSpec>& Plugins() {
 const PluginSpec* FindPlugin(std::string_view name) {
   for (const auto& plugin : Plugins())
     if (SameText(plugin.name, name) || SameText(plugin.title, name)) return &plugin;
+  // A title's first part, before what it says in brackets: "IFF" for "IFF (Amiga ILBM and Maya)".
+  for (const auto& plugin : Plugins()) {
+    const std::string_view title = plugin.title;
+    const auto bracket = title.find(" (");
+    if (bracket != std::string_view::npos && SameText(title.substr(0, bracket), name)) return &plugin;
+  }
   return nullptr;
 }
 
