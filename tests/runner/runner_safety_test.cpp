@@ -58,6 +58,11 @@ TEST(RunnerSafety, NoRunPathEntryPointsAtTheWorkingFolderBuiltOrInstalled) {
       files.push_back(entry.path());
   EXPECT_EQ(files.size(), 4u) << "the runner and the module, built and installed: " << install;
   for (const auto& file : files) EXPECT_EQ(UnsafeRunPathEntries(file), std::vector<std::string>{}) << file;
+  // Installed, the runner finds its module where it was installed.
+  const std::string run = "cd '" + folder.Path().string() + "' && prefix/bin/lumenvale-host convert '" +
+                          (Samples() / "grid.bmp").string() + "' out.lvd 2>&1";
+  EXPECT_EQ(Command(run), "");
+  EXPECT_TRUE(fs::exists(folder / "out.lvd"));
 }
 
 TEST(RunnerSafety, ALibraryPlantedInTheWorkingFolderIsNotLoaded) {
@@ -180,15 +185,19 @@ TEST(RunnerSafety, TerminatingOrHangingUpASaveWritesNothingAndLeavesNothing) {
       ::execl(Runner().c_str(), "lumenvale-host", "convert", "big.lvd", "out.exr", nullptr);
       ::_exit(127);
     }
-    // The save has begun when its temporary folder is there.
-    bool saving = false;
+    // The save has begun when its temporary file is there; while it is written only its owner may read it.
+    fs::path temporary;
     for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-         !saving && std::chrono::steady_clock::now() < until;) {
+         temporary.empty() && std::chrono::steady_clock::now() < until;) {
       for (const auto& entry : fs::directory_iterator(folder.Path()))
-        saving = saving || Contains(entry.path().filename().string(), ".out.exr.part-");
-      if (!saving) std::this_thread::yield();
+        if (Contains(entry.path().filename().string(), ".out.exr.part-") && fs::exists(entry.path() / "out.exr"))
+          temporary = entry.path() / "out.exr";
+      if (temporary.empty()) std::this_thread::yield();
     }
-    ASSERT_TRUE(saving);
+    ASSERT_FALSE(temporary.empty());
+    std::error_code gone;
+    const auto mode = fs::status(temporary, gone).permissions() & fs::perms::all;
+    EXPECT_TRUE(gone || mode == (fs::perms::owner_read | fs::perms::owner_write)) << "mode " << int(mode);
     ::kill(child, signal);
     int status = 0;
     ::waitpid(child, &status, 0);
