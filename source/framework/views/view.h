@@ -356,6 +356,7 @@ class CView : public virtual CMessenger {
  private:
   void ApplyOptions(std::uint32_t options);
   void FillWithBrush(const CUpdateArea& area);
+  bool DrawSelfOffscreen(const CUpdateArea& area);
   void InvalidateInContext(CRegion region);
   void UpdateInContext(CRegion region);
 

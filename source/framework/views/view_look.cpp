@@ -33,4 +33,8 @@ CFont GetInterfaceFontStyle1() {
   return fallback;
 }
 
+CSystemPort* GetViewScratchPort(const CRectL& rect) {
+  return Look().viewScratch != nullptr ? Look().viewScratch(rect) : nullptr;
+}
+
 }  // namespace Tarvo

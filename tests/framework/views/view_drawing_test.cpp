@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/drawing/pen.h"
+#include "framework/drawing/surface_port.h"
 #include "framework/views/tracker_drawing.h"
 #include "framework/views/view_fixture.h"
 #include "framework/views/view_look.h"
@@ -176,6 +177,62 @@ TEST(ViewDrawing, UpdatingDrawsOnlyThePendingPartOnce) {
   pane.UpdateLocal(CRegion(0, 0, 20, 20));
   EXPECT_EQ(pane.painted.size(), 1u);
   EXPECT_TRUE(root.Pending().IsEmpty());
+}
+
+// Records what is copied into it.
+class CopyingContext : public PaintedContext {
+ public:
+  using PaintedContext::PaintedContext;
+  void CopyBits(CSystemPort& source, const CRectL& from, const CRectL& to) override {
+    CPointL origin;
+    GetOrigin(origin);
+    copies.push_back({&source, from, to, origin});
+  }
+  struct Copy {
+    CSystemPort* source;
+    CRectL from, to;
+    CPointL origin;
+  };
+  std::vector<Copy> copies;
+};
+
+// Draws itself through the theme's scratch image.
+class BufferedPane : public ColourPane {
+ public:
+  using ColourPane::ColourPane;
+  bool UsesOffscreenBuffer(const CUpdateArea&) const override { return true; }
+  void Draw(const CUpdateArea& area) override {
+    portSeen = area.GetPort();
+    ColourPane::Draw(area);
+  }
+  CSystemPort* portSeen = nullptr;
+};
+
+CSurfacePort* scratchPort = nullptr;
+
+TEST(ViewDrawing, AViewDrawnOffscreenReachesTheWindowThroughTheScratchImage) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 128, 128);
+  CSurfacePort scratch(surface);
+  scratchPort = &scratch;
+  SetViewLook({nullptr, nullptr, nullptr, [](const CRectL& rect) -> CSystemPort* {
+                 scratchPort->SetOriginAndClip({rect.left, rect.top}, CRegion(rect));
+                 return scratchPort;
+               }});
+  CopyingContext root(40, 40);
+  BufferedPane pane(&root, {10, 10, 20, 20}, kRed);
+  root.Redraw(true);
+  SetViewLook({});
+  EXPECT_EQ(pane.portSeen, &scratch);
+  EXPECT_EQ(pane.GetPort(), root.GetWindowPort());
+  // The view's pixels, in its own coordinates, are copied into the window focused on the view.
+  ASSERT_EQ(root.copies.size(), 1u);
+  EXPECT_EQ(root.copies[0].source, &scratch);
+  EXPECT_EQ(root.copies[0].from, (CRectL{0, 0, 10, 10}));
+  EXPECT_EQ(root.copies[0].to, (CRectL{0, 0, 10, 10}));
+  EXPECT_EQ(root.copies[0].origin, (CPointL{-10, -10}));
+  cairo_surface_flush(surface);
+  EXPECT_EQ(*reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)) & 0xFFFFFF, kRed);
+  cairo_surface_destroy(surface);
 }
 
 }  // namespace
