@@ -102,6 +102,26 @@ class WheelPane : public CPane {
   CPointD seen{-1, -1};
 };
 
+// Keeps the window's list of panes with shortcuts.
+class ShortcutContext : public ImageContext {
+ public:
+  using ImageContext::ImageContext;
+  void AddShortcutPane(CPane* pane) override { panes.push_back(pane); }
+  void RemoveShortcutPane(CPane* pane) override { std::erase(panes, pane); }
+  std::vector<CPane*> panes;
+};
+
+TEST(Pane, AShortcutKeepsThePaneInItsWindowsListUntilItGoes) {
+  ShortcutContext root(100, 100);
+  auto* pane = new CPane(&root, {0, 0, 10, 10}, 0, 0, 0);
+  pane->SetRegistered('k');
+  pane->SetRegistered('k');
+  EXPECT_EQ(root.panes, std::vector<CPane*>{pane});
+  EXPECT_TRUE(pane->IsRegistered());
+  delete pane;
+  EXPECT_TRUE(root.panes.empty());
+}
+
 TEST(Pane, WheelEventsClimbToTheFirstAncestorThatUsesThem) {
   ImageContext root(100, 100);
   WheelPane scroller(&root, {10, 10, 90, 90}, 0, 0, 0);

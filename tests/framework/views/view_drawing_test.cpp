@@ -179,6 +179,45 @@ TEST(ViewDrawing, UpdatingDrawsOnlyThePendingPartOnce) {
   EXPECT_TRUE(root.Pending().IsEmpty());
 }
 
+// Paints itself first and lets its children paint over it.
+class LayeredPane : public ColourPane {
+ public:
+  using ColourPane::ColourPane;
+  bool IsLayered() const override { return true; }
+};
+
+TEST(ViewDrawing, ALayeredViewPaintsFirstAndItsChildrenOverIt) {
+  PaintedContext root(40, 40);
+  LayeredPane layer(&root, {0, 0, 40, 40}, kBlue);
+  ColourPane child(&layer, {10, 10, 20, 20}, kRed);
+  root.Redraw(true);
+  ASSERT_EQ(layer.painted.size(), 1u);
+  EXPECT_EQ(layer.painted[0], CRegion(0, 0, 40, 40));
+  EXPECT_EQ(root.Pixel(15, 15), kRed);
+  EXPECT_EQ(root.Pixel(5, 5), kBlue);
+  // While a descendant is tracked, the layered view leaves its painting to the tracker's pass.
+  auto tracker = std::make_shared<RecordingTracker>(&child);
+  SetCurrentTrackerDrawing(tracker);
+  root.Redraw(true);
+  SetCurrentTrackerDrawing(nullptr);
+  EXPECT_EQ(layer.painted.size(), 1u);
+  EXPECT_EQ(child.painted.size(), 2u);
+}
+
+TEST(ViewDrawing, APendingScrollCopiesTheWindowsPixelsInsteadOfPainting) {
+  PaintedContext root(60, 60);
+  ColourPane view(&root, {10, 10, 50, 50}, kRed, 0, Bind::kScrollable, 200, 200);
+  view.AddPendingScroll({0, 0, 40, 40}, {-3, 0});
+  view.AddPendingScroll({0, 0, 30, 40}, {-2, 1});
+  root.Redraw(true);
+  EXPECT_EQ(view.draws, 0);
+  ASSERT_EQ(root.Window().scrolls.size(), 1u);
+  EXPECT_EQ(root.Window().scrolls[0].rect, (CRectL{10, 10, 50, 50}));
+  EXPECT_EQ(root.Window().scrolls[0].by, (CPointL{-5, 1}));
+  root.Redraw(true);
+  EXPECT_EQ(view.draws, 1);
+}
+
 // Records what is copied into it.
 class CopyingContext : public PaintedContext {
  public:
