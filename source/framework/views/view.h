@@ -8,6 +8,8 @@
 //   IsSupervisorEnabled are the view's; the messenger's enabled bit is read as CMessenger::IsEnabled).
 // - The root view is also a window port, whose Reset, SetBrush, SetPen and GetContentRegion mean drawing-state
 //   operations. The view's are ResetView, SetViewBrush, SetViewPen and GetViewContentRegion.
+// - GetSupervisor answers the supervisor view and hides the messenger's (CMessenger::GetSupervisor), as a pane's
+//   SetSupervisor (a view) hides the messenger's (a messenger).
 #pragma once
 
 #include <cstdint>
