@@ -102,6 +102,40 @@ class WheelPane : public CPane {
   CPointD seen{-1, -1};
 };
 
+TEST(Pane, RedrawingTheBorderAtOncePaintsOnlyTheBorder) {
+  ImageContext root(40, 40);
+  ColourPane pane(&root, {10, 10, 20, 20}, 0xFF0000);
+  pane.SetBorder(new RingBorder(2), false);
+  root.Clear(0x000000);
+  pane.RedrawBorder(true);
+  EXPECT_EQ(root.Pixel(8, 8), 0x00FF00u);
+  EXPECT_EQ(root.Pixel(21, 21), 0x00FF00u);
+  EXPECT_EQ(root.Pixel(10, 10), 0x000000u);
+  EXPECT_EQ(root.Pixel(7, 7), 0x000000u);
+  EXPECT_EQ(pane.draws, 0);
+  pane.RedrawFrame(true);
+  EXPECT_EQ(root.Pixel(10, 10), 0xFF0000u);
+}
+
+// Paints what the window shows behind it, whatever its supervisor paints.
+class WindowGlass : public CPane {
+ public:
+  using CPane::CPane;
+  void Draw(const CUpdateArea& area) override { DrawWindowBehind(area); }
+};
+
+TEST(Pane, DrawingTheWindowBehindSkipsTheSupervisors) {
+  ImageContext root(40, 40);
+  root.SetViewBrush(CBrush(0x808080, 0), true);
+  ColourPane group(&root, {5, 5, 35, 35}, 0x0000FF);
+  WindowGlass glass(&group, {5, 5, 15, 15}, 0, 0, 0);
+  CPane plain(&group, {15, 15, 25, 25}, 0, 0, 0);
+  root.Redraw(true);
+  EXPECT_EQ(root.Pixel(12, 12), 0x808080u);
+  EXPECT_EQ(root.Pixel(22, 22), 0x0000FFu);
+  EXPECT_EQ(root.Pixel(32, 32), 0x0000FFu);
+}
+
 // Keeps the window's list of panes with shortcuts.
 class ShortcutContext : public ImageContext {
  public:
