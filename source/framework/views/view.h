@@ -36,6 +36,7 @@ class CPen;
 class CSystemPort;
 class CTip;
 class CUpdateArea;
+class CWindow;
 
 class CView : public virtual CMessenger {
  public:
@@ -71,6 +72,8 @@ class CView : public virtual CMessenger {
   bool HasChildren() const { return CountChildren() != 0; }
   void AppendChild(CPane* pane) { AddChild(CountChildren(), pane); }
   void DeleteChildren();
+  // The window of the view's context, or null without a context or when the context is not a window.
+  CWindow* GetWindow() const;
   // The context as the executable of its window, or null.
   CExecutable* GetContextExecutable() const;
 
