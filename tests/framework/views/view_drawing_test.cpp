@@ -6,6 +6,7 @@
 
 #include "framework/drawing/pen.h"
 #include "framework/drawing/surface_port.h"
+#include "framework/look/draw_tools.h"
 #include "framework/views/tracker_drawing.h"
 #include "framework/views/view_fixture.h"
 #include "framework/views/view_look.h"
@@ -97,7 +98,8 @@ TEST(ViewDrawing, OwnBrushesFollowTheOwnEnabledBitAndFallBackToTheTheme) {
   const CView& bareView = bare;
   const CBrush themeBrush = bareView.GetBrush(&patternOrigin);
   EXPECT_EQ(patternOrigin, (CPointL{0, 0}));
-  EXPECT_EQ(themeBrush.GetColour(), 0x535353u);
+  EXPECT_TRUE(themeBrush.SharesRecordWith(*GetDrawTools(true)->GetBrush04()));
+  EXPECT_EQ(themeBrush.GetColour(), 0x535353u);  // the panel background at the default brightness
   EXPECT_FALSE(bareView.HasBrush(true));
 }
 
@@ -253,14 +255,14 @@ TEST(ViewDrawing, AViewDrawnOffscreenReachesTheWindowThroughTheScratchImage) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 128, 128);
   CSurfacePort scratch(surface);
   scratchPort = &scratch;
-  SetViewLook({nullptr, nullptr, nullptr, [](const CRectL& rect) -> CSystemPort* {
-                 scratchPort->SetOriginAndClip({rect.left, rect.top}, CRegion(rect));
-                 return scratchPort;
-               }});
+  SetViewScratchProvider([](const CRectL& rect) -> CSystemPort* {
+    scratchPort->SetOriginAndClip({rect.left, rect.top}, CRegion(rect));
+    return scratchPort;
+  });
   CopyingContext root(40, 40);
   BufferedPane pane(&root, {10, 10, 20, 20}, kRed);
   root.Redraw(true);
-  SetViewLook({});
+  SetViewScratchProvider(nullptr);
   EXPECT_EQ(pane.portSeen, &scratch);
   EXPECT_EQ(pane.GetPort(), root.GetWindowPort());
   // The view's pixels, in its own coordinates, are copied into the window focused on the view.
