@@ -54,7 +54,10 @@ class ImageContext : public CContext {
     SetSupervisorEnabled(true);
     Activate();
   }
+  // The children go while the window and the surface are still there, as a window deletes them when it closes.
   ~ImageContext() override {
+    DeleteChildren();
+    SetNativeWindow(nullptr);
     cairo_destroy(cairo_);
     cairo_surface_destroy(surface_);
   }
