@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/core/messaging/keyboard_message.h"
 #include "framework/drawing/system_port.h"
 #include "framework/views/border.h"
 #include "framework/views/view_fixture.h"
@@ -152,6 +153,14 @@ TEST(Pane, AShortcutKeepsThePaneInItsWindowsListUntilItGoes) {
   pane->SetRegistered('k');
   EXPECT_EQ(root.panes, std::vector<CPane*>{pane});
   EXPECT_TRUE(pane->IsRegistered());
+  const CKeyboardMessage key(CObjID("Tarvo/Message/KeyChar"), CKeyInfo{}, CKeyboardMod{});
+  EXPECT_TRUE(pane->HandleShortcut(key));  // it cannot hold the target: handled without doing anything
+  root.SetTargetOptions(true, false, false);
+  CPane field(&root, {0, 0, 10, 10}, ViewOption::kBullseye, 0, 0);
+  EXPECT_TRUE(field.HandleShortcut(key));
+  EXPECT_TRUE(field.IsTarget());
+  field.Hide();
+  EXPECT_FALSE(field.HandleShortcut(key));
   delete pane;
   EXPECT_TRUE(root.panes.empty());
 }
