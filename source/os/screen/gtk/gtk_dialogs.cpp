@@ -25,6 +25,16 @@ GtkWindow* KeyParent() {
   return key != nullptr ? GTK_WINDOW(static_cast<GtkScreenWindow*>(key)->Widget()) : nullptr;
 }
 
+// Button texts stand as they are: an underscore is not a mnemonic.
+std::string Literal(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    escaped.push_back(c);
+    if (c == '_') escaped.push_back('_');
+  }
+  return escaped;
+}
+
 std::string Lowered(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
@@ -104,7 +114,7 @@ AlertAnswer GtkScreen::RunAlert(const AlertRequest& request) {
   }
   const std::vector<std::string> buttons = request.buttons.empty() ? std::vector<std::string>{"OK"} : request.buttons;
   for (int i = static_cast<int>(buttons.size()) - 1; i >= 0; --i) {
-    gtk_dialog_add_button(GTK_DIALOG(dialog), buttons[static_cast<size_t>(i)].c_str(), i);
+    gtk_dialog_add_button(GTK_DIALOG(dialog), Literal(buttons[static_cast<size_t>(i)]).c_str(), i);
   }
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), 0);
   const gint response = gtk_dialog_run(GTK_DIALOG(dialog));

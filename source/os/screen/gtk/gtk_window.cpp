@@ -106,6 +106,7 @@ GtkScreenWindow::GtkScreenWindow(const WindowOptions& options, WindowListener* l
   SetLevel(options.level);
   RemakeSurface();
   ApplyLimits();
+  if (options.acceptsDrops) AcceptDrops(*this);
   GtkScreen::Instance()->Track(this);
 }
 
