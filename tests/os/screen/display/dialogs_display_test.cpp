@@ -80,9 +80,11 @@ TEST_F(DisplayDialogs, AFileTypedIntoTheOpenPanelIsAnswered) {
   EXPECT_EQ(answer, path);
 }
 
-TEST_F(DisplayDialogs, TheSavePanelAppendsTheExtensionToATypedName) {
+TEST_F(DisplayDialogs, TheSavePanelAppendsTheExtensionToATypedNameAndAsksBeforeReplacing) {
   char folder[] = "/tmp/panel-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string existing = std::string(folder) + "/shot.png";
+  std::ofstream(existing) << "x";
   std::optional<std::string> answer;
   {
     KeysWhileModal keys("ctrl+a && xdotool type --delay 20 shot && xdotool key Return");
@@ -92,8 +94,10 @@ TEST_F(DisplayDialogs, TheSavePanelAppendsTheExtensionToATypedName) {
                                                   .filters = {FileFilter{.name = "Pictures", .extensions = {"png"}}},
                                                   .extension = "png"});
   }
+  std::remove(existing.c_str());
   std::remove(folder);
-  EXPECT_EQ(answer, std::string(folder) + "/shot.png");
+  // The second round of keys answers the question (Return replaces).
+  EXPECT_EQ(answer, existing);
 }
 
 }  // namespace
