@@ -41,6 +41,21 @@ class KeysWhileModal {
   std::atomic<bool> busy_{false};
 };
 
+// Sends keys once a window of that title is shown and has the focus, waiting for it with a bound.
+class KeysWhenShown {
+ public:
+  KeysWhenShown(const std::string& title, const std::string& keys)
+      : sender_([title, keys] {
+          std::system(("timeout 20 xdotool search --sync --onlyvisible --name '^" + title +
+                       "$' windowfocus --sync && xdotool key --delay 40 " + keys)
+                          .c_str());
+        }) {}
+  ~KeysWhenShown() { sender_.join(); }
+
+ private:
+  std::thread sender_;
+};
+
 struct DisplayDialogs : ::testing::Test {
   Screen& screen = Get();
   void SetUp() override { ASSERT_TRUE(screen.HasDisplay()) << "these tests run under tools/with-display"; }
@@ -70,7 +85,7 @@ TEST_F(DisplayDialogs, AFileTypedIntoTheOpenPanelIsAnswered) {
   std::optional<std::string> answer;
   {
     // Ctrl+L opens the location field; the path typed there is the answer.
-    KeysWhileModal keys("ctrl+l && xdotool type --delay 20 '" + path + "' && xdotool key Return");
+    KeysWhenShown keys("Open a picture", "ctrl+l && xdotool type --delay 20 '" + path + "' && xdotool key Return");
     answer = screen.RunOpenPanel(OpenPanelRequest{.title = "Open a picture",
                                                   .folder = folder,
                                                   .filters = {FileFilter{.name = "Pictures", .extensions = {"png"}}}});
