@@ -67,10 +67,14 @@ std::unique_ptr<CWindow> AdoptWindow(CView* view) { return std::unique_ptr<CWind
 
 TestBuild::TestBuild() { context.defaultParent = &root; }
 
-CView* TestBuild::Run(const char* text) { return BuildFromLayoutText(context, text); }
+CView* TestBuild::Run(const char* text) {
+  CView* view = BuildFromLayoutText(context, text);
+  if (auto* made = dynamic_cast<CWindow*>(view)) window.reset(made);
+  return view;
+}
 
 CView& TestBuild::Pane(std::initializer_list<std::size_t> path) {
-  CView* view = root.children.at(0).get();
+  CView* view = window != nullptr ? window.get() : root.children.at(0).get();
   for (const std::size_t index : path) view = view->children.at(index).get();
   return *view;
 }

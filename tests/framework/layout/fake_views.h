@@ -102,7 +102,7 @@ std::unique_ptr<CWindow> AdoptWindow(CView* view);
 namespace Tarvo {
 
 // A build under a plain view, as a text whose top-level view is a pane builds: its panes become children of
-// the root view.
+// the root view. Panes are measured by their builders only inside a window.
 class TestBuild {
  public:
   TestBuild();
@@ -113,6 +113,8 @@ class TestBuild {
   FakeOperationsScope operations;
   CBuildContext context;
   CView root{nullptr};
+  // A text whose top-level view is a window builds into one of its own; Pane then starts from the window.
+  std::unique_ptr<CWindow> window;
 };
 
 // A pane builder whose two steps run a test's checks on the build context first.
