@@ -1,8 +1,16 @@
 #include "framework/look/draw_tools.h"
 
+#include <iterator>
+
 #include "framework/core/process/process.h"
 #include "framework/core/services/service.h"
 #include "framework/drawing/port_theme.h"
+
+// GCC's undefined-behaviour instrumentation of calls through member pointers makes it warn that the index may be
+// uninitialised in the numbered getters below; it is a parameter, checked against the table.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 namespace Tarvo {
 namespace {
@@ -52,7 +60,7 @@ const std::uint32_t* CDrawTools::GetColor(int index) {
       &CDrawTools::GetColor60, &CDrawTools::GetColor61, &CDrawTools::GetColor62, &CDrawTools::GetColor63,
       &CDrawTools::GetColor64,
   };
-  return (this->*kGetters[index])();
+  return index >= 0 && index < std::ssize(kGetters) ? (this->*kGetters[index])() : nullptr;
 }
 
 CBrush* CDrawTools::GetBrush(int index) {
@@ -67,7 +75,7 @@ CBrush* CDrawTools::GetBrush(int index) {
       &CDrawTools::GetBrush24, &CDrawTools::GetBrush25, &CDrawTools::GetBrush26, &CDrawTools::GetBrush27,
       &CDrawTools::GetBrush28, &CDrawTools::GetBrush29, &CDrawTools::GetBrush30, &CDrawTools::GetBrush31,
   };
-  return (this->*kGetters[index])();
+  return index >= 0 && index < std::ssize(kGetters) ? (this->*kGetters[index])() : nullptr;
 }
 
 CPen* CDrawTools::GetPen(int index) {
@@ -80,7 +88,7 @@ CPen* CDrawTools::GetPen(int index) {
       &CDrawTools::GetPen20, &CDrawTools::GetPen21, &CDrawTools::GetPen22, &CDrawTools::GetPen23, &CDrawTools::GetPen24,
       &CDrawTools::GetPen25, &CDrawTools::GetPen26,
   };
-  return (this->*kGetters[index])();
+  return index >= 0 && index < std::ssize(kGetters) ? (this->*kGetters[index])() : nullptr;
 }
 
 CFont* CDrawTools::GetFont(int index) {
@@ -95,7 +103,7 @@ CFont* CDrawTools::GetFont(int index) {
       &CDrawTools::GetFontUIMicro,        &CDrawTools::GetFontUIMicroStyle1,  &CDrawTools::GetFontUIMicroStyle2,
       &CDrawTools::GetFontUIMicroStyle3,
   };
-  return (this->*kGetters[index])();
+  return index >= 0 && index < std::ssize(kGetters) ? (this->*kGetters[index])() : nullptr;
 }
 
 CDrawTools* GetDrawTools(bool create) {
