@@ -387,13 +387,19 @@ TEST(NamedConstants, TheRootScopeDefinesExactlyTheNamedConstants) {
   }
 }
 
-TEST(NamedConstants, DefiningOutsideABuildDoesNothing) {
+TEST(NamedConstants, BuilderConstantsGoToTheRootScopeOfTheBuildOnly) {
   CBuildContext context;
-  DefineLayoutConstants(context);
-  DefineLayoutFlag(context, "kSomething", 1);
+  DefineLayoutFlag(context, "kSomething", 1);  // no build: nowhere to go
   context.generator = std::make_unique<COraGenerator>(context);
-  DefineLayoutEnum(context, "kSomething", 1);
-  SUCCEED();
+  DefineLayoutEnum(context, "kSomething", 1);  // no root scope yet
+  auto root = CGlancepathScope::MakeRoot(context.generator.get(), false);
+  context.generator->SetRootScope(root.get());
+  EXPECT_FALSE(root->IsDefined("kSomething"));
+  DefineLayoutFlag(context, "kSomething", 4);
+  const CGlancepathScope block(root.get(), nullptr);
+  std::int32_t value = 0;
+  EXPECT_TRUE(block.GetInt("kSomething", &value));
+  EXPECT_EQ(value, 4);
 }
 
 TEST(NamedConstants, TheWindowAndAlertIdentifiersAreInterned) {

@@ -110,6 +110,12 @@ TEST(LayoutSolver, PlacementRulesGiveTheirFrames) {
        " CPane(width: 80, height: 5, label_width: 50); }",
        {Frame(5, 5, 120, 5), Frame(5, 10, 80, 5)},
        Frame(0, 0, 130, 20)},
+      // A row whose first child has a label shares the column's label column too: the row and its first child
+      // grow by 50 - 30.
+      {"CPane() { CPane(placement: place_row) { CPane(width: 100, height: 5, label_width: 30); }"
+       " CPane(width: 80, height: 5, label_width: 50); }",
+       {Frame(0, 0, 120, 5), Frame(0, 5, 80, 5)},
+       Frame(0, 0, 120, 10)},
       // A right-aligned child of a column keeps to the left margin.
       {"CPane(width: 100, margin_left: 10, margin_right: 2) { CPane(width: 20, height: 5, horizontal: align_right); }",
        {Frame(70, 0, 20, 5)},
@@ -132,6 +138,16 @@ TEST(LayoutSolver, PlacementRulesGiveTheirFrames) {
       ++index;
     }
   }
+}
+
+TEST(LayoutSolver, ARowsFirstChildTakesTheSharedLabelColumn) {
+  TestBuild build;
+  build.Run(
+      "CPane() { CPane(placement: place_row) { CPane(width: 100, height: 5, label_width: 30); CPane(width: 9, height: "
+      "5); }"
+      " CPane(width: 80, height: 5, label_width: 50); }");
+  EXPECT_EQ(build.Pane({0, 0}).frame, Frame(0, 0, 120, 5));
+  EXPECT_EQ(build.Pane({0, 1}).frame, Frame(120, 0, 9, 5));
 }
 
 TEST(LayoutSolver, SpacingOnTheViewWinsOverGSpaceAndAnInnerGSpaceOverAnOuterOne) {
