@@ -44,6 +44,9 @@ TEST(LayoutBuild, ATextBuildsPanesOfTheViewTreeAtTheSolvedFrames) {
   ASSERT_EQ(row->CountChildren(), 2u);
   EXPECT_EQ(row->GetChild(0)->GetFrame(), (CRectL{0, 1, 50, 21}));
   EXPECT_EQ(row->GetChild(1)->GetFrame(), (CRectL{160, 6, 200, 16}));
+  // The tree goes while the root's window is still there.
+  delete top;
+  EXPECT_EQ(root.CountChildren(), 0u);
 }
 
 }  // namespace
