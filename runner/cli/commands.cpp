@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -75,6 +76,29 @@ Document Open(Context& context, const DocumentOptions& options, const std::strin
   }
   ApplyOptions(context, options, doc);
   return doc;
+}
+
+// The files that a filter reads itself (Displace's map) are checked here, so that a missing one, a folder or a
+// pipe is named in words before the plug-in opens it.
+void CheckFiles(const PluginSpec& plugin, const standin::Descriptor& keys) {
+  for (const auto& key : plugin.keys) {
+    if (key.type != standin::KeyType::Alias) continue;
+    const standin::Value* value = keys.Find(standin::FourCCFromText(key.code));
+    const auto* alias = value ? std::get_if<standin::AliasValue>(&value->v) : nullptr;
+    if (!alias) {
+      std::string code = key.code;
+      code.erase(code.find_last_not_of(' ') + 1);
+      throw UsageError(std::string(plugin.title) + " needs " + code + "=FILE (" + key.name + "), an .lvd document");
+    }
+    RequireRegularFile(alias->path, std::string("the ") + key.name + " ");
+    std::FILE* file = std::fopen(alias->path.c_str(), "rb");
+    char signature[4] = {};
+    const bool document = file && std::fread(signature, 1, 4, file) == 4 && std::memcmp(signature, "8BLV", 4) == 0;
+    if (file) std::fclose(file);
+    if (!document)
+      throw Failure("cannot open the " + std::string(key.name) + " " + alias->path +
+                    ": it is not an .lvd document, which is what " + plugin.title + " reads.");
+  }
 }
 
 // Shear's curve needs its first and last point indices; the runner supplies them unless given.
@@ -173,21 +197,8 @@ void HelpPlugin(const std::string& name) {
   }
   const auto& accepts = plugin->accepts;
   if (accepts.depths.empty()) return;
-  std::string modes;
-  for (int mode : accepts.recordModes) {
-    ImageMode base;
-    int depth;
-    if (!standin::ModeFromRecord(mode, base, depth)) continue;
-    if (!modes.empty()) modes += ", ";
-    modes += standin::ModeName(base);
-    if (mode > 9) {
-      modes += '-';
-      modes += std::to_string(depth);
-    }
-  }
-  std::string depths;
-  for (int depth : accepts.depths) depths += (depths.empty() ? "" : ", ") + std::to_string(depth);
-  std::printf("Modes: %s\nDepths: %s bits\n", modes.c_str(), depths.c_str());
+  std::printf("Modes: %s\nDepths: %s bits\n", standin::DescribeModes(*plugin).c_str(),
+              standin::DescribeDepths(*plugin).c_str());
   if (accepts.maxPlanes) std::printf("At most %d planes.\n", accepts.maxPlanes);
 }
 
@@ -196,8 +207,10 @@ void FilterCommand(Context& context, const DocumentOptions& options, const std::
   const PluginSpec& plugin = Find(name, PluginKind::Filter);
   if (!plugin.available) throw UsageError(std::string(plugin.name) + " is not a filter of the module");
   auto keys = ParseKeys(plugin, plugin.keys, words);
+  CheckFiles(plugin, *keys);
   CompleteShear(plugin, *keys);
   Document doc = Open(context, options, in, true);
+  PlanSave(context, doc, out);  // the output's format is asked before the work, not after
   const standin::RunResult result = Run(context, plugin, doc, options, keys);
   SaveDocument(context, doc, out);
   std::printf("%s\n", result.recorded ? ReplayLine(*result.recorded).c_str() : "");
@@ -239,11 +252,7 @@ void ExportPathsCommand(Context& context, const DocumentOptions& options, const 
   for (const auto& word : paths) {
     const auto equals = word.find('=');
     if (equals == std::string::npos || equals == 0) throw UsageError("--path takes NAME=FILE, not '" + word + "'");
-    std::ifstream file(word.substr(equals + 1), std::ios::binary);
-    if (!file) throw Failure("cannot open the path file " + word.substr(equals + 1) + ".");
-    std::ostringstream text;
-    text << file.rdbuf();
-    doc.paths.push_back({word.substr(0, equals), text.str()});
+    doc.paths.push_back({word.substr(0, equals), ReadTextFile(word.substr(equals + 1), "the path file ")});
   }
   if (!doc.paths.empty() && doc.targetPath < 0) doc.targetPath = 0;
   CheckChosenPath(doc, *keys);
@@ -260,8 +269,8 @@ void ExportPathsCommand(Context& context, const DocumentOptions& options, const 
   } catch (const std::exception& e) {
     throw Failure(std::string(plugin.title) + " failed: " + e.what() + ".");
   }
-  if (!result.Ok()) FailWith(context, plugin, "the path export to " + out, result);
-  if (!fs::exists(file.Temporary())) throw Failure("the path export wrote no file " + out + ".");
+  if (!result.Ok()) FailWith(context, plugin, "the path export to " + out, result, file.Temporary());
+  if (fs::file_size(file.Temporary()) == 0) throw Failure("the path export wrote nothing to " + out + ".");
   file.Commit();
 }
 

@@ -1,5 +1,7 @@
 #include "editor/plugin_table.h"
 
+#include "editor/document.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -46,13 +48,23 @@ ModeSet Any(std::vector<int> depths = ListOf(kAllDepths), int maxPlanes = 0) {
   return {ListOf(kAnyModes), std::move(depths), maxPlanes};
 }
 
+// The kind and number come from the module's list of entries, by entry name.
+void FillEntry(PluginSpec& plugin) {
+  const std::string symbol = std::string("Entry") + plugin.name;
+  for (const lumenvale_abi::PluginEntry& entry : lumenvale_abi::kPluginEntries) {
+    if (entry.symbol != symbol) continue;
+    plugin.kind = entry.kind;
+    plugin.number = entry.number;
+    return;
+  }
+  throw std::logic_error("the module has no entry " + symbol);
+}
+
 std::vector<PluginSpec> MakeTable() {
   std::vector<PluginSpec> t;
   const ModeSet none{};
   // Formats.
   t.push_back({"BMP",
-               PluginKind::Format,
-               0,
                "BMP",
                {
                    Enum("Pltf", "platform", {{"Win ", "windows"}, {"OS2 ", "os2"}}, "windows"),
@@ -76,10 +88,8 @@ std::vector<PluginSpec> MakeTable() {
                {{0, 1, 2, 3}, {1, 8}, 0},
                true,
                {".bmp"}});
-  t.push_back({"GIF", PluginKind::Format, 1, "GIF", {}, {}, none, false, {}});
+  t.push_back({"GIF", "GIF", {}, {}, none, false, {}});
   t.push_back({"AIFF",
-               PluginKind::Format,
-               2,
                "IFF (Amiga ILBM and Maya)",
                {
                    Enum("Pltf", "platform", {{"Amga", "amiga"}, {"Maya", "maya"}}, "last read, else amiga"),
@@ -89,8 +99,6 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {".iff", ".ilbm", ".lbm"}});
   t.push_back({"OpenEXR",
-               PluginKind::Format,
-               3,
                "OpenEXR",
                {
                    Int("AChn", "alpha", 0, 4, "3"),
@@ -101,10 +109,8 @@ std::vector<PluginSpec> MakeTable() {
                {{3, 16}, {32}, 0},
                true,
                {".exr"}});
-  t.push_back({"PNG", PluginKind::Format, 4, "PNG", {}, {}, none, false, {}});
+  t.push_back({"PNG", "PNG", {}, {}, none, false, {}});
   t.push_back({"Targa",
-               PluginKind::Format,
-               5,
                "Targa",
                {
                    Int("BtDp", "depth", 16, 32, "planes x 8, at most 32"),
@@ -114,12 +120,10 @@ std::vector<PluginSpec> MakeTable() {
                {{1, 2, 3}, {8}, 0},
                true,
                {".tga"}});
-  t.push_back({"ElectricImage", PluginKind::Format, 6, "ElectricImage", {}, {}, none, false, {}});
+  t.push_back({"ElectricImage", "ElectricImage", {}, {}, none, false, {}});
 
   // Filters, by number.
   t.push_back({"ColorHalftone",
-               PluginKind::Filter,
-               7,
                "Color Halftone",
                {Int("Rds ", "radius", 4, 127, "8"), Int("Ang1", "angle1", -10000, 10000, "108"),
                 Int("Ang2", "angle2", -10000, 10000, "162"), Int("Ang3", "angle3", -10000, 10000, "90"),
@@ -128,18 +132,8 @@ std::vector<PluginSpec> MakeTable() {
                Any(),
                true,
                {}});
-  t.push_back({"CropPhotos",
-               PluginKind::Filter,
-               8,
-               "Crop and Straighten Photos",
-               {Bool("One ", "one", "false")},
-               {},
-               Any({8, 16}),
-               true,
-               {}});
+  t.push_back({"CropPhotos", "Crop and Straighten Photos", {Bool("One ", "one", "false")}, {}, Any({8, 16}), true, {}});
   t.push_back({"Crystallize",
-               PluginKind::Filter,
-               9,
                "Crystallize",
                {Int("ClSz", "size", 3, 300, "10"), Seed("FlRs", "the time")},
                {},
@@ -147,8 +141,6 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   t.push_back({"Deinterlace",
-               PluginKind::Filter,
-               10,
                "De-Interlace",
                {Enum("IntE", "eliminate", {{"ElmO", "odd"}, {"ElmE", "even"}}, "odd"),
                 Enum("IntC", "create", {{"CrtD", "duplicate"}, {"CrtI", "interpolate"}}, "interpolate")},
@@ -157,8 +149,6 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   t.push_back({"Displace",
-               PluginKind::Filter,
-               11,
                "Displace",
                {Int("HrzS", "horizontal", -999, 999, "10"),
                 Int("VrtS", "vertical", -999, 999, "10"),
@@ -172,8 +162,6 @@ std::vector<PluginSpec> MakeTable() {
                {}});
   t.push_back(
       {"Extrude",
-       PluginKind::Filter,
-       12,
        "Extrude",
        {Int("ExtS", "size", 2, 255, "30"), Int("ExtD", "depth", 1, 255, "30"), Bool("ExtF", "fronts", "false"),
         Bool("ExtM", "mask", "false"), Enum("ExtT", "type", {{"Blks", "blocks"}, {"Pyrm", "pyramids"}}, "blocks"),
@@ -183,8 +171,6 @@ std::vector<PluginSpec> MakeTable() {
        true,
        {}});
   t.push_back({"Fibers",
-               PluginKind::Filter,
-               13,
                "Fibers",
                {Int("Vrnc", "variance", -kAnyInt - 1, kAnyInt, "16", false),
                 Int("Strg", "strength", -kAnyInt - 1, kAnyInt, "4", false), Seed("RndS", "the tick count")},
@@ -193,8 +179,6 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   t.push_back({"Hsbhsl",
-               PluginKind::Filter,
-               14,
                "HSB/HSL",
                {Enum("Inpt", "input", {{"RGBC", "rgb"}, {"HSBl", "hsb"}, {"HSLC", "hsl"}}, "rgb", "ClrS"),
                 Enum("Otpt", "output", {{"RGBC", "rgb"}, {"HSBl", "hsb"}, {"HSLC", "hsl"}}, "hsb", "ClrS")},
@@ -204,8 +188,6 @@ std::vector<PluginSpec> MakeTable() {
                {}});
   t.push_back(
       {"LensFlare",
-       PluginKind::Filter,
-       15,
        "Lens Flare",
        {Int("Brgh", "brightness", 10, 300, "100"), Pt("FlrC", "centre", "0.4,0.4"),
         Enum("Lns ", "lens", {{"Zm  ", "zoom"}, {"PnVs", "movie"}, {"Nkn ", "35mm"}, {"Nkn1", "105mm"}}, "zoom")},
@@ -214,8 +196,6 @@ std::vector<PluginSpec> MakeTable() {
        true,
        {}});
   t.push_back({"Mezzotint",
-               PluginKind::Filter,
-               16,
                "Mezzotint",
                {Enum("MztT", "type",
                      {{"FnDt", "fine"},
@@ -236,8 +216,6 @@ std::vector<PluginSpec> MakeTable() {
                {}});
   t.push_back(
       {"RadialBlur",
-       PluginKind::Filter,
-       17,
        "Radial Blur",
        {Int("Amnt", "amount", 1, 100, "10"), Enum("BlrM", "method", {{"Spn ", "spin"}, {"Zm  ", "zoom"}}, "spin"),
         Enum("BlrQ", "quality", {{"Drft", "draft"}, {"Gd  ", "good"}, {"Bst ", "best"}}, "good"),
@@ -247,8 +225,6 @@ std::vector<PluginSpec> MakeTable() {
        true,
        {}});
   t.push_back({"Ripple",
-               PluginKind::Filter,
-               18,
                "Ripple",
                {Int("Amnt", "amount", -999, 999, "100"),
                 Enum("RplS", "size", {{"Sml ", "small"}, {"Mdm ", "medium"}, {"Lrg ", "large"}}, "medium")},
@@ -256,11 +232,8 @@ std::vector<PluginSpec> MakeTable() {
                Any(),
                true,
                {}});
-  t.push_back(
-      {"Pinch", PluginKind::Filter, 19, "Pinch", {Int("Amnt", "amount", -100, 100, "50")}, {}, Any(), true, {}});
+  t.push_back({"Pinch", "Pinch", {Int("Amnt", "amount", -100, 100, "50")}, {}, Any(), true, {}});
   t.push_back({"Pointillize",
-               PluginKind::Filter,
-               20,
                "Pointillize",
                {Int("ClSz", "size", 3, 300, "5"), Seed("FlRs", "the time")},
                {},
@@ -268,8 +241,6 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   t.push_back({"Polar",
-               PluginKind::Filter,
-               21,
                "Polar Coordinates",
                {Enum("Cnvr", "conversion", {{"RctP", "to-polar"}, {"PlrR", "to-rectangular"}}, "to-polar")},
                {},
@@ -277,8 +248,6 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   t.push_back({"Shear",
-               PluginKind::Filter,
-               22,
                "Shear",
                {{"ShrP", "points", KeyType::Points, 0, 0, false, nullptr, {}, "0,1:0,128"},
                 Enum("UndA", "undefined", {{"WrpA", "wrap"}, {"RptE", "repeat"}}, "wrap"),
@@ -289,8 +258,6 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   t.push_back({"SmartBlur",
-               PluginKind::Filter,
-               23,
                "Smart Blur",
                {Flt("Rds ", "radius", 0.1, 100, "3"), Flt("Thsh", "threshold", 0.1, 100, "25"),
                 Enum("SmBQ", "quality", {{"SBQL", "low"}, {"SBQM", "medium"}, {"SBQH", "high"}}, "low"),
@@ -300,8 +267,6 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   t.push_back({"Spherize",
-               PluginKind::Filter,
-               24,
                "Spherize",
                {Int("Amnt", "amount", -100, 100, "100"),
                 Enum("SphM", "mode", {{"Nrml", "normal"}, {"HrzO", "horizontal"}, {"VrtO", "vertical"}}, "normal")},
@@ -310,8 +275,6 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   t.push_back({"Tiles",
-               PluginKind::Filter,
-               25,
                "Tiles",
                {Int("TlNm", "number", 1, 99, "10"), Int("TlOf", "offset", 1, 99, "10"),
                 Enum("FlCl", "fill",
@@ -322,11 +285,9 @@ std::vector<PluginSpec> MakeTable() {
                Any(ListOf(kBytes)),
                true,
                {}});
-  t.push_back({"Twirl", PluginKind::Filter, 26, "Twirl", {Int("Angl", "angle", -999, 999, "50")}, {}, Any(), true, {}});
+  t.push_back({"Twirl", "Twirl", {Int("Angl", "angle", -999, 999, "50")}, {}, Any(), true, {}});
   t.push_back(
       {"Wave",
-       PluginKind::Filter,
-       27,
        "Wave",
        {Enum("Wvtp", "type", {{"WvSn", "sine"}, {"WvTr", "triangle"}, {"WvSq", "square"}}, "sine"),
         Int("NmbG", "generators", 1, 999, "5"), Int("WLMn", "wavelength-min", 1, 999, "10"),
@@ -339,8 +300,6 @@ std::vector<PluginSpec> MakeTable() {
        true,
        {}});
   t.push_back({"Wind",
-               PluginKind::Filter,
-               28,
                "Wind",
                {Enum("WndM", "method", {{"Wnd ", "wind"}, {"Blst", "blast"}, {"Stgr", "stagger"}}, "wind"),
                 Enum("Drct", "direction", {{"Left", "left"}, {"Rght", "right"}}, "left")},
@@ -350,8 +309,6 @@ std::vector<PluginSpec> MakeTable() {
                {}});
   t.push_back(
       {"ZigZag",
-       PluginKind::Filter,
-       29,
        "ZigZag",
        {Int("Amnt", "amount", -100, 100, "10"), Int("NmbR", "ridges", 0, 20, "5"),
         Enum("ZZTy", "style", {{"ArnC", "around-centre"}, {"OtFr", "out-from-centre"}, {"PndR", "pond-ripples"}},
@@ -361,8 +318,6 @@ std::vector<PluginSpec> MakeTable() {
        true,
        {}});
   t.push_back({"StrokecraftExport",
-               PluginKind::Export,
-               30,
                "Paths to vector text",
                {{"In  ", "file", KeyType::Alias, 0, 0, false, nullptr, {}, "OUT"},
                 Enum("PthS", "paths", {{"DcBn", "bounds"}, {"AllP", "all"}, {"SngP", "single"}}, "bounds", "PtSl"),
@@ -371,6 +326,7 @@ std::vector<PluginSpec> MakeTable() {
                none,
                true,
                {}});
+  for (PluginSpec& plugin : t) FillEntry(plugin);
   return t;
 }
 
@@ -548,6 +504,32 @@ std::string DescribeKey(const KeySpec& key) {
   out += "; default ";
   out += key.defaultText;
   return out;
+}
+
+std::string DescribeModes(const PluginSpec& plugin) {
+  std::string modes;
+  for (int mode : plugin.accepts.recordModes) {
+    ImageMode base;
+    int depth;
+    if (!ModeFromRecord(mode, base, depth)) continue;
+    if (!modes.empty()) modes += ", ";
+    modes += ModeName(base);
+    if (mode > 9) {
+      modes += '-';
+      modes += std::to_string(depth);
+    }
+  }
+  return modes;
+}
+
+std::string DescribeDepths(const PluginSpec& plugin) {
+  std::string depths;
+  for (int depth : plugin.accepts.depths) depths += (depths.empty() ? "" : ", ") + std::to_string(depth);
+  return depths;
+}
+
+std::string DescribeAccepted(const PluginSpec& plugin) {
+  return DescribeModes(plugin) + " documents at " + DescribeDepths(plugin) + " bits";
 }
 
 }  // namespace standin

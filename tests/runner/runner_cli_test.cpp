@@ -1,45 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
-#include "editor/lvd_file.h"
-#include "support/harness.h"
+#include "runner_process.h"
 
 namespace standin::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int exit;
-  std::string out, err;
-};
-
-fs::path Runner() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "lumenvale-host"; }
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-Outcome RunRunner(const std::string& arguments, const TemporaryFolder& folder) {
-  const std::string command =
-      "cd '" + folder.Path().string() + "' && '" + Runner().string() + "' " + arguments + " >out.txt 2>err.txt";
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(folder / "out.txt"), Slurp(folder / "err.txt")};
-}
-
-void WriteLvd(const fs::path& path, const Document& doc) {
-  const auto bytes = SerialiseLvd(doc);
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 TEST(RunnerCli, WrongCommandLinesExitWithTwoAndSayWhatIsAllowed) {
   TemporaryFolder folder;
@@ -113,8 +82,6 @@ TEST(RunnerCli, ConvertsInPlaceAndChangesDepth) {
 
 namespace standin::test {
 namespace {
-
-fs::path Samples() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "samples"; }
 
 // The corners of a w x h photo centred at (cx, cy), turned as samples/make-samples draws it.
 std::vector<std::pair<double, double>> DrawnCorners(double cx, double cy, double w, double h, double degrees) {

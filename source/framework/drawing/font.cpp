@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <exception>
 
 #include "framework/core/process/process.h"
 #include "framework/drawing/system_port.h"
@@ -150,12 +149,7 @@ CFont& CFont::operator=(const CFont& other) {
 CFont::~CFont() { Drop(); }
 
 void CFont::Drop() {
-  if (--data_->referenceCount != 0) return;
-  try {
-    delete data_;
-  } catch (...) {
-    std::terminate();
-  }
+  if (--data_->referenceCount == 0) delete data_;
 }
 
 void CFont::Detach() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "os/event_loop.h"
 #include "os/screen/offscreen/offscreen_screen.h"
 #include "os/screen/offscreen/offscreen_window.h"
@@ -167,6 +169,22 @@ TEST(ScopedScreen, InstallsTheTwinForItsScopeOnly) {
     EXPECT_EQ(Started(), &twin);
   }
   EXPECT_EQ(Started(), before);
+}
+
+}  // namespace
+}  // namespace Tarvo::os::screen
+
+namespace Tarvo::os::screen {
+namespace {
+
+TEST(Screen, WithoutADisplayTheScreenIsHeadlessAndAWindowFailsAtOnce) {
+  ASSERT_EQ(Started(), nullptr) << "nothing in this process has asked for the screen yet";
+  unsetenv("DISPLAY");
+  Screen& screen = Get();
+  EXPECT_FALSE(screen.HasDisplay());
+  EXPECT_THROW(screen.MakeWindow({}, nullptr), NoDisplay);
+  EXPECT_EQ(screen.Monitors().size(), 1u);
+  EXPECT_EQ(screen.Keys().bytes[7], 0);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "host/classic/script_params.h"
+#include "host/engine_services/script_params.h"
 
 #include "abi/results.h"
-#include "host/classic/host_memory.h"
+#include "host/engine_services/host_memory.h"
 
 namespace Project {
 

@@ -1,4 +1,4 @@
-#include "host/classic/hypot_table.h"
+#include "host/engine_services/hypot_table.h"
 
 #include <algorithm>
 #include <cmath>

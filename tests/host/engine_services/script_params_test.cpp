@@ -1,12 +1,12 @@
-#include "host/classic/script_params.h"
+#include "host/engine_services/script_params.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
 
-#include "host/classic/filter_rect.h"
-#include "host/classic/host_memory.h"
+#include "host/engine_services/filter_rect.h"
+#include "host/engine_services/host_memory.h"
 
 namespace Project {
 namespace {

@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "host/classic/hypot_table.h"
-#include "host/classic/park_miller.h"
+#include "host/engine_services/hypot_table.h"
+#include "host/engine_services/park_miller.h"
 
 namespace Project {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/classic/host_memory.h"
+#include "host/engine_services/host_memory.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "host/classic/park_miller.h"
+#include "host/engine_services/park_miller.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "host/classic/interpolation.h"
+#include "host/engine_services/interpolation.h"
 
 #include "abi/callbacks.h"
 

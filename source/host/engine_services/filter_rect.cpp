@@ -1,4 +1,4 @@
-#include "host/classic/filter_rect.h"
+#include "host/engine_services/filter_rect.h"
 
 #include <algorithm>
 
