@@ -90,7 +90,7 @@ bool CPNGFormat::ComputeSizes() {
     if (passWidth > 0 && passHeight > 0) {
       // The width is below 2^31 and a pixel below 1024 bits, so the row fits; the product is tested before it is made.
       rowBytes = (passWidth * samplesPerPixel_ * bitDepth_ + 7) / 8 + typeByte;
-      if (rowBytes > kLargestSize || passHeight > kLargestSize / rowBytes) return false;
+      if (rowBytes > kLargestSize || (rowBytes > 0 && passHeight > kLargestSize / rowBytes)) return false;
       byteSize = passHeight * rowBytes;
     }
     pass.width = static_cast<std::int32_t>(passWidth);
