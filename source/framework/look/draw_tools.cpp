@@ -21,6 +21,10 @@ class ThemeForPorts final : public CPortTheme {
   CBrush GetInvertBrush() override { return *GetDrawTools(true)->GetBrush02(); }
   std::uint32_t GetDimmedTextColor() override { return *GetDrawTools(true)->GetColor10(); }
   CSystemPort* GetPortScratch(const CRectL&) override { return nullptr; }
+  std::uint32_t GetThemeColor(std::int32_t index, std::uint32_t fallback) override {
+    if (index < 0 || index >= kThemeColorCount) return fallback;
+    return *GetDrawTools(true)->GetColor(index);
+  }
 };
 
 CServiceT<CDrawTools>& Holder() {
