@@ -71,5 +71,24 @@ TEST(PortState, ButtonGraphicHooksCloseAlsoWhenTheGraphicThrows) {
   EXPECT_EQ(fixture.Pixel(0, 0), 0xFF000000u);
 }
 
+TEST(PortState, ASnapshotCopiesEveryDevicePixel) {
+  for (const double scale : {1.0, 2.0}) {
+    SurfaceFixture fixture(10, 8, scale);
+    fixture.Port().FillRect(CRectL{1, 1, 3, 2}, CBrush(0xFF0000, 0));
+    cairo_surface_t* snapshot = fixture.Port().CreateImage(true);
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_EQ(cairo_image_surface_get_width(snapshot), fixture.DeviceWidth());
+    EXPECT_EQ(cairo_image_surface_get_height(snapshot), fixture.DeviceHeight());
+    cairo_surface_flush(snapshot);
+    for (int y = 0; y < fixture.DeviceHeight(); ++y) {
+      for (int x = 0; x < fixture.DeviceWidth(); ++x) {
+        const auto* row = cairo_image_surface_get_data(snapshot) + y * cairo_image_surface_get_stride(snapshot);
+        ASSERT_EQ(reinterpret_cast<const std::uint32_t*>(row)[x], fixture.Pixel(x, y)) << x << "," << y;
+      }
+    }
+    cairo_surface_destroy(snapshot);
+  }
+}
+
 }  // namespace
 }  // namespace Tarvo::testing
