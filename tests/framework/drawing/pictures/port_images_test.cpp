@@ -74,6 +74,27 @@ TEST(PortImages, TheDeviceScaleChoosesWhichPixmapOfAPictureIsDrawn) {
   EXPECT_TRUE(none.Changed().empty());
 }
 
+TEST(PortImages, APictureKeepsItsSurfaceUntilItIsFaded) {
+  testing::Process();
+  testing::ScratchResources resources;
+  resources.Add("PNGf", 0, "Shade", testing::SolidPng(2, 2, 0, 255));
+  resources.Open();
+  CPicture shade(FromUtf8("Shade"));
+  const CPicture kept = shade;
+  cairo_surface_t* surface = shade.GetSurface(false);
+  ASSERT_NE(surface, nullptr);
+  EXPECT_EQ(shade.GetSurface(false), surface);
+  EXPECT_EQ(kept.GetSurface(true), surface);  // shared with the copy; no 2x pixmap, so the 1x one
+  shade.Fade(0.4);
+  SurfaceFixture faded(4, 4);
+  faded.Port().DrawPicture(shade, CRectL{0, 0, 2, 2});
+  EXPECT_EQ(faded.Pixel(0, 0), 0xFF999999u);  // black at alpha 102 over white: 255 - 102 = 153
+  SurfaceFixture whole(4, 4);
+  whole.Port().DrawPicture(kept, CRectL{0, 0, 2, 2});
+  EXPECT_EQ(whole.Pixel(0, 0), 0xFF000000u);
+  EXPECT_EQ(kept.GetSurface(false), surface);
+}
+
 TEST(PortImages, PixmapsDrawOpaqueOrWithTheirAlphaByPlaneCount) {
   struct Case {
     CMemoryPixmap pixmap;
