@@ -201,6 +201,29 @@ TEST(ImagePort, OnlyThirtyTwoBitColourGetsAContext) {
   EXPECT_EQ(ImagePixel(resized, 13, 8), kWhite);
 }
 
+TEST(ImagePort, ADisplayPixmapAttachesToAPortAndLeavesWithoutItsPixels) {
+  CImagePort port(CImagePort::kRGBModel, 32);
+  CDisplayPixmap pixmap(32, 6, 4);
+  pixmap.SetPort(&port);
+  EXPECT_EQ(pixmap.GetPort(), &port);
+  EXPECT_EQ(port.GetPixmap(), &pixmap);
+  EXPECT_NE(port.GetGraphicsContext(), nullptr);
+  CRectL frame;
+  port.GetPortFrame(frame);
+  EXPECT_EQ(frame, (CRectL{0, 0, 6, 4}));
+  cairo_surface_t* shared = port.CreateImage(false);
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(cairo_image_surface_get_data(shared), pixmap.GetBaseAddress());  // over the pixels themselves
+  cairo_surface_destroy(shared);
+  pixmap.SetPort(nullptr);
+  EXPECT_EQ(port.GetPixmap(), nullptr);
+  EXPECT_EQ(port.GetGraphicsContext(), nullptr);
+  EXPECT_EQ(pixmap.GetBaseAddress(), nullptr);
+  EXPECT_EQ(port.CreateImage(true), nullptr);
+  for (std::int32_t depth : {1, 4, 8, 16, 24})
+    EXPECT_EQ(CDisplayPixmap(depth, 4, 4).CreateImage(true), nullptr) << depth;
+}
+
 TEST(ImagePort, CopyBitsScalesAPartOfAnotherPort) {
   CImage image(CImagePort::kRGBModel, 32, 8, 8);
   image.FillRect(CRectL{0, 0, 8, 8}, CBrush(kWhiteColor, kCopyTransfer));
