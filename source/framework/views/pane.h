@@ -18,11 +18,11 @@ class CKeyboardMessage;
 class CPane : public CView {
  public:
   // From a layout description: frame, options, binding, image size and id are read from it, then its tips.
-  CPane(CView* supervisor, CBuildContext& spec);
-  CPane(CView* supervisor, CBuildContext& spec, const CRectL& frame, std::uint32_t options, std::uint32_t binding,
-        CObjID id);
-  CPane(CView* supervisor, CBuildContext& spec, const CRectL& frame, std::uint32_t options, std::uint32_t binding,
-        std::int32_t imageWidth, std::int32_t imageHeight, CObjID id);
+  CPane(CView* supervisor, CBuildContext& description);
+  CPane(CView* supervisor, CBuildContext& description, const CRectL& frame, std::uint32_t options,
+        std::uint32_t binding, CObjID id);
+  CPane(CView* supervisor, CBuildContext& description, const CRectL& frame, std::uint32_t options,
+        std::uint32_t binding, std::int32_t imageWidth, std::int32_t imageHeight, CObjID id);
   // Without a description: no tips.
   CPane(CView* supervisor, const CRectL& frame, std::uint32_t options, std::uint32_t binding, CObjID id);
   CPane(CView* supervisor, const CRectL& frame, std::uint32_t options, std::uint32_t binding, std::int32_t imageWidth,

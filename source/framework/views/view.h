@@ -8,6 +8,8 @@
 //   IsSupervisorEnabled are the view's; the messenger's enabled bit is read as CMessenger::IsEnabled).
 // - The root view is also a window port, whose Reset, SetBrush, SetPen and GetContentRegion mean drawing-state
 //   operations. The view's are ResetView, SetViewBrush, SetViewPen and GetViewContentRegion.
+// - GetSupervisor answers the supervisor view and hides the messenger's (CMessenger::GetSupervisor), as a pane's
+//   SetSupervisor (a view) hides the messenger's (a messenger).
 #pragma once
 
 #include <cstdint>
@@ -34,6 +36,7 @@ class CPen;
 class CSystemPort;
 class CTip;
 class CUpdateArea;
+class CWindow;
 
 class CView : public virtual CMessenger {
  public:
@@ -69,6 +72,8 @@ class CView : public virtual CMessenger {
   bool HasChildren() const { return CountChildren() != 0; }
   void AppendChild(CPane* pane) { AddChild(CountChildren(), pane); }
   void DeleteChildren();
+  // The window of the view's context, or null without a context or when the context is not a window.
+  CWindow* GetWindow() const;
   // The context as the executable of its window, or null.
   CExecutable* GetContextExecutable() const;
 
@@ -356,6 +361,7 @@ class CView : public virtual CMessenger {
  private:
   void ApplyOptions(std::uint32_t options);
   void FillWithBrush(const CUpdateArea& area);
+  bool DrawSelfOffscreen(const CUpdateArea& area);
   void InvalidateInContext(CRegion region);
   void UpdateInContext(CRegion region);
 

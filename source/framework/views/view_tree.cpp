@@ -93,6 +93,8 @@ void CView::ResetView() {
   image_ = {};
 }
 
+CWindow* CView::GetWindow() const { return context_ != nullptr ? context_->AsWindow() : nullptr; }
+
 CExecutable* CView::GetContextExecutable() const {
   return context_ != nullptr ? dynamic_cast<CExecutable*>(static_cast<CView*>(context_)) : nullptr;
 }
