@@ -49,12 +49,29 @@ cairo_filter_t PlacePart(CSystemPort& port, cairo_t* context, const CRectL& sour
 
 CRectL PartInside(const CPixmap& pixmap, const CRectL& source) { return Intersect(source, pixmap.GetBounds()); }
 
-const CMemoryPixmap* PixmapForScale(const CPicture& picture, float scale) {
-  const bool highResolution = scale > 1;
+// The picture's pixmap for the scale: its 2x pixmap above 1 when there is one, else its 1x pixmap; a picture with
+// only a 2x pixmap still shows on an ordinary display. Answers which one through highResolution.
+const CMemoryPixmap* PixmapForScale(const CPicture& picture, float scale, bool& highResolution) {
+  highResolution = scale > 1;
   const CMemoryPixmap* pixmap = picture.GetPixmap(highResolution);
-  // A picture with only a 2x pixmap still shows on an ordinary display.
-  if (pixmap == nullptr && !highResolution) pixmap = picture.GetPixmap(true);
+  if (pixmap == nullptr && !highResolution) {
+    highResolution = true;
+    pixmap = picture.GetPixmap(true);
+  }
   return pixmap;
+}
+
+// Draws the surface, which holds the part of the source rectangle inside the pixmap's bounds, into the destination.
+void DrawSurface(CSystemPort& port, cairo_surface_t* image, const CRectL& source, const CRectL& part,
+                 const CRectL& destination) {
+  CDrawingScope drawing(port);
+  if (!drawing || image == nullptr) return;
+  cairo_t* context = drawing.Get();
+  const cairo_filter_t filter = PlacePart(port, context, source, part, destination);
+  cairo_set_source_surface(context, image, 0, 0);
+  cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
+  cairo_pattern_set_filter(cairo_get_source(context), filter);
+  cairo_paint(context);
 }
 
 }  // namespace
@@ -65,8 +82,11 @@ void CSystemPort::DrawPicture(const CPicture& picture, const CPointL& anchor, Pl
 }
 
 void CSystemPort::DrawPicture(const CPicture& picture, const CRectL& rect) {
-  const CMemoryPixmap* pixmap = PixmapForScale(picture, GetDeviceScale(*this));
-  if (pixmap != nullptr) DrawPixmap(*pixmap, pixmap->GetBounds(), rect);
+  bool highResolution = false;
+  const CMemoryPixmap* pixmap = PixmapForScale(picture, GetDeviceScale(*this), highResolution);
+  if (pixmap == nullptr || rect.IsEmpty()) return;
+  // The picture keeps its surface, so that drawing it again converts nothing.
+  DrawSurface(*this, picture.GetSurface(highResolution), pixmap->GetBounds(), pixmap->GetBounds(), rect);
 }
 
 void CSystemPort::FillThroughPicture(const CPicture& picture, const CPointL& anchor, const CBrush& brush, bool invert,
@@ -83,14 +103,7 @@ void CSystemPort::FillThroughPicture(const CPicture& picture, const CRectL& rect
 void CSystemPort::DrawPixmap(const CPixmap& pixmap, const CRectL& source, const CRectL& destination) {
   if (source.IsEmpty() || destination.IsEmpty()) return;
   const SurfaceOwner image(MakeColourSurface(pixmap, source));
-  CDrawingScope drawing(*this);
-  if (!drawing || image.get() == nullptr) return;
-  cairo_t* context = drawing.Get();
-  const cairo_filter_t filter = PlacePart(*this, context, source, PartInside(pixmap, source), destination);
-  cairo_set_source_surface(context, image.get(), 0, 0);
-  cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
-  cairo_pattern_set_filter(cairo_get_source(context), filter);
-  cairo_paint(context);
+  DrawSurface(*this, image.get(), source, PartInside(pixmap, source), destination);
 }
 
 void CSystemPort::FillThroughMask(const CPixmap& mask, const CRectL& source, const CRectL& destination,

@@ -74,6 +74,27 @@ TEST(PortImages, TheDeviceScaleChoosesWhichPixmapOfAPictureIsDrawn) {
   EXPECT_TRUE(none.Changed().empty());
 }
 
+TEST(PortImages, APictureKeepsItsSurfaceUntilItIsFaded) {
+  testing::Process();
+  testing::ScratchResources resources;
+  resources.Add("PNGf", 0, "Shade", testing::SolidPng(2, 2, 0, 255));
+  resources.Open();
+  CPicture shade(FromUtf8("Shade"));
+  const CPicture kept = shade;
+  cairo_surface_t* surface = shade.GetSurface(false);
+  ASSERT_NE(surface, nullptr);
+  EXPECT_EQ(shade.GetSurface(false), surface);
+  EXPECT_EQ(kept.GetSurface(true), surface);  // shared with the copy; no 2x pixmap, so the 1x one
+  shade.Fade(0.4);
+  SurfaceFixture faded(4, 4);
+  faded.Port().DrawPicture(shade, CRectL{0, 0, 2, 2});
+  EXPECT_EQ(faded.Pixel(0, 0), 0xFF999999u);  // black at alpha 102 over white: 255 - 102 = 153
+  SurfaceFixture whole(4, 4);
+  whole.Port().DrawPicture(kept, CRectL{0, 0, 2, 2});
+  EXPECT_EQ(whole.Pixel(0, 0), 0xFF000000u);
+  EXPECT_EQ(kept.GetSurface(false), surface);
+}
+
 TEST(PortImages, PixmapsDrawOpaqueOrWithTheirAlphaByPlaneCount) {
   struct Case {
     CMemoryPixmap pixmap;
@@ -178,6 +199,29 @@ TEST(ImagePort, OnlyThirtyTwoBitColourGetsAContext) {
   // The pixmap moved, the port's origin did not: port point (13, 8) is still pixel (13, 8).
   resized.FillRect(CRectL{13, 8, 14, 9}, CBrush(kWhiteColor, kCopyTransfer));
   EXPECT_EQ(ImagePixel(resized, 13, 8), kWhite);
+}
+
+TEST(ImagePort, ADisplayPixmapAttachesToAPortAndLeavesWithoutItsPixels) {
+  CImagePort port(CImagePort::kRGBModel, 32);
+  CDisplayPixmap pixmap(32, 6, 4);
+  pixmap.SetPort(&port);
+  EXPECT_EQ(pixmap.GetPort(), &port);
+  EXPECT_EQ(port.GetPixmap(), &pixmap);
+  EXPECT_NE(port.GetGraphicsContext(), nullptr);
+  CRectL frame;
+  port.GetPortFrame(frame);
+  EXPECT_EQ(frame, (CRectL{0, 0, 6, 4}));
+  cairo_surface_t* shared = port.CreateImage(false);
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(cairo_image_surface_get_data(shared), pixmap.GetBaseAddress());  // over the pixels themselves
+  cairo_surface_destroy(shared);
+  pixmap.SetPort(nullptr);
+  EXPECT_EQ(port.GetPixmap(), nullptr);
+  EXPECT_EQ(port.GetGraphicsContext(), nullptr);
+  EXPECT_EQ(pixmap.GetBaseAddress(), nullptr);
+  EXPECT_EQ(port.CreateImage(true), nullptr);
+  for (std::int32_t depth : {1, 4, 8, 16, 24})
+    EXPECT_EQ(CDisplayPixmap(depth, 4, 4).CreateImage(true), nullptr) << depth;
 }
 
 TEST(ImagePort, CopyBitsScalesAPartOfAnotherPort) {
