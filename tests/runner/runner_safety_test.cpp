@@ -11,7 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <regex>
+#include <sstream>
 #include <thread>
 
 #include "runner_process.h"
@@ -36,9 +36,12 @@ std::vector<std::string> UnsafeRunPathEntries(const fs::path& file) {
   const std::string dynamic = Command("readelf -d '" + file.string() + "' 2>&1");
   EXPECT_TRUE(Contains(dynamic, "Dynamic section")) << file << ": " << dynamic;
   std::vector<std::string> unsafe;
-  const std::regex entry(R"(\((?:RUNPATH|RPATH)\)\s+Library r(?:un)?path: \[([^\]]*)\])");
-  for (std::sregex_iterator m(dynamic.begin(), dynamic.end(), entry), end; m != end; ++m) {
-    std::string paths = (*m)[1].str() + ":";
+  std::istringstream lines(dynamic);
+  for (std::string line; std::getline(lines, line);) {
+    if (!Contains(line, "(RUNPATH)") && !Contains(line, "(RPATH)")) continue;
+    const auto open = line.find('['), close = line.rfind(']');
+    if (open == std::string::npos || close == std::string::npos || close < open) continue;
+    const std::string paths = line.substr(open + 1, close - open - 1) + ":";
     for (size_t start = 0, colon; (colon = paths.find(':', start)) != std::string::npos; start = colon + 1) {
       const std::string path = paths.substr(start, colon - start);
       if (path.empty() || (path[0] != '/' && path.rfind("$ORIGIN", 0) != 0)) unsafe.push_back("'" + path + "'");
@@ -130,7 +133,10 @@ TEST(RunnerSafety, InputsThatAreNoRegularFilesAreRefusedAtOnce) {
   };
   for (const auto& kind : kinds) {
     for (auto [file, use] : uses) {
-      const auto named = [&](std::string text) { return std::regex_replace(text, std::regex("X"), kind.name); };
+      const auto named = [&](std::string text) {
+        for (size_t at; (at = text.find('X')) != std::string::npos;) text.replace(at, 1, kind.name);
+        return text;
+      };
       std::error_code ignored;
       fs::remove(folder / named(file), ignored);
       fs::create_symlink(kind.target, folder / named(file));
