@@ -9,11 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "abi/entry.h"
 #include "editor/descriptor.h"
 
 namespace standin {
 
-enum class PluginKind { Filter, Format, Export };
+using PluginKind = lumenvale_abi::PluginKind;
 
 enum class KeyType {
   Integer,  // pinned to [minimum, maximum] unless unpinned
@@ -51,14 +52,15 @@ struct ModeSet {
 
 struct PluginSpec {
   const char* name;  // the entry's name without "Entry"
-  PluginKind kind;
-  int number;
   const char* title;
   std::vector<KeySpec> keys;  // for a format: the write (save) keys; readKeys for opening
   std::vector<KeySpec> readKeys;
   ModeSet accepts;
   bool available = true;                // false: the entry exists but the module has no plug-in for it
   std::vector<const char*> extensions;  // formats
+  // From the module's list of entries.
+  PluginKind kind = PluginKind::Filter;
+  int number = -1;
 };
 
 const std::vector<PluginSpec>& Plugins();

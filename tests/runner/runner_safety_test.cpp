@@ -11,7 +11,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <sstream>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "runner_process.h"
@@ -36,15 +37,17 @@ std::vector<std::string> UnsafeRunPathEntries(const fs::path& file) {
   const std::string dynamic = Command("readelf -d '" + file.string() + "' 2>&1");
   EXPECT_TRUE(Contains(dynamic, "Dynamic section")) << file << ": " << dynamic;
   std::vector<std::string> unsafe;
-  std::istringstream lines(dynamic);
-  for (std::string line; std::getline(lines, line);) {
-    if (!Contains(line, "(RUNPATH)") && !Contains(line, "(RPATH)")) continue;
-    const auto open = line.find('['), close = line.rfind(']');
-    if (open == std::string::npos || close == std::string::npos || close < open) continue;
-    const std::string paths = line.substr(open + 1, close - open - 1) + ":";
-    for (size_t start = 0, colon; (colon = paths.find(':', start)) != std::string::npos; start = colon + 1) {
-      const std::string path = paths.substr(start, colon - start);
-      if (path.empty() || (path[0] != '/' && path.rfind("$ORIGIN", 0) != 0)) unsafe.push_back("'" + path + "'");
+  // readelf prints each entry as "(RUNPATH)  Library runpath: [a:b]" (or RPATH and rpath).
+  for (const std::string_view tag : {"Library runpath: [", "Library rpath: ["}) {
+    for (size_t at = dynamic.find(tag); at != std::string::npos; at = dynamic.find(tag, at + 1)) {
+      const size_t first = at + tag.size();
+      const size_t close = dynamic.find(']', first);
+      if (close == std::string::npos) break;
+      const std::string paths = dynamic.substr(first, close - first) + ":";
+      for (size_t start = 0, colon; (colon = paths.find(':', start)) != std::string::npos; start = colon + 1) {
+        const std::string path = paths.substr(start, colon - start);
+        if (path.empty() || (path[0] != '/' && path.rfind("$ORIGIN", 0) != 0)) unsafe.push_back("'" + path + "'");
+      }
     }
   }
   return unsafe;
@@ -134,7 +137,10 @@ TEST(RunnerSafety, InputsThatAreNoRegularFilesAreRefusedAtOnce) {
   for (const auto& kind : kinds) {
     for (auto [file, use] : uses) {
       const auto named = [&](std::string text) {
-        for (size_t at; (at = text.find('X')) != std::string::npos;) text.replace(at, 1, kind.name);
+        for (size_t at = text.find('X'); at != std::string::npos;
+             at = text.find('X', at + std::string_view(kind.name).size())) {
+          text.replace(at, 1, kind.name);
+        }
         return text;
       };
       std::error_code ignored;

@@ -13,8 +13,8 @@
 #include "filters/common/parameter_handle.h"
 #include "filters/common/script_keys.h"
 #include "filters/common/tile_requests.h"
-#include "host/classic/filter_rect.h"
-#include "host/classic/script_params.h"
+#include "host/engine_services/filter_rect.h"
+#include "host/engine_services/script_params.h"
 #include "host/plugin/lumenvale_filter.h"
 #include "os/fixed_point.h"
 

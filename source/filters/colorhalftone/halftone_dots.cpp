@@ -78,7 +78,8 @@ Fixed HalftoneRadiusFraction(int level) {
     const double middle = (low + high) / 2;
     (CoveredFraction(middle) < wanted ? low : high) = middle;
   }
-  return static_cast<Fixed>(std::lround((low + high) / 2 * kFixedOne));
+  // The table holds the root truncated to 16.16; `low` stays below it.
+  return static_cast<Fixed>(std::floor(low * kFixedOne));
 }
 
 Fixed HalftoneRoot(std::int64_t square, Fixed estimate) {

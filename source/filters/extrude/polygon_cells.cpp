@@ -21,8 +21,7 @@ struct Area {
 
 constexpr std::int32_t kOne = Tarvo::os::kFixedOne;
 constexpr std::int32_t kFraction = kOne - 1;
-constexpr std::int32_t kSnap = 130;     // a row crossing this close to a column border lies on it
-constexpr std::int32_t kRowSnap = 131;  // a column crossing this close to a row border is left out
+constexpr std::int32_t kSnap = 130;  // a row crossing this close to a column border lies on it
 constexpr std::int32_t kFarRow = 800;
 constexpr std::int32_t kFull = 255;
 
@@ -64,12 +63,42 @@ void Complement(PolygonCells& box, std::int32_t row, std::int32_t from, std::int
 
 // Takes |coverage - part| into a cell's coverage, as the complements noted so far leave it.
 void TakeShare(PolygonCells& box, std::int32_t row, std::int32_t column, std::int32_t part, std::int32_t maxX) {
+  box.ownCoverage.push_back({row, column});  // first, so that a byte written is always one to clear on failure
   std::uint8_t& own = Coverage(box, row, column);
   const bool complemented = Complemented(box, row, column, std::min(maxX, box.width));
   const std::int32_t now = complemented ? kFull - own : own;
   const std::int32_t taken = std::abs(now - part);
   own = static_cast<std::uint8_t>(complemented ? kFull - taken : taken);
-  box.ownCoverage.push_back({row, column});
+}
+
+// A column crossing that falls on a row border is a corner: the row crossing there moves onto the column and
+// stands for both. False when the row has no crossing inside the box.
+bool TakeCorner(std::vector<Crossing>& rows, std::int32_t x, std::int32_t y) {
+  const auto row =
+      std::lower_bound(rows.begin(), rows.end(), y, [](const Crossing& c, std::int32_t v) { return c.y < v; });
+  if (row == rows.end() || row->y != y) return false;
+  row->x = x;
+  return true;
+}
+
+// A row crossing on a column stands for that column's crossing. Kept beside it, the column crossing would make a
+// segment of no width that inverts its pixel; on a steep edge it lies a little off the row even when the row
+// crossing was snapped onto the column. Column crossings are never on a whole row, and with the crossings in order
+// along the edge, a row crossing on a column is next to that column's crossing.
+//
+// A column crossing merely near a row border is kept: left out, the segment from the crossing before it would span
+// two columns and give the share of one to the other.
+void DropColumnCrossingsBesideRowsOnTheirColumn(std::vector<Crossing>& points) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Crossing& point = points[i];
+    const bool columnCrossing = !Whole(point.y);
+    const bool besideRowOnColumn = (i > 0 && Whole(points[i - 1].y) && points[i - 1].x == point.x) ||
+                                   (i + 1 < points.size() && Whole(points[i + 1].y) && points[i + 1].x == point.x);
+    if (columnCrossing && besideRowOnColumn) continue;
+    points[kept++] = point;
+  }
+  points.resize(kept);
 }
 
 // The crossings of one edge with the row and column borders, in order from its upper end.
@@ -96,9 +125,7 @@ void Crossings(PolygonCells& box, std::int32_t xt, std::int32_t yt, std::int32_t
       const std::int32_t y = Along(yt, x - xt, dy, dx);
       if (y > box.height * kOne) break;
       if (y < 0 || x * kOne > limitX) continue;
-      // A point this close to a row border is the row crossing's to stand for.
-      const std::int32_t nearestRow = (y + kOne / 2) & ~kFraction;
-      if (std::abs(y - nearestRow) <= kRowSnap) continue;
+      if (Whole(y) && TakeCorner(rows, x * kOne, y)) continue;
       columns.push_back({x * kOne, y});
     }
   }
@@ -117,6 +144,7 @@ void Crossings(PolygonCells& box, std::int32_t xt, std::int32_t yt, std::int32_t
     }
   }
   merged.swap(columns);
+  DropColumnCrossingsBesideRowsOnTheirColumn(rows);
 }
 
 // The share of its pixel that lies right of a segment, and whether the segment leaves the row unfinished.
@@ -176,6 +204,13 @@ void DrawEdge(PolygonCells& box, std::int32_t xt, std::int32_t yt, std::int32_t 
     }
     previous = Floor(std::max(a.x, b.x));
   }
+}
+
+// Empties the lists of crossed cells and complemented rows for the next polygon.
+void ForgetNotes(PolygonCells& box) {
+  box.ownCoverage.clear();
+  for (const std::int32_t row : box.complementedRows) box.complements[static_cast<std::size_t>(row)].clear();
+  box.complementedRows.clear();
 }
 
 // Lays the polygon's coverage n of a cell over what the cell holds. Colour bytes past the planes are never read.
@@ -245,9 +280,7 @@ void Compose(PolygonCells& box, const Area& area, std::uint32_t colour) {
     box.colours[cell.index] = cell.colour;
     box.alpha[cell.index] = cell.alpha;
   }
-  box.ownCoverage.clear();
-  for (const std::int32_t row : box.complementedRows) box.complements[static_cast<std::size_t>(row)].clear();
-  box.complementedRows.clear();
+  ForgetNotes(box);
 }
 
 // Room for the crossings and notes of the largest polygon the box holds; false when it cannot be had.
@@ -285,11 +318,8 @@ Area MoveIntoBox(std::vector<CellPoint>& vertices, const PolygonCells& box) {
   return bounds;
 }
 
-}  // namespace
-
-std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& box, std::uint32_t colour) {
-  if (!ReserveScratch(box)) return kResultOutOfMemory;
-  const Area bounds = MoveIntoBox(vertices, box);
+// Takes the coverage of every edge into the box's notes; they alone change, so that Compose lays the polygon.
+void DrawEdges(PolygonCells& box, const std::vector<CellPoint>& vertices, const Area& bounds) {
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const CellPoint& p = vertices[i];
     const CellPoint& q = vertices[(i + 1) % vertices.size()];
@@ -301,6 +331,28 @@ std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& bo
     const CellPoint& upper = down ? p : q;
     const CellPoint& lower = down ? q : p;
     DrawEdge(box, upper.h, upper.v, lower.h, lower.v, bounds.right);
+  }
+  // Compose allocates nothing once it has room for every crossed cell.
+  box.crossedInRuns.reserve(box.ownCoverage.size());
+}
+
+// Forgets what the edges noted, leaving the coverage bytes zero as between calls.
+void ForgetEdges(PolygonCells& box) {
+  for (const auto [row, column] : box.ownCoverage) Coverage(box, row, column) = 0;
+  ForgetNotes(box);
+}
+
+}  // namespace
+
+std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& box, std::uint32_t colour) {
+  if (!ReserveScratch(box)) return kResultOutOfMemory;
+  const Area bounds = MoveIntoBox(vertices, box);
+  // A row's notes or a cell list can still outgrow what was reserved; the cells are untouched until Compose.
+  try {
+    DrawEdges(box, vertices, bounds);
+  } catch (const std::bad_alloc&) {
+    ForgetEdges(box);
+    return kResultOutOfMemory;
   }
   const Area area{std::max(bounds.top, 0), std::max(bounds.left, 0), std::min(bounds.bottom, box.height),
                   std::min(bounds.right, box.width)};

@@ -88,7 +88,7 @@ struct CellStore {
 };
 
 // Fills the polygon of `vertices` (moved into box coordinates in place) with `colour` (plane bytes, first plane in
-// the lowest byte). Answers 0, or -108 when the crossing records cannot be had; then nothing is drawn.
+// the lowest byte). Answers 0, or -108 when memory for its working lists runs out; then nothing is drawn.
 std::int16_t FillPolygonCells(std::vector<CellPoint>& vertices, PolygonCells& box, std::uint32_t colour);
 
 }  // namespace Project

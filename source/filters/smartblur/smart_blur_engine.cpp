@@ -10,8 +10,8 @@
 #include "filters/smartblur/p_filter_smart_blur.h"
 #include "filters/smartblur/smart_blur.h"
 #include "filters/smartblur/smart_blur_core.h"
-#include "host/classic/filter_rect.h"
-#include "host/classic/script_params.h"
+#include "host/engine_services/filter_rect.h"
+#include "host/engine_services/script_params.h"
 #include "host/plugin/lumenvale_filter.h"
 
 namespace Project {
@@ -165,8 +165,8 @@ SmartBlurEngine* CurrentSmartBlurEngine() { return gSmartBlurEngine; }
 
 void SmartBlurProcessRect(SmartBlurEngine& engine, std::int32_t rows, std::int32_t columns) {
   abi::FilterRecord& record = *engine.record;
-  // A single row or column comes back unchanged: the sweeps need a neighbour on each side.
-  if (rows < 2 || columns < 2) {
+  // A single row comes back unchanged. A single column still has its outer rows copied, and its edges drawn.
+  if (rows < 2) {
     engine.result = kResultOk;
     return;
   }

@@ -48,8 +48,11 @@ bool SweepRow(const SmartBlurRows& rows, std::int32_t r, const SmartBlurInfluenc
       active[x] = 0;
     }
   }
-  row[0] = row[1];
-  row[width - 1] = row[width - 2];
+  // A row of one column has no neighbour to copy into its outer columns; it keeps its value.
+  if (width > 1) {
+    row[0] = row[1];
+    row[width - 1] = row[width - 2];
+  }
   return any;
 }
 

@@ -12,6 +12,17 @@ namespace {
 
 constexpr std::uint32_t kUnknownBitCount = 0xFFFFFFFF;
 
+// Resolutions are 16.16 dots per inch; the file counts pixels per metre. 0.0254 metres to the inch, times 65536.
+constexpr double kFixedDpiPerPelPerMetre = 0.0254 * 65536.0;
+static_assert(kFixedDpiPerPelPerMetre == 1664.6144);
+// The writer's factor the other way: 1 / 1664.6144, as the format has always rounded it (a few units in the last
+// place above the exact quotient), so that saved files keep their bytes.
+constexpr double kPelsPerMetrePerFixedDpi = 0.0006007397268700791;
+
+// A palette entry is blue, green and red, and in the Windows form one byte more.
+constexpr std::uint32_t kOs2PaletteEntryBytes = 3;
+constexpr std::uint32_t kWindowsPaletteEntryBytes = 4;
+
 constexpr BmpChannels kMasks555 = {{0x7C00, 0x3E0, 0x1F, 0}, {10, 5, 0, 15}, {31, 31, 31, 31}};
 constexpr BmpChannels kMasks8888 = {{0xFF0000, 0xFF00, 0xFF, 0xFF000000}, {16, 8, 0, 24}, {255, 255, 255, 255}};
 constexpr BmpChannels kNoChannels = {};
@@ -131,12 +142,22 @@ FormatResult ParseWindowsFields(ByteReader& in, std::uint32_t infoBytes, BmpHead
   return kNoError;
 }
 
-// Run-length codes belong to one bit count each; other codes at 4 or 8 bits would leave rows undefined.
+// Whether the reader decodes the compression at the bit count. Run-length codes belong to one bit count each, bit
+// fields to 16 and 32 bits; any other code (run lengths of 24-bit pixels, bit fields with alpha, embedded pictures)
+// is a kind of BMP that rows read as stored would get wrong.
 bool CompressionFits(const BmpHeaderInfo& info) {
   const auto compression = static_cast<BmpCompression>(info.compression);
-  if (info.bitCount == 4) return compression == BmpCompression::None || compression == BmpCompression::Rle4;
-  if (info.bitCount == 8) return compression == BmpCompression::None || compression == BmpCompression::Rle8;
-  return true;
+  switch (info.bitCount) {
+    case 4:
+      return compression == BmpCompression::None || compression == BmpCompression::Rle4;
+    case 8:
+      return compression == BmpCompression::None || compression == BmpCompression::Rle8;
+    case 16:
+    case 32:
+      return compression == BmpCompression::None || compression == BmpCompression::BitFields;
+    default:
+      return compression == BmpCompression::None;
+  }
 }
 
 std::uint32_t FullPalette(std::uint16_t bitCount) {
@@ -234,7 +255,7 @@ FormatResult ParseBmpHeader(std::span<const std::uint8_t> prefix, std::int64_t f
   if (info.coloursUsed != 0 && info.bitsOffset == info.headerSize) {
     info.bitsOffset = info.headerSize + info.coloursUsed * (info.os2 ? 3 : 4);
   }
-  if (!IsBmpBitCount(info.bitCount)) return kCannotWriteImage;
+  if (!IsBmpBitCount(info.bitCount)) return kNotSupported;
   if (!CompressionFits(info)) return kCannotReadFile;
   return kNoError;
 }
@@ -259,7 +280,7 @@ void ReadBmpPalette(std::span<const std::uint8_t> bytes, const BmpHeaderInfo& in
 
 std::optional<std::int32_t> ResolutionFromPelsPerMeter(std::int64_t pelsPerMeter) {
   if (pelsPerMeter <= 0) return std::nullopt;
-  const double exact = std::floor(static_cast<double>(pelsPerMeter) * 1664.6144 + 0.5);
+  const double exact = std::floor(static_cast<double>(pelsPerMeter) * kFixedDpiPerPelPerMetre + 0.5);
   if (exact > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
   const std::int32_t rounded = RoundToEighthDpi(static_cast<std::int32_t>(exact));
   if (rounded <= 0) return std::nullopt;
@@ -272,7 +293,7 @@ std::int32_t RoundToEighthDpi(std::int32_t resolution) {
 }
 
 std::int32_t PelsPerMeterFromResolution(std::int32_t resolution) {
-  return static_cast<std::int32_t>(static_cast<double>(resolution) * 0.0006007397268700791);
+  return static_cast<std::int32_t>(static_cast<double>(resolution) * kPelsPerMetrePerFixedDpi);
 }
 
 BmpPaletteUse PlanBmpPalette(const BmpImageFacts& image) {
@@ -350,18 +371,15 @@ BmpPlanResult PlanBmpHeader(const BmpImageFacts& image, const BmpChoice& choice,
       return BmpPlanResult::DoesNotFit;
     }
     info.headerSize = kBmpFileHeaderBytes + kBmpOs2InfoBytes;
+    // The bits follow the two headers and, below 24 bits, a full palette of three-byte entries.
     switch (info.bitCount) {
       case 1:
-        info.bitsOffset = 32;
-        break;
       case 4:
-        info.bitsOffset = 74;
-        break;
       case 8:
-        info.bitsOffset = 794;
+        info.bitsOffset = info.headerSize + kOs2PaletteEntryBytes * FullPalette(info.bitCount);
         break;
       case 24:
-        info.bitsOffset = 26;
+        info.bitsOffset = info.headerSize;
         break;
       default:
         return BmpPlanResult::CannotHold;
@@ -372,7 +390,7 @@ BmpPlanResult PlanBmpHeader(const BmpImageFacts& image, const BmpChoice& choice,
     if (!IsBmpBitCount(info.bitCount)) return BmpPlanResult::CannotHold;
     const std::uint32_t entries =
         palette.paletteCount != 0 ? static_cast<std::uint32_t>(palette.paletteCount) : FullPalette(info.bitCount);
-    info.bitsOffset = kBmpFileHeaderBytes + kBmpWindowsInfoBytes + (bitFields ? 16 : 0) + 4 * entries;
+    info.bitsOffset = info.headerSize + kWindowsPaletteEntryBytes * entries;
   }
   const bool runLength = compression == BmpCompression::Rle8 || compression == BmpCompression::Rle4;
   if (!(forWrite && runLength)) info.fileLength = info.bitsOffset;

@@ -81,8 +81,8 @@ const BmpLayout* FindBmpLayoutByScriptValue(std::uint32_t value);
 BmpChannels ChannelsFromMasks(const std::uint32_t (&masks)[4]);
 
 // Parses the file and information headers from the first bytes of the file (up to kBmpLongestHeaderPrefix).
-// Fields cut off by the end of the file give kEndOfFile; a file the format cannot read kCannotReadFile; a bit count
-// that it cannot hold kCannotWriteImage.
+// Fields cut off by the end of the file give kEndOfFile; a file the format cannot read, or whose compression the
+// reader does not decode at its bit count, kCannotReadFile; a bit count that it cannot hold kNotSupported.
 FormatResult ParseBmpHeader(std::span<const std::uint8_t> prefix, std::int64_t fileLength, BmpHeaderInfo& info);
 
 // The palette's size in the file and its entries into the lookup tables; the tables' rest is filled with 0 after

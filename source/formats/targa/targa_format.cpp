@@ -1,5 +1,6 @@
 #include "formats/targa/targa_format.h"
 
+#include "abi/image_mode.h"
 #include "abi/results.h"
 
 #include <algorithm>
@@ -9,9 +10,19 @@ namespace {
 
 constexpr std::uint32_t kKeyDepth = FourCC("BtDp");
 constexpr std::uint32_t kKeyCompress = FourCC("Cmpr");
-constexpr std::int16_t kSilent = 2;
-constexpr std::int16_t kShowDialog = 1;
 constexpr std::int64_t kDeveloperDirectoryBytes = 14;  // tag count, one tag entry and two bytes left empty
+
+// What the writer lays out: an indexed image carries a full map of 256 blue-green-red entries; a 16-bit pixel has one
+// attribute bit and a 32-bit one eight alpha bits, counted in the low bits of the descriptor.
+constexpr std::uint8_t kIndexedPixelBits = 8;
+constexpr std::uint16_t kWrittenMapEntries = 256;
+constexpr std::uint8_t kWrittenMapEntryBits = 24;
+constexpr std::int32_t kWrittenMapBytes = kWrittenMapEntries * (kWrittenMapEntryBits / 8);
+constexpr std::uint8_t kAttributeBits16 = 1;
+constexpr std::uint8_t kAlphaBits32 = 8;
+
+// Bytes of a true-colour pixel in the file: 16- and 24-bit pixels as they are, anything else as 32 bits.
+std::int64_t TrueColourPixelBytes(std::uint8_t pixelDepth) { return pixelDepth == 16 ? 2 : pixelDepth == 24 ? 3 : 4; }
 
 std::uint8_t ScriptDepth(std::int32_t value) {
   return value == 16 || value == 24 || value == 32 ? static_cast<std::uint8_t>(value) : 24;
@@ -27,7 +38,7 @@ bool ReadTargaOptionKeys(void* opaque, abi::DescriptorParameters& parameters, ab
   TargaFileInfo* info = TargaInfoOf(state);
   if (info == nullptr) return false;
   const abi::ReadDescriptorProcs& procs = *parameters.readProcs;
-  state.showDialog = parameters.playMode == kShowDialog;
+  state.showDialog = parameters.playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
   abi::DescriptorKey key = 0;
   abi::DescriptorType type = 0;
   std::int32_t flags = 0;
@@ -64,7 +75,7 @@ void OptionsStart(TargaFormatState& state) {
   record.data = nullptr;
   const auto mode = static_cast<ImageMode>(record.imageMode);
   if (mode != ImageMode::Grayscale && mode != ImageMode::Indexed && mode != ImageMode::Rgb) {
-    state.result = kCannotWriteImage;
+    state.result = kNotSupported;
     return;
   }
   TargaFileInfo* info = MakeTargaInfo(state);
@@ -78,7 +89,7 @@ void OptionsStart(TargaFormatState& state) {
   std::int16_t status = kNoError;
   const bool read = ReadScriptParams(&state, record, &ReadTargaOptionKeys, status);
   if (!read && record.descriptorParameters != nullptr) {
-    state.showDialog = record.descriptorParameters->playMode != kSilent;
+    state.showDialog = record.descriptorParameters->playMode != static_cast<std::int16_t>(abi::PlayMode::Silent);
   }
   if (status != kNoError) {
     state.result = status;
@@ -164,7 +175,7 @@ void HandleSelector(TargaFormatState& state, std::int16_t selector) {
       Finish(state);
       break;
     default:
-      state.result = kCannotWriteImage;
+      state.result = kNotSupported;
       break;
   }
 }
@@ -224,25 +235,25 @@ void TargaLayOut(TargaFormatState& state) {
         info->bitsPerPixel = DefaultDepth(record);
       }
       state.pixelDepth = info->bitsPerPixel;
-      state.fileRowBytes = columns * (state.pixelDepth == 16 ? 2 : state.pixelDepth == 24 ? 3 : 4);
+      state.fileRowBytes = columns * TrueColourPixelBytes(state.pixelDepth);
       if (state.pixelDepth != 16 && state.pixelDepth != 24) state.pixelDepth = 32;
       break;
     case ImageMode::Indexed:
       state.imageType = static_cast<std::uint8_t>(TargaImageType::ColourMapped);
-      state.pixelDepth = 8;
+      state.pixelDepth = kIndexedPixelBits;
       state.fileRowBytes = columns;
       state.colourMapType = 1;
-      state.colourMapLength = 256;
-      state.colourMapEntrySize = 24;
-      info->colourMapBytes = 768;
+      state.colourMapLength = kWrittenMapEntries;
+      state.colourMapEntrySize = kWrittenMapEntryBits;
+      info->colourMapBytes = kWrittenMapBytes;
       break;
     case ImageMode::Grayscale:
       state.imageType = static_cast<std::uint8_t>(TargaImageType::Grey);
-      state.pixelDepth = 8;
+      state.pixelDepth = kIndexedPixelBits;
       state.fileRowBytes = columns;
       break;
     default:
-      state.result = kCannotWriteImage;
+      state.result = kNotSupported;
       return;
   }
   if (info->compress) state.imageType = static_cast<std::uint8_t>(state.imageType + kTargaRunLengthType);
@@ -271,7 +282,7 @@ void TargaLayOut(TargaFormatState& state) {
   if (info->colourMapBytes == 0) info->colourMapOffset = -1;
   if (imageBytes == 0) info->imageDataOffset = -1;
   info->developerOffset = developerBytes == 0 ? -1 : static_cast<std::int32_t>(std::min(end, kLargestEstimate));
-  state.descriptor = state.pixelDepth == 16 ? 1 : state.pixelDepth == 32 ? 8 : 0;
+  state.descriptor = state.pixelDepth == 16 ? kAttributeBits16 : state.pixelDepth == 32 ? kAlphaBits32 : 0;
 
   state.chunkRows = state.rowsPerChunk = state.rowsDone = 0;
   record.rowBytes = 0;

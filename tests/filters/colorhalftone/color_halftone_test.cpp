@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "filters/colorhalftone/halftone_dots.h"
 #include "filters/fixture/filter_host.h"
@@ -20,14 +21,21 @@ abi::Rect16 Rect(int left, int top, int right, int bottom) {
                      static_cast<std::int16_t>(right)};
 }
 
-TEST(ColorHalftone, RadiusTableCoversTheLatticeCellAsTheLevelAsks) {
+// The table holds the exact roots truncated to 16.16: to five decimals they are the published values (rounding to
+// nearest would give 0.95607 for level 1, 0.37056 for 200 and 0.04997 for 254), and where the discs do not overlap,
+// the closed form's root truncated.
+TEST(ColorHalftone, RadiusTableHoldsTheCoveringRootsTruncated) {
   const struct {
     int level;
     double fraction;
   } samples[] = {{0, 1.0},      {1, 0.95605},   {4, 0.91292},   {32, 0.76555},  {56, 0.70485},
                  {64, 0.69054}, {128, 0.56308}, {200, 0.37054}, {254, 0.04996}, {255, 0.0}};
   for (const auto& s : samples) {
-    EXPECT_NEAR(HalftoneRadiusFraction(s.level) / 65536.0, s.fraction, 1e-5 + 2 / 65536.0) << s.level;
+    EXPECT_EQ(std::lround(HalftoneRadiusFraction(s.level) / 65536.0 * 1e5), std::lround(s.fraction * 1e5)) << s.level;
+  }
+  for (int level = 55; level < 255; ++level) {
+    const double root = std::sqrt(2.0 * (255 - level) / (255 * std::numbers::pi));
+    EXPECT_EQ(HalftoneRadiusFraction(level), static_cast<std::int32_t>(std::floor(root * 65536))) << level;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "filters/fixture/filter_host.h"
 #include "filters/smartblur/smart_blur_core.h"
@@ -120,11 +121,28 @@ TEST(SmartBlur, SmoothsNoiseButKeepsAStrongEdge) {
   }
 }
 
-TEST(SmartBlur, OneRowOneColumnAndTwoRowsComeBackUnchanged) {
-  for (const auto& size : {std::pair{1, 40}, std::pair{40, 1}, std::pair{30, 2}}) {
+TEST(SmartBlur, OneRowAndTwoRowsComeBackUnchanged) {
+  for (const auto& size : {std::pair{40, 1}, std::pair{30, 2}}) {
     FilterHost host(fixture::NoisyImage(size.first, size.second, 3, 8));
     ASSERT_EQ(host.Run(SmartBlurMain, {Float("Rds ", 4), Enum("SmBM", "SBMN")}), 0);
     EXPECT_TRUE(host.result == host.original) << size.first << " x " << size.second;
+  }
+}
+
+// A single column has no pixel to sweep, but its outer rows still copy their neighbours, it has no column to mark
+// an edge against, and edge-only still clears it.
+TEST(SmartBlur, OneColumnCopiesItsOuterRowsAndTurnsBlackUnderEdgeOnly) {
+  const char modes[][5] = {"SBMN", "SBMO", "SBME"};
+  for (const auto& mode : modes) {
+    FilterHost host(fixture::NoisyImage(1, 40, 3, 8));
+    ASSERT_EQ(host.Run(SmartBlurMain, {Float("Rds ", 4), Float("Thsh", 5), Enum("SmBM", mode)}), 0);
+    const bool black = std::string_view(mode) == "SBME";
+    for (int y = 0; y < 40; ++y) {
+      const int from = y == 0 ? 1 : y == 39 ? 38 : y;
+      for (int p = 0; p < 3; ++p) {
+        ASSERT_EQ(host.result.Get(0, y, p), black ? 0 : host.original.Get(0, from, p)) << mode << " row " << y;
+      }
+    }
   }
 }
 

@@ -183,6 +183,27 @@ TEST(BmpFormat, ReadsFilesOfOtherTools) {
   }
 }
 
+// A compression that the reader does not decode at the bit count is refused, not read as stored: alpha bit fields
+// would swap red and alpha, 24-bit run lengths would be taken for raw rows.
+TEST(BmpFormat, CompressionsItDoesNotDecodeAreRefused) {
+  const Document image = MakeDocument(Mode::Rgb, 9, 4);
+  const struct {
+    const char* depth;
+    std::uint8_t compression;
+  } cases[] = {{"BD32", 6}, {"BD24", 4}, {"BD24", 3}};
+  for (const auto& c : cases) {
+    const auto keys = Keys(c.depth);
+    std::int16_t result = 1;
+    Bytes file = SaveWith(&BmpMain, image, &keys, result);
+    ASSERT_EQ(result, 0);
+    ASSERT_EQ(Field32(file, 30), 0u) << "a plain file is saved";
+    file[30] = c.compression;
+    result = 0;
+    OpenWith(&BmpMain, file, result);
+    EXPECT_EQ(result, kCannotReadFile) << c.depth << " compression " << int{c.compression};
+  }
+}
+
 TEST(BmpFormat, AlphaAndExtraPlanes) {
   Document image = MakeDocument(Mode::Rgb, 9, 4, 5);
   const auto keys = Keys("BD32");
@@ -226,7 +247,7 @@ TEST(BmpFormat, OptionsThatDoNotFitFailWhenSilent) {
   for (const auto& c : cases) {
     std::int16_t result = 0;
     SaveWith(&BmpMain, MakeDocument(c.mode, 4, 4), &c.keys, result);
-    EXPECT_EQ(result, kCannotWriteImage) << c.name;
+    EXPECT_EQ(result, kNotSupported) << c.name;
   }
   // Without a dialog to settle them, a save that needs one counts as cancelled.
   TempFile out;

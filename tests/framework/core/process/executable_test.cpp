@@ -90,30 +90,52 @@ TEST(ExecutableTree, AChildsOwnStopClosesTheChildNotItsParent) {
   EXPECT_TRUE(child.IsClosed());
 }
 
+// Counts the rounds of observers and whether the node was still open at each.
+struct Rounds {
+  CExecutable* node;
+  std::vector<bool> openAt;
+};
+
 struct StopAfter {
   CExecutable* node;
+  const Rounds* rounds;
   int firings = 0;
-  int wanted;
+  int wanted = 0;
+  std::size_t roundsAtRequest = 0;
+  bool openAtRequest = false;
 };
 
 void CountAndStop(CTimer*, CSystemTime, CSystemTime, void* data) {
   auto* stop = static_cast<StopAfter*>(data);
-  if (++stop->firings == stop->wanted) stop->node->RequestStop(true);
+  if (++stop->firings != stop->wanted) return;
+  stop->node->RequestStop(true);
+  stop->roundsAtRequest = stop->rounds->openAt.size();
+  stop->openAtRequest = stop->node->IsOpen() && GetCurrentExecutable() == stop->node;
 }
 
+// The request itself ends nothing: the node stays open and current until the process's observer runs next, which
+// closes it and ends the run in that same round.
 TEST(RunLoop, ANestedRunEndsAtTheObserversNextCallAfterAStopRequest) {
   gLog.clear();
   CProcess process;
   Node dialog("dialog", &process, false, false);
   dialog.Open();
-  StopAfter stop{&dialog, 0, 3};
+  // Added after the process's own observer, so it runs after it in every round.
+  Rounds rounds{&dialog, {}};
+  const auto observer =
+      os::EventLoop::Main().AddObserver([&rounds] { rounds.openAt.push_back(rounds.node->IsOpen()); });
+  StopAfter stop{&dialog, &rounds, 0, 3};
   CTimer timer(0.005, CountAndStop, &stop, nullptr);
   timer.Start();
   dialog.Run();
+  os::EventLoop::Main().RemoveObserver(observer);
   EXPECT_EQ(stop.firings, 3);
+  EXPECT_TRUE(stop.openAtRequest);
+  ASSERT_EQ(rounds.openAt.size(), stop.roundsAtRequest + 1) << "the run ends in the first round after the request";
+  EXPECT_FALSE(rounds.openAt.back());
   EXPECT_TRUE(dialog.IsClosed());
   EXPECT_EQ(GetCurrentExecutable(), nullptr);
-  EXPECT_TRUE(process.IsOpen() || process.IsClosed());
+  EXPECT_FALSE(process.IsStopRequested());
 }
 
 void DeleteSelf(CTimer* timer, CSystemTime, CSystemTime, void* data) {

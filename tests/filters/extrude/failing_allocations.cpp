@@ -1,0 +1,31 @@
+#include "filters/extrude/failing_allocations.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace Project {
+namespace {
+
+int remaining = -1;  // allocations still allowed; negative for no limit
+
+}  // namespace
+
+FailingAllocations::FailingAllocations(int allowed) { remaining = allowed; }
+FailingAllocations::~FailingAllocations() { remaining = -1; }
+
+bool FailingAllocations::Refuse() {
+  if (remaining < 0) return false;
+  if (remaining == 0) return true;
+  --remaining;
+  return false;
+}
+
+}  // namespace Project
+
+void* operator new(std::size_t size) {
+  if (Project::FailingAllocations::Refuse()) throw std::bad_alloc();
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
