@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "formats/common/byte_reader.h"
+#include "framework/core/files/byte_reader.h"
 
 namespace Project {
 namespace {

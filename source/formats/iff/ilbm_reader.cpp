@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "formats/common/byte_reader.h"
+#include "framework/core/files/byte_reader.h"
 #include "formats/iff/byterun1.h"
 #include "formats/iff/iff_format.h"
 #include "formats/iff/ilbm_planes.h"

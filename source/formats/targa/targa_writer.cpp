@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "formats/common/byte_reader.h"
+#include "framework/core/files/byte_reader.h"
 #include "formats/targa/targa_format.h"
 #include "formats/targa/targa_pixels.h"
 

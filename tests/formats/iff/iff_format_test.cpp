@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "formats/common/byte_reader.h"
+#include "framework/core/files/byte_reader.h"
 #include "formats/common/documents.h"
 
 namespace Project {
