@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/bmp/bmp_rows.h"
+#include "formats/bmp/bmp_write_plan.h"
 
 namespace Project {
 namespace {
@@ -210,7 +211,7 @@ TEST(BmpHeader, PlanChecksTheOptionsAgainstTheImage) {
   for (const auto& c : cases) {
     BmpHeaderInfo info{};
     info.bitCount = c.bitCount;
-    info.compression = static_cast<std::uint32_t>(c.compression);
+    info.compression = c.compression;
     info.os2 = c.os2;
     info.flip = c.flip;
     BmpPaletteUse palette;
