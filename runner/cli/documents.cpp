@@ -1,11 +1,17 @@
 #include "cli/documents.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <random>
 
 #include "cli/errors.h"
 #include "cli/progress_bar.h"
@@ -17,6 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 using standin::Document;
 using standin::ImageMode;
+using standin::PluginSpec;
+
+constexpr uint64_t kLongestTextFile = 64ull << 20;  // a path's drawing is text of a few kilobytes
+constexpr uint64_t kFullDiskBlocks = 16;            // fewer free blocks than this: the disk is full
 
 std::string Lower(std::string text) {
   for (char& c : text) c = char(std::tolower(uint8_t(c)));
@@ -25,7 +35,7 @@ std::string Lower(std::string text) {
 
 bool IsLvd(const fs::path& path) { return Lower(path.extension().string()) == ".lvd"; }
 
-const standin::PluginSpec& FormatFor(const fs::path& path) {
+const PluginSpec& FormatForWriting(const fs::path& path) {
   const auto* format = standin::FormatForExtension(path.extension().string());
   if (!format)
     throw UsageError("cannot tell the format of " + path.string() +
@@ -33,8 +43,39 @@ const standin::PluginSpec& FormatFor(const fs::path& path) {
   return *format;
 }
 
+// What a file holds by its first bytes, as image tools tell it: null for an .lvd document.
+struct Recognised {
+  bool known = false;
+  const PluginSpec* format = nullptr;
+};
+
+bool SoundTargaHeader(const std::array<uint8_t, 18>& h, size_t got) {
+  if (got < 18) return false;
+  const int mapType = h[1], type = h[2];
+  const int width = h[12] | h[13] << 8, height = h[14] | h[15] << 8, bits = h[16];
+  const bool typeKnown = type == 1 || type == 2 || type == 3 || type == 9 || type == 10 || type == 11;
+  const bool bitsKnown = bits == 8 || bits == 15 || bits == 16 || bits == 24 || bits == 32;
+  return mapType <= 1 && typeKnown && bitsKnown && width > 0 && height > 0;
+}
+
+Recognised RecogniseContent(const fs::path& path) {
+  std::array<uint8_t, 18> head{};
+  size_t got = 0;
+  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+    got = std::fread(head.data(), 1, head.size(), file);
+    std::fclose(file);
+  }
+  auto starts = [&](const char* magic, size_t n) { return got >= n && std::memcmp(head.data(), magic, n) == 0; };
+  if (starts("8BLV", 4)) return {true, nullptr};
+  if (starts("BM", 2)) return {true, standin::FindPlugin("BMP")};
+  if (starts("FORM", 4)) return {true, standin::FindPlugin("AIFF")};
+  if (starts("\x76\x2f\x31\x01", 4)) return {true, standin::FindPlugin("OpenEXR")};
+  if (SoundTargaHeader(head, got)) return {true, standin::FindPlugin("Targa")};
+  return {};
+}
+
 // The depth that fits the document, unless the command line chose one.
-void AddDefaultDepth(const standin::PluginSpec& format, const Document& doc, standin::Descriptor& keys) {
+void AddDefaultDepth(const PluginSpec& format, const Document& doc, standin::Descriptor& keys) {
   const auto depthKey = standin::MakeFourCC("BtDp");
   if (keys.Has(depthKey)) return;
   const bool extra = doc.PlaneCount() > doc.ColourPlanes();
@@ -51,51 +92,89 @@ void AddDefaultDepth(const standin::PluginSpec& format, const Document& doc, sta
 
 // A format that cannot hold the document's depth gets the nearest depth it holds (floats for OpenEXR, bytes for
 // BMP), converted as --depth converts.
-void FitDepth(const standin::PluginSpec& format, Document& doc) {
+int FittingDepth(const PluginSpec& format, int depth) {
   const auto& depths = format.accepts.depths;
-  if (depths.empty() || std::find(depths.begin(), depths.end(), doc.depth) != depths.end()) return;
+  if (depths.empty() || std::find(depths.begin(), depths.end(), depth) != depths.end()) return depth;
   int chosen = 0;
-  for (int depth : depths)
-    if (depth >= 8 && (chosen == 0 || std::abs(depth - doc.depth) < std::abs(chosen - doc.depth))) chosen = depth;
-  if (chosen == 0) return;
-  try {
-    standin::ConvertDepth(doc, chosen);
-  } catch (const std::invalid_argument&) {
-    // Left for the format to refuse in its own words.
+  for (int d : depths)
+    if (d >= 8 && (chosen == 0 || std::abs(d - depth) < std::abs(chosen - depth))) chosen = d;
+  return chosen ? chosen : depth;
+}
+
+std::optional<std::string> EnumeratedKey(const standin::Descriptor& keys, const char* code) {
+  const standin::Value* value = keys.Find(standin::FourCCFromText(code));
+  const auto* e = value ? std::get_if<standin::Enumerated>(&value->v) : nullptr;
+  if (!e) return std::nullopt;
+  std::string text;
+  for (int shift = 24; shift >= 0; shift -= 8) text += char(e->value >> shift);
+  return text;
+}
+
+std::optional<int32_t> IntegerKey(const standin::Descriptor& keys, const char* code) {
+  const standin::Value* value = keys.Find(standin::FourCCFromText(code));
+  return value ? standin::AsInteger(*value) : std::nullopt;
+}
+
+// Values that the format would quietly change are refused, saying what it takes.
+void CheckSaveKeys(const PluginSpec& format, const standin::Descriptor& keys) {
+  const std::string name = format.name;
+  if (name == "Targa" || name == "OpenEXR") {
+    const auto depth = IntegerKey(keys, "BtDp");
+    if (depth && *depth != 16 && *depth != 24 && *depth != 32)
+      throw UsageError(std::string(format.title) + " writes 16, 24 or 32 bits (BtDp), not " + std::to_string(*depth));
   }
+  if (name == "BMP") {
+    const standin::Value* compress = keys.Find(standin::MakeFourCC("Cmpr"));
+    const bool compressed = compress && std::get_if<bool>(&compress->v) && std::get<bool>(compress->v);
+    const auto depth = EnumeratedKey(keys, "BtDp");
+    const bool os2 = EnumeratedKey(keys, "Pltf") == std::optional<std::string>("OS2 ");
+    if (compressed && (os2 || (depth != "BD4 " && depth != "BD8 ")))
+      throw UsageError("BMP compresses only 4- and 8-bit Windows files: Cmpr=true needs BtDp=4 or BtDp=8");
+  }
+}
+
+bool DiskIsFull(const fs::path& file) {
+  struct statvfs disk {};
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  return ::statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail < kFullDiskBlocks;
+}
+
+std::string KindOfFile(const struct stat& status) {
+  if (S_ISDIR(status.st_mode)) return "a folder";
+  if (S_ISFIFO(status.st_mode)) return "a named pipe";
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device";
+  if (S_ISSOCK(status.st_mode)) return "a socket";
+  return "not a regular file";
 }
 
 }  // namespace
 
-// The temporary file keeps OUT's own name, in a hidden folder beside it: a plug-in that writes its file's name
-// into the file (the path export's title) then writes OUT's name.
-OutputFile::OutputFile(fs::path out) : out_(std::move(out)) {
-  std::random_device random;
-  const auto folder = out_.has_parent_path() ? out_.parent_path() : fs::path(".");
-  std::string name = ".";
-  name += out_.filename().string();
-  name += ".part-" + std::to_string(getpid()) + "-" + std::to_string(random() % 1000000);
-  folder_ = folder / name;
+void RequireRegularFile(const fs::path& path, const std::string& what) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    const int why = errno;
+    throw Failure("cannot open " + what + path.string() + ": " +
+                  (why == ENOENT ? std::string("the file does not exist") : std::strerror(why)) + ".");
+  }
+  if (!S_ISREG(status.st_mode))
+    throw Failure("cannot open " + what + path.string() + ": it is " + KindOfFile(status) + ", not a file.");
+}
+
+std::string ReadTextFile(const fs::path& path, const std::string& what) {
+  RequireRegularFile(path, what);
   std::error_code error;
-  if (!fs::create_directory(folder_, error) || error)
-    throw Failure("cannot write beside " + out_.string() + ": " + error.message() + ".");
-  temporary_ = folder_ / out_.filename();
+  const auto size = fs::file_size(path, error);
+  if (!error && size > kLongestTextFile)
+    throw Failure("cannot open " + what + path.string() + ": it is larger than 64 MB.");
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw Failure("cannot open " + what + path.string() + ".");
+  std::string text(error ? 0 : size, '\0');
+  file.read(text.data(), std::streamsize(text.size()));
+  text.resize(size_t(file.gcount()));
+  return text;
 }
 
-OutputFile::~OutputFile() {
-  std::error_code ignored;
-  fs::remove_all(folder_, ignored);
-}
-
-void OutputFile::Commit() {
-  std::error_code error;
-  fs::rename(temporary_, out_, error);
-  if (error) throw Failure("cannot write " + out_.string() + ": " + error.message() + ".");
-  committed_ = true;
-}
-
-std::shared_ptr<standin::Descriptor> ParseKeys(const standin::PluginSpec& plugin,
-                                               const std::vector<standin::KeySpec>& keys,
+std::shared_ptr<standin::Descriptor> ParseKeys(const PluginSpec& plugin, const std::vector<standin::KeySpec>& keys,
                                                const std::vector<std::string>& words) {
   auto descriptor = std::make_shared<standin::Descriptor>();
   for (const auto& word : words) {
@@ -115,6 +194,7 @@ std::shared_ptr<standin::Descriptor> ParseKeys(const standin::PluginSpec& plugin
       message += allowed;
       throw UsageError(message);
     }
+    if (value.empty()) throw UsageError(std::string(plugin.title) + ": " + key->name + " needs a value");
     try {
       // A file is named by its whole path, whatever folder the plug-in opens it from.
       const std::string text = key->type == standin::KeyType::Alias ? fs::absolute(value).string() : value;
@@ -126,17 +206,38 @@ std::shared_ptr<standin::Descriptor> ParseKeys(const standin::PluginSpec& plugin
   return descriptor;
 }
 
-void FailWith(Context& context, const standin::PluginSpec& plugin, const std::string& who,
-              const standin::RunResult& run) {
+void FailWith(Context& context, const PluginSpec& plugin, const std::string& who, const standin::RunResult& run,
+              const fs::path& written) {
   if (context.interrupt && context.interrupt->load()) throw Interrupted();
   if (run.result > 0 && context.host->About(plugin.name) != 0)
     throw Failure(std::string(plugin.title) + " is not in this build of the module.");
+  if (!written.empty() && DiskIsFull(written)) throw Failure(who + " failed: the disk is full.");
+  if (std::string(plugin.name) == "Displace") {  // the map reader's own codes
+    const char* map = run.result == -25040 ? "the map file is too short to be an .lvd document"
+                      : run.result == -25050
+                          ? "the map is an .lvd document of a version or compression it does not read"
+                      : run.result == -25090 ? "the map is not an .lvd document it can use"
+                                             : nullptr;
+    if (map) throw Failure(who + " failed: " + map + ".");
+  }
   throw Failure(who + " failed: " + standin::DescribeResult(run.result) + ".");
 }
 
 Document LoadDocument(Context& context, const fs::path& path) {
-  if (!fs::exists(path)) throw Failure("cannot open " + path.string() + ": the file does not exist.");
-  if (IsLvd(path)) {
+  RequireRegularFile(path, "");
+  const Recognised content = RecogniseContent(path);
+  const auto* named = standin::FormatForExtension(path.extension().string());
+  if (!content.known && !IsLvd(path) && !named)
+    throw Failure("cannot open " + path.string() +
+                  ": it is none of the formats that the editor reads (BMP, Targa, IFF, OpenEXR, .lvd).");
+  // A file that its first bytes do not name is left to the format or the document reader of its extension,
+  // which refuses it in its own words.
+  const bool lvd = content.known ? content.format == nullptr : IsLvd(path);
+  const PluginSpec* reader = content.known ? content.format : named;
+  if (content.known && (lvd ? !IsLvd(path) : named != reader))
+    std::fprintf(stderr, "Note: %s holds %s; it is read as such.\n", path.string().c_str(),
+                 lvd ? "an .lvd document" : (std::string("a ") + reader->title + " file").c_str());
+  if (lvd) {
     try {
       Document doc = standin::ReadLvd(path);
       doc.name = path.stem().string();
@@ -145,7 +246,7 @@ Document LoadDocument(Context& context, const fs::path& path) {
       throw Failure("cannot open " + path.string() + ": " + e.what() + ".");
     }
   }
-  const auto& format = FormatFor(path);
+  const PluginSpec& format = *reader;
   standin::FormatOptions options;
   options.descriptor = ParseKeys(format, format.readKeys, context.openKeys);
   options.interrupt = context.interrupt;
@@ -157,27 +258,70 @@ Document LoadDocument(Context& context, const fs::path& path) {
   } catch (const std::exception& e) {
     throw Failure(std::string(e.what()) + ".");
   }
+  if (open.run.result == -30500)  // the format's "cannot" answer, given while reading
+    throw Failure("cannot open " + path.string() + ": it is a kind of " + format.title +
+                  " file that this format does not read.");
   if (!open.run.Ok()) FailWith(context, format, std::string(format.title) + " reading " + path.string(), open.run);
   return std::move(open.document);
 }
 
+SavePlan PlanSave(Context& context, const Document& doc, const fs::path& out) {
+  SavePlan plan;
+  plan.depth = doc.depth;
+  if (IsLvd(out)) return plan;
+  const PluginSpec& format = FormatForWriting(out);
+  plan.format = &format;
+  plan.keys = ParseKeys(format, format.keys, context.saveKeys);
+  plan.depth = FittingDepth(format, doc.depth);
+  const bool iff = std::string(format.name) == "AIFF";
+  const auto platform = EnumeratedKey(*plan.keys, "Pltf");
+  if (iff && plan.depth == 16 && !platform) {  // deep IFF files are Maya's
+    const auto key = standin::MakeFourCC("Pltf");
+    plan.keys->Put(key, standin::Value{standin::Enumerated{key, standin::MakeFourCC("Maya")}});
+  } else if (iff && plan.depth == 16 && platform == std::optional<std::string>("Amga")) {
+    throw UsageError("Amiga IFF files hold at most 8 bits: use --save Pltf=maya, or --depth 8");
+  }
+  std::string why;
+  if (!standin::Accepts(format, standin::RecordMode(doc.mode, plan.depth), plan.depth, doc.PlaneCount(), why)) {
+    std::string would;
+    for (int depth : format.accepts.depths)
+      if (depth >= 8 && depth != plan.depth && standin::RecordMode(doc.mode, depth) >= 0 &&
+          standin::Accepts(format, standin::RecordMode(doc.mode, depth), depth, doc.PlaneCount(), why))
+        would = "; --depth " + std::to_string(depth) + " would do";
+    throw Failure("cannot save " + out.string() + " as " + format.title + ": it takes " +
+                  standin::DescribeAccepted(format) + ", not " + standin::ModeName(doc.mode) + " at " +
+                  std::to_string(plan.depth) + " bits" + would + ".");
+  }
+  AddDefaultDepth(format, doc, *plan.keys);
+  CheckSaveKeys(format, *plan.keys);
+  return plan;
+}
+
 void SaveDocument(Context& context, Document& doc, const fs::path& out) {
+  const SavePlan plan = PlanSave(context, doc, out);
   OutputFile file(out);
-  if (IsLvd(out)) {
+  if (!plan.format) {
     const auto bytes = standin::SerialiseLvd(doc);
     std::ofstream stream(file.Temporary(), std::ios::binary);
     stream.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     stream.close();
-    if (!stream) throw Failure("cannot write " + out.string() + ": the disk refused the data.");
+    if (!stream)
+      throw Failure("cannot write " + out.string() + ": " +
+                    (DiskIsFull(file.Temporary()) ? "the disk is full" : "the disk refused the data") + ".");
     if (context.interrupt && context.interrupt->load()) throw Interrupted();
     file.Commit();
     return;
   }
-  const auto& format = FormatFor(out);
+  const PluginSpec& format = *plan.format;
+  if (plan.depth != doc.depth) {
+    try {
+      standin::ConvertDepth(doc, plan.depth);
+    } catch (const std::invalid_argument&) {
+      // Left for the format to refuse in its own words.
+    }
+  }
   standin::FormatOptions options;
-  options.descriptor = ParseKeys(format, format.keys, context.saveKeys);
-  FitDepth(format, doc);
-  AddDefaultDepth(format, doc, *options.descriptor);
+  options.descriptor = plan.keys;
   options.interrupt = context.interrupt;
   ProgressBar bar("Saving " + out.filename().string());
   options.progress = [&](int32_t done, int32_t total) { bar.Update(done, total); };
@@ -187,7 +331,8 @@ void SaveDocument(Context& context, Document& doc, const fs::path& out) {
   } catch (const std::exception& e) {
     throw Failure(std::string(e.what()) + ".");
   }
-  if (!run.Ok()) FailWith(context, format, std::string(format.title) + " writing " + out.string(), run);
+  if (!run.Ok())
+    FailWith(context, format, std::string(format.title) + " writing " + out.string(), run, file.Temporary());
   if (context.interrupt && context.interrupt->load()) throw Interrupted();
   file.Commit();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Opening and saving documents for the command line: by extension through the module's formats, or as the
-// editor's own .lvd files. Output goes to a temporary file beside OUT that replaces OUT only on success.
+// Opening and saving documents for the command line: through the module's formats, or as the editor's own .lvd
+// files. A file is read as what its first bytes say it is; it is written in the format of its extension, to a
+// temporary file beside OUT that replaces OUT only on success.
 
 #include <atomic>
 #include <filesystem>
@@ -8,26 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/output_file.h"
 #include "editor/host.h"
 #include "editor/plugin_table.h"
 
 namespace runner {
-
-// A temporary file beside the output; Commit renames it over the output, otherwise it is removed.
-class OutputFile {
- public:
-  explicit OutputFile(std::filesystem::path out);
-  ~OutputFile();
-  OutputFile(const OutputFile&) = delete;
-  OutputFile& operator=(const OutputFile&) = delete;
-  const std::filesystem::path& Temporary() const { return temporary_; }
-  const std::filesystem::path& Target() const { return out_; }
-  void Commit();
-
- private:
-  std::filesystem::path out_, folder_, temporary_;
-  bool committed_ = false;
-};
 
 // KEY=VALUE words into a descriptor, keys by code or readable name; throws UsageError naming what is allowed.
 std::shared_ptr<standin::Descriptor> ParseKeys(const standin::PluginSpec& plugin,
@@ -40,11 +26,27 @@ struct Context {
   std::vector<std::string> openKeys, saveKeys;
 };
 
+// Throws Failure naming the file when it is missing or not a regular file (a folder, a device, a pipe), before
+// anything opens it: opening a pipe would wait for a writer.
+void RequireRegularFile(const std::filesystem::path& path, const std::string& what);
+// The whole of a small text file named on the command line (a path's drawing).
+std::string ReadTextFile(const std::filesystem::path& path, const std::string& what);
+
 standin::Document LoadDocument(Context& context, const std::filesystem::path& path);
+
+// How a document will be saved: the format (none for .lvd), its keys and the depth it is saved at.
+struct SavePlan {
+  const standin::PluginSpec* format = nullptr;
+  std::shared_ptr<standin::Descriptor> keys;
+  int depth = 0;
+};
+// Checks before any work that OUT's format takes the document and the --save keys; throws saying what would do.
+SavePlan PlanSave(Context& context, const standin::Document& doc, const std::filesystem::path& out);
 void SaveDocument(Context& context, standin::Document& doc, const std::filesystem::path& out);
 
-// Words a plug-in's failure as one sentence; an entry without a plug-in behind it is named as such.
+// Words a plug-in's failure as one sentence; an entry without a plug-in behind it is named as such, and a failure
+// on a full disk says so.
 [[noreturn]] void FailWith(Context& context, const standin::PluginSpec& plugin, const std::string& who,
-                           const standin::RunResult& run);
+                           const standin::RunResult& run, const std::filesystem::path& written = {});
 
 }  // namespace runner

@@ -6,25 +6,50 @@
 //   lumenvale-host convert IN OUT
 //   lumenvale-host find-photos IN [One=true]
 //   lumenvale-host export-paths IN OUT [--path NAME=FILE]... [PthS=AllP | PthS=SngP WhcP=NAME]
+//
+// Reading the command line, running the command and turning the outcome into an exit code are three steps here.
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
 #include "cli/commands.h"
 #include "cli/errors.h"
+#include "cli/scratch_folder.h"
 
 namespace {
 
 std::atomic<bool> gInterrupted{false};
+volatile std::sig_atomic_t gSignal = 0;
 
 // The editor lives until the process ends, as the module's kept state (data slots, parameter handles) does.
 standin::Host* gHost = nullptr;
 
-extern "C" void OnInterrupt(int) { gInterrupted.store(true); }
+// Ctrl-C, a terminal closed (SIGHUP) and a polite kill (SIGTERM) all end the run the same way: the work stops at
+// the next abort query, nothing is written, and the exit code is 128 + the signal's number.
+extern "C" void OnInterrupt(int signal) {
+  gSignal = signal;
+  gInterrupted.store(true);
+}
+
+const char* const kCommands[] = {"list", "help", "filter", "convert", "find-photos", "export-paths"};
+
+// Everything the command line said, once it has been read.
+struct CommandLine {
+  std::string command;  // one of kCommands
+  runner::DocumentOptions options;
+  std::string rect;
+  std::vector<std::string> openKeys, saveKeys, paths, keys;
+  std::string name, in, out;
+  int depth = 0;
+  double ppi = 0;
+};
 
 std::optional<standin::Rect> ParseRect(const std::string& text) {
   if (text.empty()) return std::nullopt;
@@ -32,18 +57,52 @@ std::optional<standin::Rect> ParseRect(const std::string& text) {
   char tail = 0;
   if (std::sscanf(text.c_str(), "%d,%d,%d,%d%c", &r.left, &r.top, &r.right, &r.bottom, &tail) != 4)
     throw runner::UsageError("--rect takes LEFT,TOP,RIGHT,BOTTOM, not '" + text + "'");
-  if (r.Empty()) throw runner::UsageError("--rect must not be empty");
+  if (r.right <= r.left)
+    throw runner::UsageError("--rect takes LEFT,TOP,RIGHT,BOTTOM: right " + std::to_string(r.right) +
+                             " is not right of left " + std::to_string(r.left));
+  if (r.bottom <= r.top)
+    throw runner::UsageError("--rect takes LEFT,TOP,RIGHT,BOTTOM: bottom " + std::to_string(r.bottom) +
+                             " is not below top " + std::to_string(r.top));
   return r;
 }
 
-int RunCommandLine(int argc, char** argv) {
-  CLI::App app{"The stand-in editor: runs the module's plug-ins on files."};
+size_t EditDistance(const std::string& a, const std::string& b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::string ClosestCommand(const std::string& word) {
+  std::string best = kCommands[0];
+  for (const char* command : kCommands)
+    if (EditDistance(word, command) < EditDistance(word, best)) best = command;
+  return best;
+}
+
+bool IsOption(const std::string& word) {
+  static const char* const kOptions[] = {"--open", "--save",       "--rect",       "--mask",  "--interpolation",
+                                         "--ppi",  "--foreground", "--background", "--depth", "--path",
+                                         "--help", "-h",           "--version",    "--"};
+  const std::string name = word.substr(0, word.find('='));
+  for (const char* option : kOptions)
+    if (name == option) return true;
+  return false;
+}
+
+// Reads the command line; answers an exit code when it is done with it (help, version, a mistake).
+std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
+  CLI::App app{"The stand-in editor: runs the module's plug-ins on files.", "lumenvale-host"};
   app.require_subcommand(1);
-  runner::DocumentOptions options;
-  std::string rect;
-  std::vector<std::string> openKeys, saveKeys, paths;
-  int depth = 0;
-  double ppi = 0;
+  app.set_version_flag("--version", "lumenvale-host " LUMENVALE_VERSION);
   const CLI::Validator kPositive(
       [](std::string& text) {
         char* end = nullptr;
@@ -53,82 +112,131 @@ int RunCommandLine(int argc, char** argv) {
                    : "takes a positive number, not '" + text + "'";
       },
       "POSITIVE");
+  auto& options = line.options;
   auto documentOptions = [&](CLI::App* command) {
     // Each repeatable option takes one word, so that KEY=VALUE words after it stay the command's own.
-    command->add_option("--open", openKeys, "a format key for opening, KEY=VALUE")->allow_extra_args(false);
-    command->add_option("--save", saveKeys, "a format key for saving, KEY=VALUE")->allow_extra_args(false);
-    command->add_option("--rect", rect, "the filter rectangle LEFT,TOP,RIGHT,BOTTOM");
+    auto repeatable = [&](const char* flag, std::vector<std::string>& into, const char* what) {
+      command->add_option(flag, into, what)
+          ->type_name("KEY=VALUE")
+          ->expected(1)
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+          ->allow_extra_args(false);
+    };
+    repeatable("--open", line.openKeys, "a format key for opening; repeat the flag for more");
+    repeatable("--save", line.saveKeys, "a format key for saving; repeat the flag for more");
+    command->add_option("--rect", line.rect, "the filter rectangle LEFT,TOP,RIGHT,BOTTOM");
     command->add_option("--mask", options.mask, "a grey image of the same size as the selection");
     command->add_option("--interpolation", options.interpolation, "nearest, bilinear or bicubic")
         ->check(CLI::IsMember({"nearest", "bilinear", "bicubic"}));
     command->add_option("--foreground", options.foreground, "the foreground colour RRGGBB");
     command->add_option("--background", options.background, "the background colour RRGGBB");
-    command->add_option("--ppi", ppi, "the resolution in pixels per inch")->check(kPositive);
-    command->add_option("--depth", depth, "convert to 8, 16 or 32 bits after opening")
+    command->add_option("--ppi", line.ppi, "the resolution in pixels per inch")->check(kPositive);
+    command->add_option("--depth", line.depth, "convert to 8, 16 or 32 bits after opening")
         ->check(CLI::IsMember({8, 16, 32}));
   };
 
   auto* list = app.add_subcommand("list", "one line for each of the 31 plug-ins");
-  std::string name, in, out;
-  std::vector<std::string> keys;
   auto* help = app.add_subcommand("help", "the keys, values, ranges, defaults, modes and depths of a plug-in");
-  help->add_option("NAME", name, "the entry's name without Entry")->required();
+  help->add_option("NAME", line.name, "the entry's name without Entry, or the plug-in's title")->required();
   auto* filter = app.add_subcommand("filter", "runs a filter on IN and writes OUT");
-  filter->add_option("NAME", name)->required();
-  filter->add_option("IN", in)->required();
-  filter->add_option("OUT", out)->required();
-  filter->add_option("KEY=VALUE", keys);
+  filter->add_option("NAME", line.name)->required();
+  filter->add_option("IN", line.in)->required();
+  filter->add_option("OUT", line.out)->required();
+  filter->add_option("KEY=VALUE", line.keys);
   documentOptions(filter);
   auto* convert = app.add_subcommand("convert", "reads IN and writes OUT");
-  convert->add_option("IN", in)->required();
-  convert->add_option("OUT", out)->required();
+  convert->add_option("IN", line.in)->required();
+  convert->add_option("OUT", line.out)->required();
   documentOptions(convert);
   auto* photos = app.add_subcommand("find-photos", "prints the corners of the photos found in a scan");
-  photos->add_option("IN", in)->required();
-  photos->add_option("KEY=VALUE", keys);
+  photos->add_option("IN", line.in)->required();
+  photos->add_option("KEY=VALUE", line.keys);
   documentOptions(photos);
   auto* exportPaths = app.add_subcommand("export-paths", "writes the document's paths as a vector text file");
-  exportPaths->add_option("IN", in)->required();
-  exportPaths->add_option("OUT", out)->required();
-  exportPaths->add_option("--path", paths, "a path NAME=FILE of the document")->allow_extra_args(false);
-  exportPaths->add_option("KEY=VALUE", keys);
+  exportPaths->add_option("IN", line.in)->required();
+  exportPaths->add_option("OUT", line.out)->required();
+  exportPaths->add_option("--path", line.paths, "a path of the document; repeat the flag for more")
+      ->type_name("NAME=FILE")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->allow_extra_args(false);
+  exportPaths->add_option("KEY=VALUE", line.keys);
   documentOptions(exportPaths);
+  app.footer("A file name that starts with a dash goes after --, as in: filter Twirl -- -in.bmp out.bmp");
 
+  const auto usage = [&](const std::string& why) {
+    std::fprintf(stderr, "%s\n%s", why.c_str(), app.help().c_str());
+    return runner::kExitUsage;
+  };
+  if (argc < 2) return usage("lumenvale-host needs a command.");
+  const std::string first = argv[1];
+  if (first[0] != '-' && std::find(std::begin(kCommands), std::end(kCommands), first) == std::end(kCommands))
+    return usage("there is no command '" + first + "'; the closest is '" + ClosestCommand(first) + "'.");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::fprintf(stderr, "%s\n", e.what());
+    std::string why = e.what();
+    bool afterSeparator = false;
+    for (int i = 2; i < argc; ++i) {
+      const std::string word = argv[i];
+      if (word == "--") afterSeparator = true;
+      if (!afterSeparator && word.size() > 1 && word[0] == '-' && !IsOption(word)) {
+        why += "\n'" + word + "' is read as an option: a name that starts with a dash goes after --, as in " + first +
+               " -- " + word;
+        break;
+      }
+    }
+    std::fprintf(stderr, "%s\n", why.c_str());
     return runner::kExitUsage;
   }
+  for (auto* command : {list, help, filter, convert, photos, exportPaths})
+    if (command->parsed()) line.command = command->get_name();
+  return std::nullopt;
+}
 
-  std::signal(SIGINT, OnInterrupt);
+// Runs the command; throws UsageError, Failure or Interrupted.
+void RunCommand(CommandLine& line) {
+  line.options.rect = ParseRect(line.rect);
+  if (line.depth) line.options.depth = line.depth;
+  if (line.ppi > 0) line.options.ppi = line.ppi;
+  if (line.command == "list") return runner::ListPlugins();
+  if (line.command == "help") return runner::HelpPlugin(line.name);
+  runner::PrepareScratchFolder();
+  gHost = new standin::Host(standin::ModuleBesideProgram());
+  runner::Context context{gHost, &gInterrupted, line.openKeys, line.saveKeys};
+  if (line.command == "filter") runner::FilterCommand(context, line.options, line.name, line.in, line.out, line.keys);
+  if (line.command == "convert") runner::ConvertCommand(context, line.options, line.in, line.out);
+  if (line.command == "find-photos") runner::FindPhotosCommand(context, line.options, line.in, line.keys);
+  if (line.command == "export-paths")
+    runner::ExportPathsCommand(context, line.options, line.in, line.out, line.paths, line.keys);
+}
+
+// What is printed must reach standard output: a full disk or a closed pipe there is a failure.
+void FlushStandardOutput() {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout))
+    throw runner::Failure(std::string("cannot write to standard output: ") + std::strerror(errno) + ".");
+}
+
+int InterruptedExit() { return gSignal ? 128 + gSignal : runner::kExitInterrupted; }
+
+int RunCommandLine(int argc, char** argv) {
+  CommandLine line;
+  if (const auto done = ReadCommandLine(argc, argv, line)) return *done;
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, OnInterrupt);
   try {
-    options.rect = ParseRect(rect);
-    if (depth) options.depth = depth;
-    if (ppi > 0) options.ppi = ppi;
-    if (list->parsed()) {
-      runner::ListPlugins();
-      return runner::kExitSuccess;
-    }
-    if (help->parsed()) {
-      runner::HelpPlugin(name);
-      return runner::kExitSuccess;
-    }
-    gHost = new standin::Host(standin::ModuleBesideProgram());
-    runner::Context context{gHost, &gInterrupted, openKeys, saveKeys};
-    if (filter->parsed()) runner::FilterCommand(context, options, name, in, out, keys);
-    if (convert->parsed()) runner::ConvertCommand(context, options, in, out);
-    if (photos->parsed()) runner::FindPhotosCommand(context, options, in, keys);
-    if (exportPaths->parsed()) runner::ExportPathsCommand(context, options, in, out, paths, keys);
+    RunCommand(line);
+    FlushStandardOutput();
     return runner::kExitSuccess;
   } catch (const runner::UsageError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return runner::kExitUsage;
   } catch (const runner::Interrupted&) {
     std::fprintf(stderr, "Interrupted; nothing was written.\n");
-    return runner::kExitInterrupted;
+    return InterruptedExit();
   } catch (const runner::Failure& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return runner::kExitFailure;

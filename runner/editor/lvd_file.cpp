@@ -1,8 +1,13 @@
 #include "editor/lvd_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 
 #include "editor/byte_reader.h"
 
@@ -184,11 +189,114 @@ Document ParseLvd(std::span<const uint8_t> bytes) {
   return doc;
 }
 
+namespace {
+
+// A document file read in steps: the header first, then only what it and the section lengths claim, and never
+// more than the file holds, so that a damaged header cannot make the editor read or reserve without bound.
+class LvdFileReader {
+ public:
+  explicit LvdFileReader(const std::filesystem::path& path) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0) throw LvdError("cannot open " + path.string());
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+      ::close(fd_);
+      throw LvdError(path.string() + " is not a regular file");
+    }
+    left_ = uint64_t(status.st_size);
+  }
+  ~LvdFileReader() { ::close(fd_); }
+  LvdFileReader(const LvdFileReader&) = delete;
+  LvdFileReader& operator=(const LvdFileReader&) = delete;
+
+  // Appends up to count bytes to the kept bytes; fewer only where the file ends.
+  void Keep(uint64_t count) {
+    count = std::min(count, left_);
+    const size_t start = kept_.size();
+    kept_.resize(start + count);
+    for (uint64_t done = 0; done < count;) {
+      const ssize_t got = ::read(fd_, kept_.data() + start + done, count - done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) throw LvdError("the file could not be read");
+      done += uint64_t(got);
+    }
+    left_ -= count;
+  }
+  // Passes over count bytes that the editor does not keep.
+  void Pass(uint64_t count) {
+    if (count > left_) throw LvdError("the document's sections run past the end of the file");
+    if (::lseek(fd_, off_t(count), SEEK_CUR) < 0) throw LvdError("the file could not be read");
+    left_ -= count;
+  }
+  uint32_t KeepU32() {
+    Keep(4);
+    return Last(4);
+  }
+  uint16_t KeepU16() {
+    Keep(2);
+    return uint16_t(Last(2));
+  }
+  // A length read and then forgotten: the section it counts is passed over and recorded as empty.
+  uint32_t ReadLength() {
+    if (left_ < 4) throw LvdError("the document's sections run past the end of the file");
+    const uint32_t length = KeepU32();
+    kept_.resize(kept_.size() - 4);
+    return length;
+  }
+  void PutU32(uint32_t value) {
+    for (int i = 3; i >= 0; --i) kept_.push_back(uint8_t(value >> (8 * i)));
+  }
+  const std::vector<uint8_t>& Kept() const { return kept_; }
+
+ private:
+  uint32_t Last(int count) const {
+    if (kept_.size() < size_t(count)) throw LvdError("the file ends before its image data");
+    uint32_t value = 0;
+    for (size_t i = kept_.size() - count; i < kept_.size(); ++i) value = value << 8 | kept_[i];
+    return value;
+  }
+
+  int fd_ = -1;
+  uint64_t left_ = 0;
+  std::vector<uint8_t> kept_;
+};
+
+constexpr int kHeaderBytes = 26;
+
+}  // namespace
+
 Document ReadLvd(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw LvdError("cannot open " + path.string());
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  return ParseLvd(bytes);
+  LvdFileReader file(path);
+  file.Keep(kHeaderBytes);
+  ByteReader headerBytes(file.Kept());
+  const LvdHeader header = ReadHeader(headerBytes);
+  const uint32_t modeData = file.ReadLength();
+  if (header.mode == ImageMode::Indexed && modeData == kPaletteBytes) {
+    file.PutU32(modeData);
+    file.Keep(kPaletteBytes);
+  } else if (header.mode == ImageMode::Indexed) {
+    file.PutU32(modeData);  // refused by the parser
+  } else {
+    file.Pass(modeData);
+    file.PutU32(0);
+  }
+  for (int section = 0; section < 2; ++section) {  // image resources, layers and masks
+    file.Pass(file.ReadLength());
+    file.PutU32(0);
+  }
+  const uint16_t compression = file.KeepU16();
+  const uint64_t rows = uint64_t(header.rows) * header.channels;
+  if (compression == uint16_t(Compression::Raw)) {
+    file.Keep(rows * header.RowBytes());
+  } else if (compression == uint16_t(Compression::RunLength)) {
+    const size_t countsAt = file.Kept().size();
+    file.Keep(rows * 2);
+    uint64_t total = 0;
+    const auto& kept = file.Kept();
+    for (size_t i = countsAt; i + 1 < kept.size(); i += 2) total += uint64_t(kept[i]) << 8 | kept[i + 1];
+    file.Keep(total);
+  }
+  return ParseLvd(file.Kept());
 }
 
 std::vector<uint8_t> SerialiseLvd(const Document& doc) {

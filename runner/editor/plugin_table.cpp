@@ -1,5 +1,7 @@
 #include "editor/plugin_table.h"
 
+#include "editor/document.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -11,6 +13,8 @@ namespace standin {
 namespace {
 
 constexpr double kAnyInt = 2147483647.0;
+// Pinch, Spherize and Twirl stop on a filter rectangle with a longer side.
+constexpr int kDistortionMaxSide = 11500;
 
 KeySpec Int(const char* code, const char* name, double lo, double hi, const char* def, bool pinned = true) {
   return {code, name, KeyType::Integer, lo, hi, pinned, nullptr, {}, def};
@@ -46,13 +50,23 @@ ModeSet Any(std::vector<int> depths = ListOf(kAllDepths), int maxPlanes = 0) {
   return {ListOf(kAnyModes), std::move(depths), maxPlanes};
 }
 
+// The kind and number come from the module's list of entries, by entry name.
+void FillEntry(PluginSpec& plugin) {
+  const std::string symbol = std::string("Entry") + plugin.name;
+  for (const lumenvale_abi::PluginEntry& entry : lumenvale_abi::kPluginEntries) {
+    if (entry.symbol != symbol) continue;
+    plugin.kind = entry.kind;
+    plugin.number = entry.number;
+    return;
+  }
+  throw std::logic_error("the module has no entry " + symbol);
+}
+
 std::vector<PluginSpec> MakeTable() {
   std::vector<PluginSpec> t;
   const ModeSet none{};
   // Formats.
   t.push_back({"BMP",
-               PluginKind::Format,
-               0,
                "BMP",
                {
                    Enum("Pltf", "platform", {{"Win ", "windows"}, {"OS2 ", "os2"}}, "windows"),
@@ -76,10 +90,8 @@ std::vector<PluginSpec> MakeTable() {
                {{0, 1, 2, 3}, {1, 8}, 0},
                true,
                {".bmp"}});
-  t.push_back({"GIF", PluginKind::Format, 1, "GIF", {}, {}, none, false, {}});
+  t.push_back({"GIF", "GIF", {}, {}, none, false, {}});
   t.push_back({"AIFF",
-               PluginKind::Format,
-               2,
                "IFF (Amiga ILBM and Maya)",
                {
                    Enum("Pltf", "platform", {{"Amga", "amiga"}, {"Maya", "maya"}}, "last read, else amiga"),
@@ -89,8 +101,6 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {".iff", ".ilbm", ".lbm"}});
   t.push_back({"OpenEXR",
-               PluginKind::Format,
-               3,
                "OpenEXR",
                {
                    Int("AChn", "alpha", 0, 4, "3"),
@@ -101,10 +111,8 @@ std::vector<PluginSpec> MakeTable() {
                {{3, 16}, {32}, 0},
                true,
                {".exr"}});
-  t.push_back({"PNG", PluginKind::Format, 4, "PNG", {}, {}, none, false, {}});
+  t.push_back({"PNG", "PNG", {}, {}, none, false, {}});
   t.push_back({"Targa",
-               PluginKind::Format,
-               5,
                "Targa",
                {
                    Int("BtDp", "depth", 16, 32, "planes x 8, at most 32"),
@@ -114,12 +122,10 @@ std::vector<PluginSpec> MakeTable() {
                {{1, 2, 3}, {8}, 0},
                true,
                {".tga"}});
-  t.push_back({"ElectricImage", PluginKind::Format, 6, "ElectricImage", {}, {}, none, false, {}});
+  t.push_back({"ElectricImage", "ElectricImage", {}, {}, none, false, {}});
 
   // Filters, by number.
   t.push_back({"ColorHalftone",
-               PluginKind::Filter,
-               7,
                "Color Halftone",
                {Int("Rds ", "radius", 4, 127, "8"), Int("Ang1", "angle1", -10000, 10000, "108"),
                 Int("Ang2", "angle2", -10000, 10000, "162"), Int("Ang3", "angle3", -10000, 10000, "90"),
@@ -128,18 +134,8 @@ std::vector<PluginSpec> MakeTable() {
                Any(),
                true,
                {}});
-  t.push_back({"CropPhotos",
-               PluginKind::Filter,
-               8,
-               "Crop and Straighten Photos",
-               {Bool("One ", "one", "false")},
-               {},
-               Any({8, 16}),
-               true,
-               {}});
+  t.push_back({"CropPhotos", "Crop and Straighten Photos", {Bool("One ", "one", "false")}, {}, Any({8, 16}), true, {}});
   t.push_back({"Crystallize",
-               PluginKind::Filter,
-               9,
                "Crystallize",
                {Int("ClSz", "size", 3, 300, "10"), Seed("FlRs", "the time")},
                {},
@@ -147,8 +143,6 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   t.push_back({"Deinterlace",
-               PluginKind::Filter,
-               10,
                "De-Interlace",
                {Enum("IntE", "eliminate", {{"ElmO", "odd"}, {"ElmE", "even"}}, "odd"),
                 Enum("IntC", "create", {{"CrtD", "duplicate"}, {"CrtI", "interpolate"}}, "interpolate")},
@@ -157,8 +151,6 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   t.push_back({"Displace",
-               PluginKind::Filter,
-               11,
                "Displace",
                {Int("HrzS", "horizontal", -999, 999, "10"),
                 Int("VrtS", "vertical", -999, 999, "10"),
@@ -172,8 +164,6 @@ std::vector<PluginSpec> MakeTable() {
                {}});
   t.push_back(
       {"Extrude",
-       PluginKind::Filter,
-       12,
        "Extrude",
        {Int("ExtS", "size", 2, 255, "30"), Int("ExtD", "depth", 1, 255, "30"), Bool("ExtF", "fronts", "false"),
         Bool("ExtM", "mask", "false"), Enum("ExtT", "type", {{"Blks", "blocks"}, {"Pyrm", "pyramids"}}, "blocks"),
@@ -183,8 +173,6 @@ std::vector<PluginSpec> MakeTable() {
        true,
        {}});
   t.push_back({"Fibers",
-               PluginKind::Filter,
-               13,
                "Fibers",
                {Int("Vrnc", "variance", -kAnyInt - 1, kAnyInt, "16", false),
                 Int("Strg", "strength", -kAnyInt - 1, kAnyInt, "4", false), Seed("RndS", "the tick count")},
@@ -193,8 +181,6 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   t.push_back({"Hsbhsl",
-               PluginKind::Filter,
-               14,
                "HSB/HSL",
                {Enum("Inpt", "input", {{"RGBC", "rgb"}, {"HSBl", "hsb"}, {"HSLC", "hsl"}}, "rgb", "ClrS"),
                 Enum("Otpt", "output", {{"RGBC", "rgb"}, {"HSBl", "hsb"}, {"HSLC", "hsl"}}, "hsb", "ClrS")},
@@ -204,8 +190,6 @@ std::vector<PluginSpec> MakeTable() {
                {}});
   t.push_back(
       {"LensFlare",
-       PluginKind::Filter,
-       15,
        "Lens Flare",
        {Int("Brgh", "brightness", 10, 300, "100"), Pt("FlrC", "centre", "0.4,0.4"),
         Enum("Lns ", "lens", {{"Zm  ", "zoom"}, {"PnVs", "movie"}, {"Nkn ", "35mm"}, {"Nkn1", "105mm"}}, "zoom")},
@@ -214,8 +198,6 @@ std::vector<PluginSpec> MakeTable() {
        true,
        {}});
   t.push_back({"Mezzotint",
-               PluginKind::Filter,
-               16,
                "Mezzotint",
                {Enum("MztT", "type",
                      {{"FnDt", "fine"},
@@ -236,8 +218,6 @@ std::vector<PluginSpec> MakeTable() {
                {}});
   t.push_back(
       {"RadialBlur",
-       PluginKind::Filter,
-       17,
        "Radial Blur",
        {Int("Amnt", "amount", 1, 100, "10"), Enum("BlrM", "method", {{"Spn ", "spin"}, {"Zm  ", "zoom"}}, "spin"),
         Enum("BlrQ", "quality", {{"Drft", "draft"}, {"Gd  ", "good"}, {"Bst ", "best"}}, "good"),
@@ -247,8 +227,6 @@ std::vector<PluginSpec> MakeTable() {
        true,
        {}});
   t.push_back({"Ripple",
-               PluginKind::Filter,
-               18,
                "Ripple",
                {Int("Amnt", "amount", -999, 999, "100"),
                 Enum("RplS", "size", {{"Sml ", "small"}, {"Mdm ", "medium"}, {"Lrg ", "large"}}, "medium")},
@@ -256,11 +234,9 @@ std::vector<PluginSpec> MakeTable() {
                Any(),
                true,
                {}});
-  t.push_back(
-      {"Pinch", PluginKind::Filter, 19, "Pinch", {Int("Amnt", "amount", -100, 100, "50")}, {}, Any(), true, {}});
+  t.push_back({"Pinch", "Pinch", {Int("Amnt", "amount", -100, 100, "50")}, {}, Any(), true, {}});
+  t.back().accepts.maxSide = kDistortionMaxSide;
   t.push_back({"Pointillize",
-               PluginKind::Filter,
-               20,
                "Pointillize",
                {Int("ClSz", "size", 3, 300, "5"), Seed("FlRs", "the time")},
                {},
@@ -268,8 +244,6 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   t.push_back({"Polar",
-               PluginKind::Filter,
-               21,
                "Polar Coordinates",
                {Enum("Cnvr", "conversion", {{"RctP", "to-polar"}, {"PlrR", "to-rectangular"}}, "to-polar")},
                {},
@@ -277,8 +251,6 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   t.push_back({"Shear",
-               PluginKind::Filter,
-               22,
                "Shear",
                {{"ShrP", "points", KeyType::Points, 0, 0, false, nullptr, {}, "0,1:0,128"},
                 Enum("UndA", "undefined", {{"WrpA", "wrap"}, {"RptE", "repeat"}}, "wrap"),
@@ -289,8 +261,6 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   t.push_back({"SmartBlur",
-               PluginKind::Filter,
-               23,
                "Smart Blur",
                {Flt("Rds ", "radius", 0.1, 100, "3"), Flt("Thsh", "threshold", 0.1, 100, "25"),
                 Enum("SmBQ", "quality", {{"SBQL", "low"}, {"SBQM", "medium"}, {"SBQH", "high"}}, "low"),
@@ -300,8 +270,6 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   t.push_back({"Spherize",
-               PluginKind::Filter,
-               24,
                "Spherize",
                {Int("Amnt", "amount", -100, 100, "100"),
                 Enum("SphM", "mode", {{"Nrml", "normal"}, {"HrzO", "horizontal"}, {"VrtO", "vertical"}}, "normal")},
@@ -309,9 +277,8 @@ std::vector<PluginSpec> MakeTable() {
                Any(),
                true,
                {}});
+  t.back().accepts.maxSide = kDistortionMaxSide;
   t.push_back({"Tiles",
-               PluginKind::Filter,
-               25,
                "Tiles",
                {Int("TlNm", "number", 1, 99, "10"), Int("TlOf", "offset", 1, 99, "10"),
                 Enum("FlCl", "fill",
@@ -322,11 +289,10 @@ std::vector<PluginSpec> MakeTable() {
                Any(ListOf(kBytes)),
                true,
                {}});
-  t.push_back({"Twirl", PluginKind::Filter, 26, "Twirl", {Int("Angl", "angle", -999, 999, "50")}, {}, Any(), true, {}});
+  t.push_back({"Twirl", "Twirl", {Int("Angl", "angle", -999, 999, "50")}, {}, Any(), true, {}});
+  t.back().accepts.maxSide = kDistortionMaxSide;
   t.push_back(
       {"Wave",
-       PluginKind::Filter,
-       27,
        "Wave",
        {Enum("Wvtp", "type", {{"WvSn", "sine"}, {"WvTr", "triangle"}, {"WvSq", "square"}}, "sine"),
         Int("NmbG", "generators", 1, 999, "5"), Int("WLMn", "wavelength-min", 1, 999, "10"),
@@ -339,8 +305,6 @@ std::vector<PluginSpec> MakeTable() {
        true,
        {}});
   t.push_back({"Wind",
-               PluginKind::Filter,
-               28,
                "Wind",
                {Enum("WndM", "method", {{"Wnd ", "wind"}, {"Blst", "blast"}, {"Stgr", "stagger"}}, "wind"),
                 Enum("Drct", "direction", {{"Left", "left"}, {"Rght", "right"}}, "left")},
@@ -350,8 +314,6 @@ std::vector<PluginSpec> MakeTable() {
                {}});
   t.push_back(
       {"ZigZag",
-       PluginKind::Filter,
-       29,
        "ZigZag",
        {Int("Amnt", "amount", -100, 100, "10"), Int("NmbR", "ridges", 0, 20, "5"),
         Enum("ZZTy", "style", {{"ArnC", "around-centre"}, {"OtFr", "out-from-centre"}, {"PndR", "pond-ripples"}},
@@ -361,8 +323,6 @@ std::vector<PluginSpec> MakeTable() {
        true,
        {}});
   t.push_back({"StrokecraftExport",
-               PluginKind::Export,
-               30,
                "Paths to vector text",
                {{"In  ", "file", KeyType::Alias, 0, 0, false, nullptr, {}, "OUT"},
                 Enum("PthS", "paths", {{"DcBn", "bounds"}, {"AllP", "all"}, {"SngP", "single"}}, "bounds", "PtSl"),
@@ -371,6 +331,7 @@ std::vector<PluginSpec> MakeTable() {
                none,
                true,
                {}});
+  for (PluginSpec& plugin : t) FillEntry(plugin);
   return t;
 }
 
@@ -398,11 +359,7 @@ double ParseNumber(const KeySpec& key, const std::string& text) {
   return value;
 }
 
-std::string Range(const KeySpec& key) {
-  std::ostringstream out;
-  out << key.minimum << ".." << key.maximum;
-  return out.str();
-}
+std::string Range(const KeySpec& key) { return Number(key.minimum) + ".." + Number(key.maximum); }
 
 Value PointValue(double h, double v) {
   auto point = std::make_shared<Descriptor>();
@@ -428,6 +385,12 @@ const std::vector<PluginSpec>& Plugins() {
 const PluginSpec* FindPlugin(std::string_view name) {
   for (const auto& plugin : Plugins())
     if (SameText(plugin.name, name) || SameText(plugin.title, name)) return &plugin;
+  // A title's first part, before what it says in brackets: "IFF" for "IFF (Amiga ILBM and Maya)".
+  for (const auto& plugin : Plugins()) {
+    const std::string_view title = plugin.title;
+    const auto bracket = title.find(" (");
+    if (bracket != std::string_view::npos && SameText(title.substr(0, bracket), name)) return &plugin;
+  }
   return nullptr;
 }
 
@@ -548,6 +511,32 @@ std::string DescribeKey(const KeySpec& key) {
   out += "; default ";
   out += key.defaultText;
   return out;
+}
+
+std::string DescribeModes(const PluginSpec& plugin) {
+  std::string modes;
+  for (int mode : plugin.accepts.recordModes) {
+    ImageMode base;
+    int depth;
+    if (!ModeFromRecord(mode, base, depth)) continue;
+    if (!modes.empty()) modes += ", ";
+    modes += ModeName(base);
+    if (mode > 9) {
+      modes += '-';
+      modes += std::to_string(depth);
+    }
+  }
+  return modes;
+}
+
+std::string DescribeDepths(const PluginSpec& plugin) {
+  std::string depths;
+  for (int depth : plugin.accepts.depths) depths += (depths.empty() ? "" : ", ") + std::to_string(depth);
+  return depths;
+}
+
+std::string DescribeAccepted(const PluginSpec& plugin) {
+  return DescribeModes(plugin) + " documents at " + DescribeDepths(plugin) + " bits";
 }
 
 }  // namespace standin

@@ -9,11 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "abi/entry.h"
 #include "editor/descriptor.h"
 
 namespace standin {
 
-enum class PluginKind { Filter, Format, Export };
+using PluginKind = lumenvale_abi::PluginKind;
 
 enum class KeyType {
   Integer,  // pinned to [minimum, maximum] unless unpinned
@@ -45,19 +46,21 @@ struct KeySpec {
 struct ModeSet {
   std::vector<int> recordModes;  // modes as the record numbers them
   std::vector<int> depths;
-  int maxPlanes = 0;  // 0: any
+  int maxPlanes = 0;    // 0: any
+  int maxSide = 30000;  // the longest side of the filter rectangle that a filter takes
 };
 
 struct PluginSpec {
   const char* name;  // the entry's name without "Entry"
-  PluginKind kind;
-  int number;
   const char* title;
   std::vector<KeySpec> keys;  // for a format: the write (save) keys; readKeys for opening
   std::vector<KeySpec> readKeys;
   ModeSet accepts;
   bool available = true;                // false: the entry exists but the module has no plug-in for it
   std::vector<const char*> extensions;  // formats
+  // From the module's list of entries.
+  PluginKind kind = PluginKind::Filter;
+  int number = -1;
 };
 
 const std::vector<PluginSpec>& Plugins();
@@ -74,5 +77,10 @@ bool Accepts(const PluginSpec& plugin, int recordMode, int depth, int planes, st
 Value ParseKeyValue(const KeySpec& key, const std::string& text);
 
 std::string DescribeKey(const KeySpec& key);
+// The modes and depths a plug-in takes, as help shows them: "bitmap, grey, indexed, RGB, RGB-16 at 1, 8, 16 bits".
+std::string DescribeModes(const PluginSpec& plugin);
+std::string DescribeDepths(const PluginSpec& plugin);
+// Both: "bitmap, grey, indexed, RGB, RGB-16 documents at 1, 8 or 16 bits".
+std::string DescribeAccepted(const PluginSpec& plugin);
 
 }  // namespace standin

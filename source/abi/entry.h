@@ -32,40 +32,55 @@ struct PluginEntry {
 };
 
 // Formats 0-6, filters 7-29, the export 30. GIF, PNG and ElectricImage have entries but no format behind them.
+// Each row is X(entry name without "Entry", kind, number): the table below, the entries' declarations and their
+// definitions in the module are all made from this one list.
+#define LUMENVALE_PLUGINS(X)  \
+  X(BMP, Format, 0)           \
+  X(GIF, Format, 1)           \
+  X(AIFF, Format, 2)          \
+  X(OpenEXR, Format, 3)       \
+  X(PNG, Format, 4)           \
+  X(Targa, Format, 5)         \
+  X(ElectricImage, Format, 6) \
+  X(ColorHalftone, Filter, 7) \
+  X(CropPhotos, Filter, 8)    \
+  X(Crystallize, Filter, 9)   \
+  X(Deinterlace, Filter, 10)  \
+  X(Displace, Filter, 11)     \
+  X(Extrude, Filter, 12)      \
+  X(Fibers, Filter, 13)       \
+  X(Hsbhsl, Filter, 14)       \
+  X(LensFlare, Filter, 15)    \
+  X(Mezzotint, Filter, 16)    \
+  X(RadialBlur, Filter, 17)   \
+  X(Ripple, Filter, 18)       \
+  X(Pinch, Filter, 19)        \
+  X(Pointillize, Filter, 20)  \
+  X(Polar, Filter, 21)        \
+  X(Shear, Filter, 22)        \
+  X(SmartBlur, Filter, 23)    \
+  X(Spherize, Filter, 24)     \
+  X(Tiles, Filter, 25)        \
+  X(Twirl, Filter, 26)        \
+  X(Wave, Filter, 27)         \
+  X(Wind, Filter, 28)         \
+  X(ZigZag, Filter, 29)       \
+  X(StrokecraftExport, Export, 30)
+
 inline constexpr int kPluginCount = 31;
 inline constexpr std::array<PluginEntry, kPluginCount> kPluginEntries{{
-    {"EntryBMP", 0, PluginKind::Format},
-    {"EntryGIF", 1, PluginKind::Format},
-    {"EntryAIFF", 2, PluginKind::Format},
-    {"EntryOpenEXR", 3, PluginKind::Format},
-    {"EntryPNG", 4, PluginKind::Format},
-    {"EntryTarga", 5, PluginKind::Format},
-    {"EntryElectricImage", 6, PluginKind::Format},
-    {"EntryColorHalftone", 7, PluginKind::Filter},
-    {"EntryCropPhotos", 8, PluginKind::Filter},
-    {"EntryCrystallize", 9, PluginKind::Filter},
-    {"EntryDeinterlace", 10, PluginKind::Filter},
-    {"EntryDisplace", 11, PluginKind::Filter},
-    {"EntryExtrude", 12, PluginKind::Filter},
-    {"EntryFibers", 13, PluginKind::Filter},
-    {"EntryHsbhsl", 14, PluginKind::Filter},
-    {"EntryLensFlare", 15, PluginKind::Filter},
-    {"EntryMezzotint", 16, PluginKind::Filter},
-    {"EntryRadialBlur", 17, PluginKind::Filter},
-    {"EntryRipple", 18, PluginKind::Filter},
-    {"EntryPinch", 19, PluginKind::Filter},
-    {"EntryPointillize", 20, PluginKind::Filter},
-    {"EntryPolar", 21, PluginKind::Filter},
-    {"EntryShear", 22, PluginKind::Filter},
-    {"EntrySmartBlur", 23, PluginKind::Filter},
-    {"EntrySpherize", 24, PluginKind::Filter},
-    {"EntryTiles", 25, PluginKind::Filter},
-    {"EntryTwirl", 26, PluginKind::Filter},
-    {"EntryWave", 27, PluginKind::Filter},
-    {"EntryWind", 28, PluginKind::Filter},
-    {"EntryZigZag", 29, PluginKind::Filter},
-    {"EntryStrokecraftExport", 30, PluginKind::Export},
+#define LUMENVALE_PLUGIN_ENTRY(name, kind, number) {"Entry" #name, number, PluginKind::kind},
+    LUMENVALE_PLUGINS(LUMENVALE_PLUGIN_ENTRY)
+#undef LUMENVALE_PLUGIN_ENTRY
 }};
+
+// The number of the plug-in with the given entry name (without "Entry"), or -1 for none.
+constexpr std::int32_t PluginNumber(std::string_view name) {
+  for (const PluginEntry& entry : kPluginEntries) {
+    if (entry.symbol.substr(5) == name) return entry.number;
+  }
+  return -1;
+}
 
 inline constexpr std::int32_t kFirstFormatNumber = 0;
 inline constexpr std::int32_t kLastFormatNumber = 6;
@@ -79,42 +94,9 @@ inline constexpr std::int32_t kExportNumber = 30;
 // by name with dlsym and never calls these declarations.
 extern "C" {
 #define LUMENVALE_EXPORTED __attribute__((visibility("default")))
-LUMENVALE_EXPORTED void EntryBMP(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryGIF(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryAIFF(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryOpenEXR(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryPNG(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryTarga(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryElectricImage(std::int16_t selector, void* record, std::intptr_t* data,
-                                           std::int16_t* result);
-LUMENVALE_EXPORTED void EntryColorHalftone(std::int16_t selector, void* record, std::intptr_t* data,
-                                           std::int16_t* result);
-LUMENVALE_EXPORTED void EntryCropPhotos(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryCrystallize(std::int16_t selector, void* record, std::intptr_t* data,
-                                         std::int16_t* result);
-LUMENVALE_EXPORTED void EntryDeinterlace(std::int16_t selector, void* record, std::intptr_t* data,
-                                         std::int16_t* result);
-LUMENVALE_EXPORTED void EntryDisplace(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryExtrude(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryFibers(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryHsbhsl(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryLensFlare(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryMezzotint(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryRadialBlur(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryRipple(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryPinch(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryPointillize(std::int16_t selector, void* record, std::intptr_t* data,
-                                         std::int16_t* result);
-LUMENVALE_EXPORTED void EntryPolar(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryShear(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntrySmartBlur(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntrySpherize(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryTiles(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryTwirl(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryWave(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryWind(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryZigZag(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
-LUMENVALE_EXPORTED void EntryStrokecraftExport(std::int16_t selector, void* record, std::intptr_t* data,
-                                               std::int16_t* result);
+#define LUMENVALE_DECLARE_ENTRY(name, kind, number) \
+  LUMENVALE_EXPORTED void Entry##name(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result);
+LUMENVALE_PLUGINS(LUMENVALE_DECLARE_ENTRY)
+#undef LUMENVALE_DECLARE_ENTRY
 #undef LUMENVALE_EXPORTED
 }  // extern "C"

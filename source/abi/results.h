@@ -29,6 +29,7 @@ inline constexpr HostResult kOutOfMemory = -108;
 inline constexpr HostResult kNullHandle = -109;
 inline constexpr HostResult kFreeBlockUsed = -111;
 inline constexpr HostResult kUserCancelled = -128;
+inline constexpr HostResult kResourceNotFound = -192;
 
 // The plug-in interface's own codes.
 inline constexpr HostResult kFilterBadParameters = -30100;  // a filter selector other than 0 to 5

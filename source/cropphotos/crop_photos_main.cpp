@@ -9,14 +9,14 @@
 #include "abi/suites.h"
 #include "cropphotos/channel_port_image.h"
 #include "cropphotos/run_driver.h"
-#include "host/classic/host_memory.h"
+#include "host/engine_services/host_memory.h"
 
 namespace Project::CropPhotos {
 namespace {
 
 namespace abi = ::lumenvale_abi;
 
-enum class Selector : std::int16_t { About = 0, Parameters = 1, Prepare = 2, Start = 3, Continue = 4, Finish = 5 };
+using Selector = abi::FilterSelector;
 
 constexpr abi::FourCC kOnePhotoKey = abi::MakeFourCC("One ");
 constexpr abi::FourCC kCornersKey = abi::MakeFourCC("Vl  ");

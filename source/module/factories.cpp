@@ -1,8 +1,10 @@
-// The three factories by plug-in number, one line for each plug-in class, and their installation in the
-// dispatchers at load time. A number without a line yields null; the dispatchers refuse it cleanly.
+// The three factories by plug-in number, one line for each plug-in class named by its entry, and their installation in
+// the dispatchers at load time. A number without a line yields null; the dispatchers refuse it cleanly.
 #include <cstdint>
 
 #include "module/factories.h"
+
+#include "abi/entry.h"
 
 #include "cropphotos/p_filter_crop_photos.h"
 #include "filters/colorhalftone/p_filter_color_halftone.h"
@@ -38,13 +40,13 @@ namespace Tarvo {
 
 Tarvo::CLumenvaleFormat* MakeFormatPlugin(std::int32_t number) {
   switch (number) {
-    case 0:
+    case abi::PluginNumber("BMP"):
       return new Project::PFormatBMP;
-    case 2:
+    case abi::PluginNumber("AIFF"):
       return new Project::PFormatAIFF;
-    case 3:
+    case abi::PluginNumber("OpenEXR"):
       return new Project::PFormatOpenEXR;
-    case 5:
+    case abi::PluginNumber("Targa"):
       return new Project::PFormatTarga;
     default:
       return nullptr;
@@ -53,51 +55,51 @@ Tarvo::CLumenvaleFormat* MakeFormatPlugin(std::int32_t number) {
 
 Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
   switch (number) {
-    case 7:
+    case abi::PluginNumber("ColorHalftone"):
       return new Project::PFilterColorHalftone;
-    case 8:
+    case abi::PluginNumber("CropPhotos"):
       return new Project::PFilterCropPhotos;
-    case 9:
+    case abi::PluginNumber("Crystallize"):
       return new Project::PFilterCrystallize;
-    case 10:
+    case abi::PluginNumber("Deinterlace"):
       return new Project::PFilterDeinterlace;
-    case 11:
+    case abi::PluginNumber("Displace"):
       return new Project::PFilterDisplace;
-    case 12:
+    case abi::PluginNumber("Extrude"):
       return new Project::PFilterExtrude;
-    case 13:
+    case abi::PluginNumber("Fibers"):
       return new Project::PFilterFibers;
-    case 14:
+    case abi::PluginNumber("Hsbhsl"):
       return new Project::PFilterHSBHSL;
-    case 15:
+    case abi::PluginNumber("LensFlare"):
       return new Project::PFilterLensFlare;
-    case 16:
+    case abi::PluginNumber("Mezzotint"):
       return new Project::PFilterMezzotint;
-    case 17:
+    case abi::PluginNumber("RadialBlur"):
       return new Project::PFilterRadialBlur;
-    case 18:
+    case abi::PluginNumber("Ripple"):
       return new Project::PFilterRipple;
-    case 19:
+    case abi::PluginNumber("Pinch"):
       return new Project::PFilterPinch;
-    case 20:
+    case abi::PluginNumber("Pointillize"):
       return new Project::PFilterPointillize;
-    case 21:
+    case abi::PluginNumber("Polar"):
       return new Project::PFilterPolar;
-    case 22:
+    case abi::PluginNumber("Shear"):
       return new Project::PFilterShear;
-    case 23:
+    case abi::PluginNumber("SmartBlur"):
       return new Project::PFilterSmartBlur;
-    case 24:
+    case abi::PluginNumber("Spherize"):
       return new Project::PFilterSpherize;
-    case 25:
+    case abi::PluginNumber("Tiles"):
       return new Project::PFilterTiles;
-    case 26:
+    case abi::PluginNumber("Twirl"):
       return new Project::PFilterTwirl;
-    case 27:
+    case abi::PluginNumber("Wave"):
       return new Project::PFilterWave;
-    case 28:
+    case abi::PluginNumber("Wind"):
       return new Project::PFilterWind;
-    case 29:
+    case abi::PluginNumber("ZigZag"):
       return new Project::PFilterZigzag;
     default:
       return nullptr;
@@ -106,7 +108,7 @@ Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
 
 Tarvo::CLumenvaleExport* MakeExportPlugin(std::int32_t number) {
   switch (number) {
-    case 30:
+    case abi::PluginNumber("StrokecraftExport"):
       return new Project::PExportPathsToStrokecraft;
     default:
       return nullptr;

@@ -99,6 +99,10 @@ EventLoop::EventLoop() : state_(new State) { state_->context = g_main_context_de
 EventLoop::~EventLoop() { delete state_; }
 
 void EventLoop::Run() {
+  RunUntil([] { return false; });
+}
+
+void EventLoop::RunUntil(const std::function<bool()>& finished) {
   State& s = *state_;
   s.stops.push_back(false);
   const size_t level = s.stops.size() - 1;
@@ -106,14 +110,14 @@ void EventLoop::Run() {
     State& s;
     ~PopLevel() { s.stops.pop_back(); }
   } pop{s};
-  while (!s.stops[level]) {
+  while (!s.stops[level] && !finished()) {
     if (auto event = s.Take(kAnyEventMask)) {
       Dispatch(*event);
       continue;
     }
     if (g_main_context_iteration(s.context, FALSE)) continue;
     s.NotifyObservers();
-    if (s.stops[level] || s.HasQueued(kAnyEventMask)) continue;
+    if (s.stops[level] || finished() || s.HasQueued(kAnyEventMask)) continue;
     s.Wait(-1);
   }
 }

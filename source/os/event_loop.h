@@ -28,6 +28,8 @@ class EventLoop {
 
   // Runs until Stop() ends this run; may be called from inside a dispatched event, an observer or a timer.
   void Run();
+  // Runs like Run() until `finished` answers true (asked after every turn) or Stop() ends this run.
+  void RunUntil(const std::function<bool()>& finished);
   // Ends the innermost run once control returns to it; nothing outside a run.
   void Stop();
   // How many runs are active.

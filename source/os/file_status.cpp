@@ -17,7 +17,7 @@ OSStatus StatusFromErrno(int error) {
     case EINVAL:
       return status::kBdNamErr;
     case ENOSPC:
-      return status::kDskFulErr;
+      return status::kDiskFull;
     default:
       return status::kIoErr;
   }
@@ -42,14 +42,14 @@ OSStatus StatusFromFileErrorCode(int64_t code) {
     case 516:
     case 517:
     case 518:
-      return status::kWritErr;
+      return status::kWriteFailed;
     case 513:
     case 642:
       return status::kWrPermErr;
     case 515:
       return status::kUnknownErrorErr;
     case 640:
-      return status::kDskFulErr;
+      return status::kDiskFull;
     case 769:
       return status::kFileCodeErr;
     case 3072:

@@ -12,8 +12,8 @@ using OSStatus = int32_t;
 namespace status {
 constexpr OSStatus kNoErr = 0;
 constexpr OSStatus kReadErr = -19;
-constexpr OSStatus kWritErr = -20;
-constexpr OSStatus kDskFulErr = -34;
+constexpr OSStatus kWriteFailed = -20;  // writErr
+constexpr OSStatus kDiskFull = -34;     // dskFulErr
 constexpr OSStatus kNsvErr = -35;
 constexpr OSStatus kIoErr = -36;
 constexpr OSStatus kBdNamErr = -37;

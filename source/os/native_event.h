@@ -25,10 +25,15 @@ enum class NativeEventType : uint32_t {
   kApplicationDefined = 15,
   kPeriodic = 16,
   kCursorUpdate = 17,
+  kRotate = 18,
+  kBeginGesture = 19,
+  kEndGesture = 20,
   kScrollWheel = 22,
   kOtherMouseDown = 25,
   kOtherMouseUp = 26,
   kOtherMouseDragged = 27,
+  kMagnify = 30,
+  kSwipe = 31,
 };
 
 // Modifier bits of NativeEvent::modifierFlags.
@@ -49,7 +54,7 @@ constexpr bool MatchesMask(NativeEventType type, EventMask mask) { return (mask 
 
 struct NativeEvent {
   NativeEventType type = NativeEventType::kNone;
-  double x = 0;  // location, in the window's coordinates or the screen's when window is 0
+  double x = 0;  // location in global coordinates (top left of the first screen, y down)
   double y = 0;
   uint32_t modifierFlags = 0;
   double timestamp = 0;  // seconds since boot
@@ -63,6 +68,11 @@ struct NativeEvent {
   bool isRepeat = false;
   int32_t buttonNumber = 0;
   int32_t clickCount = 0;
+  double pressure = 0;  // 1 while a mouse button is down, 0 otherwise
+  double deltaX = 0;    // wheel: notches times 0.1, positive upwards and leftwards; swipe: -1, 0 or 1
+  double deltaY = 0;
+  double magnification = 0;  // magnify: the change of scale; rotate: degrees, counter-clockwise
+  double rotation = 0;
 };
 
 }  // namespace Tarvo::os

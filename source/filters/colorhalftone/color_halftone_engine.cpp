@@ -13,8 +13,8 @@
 #include "filters/common/parameter_handle.h"
 #include "filters/common/script_keys.h"
 #include "filters/common/tile_requests.h"
-#include "host/classic/filter_rect.h"
-#include "host/classic/script_params.h"
+#include "host/engine_services/filter_rect.h"
+#include "host/engine_services/script_params.h"
 #include "host/plugin/lumenvale_filter.h"
 #include "os/fixed_point.h"
 
@@ -263,10 +263,12 @@ int CellLevel(const Plane& input, std::int32_t left, std::int32_t top, std::int3
       for (std::int32_t x = left; x < right; ++x) {
         float v;
         std::memcpy(&v, input.At(x, y), sizeof v);
-        sum += v;
+        if (!std::isnan(v)) sum += v;  // a sample that is no number counts as black
       }
     }
-    return static_cast<int>(std::clamp(sum * kHighestLevel / static_cast<double>(count), 0.0, 255.0));
+    // Opposite infinities in one cell leave no number either; the level indexes the radius table.
+    const double level = sum * kHighestLevel / static_cast<double>(count);
+    return std::isnan(level) ? 0 : static_cast<int>(std::clamp(level, 0.0, 255.0));
   }
   std::int64_t sum = 0;
   for (std::int32_t y = top; y < bottom; ++y) {

@@ -1,26 +1,21 @@
-// The results that an engine main answers the host with.
+// The results that an engine main answers the host with, in the engines' words for the protocol's codes.
 #pragma once
 
 #include <cstdint>
 
+#include "abi/results.h"
+
 namespace Project {
 
-inline constexpr std::int16_t kResultOk = 0;
-inline constexpr std::int16_t kResultStopped = 1;  // image too large, or the user stopped the run: nothing to report
-inline constexpr std::int16_t kResultOutOfMemory = -108;
-inline constexpr std::int16_t kResultCancelled = -128;
-inline constexpr std::int16_t kResultNoResource = -192;
-inline constexpr std::int16_t kResultBadSelector = -30100;
-inline constexpr std::int16_t kResultBadMode = -30101;
-inline constexpr std::int16_t kResultMissingService = -30900;
+inline constexpr std::int16_t kResultOk = abi::kNoError;
+inline constexpr std::int16_t kResultStopped = abi::kFailed;  // image too large, or the user stopped: nothing to report
+inline constexpr std::int16_t kResultOutOfMemory = abi::kOutOfMemory;
+inline constexpr std::int16_t kResultCancelled = abi::kUserCancelled;
+inline constexpr std::int16_t kResultNoResource = abi::kResourceNotFound;
+inline constexpr std::int16_t kResultBadSelector = abi::kFilterBadParameters;
+inline constexpr std::int16_t kResultBadMode = abi::kFilterBadMode;
+inline constexpr std::int16_t kResultMissingService = abi::kMissingHostService;
 
-enum class Selector : std::int16_t {
-  About = 0,
-  Parameters = 1,
-  Prepare = 2,
-  Start = 3,
-  Continue = 4,
-  Finish = 5,
-};
+using Selector = abi::FilterSelector;
 
 }  // namespace Project

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "abi/results.h"
+
 namespace Project {
 
 namespace {
@@ -54,7 +56,7 @@ void ReservePreviewSpace(abi::FilterRecord* record, std::int16_t* result) {
   gPreview.record = record;
   if (!record) return;
   if (record->bufferSpace > record->maxSpace) {
-    if (result) *result = -108;
+    if (result) *result = abi::kOutOfMemory;
     return;
   }
   if (!record->displayPixels || !record->advanceState) gPreview.unavailable = true;

@@ -37,8 +37,8 @@
 #include "filters/common/script_keys.h"
 #include "filters/common/tile_requests.h"
 #include "filters/common/worker_set.h"
-#include "host/classic/interpolation.h"
-#include "host/classic/script_params.h"
+#include "host/engine_services/interpolation.h"
+#include "host/engine_services/script_params.h"
 
 namespace Project {
 

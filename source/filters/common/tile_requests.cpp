@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "host/classic/filter_rect.h"
+#include "host/engine_services/filter_rect.h"
 
 namespace Project {
 

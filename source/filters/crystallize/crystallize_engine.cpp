@@ -13,8 +13,8 @@
 #include "filters/common/tile_requests.h"
 #include "filters/crystallize/crystallize.h"
 #include "filters/crystallize/crystallize_render.h"
-#include "host/classic/filter_rect.h"
-#include "host/classic/script_params.h"
+#include "host/engine_services/filter_rect.h"
+#include "host/engine_services/script_params.h"
 #include "os/random.h"
 
 namespace Project {

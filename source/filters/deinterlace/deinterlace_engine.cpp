@@ -10,8 +10,8 @@
 #include "filters/deinterlace/deinterlace.h"
 #include "filters/deinterlace/deinterlace_band.h"
 #include "filters/deinterlace/p_filter_deinterlace.h"
-#include "host/classic/filter_rect.h"
-#include "host/classic/script_params.h"
+#include "host/engine_services/filter_rect.h"
+#include "host/engine_services/script_params.h"
 #include "host/plugin/lumenvale_filter.h"
 
 namespace Project {

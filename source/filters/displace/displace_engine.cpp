@@ -21,8 +21,8 @@
 #include "framework/core/files/file_port.h"
 #include "framework/core/files/vol_entry.h"
 #include "framework/core/services/user_interface.h"
-#include "host/classic/filter_rect.h"
-#include "host/classic/interpolation.h"
+#include "host/engine_services/filter_rect.h"
+#include "host/engine_services/interpolation.h"
 #include "os/clock.h"
 
 namespace Project {

@@ -11,7 +11,7 @@
 #include "filters/common/tile_driver.h"
 #include "filters/common/wide_fixed.h"
 #include "filters/extrude/extrude.h"
-#include "host/classic/script_params.h"
+#include "host/engine_services/script_params.h"
 #include "os/clock.h"
 
 namespace Project {

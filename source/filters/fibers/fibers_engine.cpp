@@ -8,7 +8,7 @@
 #include "filters/common/preview_state.h"
 #include "filters/common/script_keys.h"
 #include "filters/fibers/fibers.h"
-#include "host/classic/script_params.h"
+#include "host/engine_services/script_params.h"
 #include "os/clock.h"
 
 namespace Project {

@@ -10,8 +10,8 @@
 #include "filters/hsbhsl/hsbhsl.h"
 #include "filters/hsbhsl/hsbhsl_rows.h"
 #include "filters/hsbhsl/p_filter_hsbhsl.h"
-#include "host/classic/filter_rect.h"
-#include "host/classic/script_params.h"
+#include "host/engine_services/filter_rect.h"
+#include "host/engine_services/script_params.h"
 #include "host/plugin/lumenvale_filter.h"
 
 namespace Project {

@@ -6,7 +6,7 @@
 
 #include "filters/lensflare/flare_primitives.h"
 #include "filters/lensflare/flare_samples.h"
-#include "host/classic/park_miller.h"
+#include "host/engine_services/park_miller.h"
 
 namespace Project {
 

@@ -13,7 +13,7 @@
 #include "abi/filter_record.h"
 #include "abi/suites.h"
 #include "filters/common/worker_set.h"
-#include "host/classic/hypot_table.h"
+#include "host/engine_services/hypot_table.h"
 
 namespace Project {
 

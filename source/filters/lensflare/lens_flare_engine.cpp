@@ -13,7 +13,7 @@
 #include "filters/common/script_keys.h"
 #include "filters/lensflare/flare_primitives.h"
 #include "filters/lensflare/lens_flare.h"
-#include "host/classic/script_params.h"
+#include "host/engine_services/script_params.h"
 
 namespace Project {
 

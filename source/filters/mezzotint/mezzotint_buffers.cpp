@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "filters/common/engine_result.h"
-#include "host/classic/host_memory.h"
+#include "host/engine_services/host_memory.h"
 #include "os/random.h"
 
 namespace Project {

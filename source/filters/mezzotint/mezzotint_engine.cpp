@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "abi/image_mode.h"
@@ -8,7 +9,7 @@
 #include "filters/common/preview_state.h"
 #include "filters/common/script_keys.h"
 #include "filters/mezzotint/mezzotint.h"
-#include "host/classic/script_params.h"
+#include "host/engine_services/script_params.h"
 #include "os/clock.h"
 #include "os/random.h"
 
@@ -290,7 +291,8 @@ void MapPlane(const MezzotintTable& table, const std::uint8_t* inPlane, std::uin
         v = (value * 255 + 16384) >> 15;
         white = 32768;
       } else {
-        v = static_cast<std::int32_t>(std::clamp(value * 255.0f, 0.0f, 255.0f));
+        // A sample that is no number counts as black: the level indexes the threshold table.
+        v = std::isnan(value) ? 0 : static_cast<std::int32_t>(std::clamp(value * 255.0f, 0.0f, 255.0f));
         white = 1.0f;
       }
       to[static_cast<std::int64_t>(x) * outStep] = thresholds[p[x] * 256 + std::min(v, 255)] ? white : Sample{};

@@ -10,7 +10,7 @@
 #include "filters/common/engine_result.h"
 #include "filters/common/three_nearest.h"
 #include "filters/common/tile_requests.h"
-#include "host/classic/filter_rect.h"
+#include "host/engine_services/filter_rect.h"
 #include "os/random.h"
 
 namespace Project {

@@ -14,8 +14,8 @@
 #include "filters/pointillize/p_filter_pointillize.h"
 #include "filters/pointillize/pointillize.h"
 #include "filters/pointillize/pointillize_cells.h"
-#include "host/classic/filter_rect.h"
-#include "host/classic/script_params.h"
+#include "host/engine_services/filter_rect.h"
+#include "host/engine_services/script_params.h"
 #include "host/plugin/lumenvale_filter.h"
 #include "os/random.h"
 

@@ -10,7 +10,7 @@
 #include "filters/common/script_keys.h"
 #include "filters/radialblur/radial_blur.h"
 #include "filters/radialblur/radial_blur_render.h"
-#include "host/classic/script_params.h"
+#include "host/engine_services/script_params.h"
 
 namespace Project {
 

@@ -6,7 +6,7 @@
 #include "filters/common/engine_result.h"
 #include "filters/radialblur/radial_blur_render.h"
 #include "framework/pixmaps/sample_traits.h"
-#include "host/classic/park_miller.h"
+#include "host/engine_services/park_miller.h"
 #include "os/clock.h"
 
 namespace Project {

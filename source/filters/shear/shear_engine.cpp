@@ -16,8 +16,8 @@
 #include "filters/common/wide_fixed.h"
 #include "filters/common/worker_set.h"
 #include "filters/shear/shear.h"
-#include "host/classic/filter_rect.h"
-#include "host/classic/script_params.h"
+#include "host/engine_services/filter_rect.h"
+#include "host/engine_services/script_params.h"
 
 namespace Project {
 

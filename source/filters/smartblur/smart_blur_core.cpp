@@ -9,7 +9,7 @@
 
 #include "filters/common/engine_result.h"
 #include "filters/smartblur/smart_blur_sweep.h"
-#include "host/classic/filter_rect.h"
+#include "host/engine_services/filter_rect.h"
 
 namespace Project {
 

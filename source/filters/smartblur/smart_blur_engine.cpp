@@ -10,8 +10,8 @@
 #include "filters/smartblur/p_filter_smart_blur.h"
 #include "filters/smartblur/smart_blur.h"
 #include "filters/smartblur/smart_blur_core.h"
-#include "host/classic/filter_rect.h"
-#include "host/classic/script_params.h"
+#include "host/engine_services/filter_rect.h"
+#include "host/engine_services/script_params.h"
 #include "host/plugin/lumenvale_filter.h"
 
 namespace Project {

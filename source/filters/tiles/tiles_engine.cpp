@@ -13,8 +13,8 @@
 #include "filters/tiles/p_filter_tiles.h"
 #include "filters/tiles/tiles.h"
 #include "filters/tiles/tiles_fill.h"
-#include "host/classic/filter_rect.h"
-#include "host/classic/script_params.h"
+#include "host/engine_services/filter_rect.h"
+#include "host/engine_services/script_params.h"
 #include "host/plugin/lumenvale_filter.h"
 #include "os/random.h"
 

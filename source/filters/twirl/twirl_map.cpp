@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/classic/hypot_table.h"
+#include "host/engine_services/hypot_table.h"
 
 namespace Project {
 

@@ -11,7 +11,7 @@
 #include "filters/common/tile_requests.h"
 #include "filters/wind/wind.h"
 #include "filters/wind/wind_rows.h"
-#include "host/classic/script_params.h"
+#include "host/engine_services/script_params.h"
 
 namespace Project {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "host/classic/park_miller.h"
+#include "host/engine_services/park_miller.h"
 
 namespace Project {
 

@@ -11,7 +11,7 @@
 
 #include "abi/filter_record.h"
 #include "filters/common/engine_block.h"
-#include "host/classic/hypot_table.h"
+#include "host/engine_services/hypot_table.h"
 #include "os/fixed_point.h"
 
 namespace Project {

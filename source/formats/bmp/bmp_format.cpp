@@ -1,5 +1,6 @@
 #include "formats/bmp/bmp_format.h"
 
+#include "abi/image_mode.h"
 #include "abi/results.h"
 
 namespace Project {
@@ -11,8 +12,6 @@ constexpr std::uint32_t kKeyFlip = FourCC("FlpV");
 constexpr std::uint32_t kKeyPlatform = FourCC("Pltf");
 constexpr std::uint32_t kPlatformOs2 = FourCC("OS2 ");
 constexpr std::uint32_t kPlatformWindows = FourCC("Win ");
-constexpr std::int16_t kSilent = 2;
-constexpr std::int16_t kShowDialog = 1;
 
 BmpCompression CompressionFor(bool compress, std::uint16_t bitCount) {
   if (!compress) return BmpCompression::None;
@@ -26,7 +25,7 @@ bool ReadBmpScriptKeys(void* opaque, abi::DescriptorParameters& parameters, abi:
   auto& state = *static_cast<BmpFormatState*>(opaque);
   BmpHeaderInfo& info = *BmpHeaderOf(state);
   const abi::ReadDescriptorProcs& procs = *parameters.readProcs;
-  state.showDialog = parameters.playMode == kShowDialog;
+  state.showDialog = parameters.playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
   // Keys that a recording leaves out stand for their defaults, not for whatever the last document chose.
   info.compression = BmpCompression::None;
   info.os2 = info.flip = false;
@@ -63,8 +62,8 @@ bool ReadBmpScriptKeys(void* opaque, abi::DescriptorParameters& parameters, abi:
   info.compression = info.os2 ? BmpCompression::None : CompressionFor(state.compress, info.bitCount);
   state.bitDepth = static_cast<std::int16_t>(info.bitCount);
   if (PlanBmpForState(state, true, true) != BmpPlanResult::Fits) {
-    if (parameters.playMode == kSilent) {
-      state.result = kCannotWriteImage;
+    if (parameters.playMode == static_cast<std::int16_t>(abi::PlayMode::Silent)) {
+      state.result = kNotSupported;
     } else {
       state.showDialog = 1;
     }
@@ -145,7 +144,7 @@ void HandleSelector(BmpFormatState& state, std::int16_t selector) {
       BmpWriteFinish(state);
       break;
     default:
-      state.result = kCannotWriteImage;
+      state.result = kNotSupported;
       break;
   }
 }
@@ -167,7 +166,7 @@ BmpPlanResult PlanBmpForState(BmpFormatState& state, bool forWrite, bool fromScr
   const bool runLength = IsRunLength(info.compression);
   const BmpChoice choice = fromScript ? BmpChoice{state.compress, state.topDown} : BmpChoice{runLength, info.flip};
   const BmpPlanResult plan = PlanBmpHeader(image, choice, forWrite, info, state.palette, state.fileRowBytes);
-  if (plan == BmpPlanResult::CannotHold) state.result = kCannotWriteImage;
+  if (plan == BmpPlanResult::CannotHold) state.result = kNotSupported;
   return plan;
 }
 
@@ -184,9 +183,10 @@ FormatResult GetBmpFormatOptions(BmpFormatState& state) {
   if (status != kNoError) return status;
   if (state.result != kNoError) return state.result;  // the keys did not fit a silent run
 
-  const bool silent = record.descriptorParameters != nullptr && record.descriptorParameters->playMode == kSilent;
+  const bool silent = record.descriptorParameters != nullptr &&
+                      record.descriptorParameters->playMode == static_cast<std::int16_t>(abi::PlayMode::Silent);
   if (state.showDialog) {
-    if (silent) return kCannotWriteImage;
+    if (silent) return kNotSupported;
     if (!state.dialog.Run()) return kUserCancelled;
   }
 

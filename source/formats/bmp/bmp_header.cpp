@@ -12,6 +12,13 @@ namespace {
 
 constexpr std::uint32_t kUnknownBitCount = 0xFFFFFFFF;
 
+// Resolutions are 16.16 dots per inch; the file counts pixels per metre. 0.0254 metres to the inch, times 65536.
+constexpr double kFixedDpiPerPelPerMetre = 0.0254 * 65536.0;
+static_assert(kFixedDpiPerPelPerMetre == 1664.6144);
+// The writer's factor the other way: 1 / 1664.6144, as the format has always rounded it (a few units in the last
+// place above the exact quotient), so that saved files keep their bytes.
+constexpr double kPelsPerMetrePerFixedDpi = 0.0006007397268700791;
+
 constexpr BmpChannels kMasks555 = {{0x7C00, 0x3E0, 0x1F, 0}, {10, 5, 0, 15}, {31, 31, 31, 31}};
 constexpr BmpChannels kMasks8888 = {{0xFF0000, 0xFF00, 0xFF, 0xFF000000}, {16, 8, 0, 24}, {255, 255, 255, 255}};
 constexpr BmpChannels kNoChannels = {};
@@ -206,15 +213,16 @@ FormatResult ParseBmpHeader(std::span<const std::uint8_t> prefix, std::int64_t f
   if (headerSize > static_cast<std::uint64_t>(fileLength)) return kEndOfFile;
   info.headerSize = static_cast<std::uint32_t>(headerSize);
   if (info.coloursUsed != 0 && info.bitsOffset == info.headerSize) {
-    info.bitsOffset = info.headerSize + info.coloursUsed * (info.os2 ? 3 : 4);
+    info.bitsOffset =
+        info.headerSize + info.coloursUsed * (info.os2 ? kBmpOs2PaletteEntryBytes : kBmpWindowsPaletteEntryBytes);
   }
-  if (!IsBmpBitCount(info.bitCount)) return kCannotWriteImage;
+  if (!IsBmpBitCount(info.bitCount)) return kNotSupported;
   if (!CompressionFits(info)) return kCannotReadFile;
   return kNoError;
 }
 
 std::uint64_t BmpPaletteBytes(const BmpHeaderInfo& info) {
-  return std::uint64_t{info.coloursUsed} * (info.os2 ? 3 : 4);
+  return std::uint64_t{info.coloursUsed} * (info.os2 ? kBmpOs2PaletteEntryBytes : kBmpWindowsPaletteEntryBytes);
 }
 
 void ReadBmpPalette(std::span<const std::uint8_t> bytes, const BmpHeaderInfo& info, ColourTables& tables) {
@@ -233,7 +241,7 @@ void ReadBmpPalette(std::span<const std::uint8_t> bytes, const BmpHeaderInfo& in
 
 std::optional<std::int32_t> ResolutionFromPelsPerMeter(std::int64_t pelsPerMeter) {
   if (pelsPerMeter <= 0) return std::nullopt;
-  const double exact = std::floor(static_cast<double>(pelsPerMeter) * 1664.6144 + 0.5);
+  const double exact = std::floor(static_cast<double>(pelsPerMeter) * kFixedDpiPerPelPerMetre + 0.5);
   if (exact > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
   const std::int32_t rounded = RoundToEighthDpi(static_cast<std::int32_t>(exact));
   if (rounded <= 0) return std::nullopt;
@@ -246,7 +254,7 @@ std::int32_t RoundToEighthDpi(std::int32_t resolution) {
 }
 
 std::int32_t PelsPerMeterFromResolution(std::int32_t resolution) {
-  return static_cast<std::int32_t>(static_cast<double>(resolution) * 0.0006007397268700791);
+  return static_cast<std::int32_t>(static_cast<double>(resolution) * kPelsPerMetrePerFixedDpi);
 }
 
 }  // namespace Project

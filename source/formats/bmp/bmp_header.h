@@ -43,6 +43,9 @@ inline constexpr std::uint32_t kBmpFileHeaderBytes = 14;
 inline constexpr std::uint32_t kBmpOs2InfoBytes = 12;
 inline constexpr std::uint32_t kBmpWindowsInfoBytes = 40;
 inline constexpr std::uint32_t kBmpMaskedInfoBytes = 56;  // the header that holds four masks itself
+// A palette entry is blue, green and red, and in the Windows form one byte more.
+inline constexpr std::uint32_t kBmpOs2PaletteEntryBytes = 3;
+inline constexpr std::uint32_t kBmpWindowsPaletteEntryBytes = 4;
 inline constexpr std::uint32_t kBmpImageSizeOffset = 34;
 inline constexpr std::int64_t kBmpShortestFile = 18;
 inline constexpr std::size_t kBmpLongestHeaderPrefix = 70;  // file header, 40 bytes of fields and four masks
@@ -90,7 +93,7 @@ std::uint32_t FullBmpPalette(std::uint16_t bitCount);
 
 // Parses the file and information headers from the first bytes of the file (up to kBmpLongestHeaderPrefix).
 // Fields cut off by the end of the file give kEndOfFile; a file the format cannot read, or whose compression the
-// reader does not decode at its bit count, kCannotReadFile; a bit count that it cannot hold kCannotWriteImage.
+// reader does not decode at its bit count, kCannotReadFile; a bit count that it cannot hold kNotSupported.
 FormatResult ParseBmpHeader(std::span<const std::uint8_t> prefix, std::int64_t fileLength, BmpHeaderInfo& info);
 
 // The palette's size in the file and its entries into the lookup tables; the tables' rest is filled with 0 after

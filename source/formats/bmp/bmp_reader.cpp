@@ -118,7 +118,7 @@ FormatResult StartReading(BmpFormatState& state) {
     std::swap(tables.green[0], tables.green[1]);
     std::swap(tables.blue[0], tables.blue[1]);
   }
-  if (!SupportsMode(record, LayoutFor(info.bitCount).mode)) return kCannotWriteImage;
+  if (!SupportsMode(record, LayoutFor(info.bitCount).mode)) return kNotSupported;
   *kept = info;
   if (info.coloursUsed != 0) StoreTables(record, tables);
   DescribeImage(state, info);

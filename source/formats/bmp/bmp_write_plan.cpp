@@ -7,10 +7,6 @@
 namespace Project {
 namespace {
 
-constexpr std::uint32_t kOs2EntryBytes = 3;  // blue, green, red
-constexpr std::uint32_t kEntryBytes = 4;     // blue, green, red and a reserved byte
-constexpr std::uint32_t kMaskBytes = 16;     // red, green, blue and alpha, 32 bits each
-
 void PutEntry(ByteWriter& out, std::uint8_t red, std::uint8_t green, std::uint8_t blue, bool os2) {
   out.U8(blue);
   out.U8(green);
@@ -117,14 +113,14 @@ BmpPlanResult PlanBmpHeader(const BmpImageFacts& image, const BmpChoice& choice,
       return BmpPlanResult::CannotHold;
     }
     // The headers, then a full palette of three-byte entries.
-    info.bitsOffset = info.headerSize + kOs2EntryBytes * FullBmpPalette(info.bitCount);
+    info.bitsOffset = info.headerSize + kBmpOs2PaletteEntryBytes * FullBmpPalette(info.bitCount);
   } else {
     const bool bitFields = compression == BmpCompression::BitFields;
     info.headerSize = kBmpFileHeaderBytes + (bitFields ? kBmpMaskedInfoBytes : kBmpWindowsInfoBytes);
     if (!IsBmpBitCount(info.bitCount)) return BmpPlanResult::CannotHold;
     const std::uint32_t entries =
         palette.paletteCount != 0 ? static_cast<std::uint32_t>(palette.paletteCount) : FullBmpPalette(info.bitCount);
-    info.bitsOffset = kBmpFileHeaderBytes + kBmpWindowsInfoBytes + (bitFields ? kMaskBytes : 0) + kEntryBytes * entries;
+    info.bitsOffset = info.headerSize + kBmpWindowsPaletteEntryBytes * entries;
   }
   const bool runLength = IsRunLength(compression);
   if (!(forWrite && runLength)) info.fileLength = info.bitsOffset;

@@ -30,7 +30,7 @@ FormatResult FitOptions(BmpFormatState& state) {
   if (BmpHeaderOf(state) == nullptr) return GetBmpFormatOptions(state);
   ShareOptionsFromHeader(state, *BmpHeaderOf(state));
   const BmpPlanResult plan = PlanBmpForState(state, true, false);
-  if (plan == BmpPlanResult::CannotHold) return kCannotWriteImage;
+  if (plan == BmpPlanResult::CannotHold) return kNotSupported;
   if (plan == BmpPlanResult::Fits) return kNoError;
   record.data = nullptr;
   return GetBmpFormatOptions(state);
@@ -71,9 +71,9 @@ FormatResult StartWriting(BmpFormatState& state) {
   BmpHeaderInfo& info = *BmpHeaderOf(state);
   ShareOptionsFromHeader(state, info);
   // Options that still do not fit would write a file of the wrong kind.
-  if (PlanBmpForState(state, true, false) != BmpPlanResult::Fits) return kCannotWriteImage;
+  if (PlanBmpForState(state, true, false) != BmpPlanResult::Fits) return kNotSupported;
   const int bitCount = info.bitCount;
-  if (bitCount > 8 && bitCount != 16 && bitCount != 24 && bitCount != 32) return kCannotWriteImage;
+  if (bitCount > 8 && bitCount != 16 && bitCount != 24 && bitCount != 32) return kNotSupported;
 
   state.stream = OpenHostFileStream(record, StreamDirection::Writing);
   if (state.stream == nullptr) return kMemoryFull;

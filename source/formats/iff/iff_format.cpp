@@ -1,5 +1,6 @@
 #include "formats/iff/iff_format.h"
 
+#include "abi/image_mode.h"
 #include "abi/results.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@ namespace {
 constexpr std::uint32_t kKeyPlatform = FourCC("Pltf");
 constexpr std::uint32_t kAmigaValue = FourCC("Amga");
 constexpr std::uint32_t kMayaValue = FourCC("Maya");
-constexpr std::int16_t kShowDialog = 1;
 constexpr std::int16_t kLargestColourCount = 32767;
 constexpr std::int32_t kLargestSide = 32767;
 
@@ -111,7 +111,7 @@ FormatResult SetupIffImageInfo(IffFormatState& state, IffImageInfo& info) {
       state.colourCount = IndexedColourCount(TablesOf(record), state.remap);
       break;
     default:
-      return kCannotWriteImage;
+      return kNotSupported;
   }
   info = IffImageInfo{};
   info.height = record.rows32 != 0 ? record.rows32 : record.rows;
@@ -137,7 +137,8 @@ void OptionsStart(IffFormatState& state) {
   if ((state.result = MakeInfo(state, info)) != kNoError) return;
   if ((state.result = SetupIffImageInfo(state, *info)) != kNoError) return;
   const abi::DescriptorParameters* parameters = record.descriptorParameters;
-  state.showDialog = parameters == nullptr || parameters->playMode == kShowDialog;
+  state.showDialog =
+      parameters == nullptr || parameters->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
   std::int16_t status = kNoError;
   ReadScriptParams(&state, record, &ReadIffPlatformKey, status);
   if (status != kNoError) {
@@ -280,9 +281,9 @@ FormatResult WriteStart(IffFormatState& state) {
   const auto mode = static_cast<ImageMode>(record.imageMode);
   const bool rgb = mode == ImageMode::Rgb || mode == ImageMode::Rgb48;
   const bool maya = state.platform == IffPlatform::Maya;
-  if ((maya && !rgb) || (!maya && info->sixteenBit)) return kCannotWriteImage;
+  if ((maya && !rgb) || (!maya && info->sixteenBit)) return kNotSupported;
   if (info->width <= 0 || info->height <= 0 || info->width > kLargestSide || info->height > kLargestSide) {
-    return kCannotWriteImage;
+    return kNotSupported;
   }
   state.stream = OpenHostFileStream(record, StreamDirection::Writing);
   if (state.stream == nullptr) return kCannotReadFile;
@@ -373,7 +374,7 @@ void HandleSelector(IffFormatState& state, std::int16_t selector) {
       Finish(state, true);
       break;
     default:
-      state.result = kCannotWriteImage;
+      state.result = kNotSupported;
       break;
   }
 }

@@ -47,7 +47,7 @@ FormatResult ReadStripPlanes(IffFormatState& state, std::span<std::uint8_t> plan
   if (FormatResult r = stream.Read(want, state.packed.address); r != kNoError && r != kEndOfFile) return r;
   const ByteRun1Decoded decoded =
       UnpackByteRun1(std::span<const std::uint8_t>(state.packed.address, static_cast<std::size_t>(want)), planar);
-  if (!decoded.complete) return kCannotWriteImage;
+  if (!decoded.complete) return kNotSupported;
   state.bodyPosition += static_cast<std::int64_t>(decoded.consumed);
   return kNoError;
 }
@@ -247,7 +247,7 @@ FormatResult SetUpIlbmRead(IffFormatState& state, IffImageInfo& info) {
     record.hiPlane = 0;
     record.colBytes = 1;
   }
-  if (!SupportsMode(record, mode)) return kCannotWriteImage;
+  if (!SupportsMode(record, mode)) return kNotSupported;
   record.imageMode = static_cast<std::int16_t>(mode);
   for (int i = 0; i < abi::kPlaneMapSize; ++i) record.planeMap[i] = static_cast<std::int16_t>(i);
   const std::int64_t rowBytes = HostRowBytes(state, info);

@@ -256,7 +256,7 @@ FormatResult ReadMayaHeaderChunk(IffFormatState& state, IffImageInfo& info, std:
 FormatResult SetUpMayaRead(IffFormatState& state, IffImageInfo& info) {
   abi::FormatRecord& record = *state.record;
   const ImageMode mode = info.sixteenBit ? ImageMode::Rgb48 : ImageMode::Rgb;
-  if (!SupportsMode(record, mode)) return kCannotWriteImage;
+  if (!SupportsMode(record, mode)) return kNotSupported;
   record.imageMode = static_cast<std::int16_t>(mode);
   record.depth = info.sixteenBit ? 16 : 8;
   record.maxValue = 65535;

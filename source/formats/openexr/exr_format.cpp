@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "abi/image_mode.h"
 #include "abi/properties.h"
 #include "abi/results.h"
 
@@ -11,8 +12,6 @@ namespace {
 constexpr std::uint32_t kKeyAlpha = FourCC("AChn");
 constexpr std::uint32_t kKeyCompression = FourCC("Cmpr");
 constexpr std::uint32_t kKeyDepth = FourCC("BtDp");
-constexpr std::int16_t kShowDialog = 1;
-constexpr std::int16_t kSilent = 2;
 constexpr std::int32_t kMemoryRequest = 1'048'576;
 constexpr FormatResult kNoBufferProcs = 1;
 
@@ -37,7 +36,7 @@ bool ReadExrOptionKeys(void* opaque, abi::DescriptorParameters& parameters, abi:
   auto& state = *static_cast<OpenExrFormatState*>(opaque);
   OpenExrFileInfo* info = ExrInfoOf(*state.record);
   if (info == nullptr) return false;
-  state.showDialog = parameters.playMode == kShowDialog;
+  state.showDialog = parameters.playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
   const abi::ReadDescriptorProcs& procs = *parameters.readProcs;
   abi::DescriptorKey key = 0;
   abi::DescriptorType type = 0;
@@ -179,10 +178,10 @@ void HandleSelector(OpenExrFormatState& state, std::int16_t selector) {
       break;
     }
     case Step::About:
-      state.result = kCannotWriteImage;
+      state.result = kNotSupported;
       break;
     default:
-      if (selector > static_cast<std::int16_t>(Step::Selector19)) state.result = kCannotWriteImage;
+      if (selector > static_cast<std::int16_t>(Step::Selector19)) state.result = kNotSupported;
       break;
   }
 }
@@ -213,7 +212,8 @@ FormatResult OpenExrOptions(OpenExrFormatState& state, ExrRole role) {
   std::int16_t status = kNoError;
   ReadScriptParams(&state, record, &ReadExrOptionKeys, status);
   if (status != kNoError) state.showDialog = 1;
-  if (record.descriptorParameters == nullptr || record.descriptorParameters->playMode == kSilent) {
+  if (record.descriptorParameters == nullptr ||
+      record.descriptorParameters->playMode == static_cast<std::int16_t>(abi::PlayMode::Silent)) {
     state.showDialog = 0;
   }
   if (role == ExrRole::Write) {

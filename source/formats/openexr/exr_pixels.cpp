@@ -271,7 +271,7 @@ void ExrWriteStart(OpenExrFormatState& state) {
     return;
   }
   if ((record.imageMode != static_cast<std::int16_t>(ImageMode::Rgb) && record.imageMode != 16) || record.depth != 32) {
-    state.result = kCannotWriteImage;
+    state.result = kNotSupported;
     return;
   }
   if (record.hostSupports32BitCoordinates == 0) {
@@ -284,7 +284,7 @@ void ExrWriteStart(OpenExrFormatState& state) {
   state.height = record.rows32 != 0 ? record.rows32 : record.rows;
   state.result = Guarded(
       [&]() -> FormatResult {
-        if (record.planes < 3 || !TransferLayout(record, record.planes, state.width)) return kCannotWriteImage;
+        if (record.planes < 3 || !TransferLayout(record, record.planes, state.width)) return kNotSupported;
         HostFileStream* stream = OpenHostFileStream(record, StreamDirection::Writing);
         if (stream == nullptr) return kMemoryFull;
         state.outputStream = new OpenEXR::LVOutputStream(stream);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "abi/image_mode.h"
 #include "abi/properties.h"
 #include "abi/results.h"
 #include "abi/suites.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr std::int16_t kNoHostService = -30900;
 constexpr std::int16_t kBadSelector = -30200;
 constexpr std::int16_t kNoFile = -36;
-constexpr std::int16_t kShowDialog = 1;
 constexpr std::uint32_t kKeyDestination = abi::MakeFourCC("In  ");
 constexpr std::uint32_t kKeySelection = abi::MakeFourCC("PthS");
 constexpr std::uint32_t kKeyWhichPath = abi::MakeFourCC("WhcP");
@@ -313,7 +313,8 @@ void ExportPathsMain(ExportPathsState& state) {
     return;
   }
   const abi::DescriptorParameters* parameters = record.descriptorParameters;
-  const bool silent = read && parameters != nullptr && parameters->playMode != kShowDialog;
+  const bool silent =
+      read && parameters != nullptr && parameters->playMode != static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
   if (silent) {
     if (state.scriptedPath.empty()) {
       state.result = kBadSelector;  // nowhere to write, and no one to ask

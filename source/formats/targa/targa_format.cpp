@@ -1,5 +1,6 @@
 #include "formats/targa/targa_format.h"
 
+#include "abi/image_mode.h"
 #include "abi/results.h"
 
 #include <algorithm>
@@ -9,14 +10,19 @@ namespace {
 
 constexpr std::uint32_t kKeyDepth = FourCC("BtDp");
 constexpr std::uint32_t kKeyCompress = FourCC("Cmpr");
-constexpr std::int16_t kSilent = 2;
-constexpr std::int16_t kShowDialog = 1;
 constexpr std::int64_t kDeveloperDirectoryBytes = 14;  // tag count, one tag entry and two bytes left empty
-constexpr std::uint16_t kColourMapEntries = 256;
-constexpr std::uint8_t kColourMapEntryBits = 24;  // blue, green, red
-// The descriptor's count of attribute bits in a pixel: one in 16-bit pixels, the alpha byte in 32-bit ones.
+
+// What the writer lays out: an indexed image carries a full map of 256 blue-green-red entries; a 16-bit pixel has one
+// attribute bit and a 32-bit one eight alpha bits, counted in the low bits of the descriptor.
+constexpr std::uint8_t kIndexedPixelBits = 8;
+constexpr std::uint16_t kWrittenMapEntries = 256;
+constexpr std::uint8_t kWrittenMapEntryBits = 24;
+constexpr std::int32_t kWrittenMapBytes = kWrittenMapEntries * (kWrittenMapEntryBits / 8);
 constexpr std::uint8_t kAttributeBits16 = 1;
 constexpr std::uint8_t kAlphaBits32 = 8;
+
+// Bytes of a true-colour pixel in the file: 16- and 24-bit pixels as they are, anything else as 32 bits.
+std::int64_t TrueColourPixelBytes(std::uint8_t pixelDepth) { return pixelDepth == 16 ? 2 : pixelDepth == 24 ? 3 : 4; }
 
 std::uint8_t ScriptDepth(std::int32_t value) {
   return value == 16 || value == 24 || value == 32 ? static_cast<std::uint8_t>(value) : 24;
@@ -32,7 +38,7 @@ bool ReadTargaOptionKeys(void* opaque, abi::DescriptorParameters& parameters, ab
   TargaFileInfo* info = TargaInfoOf(state);
   if (info == nullptr) return false;
   const abi::ReadDescriptorProcs& procs = *parameters.readProcs;
-  state.showDialog = parameters.playMode == kShowDialog;
+  state.showDialog = parameters.playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
   abi::DescriptorKey key = 0;
   abi::DescriptorType type = 0;
   std::int32_t flags = 0;
@@ -69,7 +75,7 @@ void OptionsStart(TargaFormatState& state) {
   record.data = nullptr;
   const auto mode = static_cast<ImageMode>(record.imageMode);
   if (mode != ImageMode::Grayscale && mode != ImageMode::Indexed && mode != ImageMode::Rgb) {
-    state.result = kCannotWriteImage;
+    state.result = kNotSupported;
     return;
   }
   TargaFileInfo* info = MakeTargaInfo(state);
@@ -83,7 +89,7 @@ void OptionsStart(TargaFormatState& state) {
   std::int16_t status = kNoError;
   const bool read = ReadScriptParams(&state, record, &ReadTargaOptionKeys, status);
   if (!read && record.descriptorParameters != nullptr) {
-    state.showDialog = record.descriptorParameters->playMode != kSilent;
+    state.showDialog = record.descriptorParameters->playMode != static_cast<std::int16_t>(abi::PlayMode::Silent);
   }
   if (status != kNoError) {
     state.result = status;
@@ -169,7 +175,7 @@ void HandleSelector(TargaFormatState& state, std::int16_t selector) {
       Finish(state);
       break;
     default:
-      state.result = kCannotWriteImage;
+      state.result = kNotSupported;
       break;
   }
 }
@@ -199,21 +205,21 @@ bool ChoosePixels(TargaFormatState& state, TargaFileInfo& info) {
         info.bitsPerPixel = DefaultDepth(record);
       }
       state.pixelDepth = info.bitsPerPixel;
-      state.fileRowBytes = columns * (state.pixelDepth == 16 ? 2 : state.pixelDepth == 24 ? 3 : 4);
+      state.fileRowBytes = columns * TrueColourPixelBytes(state.pixelDepth);
       if (state.pixelDepth != 16 && state.pixelDepth != 24) state.pixelDepth = 32;
       break;
     case ImageMode::Indexed:
       state.imageType = static_cast<std::uint8_t>(TargaImageType::ColourMapped);
-      state.pixelDepth = 8;
+      state.pixelDepth = kIndexedPixelBits;
       state.fileRowBytes = columns;
       state.colourMapType = 1;
-      state.colourMapLength = kColourMapEntries;
-      state.colourMapEntrySize = kColourMapEntryBits;
-      info.colourMapBytes = kColourMapEntries * kColourMapEntryBits / 8;
+      state.colourMapLength = kWrittenMapEntries;
+      state.colourMapEntrySize = kWrittenMapEntryBits;
+      info.colourMapBytes = kWrittenMapBytes;
       break;
     case ImageMode::Grayscale:
       state.imageType = static_cast<std::uint8_t>(TargaImageType::Grey);
-      state.pixelDepth = 8;
+      state.pixelDepth = kIndexedPixelBits;
       state.fileRowBytes = columns;
       break;
     default:
@@ -291,7 +297,7 @@ void TargaLayOut(TargaFormatState& state) {
   }
   ForgetLayout(state, *info);
   if (!ChoosePixels(state, *info)) {
-    state.result = kCannotWriteImage;
+    state.result = kNotSupported;
     return;
   }
   PlaceAreas(state, *info);

@@ -142,7 +142,7 @@ FormatResult DescribeImage(TargaFormatState& state, const TargaHeader& header, T
   abi::FormatRecord& record = *state.record;
   switch (static_cast<TargaImageType>(state.imageType)) {
     case TargaImageType::Grey:
-      if (header.pixelDepth != 8) return kCannotWriteImage;
+      if (header.pixelDepth != 8) return kNotSupported;
       record.imageMode = static_cast<std::int16_t>(ImageMode::Grayscale);
       record.planes = 1;
       hostRowBytes = static_cast<std::int32_t>(state.fileRowBytes);
@@ -158,11 +158,11 @@ FormatResult DescribeImage(TargaFormatState& state, const TargaHeader& header, T
         record.planes = header.pixelDepth == 24 ? 3 : 4;
         hostRowBytes = static_cast<std::int32_t>(state.fileRowBytes);
       } else {
-        return kCannotWriteImage;
+        return kNotSupported;
       }
       break;
     case TargaImageType::ColourMapped: {
-      if (header.pixelDepth != 8 || header.colourMapType != 1) return kCannotWriteImage;
+      if (header.pixelDepth != 8 || header.colourMapType != 1) return kNotSupported;
       std::vector<std::uint8_t> map(static_cast<std::size_t>(info.colourMapBytes));
       if (FormatResult r = ReadAt(*state.stream, info.colourMapOffset, map.data(), map.size()); r != kNoError) {
         return r;
@@ -178,7 +178,7 @@ FormatResult DescribeImage(TargaFormatState& state, const TargaHeader& header, T
   }
   record.depth = 8;
   if (!Consume(left, info.colourMapBytes)) return kCannotReadFile;
-  if (!SupportsMode(record, static_cast<ImageMode>(record.imageMode))) return kCannotWriteImage;
+  if (!SupportsMode(record, static_cast<ImageMode>(record.imageMode))) return kNotSupported;
   return kNoError;
 }
 

@@ -1,5 +1,6 @@
 #include "host/bases/p_filter.h"
 
+#include "abi/results.h"
 #include "framework/core/files/vol_entry.h"
 #include "host/dialogs/dialog_provider.h"
 #include "host/errors/lumenvale_error.h"
@@ -9,7 +10,7 @@ namespace Project {
 
 namespace {
 
-enum class Selector : std::int16_t { Parameters = 1, Prepare, Start, Continue, Finish };
+using Selector = abi::FilterSelector;
 
 constexpr std::uint32_t kWatchCursor = abi::MakeFourCC("wtch");
 

@@ -33,7 +33,7 @@ CLumenvaleExport* FindOrCreate(abi::ExportRecord* record, std::int32_t number) {
   return exporter;
 }
 
-std::int16_t Dispatch(std::uint32_t selector, abi::ExportRecord* record, std::intptr_t* data, std::int32_t number) {
+std::int16_t Dispatch(std::int16_t selector, abi::ExportRecord* record, std::intptr_t* data, std::int32_t number) {
   switch (static_cast<ExportSelector>(selector)) {
     case ExportSelector::About:
       return RunAbout(reinterpret_cast<const abi::AboutRecord*>(record), data, number);
@@ -70,8 +70,7 @@ void ExportEntryDispatch(std::int16_t selector, void* record, std::intptr_t* dat
                          std::int32_t number) {
   std::int16_t answer = kHandlerFailed;
   try {
-    answer = Dispatch(static_cast<std::uint32_t>(std::int32_t{selector}), static_cast<abi::ExportRecord*>(record), data,
-                      number);
+    answer = Dispatch(selector, static_cast<abi::ExportRecord*>(record), data, number);
   } catch (...) {
     try {
       EndRun(GetCurrentExportObject());

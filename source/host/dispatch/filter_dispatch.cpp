@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "abi/filter_record.h"
+#include "abi/results.h"
 #include "host/dispatch/framework_bracket.h"
 #include "host/plugin/handler_guard.h"
 #include "host/plugin/lumenvale_filter.h"
@@ -12,7 +13,7 @@ namespace Tarvo {
 
 namespace {
 
-enum class FilterSelector : std::int16_t { About = 0, Parameters, Prepare, Start, Continue, Finish };
+using FilterSelector = abi::FilterSelector;
 
 // Deletes the current filter and ends the call's framework services.
 void EndRun(CLumenvaleFilter* filter) {

@@ -46,9 +46,9 @@ struct SelectorPlan {
   Afterwards afterwards = Afterwards::Nothing;
 };
 
-bool IsFamilySelector(std::uint32_t selector) { return selector >= 1 && selector <= 16; }
+bool IsFamilySelector(std::int16_t selector) { return selector >= 1 && selector <= 16; }
 
-SelectorPlan PlanFor(std::uint32_t selector) {
+SelectorPlan PlanFor(std::int16_t selector) {
   if (IsFamilySelector(selector)) {
     switch ((selector - 1) % 4) {
       case 0:
@@ -62,7 +62,7 @@ SelectorPlan PlanFor(std::uint32_t selector) {
   }
   switch (static_cast<FormatSelector>(selector)) {
     case FormatSelector::About:
-    case FormatSelector::Query17:
+    case FormatSelector::Selector17:
     case FormatSelector::Selector20:
     case FormatSelector::Selector21:
     case FormatSelector::Selector22:
@@ -81,8 +81,8 @@ SelectorPlan PlanFor(std::uint32_t selector) {
     default:
       break;
   }
-  if (selector >= static_cast<std::uint32_t>(FormatSelector::FirstRange) &&
-      selector <= static_cast<std::uint32_t>(FormatSelector::LastRange)) {
+  if (selector >= static_cast<std::int16_t>(FormatSelector::Selector27) &&
+      selector <= static_cast<std::int16_t>(FormatSelector::Selector33)) {
     return {true, false, Afterwards::Finish};
   }
   return {};
@@ -95,30 +95,30 @@ CLumenvaleFormat* LookUp(std::int32_t number) {
   return found->second;
 }
 
-std::int16_t RunHandler(CLumenvaleFormat& format, std::uint32_t selector, abi::FormatRecord* record,
+std::int16_t RunHandler(CLumenvaleFormat& format, std::int16_t selector, abi::FormatRecord* record,
                         std::intptr_t* data) {
   const auto which = static_cast<FormatSelector>(selector);
   if (which == FormatSelector::About) {
     return format.AboutHandler(reinterpret_cast<const abi::AboutRecord*>(record), data);
   }
-  if (which == FormatSelector::Query17) return format.Query17Handler(record, data);
+  if (which == FormatSelector::Selector17) return format.Selector17Handler(record, data);
   if (IsFamilySelector(selector)) return format.FamilyHandler(which, record, data);
-  if (selector >= static_cast<std::uint32_t>(FormatSelector::FirstRange) &&
-      selector <= static_cast<std::uint32_t>(FormatSelector::LastRange)) {
+  if (selector >= static_cast<std::int16_t>(FormatSelector::Selector27) &&
+      selector <= static_cast<std::int16_t>(FormatSelector::Selector33)) {
     return format.RangeHandler(record, data, static_cast<std::int16_t>(selector));
   }
   return format.OneShotHandler(which, record, data);
 }
 
-std::int16_t Dispatch(std::uint32_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int32_t number) {
+std::int16_t Dispatch(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int32_t number) {
   std::int16_t result = 0;
-  if (selector == static_cast<std::uint32_t>(FormatSelector::Retain)) {
+  if (selector == static_cast<std::int16_t>(FormatSelector::Retain)) {
     CLumenvaleFormat* format = FindOrCreateFormatPlugin(number, true, record, data);
     if (format == nullptr) return kNoSuchFormat;
     format->SetRetained(true);
     return 0;
   }
-  if (selector == static_cast<std::uint32_t>(FormatSelector::Release)) {
+  if (selector == static_cast<std::int16_t>(FormatSelector::Release)) {
     CLumenvaleFormat* format = FindOrCreateFormatPlugin(number, false, record, nullptr);
     if (format == nullptr) return kNoSuchFormat;
     format->SetCall(record, data, static_cast<std::int16_t>(FormatSelector::Release));
@@ -130,7 +130,7 @@ std::int16_t Dispatch(std::uint32_t selector, abi::FormatRecord* record, std::in
   const SelectorPlan plan = PlanFor(selector);
   CLumenvaleFormat* format = nullptr;
   if (plan.creates) {
-    const bool isAbout = selector == static_cast<std::uint32_t>(FormatSelector::About);
+    const bool isAbout = selector == static_cast<std::int16_t>(FormatSelector::About);
     format = FindOrCreateFormatPlugin(number, false, isAbout ? nullptr : record, nullptr);
     if (format == nullptr) return kNoSuchFormat;
   } else if (plan.looksUp) {
@@ -200,8 +200,7 @@ void FormatEntryDispatch(std::int16_t selector, void* record, std::intptr_t* dat
                          std::int32_t number) {
   std::int16_t answer = 0;
   try {
-    answer = Dispatch(static_cast<std::uint32_t>(std::int32_t{selector}), static_cast<abi::FormatRecord*>(record), data,
-                      number);
+    answer = Dispatch(selector, static_cast<abi::FormatRecord*>(record), data, number);
   } catch (...) {
     answer = kHandlerFailed;
     try {

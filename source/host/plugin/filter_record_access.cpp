@@ -5,68 +5,6 @@ namespace Tarvo {
 
 const abi::PropertyProcs* FilterPropertyProcs(const abi::FilterRecord& record) { return record.propertyProcs; }
 
-const abi::BufferProcs* CLumenvaleFilter::GetBufferProcs() const { return record_ ? record_->bufferProcs : nullptr; }
-
-const abi::ResourceProcs* CLumenvaleFilter::GetResourceProcs() const {
-  return record_ ? record_->resourceProcs : nullptr;
-}
-
-const abi::HandleProcs* CLumenvaleFilter::GetHandleProcs() const { return record_ ? record_->handleProcs : nullptr; }
-
-const abi::ImageServicesProcs* CLumenvaleFilter::GetImageServicesProcs() const {
-  return record_ ? record_->imageServicesProcs : nullptr;
-}
-
-const abi::PropertyProcs* CLumenvaleFilter::GetPropertyProcs() const {
-  return record_ ? record_->propertyProcs : nullptr;
-}
-
-const abi::ChannelPortProcs* CLumenvaleFilter::GetChannelPortProcs() const {
-  return record_ ? record_->channelPortProcs : nullptr;
-}
-
-abi::AbortProc CLumenvaleFilter::GetAbortProc() const { return record_ ? record_->abortProc : nullptr; }
-
-abi::ProgressProc CLumenvaleFilter::GetProgressProc() const { return record_ ? record_->progressProc : nullptr; }
-
-std::uint32_t CLumenvaleFilter::GetRecordHostSignature() const { return record_ ? record_->hostSignature : 0; }
-
-abi::HostProc CLumenvaleFilter::GetHostProc() const { return record_ ? record_->hostProc : nullptr; }
-
-void* CLumenvaleFilter::GetColorServices() const { return record_ ? record_->colorServices : nullptr; }
-
-const abi::MonitorInfo* CLumenvaleFilter::GetMonitorInfo() const { return record_ ? &record_->monitor : nullptr; }
-
-abi::AdvanceStateProc CLumenvaleFilter::GetAdvanceStateProc() const {
-  return record_ ? record_->advanceState : nullptr;
-}
-
-abi::DisplayPixelsProc CLumenvaleFilter::GetDisplayPixelsProc() const {
-  return record_ ? record_->displayPixels : nullptr;
-}
-
-abi::ProcessEventProc CLumenvaleFilter::GetProcessEventProc() const {
-  return record_ ? record_->processEvent : nullptr;
-}
-
-const abi::DescriptorParameters* CLumenvaleFilter::GetDescriptorParameters() const {
-  return record_ ? record_->descriptorParameters : nullptr;
-}
-
-const abi::DocumentInfo* CLumenvaleFilter::GetDocumentInfo() const { return record_ ? record_->documentInfo : nullptr; }
-
-void* CLumenvaleFilter::GetPlatformData() const {
-  return record_ ? record_->platformData : CLumenvalePlugin::GetPlatformData();
-}
-
-const abi::BasicSuite* CLumenvaleFilter::GetBasicSuite() const {
-  return record_ ? record_->basicSuite : CLumenvalePlugin::GetBasicSuite();
-}
-
-abi::PluginRef CLumenvaleFilter::GetPluginRef() const {
-  return record_ ? record_->pluginRef : CLumenvalePlugin::GetPluginRef();
-}
-
 bool CLumenvaleFilter::HasBigDocument() const { return record_ != nullptr && record_->bigDocument != nullptr; }
 
 bool CLumenvaleFilter::UsesBigCoordinates() const {

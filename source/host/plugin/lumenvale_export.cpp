@@ -20,7 +20,7 @@ std::int16_t Succeeded(bool ok) { return ok ? 0 : kHandlerFailed; }
 
 CLumenvaleExport* GetCurrentExportObject() { return gCurrentExport; }
 
-CLumenvaleExport::CLumenvaleExport() : CLumenvalePlugin(0) { gCurrentExport = this; }
+CLumenvaleExport::CLumenvaleExport() : CRecordPlugin(0) { gCurrentExport = this; }
 
 CLumenvaleExport::~CLumenvaleExport() {
   ForgetFrameworkResFile();

@@ -6,20 +6,19 @@
 #include <cstdint>
 
 #include "abi/export_record.h"
-#include "host/plugin/lumenvale_plugin.h"
+#include "abi/results.h"
+#include "host/plugin/record_plugin.h"
 
 namespace Tarvo {
 
-enum class ExportSelector : std::uint32_t { About = 0, Start = 1, Continue = 2, Finish = 3, Prepare = 4 };
+using ExportSelector = abi::ExportSelector;
 
-class CLumenvaleExport : public CLumenvalePlugin {
+class CLumenvaleExport : public CRecordPlugin<abi::ExportRecord> {
  public:
   CLumenvaleExport();
   ~CLumenvaleExport() override;
 
   abi::ExportRecord* GetExportRecord() const { return record_; }
-  std::intptr_t* GetDataSlot() const { return data_; }
-  std::int16_t GetSelector() const { return selector_; }
 
   virtual bool PrepareMemory();
   virtual bool PrepareStep() { return true; }
@@ -33,26 +32,6 @@ class CLumenvaleExport : public CLumenvalePlugin {
   std::int16_t ContinueHandler(abi::ExportRecord* record, std::intptr_t* data);
   std::int16_t FinishHandler(abi::ExportRecord* record, std::intptr_t* data);
 
-  const abi::BufferProcs* GetBufferProcs() const override;
-  const abi::ResourceProcs* GetResourceProcs() const override;
-  const abi::HandleProcs* GetHandleProcs() const override;
-  const abi::ImageServicesProcs* GetImageServicesProcs() const override;
-  const abi::PropertyProcs* GetPropertyProcs() const override;
-  const abi::ChannelPortProcs* GetChannelPortProcs() const override;
-  abi::AbortProc GetAbortProc() const override;
-  abi::ProgressProc GetProgressProc() const override;
-  std::uint32_t GetRecordHostSignature() const override;
-  abi::HostProc GetHostProc() const override;
-  abi::AdvanceStateProc GetAdvanceStateProc() const override;
-  abi::DisplayPixelsProc GetDisplayPixelsProc() const override;
-  abi::ProcessEventProc GetProcessEventProc() const override;
-  void* GetColorServices() const override;
-  const abi::MonitorInfo* GetMonitorInfo() const override;
-  const abi::DescriptorParameters* GetDescriptorParameters() const override;
-  const abi::DocumentInfo* GetDocumentInfo() const override;
-  void* GetPlatformData() const override;
-  const abi::BasicSuite* GetBasicSuite() const override;
-  abi::PluginRef GetPluginRef() const override;
   bool HasBigDocument() const override;
   bool UsesBigCoordinates() const override;
   void SetBigCoordinates(bool on) override;
@@ -65,10 +44,7 @@ class CLumenvaleExport : public CLumenvalePlugin {
  private:
   void EnterHandler(abi::ExportRecord* record, std::intptr_t* data, ExportSelector selector);
 
-  abi::ExportRecord* record_ = nullptr;
   std::int32_t pluginShare_ = 0;
-  std::intptr_t* data_ = nullptr;
-  std::int16_t selector_ = -1;
 };
 
 // The export object of the running call, or null.

@@ -1,5 +1,6 @@
 #include "host/plugin/lumenvale_filter.h"
 
+#include "abi/results.h"
 #include "framework/core/errors/exception.h"
 #include "framework/core/process/framework_entry.h"
 #include "host/plugin/handler_guard.h"
@@ -13,7 +14,7 @@ namespace {
 
 CLumenvaleFilter* gCurrentFilter = nullptr;
 
-enum class FilterSelector : std::int16_t { About = 0, Parameters, Prepare, Start, Continue, Finish };
+using FilterSelector = abi::FilterSelector;
 
 constexpr const char* kNotEnoughMemory =
     "$$$/Tarvo/LumenvalePlugin/Error/NotEnoughMemory=This plugin requires more memory than the host can currently "
@@ -32,7 +33,7 @@ std::int16_t Succeeded(bool ok) { return ok ? 0 : kHandlerFailed; }
 CLumenvaleFilter* GetCurrentFilter() { return gCurrentFilter; }
 
 CLumenvaleFilter::CLumenvaleFilter(std::int32_t stateFlags, std::int32_t filterFlags)
-    : CLumenvalePlugin(stateFlags), filterFlags_(filterFlags) {
+    : CRecordPlugin(stateFlags), filterFlags_(filterFlags) {
   gCurrentFilter = this;
 }
 

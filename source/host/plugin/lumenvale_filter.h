@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "abi/filter_record.h"
-#include "host/plugin/lumenvale_plugin.h"
+#include "host/plugin/record_plugin.h"
 
 namespace Tarvo {
 
@@ -26,14 +26,12 @@ struct ImageSize32 {
   std::int32_t height = 0;
 };
 
-class CLumenvaleFilter : public CLumenvalePlugin {
+class CLumenvaleFilter : public CRecordPlugin<abi::FilterRecord> {
  public:
   CLumenvaleFilter(std::int32_t stateFlags, std::int32_t filterFlags);
   ~CLumenvaleFilter() override;
 
   abi::FilterRecord* GetFilterRecord() const { return record_; }
-  std::intptr_t* GetDataSlot() const { return data_; }
-  std::int16_t GetSelector() const { return selector_; }
   std::int32_t GetFilterFlags() const { return filterFlags_; }
 
   // Steps that a plug-in class overrides; the base answers as a filter without an engine.
@@ -59,26 +57,6 @@ class CLumenvaleFilter : public CLumenvalePlugin {
   double GetVerticalResolution() const;
 
   // Record accessors.
-  const abi::BufferProcs* GetBufferProcs() const override;
-  const abi::ResourceProcs* GetResourceProcs() const override;
-  const abi::HandleProcs* GetHandleProcs() const override;
-  const abi::ImageServicesProcs* GetImageServicesProcs() const override;
-  const abi::PropertyProcs* GetPropertyProcs() const override;
-  const abi::ChannelPortProcs* GetChannelPortProcs() const override;
-  abi::AbortProc GetAbortProc() const override;
-  abi::ProgressProc GetProgressProc() const override;
-  std::uint32_t GetRecordHostSignature() const override;
-  abi::HostProc GetHostProc() const override;
-  abi::AdvanceStateProc GetAdvanceStateProc() const override;
-  abi::DisplayPixelsProc GetDisplayPixelsProc() const override;
-  abi::ProcessEventProc GetProcessEventProc() const override;
-  void* GetColorServices() const override;
-  const abi::MonitorInfo* GetMonitorInfo() const override;
-  const abi::DescriptorParameters* GetDescriptorParameters() const override;
-  const abi::DocumentInfo* GetDocumentInfo() const override;
-  void* GetPlatformData() const override;
-  const abi::BasicSuite* GetBasicSuite() const override;
-  abi::PluginRef GetPluginRef() const override;
   bool HasBigDocument() const override;
   bool UsesBigCoordinates() const override;
   void SetBigCoordinates(bool on) override;
@@ -107,9 +85,6 @@ class CLumenvaleFilter : public CLumenvalePlugin {
   void ReadZoomWithScrollWheel();
 
   std::int32_t filterFlags_;
-  abi::FilterRecord* record_ = nullptr;
-  std::intptr_t* data_ = nullptr;
-  std::int16_t selector_ = -1;
   bool bufferSuiteMode_ = true;
   bool heapSetUp_ = false;
 };

@@ -39,7 +39,7 @@ bool AnswersHost(FormatSelector selector) {
 
 }  // namespace
 
-CLumenvaleFormat::CLumenvaleFormat() : CLumenvalePlugin(0) {}
+CLumenvaleFormat::CLumenvaleFormat() : CRecordPlugin(0) {}
 
 CLumenvaleFormat::~CLumenvaleFormat() { ForgetFrameworkResFile(); }
 
@@ -71,16 +71,17 @@ std::int16_t CLumenvaleFormat::AboutHandler(const abi::AboutRecord* record, std:
   });
 }
 
-std::int16_t CLumenvaleFormat::Query17Handler(abi::FormatRecord* record, std::intptr_t* data) {
-  SetCall(record, data, static_cast<std::int16_t>(FormatSelector::Query17));
+std::int16_t CLumenvaleFormat::Selector17Handler(abi::FormatRecord* record, std::intptr_t* data) {
+  SetCall(record, data, static_cast<std::int16_t>(FormatSelector::Selector17));
   SetState(PluginState::InHostCall, false);
   try {
-    return Query17Step() ? 0 : kFormatQueryRefused;
+    return Selector17Step() ? 0 : abi::kFormatCannotRead;
   } catch (const CLumenvaleError& error) {
     const std::int16_t code = error.Code();
-    return code == kFormatQueryPassA || code == kFormatQueryPassB ? code : kFormatQueryRefused;
+    return code == abi::kFormatFileCheckCode30504 || code == abi::kFormatFileCheckCode30505 ? code
+                                                                                            : abi::kFormatCannotRead;
   } catch (...) {
-    return kFormatQueryRefused;
+    return abi::kFormatCannotRead;
   }
 }
 

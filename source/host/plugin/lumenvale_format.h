@@ -8,66 +8,22 @@
 #include <cstdint>
 
 #include "abi/format_record.h"
-#include "host/plugin/lumenvale_plugin.h"
+#include "abi/results.h"
+#include "host/plugin/record_plugin.h"
 
 namespace Tarvo {
 
-// Format selectors as the host numbers them.
-enum class FormatSelector : std::uint32_t {
-  About = 0,
-  ReadPrepare = 1,
-  ReadStart,
-  ReadContinue,
-  ReadFinish,
-  OptionsPrepare = 5,
-  OptionsStart,
-  OptionsContinue,
-  OptionsFinish,
-  EstimatePrepare = 9,
-  EstimateStart,
-  EstimateContinue,
-  EstimateFinish,
-  WritePrepare = 13,
-  WriteStart,
-  WriteContinue,
-  WriteFinish,
-  Query17 = 17,
-  Unused18 = 18,
-  Unused19 = 19,
-  Selector20 = 20,
-  Selector21,
-  Selector22,
-  Selector23,
-  Retain = 24,
-  Release = 25,
-  Selector26 = 26,
-  FirstRange = 27,
-  LastRange = 33,
-  Selector34 = 34,
-  Selector35,
-  Selector36,
-  Selector37,
-  Selector38,
-  Selector39,
-  Selector40,
-};
+using FormatSelector = abi::FormatSelector;
 
 // The four families of prepare, start, continue and finish selectors.
 enum class FormatFamily : std::uint8_t { Read, Options, Estimate, Write };
 
-// The selector-17 answers that pass through; every other failure there becomes kFormatQueryRefused.
-inline constexpr std::int16_t kFormatQueryRefused = -30501;
-inline constexpr std::int16_t kFormatQueryPassA = -30504;
-inline constexpr std::int16_t kFormatQueryPassB = -30505;
-
-class CLumenvaleFormat : public CLumenvalePlugin {
+class CLumenvaleFormat : public CRecordPlugin<abi::FormatRecord> {
  public:
   CLumenvaleFormat();
   ~CLumenvaleFormat() override;
 
   abi::FormatRecord* GetFormatRecord() const { return record_; }
-  std::intptr_t* GetDataSlot() const { return data_; }
-  std::int16_t GetSelector() const { return selector_; }
   std::int32_t GetPluginNumber() const { return number_; }
   void SetPluginNumber(std::int32_t number) { number_ = number; }
   bool IsRetained() const { return retained_; }
@@ -76,7 +32,7 @@ class CLumenvaleFormat : public CLumenvalePlugin {
   void SetCall(abi::FormatRecord* record, std::intptr_t* data, std::int16_t selector);
 
   // Steps; the base answers as a format without a main.
-  virtual bool Query17Step() { return false; }
+  virtual bool Selector17Step() { return false; }
   virtual bool PrepareMemory();
   virtual bool PrepareStep(FormatFamily /*family*/) { return true; }
   virtual bool StartStep(FormatFamily /*family*/) { return false; }
@@ -91,33 +47,13 @@ class CLumenvaleFormat : public CLumenvalePlugin {
 
   // Handlers; each answers the host's result code and never throws.
   std::int16_t AboutHandler(const abi::AboutRecord* record, std::intptr_t* data);
-  std::int16_t Query17Handler(abi::FormatRecord* record, std::intptr_t* data);
+  std::int16_t Selector17Handler(abi::FormatRecord* record, std::intptr_t* data);
   std::int16_t FamilyHandler(FormatSelector selector, abi::FormatRecord* record, std::intptr_t* data);
   std::int16_t OneShotHandler(FormatSelector selector, abi::FormatRecord* record, std::intptr_t* data);
   std::int16_t RangeHandler(abi::FormatRecord* record, std::intptr_t* data, std::int16_t selector);
   std::int16_t FinishHandler(bool flag);
 
   // Record accessors.
-  const abi::BufferProcs* GetBufferProcs() const override;
-  const abi::ResourceProcs* GetResourceProcs() const override;
-  const abi::HandleProcs* GetHandleProcs() const override;
-  const abi::ImageServicesProcs* GetImageServicesProcs() const override;
-  const abi::PropertyProcs* GetPropertyProcs() const override;
-  const abi::ChannelPortProcs* GetChannelPortProcs() const override;
-  abi::AbortProc GetAbortProc() const override;
-  abi::ProgressProc GetProgressProc() const override;
-  std::uint32_t GetRecordHostSignature() const override;
-  abi::HostProc GetHostProc() const override;
-  abi::AdvanceStateProc GetAdvanceStateProc() const override;
-  abi::DisplayPixelsProc GetDisplayPixelsProc() const override;
-  abi::ProcessEventProc GetProcessEventProc() const override;
-  void* GetColorServices() const override;
-  const abi::MonitorInfo* GetMonitorInfo() const override;
-  const abi::DescriptorParameters* GetDescriptorParameters() const override;
-  const abi::DocumentInfo* GetDocumentInfo() const override;
-  void* GetPlatformData() const override;
-  const abi::BasicSuite* GetBasicSuite() const override;
-  abi::PluginRef GetPluginRef() const override;
   bool HasBigDocument() const override;
   bool UsesBigCoordinates() const override;
   void SetBigCoordinates(bool on) override;
@@ -132,9 +68,6 @@ class CLumenvaleFormat : public CLumenvalePlugin {
  private:
   void EnterHandler(abi::FormatRecord* record, std::intptr_t* data, std::int16_t selector);
 
-  std::intptr_t* data_ = nullptr;
-  abi::FormatRecord* record_ = nullptr;
-  std::int16_t selector_ = -1;
   std::int32_t pluginShare_ = 0;
   bool retained_ = false;
   std::int32_t number_ = -1;

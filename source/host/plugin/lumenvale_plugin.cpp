@@ -1,5 +1,6 @@
 #include "host/plugin/lumenvale_plugin.h"
 
+#include "abi/image_mode.h"
 #include "abi/results.h"
 #include "framework/core/services/user_interface.h"
 #include "host/dialogs/dialog_provider.h"
@@ -40,9 +41,6 @@ constexpr std::int32_t kVersionWithBigDocument = 0x800;
 constexpr std::int32_t kVersionWithoutBigDocument = 0x700;
 constexpr std::int32_t kDefaultVmlkVersion = 0x10000;
 constexpr std::int32_t kDefaultOtherVersion = 0x100;
-
-constexpr std::int16_t kPlayDialog = 1;
-constexpr std::int16_t kPlaySilent = 2;
 
 constexpr std::uint32_t kCommandQuit = abi::MakeFourCC("quit");
 constexpr std::uint32_t kCommandPreferences = abi::MakeFourCC("pref");
@@ -259,30 +257,31 @@ void CLumenvalePlugin::GetScratchVolumes(std::vector<CString>& paths) {
   }
 }
 
-bool CLumenvalePlugin::HostPropertyPLIP() {
+bool CLumenvalePlugin::IsPlipPropertySet() {
   std::intptr_t value = 0;
   return GetSimpleProperty(kKeyPLIP, value) && value != 0;
 }
 
 bool CLumenvalePlugin::HasHostProperty() const {
-  if (umuuAnswer_ < 0) {
+  if (hostPropertyAnswer_ < 0) {
     std::intptr_t value = 0;
     GetSimpleProperty(kKeyUMUU, value);
-    umuuAnswer_ = value != 0 ? 1 : 0;
+    hostPropertyAnswer_ = value != 0 ? 1 : 0;
   }
-  return umuuAnswer_ != 0;
+  return hostPropertyAnswer_ != 0;
 }
 
 // Scripting descriptor.
 
 bool CLumenvalePlugin::IsDescriptorSilent() const {
   const abi::DescriptorParameters* parameters = GetDescriptorParameters();
-  return parameters != nullptr && DescriptorPlayMode(*parameters) == kPlaySilent;
+  return parameters != nullptr && DescriptorPlayMode(*parameters) == static_cast<std::int16_t>(abi::PlayMode::Silent);
 }
 
 bool CLumenvalePlugin::ShouldShowDialog() const {
   const abi::DescriptorParameters* parameters = GetDescriptorParameters();
-  return parameters == nullptr || DescriptorPlayMode(*parameters) == kPlayDialog;
+  return parameters == nullptr ||
+         DescriptorPlayMode(*parameters) == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
 }
 
 bool CLumenvalePlugin::DescriptorReadingAvailable() const {

@@ -133,7 +133,8 @@ class CLumenvalePlugin : public CProcess {
   bool SetComplexProperty(std::uint32_t signature, std::uint32_t key, std::int32_t index, abi::Handle value);
   // Appends the host's scratch volume paths to paths.
   void GetScratchVolumes(std::vector<CString>& paths);
-  bool HostPropertyPLIP();
+  // Whether the host's property '8BIM'/'plip' is non-zero; what the flag means is the host's business.
+  bool IsPlipPropertySet();
 
   // Scripting descriptor.
   bool IsDescriptorSilent() const;
@@ -202,7 +203,8 @@ class CLumenvalePlugin : public CProcess {
   bool stringServicesLookedUp_ = false;
   bool zoomWithScrollWheel_ = false;
   HostUIProperties ui_;
-  mutable std::int32_t umuuAnswer_ = -1;
+  // The cached answer of HasHostProperty (the host's property '8BIM'/'umuu'): -1 not asked yet, else 0 or 1.
+  mutable std::int32_t hostPropertyAnswer_ = -1;
 };
 
 CLumenvalePlugin* GetCurrentPlugin();

@@ -34,7 +34,7 @@
 #include "filters/wave/wave.h"
 #include "filters/wind/wind.h"
 #include "filters/zigzag/zigzag.h"
-#include "host/classic/park_miller.h"
+#include "host/engine_services/park_miller.h"
 #include "os/random.h"
 
 namespace Project {

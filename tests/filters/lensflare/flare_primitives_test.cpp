@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "filters/lensflare/lens_flare.h"
-#include "host/classic/park_miller.h"
+#include "host/engine_services/park_miller.h"
 
 namespace Project {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "filters/common/processor_count.h"
 #include "filters/fixture/filter_host.h"
-#include "host/classic/park_miller.h"
+#include "host/engine_services/park_miller.h"
 #include "support/harness.h"
 
 namespace Project {

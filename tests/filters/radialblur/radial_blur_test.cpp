@@ -16,8 +16,8 @@
 #include "filters/common/processor_count.h"
 #include "filters/fixture/filter_host.h"
 #include "filters/radialblur/p_filter_radial_blur.h"
-#include "host/classic/park_miller.h"
 #include "host/dialogs/dialog_provider.h"
+#include "host/engine_services/park_miller.h"
 #include "os/random.h"
 #include "support/harness.h"
 

@@ -17,8 +17,8 @@
 #include "filters/common/processor_count.h"
 #include "filters/fixture/filter_host.h"
 #include "filters/wind/p_filter_wind.h"
-#include "host/classic/park_miller.h"
 #include "host/dialogs/dialog_provider.h"
+#include "host/engine_services/park_miller.h"
 #include "support/harness.h"
 
 namespace Project {

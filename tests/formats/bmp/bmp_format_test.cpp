@@ -247,7 +247,7 @@ TEST(BmpFormat, OptionsThatDoNotFitFailWhenSilent) {
   for (const auto& c : cases) {
     std::int16_t result = 0;
     SaveWith(&BmpMain, MakeDocument(c.mode, 4, 4), &c.keys, result);
-    EXPECT_EQ(result, kCannotWriteImage) << c.name;
+    EXPECT_EQ(result, kNotSupported) << c.name;
   }
   // Without a dialog to settle them, a save that needs one counts as cancelled.
   TempFile out;

@@ -116,7 +116,7 @@ TEST(BmpHeader, RefusesWhatItCannotRead) {
       {"too tall upwards", with([](WindowsFile& f) { f.height = -30001; }), kCannotReadFile},
       {"height 0", with([](WindowsFile& f) { f.height = 0; }), kCannotReadFile},
       {"bit count 2", with([](WindowsFile& f) { f.bitCount = 2; }), kCannotReadFile},
-      {"bit count 0 with colours", with([](WindowsFile& f) { f.bitCount = 0, f.coloursUsed = 4; }), kCannotWriteImage},
+      {"bit count 0 with colours", with([](WindowsFile& f) { f.bitCount = 0, f.coloursUsed = 4; }), kNotSupported},
       {"rle4 at 8 bits", with([](WindowsFile& f) { f.compression = 2; }), kCannotReadFile},
       {"bit fields at 4 bits", with([](WindowsFile& f) { f.bitCount = 4, f.compression = 3; }), kCannotReadFile},
       {"run lengths at 24 bits", with([](WindowsFile& f) { f.bitCount = 24, f.compression = 4; }), kCannotReadFile},

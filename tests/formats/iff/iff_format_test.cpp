@@ -371,11 +371,11 @@ TEST(IffFormat, MayaDepthBufferAndDamage) {
 TEST(IffFormat, WritingRefusesWhatThePlatformCannotHold) {
   std::int16_t result = 0;
   Save(MakeDocument(Mode::Grey, 4, 4), "Maya", result);
-  EXPECT_EQ(result, kCannotWriteImage);
+  EXPECT_EQ(result, kNotSupported);
   Document lab = MakeDocument(Mode::Rgb, 4, 4);
   lab.mode = 9;
   Save(lab, "Amga", result);
-  EXPECT_EQ(result, kCannotWriteImage);
+  EXPECT_EQ(result, kNotSupported);
   // Any other value of the key selects Amiga; options finish records the choice.
   TempFile out;
   FakeHost host(&IffMain);

@@ -328,7 +328,7 @@ TEST(OpenExrFormat, RefusalsAndDamage) {
   FloatDocument eight = Pattern(2, 2, 3);
   eight.depth = 8;
   Save(eight, result);
-  EXPECT_EQ(result, kCannotWriteImage);
+  EXPECT_EQ(result, kNotSupported);
   {
     TempFile in(Bytes(64, 'x'));
     FloatHost host(&ExrMain);

@@ -1,0 +1,30 @@
+// What the port takes from the theme service, which lives in a later layer: the theme installs itself here when
+// it is made, and the port falls back to fixed values while none is installed.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/core/geometry/rect.h"
+
+namespace Tarvo {
+
+class CBrush;
+class CSystemPort;
+
+class CPortTheme {
+ public:
+  virtual ~CPortTheme() = default;
+  // The inverting brush (black, transfer mode 2) of the theme.
+  virtual CBrush GetInvertBrush() = 0;
+  // The theme's colour of dimmed text, 0xTTRRGGBB.
+  virtual std::uint32_t GetDimmedTextColor() = 0;
+  // The theme's scratch port of at least the rectangle's size, its origin at the rectangle's top-left and its clip
+  // the rectangle; null when it has none.
+  virtual CSystemPort* GetPortScratch(const CRectL& rect) = 0;
+};
+
+// Null while no theme is installed.
+CPortTheme* GetPortTheme();
+void SetPortTheme(CPortTheme* theme);
+
+}  // namespace Tarvo

@@ -1,0 +1,61 @@
+// CTip: a tool tip or status text that a view owns, with its kind, its text and where it applies. The views keep
+// them in a list and choose one by kind; showing a tip and its timer belong to the window side, which installs its
+// display through SetTipDisplay. Without one, hiding the tip and clearing the status text do nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/core/geometry/rect.h"
+#include "framework/core/text/string.h"
+
+namespace Tarvo {
+
+class CView;
+
+class CTip {
+ public:
+  // Kinds of tips that the views look up.
+  static constexpr std::int32_t kFallbackTip = 0;
+  static constexpr std::int32_t kEnabledTip = 1;
+  static constexpr std::int32_t kDisabledTip = 3;
+  static constexpr std::int32_t kFallbackStatus = 10;
+  static constexpr std::int32_t kEnabledStatus = 11;
+  static constexpr std::int32_t kDisabledStatus = 12;
+
+  CTip(CView* view, const CString& text, const CRectL& rect, std::int32_t kind, std::int32_t placement)
+      : view_(view), text_(text), rect_(rect), kind_(kind), placement_(placement) {}
+  CTip(const CTip&) = delete;
+  CTip& operator=(const CTip&) = delete;
+  virtual ~CTip();
+
+  CView* GetView() const { return view_; }
+  const CString& GetText() const { return text_; }
+  void SetText(const CString& text) { text_ = text; }
+  const CRectL& GetRect() const { return rect_; }
+  std::int32_t GetKind() const { return kind_; }
+  std::int32_t GetPlacement() const { return placement_; }
+  CTip* GetNext() const { return next_; }
+  void SetNext(CTip* next) { next_ = next; }
+
+  static void HideCurrent();
+  static void ClearStatusText();
+
+ private:
+  CView* view_;
+  CString text_;
+  CRectL rect_;
+  std::int32_t kind_;
+  std::int32_t placement_;
+  CTip* next_ = nullptr;
+};
+
+// What the window side does when the views drop a tip: hide the one on screen, clear the status line, and forget a
+// tip that is being deleted.
+struct TipDisplay {
+  void (*hideCurrent)() = nullptr;
+  void (*clearStatusText)() = nullptr;
+  void (*forget)(const CTip* tip) = nullptr;
+};
+void SetTipDisplay(const TipDisplay& display);
+
+}  // namespace Tarvo

@@ -1,0 +1,44 @@
+#pragma once
+// The system's alert and its open and save panels, each a modal run of its own. Without a display the alert writes
+// its texts to standard error and answers its cancel button, and panels answer no file.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tarvo::os::screen {
+
+enum class AlertKind { kNote, kCaution, kStop };
+
+struct AlertRequest {
+  AlertKind kind = AlertKind::kNote;
+  std::string message{};
+  std::string details{};
+  std::vector<std::string> buttons{};  // from the default one on; empty means a single "OK"
+  int cancelButton = -1;               // the button that Escape and closing answer; -1 for none
+};
+
+// The index of the button pressed, or the cancel button (-1 when there is none) when the alert was dismissed.
+using AlertAnswer = int;
+
+struct FileFilter {
+  std::string name{};
+  std::vector<std::string> extensions{};  // without the dot, compared without regard to case
+};
+
+struct OpenPanelRequest {
+  std::string title{};
+  std::string folder{};  // empty for the last one used
+  std::vector<FileFilter> filters{};
+};
+
+struct SavePanelRequest {
+  std::string title{};
+  std::string folder{};
+  std::string name{};
+  std::vector<FileFilter> filters{};
+  // Appended to a name typed without it, before the question whether to replace an existing file.
+  std::string extension{};
+};
+
+}  // namespace Tarvo::os::screen

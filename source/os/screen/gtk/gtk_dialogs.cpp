@@ -1,0 +1,138 @@
+#include <algorithm>
+#include <cctype>
+
+#include "os/screen/gtk/gtk_backend.h"
+
+namespace Tarvo::os::screen {
+
+namespace {
+
+GtkMessageType TypeOf(AlertKind kind) {
+  switch (kind) {
+    case AlertKind::kCaution:
+      return GTK_MESSAGE_WARNING;
+    case AlertKind::kStop:
+      return GTK_MESSAGE_ERROR;
+    case AlertKind::kNote:
+      break;
+  }
+  return GTK_MESSAGE_INFO;
+}
+
+GtkWindow* KeyParent() {
+  Screen* const screen = Started();
+  Window* const key = screen != nullptr ? screen->KeyWindow() : nullptr;
+  return key != nullptr ? GTK_WINDOW(static_cast<GtkScreenWindow*>(key)->Widget()) : nullptr;
+}
+
+std::string Lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// Extensions match without regard to case: each letter becomes a [xX] class.
+std::string PatternOf(const std::string& extension) {
+  std::string pattern = "*.";
+  for (const unsigned char c : extension) {
+    if (std::isalpha(c)) {
+      pattern += '[';
+      pattern += static_cast<char>(std::tolower(c));
+      pattern += static_cast<char>(std::toupper(c));
+      pattern += ']';
+    } else if (c == '*' || c == '?' || c == '[' || c == ']') {
+      pattern += '[';
+      pattern += static_cast<char>(c);
+      pattern += ']';
+    } else {
+      pattern += static_cast<char>(c);
+    }
+  }
+  return pattern;
+}
+
+void AddFilters(GtkFileChooser* chooser, const std::vector<FileFilter>& filters) {
+  for (const FileFilter& filter : filters) {
+    GtkFileFilter* const gtkFilter = gtk_file_filter_new();
+    gtk_file_filter_set_name(gtkFilter, filter.name.c_str());
+    for (const std::string& extension : filter.extensions) {
+      gtk_file_filter_add_pattern(gtkFilter, PatternOf(extension).c_str());
+    }
+    gtk_file_chooser_add_filter(chooser, gtkFilter);
+  }
+}
+
+std::optional<std::string> ChosenFile(GtkWidget* dialog, gint response) {
+  std::optional<std::string> path;
+  if (response == GTK_RESPONSE_ACCEPT) {
+    gchar* const name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
+    if (name != nullptr) path = std::string(name);
+    g_free(name);
+  }
+  gtk_widget_destroy(dialog);
+  return path;
+}
+
+void AppendExtension(GtkFileChooser* chooser, const std::string& extension) {
+  gchar* const typed = gtk_file_chooser_get_current_name(chooser);
+  if (typed == nullptr) return;
+  std::string name(typed);
+  g_free(typed);
+  std::string suffix(1, '.');
+  suffix.append(Lowered(extension));
+  if (name.empty() || (name.size() >= suffix.size() && Lowered(name.substr(name.size() - suffix.size())) == suffix)) {
+    return;
+  }
+  name.push_back('.');
+  name.append(extension);
+  gtk_file_chooser_set_current_name(chooser, name.c_str());
+}
+
+// The extension goes on before the chooser asks whether to replace a file of that name.
+void OnSaveResponse(GtkDialog* dialog, gint response, gpointer data) {
+  if (response != GTK_RESPONSE_ACCEPT) return;
+  const auto* const extension = static_cast<const std::string*>(data);
+  if (!extension->empty()) AppendExtension(GTK_FILE_CHOOSER(dialog), *extension);
+}
+
+}  // namespace
+
+AlertAnswer GtkScreen::RunAlert(const AlertRequest& request) {
+  GtkWidget* const dialog = gtk_message_dialog_new(KeyParent(), GTK_DIALOG_MODAL, TypeOf(request.kind),
+                                                   GTK_BUTTONS_NONE, "%s", request.message.c_str());
+  if (!request.details.empty()) {
+    gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", request.details.c_str());
+  }
+  const std::vector<std::string> buttons = request.buttons.empty() ? std::vector<std::string>{"OK"} : request.buttons;
+  for (int i = static_cast<int>(buttons.size()) - 1; i >= 0; --i) {
+    gtk_dialog_add_button(GTK_DIALOG(dialog), buttons[static_cast<size_t>(i)].c_str(), i);
+  }
+  gtk_dialog_set_default_response(GTK_DIALOG(dialog), 0);
+  const gint response = gtk_dialog_run(GTK_DIALOG(dialog));
+  gtk_widget_destroy(dialog);
+  return response >= 0 ? response : request.cancelButton;
+}
+
+std::optional<std::string> GtkScreen::RunOpenPanel(const OpenPanelRequest& request) {
+  GtkWidget* const dialog =
+      gtk_file_chooser_dialog_new(request.title.c_str(), KeyParent(), GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
+                                  GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr);
+  if (!request.folder.empty()) gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), request.folder.c_str());
+  AddFilters(GTK_FILE_CHOOSER(dialog), request.filters);
+  return ChosenFile(dialog, gtk_dialog_run(GTK_DIALOG(dialog)));
+}
+
+std::optional<std::string> GtkScreen::RunSavePanel(const SavePanelRequest& request) {
+  GtkWidget* const dialog =
+      gtk_file_chooser_dialog_new(request.title.c_str(), KeyParent(), GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel",
+                                  GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT, nullptr);
+  GtkFileChooser* const chooser = GTK_FILE_CHOOSER(dialog);
+  gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+  if (!request.folder.empty()) gtk_file_chooser_set_current_folder(chooser, request.folder.c_str());
+  gtk_file_chooser_set_current_name(chooser, request.name.c_str());
+  AddFilters(chooser, request.filters);
+  const std::string extension = request.extension;
+  g_signal_connect(dialog, "response", G_CALLBACK(OnSaveResponse), const_cast<std::string*>(&extension));
+  return ChosenFile(dialog, gtk_dialog_run(GTK_DIALOG(dialog)));
+}
+
+}  // namespace Tarvo::os::screen

@@ -1,0 +1,255 @@
+#include "os/screen/gtk/gtk_screen.h"
+
+#include <algorithm>
+
+#include "os/event_loop.h"
+#include "os/screen/gtk/gtk_backend.h"
+#include "os/screen/gtk/gtk_editor.h"
+#include "os/screen/gtk/key_table.h"
+
+// After our headers: Xlib's macros take common names.
+#include <X11/XKBlib.h>
+#include <gdk/gdkx.h>
+
+namespace Tarvo::os::screen {
+
+namespace {
+
+GtkScreen* gInstance = nullptr;
+
+class GtkScreenCursor final : public Cursor {
+ public:
+  explicit GtkScreenCursor(GdkCursor* cursor) : cursor_(cursor) {}
+  ~GtkScreenCursor() override {
+    if (cursor_ != nullptr) g_object_unref(cursor_);
+  }
+  GdkCursor* Get() const { return cursor_; }
+
+ private:
+  GdkCursor* cursor_;
+};
+
+const char* NameOf(StandardCursor shape) {
+  switch (shape) {
+    case StandardCursor::kIBeam:
+      return "text";
+    case StandardCursor::kWait:
+      return "wait";
+    case StandardCursor::kCrosshair:
+      return "crosshair";
+    case StandardCursor::kPointingHand:
+      return "pointer";
+    case StandardCursor::kNotAllowed:
+      return "not-allowed";
+    case StandardCursor::kArrow:
+      break;
+  }
+  return "default";
+}
+
+Rect RectOf(const GdkRectangle& r) { return Rect{r.x, r.y, r.width, r.height}; }
+
+void EventHook(GdkEvent* event, gpointer) {
+  if (gInstance != nullptr) {
+    gInstance->HandleEvent(event);
+  } else {
+    gtk_main_do_event(event);
+  }
+}
+
+bool IsKeyEvent(GdkEventType type) { return type == GDK_KEY_PRESS || type == GDK_KEY_RELEASE; }
+
+}  // namespace
+
+std::unique_ptr<Screen> StartGtkScreen() {
+  gtk_disable_setlocale();
+  gdk_set_allowed_backends("x11");
+  if (!gtk_init_check(nullptr, nullptr)) return nullptr;
+  return std::make_unique<GtkScreen>();
+}
+
+void StopGtkCallbacks() {
+  if (gInstance == nullptr) return;
+  gdk_event_handler_set([](GdkEvent* event, gpointer) { gtk_main_do_event(event); }, nullptr, nullptr);
+}
+
+GtkScreen::GtkScreen() {
+  gInstance = this;
+  gdk_event_handler_set(EventHook, nullptr, nullptr);
+}
+
+GtkScreen::~GtkScreen() {
+  StopGtkCallbacks();
+  gInstance = nullptr;
+}
+
+GtkScreen* GtkScreen::Instance() { return gInstance; }
+
+std::unique_ptr<Window> GtkScreen::MakeWindow(const WindowOptions& options, WindowListener* listener) {
+  return std::make_unique<GtkScreenWindow>(options, listener);
+}
+
+std::vector<Window*> GtkScreen::FrontToBack() const {
+  std::vector<Window*> visible;
+  for (GtkScreenWindow* window : order_) {
+    if (window->IsVisible()) visible.push_back(window);
+  }
+  return visible;
+}
+
+Window* GtkScreen::KeyWindow() const {
+  for (GtkScreenWindow* window : order_) {
+    if (window->IsKey() && window->IsVisible()) return window;
+  }
+  return nullptr;
+}
+
+std::vector<Monitor> GtkScreen::Monitors() const {
+  GdkDisplay* const display = gdk_display_get_default();
+  std::vector<Monitor> monitors;
+  for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) {
+    GdkMonitor* const monitor = gdk_display_get_monitor(display, i);
+    GdkRectangle geometry;
+    GdkRectangle workArea;
+    gdk_monitor_get_geometry(monitor, &geometry);
+    gdk_monitor_get_workarea(monitor, &workArea);
+    monitors.push_back(Monitor{RectOf(geometry), RectOf(workArea),
+                               Size{gdk_monitor_get_width_mm(monitor), gdk_monitor_get_height_mm(monitor)},
+                               gdk_monitor_get_scale_factor(monitor), gdk_monitor_is_primary(monitor) != FALSE});
+  }
+  if (!monitors.empty() && std::none_of(monitors.begin(), monitors.end(), [](const Monitor& m) { return m.primary; })) {
+    monitors.front().primary = true;
+  }
+  return monitors;
+}
+
+void GtkScreen::Beep() { gdk_display_beep(gdk_display_get_default()); }
+
+// The X server's key map turned into virtual key codes.
+KeyMap GtkScreen::Keys() const {
+  KeyMap map;
+  Display* const x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+  char down[32] = {};
+  XQueryKeymap(x, down);
+  for (int keycode = 8; keycode < 256; ++keycode) {
+    if (((down[keycode / 8] >> (keycode % 8)) & 1) == 0) continue;
+    const KeySym symbol = XkbKeycodeToKeysym(x, static_cast<KeyCode>(keycode), 0, 0);
+    const uint16_t code = VirtualKeyOf(static_cast<uint32_t>(symbol));
+    if (code < 128) map.bytes[code / 8] |= static_cast<uint8_t>(1u << (code % 8));
+  }
+  return map;
+}
+
+Point GtkScreen::PointerLocation() const {
+  GdkDevice* const pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+  int x = 0;
+  int y = 0;
+  gdk_device_get_position(pointer, nullptr, &x, &y);
+  return Point{static_cast<double>(x), static_cast<double>(y)};
+}
+
+uint32_t GtkScreen::PressedButtons() const {
+  GdkDisplay* const display = gdk_display_get_default();
+  GdkDevice* const pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+  GdkModifierType mask = static_cast<GdkModifierType>(0);
+  gdk_device_get_state(pointer, gdk_screen_get_root_window(gdk_display_get_default_screen(display)), nullptr, &mask);
+  uint32_t buttons = 0;
+  if (mask & GDK_BUTTON1_MASK) buttons |= 1;
+  if (mask & GDK_BUTTON3_MASK) buttons |= 2;
+  if (mask & GDK_BUTTON2_MASK) buttons |= 4;
+  return buttons;
+}
+
+double GtkScreen::DoubleClickTime() const {
+  gint milliseconds = 400;
+  g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &milliseconds, nullptr);
+  return milliseconds / 1000.0;
+}
+
+std::unique_ptr<Editor> GtkScreen::MakeEditor(Window& window, EditorKind kind, EditorListener* listener) {
+  return std::make_unique<GtkEditor>(static_cast<GtkScreenWindow&>(window), kind, listener);
+}
+
+void GtkScreen::SetClipboardText(const std::string& utf8) {
+  gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), utf8.c_str(), static_cast<gint>(utf8.size()));
+}
+
+std::optional<std::string> GtkScreen::ClipboardText() {
+  gchar* const text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+  if (text == nullptr) return std::nullopt;
+  std::string result(text);
+  g_free(text);
+  return result;
+}
+
+std::unique_ptr<Cursor> GtkScreen::MakeCursor(const CursorImage& image) {
+  double oldX = 1;
+  double oldY = 1;
+  cairo_surface_get_device_scale(image.image, &oldX, &oldY);
+  cairo_surface_set_device_scale(image.image, image.scale, image.scale);
+  GdkCursor* const cursor = gdk_cursor_new_from_surface(gdk_display_get_default(), image.image, image.hotX, image.hotY);
+  cairo_surface_set_device_scale(image.image, oldX, oldY);
+  return std::make_unique<GtkScreenCursor>(cursor);
+}
+
+std::unique_ptr<Cursor> GtkScreen::MakeCursor(StandardCursor shape) {
+  return std::make_unique<GtkScreenCursor>(gdk_cursor_new_from_name(gdk_display_get_default(), NameOf(shape)));
+}
+
+void GtkScreen::SetCursor(const Cursor* cursor) {
+  cursor_ = cursor;
+  for (GtkScreenWindow* window : order_) ApplyCursor(window);
+}
+
+void GtkScreen::ApplyCursor(GtkScreenWindow* window) const {
+  GdkWindow* const gdkWindow = gtk_widget_get_window(window->Widget());
+  if (gdkWindow == nullptr) return;
+  const auto* const cursor = static_cast<const GtkScreenCursor*>(cursor_);
+  gdk_window_set_cursor(gdkWindow, cursor != nullptr ? cursor->Get() : nullptr);
+}
+
+void GtkScreen::Track(GtkScreenWindow* window) { order_.push_back(window); }
+
+void GtkScreen::Untrack(GtkScreenWindow* window) {
+  order_.erase(std::remove(order_.begin(), order_.end(), window), order_.end());
+}
+
+void GtkScreen::BringToFront(GtkScreenWindow* window) {
+  order_.erase(std::remove(order_.begin(), order_.end(), window), order_.end());
+  const auto place = std::find_if(order_.begin(), order_.end(), [window](const GtkScreenWindow* other) {
+    return other->Options().level <= window->Options().level;
+  });
+  order_.insert(place, window);
+}
+
+GtkScreenWindow* GtkScreen::WindowOf(GdkWindow* gdkWindow) const {
+  if (gdkWindow == nullptr) return nullptr;
+  GdkWindow* const top = gdk_window_get_toplevel(gdkWindow);
+  for (GtkScreenWindow* window : order_) {
+    if (gtk_widget_get_window(window->Widget()) == top) return window;
+  }
+  return nullptr;
+}
+
+// Input of our windows goes to the event loop's queue; keys for a focused editor go to its listener first and,
+// unless it takes them, to the editor.
+void GtkScreen::HandleEvent(GdkEvent* event) {
+  GtkScreenWindow* const window = WindowOf(event->any.window);
+  if (window == nullptr) {
+    gtk_main_do_event(event);
+    return;
+  }
+  std::optional<NativeEvent> record = TranslateEvent(event, window->Id(), keysDown_, wheelX_, wheelY_);
+  if (IsKeyEvent(event->type)) {
+    if (GtkEditor* editor = window->FocusedEditor()) {
+      if (!record || editor->IsComposing() || !editor->OfferKey(*record)) gtk_main_do_event(event);
+      return;
+    }
+    if (record) EventLoop::Main().PostEvent(*record);
+    return;
+  }
+  if (record) EventLoop::Main().PostEvent(*record);
+  gtk_main_do_event(event);
+}
+
+}  // namespace Tarvo::os::screen

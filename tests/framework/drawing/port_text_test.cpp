@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "os/screen/text_layout.h"
+#include "surface_fixture.h"
+
+namespace Tarvo::testing {
+namespace {
+
+std::int32_t MeasuredWidth(const CFont& font, const char* text) {
+  return static_cast<std::int32_t>(std::ceil(os::screen::MeasureText(font.GetNativeFont(), text).width));
+}
+
+TEST(PortText, WidthsAndSizesAreTheFontsRoundedUp) {
+  SurfaceFixture fixture;
+  CSurfacePort& port = fixture.Port();
+  const CFont font(SystemFontKind{0}, 0);
+  EXPECT_EQ(port.TextWidth("Radius", font, 0), MeasuredWidth(font, "Radius"));
+  EXPECT_EQ(port.TextWidth("", font, 0), 0);
+  CPointL size;
+  port.TextSize(size, "Radius", font, 0, 0);
+  const os::screen::TextExtent extent = os::screen::MeasureText(font.GetNativeFont(), "Radius");
+  EXPECT_EQ(size, (CPointL{static_cast<std::int32_t>(std::ceil(extent.width)),
+                           static_cast<std::int32_t>(std::ceil(extent.height))}));
+
+  const char* paragraph = "Every pixel of the preview follows the slider while the mouse is down.";
+  port.TextSize(size, paragraph, font, 100, kTextWrap);
+  const os::screen::TextExtent wrapped = os::screen::MeasureWrappedText(font.GetNativeFont(), paragraph, 100);
+  EXPECT_EQ(size.x, static_cast<std::int32_t>(std::ceil(wrapped.width)));
+  EXPECT_EQ(size.y, static_cast<std::int32_t>(std::ceil(wrapped.height)));
+  EXPECT_LE(size.x, 100);
+  EXPECT_GT(size.y, 3 * extent.height);
+}
+
+TEST(PortText, MetricsAreTheFontsRoundedUp) {
+  SurfaceFixture fixture;
+  const CFont font(SystemFontKind{0}, 0);
+  const os::screen::FontMetrics native = font.GetNativeFont().GetMetrics();
+  CFontMetrics metrics;
+  fixture.Port().GetFontMetrics(font, metrics);
+  EXPECT_EQ(metrics, (CFontMetrics{static_cast<std::int32_t>(std::ceil(native.ascent)),
+                                   static_cast<std::int32_t>(std::ceil(native.descent)),
+                                   static_cast<std::int32_t>(std::ceil(native.leading)),
+                                   static_cast<std::int32_t>(std::ceil(native.maxAdvance))}));
+}
+
+TEST(PortText, TruncationKeepsTheLargestPartThatFits) {
+  SurfaceFixture fixture;
+  CSurfacePort& port = fixture.Port();
+  const CFont font(SystemFontKind{0}, 0);
+  port.SetFont(font, false);
+  const CString text("Displacement");
+
+  CString unchanged = text;
+  port.TruncateText(unchanged, 1, kNoTruncation, 0);
+  EXPECT_EQ(unchanged, text);
+
+  // A text that fits in width - 2 stays, even when it would not fit with an ellipsis.
+  CString fits = text;
+  port.TruncateText(fits, MeasuredWidth(font, "Displacement") + 2, kTruncateEnd, 0);
+  EXPECT_EQ(fits, text);
+
+  CString nothing = text;
+  port.TruncateText(nothing, 2, kTruncateEnd, 0);
+  EXPECT_TRUE(nothing.IsEmpty());
+
+  struct Case {
+    std::int32_t mode;
+    const char* kept;  // the expected result when exactly this much fits
+  };
+  const Case cases[] = {{kTruncateEnd, "Displa..."}, {kTruncateStart, "...cement"}, {kTruncateMiddle, "Dis...ent"}};
+  for (const Case& c : cases) {
+    CString shortened = text;
+    port.TruncateText(shortened, MeasuredWidth(font, c.kept) + 2, c.mode, 0);
+    EXPECT_EQ(shortened, c.kept) << c.mode;
+  }
+  // At every width the result fits in width - 2.
+  for (const std::int32_t mode : {kTruncateStart, kTruncateMiddle, kTruncateEnd}) {
+    for (std::int32_t width = 3; width < 90; width += 7) {
+      CString shortened = text;
+      port.TruncateText(shortened, width, mode, 0);
+      EXPECT_LE(port.TextWidth(shortened, 0), std::max(width - 2, 1)) << mode << " " << width;
+    }
+  }
+}
+
+TEST(PortText, DrawTextPlacesTheBaselineAndKeepsTheFont) {
+  SurfaceFixture fixture(80, 60);
+  CSurfacePort& port = fixture.Port();
+  const CFont font(SystemFontKind{0}, 0);
+  port.DrawText("H", CPointL{10, 30}, font, 0, 3, 0);
+  EXPECT_TRUE(port.GetFont().SharesRecordWith(font));
+  int inkTop = 1000;
+  int inkBottom = -1;
+  int inkLeft = 1000;
+  for (const auto& [x, y] : fixture.Changed()) {
+    inkTop = std::min(inkTop, y);
+    inkBottom = std::max(inkBottom, y);
+    inkLeft = std::min(inkLeft, x);
+  }
+  // "H" stands on the baseline: its ink ends on the row above y.
+  EXPECT_EQ(inkBottom, 29);
+  EXPECT_NEAR(30 - inkTop, font.GetNativeFont().GetMetrics().ascent * 0.73, 2.5);
+  EXPECT_GE(inkLeft, 10);
+  EXPECT_LE(inkLeft, 12);
+}
+
+TEST(PortText, ColourFollowsTheFlagsAndAnEmptyRectDrawsNothing) {
+  SurfaceFixture fixture(80, 30);
+  CSurfacePort& port = fixture.Port();
+  CFont red(SystemFontKind{0}, 0);
+  red.SetColour(0xFF0000);
+  port.SetBrush(CBrush(0x0000FF, 0), false);
+
+  port.DrawTextInRect("Gain", CRectL{10, 10, 10, 30}, red, 0, 0, 0);
+  EXPECT_TRUE(fixture.Changed().empty());
+
+  port.DrawTextInRect("IIII", CRectL{0, 0, 40, 30}, red, 0, 0, 0);
+  port.DrawTextInRect("IIII", CRectL{40, 0, 80, 30}, red, 0, 0, kTextBrushColor);
+  // Text over white in pure red keeps red at full and green equal to blue; in pure blue the other way round.
+  bool inkLeft = false;
+  bool inkRight = false;
+  for (const auto& [x, y] : fixture.Changed()) {
+    const std::uint32_t pixel = fixture.Pixel(x, y);
+    const std::uint32_t r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+    if (x < 40) {
+      EXPECT_EQ(r, 0xFFu);
+      EXPECT_EQ(g, b);
+      inkLeft = inkLeft || g < 0x80;
+    } else {
+      EXPECT_EQ(b, 0xFFu);
+      EXPECT_EQ(r, g);
+      inkRight = inkRight || r < 0x80;
+    }
+  }
+  EXPECT_TRUE(inkLeft);
+  EXPECT_TRUE(inkRight);
+}
+
+TEST(PortText, ATextBoxWrapsInsideItsRectangle) {
+  SurfaceFixture fixture(120, 80);
+  CSurfacePort& port = fixture.Port();
+  port.DrawTextBox("Seven wizards quietly box the jumping frogs near the riverbank.", CRectL{10, 10, 70, 60},
+                   CFont(SystemFontKind{0}, 0), 1, 0);
+  int rows = 0;
+  int lastRow = -1;
+  for (const auto& [x, y] : fixture.Changed()) {
+    EXPECT_TRUE(x >= 10 && x < 70 && y >= 10 && y < 60) << x << "," << y;
+    if (y != lastRow) ++rows;
+    lastRow = y;
+  }
+  EXPECT_GT(rows, 20) << "more than one line of text";
+}
+
+}  // namespace
+}  // namespace Tarvo::testing

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "look_fixture.h"
+
+namespace Tarvo::testing {
+namespace {
+
+TEST(ThemeFonts, WithoutLocalisedKeysEachFontIsItsKindAndStyle) {
+  LookProcess process;
+  CDrawTools* tools = GetDrawTools(true);
+  struct Row {
+    int index;
+    double size;
+    bool bold;
+    std::int32_t style;
+  };
+  const Row rows[] = {{0, 13, false, 0},  {1, 13, false, 0}, {2, 13, false, 0},  {3, 13, true, 1},   {4, 13, false, 2},
+                      {5, 13, true, 3},   {6, 13, false, 0}, {7, 13, true, 1},   {10, 11, false, 0}, {11, 11, true, 1},
+                      {14, 11, false, 0}, {17, 11, true, 3}, {18, 11, false, 0}, {21, 11, true, 3}};
+  for (const Row& row : rows) {
+    const CFont& font = *tools->GetFont(row.index);
+    EXPECT_EQ(font.GetSize(), row.size) << row.index;
+    EXPECT_EQ(font.GetNativeFont().GetSize(), row.size) << row.index;
+    EXPECT_EQ(font.GetNativeFont().GetTraits().bold, row.bold) << row.index;
+    // Italic theme fonts stay upright.
+    EXPECT_FALSE(font.GetNativeFont().GetTraits().italic) << row.index;
+    EXPECT_EQ(font.GetStyle(), row.style) << row.index;
+    EXPECT_EQ(font.GetNativeFont().GetFamily(), os::screen::kSystemFamily) << row.index;
+  }
+  EXPECT_EQ(process.adjusted, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 14, 17, 18, 21}));
+}
+
+TEST(ThemeFonts, TheLookFontOfAKind) {
+  LookProcess process;
+  CDrawTools* tools = GetDrawTools(true);
+  EXPECT_TRUE(GetLookFont(14).SharesRecordWith(*tools->GetFontUISmall()));
+  EXPECT_TRUE(GetLookFont(21).SharesRecordWith(*tools->GetFontUIMicroStyle3()));
+  for (const int other : {0, 22, -1}) EXPECT_TRUE(GetLookFont(other).SharesRecordWith(*tools->GetFontSystem()));
+}
+
+// A string table entry stands in for a translation of the family keys.
+TEST(ThemeFonts, LocalisedFamilyAndSizeKeysReplaceTheBase) {
+  LookProcess process;
+  CString name("$$$/private/Tarvo/Font/Mac/UILarge/Name=DejaVu Serif");
+  name.Localize();
+  CString size("$$$/private/Tarvo/Font/Mac/UIMedium/Size=-2");
+  size.Localize();
+  CDrawTools* tools = GetDrawTools(true);
+  const CFont& large = *tools->GetFontUILargeStyle1();
+  EXPECT_EQ(large.GetNativeFont().GetFamily(), "DejaVu Serif");
+  EXPECT_EQ(large.GetSize(), 13);
+  EXPECT_TRUE(large.GetNativeFont().GetTraits().bold);
+  EXPECT_EQ(tools->GetFontUIMedium()->GetSize(), 1);
+}
+
+}  // namespace
+}  // namespace Tarvo::testing

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/drawing/pen.h"
+#include "framework/views/tracker_drawing.h"
+#include "framework/views/view_fixture.h"
+#include "framework/views/view_look.h"
+
+namespace Tarvo {
+namespace {
+
+using testing::ColourPane;
+using testing::ImageContext;
+
+constexpr std::uint32_t kRed = 0xFF0000;
+constexpr std::uint32_t kGreen = 0x00FF00;
+constexpr std::uint32_t kBlue = 0x0000FF;
+constexpr std::uint32_t kGrey = 0x808080;
+
+// A root whose own brush is known, so that what it paints can be told from what its children paint.
+class PaintedContext : public ImageContext {
+ public:
+  PaintedContext(std::int32_t width, std::int32_t height) : ImageContext(width, height) {
+    SetViewBrush(CBrush(kGrey, 0), true);
+  }
+};
+
+TEST(ViewDrawing, InvalidationReachesTheContextOnlyInsideTheVisibleRegion) {
+  PaintedContext root(100, 100);
+  CPane pane(&root, {10, 10, 30, 30}, 0, 0, 0);
+  root.ValidateRegion(CRegion(0, 0, 100, 100));
+  pane.InvalidateRegion(CRegion(50, 50, 60, 60));
+  EXPECT_TRUE(root.Pending().IsEmpty());
+  pane.InvalidateRegion(CRegion(15, 15, 40, 40));
+  EXPECT_EQ(root.Pending(), CRegion(25, 25, 30, 30));
+
+  root.ValidateRegion(CRegion(0, 0, 100, 100));
+  pane.Redraw(false);
+  EXPECT_EQ(root.Pending(), CRegion(10, 10, 30, 30));
+  root.ValidateRegion(CRegion(0, 0, 100, 100));
+  pane.Hide();
+  root.ValidateRegion(CRegion(0, 0, 100, 100));
+  pane.Redraw(false);
+  EXPECT_TRUE(root.Pending().IsEmpty());
+}
+
+// Each pixel of the update region is painted once: the front child where it lies, the one behind it only where the
+// first does not cover it, and the parent only outside both.
+TEST(ViewDrawing, OverlappingChildrenArePaintedFrontToBackWithoutOverdraw) {
+  PaintedContext root(60, 40);
+  ColourPane parent(&root, {0, 0, 60, 40}, kBlue);
+  ColourPane front(&parent, {10, 10, 30, 30}, kRed);
+  ColourPane behind(&parent, {20, 10, 40, 30}, kGreen);
+  root.Redraw(true);
+  EXPECT_EQ(front.painted.size(), 1u);
+  EXPECT_EQ(front.painted[0], CRegion(0, 0, 20, 20));
+  ASSERT_EQ(behind.painted.size(), 1u);
+  EXPECT_EQ(behind.painted[0], CRegion(10, 0, 20, 20));
+  CRegion parentPart(0, 0, 60, 40);
+  CRegion::Difference(parentPart, CRegion(10, 10, 40, 30), parentPart);
+  ASSERT_EQ(parent.painted.size(), 1u);
+  EXPECT_EQ(parent.painted[0], parentPart);
+  EXPECT_EQ(root.Pixel(15, 15), kRed);
+  EXPECT_EQ(root.Pixel(35, 15), kGreen);
+  EXPECT_EQ(root.Pixel(5, 5), kBlue);
+  EXPECT_EQ(root.Pixel(39, 29), kGreen);
+  EXPECT_EQ(root.Pixel(40, 30), kBlue);
+}
+
+TEST(ViewDrawing, APlainPanePaintsWhatLiesBehindIt) {
+  PaintedContext root(40, 40);
+  CPane glass(&root, {10, 10, 30, 30}, 0, 0, 0);
+  root.Clear(0);
+  root.Redraw(true);
+  EXPECT_EQ(root.Pixel(20, 20), kGrey);
+  EXPECT_EQ(root.Pixel(0, 0), kGrey);
+}
+
+TEST(ViewDrawing, OwnBrushesFollowTheOwnEnabledBitAndFallBackToTheTheme) {
+  PaintedContext root(40, 40);
+  CPane group(&root, {0, 0, 40, 40}, 0, 0, 0);
+  CPane view(&group, {0, 0, 10, 10}, 0, 0, 0);
+  view.SetViewBrush(CBrush(kRed, 0), true);
+  view.SetViewBrush(CBrush(kGreen, 0), false);
+  group.Disable();  // disabled only through the supervisor: still the enabled brush
+  EXPECT_EQ(view.GetBrush(nullptr).GetColour(), kRed);
+  view.Disable();
+  EXPECT_EQ(view.GetBrush(nullptr).GetColour(), kGreen);
+  EXPECT_TRUE(view.HasBrush(false));
+
+  ImageContext bare(10, 10);
+  CPointL patternOrigin{7, 7};
+  const CView& bareView = bare;
+  const CBrush themeBrush = bareView.GetBrush(&patternOrigin);
+  EXPECT_EQ(patternOrigin, (CPointL{0, 0}));
+  EXPECT_EQ(themeBrush.GetColour(), 0x535353u);
+  EXPECT_FALSE(bareView.HasBrush(true));
+}
+
+// Paints its image part and its margin in two colours.
+class PartsPane : public CPane {
+ public:
+  PartsPane(CView* supervisor, const CRectL& frame)
+      : CPane(supervisor, frame, ViewOption::kDrawParts, Bind::kScrollable | Bind::kLimitLeft | Bind::kLimitTop, 10, 10,
+              0) {}
+  void DrawImage(const CUpdateArea& area) override {
+    image = area.GetRegion();
+    area.GetPort()->FillRegion(area.Region(), CBrush(kRed, 0));
+  }
+  void DrawBackground(const CUpdateArea& area) override {
+    background = area.GetRegion();
+    area.GetPort()->FillRegion(area.Region(), CBrush(kBlue, 0));
+  }
+  CRegion image;
+  CRegion background;
+};
+
+TEST(ViewDrawing, DrawPartsSplitsTheImageFromItsMargin) {
+  PaintedContext root(40, 40);
+  PartsPane pane(&root, {0, 0, 30, 20});
+  root.Redraw(true);
+  EXPECT_EQ(pane.image, CRegion(0, 0, 10, 10));
+  CRegion margin(0, 0, 30, 20);
+  CRegion::Difference(margin, CRegion(0, 0, 10, 10), margin);
+  EXPECT_EQ(pane.background, margin);
+  EXPECT_EQ(root.Pixel(9, 9), kRed);
+  EXPECT_EQ(root.Pixel(10, 9), kBlue);
+  EXPECT_EQ(root.Pixel(29, 19), kBlue);
+  EXPECT_EQ(root.Pixel(30, 19), kGrey);
+}
+
+class RecordingTracker : public CTrackerDrawing {
+ public:
+  explicit RecordingTracker(CView* view) : view_(view) {}
+  CView* GetTrackedView() const override { return view_; }
+  void Draw(const CUpdateArea& area) override {
+    ++draws;
+    CTrackerDrawing::Draw(area);
+  }
+  void DrawFrame(const CUpdateArea& area) override {
+    ++frames;
+    CTrackerDrawing::DrawFrame(area);
+  }
+  int draws = 0;
+  int frames = 0;
+
+ private:
+  CView* view_;
+};
+
+TEST(ViewDrawing, TheCurrentTrackerTakesOverOnlyItsOwnViewsSteps) {
+  PaintedContext root(40, 40);
+  ColourPane parent(&root, {0, 0, 40, 40}, kBlue);
+  ColourPane child(&parent, {0, 0, 10, 10}, kRed);
+  auto tracker = std::make_shared<RecordingTracker>(&child);
+  SetCurrentTrackerDrawing(tracker);
+  root.Redraw(true);
+  SetCurrentTrackerDrawing(nullptr);
+  EXPECT_EQ(tracker->frames, 1);
+  EXPECT_EQ(tracker->draws, 1);
+  EXPECT_EQ(child.draws, 1);
+  EXPECT_EQ(parent.draws, 1);
+}
+
+TEST(ViewDrawing, UpdatingDrawsOnlyThePendingPartOnce) {
+  PaintedContext root(40, 40);
+  ColourPane pane(&root, {0, 0, 20, 20}, kRed);
+  root.ValidateRegion(CRegion(0, 0, 40, 40));
+  pane.InvalidateLocal(CRegion(0, 0, 5, 5));
+  pane.UpdateLocal(CRegion(0, 0, 20, 20));
+  ASSERT_EQ(pane.painted.size(), 1u);
+  EXPECT_EQ(pane.painted[0], CRegion(0, 0, 5, 5));
+  pane.UpdateLocal(CRegion(0, 0, 20, 20));
+  EXPECT_EQ(pane.painted.size(), 1u);
+  EXPECT_TRUE(root.Pending().IsEmpty());
+}
+
+}  // namespace
+}  // namespace Tarvo

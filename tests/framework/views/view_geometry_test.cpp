@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "framework/views/view_fixture.h"
+
+namespace Tarvo {
+namespace {
+
+using testing::ImageContext;
+
+// A container whose image can be changed from outside, so that its children's bindings apply.
+class Container : public CPane {
+ public:
+  Container(CView* supervisor, const CRectL& frame, std::uint32_t binding = 0)
+      : CPane(supervisor, frame, 0, binding, 0) {}
+};
+
+TEST(ViewGeometry, BindingsFollowAGrowingSupervisor) {
+  struct Case {
+    const char* name;
+    std::uint32_t binding;
+    CRectL frame;
+  };
+  // The supervisor grows by 30 on the right; the child starts at (10, 10, 30, 20).
+  const Case cases[] = {
+      {"FixedRight", Bind::kRight, {40, 10, 60, 20}},  {"SizeRight", Bind::kRight | Bind::kXSizeable, {10, 10, 60, 20}},
+      {"Sizeable", Bind::kSizeable, {10, 10, 60, 20}}, {"FixedLeft", Bind::kLeft, {10, 10, 30, 20}},
+      {"Fixed", Bind::kFixed, {10, 10, 30, 20}},
+  };
+  for (const Case& c : cases) {
+    ImageContext root(200, 200);
+    Container box(&root, {0, 0, 100, 50});
+    CPane child(&box, {10, 10, 30, 20}, 0, c.binding, 0);
+    box.SetSize(130, 50);
+    EXPECT_EQ(child.GetFrame(), c.frame) << c.name;
+    EXPECT_EQ(child.GetBounds().Width(), c.frame.Width()) << c.name;
+  }
+}
+
+TEST(ViewGeometry, CentredBindingsUseTheReferenceCentre) {
+  ImageContext root(200, 200);
+  Container box(&root, {0, 0, 20, 20});
+  // A 9-wide view in a 20-wide reference starts at 10 - 4 = 6.
+  CPane middle(&box, {0, 0, 9, 9}, 0, Bind::kXCenter | Bind::kYCenter, 0);
+  EXPECT_EQ(middle.GetFrame(), (CRectL{6, 6, 15, 15}));
+  // Centre-left puts the right edge on the centre line.
+  CPane centreLeft(&box, {0, 0, 4, 4}, 0, Bind::kXCenter | Bind::kLeft, 0);
+  EXPECT_EQ(centreLeft.GetFrame().right, 10);
+  box.SetSize(40, 20);
+  EXPECT_EQ(middle.GetFrame(), (CRectL{16, 6, 25, 15}));
+  EXPECT_EQ(centreLeft.GetFrame().right, 20);
+}
+
+TEST(ViewGeometry, AZeroDeltaStillReachesTheChildren) {
+  ImageContext root(200, 200);
+  Container box(&root, {0, 0, 100, 100});
+  Container inner(&box, {10, 10, 50, 50});
+  CPane leaf(&inner, {0, 0, 10, 10}, 0, Bind::kXCenter | Bind::kYCenter, 0);
+  EXPECT_EQ(leaf.GetFrame(), (CRectL{15, 15, 25, 25}));
+  // Move the leaf by hand; a zero-delta pass must re-centre it.
+  leaf.SetFrame({0, 0, 10, 10});
+  box.ApplyBindingToChildren(CRectL{});
+  EXPECT_EQ(leaf.GetFrame(), (CRectL{15, 15, 25, 25}));
+}
+
+TEST(ViewGeometry, ScrollRangeWidensANarrowImageByItsLimit) {
+  struct Case {
+    std::uint32_t limit;
+    std::int32_t left, right;
+  };
+  const Case cases[] = {{0, -15, 65}, {Bind::kLimitLeft, 0, 80}, {Bind::kLimitRight, -30, 50}};
+  for (const Case& c : cases) {
+    ImageContext root(200, 200);
+    CPane view(&root, {0, 0, 80, 40}, 0, Bind::kXScrollable | c.limit, 50, 40, 0);
+    EXPECT_EQ(view.GetScrollRange().left, c.left) << c.limit;
+    EXPECT_EQ(view.GetScrollRange().right, c.right) << c.limit;
+    EXPECT_EQ(view.GetImageRect(), (CRectL{0, 0, 50, 40}));
+  }
+}
+
+TEST(ViewGeometry, ShrinkingTheImageClampsTheScrollPosition) {
+  ImageContext root(200, 200);
+  CPane view(&root, {0, 0, 50, 50}, 0, Bind::kScrollable, 200, 200, 0);
+  view.ScrollTo({150, 120});
+  EXPECT_EQ(view.GetScrollPosition(), (CPointL{150, 120}));
+  view.SetImageRect({0, 0, 100, 100}, false);
+  EXPECT_EQ(view.GetScrollPosition(), (CPointL{50, 50}));
+  EXPECT_EQ(view.GetBounds(), (CRectL{50, 50, 100, 100}));
+}
+
+TEST(ViewGeometry, NonScrollableAxesKeepTheImageEqualToTheBounds) {
+  ImageContext root(200, 200);
+  CPane view(&root, {5, 5, 45, 25}, 0, 0, 300, 300, 0);
+  EXPECT_EQ(view.GetImageRect(), (CRectL{0, 0, 40, 20}));
+  EXPECT_EQ(view.GetScrollRange(), view.GetBounds());
+}
+
+TEST(ViewGeometry, ChangingTheFrameInvalidatesOldAndNewAreasButNotForZero) {
+  ImageContext root(200, 200);
+  CPane view(&root, {10, 10, 20, 20}, 0, 0, 0);
+  root.ValidateRegion(CRegion(0, 0, 200, 200));
+  view.ChangeFrameBy(CRectL{});
+  EXPECT_TRUE(root.Pending().IsEmpty());
+  view.ChangeFrameBy({30, 0, 30, 0});
+  CRegion expected(10, 10, 20, 20);
+  CRegion::Union(expected, CRegion(40, 10, 50, 20), expected);
+  EXPECT_EQ(root.Pending(), expected);
+  EXPECT_EQ(view.GetFrame(), (CRectL{40, 10, 50, 20}));
+}
+
+TEST(ViewGeometry, PinsDecideWhichLocalEdgeStays) {
+  struct Case {
+    std::uint32_t pins;
+    CRectL bounds;
+  };
+  // The frame grows by 10 on the left.
+  const Case cases[] = {
+      {0, {0, 0, 30, 10}},
+      {Bind::kPinLeft, {0, 0, 30, 10}},
+      {Bind::kPinRight, {-10, 0, 20, 10}},
+      {Bind::kPinLeft | Bind::kPinRight, {-10, 0, 20, 10}},
+  };
+  for (const Case& c : cases) {
+    ImageContext root(200, 200);
+    CPane view(&root, {20, 0, 40, 10}, 0, c.pins, 0);
+    view.ChangeFrameBy({-10, 0, 0, 0});
+    EXPECT_EQ(view.GetBounds(), c.bounds) << c.pins;
+  }
+}
+
+TEST(ViewGeometry, OffsetsChainFromTheViewToTheScreen) {
+  ImageContext root(200, 200);
+  CPane outer(&root, {10, 20, 110, 120}, 0, Bind::kScrollable, 300, 300, 0);
+  CPane inner(&outer, {5, 5, 25, 25}, 0, 0, 0);
+  outer.ScrollTo({3, 4});
+  EXPECT_EQ(inner.GetContextOffset(), (CPointL{10 - 3 + 5, 20 - 4 + 5}));
+  EXPECT_EQ(inner.GetPortOrigin(), (CPointL{-12, -21}));
+  // The surface's window lies at (200, 100) on the screen.
+  CPointL point{1, 1};
+  inner.LocalToScreen(point);
+  EXPECT_EQ(point, (CPointL{213, 122}));
+  inner.ScreenToLocal(point);
+  EXPECT_EQ(point, (CPointL{1, 1}));
+}
+
+TEST(ViewGeometry, DeviceToPointsHalvesTowardZeroAtTwiceTheScale) {
+  ImageContext root(200, 200);
+  CPane view(&root, {0, 0, 10, 10}, 0, 0, 0);
+  CRectL rect{3, -3, 7, 9};
+  view.DeviceToPoints(rect);
+  EXPECT_EQ(rect, (CRectL{3, -3, 7, 9}));
+  root.SetBackingScale(2.0f);
+  view.DeviceToPoints(rect);
+  EXPECT_EQ(rect, (CRectL{1, -1, 3, 4}));
+  view.PointsToDevice(rect);
+  EXPECT_EQ(rect, (CRectL{2, -2, 6, 8}));
+}
+
+TEST(ViewGeometry, SizeLimitsAreTheWidestPositiveValues) {
+  ImageContext root(10, 10);
+  CPane view(&root, {0, 0, 10, 10}, 0, 0, 0);
+  EXPECT_EQ(view.GetMaximumSize(), (CPointL{0x7fffffff, 0x7fffffff}));
+  EXPECT_EQ(view.GetMinimumSize(), (CPointL{0, 0}));
+}
+
+TEST(ViewGeometry, OwnRegionsLeaveOutVisibleChildren) {
+  ImageContext root(100, 100);
+  CPane view(&root, {0, 0, 50, 50}, 0, 0, 0);
+  CPane child(&view, {10, 10, 20, 20}, 0, 0, 0);
+  CPane hidden(&view, {30, 30, 40, 40}, ViewOption::kInvisible, 0, 0);
+  CRegion expected(0, 0, 50, 50);
+  CRegion::Difference(expected, CRegion(10, 10, 20, 20), expected);
+  EXPECT_EQ(view.OwnVisibleRegion(), expected);
+  // A sibling in front is taken out of the available region of the one behind.
+  CPane front(&root, {0, 0, 10, 10}, 0, 0, 0);
+  root.RemoveChild(&front);
+  root.AddChild(0, &front);
+  CRegion available;
+  view.GetAvailableRegion(available);
+  CRegion expectedAvailable(0, 0, 100, 100);
+  CRegion::Difference(expectedAvailable, CRegion(0, 0, 10, 10), expectedAvailable);
+  EXPECT_EQ(available, expectedAvailable);
+}
+
+}  // namespace
+}  // namespace Tarvo

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/views/view_fixture.h"
+
+namespace Tarvo {
+namespace {
+
+using testing::ImageContext;
+
+// A scrollable view that records its notices.
+class Scroller : public CPane {
+ public:
+  Scroller(CView* supervisor, const CRectL& frame, std::int32_t imageWidth, std::int32_t imageHeight,
+           std::uint32_t options = 0)
+      : CPane(supervisor, frame, options, Bind::kScrollable, imageWidth, imageHeight, 0) {}
+  void ScrollNotify(const CPointL& delta, const CPointL& position, const CPointL& maximum,
+                    const CPointL& visible) override {
+    notices.push_back({delta, position, maximum, visible});
+  }
+  struct Notice {
+    CPointL delta, position, maximum, visible;
+  };
+  std::vector<Notice> notices;
+};
+
+TEST(ViewScrolling, ClampKeepsEachCoordinateBetweenZeroAndItsMaximum) {
+  ImageContext root(100, 100);
+  Scroller view(&root, {0, 0, 50, 50}, 150, 52);
+  CPointL position{-5, 3};
+  view.ClampScrollPosition(position);
+  EXPECT_EQ(position, (CPointL{0, 2}));
+  CPointD precise{120.5, -0.5};
+  view.ClampScrollPositionD(precise);
+  EXPECT_EQ(precise, (CPointD{100, 0}));
+}
+
+TEST(ViewScrolling, DeltasBelowOneDoNothingAtAll) {
+  ImageContext root(100, 100);
+  Scroller view(&root, {0, 0, 50, 50}, 200, 200);
+  view.ScrollContentsBy(true, false, 0.9, -0.9);
+  EXPECT_TRUE(view.notices.empty());
+  EXPECT_EQ(view.GetScrollPosition(), (CPointL{0, 0}));
+}
+
+TEST(ViewScrolling, AHiddenViewScrollsItsCoordinatesAndNotifiesWithoutTouchingTheWindow) {
+  ImageContext root(100, 100);
+  Scroller view(&root, {0, 0, 50, 50}, 200, 200, ViewOption::kInvisible);
+  CPane child(&view, {10, 10, 20, 20}, 0, 0, 0);
+  root.ValidateRegion(CRegion(0, 0, 100, 100));
+  view.ScrollContentsBy(true, false, 7, 3);
+  EXPECT_EQ(view.GetBounds(), (CRectL{7, 3, 57, 53}));
+  ASSERT_EQ(view.notices.size(), 1u);
+  EXPECT_EQ(view.notices[0].delta, (CPointL{7, 3}));
+  EXPECT_EQ(view.notices[0].position, (CPointL{7, 3}));
+  EXPECT_EQ(view.notices[0].maximum, (CPointL{150, 150}));
+  EXPECT_EQ(view.notices[0].visible, (CPointL{50, 50}));
+  EXPECT_TRUE(root.Pending().IsEmpty());
+}
+
+TEST(ViewScrolling, AVisibleScrollRepaintsTheWholeVisibleArea) {
+  struct Case {
+    std::uint32_t options;
+    double dx, dy;
+  };
+  const Case cases[] = {
+      {0, 5, -4},                          // smooth
+      {ViewOption::kChunkyScroll, -6, 9},  // chunky: the strips go as pieces of their own
+      {ViewOption::kEntireScroll, 1, 0},
+      {0, 60, 0},  // wider than the view: a whole repaint
+  };
+  for (const Case& c : cases) {
+    ImageContext root(100, 100);
+    Scroller view(&root, {10, 10, 60, 60}, 300, 300, c.options);
+    view.ScrollTo({100, 100});
+    root.ValidateRegion(CRegion(0, 0, 100, 100));
+    view.ScrollContentsBy(false, false, c.dx, c.dy);
+    EXPECT_EQ(root.Pending(), CRegion(10, 10, 60, 60)) << c.options;
+    EXPECT_EQ(view.GetScrollPosition(),
+              (CPointL{100 + static_cast<std::int32_t>(c.dx), 100 + static_cast<std::int32_t>(c.dy)}));
+  }
+}
+
+TEST(ViewScrolling, ScrollToTheCurrentPositionDoesNothing) {
+  ImageContext root(100, 100);
+  Scroller view(&root, {10, 10, 60, 60}, 300, 300);
+  root.ValidateRegion(CRegion(0, 0, 100, 100));
+  view.ScrollTo({0, 0});
+  EXPECT_TRUE(root.Pending().IsEmpty());
+  view.ScrollTo({20, 0});
+  EXPECT_EQ(root.Pending(), CRegion(10, 10, 60, 60));
+}
+
+TEST(ViewScrolling, RevealScrollsOnlyForHiddenRectsUnlessPartialIsAsked) {
+  ImageContext root(100, 100);
+  Scroller view(&root, {0, 0, 50, 50}, 300, 300);
+  view.RevealHiddenRect({40, 10, 60, 20}, false, false);  // half visible: stays
+  EXPECT_EQ(view.GetScrollPosition(), (CPointL{0, 0}));
+  view.RevealRect({40, 10, 60, 20}, true, false, false);  // fits: its right edge comes to the bounds' right
+  EXPECT_EQ(view.GetScrollPosition(), (CPointL{10, 0}));
+  view.RevealHiddenRect({100, 200, 120, 220}, false, false);
+  EXPECT_EQ(view.GetBounds(), (CRectL{70, 170, 120, 220}));
+}
+
+TEST(ViewScrolling, CenterRectCentresNarrowRectsAndAlignsWideOnes) {
+  ImageContext root(100, 100);
+  Scroller view(&root, {0, 0, 50, 50}, 300, 300);
+  view.CenterRect({100, 0, 110, 10}, false, false);
+  // centre (105) comes to the bounds' centre (25): a scroll of 80 on x; y lies inside.
+  EXPECT_EQ(view.GetScrollPosition(), (CPointL{80, 0}));
+  view.CenterRect({100, 0, 200, 10}, false, false);  // wider than the bounds, sticking out on the right
+  EXPECT_EQ(view.GetBounds().left, 100);
+}
+
+TEST(ViewScrolling, BigCoordinatesMoveTheImageAndKeepTheBounds) {
+  ImageContext root(100, 100);
+  Scroller view(&root, {0, 0, 50, 50}, 300, 300, ViewOption::kBigCoordinates);
+  view.ScrollContentsBy(false, false, 20, 10);
+  EXPECT_EQ(view.GetBounds(), (CRectL{0, 0, 50, 50}));
+  EXPECT_EQ(view.GetImageRect(), (CRectL{-20, -10, 280, 290}));
+  EXPECT_EQ(view.GetScrollRange(), (CRectL{-20, -10, 280, 290}));
+  EXPECT_EQ(view.GetScrollPosition(), (CPointL{20, 10}));
+  view.ScrollTo({5, 5});
+  EXPECT_EQ(view.GetBounds(), (CRectL{0, 0, 50, 50}));
+  EXPECT_EQ(view.GetImageRect().left, -5);
+}
+
+TEST(ViewScrolling, ChildrenBoundToTheImageFollowIt) {
+  ImageContext root(100, 100);
+  Scroller view(&root, {0, 0, 50, 50}, 300, 300, ViewOption::kBigCoordinates);
+  CPane child(&view, {10, 10, 20, 20}, 0, Bind::kLeft | Bind::kTop, 0);
+  view.ScrollContentsBy(false, false, 4, 6);
+  EXPECT_EQ(child.GetFrame(), (CRectL{6, 4, 16, 14}));
+}
+
+TEST(ViewScrolling, RevealInScrollersScrollsTheNearestScrollingAncestor) {
+  ImageContext root(100, 100);
+  Scroller scroller(&root, {0, 0, 50, 50}, 300, 300);
+  CPane content(&scroller, {0, 0, 300, 300}, 0, 0, 0);
+  CPane field(&content, {10, 80, 30, 90}, 0, 0, 0);
+  field.RevealInScrollers();
+  EXPECT_EQ(scroller.GetScrollPosition(), (CPointL{0, 40}));
+  CPane visibleField(&content, {10, 45, 30, 49}, 0, 0, 0);
+  visibleField.RevealInScrollers();
+  EXPECT_EQ(scroller.GetScrollPosition(), (CPointL{0, 40}));
+}
+
+TEST(ViewScrolling, OutsideBoundsExcludesTheRightAndBottomEdges) {
+  ImageContext root(100, 100);
+  Scroller view(&root, {0, 0, 50, 50}, 300, 300);
+  EXPECT_FALSE(view.IsOutsideBounds({49.9, 0}));
+  EXPECT_TRUE(view.IsOutsideBounds({50, 0}));
+  EXPECT_TRUE(view.IsOutsideBounds({-1, 0}));
+}
+
+}  // namespace
+}  // namespace Tarvo

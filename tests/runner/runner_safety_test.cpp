@@ -1,0 +1,308 @@
+// The runner against a hostile working folder, hostile inputs and a failing system: nothing is loaded from the
+// working folder, no input makes it hang or grow without bound, and no output is lost or changed on the way.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "runner_process.h"
+
+namespace standin::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Command(const std::string& command) {
+  std::string out;
+  if (std::FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    pclose(pipe);
+  }
+  return out;
+}
+
+// Every entry of the file's run paths that the loader would take relative to the working folder.
+std::vector<std::string> UnsafeRunPathEntries(const fs::path& file) {
+  const std::string dynamic = Command("readelf -d '" + file.string() + "' 2>&1");
+  EXPECT_TRUE(Contains(dynamic, "Dynamic section")) << file << ": " << dynamic;
+  std::vector<std::string> unsafe;
+  // readelf prints each entry as "(RUNPATH)  Library runpath: [a:b]" (or RPATH and rpath).
+  for (const std::string_view tag : {"Library runpath: [", "Library rpath: ["}) {
+    for (size_t at = dynamic.find(tag); at != std::string::npos; at = dynamic.find(tag, at + 1)) {
+      const size_t first = at + tag.size();
+      const size_t close = dynamic.find(']', first);
+      if (close == std::string::npos) break;
+      const std::string paths = dynamic.substr(first, close - first) + ":";
+      for (size_t start = 0, colon; (colon = paths.find(':', start)) != std::string::npos; start = colon + 1) {
+        const std::string path = paths.substr(start, colon - start);
+        if (path.empty() || (path[0] != '/' && path.rfind("$ORIGIN", 0) != 0)) unsafe.push_back("'" + path + "'");
+      }
+    }
+  }
+  return unsafe;
+}
+
+TEST(RunnerSafety, NoRunPathEntryPointsAtTheWorkingFolderBuiltOrInstalled) {
+  TemporaryFolder folder;
+  const std::string install =
+      Command("cmake --install '" + BuildFolder().string() + "' --prefix '" + (folder / "prefix").string() + "' 2>&1");
+  std::vector<fs::path> files = {Runner(), BuildFolder() / "lumenvale-plugins.so"};
+  for (const auto& entry : fs::recursive_directory_iterator(folder / "prefix"))
+    if (entry.is_regular_file() &&
+        (entry.path().parent_path().filename() == "bin" || entry.path().extension() == ".so"))
+      files.push_back(entry.path());
+  EXPECT_EQ(files.size(), 4u) << "the runner and the module, built and installed: " << install;
+  for (const auto& file : files) EXPECT_EQ(UnsafeRunPathEntries(file), std::vector<std::string>{}) << file;
+  // Installed, the runner finds its module where it was installed.
+  const std::string run = "cd '" + folder.Path().string() + "' && prefix/bin/lumenvale-host convert '" +
+                          (Samples() / "grid.bmp").string() + "' out.lvd 2>&1";
+  EXPECT_EQ(Command(run), "");
+  EXPECT_TRUE(fs::exists(folder / "out.lvd"));
+}
+
+TEST(RunnerSafety, ALibraryPlantedInTheWorkingFolderIsNotLoaded) {
+  TemporaryFolder folder;
+  fs::copy_file(BuildFolder() / "tests" / "planted" / "libgcc_s.so.1", folder / "libgcc_s.so.1");
+  const Outcome outcome = RunRunner("list", folder);
+  EXPECT_EQ(outcome.exit, 0) << outcome.err;
+  EXPECT_FALSE(fs::exists(folder / "planted-library-ran"));
+}
+
+// A small disk of its own, mounted for one test (the tests run as root, in CI too).
+class SmallDisk {
+ public:
+  SmallDisk(const fs::path& at, const char* options) : at_(at) {
+    fs::create_directory(at_);
+    mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, options) == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+  }
+  bool Mounted() const { return mounted_; }
+  // Writes until the disk refuses more.
+  void Fill() const {
+    const int fd = ::open((at_ / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+    const std::vector<char> block(4096, 'x');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    ::close(fd);
+  }
+
+ private:
+  fs::path at_;
+  bool mounted_ = false;
+};
+
+// A picture with a path file beside it in the folder: grid.lvd, 64 x 48 RGB, and tri.path.
+void WriteInputs(const TemporaryFolder& folder) {
+  WriteLvd(folder / "grid.lvd", Noise(ImageMode::RGB, 8, 64, 48));
+  fs::copy_file(Samples() / "triangle.path", folder / "tri.path");
+}
+
+TEST(RunnerSafety, InputsThatAreNoRegularFilesAreRefusedAtOnce) {
+  TemporaryFolder folder;
+  WriteInputs(folder);
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  fs::create_directory(folder / "folder");
+  struct Kind {
+    const char* name;
+    fs::path target;
+    const char* said;
+  };
+  const Kind kinds[] = {{"zero", "/dev/zero", "it is a device, not a file"},
+                        {"pipe", folder / "pipe", "it is a named pipe, not a file"},
+                        {"folder", folder / "folder", "it is a folder, not a file"}};
+  // Every way a file comes in: the document in each format, a mask, a path and a displacement map; X is the input.
+  const std::pair<const char*, const char*> uses[] = {
+      {"X.lvd", "convert X.lvd out.lvd"},
+      {"X.bmp", "convert X.bmp out.lvd"},
+      {"X.tga", "convert X.tga out.lvd"},
+      {"X.iff", "convert X.iff out.lvd"},
+      {"X.exr", "convert X.exr out.lvd"},
+      {"X.lvd", "filter Twirl grid.lvd out.lvd --mask X.lvd"},
+      {"X.lvd", "filter Displace grid.lvd out.lvd DspF=X.lvd"},
+      {"X.path", "export-paths grid.lvd out.sk --path T=X.path"},
+  };
+  for (const auto& kind : kinds) {
+    for (auto [file, use] : uses) {
+      const auto named = [&](std::string text) {
+        for (size_t at = text.find('X'); at != std::string::npos;
+             at = text.find('X', at + std::string_view(kind.name).size())) {
+          text.replace(at, 1, kind.name);
+        }
+        return text;
+      };
+      std::error_code ignored;
+      fs::remove(folder / named(file), ignored);
+      fs::create_symlink(kind.target, folder / named(file));
+      const Outcome outcome = RunRunner(named(use), folder, "timeout 20");
+      EXPECT_EQ(outcome.exit, 1) << named(use) << ": " << outcome.err;
+      EXPECT_TRUE(Contains(outcome.err, kind.said)) << named(use) << ": " << outcome.err;
+    }
+  }
+}
+
+// The mode of the file replaced is kept, and a link keeps pointing at its file, which is the one replaced.
+TEST(RunnerSafety, ReplacingAFileKeepsItsModeAndALinkStaysALink) {
+  TemporaryFolder folder;
+  WriteInputs(folder);
+  std::ofstream(folder / "private.lvd") << "old";
+  fs::permissions(folder / "private.lvd", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_directory(folder / "elsewhere");
+  std::ofstream(folder / "elsewhere" / "real.lvd") << "old";
+  fs::create_symlink("elsewhere/real.lvd", folder / "link.lvd");
+  for (const char* out : {"private.lvd", "link.lvd"}) {
+    const Outcome outcome = RunRunner(std::string("convert grid.lvd ") + out, folder);
+    ASSERT_EQ(outcome.exit, 0) << outcome.err;
+  }
+  EXPECT_EQ(fs::status(folder / "private.lvd").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(fs::is_symlink(folder / "link.lvd"));
+  EXPECT_EQ(ReadLvd(folder / "elsewhere" / "real.lvd").width, 64);
+  EXPECT_EQ(Slurp(folder / "elsewhere" / "real.lvd"), Slurp(folder / "private.lvd"));
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder / "elsewhere")) ++files;
+  EXPECT_EQ(files, 1) << "nothing left beside the link's file";
+}
+
+// A process that has ended, for the leftovers of a killed run.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(RunnerSafety, TerminatingOrHangingUpASaveWritesNothingAndLeavesNothing) {
+  TemporaryFolder folder;
+  WriteLvd(folder / "big.lvd", Noise(ImageMode::RGB, 8, 4000, 4000));
+  for (const auto& [signal, code] : {std::pair{SIGTERM, 143}, std::pair{SIGHUP, 129}}) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::chdir(folder.Path().c_str());
+      const int quiet = ::open("/dev/null", O_WRONLY);
+      ::dup2(quiet, 1);
+      ::dup2(quiet, 2);
+      ::execl(Runner().c_str(), "lumenvale-host", "convert", "big.lvd", "out.exr", nullptr);
+      ::_exit(127);
+    }
+    // The save has begun when its temporary file is there; while it is written only its owner may read it.
+    fs::path temporary;
+    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         temporary.empty() && std::chrono::steady_clock::now() < until;) {
+      for (const auto& entry : fs::directory_iterator(folder.Path()))
+        if (Contains(entry.path().filename().string(), ".out.exr.part-") && fs::exists(entry.path() / "out.exr"))
+          temporary = entry.path() / "out.exr";
+      if (temporary.empty()) std::this_thread::yield();
+    }
+    ASSERT_FALSE(temporary.empty());
+    std::error_code gone;
+    const auto mode = fs::status(temporary, gone).permissions() & fs::perms::all;
+    EXPECT_TRUE(gone || mode == (fs::perms::owner_read | fs::perms::owner_write)) << "mode " << int(mode);
+    ::kill(child, signal);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == code) << "signal " << signal << ": status " << status;
+    EXPECT_FALSE(fs::exists(folder / "out.exr"));
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+      EXPECT_FALSE(Contains(entry.path().filename().string(), ".part-")) << entry.path();
+  }
+}
+
+TEST(RunnerSafety, WhatKilledRunsLeftIsSweptAtTheNextStart) {
+  TemporaryFolder folder;
+  WriteInputs(folder);
+  const std::string dead = std::to_string(EndedProcess()), alive = std::to_string(::getpid());
+  const fs::path scratch = folder / "tmp" / ("Lumenvale-" + std::to_string(::geteuid()));
+  fs::create_directories(scratch);
+  fs::permissions(scratch, fs::perms::owner_all);
+  for (const std::string& pid : {dead, alive}) {
+    fs::create_directory(folder / (".out.lvd.part-" + pid + "-1"));
+    std::ofstream(scratch / (pid + "_123_TVM_0")) << "scratch";
+  }
+  const Outcome outcome =
+      RunRunner("convert grid.lvd out.lvd", folder, "env TMPDIR='" + (folder / "tmp").string() + "'");
+  ASSERT_EQ(outcome.exit, 0) << outcome.err;
+  EXPECT_FALSE(fs::exists(folder / (".out.lvd.part-" + dead + "-1")));
+  EXPECT_FALSE(fs::exists(scratch / (dead + "_123_TVM_0")));
+  EXPECT_TRUE(fs::exists(folder / (".out.lvd.part-" + alive + "-1"))) << "a live process keeps its files";
+  EXPECT_TRUE(fs::exists(scratch / (alive + "_123_TVM_0")));
+}
+
+TEST(RunnerSafety, AScratchFolderThatIsNotTheUsersOwnIsNamedWithWhatToDo) {
+  TemporaryFolder folder;
+  WriteInputs(folder);
+  const fs::path scratch = folder / "tmp" / ("Lumenvale-" + std::to_string(::geteuid()));
+  fs::create_directories(folder / "tmp" / "other");
+  fs::create_directory_symlink(folder / "tmp" / "other", scratch);
+  const std::string tmp = "env TMPDIR='" + (folder / "tmp").string() + "'";
+  const Outcome link = RunRunner("filter Twirl grid.lvd out.lvd", folder, tmp);
+  EXPECT_EQ(link.exit, 1);
+  EXPECT_TRUE(Contains(link.err, "is a symbolic link, not a folder: remove it, or set TMPDIR")) << link.err;
+  fs::remove(scratch);
+  fs::create_directory(scratch);
+  const passwd* nobody = ::getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  ASSERT_EQ(::chown(scratch.c_str(), nobody->pw_uid, nobody->pw_gid), 0) << "the tests run as root";
+  const Outcome theirs = RunRunner("filter Twirl grid.lvd out.lvd", folder, tmp);
+  EXPECT_EQ(theirs.exit, 1);
+  EXPECT_TRUE(Contains(theirs.err, "belongs to the user nobody: remove it, or set TMPDIR")) << theirs.err;
+  EXPECT_FALSE(fs::exists(folder / "out.lvd"));
+}
+
+TEST(RunnerSafety, AFullDiskIsSaidToBeFullForEveryFormatAndTheExport) {
+  TemporaryFolder folder;
+  WriteInputs(folder);
+  const SmallDisk disk(folder / "full", "size=256k");
+  ASSERT_TRUE(disk.Mounted()) << "the tests run as root, with the right to mount";
+  disk.Fill();
+  for (const char* command : {"convert grid.lvd full/out.bmp", "convert grid.lvd full/out.tga",
+                              "convert grid.lvd full/out.iff", "convert grid.lvd full/out.exr",
+                              "convert grid.lvd full/out.lvd", "export-paths grid.lvd full/out.sk --path T=tri.path"}) {
+    const Outcome outcome = RunRunner(command, folder);
+    EXPECT_EQ(outcome.exit, 1) << command;
+    EXPECT_TRUE(Contains(outcome.err, "the disk is full.")) << command << ": " << outcome.err;
+  }
+  for (const auto& entry : fs::directory_iterator(folder / "full"))
+    EXPECT_EQ(entry.path().filename(), "filler") << "nothing left on the full disk";
+}
+
+TEST(RunnerSafety, AFolderThatCannotBeWrittenIsSaidToBe) {
+  TemporaryFolder folder;
+  WriteInputs(folder);
+  const SmallDisk disk(folder / "ro", "size=64k");
+  ASSERT_TRUE(disk.Mounted()) << "the tests run as root, with the right to mount";
+  std::ofstream(folder / "ro" / "exists.lvd") << "old";
+  ASSERT_EQ(::mount("tmpfs", (folder / "ro").c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0);
+  const Outcome outcome = RunRunner("convert grid.lvd ro/exists.lvd", folder);
+  EXPECT_EQ(outcome.exit, 1);
+  EXPECT_TRUE(Contains(outcome.err, "the folder ro is not writable (the file is written beside it and then renamed"))
+      << outcome.err;
+  EXPECT_EQ(Slurp(folder / "ro" / "exists.lvd"), "old");
+}
+
+TEST(RunnerSafety, OutputLostOnStandardOutputIsAFailure) {
+  TemporaryFolder folder;
+  const std::string scan = "find-photos '" + (Samples() / "scan.bmp").string() + "'";
+  for (const std::string& command : {std::string("list"), std::string("help Twirl"), scan}) {
+    const std::string line =
+        "cd '" + folder.Path().string() + "' && '" + Runner().string() + "' " + command + " >/dev/full 2>err.txt";
+    const int status = std::system(line.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << command;
+    EXPECT_TRUE(Contains(Slurp(folder / "err.txt"), "cannot write to standard output")) << command;
+  }
+}
+
+}  // namespace
+}  // namespace standin::test
