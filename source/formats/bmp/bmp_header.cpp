@@ -217,7 +217,7 @@ FormatResult ParseBmpHeader(std::span<const std::uint8_t> prefix, std::int64_t f
         info.headerSize + info.coloursUsed * (info.os2 ? kBmpOs2PaletteEntryBytes : kBmpWindowsPaletteEntryBytes);
   }
   if (!IsBmpBitCount(info.bitCount)) return kNotSupported;
-  if (!CompressionFits(info)) return kCannotReadFile;
+  if (!CompressionFits(info)) return kNotSupported;
   return kNoError;
 }
 

@@ -92,8 +92,9 @@ bool IsBmpBitCount(std::uint16_t bitCount);
 std::uint32_t FullBmpPalette(std::uint16_t bitCount);
 
 // Parses the file and information headers from the first bytes of the file (up to kBmpLongestHeaderPrefix).
-// Fields cut off by the end of the file give kEndOfFile; a file the format cannot read, or whose compression the
-// reader does not decode at its bit count, kCannotReadFile; a bit count that it cannot hold kNotSupported.
+// Fields cut off by the end of the file give kEndOfFile; a file the format cannot read kCannotReadFile; a bit count
+// that it cannot hold, or a compression that the reader does not decode at the bit count, kNotSupported: a kind of
+// BMP that this format does not read.
 FormatResult ParseBmpHeader(std::span<const std::uint8_t> prefix, std::int64_t fileLength, BmpHeaderInfo& info);
 
 // The palette's size in the file and its entries into the lookup tables; the tables' rest is filled with 0 after
