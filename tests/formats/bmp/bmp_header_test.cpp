@@ -121,10 +121,8 @@ TEST(BmpHeader, RefusesWhatItCannotRead) {
       {"bit fields at 4 bits", with([](WindowsFile& f) { f.bitCount = 4, f.compression = 3; }), kNotSupported},
       {"run lengths at 24 bits", with([](WindowsFile& f) { f.bitCount = 24, f.compression = 4; }), kNotSupported},
       {"bit fields at 24 bits", with([](WindowsFile& f) { f.bitCount = 24, f.compression = 3; }), kNotSupported},
-      {"alpha bit fields at 32 bits", with([](WindowsFile& f) { f.bitCount = 32, f.compression = 6; }),
-       kNotSupported},
-      {"alpha bit fields at 16 bits", with([](WindowsFile& f) { f.bitCount = 16, f.compression = 6; }),
-       kNotSupported},
+      {"alpha bit fields at 32 bits", with([](WindowsFile& f) { f.bitCount = 32, f.compression = 6; }), kNotSupported},
+      {"alpha bit fields at 16 bits", with([](WindowsFile& f) { f.bitCount = 16, f.compression = 6; }), kNotSupported},
       {"rle8 at 32 bits", with([](WindowsFile& f) { f.bitCount = 32, f.compression = 1; }), kNotSupported},
       {"rle8 at 1 bit", with([](WindowsFile& f) { f.bitCount = 1, f.compression = 1; }), kNotSupported},
   };
