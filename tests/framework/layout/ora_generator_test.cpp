@@ -66,6 +66,11 @@ TEST(OraGenerator, OutsetsAreWrittenSideOverAxisOverAll) {
   };
   build.Run("CStaticText(outset: 3, left_outset: 1, outset_height: 2);");
   EXPECT_EQ(outsets, (std::vector<std::int32_t>{1, 2, 3, 2}));
+  // Of a side's two names the first given counts: outset_left before left_outset, height_outset after
+  // outset_height.
+  TestBuild both;
+  both.Run("CStaticText(outset_left: 4, left_outset: 1, height_outset: 6, outset_height: 2);");
+  EXPECT_EQ(std::vector<std::int32_t>(outsets.end() - 4, outsets.end()), (std::vector<std::int32_t>{4, 2, 0, 2}));
 }
 
 TEST(OraGenerator, PlacementsAndAlignmentsMapToTheContextAndBack) {
