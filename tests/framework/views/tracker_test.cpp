@@ -260,3 +260,45 @@ TEST(Panner, DraggingBeyondTheEndStopsAtTheMaximumAndThenScrollsNothing) {
 
 }  // namespace
 }  // namespace Tarvo
+
+namespace Tarvo {
+namespace {
+
+// A polling tracker that follows the mouse by itself and writes its hooks down.
+class PollingTracker : public CTracker {
+ public:
+  PollingTracker(CView& view, Log& log) : CTracker(view, 0), log_(log) {}
+  bool MouseMoved(bool, bool) override {
+    log_.push_back("moved " + At(GetCurrent().where));
+    return true;
+  }
+  void EndTracking(bool cancelled) override { log_.push_back(cancelled ? "end cancelled" : "end"); }
+  void FinishTracking() override { log_.push_back("finish"); }
+
+ private:
+  Log& log_;
+};
+
+TEST(Tracker, APollingRunPumpsEventsUntilItsReleaseAndLeavesTheReleaseForTheWindow) {
+  InputRig rig;
+  Log log;
+  CPane pane(&rig.root, {20, 20, 120, 120}, 0, 0, 0);
+  rig.Drag(40, 50);
+  rig.Release(40, 50);
+  PollingTracker tracker(pane, log);
+  {
+    CPortDrawScope scope(rig.root.GetWindowPort());
+    rig.root.FocusPort();
+    pane.FocusPort();
+    tracker.TrackEvents(CMouseClick(CPointD{5, 5}, CKeyboardMod(), CSystemTime(), GetFrameworkNames().primaryButton,
+                                    GetFrameworkNames().mouseDown));
+  }
+  EXPECT_EQ(log, (Log{"moved 20,30", "end", "finish"}));
+  EXPECT_FALSE(tracker.Has(CTracker::kTracking));
+  const auto release = os::EventLoop::Main().TakeEvent(os::kAnyEventMask, 0);
+  ASSERT_TRUE(release);
+  EXPECT_EQ(release->type, NativeEventType::kLeftMouseUp);
+}
+
+}  // namespace
+}  // namespace Tarvo
