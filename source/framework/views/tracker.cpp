@@ -444,6 +444,11 @@ void AbortCurrentTracker() {
   if (tracker != nullptr) tracker->Abort();
 }
 
+void EndTrackerOfView(const CView* view) {
+  const std::shared_ptr<CNonPollingTracker> tracker = gCurrentTracker;
+  if (tracker != nullptr && view != nullptr && tracker->GetTrackedView() == view) tracker->Abort();
+}
+
 void RunTrackerIdleTick() {
   const std::shared_ptr<CNonPollingTracker> tracker = gCurrentTracker;
   if (tracker == nullptr || !tracker->Has(CTracker::kEndOwed) || !tracker->IsTimerEnabled()) return;

@@ -189,6 +189,9 @@ bool AcceptsKeys(const CTracker& tracker);
 bool OfferEventToCurrentTracker(const os::NativeEvent& event);
 // The window lost key or main status, or goes away: a begun tracker ends cancelled.
 void AbortCurrentTracker();
+// A view that goes away ends the current tracker that follows the mouse for it, cancelled, so that no hook
+// reaches a view that is gone.
+void EndTrackerOfView(const CView* view);
 // One tick of the trackers' idle timer; the timer calls it every 0.03 s.
 void RunTrackerIdleTick();
 

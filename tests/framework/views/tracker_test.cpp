@@ -29,6 +29,7 @@ class TrackingPane : public CPane {
       : CPane(supervisor, frame, viewOptions, imageWidth > 0 ? Bind::kScrollable : 0, imageWidth, imageHeight, 0),
         log_(log),
         options_(trackerOptions) {}
+  ~TrackingPane() override { Detach(); }
 
   void Click(const CMouseClick& click) override {
     StartTracking([this, click] {
@@ -132,6 +133,20 @@ TEST(Tracker, AbortingAViewTrackerClearsItsClientDataBeforeTheEndHooks) {
   AbortCurrentTracker();
   EXPECT_EQ(log, (Log{"prepare", "begin", "end cancelled 10,10 no data", "finish"}));
   EXPECT_EQ(GetCurrentTracker(), nullptr);
+}
+
+TEST(Tracker, AViewThatGoesAwayWhileTrackingEndsItsTrackerCancelledWhileStillWhole) {
+  InputRig rig;
+  Log log;
+  auto* pane = new TrackingPane(&rig.root, {0, 0, 100, 100}, log);
+  rig.Press(10, 10);
+  rig.Deliver();
+  delete pane;
+  EXPECT_EQ(log, (Log{"prepare", "begin", "end cancelled 10,10 no data", "finish"}));
+  EXPECT_EQ(GetCurrentTracker(), nullptr);
+  rig.Drag(20, 20);
+  rig.Release(20, 20);
+  EXPECT_EQ(rig.Deliver(), 2);
 }
 
 TEST(Tracker, AnEmptyFactoryThrowsBeforeAnythingChanges) {
