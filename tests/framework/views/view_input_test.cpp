@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/views/cursors.h"
+#include "framework/views/tip.h"
 #include "input_fixture.h"
 
 namespace Tarvo {
@@ -216,6 +217,45 @@ TEST(ViewInput, TabAndShiftTabMoveTheKeyboardTargetThroughTheTreeAndWrap) {
 
   CKeyboardMessage commandTab(GetFrameworkNames().keyChar, CKeyInfo{48, 9}, CKeyboardMod(CKeyboardMod::kCommand));
   EXPECT_FALSE(second.DoKeyboard(commandTab));
+}
+
+}  // namespace
+}  // namespace Tarvo
+
+namespace Tarvo {
+namespace {
+
+std::vector<std::string> gTipLog;
+
+TEST(ViewInput, TheMouseShowsTheTipOfItsKindOrTheNearestSupervisorsAndHidesItAtTheRoot) {
+  SetTipDisplay(TipDisplay{
+      [] { gTipLog.push_back("hide"); },
+      [] { gTipLog.push_back("clear status"); },
+      nullptr,
+      [](CTip* tip) { gTipLog.push_back("show " + std::string(tip->GetText().View())); },
+      [](CTip* tip) { gTipLog.push_back("status " + std::string(tip->GetText().View())); },
+  });
+  {
+    InputRig rig;
+    Log log;
+    InputPane outer(&rig.root, {0, 0, 200, 140}, log, "outer");
+    outer.AddTip(CString("outer tip"), CTip::kEnabledTip);
+    InputPane enabled(&outer, {10, 10, 50, 50}, log, "enabled");
+    enabled.AddTip(CString("busy"), CTip::kEnabledStatus);
+    InputPane disabled(&outer, {60, 10, 100, 50}, log, "disabled", ViewOption::kDisabled);
+    disabled.AddTip(CString("on"), CTip::kEnabledTip);
+    disabled.AddTip(CString("off"), CTip::kDisabledTip);
+    InputPane bare(&rig.root, {0, 150, 50, 170}, log, "bare");
+    // The disabled pane takes no hover, so its own tips are read through ShowTip on it directly.
+    rig.Move(20, 20);
+    rig.Move(10, 160);
+    rig.Deliver();
+    disabled.ShowTip(CMouseEvent());
+    EXPECT_EQ(gTipLog, (std::vector<std::string>{"hide", "clear status", "status busy", "show outer tip", "hide",
+                                                 "clear status", "clear status", "hide", "show off"}));
+  }
+  SetTipDisplay(TipDisplay{});
+  gTipLog.clear();
 }
 
 }  // namespace
