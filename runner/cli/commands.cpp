@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -112,12 +113,91 @@ void CompleteShear(const PluginSpec& plugin, standin::Descriptor& keys) {
   if (!keys.Has(standin::MakeFourCC("ShrE"))) keys.Put(standin::MakeFourCC("ShrE"), standin::Value{count - 1});
 }
 
-// Data values (an embedded map) cannot be given on a command line and are left out of the replay.
+// A word as the shell reads it back: quoted when it holds anything but letters, digits and _ . / , : = + - @ %.
+std::string ShellWord(const std::string& word) {
+  if (!word.empty() &&
+      word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_./,:=+-@%") ==
+          std::string::npos)
+    return word;
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Data values (an embedded map) cannot be given on a command line and are left out of the replay; each value is
+// quoted for the shell where it needs to be.
 std::string ReplayLine(const standin::Descriptor& recorded) {
-  standin::Descriptor shown;
-  for (const auto& [key, value] : recorded.items)
-    if (!std::holds_alternative<standin::DataValue>(value.v)) shown.items.emplace_back(key, value);
-  return standin::DescribeDescriptor(shown);
+  std::string line;
+  for (const auto& [key, value] : recorded.items) {
+    if (std::holds_alternative<standin::DataValue>(value.v)) continue;
+    standin::Descriptor one;
+    one.items.emplace_back(key, value);
+    const std::string word = standin::DescribeDescriptor(one);
+    const auto equals = word.find('=');
+    if (!line.empty()) line += ' ';
+    line += word.substr(0, equals + 1) + ShellWord(word.substr(equals + 1));
+  }
+  return line;
+}
+
+std::vector<std::pair<double, double>> PointsOf(const standin::Value& value) {
+  std::vector<std::pair<double, double>> points;
+  auto add = [&](const standin::Value& point) {
+    const auto* object = std::get_if<standin::ObjectValue>(&point.v);
+    if (!object || !object->descriptor) return;
+    const auto* h = object->descriptor->Find(standin::MakeFourCC("Hrzn"));
+    const auto* v = object->descriptor->Find(standin::MakeFourCC("Vrtc"));
+    if (h && v) points.emplace_back(standin::AsFloat(*h).value_or(0), standin::AsFloat(*v).value_or(0));
+  };
+  if (const auto* list = std::get_if<standin::ListValue>(&value.v))
+    for (const auto& item : list->items) add(item);
+  else
+    add(value);
+  return points;
+}
+
+// Values that a plug-in would change rather than keep are refused, so that the printed line replays what was
+// asked: Radial Blur keeps its centre within the image (0..1), Lens Flare keeps its centre as a float, and Shear
+// keeps 2 to 50 points, horizontal offsets within +-32767, whole rows and ends among its points.
+void CheckKeptValues(const PluginSpec& plugin, const standin::Descriptor& keys) {
+  const std::string name = plugin.name;
+  auto point = [&](const char* code) {
+    const standin::Value* value = keys.Find(standin::FourCCFromText(code));
+    return value ? PointsOf(*value) : std::vector<std::pair<double, double>>{};
+  };
+  if (name == "RadialBlur")
+    for (auto [h, v] : point("Cntr"))
+      if (h < 0 || h > 1 || v < 0 || v > 1)
+        throw UsageError("Radial Blur: centre takes fractions of the image, 0..1 each, not " + standin::Number(h) +
+                         "," + standin::Number(v));
+  if (name == "LensFlare")
+    for (auto [h, v] : point("FlrC"))
+      if (!std::isfinite(float(h)) || !std::isfinite(float(v)))
+        throw UsageError("Lens Flare: centre takes numbers within +-3.4e38, not " + standin::Number(h) + "," +
+                         standin::Number(v));
+  if (name != "Shear") return;
+  const standin::Value* given = keys.Find(standin::MakeFourCC("ShrP"));
+  if (!given) return;
+  const auto points = PointsOf(*given);
+  if (points.size() < 2 || points.size() > 50)
+    throw UsageError("Shear: points takes 2 to 50 points, not " + std::to_string(points.size()));
+  for (size_t i = 0; i < points.size(); ++i) {
+    const auto [h, v] = points[i];
+    if (v < 0 || (i > 0 && v <= points[i - 1].second))
+      throw UsageError("Shear: the points' rows must increase from 0 on, not " + standin::Number(v) + " after " +
+                       (i > 0 ? standin::Number(points[i - 1].second) : std::string("the start")));
+    if (std::fabs(h) > 32767)
+      throw UsageError("Shear: a point's horizontal offset lies in -32767..32767, not " + standin::Number(h));
+    if (v != std::floor(v) || std::fabs(v) > 2147483647)
+      throw UsageError("Shear: a point's row is a whole number, not " + standin::Number(v));
+  }
+  for (const char* end : {"ShrS", "ShrE"}) {
+    const standin::Value* value = keys.Find(standin::FourCCFromText(end));
+    const auto index = value ? standin::AsInteger(*value) : std::nullopt;
+    if (index && (*index < 0 || size_t(*index) >= points.size()))
+      throw UsageError(std::string("Shear: ") + (end[3] == 'S' ? "first" : "last") + " takes a point's index, 0.." +
+                       std::to_string(points.size() - 1) + ", not " + std::to_string(*index));
+  }
 }
 
 // A path chosen by name must be one of the document's: otherwise the export would write a file without it.
@@ -140,6 +220,13 @@ standin::RunResult Run(Context& context, const PluginSpec& plugin, Document& doc
   std::string why;
   if (!standin::Accepts(plugin, standin::RecordMode(doc.mode, doc.depth), doc.depth, doc.PlaneCount(), why))
     throw Failure(why + ".");
+  // The filter rectangle: the one given, else the selection's bounds, else the image.
+  const standin::Rect area = options.rect ? *options.rect : standin::DefaultFilterRect(doc);
+  const int32_t side = std::max(std::min(area.right, doc.width) - std::max(area.left, 0),
+                                std::min(area.bottom, doc.height) - std::max(area.top, 0));
+  if (side > plugin.accepts.maxSide)
+    throw Failure(std::string(plugin.title) + " takes at most " + std::to_string(plugin.accepts.maxSide) +
+                  " pixels a side, not " + std::to_string(side) + ".");
   standin::RunOptions run;
   run.rect = options.rect;
   run.descriptor = std::move(keys);
@@ -200,6 +287,7 @@ void HelpPlugin(const std::string& name) {
   std::printf("Modes: %s\nDepths: %s bits\n", standin::DescribeModes(*plugin).c_str(),
               standin::DescribeDepths(*plugin).c_str());
   if (accepts.maxPlanes) std::printf("At most %d planes.\n", accepts.maxPlanes);
+  if (plugin->kind == PluginKind::Filter) std::printf("Sides: at most %d pixels.\n", accepts.maxSide);
 }
 
 void FilterCommand(Context& context, const DocumentOptions& options, const std::string& name, const std::string& in,
@@ -208,6 +296,7 @@ void FilterCommand(Context& context, const DocumentOptions& options, const std::
   if (!plugin.available) throw UsageError(std::string(plugin.name) + " is not a filter of the module");
   auto keys = ParseKeys(plugin, plugin.keys, words);
   CheckFiles(plugin, *keys);
+  CheckKeptValues(plugin, *keys);
   CompleteShear(plugin, *keys);
   Document doc = Open(context, options, in, true);
   PlanSave(context, doc, out);  // the output's format is asked before the work, not after
@@ -247,7 +336,11 @@ void FindPhotosCommand(Context& context, const DocumentOptions& options, const s
 void ExportPathsCommand(Context& context, const DocumentOptions& options, const std::string& in, const std::string& out,
                         const std::vector<std::string>& paths, const std::vector<std::string>& words) {
   const PluginSpec& plugin = Find("StrokecraftExport", PluginKind::Export);
-  auto keys = ParseKeys(plugin, plugin.keys, words);
+  // The export writes to OUT, which the runner gives it as its file key.
+  std::vector<standin::KeySpec> given;
+  for (const auto& key : plugin.keys)
+    if (key.type != standin::KeyType::Alias) given.push_back(key);
+  auto keys = ParseKeys(plugin, given, words);
   Document doc = Open(context, options, in, false);
   for (const auto& word : paths) {
     const auto equals = word.find('=');

@@ -43,7 +43,7 @@ const PluginSpec& FormatForWriting(const fs::path& path) {
   return *format;
 }
 
-// What a file holds by its first bytes, as image tools tell it: null for an .lvd document.
+// What a file holds by its first bytes, as image tools tell it; a known file without a format is an .lvd document.
 struct Recognised {
   bool known = false;
   const PluginSpec* format = nullptr;
@@ -212,6 +212,14 @@ void FailWith(Context& context, const PluginSpec& plugin, const std::string& who
   if (run.result > 0 && context.host->About(plugin.name) != 0)
     throw Failure(std::string(plugin.title) + " is not in this build of the module.");
   if (!written.empty() && DiskIsFull(written)) throw Failure(who + " failed: the disk is full.");
+  if (std::string(plugin.name) == "Displace") {  // the map reader's own codes
+    const char* map = run.result == -25040 ? "the map file is too short to be an .lvd document"
+                      : run.result == -25050
+                          ? "the map is an .lvd document of a version or compression it does not read"
+                      : run.result == -25090 ? "the map is not an .lvd document it can use"
+                                             : nullptr;
+    if (map) throw Failure(who + " failed: " + map + ".");
+  }
   throw Failure(who + " failed: " + standin::DescribeResult(run.result) + ".");
 }
 

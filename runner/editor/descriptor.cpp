@@ -64,6 +64,17 @@ std::string Trimmed(FourCC code) {
 // Whole numbers below this are written out in full (40, not 4e+01); each still reads back exactly.
 constexpr double kWholeNumberLimit = 1e15;
 
+// True when text reads back as the value that a plug-in stored: as a double, or, for a value that is exactly a
+// float, as that float and as the same 16.16 fixed-point number, the two other forms plug-ins keep settings in.
+bool ReadsBackAs(const char* text, double value) {
+  const double read = std::strtod(text, nullptr);
+  if (read == value) return true;
+  if (double(float(value)) != value || float(read) != float(value)) return false;
+  return std::round(read * 65536) == std::round(value * 65536) && std::trunc(read * 65536) == std::trunc(value * 65536);
+}
+
+}  // namespace
+
 std::string Number(double value) {
   char buffer[40];
   if (value == std::floor(value) && std::fabs(value) < kWholeNumberLimit) {
@@ -71,14 +82,16 @@ std::string Number(double value) {
     return buffer;
   }
   std::snprintf(buffer, sizeof buffer, "%.17g", value);
-  // Prefer the shortest form that reads back the same.
+  // Prefer the shortest form that reads back the same (0.2 for the float nearest 0.2).
   for (int digits = 1; digits <= 17; ++digits) {
     char shorter[40];
     std::snprintf(shorter, sizeof shorter, "%.*g", digits, value);
-    if (std::strtod(shorter, nullptr) == value) return shorter;
+    if (ReadsBackAs(shorter, value)) return shorter;
   }
   return buffer;
 }
+
+namespace {
 
 // A point object: class 'Pnt ' with 'Hrzn' and 'Vrtc'.
 bool DescribePoint(const ObjectValue& object, std::string& out) {

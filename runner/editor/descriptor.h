@@ -81,6 +81,8 @@ std::optional<int32_t> AsInteger(const Value& value);
 std::optional<double> AsFloat(const Value& value);
 
 // The runner's replay line: KEY=VALUE words (points as H,V; counted lists of points as H,V:H,V).
+// A number in the fewest digits that read back as the value a plug-in stored; whole numbers in full.
+std::string Number(double value);
 std::string DescribeValue(const Value& value);
 std::string DescribeDescriptor(const Descriptor& descriptor);
 

@@ -22,11 +22,14 @@ EntryProc Module::Entry(const std::string& name) const {
   return reinterpret_cast<EntryProc>(dlsym(library_, symbol.c_str()));
 }
 
+// Never the working folder: a module planted there would run as the user.
 std::filesystem::path ModuleBesideProgram() {
   std::error_code error;
   const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  const auto folder = error ? std::filesystem::current_path() : self.parent_path();
-  return folder / "lumenvale-plugins.so";
+  if (error) throw ModuleError("cannot find the plug-in module: the program cannot tell where it is");
+  const auto beside = self.parent_path() / "lumenvale-plugins.so";
+  const auto installed = self.parent_path() / LUMENVALE_INSTALLED_MODULE / "lumenvale-plugins.so";
+  return std::filesystem::exists(beside) || !std::filesystem::exists(installed) ? beside : installed;
 }
 
 }  // namespace standin

@@ -36,7 +36,8 @@ class Module {
   std::map<std::string, char**> parameters_;
 };
 
-// The module beside the running program (build/lumenvale-plugins.so).
+// The module beside the running program (build/lumenvale-plugins.so), or where it is installed beside it
+// (../lib/lumenvale/lumenvale-plugins.so).
 std::filesystem::path ModuleBesideProgram();
 
 }  // namespace standin

@@ -13,6 +13,8 @@ namespace standin {
 namespace {
 
 constexpr double kAnyInt = 2147483647.0;
+// Pinch, Spherize and Twirl stop on a filter rectangle with a longer side.
+constexpr int kDistortionMaxSide = 11500;
 
 KeySpec Int(const char* code, const char* name, double lo, double hi, const char* def, bool pinned = true) {
   return {code, name, KeyType::Integer, lo, hi, pinned, nullptr, {}, def};
@@ -233,6 +235,7 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   t.push_back({"Pinch", "Pinch", {Int("Amnt", "amount", -100, 100, "50")}, {}, Any(), true, {}});
+  t.back().accepts.maxSide = kDistortionMaxSide;
   t.push_back({"Pointillize",
                "Pointillize",
                {Int("ClSz", "size", 3, 300, "5"), Seed("FlRs", "the time")},
@@ -274,6 +277,7 @@ std::vector<PluginSpec> MakeTable() {
                Any(),
                true,
                {}});
+  t.back().accepts.maxSide = kDistortionMaxSide;
   t.push_back({"Tiles",
                "Tiles",
                {Int("TlNm", "number", 1, 99, "10"), Int("TlOf", "offset", 1, 99, "10"),
@@ -286,6 +290,7 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   t.push_back({"Twirl", "Twirl", {Int("Angl", "angle", -999, 999, "50")}, {}, Any(), true, {}});
+  t.back().accepts.maxSide = kDistortionMaxSide;
   t.push_back(
       {"Wave",
        "Wave",
@@ -354,11 +359,7 @@ double ParseNumber(const KeySpec& key, const std::string& text) {
   return value;
 }
 
-std::string Range(const KeySpec& key) {
-  std::ostringstream out;
-  out << key.minimum << ".." << key.maximum;
-  return out.str();
-}
+std::string Range(const KeySpec& key) { return Number(key.minimum) + ".." + Number(key.maximum); }
 
 Value PointValue(double h, double v) {
   auto point = std::make_shared<Descriptor>();
@@ -384,6 +385,12 @@ const std::vector<PluginSpec>& Plugins() {
 const PluginSpec* FindPlugin(std::string_view name) {
   for (const auto& plugin : Plugins())
     if (SameText(plugin.name, name) || SameText(plugin.title, name)) return &plugin;
+  // A title's first part, before what it says in brackets: "IFF" for "IFF (Amiga ILBM and Maya)".
+  for (const auto& plugin : Plugins()) {
+    const std::string_view title = plugin.title;
+    const auto bracket = title.find(" (");
+    if (bracket != std::string_view::npos && SameText(title.substr(0, bracket), name)) return &plugin;
+  }
   return nullptr;
 }
 

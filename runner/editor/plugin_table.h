@@ -46,7 +46,8 @@ struct KeySpec {
 struct ModeSet {
   std::vector<int> recordModes;  // modes as the record numbers them
   std::vector<int> depths;
-  int maxPlanes = 0;  // 0: any
+  int maxPlanes = 0;    // 0: any
+  int maxSide = 30000;  // the longest side of the filter rectangle that a filter takes
 };
 
 struct PluginSpec {

@@ -25,13 +25,142 @@ TEST(RunnerCli, WrongCommandLinesExitWithTwoAndSayWhatIsAllowed) {
       {"convert a.lvd b.png", "cannot tell the format"},
       {"convert a.lvd b.lvd --rect 1,2,3", "LEFT,TOP,RIGHT,BOTTOM"},
       {"help Nothing", "'list' shows them"},
-      {"frobnicate", ""},
+      {"frobnicate", "there is no command 'frobnicate'"},
+      {"filtr Twirl a.lvd b.lvd", "the closest is 'filter'"},
+      {"", "Usage: lumenvale-host"},
+      {"filter Twirl -dash.lvd b.lvd", "a name that starts with a dash goes after --"},
+      {"filter Twirl a.lvd b.lvd --rect 10,0,5,8", "LEFT,TOP,RIGHT,BOTTOM: right 5 is not right of left 10"},
+      {"filter Twirl a.lvd b.lvd angle=", "angle needs a value"},
+      {"filter Displace a.lvd b.lvd", "Displace needs DspF=FILE"},
+      {"filter Displace a.lvd b.lvd DspF=", "file needs a value"},
+      {"convert a.lvd b.tga --save BtDp=20", "writes 16, 24 or 32 bits (BtDp), not 20"},
+      {"convert a.lvd b.bmp --save Cmpr=true --save BtDp=24", "Cmpr=true needs BtDp=4 or BtDp=8"},
+      {"export-paths a.lvd b.sk In=c.sk", "has no key 'In'"},
   };
   WriteLvd(folder / "a.lvd", MakeDocument(ImageMode::Grey, 8, 2, 2));
   for (const auto& c : cases) {
     const Outcome outcome = RunRunner(c.arguments, folder);
     EXPECT_EQ(outcome.exit, 2) << c.arguments << ": " << outcome.err;
     EXPECT_NE(outcome.err.find(c.said), std::string::npos) << c.arguments << ": " << outcome.err;
+  }
+}
+
+TEST(RunnerCli, TheCommandLineSaysItsVersionAndTakesNamesAfterTwoDashes) {
+  TemporaryFolder folder;
+  const Outcome version = RunRunner("--version", folder);
+  EXPECT_EQ(version.exit, 0);
+  EXPECT_EQ(version.out, "lumenvale-host 1.0\n");
+  WriteLvd(folder / "-dash.lvd", MakeDocument(ImageMode::Grey, 8, 2, 2));
+  const Outcome dashed = RunRunner("convert -- -dash.lvd b.lvd", folder);
+  EXPECT_EQ(dashed.exit, 0) << dashed.err;
+  EXPECT_TRUE(fs::exists(folder / "b.lvd"));
+  const Outcome help = RunRunner("convert --help", folder);
+  EXPECT_TRUE(Contains(help.out, "--save KEY=VALUE ")) << "one key a flag, as help shows it: " << help.out;
+  EXPECT_FALSE(Contains(help.out, "KEY=VALUE ...  ")) << help.out;
+}
+
+// Every name that list prints, entry or title (or the title without its note in brackets), works in help.
+TEST(RunnerCli, EveryNameThatListPrintsWorksInHelp) {
+  TemporaryFolder folder;
+  for (const auto& plugin : Plugins()) {
+    std::string title = plugin.title;
+    const std::string shortTitle = title.substr(0, title.find(" ("));
+    for (const std::string& name : {std::string(plugin.name), title, shortTitle}) {
+      const Outcome help = RunRunner("help '" + name + "'", folder);
+      EXPECT_EQ(help.exit, 0) << name << ": " << help.err;
+    }
+  }
+  const Outcome twirl = RunRunner("help Twirl", folder);
+  EXPECT_TRUE(Contains(twirl.out, "Sides: at most 11500 pixels.")) << twirl.out;
+}
+
+TEST(RunnerCli, FilesAreReadByTheirFirstBytesWhateverTheirExtension) {
+  LUMENVALE_REQUIRE_PLUGIN("BMP");
+  TemporaryFolder folder;
+  fs::copy_file(Samples() / "grid.bmp", folder / "grid.png");
+  fs::copy_file(Samples() / "grid.bmp", folder / "grid.tga");
+  const Outcome direct = RunRunner("convert '" + (Samples() / "grid.bmp").string() + "' direct.lvd", folder);
+  ASSERT_EQ(direct.exit, 0) << direct.err;
+  for (const char* named : {"grid.png", "grid.tga"}) {
+    const Outcome outcome = RunRunner(std::string("convert ") + named + " out.lvd", folder);
+    ASSERT_EQ(outcome.exit, 0) << named << ": " << outcome.err;
+    EXPECT_TRUE(Contains(outcome.err, std::string(named) + " holds a BMP file")) << outcome.err;
+    EXPECT_EQ(Slurp(folder / "out.lvd"), Slurp(folder / "direct.lvd")) << named;
+  }
+}
+
+// A BMP of a kind that the format does not read (2 bits a pixel) is named as such, not as a failed save.
+TEST(RunnerCli, AReadThatTheFormatRefusesSaysWhatKindOfFileItIs) {
+  LUMENVALE_REQUIRE_PLUGIN("BMP");
+  TemporaryFolder folder;
+  std::vector<uint8_t> bmp = {'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 70, 0, 0, 0,         // file header, pixels at 70
+                              40,  0,   0,  0, 4, 0, 0, 0, 2, 0, 0,  0, 1, 0, 2, 0};  // 4 x 2, 2 bits
+  bmp.resize(70 + 8, 0);
+  bmp[46] = 4;  // four colours
+  std::ofstream(folder / "two-bit.bmp", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bmp.data()), std::streamsize(bmp.size()));
+  const Outcome outcome = RunRunner("convert two-bit.bmp out.lvd", folder);
+  EXPECT_EQ(outcome.exit, 1);
+  EXPECT_TRUE(Contains(outcome.err, "it is a kind of BMP file that this format does not read")) << outcome.err;
+}
+
+// The output's format is asked before the work: deep IFF goes to Maya unless told, and a document that no variant
+// takes is refused before the filter runs, saying what the format takes and what would do.
+TEST(RunnerCli, TheOutputsFormatIsAskedBeforeTheWork) {
+  LUMENVALE_REQUIRE_PLUGIN("AIFF");
+  LUMENVALE_REQUIRE_PLUGIN("BMP");
+  TemporaryFolder folder;
+  const Outcome readme = RunRunner("convert '" + (Samples() / "gradient.lvd").string() + "' g.iff", folder);
+  ASSERT_EQ(readme.exit, 0) << readme.err;
+  const OpenResult back = Module().Open("AIFF", folder / "g.iff");
+  ASSERT_TRUE(back.run.Ok());
+  EXPECT_EQ(back.document.depth, 16);
+  EXPECT_EQ(back.document.planes, ReadLvd(Samples() / "gradient.lvd").planes);
+  const Outcome amiga =
+      RunRunner("convert '" + (Samples() / "gradient.lvd").string() + "' a.iff --save Pltf=amiga", folder);
+  EXPECT_EQ(amiga.exit, 2);
+  EXPECT_TRUE(Contains(amiga.err, "use --save Pltf=maya, or --depth 8")) << amiga.err;
+  WriteLvd(folder / "cmyk.lvd", Noise(ImageMode::CMYK, 8, 8, 8));
+  const Outcome cmyk = RunRunner("filter Twirl cmyk.lvd out.bmp", folder);
+  EXPECT_EQ(cmyk.exit, 1);
+  EXPECT_TRUE(Contains(cmyk.err,
+                       "cannot save out.bmp as BMP: it takes bitmap, grey, indexed, RGB documents at 1, 8 "
+                       "bits, not CMYK at 8 bits."))
+      << cmyk.err;
+  EXPECT_TRUE(cmyk.out.empty()) << "no filter ran";
+}
+
+TEST(RunnerCli, LimitsAndMapsAreSaidInWords) {
+  LUMENVALE_REQUIRE_PLUGIN("Twirl");
+  LUMENVALE_REQUIRE_PLUGIN("Displace");
+  TemporaryFolder folder;
+  WriteLvd(folder / "wide.lvd", MakeDocument(ImageMode::Grey, 8, 16000, 2));
+  const Outcome wide = RunRunner("filter Twirl wide.lvd out.lvd", folder);
+  EXPECT_EQ(wide.exit, 1);
+  EXPECT_TRUE(Contains(wide.err, "Twirl takes at most 11500 pixels a side, not 16000.")) << wide.err;
+  EXPECT_EQ(RunRunner("filter Twirl wide.lvd out.lvd --rect 0,0,100,2", folder).exit, 0) << "a narrower rectangle";
+  Document narrow = MakeDocument(ImageMode::Grey, 8, 16000, 2), whole = narrow;
+  narrow.Set(0, 5, 0, 255);
+  narrow.Set(0, 9000, 1, 255);
+  for (int32_t x = 0; x < whole.width; ++x) whole.Set(0, x, 0, 255);
+  WriteLvd(folder / "narrow.lvd", narrow);
+  WriteLvd(folder / "whole.lvd", whole);
+  EXPECT_EQ(RunRunner("filter Twirl wide.lvd out.lvd --mask narrow.lvd", folder).exit, 0) << "a narrower selection";
+  const Outcome selected = RunRunner("filter Twirl wide.lvd out.lvd --mask whole.lvd", folder);
+  EXPECT_EQ(selected.exit, 1);
+  EXPECT_TRUE(Contains(selected.err, "at most 11500 pixels a side, not 16000.")) << selected.err;
+  WriteLvd(folder / "small.lvd", MakeDocument(ImageMode::Grey, 8, 8, 8));
+  std::ofstream(folder / "old.lvd", std::ios::binary).write("8BLV\0\2", 6);
+  std::ofstream(folder / "text.lvd") << "not a document";
+  const std::pair<const char*, const char*> maps[] = {
+      {"DspF=old.lvd", "the map is an .lvd document of a version or compression it does not read."},
+      {"DspF=text.lvd", "it is not an .lvd document, which is what Displace reads."},
+      {"DspF=.", "it is a folder, not a file."},
+  };
+  for (const auto& [key, said] : maps) {
+    const Outcome outcome = RunRunner(std::string("filter Displace small.lvd out.lvd ") + key, folder);
+    EXPECT_EQ(outcome.exit, 1) << key;
+    EXPECT_TRUE(Contains(outcome.err, said)) << key << ": " << outcome.err;
   }
 }
 

@@ -11,7 +11,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <regex>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "runner_process.h"
@@ -36,12 +37,17 @@ std::vector<std::string> UnsafeRunPathEntries(const fs::path& file) {
   const std::string dynamic = Command("readelf -d '" + file.string() + "' 2>&1");
   EXPECT_TRUE(Contains(dynamic, "Dynamic section")) << file << ": " << dynamic;
   std::vector<std::string> unsafe;
-  const std::regex entry(R"(\((?:RUNPATH|RPATH)\)\s+Library r(?:un)?path: \[([^\]]*)\])");
-  for (std::sregex_iterator m(dynamic.begin(), dynamic.end(), entry), end; m != end; ++m) {
-    std::string paths = (*m)[1].str() + ":";
-    for (size_t start = 0, colon; (colon = paths.find(':', start)) != std::string::npos; start = colon + 1) {
-      const std::string path = paths.substr(start, colon - start);
-      if (path.empty() || (path[0] != '/' && path.rfind("$ORIGIN", 0) != 0)) unsafe.push_back("'" + path + "'");
+  // readelf prints each entry as "(RUNPATH)  Library runpath: [a:b]" (or RPATH and rpath).
+  for (const std::string_view tag : {"Library runpath: [", "Library rpath: ["}) {
+    for (size_t at = dynamic.find(tag); at != std::string::npos; at = dynamic.find(tag, at + 1)) {
+      const size_t first = at + tag.size();
+      const size_t close = dynamic.find(']', first);
+      if (close == std::string::npos) break;
+      const std::string paths = dynamic.substr(first, close - first) + ":";
+      for (size_t start = 0, colon; (colon = paths.find(':', start)) != std::string::npos; start = colon + 1) {
+        const std::string path = paths.substr(start, colon - start);
+        if (path.empty() || (path[0] != '/' && path.rfind("$ORIGIN", 0) != 0)) unsafe.push_back("'" + path + "'");
+      }
     }
   }
   return unsafe;
@@ -58,6 +64,11 @@ TEST(RunnerSafety, NoRunPathEntryPointsAtTheWorkingFolderBuiltOrInstalled) {
       files.push_back(entry.path());
   EXPECT_EQ(files.size(), 4u) << "the runner and the module, built and installed: " << install;
   for (const auto& file : files) EXPECT_EQ(UnsafeRunPathEntries(file), std::vector<std::string>{}) << file;
+  // Installed, the runner finds its module where it was installed.
+  const std::string run = "cd '" + folder.Path().string() + "' && prefix/bin/lumenvale-host convert '" +
+                          (Samples() / "grid.bmp").string() + "' out.lvd 2>&1";
+  EXPECT_EQ(Command(run), "");
+  EXPECT_TRUE(fs::exists(folder / "out.lvd"));
 }
 
 TEST(RunnerSafety, ALibraryPlantedInTheWorkingFolderIsNotLoaded) {
@@ -125,7 +136,13 @@ TEST(RunnerSafety, InputsThatAreNoRegularFilesAreRefusedAtOnce) {
   };
   for (const auto& kind : kinds) {
     for (auto [file, use] : uses) {
-      const auto named = [&](std::string text) { return std::regex_replace(text, std::regex("X"), kind.name); };
+      const auto named = [&](std::string text) {
+        for (size_t at = text.find('X'); at != std::string::npos;
+             at = text.find('X', at + std::string_view(kind.name).size())) {
+          text.replace(at, 1, kind.name);
+        }
+        return text;
+      };
       std::error_code ignored;
       fs::remove(folder / named(file), ignored);
       fs::create_symlink(kind.target, folder / named(file));
@@ -151,6 +168,10 @@ TEST(RunnerSafety, ReplacingAFileKeepsItsModeAndALinkStaysALink) {
   }
   EXPECT_EQ(fs::status(folder / "private.lvd").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_EQ(RunRunner("convert grid.lvd new.lvd", folder, "umask 027;").exit, 0);
+  EXPECT_EQ(fs::status(folder / "new.lvd").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+      << "a new file is made as the user's mask says";
   EXPECT_TRUE(fs::is_symlink(folder / "link.lvd"));
   EXPECT_EQ(ReadLvd(folder / "elsewhere" / "real.lvd").width, 64);
   EXPECT_EQ(Slurp(folder / "elsewhere" / "real.lvd"), Slurp(folder / "private.lvd"));
@@ -180,15 +201,19 @@ TEST(RunnerSafety, TerminatingOrHangingUpASaveWritesNothingAndLeavesNothing) {
       ::execl(Runner().c_str(), "lumenvale-host", "convert", "big.lvd", "out.exr", nullptr);
       ::_exit(127);
     }
-    // The save has begun when its temporary folder is there.
-    bool saving = false;
+    // The save has begun when its temporary file is there; while it is written only its owner may read it.
+    fs::path temporary;
     for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-         !saving && std::chrono::steady_clock::now() < until;) {
+         temporary.empty() && std::chrono::steady_clock::now() < until;) {
       for (const auto& entry : fs::directory_iterator(folder.Path()))
-        saving = saving || Contains(entry.path().filename().string(), ".out.exr.part-");
-      if (!saving) std::this_thread::yield();
+        if (Contains(entry.path().filename().string(), ".out.exr.part-") && fs::exists(entry.path() / "out.exr"))
+          temporary = entry.path() / "out.exr";
+      if (temporary.empty()) std::this_thread::yield();
     }
-    ASSERT_TRUE(saving);
+    ASSERT_FALSE(temporary.empty());
+    std::error_code gone;
+    const auto mode = fs::status(temporary, gone).permissions() & fs::perms::all;
+    EXPECT_TRUE(gone || mode == (fs::perms::owner_read | fs::perms::owner_write)) << "mode " << int(mode);
     ::kill(child, signal);
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -15,6 +15,7 @@ namespace Tarvo {
 
 class CPane;
 class CUpdateArea;
+class CWindow;
 
 class CContextPort : public CWindowPort {
  public:
@@ -32,6 +33,8 @@ class CContext : public CView, public CContextPort {
   ~CContext() override;
 
   CWindowPort* GetWindowPort() { return this; }
+  // The framework window that this context is; null for a context that is not a window.
+  virtual CWindow* AsWindow() { return nullptr; }
   // Where the content area lies on the screen.
   CPointL GetContentScreenOrigin() { return CScreenPort::GetScreenOrigin(); }
   // The backing scale of the window; 1 for a context that is not a window.

@@ -18,11 +18,11 @@ class CKeyboardMessage;
 class CPane : public CView {
  public:
   // From a layout description: frame, options, binding, image size and id are read from it, then its tips.
-  CPane(CView* supervisor, CBuildContext& spec);
-  CPane(CView* supervisor, CBuildContext& spec, const CRectL& frame, std::uint32_t options, std::uint32_t binding,
-        CObjID id);
-  CPane(CView* supervisor, CBuildContext& spec, const CRectL& frame, std::uint32_t options, std::uint32_t binding,
-        std::int32_t imageWidth, std::int32_t imageHeight, CObjID id);
+  CPane(CView* supervisor, CBuildContext& description);
+  CPane(CView* supervisor, CBuildContext& description, const CRectL& frame, std::uint32_t options,
+        std::uint32_t binding, CObjID id);
+  CPane(CView* supervisor, CBuildContext& description, const CRectL& frame, std::uint32_t options,
+        std::uint32_t binding, std::int32_t imageWidth, std::int32_t imageHeight, CObjID id);
   // Without a description: no tips.
   CPane(CView* supervisor, const CRectL& frame, std::uint32_t options, std::uint32_t binding, CObjID id);
   CPane(CView* supervisor, const CRectL& frame, std::uint32_t options, std::uint32_t binding, std::int32_t imageWidth,
@@ -106,6 +106,14 @@ class CPane : public CView {
   virtual void DrawFrame(const CUpdateArea& area);
   virtual void DrawBorder(const CUpdateArea& area);
   virtual void DrawNoBorder(const CUpdateArea& area) { DrawBehind(area); }
+
+  // Mouse input that lands in the pane's frame: the content routes on, the border is the pane's own.
+  virtual void RouteMouseMovedInFrame(const CMouseEvent& event);
+  virtual void AdjustBorderCursor(const CMouseEvent& event);
+  virtual void RouteMouseDownInFrame(const CMouseClick& click);
+  virtual void BorderMouseDown(const CMouseClick&) {}
+  virtual void RouteMouseUpInFrame(const CMouseClick& click);
+  virtual void BorderMouseUp(const CMouseClick&) {}
 
   virtual void Detach();
   virtual void GetPlainFrameRegion(CRegion& region) const { region = GetBounds(); }

@@ -317,6 +317,7 @@ void CView::DrawTree(const CUpdateArea& area) {
 }
 
 void CView::DrawSelf(const CUpdateArea& area) {
+  if (UsesOffscreenBuffer(area) && DrawSelfOffscreen(area)) return;
   if (context_ != nullptr) port_ = context_->GetWindowPort();
   const std::shared_ptr<CTrackerDrawing> tracker = GetCurrentTrackerDrawing();
   if (tracker == nullptr) {
@@ -331,6 +332,31 @@ void CView::DrawSelf(const CUpdateArea& area) {
   // A layered view whose descendant is being tracked leaves its painting to that pass.
   if (IsLayered() && IsDescendantOf(trackedView, this)) return;
   DrawSelfDispatch(area);
+}
+
+// Draws the view into the theme's scratch image and copies the pixels of the area into the window.
+bool CView::DrawSelfOffscreen(const CUpdateArea& area) {
+  CSystemPort* scratch = context_ != nullptr ? GetViewScratchPort(bounds_) : nullptr;
+  if (scratch == nullptr) return false;
+  CSystemPort* window = context_->GetWindowPort();
+  port_ = scratch;
+  const CUpdateArea offscreen(scratch, area.GetRegion());
+  try {
+    if (auto tracker = TrackerOf(this)) {
+      tracker->DrawSelfDispatch(offscreen);
+    } else {
+      DrawSelfDispatch(offscreen);
+    }
+  } catch (...) {
+    port_ = window;
+    throw;
+  }
+  port_ = window;
+  CPortDrawScope scope(window);
+  window->SetClip(area.Region());
+  const CRectL box = area.Region().GetBounds();
+  window->CopyBits(*scratch, box, box);
+  return true;
 }
 
 void CView::DrawSelfDispatch(const CUpdateArea& area) {

@@ -1,36 +1,25 @@
 #include "framework/views/view_look.h"
 
+#include "framework/look/draw_tools.h"
+
 namespace Tarvo {
 namespace {
 
-// The panel background at the default brightness level.
-constexpr RGBColor kPanelBackground = 0x535353;
-
-ViewLook& Look() {
-  static ViewLook look;
-  return look;
+ViewScratchProvider& ScratchProvider() {
+  static ViewScratchProvider provider = nullptr;
+  return provider;
 }
 
 }  // namespace
 
-void SetViewLook(const ViewLook& look) { Look() = look; }
+CBrush GetRootViewBrush() { return *GetDrawTools(true)->GetBrush04(); }
+CFont GetInterfaceFont() { return *GetDrawTools(true)->GetFontUI(); }
+CFont GetInterfaceFontStyle1() { return *GetDrawTools(true)->GetFontUIStyle1(); }
 
-CBrush GetRootViewBrush() {
-  if (Look().rootBrush != nullptr) return Look().rootBrush();
-  static const CBrush fallback(kPanelBackground, kCopyTransfer);
-  return fallback;
-}
+void SetViewScratchProvider(ViewScratchProvider provider) { ScratchProvider() = provider; }
 
-CFont GetInterfaceFont() {
-  if (Look().interfaceFont != nullptr) return Look().interfaceFont();
-  static const CFont fallback;
-  return fallback;
-}
-
-CFont GetInterfaceFontStyle1() {
-  if (Look().interfaceFontStyle1 != nullptr) return Look().interfaceFontStyle1();
-  static const CFont fallback(CString(), 0, kBoldStyle, 0);
-  return fallback;
+CSystemPort* GetViewScratchPort(const CRectL& rect) {
+  return ScratchProvider() != nullptr ? ScratchProvider()(rect) : nullptr;
 }
 
 }  // namespace Tarvo

@@ -144,6 +144,8 @@ void CView::ScrollContentsBy(bool notify, bool wholePort, double deltaX, double 
     } else {
       context_->UpdateRegion(contextCopy, true);
       port.SetOriginAndClip(origin, scrollArea);
+      // The pixels move against the scroll, so the strip exposed is the one the content left: on the right for a
+      // scroll to the right.
       CRegion exposed;
       context_->GetWindowPort()->GetScrollExposure(box, -dx, -dy, exposed);
       if (!exposed.IsEmpty()) {

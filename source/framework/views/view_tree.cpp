@@ -4,6 +4,7 @@
 #include "framework/views/context.h"
 #include "framework/views/pane.h"
 #include "framework/views/tip.h"
+#include "framework/views/tracker.h"
 #include "framework/views/view.h"
 #include "framework/views/view_globals.h"
 
@@ -59,6 +60,7 @@ CView::CView(CMessenger* supervisor, CContext* context, const CRectL& frame, std
 }
 
 CView::~CView() {
+  EndTrackerOfView(this);
   ForgetViewInGlobals(this);
   DeleteTips();
   DeleteChildren();
@@ -92,6 +94,8 @@ void CView::ResetView() {
   scroll_ = {};
   image_ = {};
 }
+
+CWindow* CView::GetWindow() const { return context_ != nullptr ? context_->AsWindow() : nullptr; }
 
 CExecutable* CView::GetContextExecutable() const {
   return context_ != nullptr ? dynamic_cast<CExecutable*>(static_cast<CView*>(context_)) : nullptr;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/core/messaging/keyboard_message.h"
 #include "framework/drawing/system_port.h"
 #include "framework/views/border.h"
 #include "framework/views/view_fixture.h"
@@ -101,6 +102,68 @@ class WheelPane : public CPane {
   }
   CPointD seen{-1, -1};
 };
+
+TEST(Pane, RedrawingTheBorderAtOncePaintsOnlyTheBorder) {
+  ImageContext root(40, 40);
+  ColourPane pane(&root, {10, 10, 20, 20}, 0xFF0000);
+  pane.SetBorder(new RingBorder(2), false);
+  root.Clear(0x000000);
+  pane.RedrawBorder(true);
+  EXPECT_EQ(root.Pixel(8, 8), 0x00FF00u);
+  EXPECT_EQ(root.Pixel(21, 21), 0x00FF00u);
+  EXPECT_EQ(root.Pixel(10, 10), 0x000000u);
+  EXPECT_EQ(root.Pixel(7, 7), 0x000000u);
+  EXPECT_EQ(pane.draws, 0);
+  pane.RedrawFrame(true);
+  EXPECT_EQ(root.Pixel(10, 10), 0xFF0000u);
+}
+
+// Paints what the window shows behind it, whatever its supervisor paints.
+class WindowGlass : public CPane {
+ public:
+  using CPane::CPane;
+  void Draw(const CUpdateArea& area) override { DrawWindowBehind(area); }
+};
+
+TEST(Pane, DrawingTheWindowBehindSkipsTheSupervisors) {
+  ImageContext root(40, 40);
+  root.SetViewBrush(CBrush(0x808080, 0), true);
+  ColourPane group(&root, {5, 5, 35, 35}, 0x0000FF);
+  WindowGlass glass(&group, {5, 5, 15, 15}, 0, 0, 0);
+  CPane plain(&group, {15, 15, 25, 25}, 0, 0, 0);
+  root.Redraw(true);
+  EXPECT_EQ(root.Pixel(12, 12), 0x808080u);
+  EXPECT_EQ(root.Pixel(22, 22), 0x0000FFu);
+  EXPECT_EQ(root.Pixel(32, 32), 0x0000FFu);
+}
+
+// Keeps the window's list of panes with shortcuts.
+class ShortcutContext : public ImageContext {
+ public:
+  using ImageContext::ImageContext;
+  void AddShortcutPane(CPane* pane) override { panes.push_back(pane); }
+  void RemoveShortcutPane(CPane* pane) override { std::erase(panes, pane); }
+  std::vector<CPane*> panes;
+};
+
+TEST(Pane, AShortcutKeepsThePaneInItsWindowsListUntilItGoes) {
+  ShortcutContext root(100, 100);
+  auto* pane = new CPane(&root, {0, 0, 10, 10}, 0, 0, 0);
+  pane->SetRegistered('k');
+  pane->SetRegistered('k');
+  EXPECT_EQ(root.panes, std::vector<CPane*>{pane});
+  EXPECT_TRUE(pane->IsRegistered());
+  const CKeyboardMessage key(CObjID("Tarvo/Message/KeyChar"), CKeyInfo{}, CKeyboardMod{});
+  EXPECT_TRUE(pane->HandleShortcut(key));  // it cannot hold the target: handled without doing anything
+  root.SetTargetOptions(true, false, false);
+  CPane field(&root, {0, 0, 10, 10}, ViewOption::kBullseye, 0, 0);
+  EXPECT_TRUE(field.HandleShortcut(key));
+  EXPECT_TRUE(field.IsTarget());
+  field.Hide();
+  EXPECT_FALSE(field.HandleShortcut(key));
+  delete pane;
+  EXPECT_TRUE(root.panes.empty());
+}
 
 TEST(Pane, WheelEventsClimbToTheFirstAncestorThatUsesThem) {
   ImageContext root(100, 100);

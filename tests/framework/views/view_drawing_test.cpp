@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "framework/drawing/pen.h"
+#include "framework/drawing/surface_port.h"
+#include "framework/look/draw_tools.h"
 #include "framework/views/tracker_drawing.h"
 #include "framework/views/view_fixture.h"
 #include "framework/views/view_look.h"
@@ -96,7 +98,8 @@ TEST(ViewDrawing, OwnBrushesFollowTheOwnEnabledBitAndFallBackToTheTheme) {
   const CView& bareView = bare;
   const CBrush themeBrush = bareView.GetBrush(&patternOrigin);
   EXPECT_EQ(patternOrigin, (CPointL{0, 0}));
-  EXPECT_EQ(themeBrush.GetColour(), 0x535353u);
+  EXPECT_TRUE(themeBrush.SharesRecordWith(*GetDrawTools(true)->GetBrush04()));
+  EXPECT_EQ(themeBrush.GetColour(), 0x535353u);  // the panel background at the default brightness
   EXPECT_FALSE(bareView.HasBrush(true));
 }
 
@@ -176,6 +179,101 @@ TEST(ViewDrawing, UpdatingDrawsOnlyThePendingPartOnce) {
   pane.UpdateLocal(CRegion(0, 0, 20, 20));
   EXPECT_EQ(pane.painted.size(), 1u);
   EXPECT_TRUE(root.Pending().IsEmpty());
+}
+
+// Paints itself first and lets its children paint over it.
+class LayeredPane : public ColourPane {
+ public:
+  using ColourPane::ColourPane;
+  bool IsLayered() const override { return true; }
+};
+
+TEST(ViewDrawing, ALayeredViewPaintsFirstAndItsChildrenOverIt) {
+  PaintedContext root(40, 40);
+  LayeredPane layer(&root, {0, 0, 40, 40}, kBlue);
+  ColourPane child(&layer, {10, 10, 20, 20}, kRed);
+  root.Redraw(true);
+  ASSERT_EQ(layer.painted.size(), 1u);
+  EXPECT_EQ(layer.painted[0], CRegion(0, 0, 40, 40));
+  EXPECT_EQ(root.Pixel(15, 15), kRed);
+  EXPECT_EQ(root.Pixel(5, 5), kBlue);
+  // While a descendant is tracked, the layered view leaves its painting to the tracker's pass.
+  auto tracker = std::make_shared<RecordingTracker>(&child);
+  SetCurrentTrackerDrawing(tracker);
+  root.Redraw(true);
+  SetCurrentTrackerDrawing(nullptr);
+  EXPECT_EQ(layer.painted.size(), 1u);
+  EXPECT_EQ(child.painted.size(), 2u);
+}
+
+TEST(ViewDrawing, APendingScrollCopiesTheWindowsPixelsInsteadOfPainting) {
+  PaintedContext root(60, 60);
+  ColourPane view(&root, {10, 10, 50, 50}, kRed, 0, Bind::kScrollable, 200, 200);
+  view.AddPendingScroll({0, 0, 40, 40}, {-3, 0});
+  view.AddPendingScroll({0, 0, 30, 40}, {-2, 1});
+  root.Redraw(true);
+  EXPECT_EQ(view.draws, 0);
+  ASSERT_EQ(root.Window().scrolls.size(), 1u);
+  EXPECT_EQ(root.Window().scrolls[0].rect, (CRectL{10, 10, 50, 50}));
+  EXPECT_EQ(root.Window().scrolls[0].by, (CPointL{-5, 1}));
+  root.Redraw(true);
+  EXPECT_EQ(view.draws, 1);
+}
+
+// Records what is copied into it.
+class CopyingContext : public PaintedContext {
+ public:
+  using PaintedContext::PaintedContext;
+  void CopyBits(CSystemPort& source, const CRectL& from, const CRectL& to) override {
+    CPointL origin;
+    GetOrigin(origin);
+    copies.push_back({&source, from, to, origin});
+  }
+  struct Copy {
+    CSystemPort* source;
+    CRectL from, to;
+    CPointL origin;
+  };
+  std::vector<Copy> copies;
+};
+
+// Draws itself through the theme's scratch image.
+class BufferedPane : public ColourPane {
+ public:
+  using ColourPane::ColourPane;
+  bool UsesOffscreenBuffer(const CUpdateArea&) const override { return true; }
+  void Draw(const CUpdateArea& area) override {
+    portSeen = area.GetPort();
+    ColourPane::Draw(area);
+  }
+  CSystemPort* portSeen = nullptr;
+};
+
+CSurfacePort* scratchPort = nullptr;
+
+TEST(ViewDrawing, AViewDrawnOffscreenReachesTheWindowThroughTheScratchImage) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 128, 128);
+  CSurfacePort scratch(surface);
+  scratchPort = &scratch;
+  SetViewScratchProvider([](const CRectL& rect) -> CSystemPort* {
+    scratchPort->SetOriginAndClip({rect.left, rect.top}, CRegion(rect));
+    return scratchPort;
+  });
+  CopyingContext root(40, 40);
+  BufferedPane pane(&root, {10, 10, 20, 20}, kRed);
+  root.Redraw(true);
+  SetViewScratchProvider(nullptr);
+  EXPECT_EQ(pane.portSeen, &scratch);
+  EXPECT_EQ(pane.GetPort(), root.GetWindowPort());
+  // The view's pixels, in its own coordinates, are copied into the window focused on the view.
+  ASSERT_EQ(root.copies.size(), 1u);
+  EXPECT_EQ(root.copies[0].source, &scratch);
+  EXPECT_EQ(root.copies[0].from, (CRectL{0, 0, 10, 10}));
+  EXPECT_EQ(root.copies[0].to, (CRectL{0, 0, 10, 10}));
+  EXPECT_EQ(root.copies[0].origin, (CPointL{-10, -10}));
+  cairo_surface_flush(surface);
+  EXPECT_EQ(*reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)) & 0xFFFFFF, kRed);
+  cairo_surface_destroy(surface);
 }
 
 }  // namespace

@@ -24,11 +24,18 @@ class SurfaceWindow : public CNativeWindow {
     return true;
   }
   CRectD GetContentScreenRect() const override { return {200, 100, 200.0 + width_, 100.0 + height_}; }
-  void ScrollContent(const CRectL&, std::int32_t, std::int32_t) override {}
+  void ScrollContent(const CRectL& rect, std::int32_t dx, std::int32_t dy) override {
+    scrolls.push_back({rect, {dx, dy}});
+  }
   void Resize(std::int32_t width, std::int32_t height) {
     width_ = width;
     height_ = height;
   }
+  struct Scroll {
+    CRectL rect;
+    CPointL by;
+  };
+  std::vector<Scroll> scrolls;
 
  private:
   std::int32_t width_;
@@ -47,7 +54,10 @@ class ImageContext : public CContext {
     SetSupervisorEnabled(true);
     Activate();
   }
+  // The children go while the window and the surface are still there, as a window deletes them when it closes.
   ~ImageContext() override {
+    DeleteChildren();
+    SetNativeWindow(nullptr);
     cairo_destroy(cairo_);
     cairo_surface_destroy(surface_);
   }

@@ -87,6 +87,21 @@ TEST(ViewGeometry, ShrinkingTheImageClampsTheScrollPosition) {
   EXPECT_EQ(view.GetBounds(), (CRectL{50, 50, 100, 100}));
 }
 
+TEST(ViewGeometry, AnAnchoredImageKeepsItsPointAtTheGivenFractionOfTheBounds) {
+  ImageContext root(200, 200);
+  CPane view(&root, {0, 0, 100, 50}, 0, Bind::kScrollable, 200, 100, 0);
+  // The image doubles; its point (200, 40) is to appear at the middle of the bounds.
+  view.SetImageRectAnchored(0.5, 0.5, {0, 0, 400, 200}, {200, 40}, nullptr, false);
+  EXPECT_EQ(view.GetBounds(), (CRectL{150, 15, 250, 65}));
+  EXPECT_EQ(view.GetImageRect(), (CRectL{0, 0, 400, 200}));
+
+  CPane big(&root, {0, 0, 100, 50}, ViewOption::kBigCoordinates, Bind::kScrollable, 200, 100, 0);
+  big.SetImageRectAnchored(0.5, 0.5, {0, 0, 400, 200}, {200, 40}, nullptr, false);
+  EXPECT_EQ(big.GetBounds(), (CRectL{0, 0, 100, 50}));
+  EXPECT_EQ(big.GetImageRect(), (CRectL{-150, -15, 250, 185}));
+  EXPECT_EQ(big.GetScrollPosition(), (CPointL{150, 15}));
+}
+
 TEST(ViewGeometry, NonScrollableAxesKeepTheImageEqualToTheBounds) {
   ImageContext root(200, 200);
   CPane view(&root, {5, 5, 45, 25}, 0, 0, 300, 300, 0);

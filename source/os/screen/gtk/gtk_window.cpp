@@ -2,6 +2,7 @@
 
 #include "os/screen/gtk/gtk_backend.h"
 #include "os/screen/gtk/gtk_editor.h"
+#include "os/screen/retained_surface.h"
 
 namespace Tarvo::os::screen {
 
@@ -71,7 +72,8 @@ void OnScale(GObject*, GParamSpec*, gpointer data) { Self(data)->ScaleChanged();
 
 constexpr int kInputEvents = GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
                              GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK | GDK_ENTER_NOTIFY_MASK |
-                             GDK_LEAVE_NOTIFY_MASK | GDK_STRUCTURE_MASK | GDK_FOCUS_CHANGE_MASK;
+                             GDK_LEAVE_NOTIFY_MASK | GDK_STRUCTURE_MASK | GDK_FOCUS_CHANGE_MASK |
+                             GDK_TOUCHPAD_GESTURE_MASK;
 
 }  // namespace
 
@@ -106,6 +108,7 @@ GtkScreenWindow::GtkScreenWindow(const WindowOptions& options, WindowListener* l
   SetLevel(options.level);
   RemakeSurface();
   ApplyLimits();
+  if (options.acceptsDrops) AcceptDrops(*this);
   GtkScreen::Instance()->Track(this);
 }
 
@@ -270,17 +273,7 @@ void GtkScreenWindow::ScaleChanged() {
 
 // A new surface at device scale; what was drawn is kept where it still fits.
 void GtkScreenWindow::RemakeSurface() {
-  cairo_surface_t* fresh = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(content_.width, 1) * scale_,
-                                                      std::max(content_.height, 1) * scale_);
-  cairo_surface_set_device_scale(fresh, scale_, scale_);
-  if (surface_ != nullptr) {
-    cairo_t* cr = cairo_create(fresh);
-    cairo_set_source_surface(cr, surface_, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface_);
-  }
-  surface_ = fresh;
+  surface_ = RemakeRetainedSurface(surface_, {content_.width, content_.height}, scale_);
 }
 
 void GtkScreenWindow::UpdateInsets() {
