@@ -159,9 +159,9 @@ void CSystemPort::DrawText(const CString& text, const CPointL& point, std::int32
 void CSystemPort::DrawText(const CString& text, const CPointL& point, const CFont& font, std::int32_t horizontal,
                            std::int32_t vertical, std::uint32_t flags) {
   CDrawingScope drawing(*this);
-  if (!drawing) return;
+  // The font becomes the port's even when there is nothing to draw into.
   SetFont(font, true);
-  if (text.IsEmpty()) return;
+  if (!drawing || text.IsEmpty()) return;
   const os::screen::Font& native = font.GetNativeFont();
   const os::screen::TextExtent extent = os::screen::MeasureText(native, text.View());
   double x = point.x;

@@ -106,6 +106,25 @@ TEST(PortText, DrawTextPlacesTheBaselineAndKeepsTheFont) {
   EXPECT_LE(inkLeft, 12);
 }
 
+TEST(PortText, APortWithoutAContextTakesTheFontAndTheBackBrush) {
+  struct Detached : CSystemPort {
+    cairo_t* GetGraphicsContext() override { return nullptr; }
+    void GetPortBounds(CRectL& out) override { out = CRectL{0, 0, 10, 10}; }
+    void GetPortFrame(CRectL& out) override { out = CRectL{0, 0, 10, 10}; }
+  } port;
+  const CFont first(SystemFontKind{1}, 0);
+  port.DrawText("Gain", CPointL{2, 2}, first, 0, 0, 0);
+  EXPECT_TRUE(port.GetFont().SharesRecordWith(first));
+  const CFont second(SystemFontKind{4}, 0);
+  port.DrawTextInRect("Gain", CRectL{0, 0, 10, 10}, second, 0, 0, 0);
+  EXPECT_TRUE(port.GetFont().SharesRecordWith(second));
+  const CFont third(SystemFontKind{2}, 0);
+  const CBrush back(0x336699, 0);
+  port.DrawTextBox("Gain", CRectL{0, 0, 10, 10}, third, back, 1, 0);
+  EXPECT_TRUE(port.GetFont().SharesRecordWith(third));
+  EXPECT_EQ(port.GetBackBrush().GetColour(), 0x336699u);
+}
+
 TEST(PortText, ColourFollowsTheFlagsAndAnEmptyRectDrawsNothing) {
   SurfaceFixture fixture(80, 30);
   CSurfacePort& port = fixture.Port();
