@@ -222,6 +222,9 @@ void CWindow::Show() {
   if (state_.Has(bit::kDisablesOwner)) DisableOwner();
   if (windowState_.state == kWinState_FullScreen) EnterFullScreen(false);
   CView::Show();
+  // Hiding takes the window's messenger off the target chain; showing puts it back.
+  CMessenger::SetEnabled(true);
+  CMessenger::SetActive(true);
   if (platformWindow_ == nullptr) return;
   if (state_.Has(bit::kModal) && FromNSWindow(parentPlatformWindow_) != nullptr) {
     parentPlatformWindow_->AddChildWindow(platformWindow_.get());
