@@ -98,7 +98,25 @@ void CWindow::Dispose() {
   if (CDesktop* desktop = CDesktop::Get(false)) desktop->ForgetWindow(this);
 }
 
-cairo_t* CWindow::GetGraphicsContext() { return graphicsContext_; }
+cairo_t* CWindow::GetGraphicsContext() {
+  if (graphicsContext_ != nullptr) return graphicsContext_;
+  if (immediateContext_ == nullptr && platformWindow_ != nullptr) {
+    immediateContext_ = platformWindow_->GetScreenWindow()->Draw().release();
+  }
+  return immediateContext_;
+}
+
+void CWindow::Flush() {
+  if (platformWindow_ == nullptr) return;
+  os::screen::Window* screen = platformWindow_->GetScreenWindow();
+  if (immediateContext_ != nullptr) {
+    cairo_destroy(immediateContext_);
+    immediateContext_ = nullptr;
+    const CRectL content = platformWindow_->GetContentRectL();
+    screen->Damage({0, 0, content.Width(), content.Height()});
+  }
+  screen->Flush();
+}
 
 void CWindow::SetGraphicsContext(cairo_t* context, const CPointL& origin) {
   graphicsContext_ = context;

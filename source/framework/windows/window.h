@@ -54,7 +54,9 @@ class CWindow : public CContext, public CExecutable {
   CFlags<std::uint32_t> GetWindowStateBits() const { return state_; }
   CocoaWindow* GetNSWindow() const { return platformWindow_.get(); }
   CocoaWindow* GetParentNSWindow() const { return parentPlatformWindow_; }
+  // Outside a native draw, a context on the window's retained surface, pushed to the screen by Flush.
   cairo_t* GetGraphicsContext() override;
+  void Flush() override;
   void SetGraphicsContext(cairo_t* context, const CPointL& origin);
   CocoaContentView* GetContentView() const;
   CocoaContentView* GetNSContentView() const { return GetContentView(); }
@@ -293,6 +295,7 @@ class CWindow : public CContext, public CExecutable {
   std::unique_ptr<CocoaWindow> platformWindow_;
   CocoaWindow* parentPlatformWindow_ = nullptr;
   cairo_t* graphicsContext_ = nullptr;
+  cairo_t* immediateContext_ = nullptr;
   std::int32_t kind_ = kDefaultKind;
   CFlags<std::uint32_t> features_;
   CFlags<std::uint32_t> state_;
