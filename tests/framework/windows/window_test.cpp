@@ -192,3 +192,19 @@ TEST(WindowStateFrame, ComputesTheContentRectangleFromSizeAndPosition) {
 
 }  // namespace
 }  // namespace Tarvo::testing
+
+namespace Tarvo::testing {
+namespace {
+
+TEST_F(WindowLifecycle, AMovableDialogOfFixedSizeTakesOnlyThePositionOfItsSavedRectangle) {
+  CWindowState state(kWinState_Normal, CRectL{100, 124, 900, 724});
+  state.size = {300, 200};
+  auto dialog = MakeWindow(kWin_Dialog, kWin_CanMove, state);
+  dialog->CExecutable::Open();
+  CRectL content;
+  dialog->GetContentRect(content);
+  EXPECT_EQ(content, (CRectL{100, 124, 400, 324}));
+}
+
+}  // namespace
+}  // namespace Tarvo::testing
