@@ -9,7 +9,7 @@ namespace Tarvo {
 
 // The builder's address, so that it is linked in.
 CWindowBuilderBase* GetWindowBuilder();
-// Links the builder in and gives the layout language the window operations.
+// Links the builder and those of the window kinds in, and gives the layout language the window operations.
 void LinkWindowBuilders();
 // "Tarvo/Window/CloseBox", the command of a window's close box.
 CObjID GetCloseBoxCommand();

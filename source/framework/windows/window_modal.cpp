@@ -11,6 +11,7 @@
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
+#include "framework/windows/window_kinds.h"
 #include "os/screen/modal_run.h"
 
 namespace Tarvo {
@@ -67,6 +68,7 @@ CWindowBuilderBase* GetWindowBuilder() { return &WindowBuilder(); }
 void LinkWindowBuilders() {
   static WindowOperations operations;
   GetWindowBuilder();
+  LinkWindowKindBuilders();
   SetLayoutWindowOperations(&operations);
 }
 
