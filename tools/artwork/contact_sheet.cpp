@@ -14,7 +14,7 @@ constexpr int kSheetWidth = 1500;
 constexpr int kGap = 8;
 constexpr int kLabelHeight = 14;
 constexpr int kLargeSide = 100;  // larger pictures show at 1x only
-constexpr int kThinSide = 4;     // thinner pieces are shown repeated to this length, as they are used
+constexpr int kThinSide = 2;     // one-pixel fills are shown repeated to this length, as they are used
 constexpr int kRepeatedLength = 24;
 constexpr std::string_view kCursorPrefix = "Alpha_";
 const Colour kLightGround{0.90, 0.90, 0.90};

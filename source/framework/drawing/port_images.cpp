@@ -1,15 +1,10 @@
-// The port's operations on pictures, pixmaps, masks, other ports and theme parts, and the hooks around them.
+// The port's icon records and references, button graphics, buffered copies and theme fills; pictures, pixmaps,
+// masks, copies between ports and theme parts are in pictures/.
 #include "framework/drawing/port_theme.h"
 #include "framework/drawing/system_look.h"
 #include "framework/drawing/system_port.h"
 
 namespace Tarvo {
-
-void CSystemPort::DrawPicture(const CPicture&, const CPointL&, PlacementRounding, double, double) {}
-void CSystemPort::DrawPicture(const CPicture&, const CRectL&) {}
-void CSystemPort::FillThroughPicture(const CPicture&, const CPointL&, const CBrush&, bool, PlacementRounding, double,
-                                     double) {}
-void CSystemPort::FillThroughPicture(const CPicture&, const CRectL&, const CBrush&, bool) {}
 
 void CSystemPort::DrawIconRecord(const CIconRecord& record, const CPointL& anchor, PlacementRounding round, double fx,
                                  double fy) {
@@ -17,9 +12,6 @@ void CSystemPort::DrawIconRecord(const CIconRecord& record, const CPointL& ancho
 }
 
 void CSystemPort::DrawIconRecord(const CIconRecord&, const CRectL&) {}
-void CSystemPort::DrawPixmap(const CPixmap&, const CRectL&, const CRectL&) {}
-void CSystemPort::FillThroughMask(const CPixmap&, const CRectL&, const CRectL&, const CBrush&, bool) {}
-void CSystemPort::CopyBits(CSystemPort&, const CRectL&, const CRectL&) {}
 
 void CSystemPort::DrawButtonGraphic(CPortGraphic& graphic) {
   const std::intptr_t token = BeginHook(&graphic);
@@ -50,16 +42,6 @@ void CSystemPort::Flush() {
 void CSystemPort::SetThemeFill(std::int16_t themeBrush) { SetThemeFillColor(*this, themeBrush); }
 void CSystemPort::SetThemeStroke(std::int16_t themeBrush) { SetThemeStrokeColor(*this, themeBrush); }
 void CSystemPort::SetThemeTextFill(std::int16_t themeTextColor) { SetThemeTextFillColor(*this, themeTextColor); }
-
-void CSystemPort::DrawThemePart(const CRectL&, std::int32_t, std::int32_t, bool content) {
-  const std::intptr_t token = BeginHook(&content);
-  EndHook(token);
-}
-
-void CSystemPort::DrawThemeButton(const CRectL&, std::int32_t, std::int32_t, std::int32_t state, std::int32_t) {
-  const std::intptr_t token = BeginHook(&state);
-  EndHook(token);
-}
 
 void CSystemPort::DrawIconRef(const void*, const CRectL&) {}
 void CSystemPort::DrawIconRef(const void*, const CRectL&, std::int16_t, std::int16_t) {}

@@ -21,6 +21,11 @@ class CPortTheme {
   // The theme's scratch port of at least the rectangle's size, its origin at the rectangle's top-left and its clip
   // the rectangle; null when it has none.
   virtual CSystemPort* GetPortScratch(const CRectL& rect) = 0;
+  // The theme's colour of a number, 0xTTRRGGBB; the fallback when the theme has none.
+  virtual std::uint32_t GetThemeColor(std::int32_t index, std::uint32_t fallback) {
+    (void)index;
+    return fallback;
+  }
 };
 
 // Null while no theme is installed.

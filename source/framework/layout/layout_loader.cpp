@@ -21,7 +21,12 @@ class BuildScope {
  public:
   explicit BuildScope(CBuildContext& context) : context_(context) {
     context_.generator = std::make_unique<COraGenerator>(context_);
-    root_ = CGlancepathScope::MakeRoot(context_.generator.get(), true);
+    try {
+      root_ = CGlancepathScope::MakeRoot(context_.generator.get(), true);
+    } catch (...) {
+      context_.generator.reset();
+      throw;
+    }
     context_.generator->SetRootScope(root_.get());
   }
   ~BuildScope() {

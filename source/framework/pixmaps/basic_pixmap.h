@@ -8,6 +8,8 @@
 #include "framework/pixmaps/pixmap.h"
 #include "framework/pixmaps/plane_rows.h"
 
+struct _cairo_surface;
+
 namespace Tarvo {
 
 class CBasicPixmap : public CPixmap {
@@ -103,6 +105,12 @@ class CDisplayPixmap : public CBasicPixmap {
   std::uint8_t* GetBaseAddress() const override { return block_.Data(); }
   void Resize(std::int32_t width, std::int32_t height) override;
   CImagePort* GetPort() const { return port_; }
+
+  // Attaches the pixmap to an image port, which draws into its pixels, or detaches it (null): a detached pixmap
+  // keeps no pixel memory. The drawing layer defines both, since they reach its port and Cairo.
+  void SetPort(CImagePort* port);
+  // An image over the pixels themselves, which must outlive it; null for anything but one plane of 32 bits.
+  _cairo_surface* CreateImage(bool alphaFirst) const;
 
  private:
   CImagePort* port_ = nullptr;

@@ -24,6 +24,12 @@ bool DisplayNamed() {
   return display != nullptr && display[0] != '\0';
 }
 
+// The module's static objects end when it is closed (or, as it stays loaded once GTK has started, at exit): the
+// toolkit must not keep calling into it after that.
+struct CallbacksRemovedAtClose {
+  ~CallbacksRemovedAtClose() { Shutdown(); }
+} callbacksRemovedAtClose;
+
 std::unique_ptr<Screen> MakeHeadless() {
   OffscreenOptions options;
   options.makesWindows = false;

@@ -4,6 +4,7 @@
 
 #include "framework/core/text/string.h"
 #include "framework/layout/frame_readers.h"
+#include "framework/layout/layout_loader.h"
 #include "framework/layout/view_builder.h"
 
 namespace Tarvo {
@@ -63,5 +64,19 @@ FakeOperationsScope::~FakeOperationsScope() {
 }
 
 std::unique_ptr<CWindow> AdoptWindow(CView* view) { return std::unique_ptr<CWindow>(static_cast<CWindow*>(view)); }
+
+TestBuild::TestBuild() { context.defaultParent = &root; }
+
+CView* TestBuild::Run(const char* text) {
+  CView* view = BuildFromLayoutText(context, text);
+  if (auto* made = dynamic_cast<CWindow*>(view)) window.reset(made);
+  return view;
+}
+
+CView& TestBuild::Pane(std::initializer_list<std::size_t> path) {
+  CView* view = window != nullptr ? window.get() : root.children.at(0).get();
+  for (const std::size_t index : path) view = view->children.at(index).get();
+  return *view;
+}
 
 }  // namespace Tarvo

@@ -4,13 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/core/geometry/rect.h"
 #include "framework/core/streams/window_state.h"
+#include "framework/layout/build_context.h"
 #include "framework/layout/layout_seams.h"
+#include "framework/layout/view_builder.h"
 
 namespace Tarvo {
 
@@ -92,5 +96,43 @@ class FakeOperationsScope {
 
 // A window made by the "CWindow" builder belongs to the test that made it.
 std::unique_ptr<CWindow> AdoptWindow(CView* view);
+
+}  // namespace Tarvo
+
+namespace Tarvo {
+
+// A build under a plain view, as a text whose top-level view is a pane builds: its panes become children of
+// the root view. Panes are measured by their builders only inside a window.
+class TestBuild {
+ public:
+  TestBuild();
+  CView* Run(const char* text);
+  // The n-th child of the root's top pane, and so on down.
+  CView& Pane(std::initializer_list<std::size_t> path);
+
+  FakeOperationsScope operations;
+  CBuildContext context;
+  CView root{nullptr};
+  // A text whose top-level view is a window builds into one of its own; Pane then starts from the window.
+  std::unique_ptr<CWindow> window;
+};
+
+// A pane builder whose two steps run a test's checks on the build context first.
+class RecordingBuilder final : public CPaneBuilder<CPane> {
+ public:
+  explicit RecordingBuilder(const char* className) : CPaneBuilder<CPane>(className) {}
+
+  void MeasureSpec(CView* parent, CBuildContext& context) override {
+    if (onMeasure) onMeasure(context);
+    CPaneBuilder<CPane>::MeasureSpec(parent, context);
+  }
+  CView* CreatePane(CView* parent, CBuildContext& context) override {
+    if (onCreate) onCreate(context);
+    return CPaneBuilder<CPane>::CreatePane(parent, context);
+  }
+
+  std::function<void(CBuildContext&)> onMeasure;
+  std::function<void(CBuildContext&)> onCreate;
+};
 
 }  // namespace Tarvo

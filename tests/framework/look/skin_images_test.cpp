@@ -3,40 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <map>
-#include <memory>
 
 #include "framework/core/files/file_location.h"
 #include "framework/core/text/string.h"
+#include "framework/drawing/port_theme.h"
+#include "framework/look/draw_tools.h"
 #include "pictures/picture_fixture.h"
+#include "surface_fixture.h"
 
 namespace Tarvo {
 namespace {
-
-// Keeps entries as the theme service does: made on first request and again after a level change.
-class EntryKeeper {
- public:
-  template <typename T>
-  T* GetImageEntry(int index, T* (*make)(EntryKeeper&), void (*destroy)(T*)) {
-    Entry& entry = entries_[index];
-    const std::int32_t level = testing::Process().GetBrightnessLevel();
-    if (entry.object != nullptr && entry.level == level) return static_cast<T*>(entry.object.get());
-    T* made = make(*this);
-    entry.object = std::shared_ptr<void>(made, [destroy](void* object) { destroy(static_cast<T*>(object)); });
-    entry.level = level;
-    ++makes;
-    return made;
-  }
-  bool Has(SkinImage image) const { return entries_.count(static_cast<int>(image)) != 0; }
-  int makes = 0;
-
- private:
-  struct Entry {
-    std::shared_ptr<void> object;
-    std::int32_t level = 0;
-  };
-  std::map<int, Entry> entries_;
-};
 
 bool SamePixels(const CMemoryPixmap* a, const CMemoryPixmap* b) {
   return a != nullptr && b != nullptr && a->GetImageBytes() == b->GetImageBytes() &&
@@ -57,37 +33,44 @@ TEST(SkinImages, TheTableNamesTheFilesInOrder) {
 
 TEST(SkinImages, EntriesAreMadeOnlyWhenAskedAndEachOnItsOwn) {
   testing::Process();
-  EntryKeeper tools;
+  CDrawTools tools;
   CPicture* left = GetImageSliderGrooveLeft(tools);
-  EXPECT_FALSE(tools.Has(SkinImage::kSliderGrooveBottom));
+  EXPECT_TRUE(tools.HasImage(static_cast<int>(SkinImage::kSliderGrooveLeft)));
+  EXPECT_FALSE(tools.HasImage(static_cast<int>(SkinImage::kSliderGrooveBottom)));
   CPicture* bottom = GetImageSliderGrooveBottom(tools);
   ASSERT_NE(left, bottom);
   EXPECT_TRUE(left->IsLoaded());
   EXPECT_TRUE(bottom->IsLoaded());
   EXPECT_NE(left->GetPixmap(false), bottom->GetPixmap(false));
   EXPECT_EQ(GetImageSliderGrooveLeft(tools), left);  // same level: the same object
-  EXPECT_EQ(tools.makes, 2);
-  EXPECT_FALSE(tools.Has(SkinImage::kPlus));
+  for (int entry = 0; entry < kSkinImageCount; ++entry) {
+    const bool made = entry == static_cast<int>(SkinImage::kSliderGrooveLeft) ||
+                      entry == static_cast<int>(SkinImage::kSliderGrooveBottom);
+    EXPECT_EQ(tools.HasImage(entry), made) << entry;
+  }
 }
 
 TEST(SkinImages, AStateSetFollowsTheBrightnessLevel) {
   testing::Process();
-  EntryKeeper tools;
+  CDrawTools tools;
   const CString name = FromUtf8("Plus.png");
   const CPicture dark(kDarkNormalResType, name);
   const CPicture light(kNormalResType, name);
   ASSERT_FALSE(SamePixels(dark.GetPixmap(false), light.GetPixmap(false)));
+  const CPictureSet* atDarkLevel = nullptr;
   {
     const testing::BrightnessLevel level(3);
-    EXPECT_TRUE(SamePixels(GetImagePlus(tools)->GetNormalPicture().GetPixmap(false), dark.GetPixmap(false)));
+    atDarkLevel = GetImagePlus(tools);
+    EXPECT_TRUE(SamePixels(atDarkLevel->GetNormalPicture().GetPixmap(false), dark.GetPixmap(false)));
+    EXPECT_EQ(GetImagePlus(tools), atDarkLevel);
   }
+  // After the level changed the set is made again, with the light face.
   EXPECT_TRUE(SamePixels(GetImagePlus(tools)->GetNormalPicture().GetPixmap(true), light.GetPixmap(true)));
-  EXPECT_EQ(tools.makes, 2);
 }
 
 TEST(SkinImages, AStateSetWithoutInactiveFacesFadesItsNormalFace) {
   testing::Process();
-  EntryKeeper tools;
+  CDrawTools tools;
   const CPictureSet* set = GetImageDial(tools);
   const CPicture normal = set->GetNormalPicture();
   const CPicture inactive = set->GetPicture(static_cast<int>(PictureState::kInactive));
@@ -102,6 +85,19 @@ TEST(SkinImages, AStateSetWithoutInactiveFacesFadesItsNormalFace) {
             inactive.GetPixmap(false));
   EXPECT_NE(set->GetPicture(static_cast<int>(PictureState::kPressed)).GetPixmap(false), face);
   EXPECT_EQ(set->GetPicture(static_cast<int>(PictureState::kRollover)).GetPixmap(false), face);
+}
+
+TEST(SkinImages, ThemePartsTakeTheThemesColours) {
+  testing::Process();
+  const testing::BrightnessLevel level(2);
+  InstallPortTheme();
+  ASSERT_NE(GetPortTheme(), nullptr);
+  testing::SurfaceFixture fixture(20, 20);
+  fixture.Port().DrawThemePart(CRectL{2, 2, 12, 12}, 2, 1, true);  // a text-field frame around its content
+  EXPECT_EQ(fixture.Pixel(1, 5), 0xFF666666u);                     // control frame colour 43 at level 2
+  testing::SurfaceFixture unavailable(20, 20);
+  unavailable.Port().DrawThemePart(CRectL{2, 2, 12, 12}, 2, 7, true);
+  EXPECT_EQ(unavailable.Pixel(1, 5), 0xFF5E5E5Eu);  // disabled control frame colour 47 at level 2
 }
 
 }  // namespace

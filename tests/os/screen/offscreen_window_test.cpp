@@ -105,6 +105,28 @@ TEST(OffscreenWindow, TheWindowManagersMovesAndCloseRequestsReachTheListener) {
   EXPECT_FALSE(window->IsVisible()) << "a close request only asks";
 }
 
+TEST(OffscreenWindow, DroppedFilesReachOnlyAWindowThatAcceptsDrops) {
+  OffscreenScreen twin;
+  struct Drops : WindowListener {
+    std::vector<std::string> log;
+    bool DragMoved(const std::vector<std::string>& paths, Point where) override {
+      log.push_back("over " + paths.front() + " at " + std::to_string(int(where.x)));
+      return true;
+    }
+    void DragLeft() override { log.push_back("left"); }
+    bool Dropped(const std::vector<std::string>& paths, Point) override {
+      log.push_back("dropped " + std::to_string(paths.size()));
+      return true;
+    }
+  } drops;
+  auto refusing = twin.MakeWindow({}, &drops);
+  EXPECT_FALSE(AsTwin(*refusing).DragFiles({"/a.png"}, Point{1, 1}, true));
+  auto accepting = twin.MakeWindow(WindowOptions{.acceptsDrops = true}, &drops);
+  EXPECT_TRUE(AsTwin(*accepting).DragFiles({"/a.png", "/b.png"}, Point{30, 40}, false));
+  EXPECT_TRUE(AsTwin(*accepting).DragFiles({"/a.png", "/b.png"}, Point{30, 40}, true));
+  EXPECT_EQ(drops.log, (std::vector<std::string>{"over /a.png at 30", "dropped 2", "left"}));
+}
+
 TEST(OffscreenWindow, FullScreenCoversTheMonitorAndComesBack) {
   OffscreenScreen twin;
   auto window = twin.MakeWindow({}, nullptr);

@@ -8,6 +8,7 @@
 #include "framework/core/resources/resource_file.h"
 #include "framework/core/streams/container.h"
 #include "framework/core/text/string.h"
+#include "framework/drawing/pictures/planar_surfaces.h"
 #include "framework/drawing/png/png_decoder.h"
 #include "framework/pixmaps/basic_pixmap.h"
 #include "framework/pixmaps/blend_table.h"
@@ -15,9 +16,21 @@
 namespace Tarvo {
 
 // A shared pixmap with a plain reference count.
+// A shared pixmap with a plain reference count, and its drawing surface once one was asked for.
 struct CPicture::Entry {
+  Entry() = default;
+  Entry(const Entry&) = delete;
+  Entry& operator=(const Entry&) = delete;
+  ~Entry() { DropSurface(); }
+
+  void DropSurface() {
+    if (surface != nullptr) cairo_surface_destroy(surface);
+    surface = nullptr;
+  }
+
   std::int32_t references = 1;
   std::unique_ptr<CMemoryPixmap> pixmap;
+  cairo_surface_t* surface = nullptr;
 };
 
 namespace {
@@ -118,6 +131,7 @@ void CPicture::EmptyEntries() {
       *entry = new Entry;
     } else {
       (*entry)->pixmap.reset();
+      (*entry)->DropSurface();
     }
   }
 }
@@ -145,6 +159,13 @@ const CMemoryPixmap* CPicture::GetPixmap(bool highResolution) const {
   return low_->pixmap.get();
 }
 
+cairo_surface_t* CPicture::GetSurface(bool highResolution) const {
+  Entry* entry = highResolution && high_->pixmap != nullptr ? high_ : low_;
+  if (entry->pixmap == nullptr) return nullptr;
+  if (entry->surface == nullptr) entry->surface = MakeColourSurface(*entry->pixmap, entry->pixmap->GetBounds());
+  return entry->surface;
+}
+
 std::int32_t CPicture::GetWidth() const {
   if (low_->pixmap != nullptr) return low_->pixmap->GetWidth();
   return high_->pixmap != nullptr ? high_->pixmap->GetWidth() / 2 : 0;
@@ -166,6 +187,7 @@ void CPicture::Fade(double factor) {
       *entry = copy;
     }
     FadeAlpha(*(*entry)->pixmap, std::max(index, 0));
+    (*entry)->DropSurface();
   }
 }
 

@@ -3,6 +3,8 @@
 // keeps the hot spot the icon store gave it, which a copy does not take over.
 #pragma once
 
+#include <cairo.h>
+
 #include <cstdint>
 #include <memory>
 
@@ -36,6 +38,9 @@ class CPicture {
   bool IsLoaded() const;
   // For high resolution the 2x pixmap when there is one, else the 1x pixmap; null when there is neither.
   const CMemoryPixmap* GetPixmap(bool highResolution) const;
+  // The pixmap that GetPixmap gives, as a premultiplied surface for drawing: made on first use and kept with the
+  // shared pixmap until it is faded or loaded again. Null when there is no pixmap or it has no drawable planes.
+  cairo_surface_t* GetSurface(bool highResolution) const;
   // Of the 1x pixmap, else half the 2x pixmap's, else 0.
   std::int32_t GetWidth() const;
   std::int32_t GetHeight() const;

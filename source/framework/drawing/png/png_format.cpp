@@ -88,10 +88,11 @@ bool CPNGFormat::ComputeSizes() {
     std::int64_t rowBytes = 0;
     std::int64_t byteSize = 0;
     if (passWidth > 0 && passHeight > 0) {
+      // The width is below 2^31 and a pixel below 1024 bits, so the row fits; the product is tested before it is made.
       rowBytes = (passWidth * samplesPerPixel_ * bitDepth_ + 7) / 8 + typeByte;
+      if (rowBytes > kLargestSize || (rowBytes > 0 && passHeight > kLargestSize / rowBytes)) return false;
       byteSize = passHeight * rowBytes;
     }
-    if (byteSize > kLargestSize) return false;
     pass.width = static_cast<std::int32_t>(passWidth);
     pass.height = static_cast<std::int32_t>(passHeight);
     pass.rowBytes = static_cast<std::int32_t>(rowBytes);

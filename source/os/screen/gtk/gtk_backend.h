@@ -126,6 +126,9 @@ class GtkScreen final : public Screen {
   double wheelY_ = 0;
 };
 
+// Lets files be dropped on the window.
+void AcceptDrops(GtkScreenWindow& window);
+
 // Translates a toolkit event for one of our windows into the framework's record; none for events that it drops.
 std::optional<NativeEvent> TranslateEvent(GdkEvent* event, uintptr_t window, std::set<uint16_t>& keysDown,
                                           double& wheelX, double& wheelY);

@@ -25,6 +25,16 @@ GtkWindow* KeyParent() {
   return key != nullptr ? GTK_WINDOW(static_cast<GtkScreenWindow*>(key)->Widget()) : nullptr;
 }
 
+// Button texts stand as they are: an underscore is not a mnemonic.
+std::string Literal(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    escaped.push_back(c);
+    if (c == '_') escaped.push_back('_');
+  }
+  return escaped;
+}
+
 std::string Lowered(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
@@ -72,26 +82,31 @@ std::optional<std::string> ChosenFile(GtkWidget* dialog, gint response) {
   return path;
 }
 
-void AppendExtension(GtkFileChooser* chooser, const std::string& extension) {
-  gchar* const typed = gtk_file_chooser_get_current_name(chooser);
-  if (typed == nullptr) return;
-  std::string name(typed);
-  g_free(typed);
+// The name with the extension on it, unless it already ends in it (in any case).
+std::string WithExtension(const std::string& path, const std::string& extension) {
+  if (extension.empty()) return path;
   std::string suffix(1, '.');
   suffix.append(Lowered(extension));
-  if (name.empty() || (name.size() >= suffix.size() && Lowered(name.substr(name.size() - suffix.size())) == suffix)) {
-    return;
-  }
-  name.push_back('.');
-  name.append(extension);
-  gtk_file_chooser_set_current_name(chooser, name.c_str());
+  if (path.size() >= suffix.size() && Lowered(path.substr(path.size() - suffix.size())) == suffix) return path;
+  std::string extended = path;
+  extended.push_back('.');
+  extended.append(extension);
+  return extended;
 }
 
-// The extension goes on before the chooser asks whether to replace a file of that name.
-void OnSaveResponse(GtkDialog* dialog, gint response, gpointer data) {
-  if (response != GTK_RESPONSE_ACCEPT) return;
-  const auto* const extension = static_cast<const std::string*>(data);
-  if (!extension->empty()) AppendExtension(GTK_FILE_CHOOSER(dialog), *extension);
+// Asks whether an existing file may be replaced; Replace is the default, as in the toolkit's own question.
+bool ConfirmReplace(GtkWidget* parent, const std::string& path) {
+  gchar* const name = g_path_get_basename(path.c_str());
+  GtkWidget* const question =
+      gtk_message_dialog_new(GTK_WINDOW(parent), GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE,
+                             "A file named \u201c%s\u201d already exists. Do you want to replace it?", name);
+  g_free(name);
+  gtk_dialog_add_button(GTK_DIALOG(question), "_Cancel", GTK_RESPONSE_CANCEL);
+  gtk_dialog_add_button(GTK_DIALOG(question), "_Replace", GTK_RESPONSE_ACCEPT);
+  gtk_dialog_set_default_response(GTK_DIALOG(question), GTK_RESPONSE_ACCEPT);
+  const gint response = gtk_dialog_run(GTK_DIALOG(question));
+  gtk_widget_destroy(question);
+  return response == GTK_RESPONSE_ACCEPT;
 }
 
 }  // namespace
@@ -104,7 +119,7 @@ AlertAnswer GtkScreen::RunAlert(const AlertRequest& request) {
   }
   const std::vector<std::string> buttons = request.buttons.empty() ? std::vector<std::string>{"OK"} : request.buttons;
   for (int i = static_cast<int>(buttons.size()) - 1; i >= 0; --i) {
-    gtk_dialog_add_button(GTK_DIALOG(dialog), buttons[static_cast<size_t>(i)].c_str(), i);
+    gtk_dialog_add_button(GTK_DIALOG(dialog), Literal(buttons[static_cast<size_t>(i)]).c_str(), i);
   }
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), 0);
   const gint response = gtk_dialog_run(GTK_DIALOG(dialog));
@@ -121,18 +136,32 @@ std::optional<std::string> GtkScreen::RunOpenPanel(const OpenPanelRequest& reque
   return ChosenFile(dialog, gtk_dialog_run(GTK_DIALOG(dialog)));
 }
 
+// The extension goes on before the question whether to replace a file of that name, so the question is ours.
 std::optional<std::string> GtkScreen::RunSavePanel(const SavePanelRequest& request) {
   GtkWidget* const dialog =
       gtk_file_chooser_dialog_new(request.title.c_str(), KeyParent(), GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel",
                                   GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT, nullptr);
   GtkFileChooser* const chooser = GTK_FILE_CHOOSER(dialog);
-  gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+  gtk_file_chooser_set_do_overwrite_confirmation(chooser, FALSE);
   if (!request.folder.empty()) gtk_file_chooser_set_current_folder(chooser, request.folder.c_str());
   gtk_file_chooser_set_current_name(chooser, request.name.c_str());
   AddFilters(chooser, request.filters);
-  const std::string extension = request.extension;
-  g_signal_connect(dialog, "response", G_CALLBACK(OnSaveResponse), const_cast<std::string*>(&extension));
-  return ChosenFile(dialog, gtk_dialog_run(GTK_DIALOG(dialog)));
+  for (;;) {
+    const gint response = gtk_dialog_run(GTK_DIALOG(dialog));
+    gchar* const chosen = response == GTK_RESPONSE_ACCEPT ? gtk_file_chooser_get_filename(chooser) : nullptr;
+    if (chosen == nullptr) break;
+    const std::string path = WithExtension(chosen, request.extension);
+    g_free(chosen);
+    if (!g_file_test(path.c_str(), G_FILE_TEST_EXISTS) || ConfirmReplace(dialog, path)) {
+      gtk_widget_destroy(dialog);
+      return path;
+    }
+    gchar* const name = g_path_get_basename(path.c_str());
+    gtk_file_chooser_set_current_name(chooser, name);
+    g_free(name);
+  }
+  gtk_widget_destroy(dialog);
+  return std::nullopt;
 }
 
 }  // namespace Tarvo::os::screen

@@ -13,6 +13,17 @@ constexpr char kPlainStyle[] =
     "entry, textview, textview text { min-height: 0; min-width: 0; padding: 0; margin: 0; border: none; "
     "box-shadow: none; outline: none; }";
 
+// A family name as a quoted CSS string.
+std::string CssString(const std::string& text) {
+  std::string quoted(1, '"');
+  for (const char c : text) {
+    if (c == '"' || c == '\\') quoted.push_back('\\');
+    if (c != '\n') quoted.push_back(c);
+  }
+  quoted.push_back('"');
+  return quoted;
+}
+
 GtkEditor* Self(gpointer data) { return static_cast<GtkEditor*>(data); }
 
 void OnChanged(gpointer, gpointer data) { Self(data)->Changed(); }
@@ -97,8 +108,9 @@ bool GtkEditor::IsEditable() const {
 }
 
 void GtkEditor::SetFont(const std::string& family, double pixelSize, bool bold) {
-  const std::string css = std::string(kPlainStyle) + " entry, textview, textview text { font-family: \"" + family +
-                          "\", sans-serif; font-size: " + std::to_string(pixelSize) +
+  const std::string css = std::string(kPlainStyle) +
+                          " entry, textview, textview text { font-family: " + CssString(family) +
+                          ", sans-serif; font-size: " + std::to_string(pixelSize) +
                           "px; font-weight: " + (bold ? "bold" : "normal") + "; }";
   gtk_css_provider_load_from_data(css_, css.c_str(), -1, nullptr);
 }

@@ -158,7 +158,9 @@ std::optional<NativeEvent> Crossing(const GdkEventCrossing& event, uintptr_t win
 }
 
 std::optional<NativeEvent> Gesture(const GdkEventTouchpadPinch& event, uintptr_t window) {
-  NativeEventType type = NativeEventType::kMagnify;
+  // An update that only turns is a rotation; one that also zooms is a magnification carrying its turn.
+  NativeEventType type =
+      event.scale == 1 && event.angle_delta != 0 ? NativeEventType::kRotate : NativeEventType::kMagnify;
   if (event.phase == GDK_TOUCHPAD_GESTURE_PHASE_BEGIN) type = NativeEventType::kBeginGesture;
   if (event.phase == GDK_TOUCHPAD_GESTURE_PHASE_END || event.phase == GDK_TOUCHPAD_GESTURE_PHASE_CANCEL) {
     type = NativeEventType::kEndGesture;

@@ -235,7 +235,11 @@ GtkScreenWindow* GtkScreen::WindowOf(GdkWindow* gdkWindow) const {
 // unless it takes them, to the editor.
 void GtkScreen::HandleEvent(GdkEvent* event) {
   GtkScreenWindow* const window = WindowOf(event->any.window);
-  if (window == nullptr) {
+  GtkWidget* const grab = gtk_grab_get_current();
+  // While the toolkit's own alert, panel or menu holds the input, it gets it all.
+  const bool grabbedElsewhere =
+      grab != nullptr && window != nullptr && gtk_widget_get_toplevel(grab) != window->Widget();
+  if (window == nullptr || grabbedElsewhere) {
     gtk_main_do_event(event);
     return;
   }

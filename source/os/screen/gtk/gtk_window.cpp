@@ -71,7 +71,8 @@ void OnScale(GObject*, GParamSpec*, gpointer data) { Self(data)->ScaleChanged();
 
 constexpr int kInputEvents = GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
                              GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK | GDK_ENTER_NOTIFY_MASK |
-                             GDK_LEAVE_NOTIFY_MASK | GDK_STRUCTURE_MASK | GDK_FOCUS_CHANGE_MASK;
+                             GDK_LEAVE_NOTIFY_MASK | GDK_STRUCTURE_MASK | GDK_FOCUS_CHANGE_MASK |
+                             GDK_TOUCHPAD_GESTURE_MASK;
 
 }  // namespace
 
@@ -106,6 +107,7 @@ GtkScreenWindow::GtkScreenWindow(const WindowOptions& options, WindowListener* l
   SetLevel(options.level);
   RemakeSurface();
   ApplyLimits();
+  if (options.acceptsDrops) AcceptDrops(*this);
   GtkScreen::Instance()->Track(this);
 }
 

@@ -82,11 +82,9 @@ inline Bytes SolidPng(std::uint32_t width, std::uint32_t height, std::uint8_t gr
   for (std::uint32_t y = 0; y < height; ++y) {
     rows.push_back(0);
     for (std::uint32_t x = 0; x < width; ++x) {
-      if (rgb) {
-        rows.insert(rows.end(), {gray, gray, gray});
-      } else {
-        rows.insert(rows.end(), {gray, alpha});
-      }
+      rows.push_back(gray);
+      rows.push_back(rgb ? gray : alpha);
+      if (rgb) rows.push_back(gray);
     }
   }
   return MakePng(HeaderData(width, height, 8, rgb ? 2 : 4), rows);

@@ -196,6 +196,11 @@ TEST(PNGDecoder, AnUnknownColourTypeGivesNoPixmapAndNoError) {
   std::unique_ptr<CMemoryPixmap> pixmap;
   EXPECT_EQ(ErrorKey([&] { pixmap = DecodeBytes(file); }), "");
   EXPECT_EQ(pixmap, nullptr);
+  // Without filter-type bytes its rows take no bytes at all.
+  Bytes header = testing::HeaderData(8, 145, 102, 57);
+  header[11] = 65;  // filter method
+  EXPECT_EQ(ErrorKey([&] { pixmap = DecodeBytes(testing::MakePng(header, Bytes(9, 1))); }), "");
+  EXPECT_EQ(pixmap, nullptr);
 }
 
 TEST(PNGDecoder, DataThatDoesNotInflateThrowsTheMemoryError) {

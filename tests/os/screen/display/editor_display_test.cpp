@@ -40,9 +40,10 @@ TEST_F(DisplayEditor, TypedTextIsCopiedToTheClipboardAndPasteAndUndoWork) {
   editor->SetText("");
   editor->Focus();
   ASSERT_TRUE(WaitFor([&] { return editor->HasFocus(); }));
-  Shell("xdotool type --delay 20 'hello world'");
+  Shell("xdotool type --delay 20 hello && xdotool key Tab && xdotool type --delay 20 ' world'");
   ASSERT_TRUE(WaitFor([&] { return editor->Text() == "hello world"; })) << editor->Text();
   EXPECT_GT(changes.count, 0);
+  EXPECT_TRUE(editor->HasFocus()) << "the toolkit's Tab traversal is off";
   editor->SetSelection(6, 11);
   editor->Copy();
   EXPECT_EQ(Shell("xclip -o -selection clipboard"), "world");
@@ -53,6 +54,24 @@ TEST_F(DisplayEditor, TypedTextIsCopiedToTheClipboardAndPasteAndUndoWork) {
   EXPECT_EQ(editor->Text(), "hello world");
   editor->Undo();
   EXPECT_EQ(editor->Text(), "");
+}
+
+TEST_F(DisplayEditor, ReturnBreaksTheLineOnlyInAMultiLineEditorAndTheListenerSeesKeysFirst) {
+  struct Keys : EditorListener {
+    std::vector<char16_t> seen;
+    bool KeyPressed(const NativeEvent& key) override {
+      if (key.type == NativeEventType::kKeyDown) seen.push_back(key.character);
+      return key.character == u'x';  // taken: the editor never sees it
+    }
+  } keys;
+  auto lines = screen.MakeEditor(*window, EditorKind::kMultiLine, &keys);
+  lines->SetFrame(Rect{10, 10, 200, 60});
+  lines->Focus();
+  ASSERT_TRUE(WaitFor([&] { return lines->HasFocus(); }));
+  Shell("xdotool type --delay 20 'oxne' && xdotool key Return Tab && xdotool type --delay 20 two");
+  ASSERT_TRUE(WaitFor([&] { return lines->Text() == "one\n\ttwo"; })) << lines->Text();
+  EXPECT_TRUE(lines->HasFocus()) << "Tab is text here, and never moves the focus on its own";
+  EXPECT_EQ(keys.seen, (std::vector<char16_t>{u'o', u'x', u'n', u'e', 13, 9, u't', u'w', u'o'}));
 }
 
 TEST_F(DisplayEditor, APopUpMenuBlocksUntilAChoiceAndEscapeGivesNone) {

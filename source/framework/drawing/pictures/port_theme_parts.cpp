@@ -1,0 +1,212 @@
+// The system's own drawings of theme parts and theme buttons, made here as plain shapes in the theme's colours:
+// the focus ring in the accent colour, frames and group boxes in the control frame colour (its disabled twin for
+// an unavailable state), fills in the panel background or the control face.
+#include <cmath>
+#include <numbers>
+
+#include "framework/drawing/port_theme.h"
+#include "framework/drawing/system_look.h"
+#include "framework/drawing/system_port.h"
+
+namespace Tarvo {
+
+namespace {
+
+enum class ThemePart : std::int32_t {
+  kFocusRing = 1,
+  kTextFieldFrame = 2,
+  kPlacard = 3,
+  kWell = 4,
+  kListFrame = 5,
+  kPrimaryGroupBox = 6,
+  kSecondaryGroupBox = 7,
+  kSeparator = 8,
+  kWindowFrame = 9,
+};
+
+enum class ThemeButton : std::int32_t { kPush = 0, kCheckBox = 1, kRadio = 2 };
+
+// Draw states of the system's theme drawing.
+constexpr std::int32_t kStatePressed = 2;
+constexpr std::int32_t kStateUnavailable = 7;
+constexpr std::int32_t kStateUnavailableInactive = 8;
+constexpr std::int32_t kButtonOn = 1;
+constexpr std::int32_t kButtonMixed = 2;
+
+// Theme colours by number, with their values at the lightest level for a port without a theme.
+struct ThemeColour {
+  std::int32_t index;
+  std::uint32_t fallback;
+};
+constexpr ThemeColour kPanelBackground{0, 0xF0F0F0};
+constexpr ThemeColour kAccent{11, 0x1E76E3};
+constexpr ThemeColour kControlFace{42, 0xFCFCFC};
+constexpr ThemeColour kControlFrame{43, 0xCCCCCC};
+constexpr ThemeColour kDisabledFrame{47, 0xE0E0E0};
+
+void SetColour(cairo_t* context, const ThemeColour& colour) {
+  CPortTheme* theme = GetPortTheme();
+  const std::uint32_t value = theme != nullptr ? theme->GetThemeColor(colour.index, colour.fallback) : colour.fallback;
+  const RGBAColor rgba = ThemeValueToRGBA(value);
+  cairo_set_source_rgba(context, rgba.red, rgba.green, rgba.blue, rgba.alpha);
+}
+
+bool IsUnavailable(std::int32_t state) { return state == kStateUnavailable || state == kStateUnavailableInactive; }
+
+const ThemeColour& FrameColour(std::int32_t state) { return IsUnavailable(state) ? kDisabledFrame : kControlFrame; }
+
+CRectL Inset(const CRectL& rect, std::int32_t by) {
+  return CRectL{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
+}
+
+std::int32_t BorderOf(ThemePart part) { return GetFrameBorderInset(static_cast<std::int32_t>(part)).left; }
+
+// A band of the given width just outside the rectangle.
+void Ring(cairo_t* context, const CRectL& rect, double width) {
+  cairo_rectangle(context, rect.left - width / 2, rect.top - width / 2, rect.Width() + width, rect.Height() + width);
+  cairo_set_line_width(context, width);
+  cairo_stroke(context);
+}
+
+void Fill(cairo_t* context, const CRectL& rect) {
+  cairo_rectangle(context, rect.left, rect.top, rect.Width(), rect.Height());
+  cairo_fill(context);
+}
+
+// The content rectangle of a part and how it is drawn around it.
+void DrawPart(cairo_t* context, ThemePart part, const CRectL& given, std::int32_t state, bool content) {
+  const ThemeColour& frame = FrameColour(state);
+  switch (part) {
+    case ThemePart::kFocusRing: {
+      const std::int32_t outset = BorderOf(part);
+      const CRectL inner = content ? given : Inset(given, outset);
+      SetColour(context, kAccent);
+      Ring(context, inner, std::max(1, outset - 1));
+      return;
+    }
+    case ThemePart::kTextFieldFrame:
+    case ThemePart::kListFrame: {
+      const CRectL inner = content ? given : Inset(given, BorderOf(part));
+      SetColour(context, frame);
+      Ring(context, inner, 1);
+      return;
+    }
+    case ThemePart::kPlacard: {
+      const CRectL outer = content ? Inset(given, -1) : given;
+      SetColour(context, kControlFace);
+      Fill(context, outer);
+      SetColour(context, frame);
+      Ring(context, Inset(outer, 1), 1);
+      return;
+    }
+    case ThemePart::kWell: {
+      const std::int32_t thickness = BorderOf(part);
+      const CRectL inner = content ? given : Inset(given, thickness);
+      SetColour(context, frame);
+      Ring(context, inner, thickness);
+      return;
+    }
+    case ThemePart::kPrimaryGroupBox:
+    case ThemePart::kSecondaryGroupBox: {
+      const CRectL outer = content ? Inset(given, -BorderOf(part)) : given;
+      if (part == ThemePart::kPrimaryGroupBox) {
+        SetColour(context, kPanelBackground);
+        Fill(context, outer);
+      }
+      SetColour(context, frame);
+      Ring(context, Inset(outer, 1), 1);
+      return;
+    }
+    case ThemePart::kSeparator: {
+      SetColour(context, frame);
+      const bool across = given.Width() >= given.Height();
+      if (across) {
+        Fill(context,
+             CRectL{given.left, given.top + given.Height() / 2, given.right, given.top + given.Height() / 2 + 1});
+      } else {
+        Fill(context,
+             CRectL{given.left + given.Width() / 2, given.top, given.left + given.Width() / 2 + 1, given.bottom});
+      }
+      return;
+    }
+    case ThemePart::kWindowFrame:
+      SetColour(context, frame);
+      Ring(context, Inset(given, 1), 1);
+      return;
+  }
+}
+
+void DrawButton(cairo_t* context, ThemeButton kind, const CRectL& rect, std::int32_t value, std::int32_t state) {
+  const double side = std::min(rect.Width(), rect.Height());
+  const double cx = rect.left + rect.Width() / 2.0;
+  const double cy = rect.top + rect.Height() / 2.0;
+  switch (kind) {
+    case ThemeButton::kCheckBox:
+      cairo_rectangle(context, cx - side / 2 + 0.5, cy - side / 2 + 0.5, side - 1, side - 1);
+      break;
+    case ThemeButton::kRadio:
+      cairo_arc(context, cx, cy, side / 2 - 0.5, 0, 2 * std::numbers::pi);
+      break;
+    case ThemeButton::kPush:
+    default:
+      cairo_rectangle(context, rect.left + 0.5, rect.top + 0.5, rect.Width() - 1, rect.Height() - 1);
+      break;
+  }
+  SetColour(context, state == kStatePressed ? kControlFrame : kControlFace);
+  cairo_fill_preserve(context);
+  SetColour(context, FrameColour(state));
+  cairo_set_line_width(context, 1);
+  cairo_stroke(context);
+  if (kind == ThemeButton::kPush || (value != kButtonOn && value != kButtonMixed)) return;
+  SetColour(context, IsUnavailable(state) ? kDisabledFrame : kAccent);
+  if (value == kButtonMixed) {
+    cairo_rectangle(context, cx - side / 4, cy - 1, side / 2, 2);
+    cairo_fill(context);
+  } else if (kind == ThemeButton::kRadio) {
+    cairo_arc(context, cx, cy, side / 5, 0, 2 * std::numbers::pi);
+    cairo_fill(context);
+  } else {
+    cairo_move_to(context, cx - side / 4, cy);
+    cairo_line_to(context, cx - side / 12, cy + side / 5);
+    cairo_line_to(context, cx + side / 4, cy - side / 5);
+    cairo_set_line_width(context, 1.5);
+    cairo_stroke(context);
+  }
+}
+
+// Runs the drawing between the hooks, which close also when it throws.
+template <typename Drawing>
+void WithinHooks(CSystemPort& port, const void* object, Drawing drawing) {
+  const std::intptr_t token = port.BeginHook(object);
+  try {
+    drawing();
+  } catch (...) {
+    port.EndHook(token);
+    throw;
+  }
+  port.EndHook(token);
+}
+
+}  // namespace
+
+void CSystemPort::DrawThemePart(const CRectL& rect, std::int32_t kind, std::int32_t state, bool content) {
+  WithinHooks(*this, &rect, [&] {
+    const auto part = static_cast<ThemePart>(kind);
+    if (kind < static_cast<std::int32_t>(ThemePart::kFocusRing) ||
+        kind > static_cast<std::int32_t>(ThemePart::kWindowFrame)) {
+      return;
+    }
+    CDrawingScope drawing(*this);
+    if (drawing) DrawPart(drawing.Get(), part, rect, state, content);
+  });
+}
+
+void CSystemPort::DrawThemeButton(const CRectL& rect, std::int32_t kind, std::int32_t value, std::int32_t state,
+                                  std::int32_t) {
+  WithinHooks(*this, &rect, [&] {
+    CDrawingScope drawing(*this);
+    if (drawing && !rect.IsEmpty()) DrawButton(drawing.Get(), static_cast<ThemeButton>(kind), rect, value, state);
+  });
+}
+
+}  // namespace Tarvo
