@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/views/view_input.h"
 #include "framework/windows/window.h"
 #include "os/event_loop.h"
 #include "os/screen/screen.h"
@@ -244,6 +245,7 @@ void InstallWindowEventDispatch() {
   static bool installed = false;
   if (installed) return;
   installed = true;
+  SetWindowAtPoint([](const CPointD& global) -> CContext* { return CWindow::FindWindowAt(global); });
   os::EventLoop& loop = os::EventLoop::Main();
   loop.SetDispatcher([](const os::NativeEvent& event) {
     CocoaWindow* window = CocoaWindow::FromScreenId(event.window);

@@ -4,10 +4,10 @@
 #include "framework/layout/attribute_readers.h"
 #include "framework/layout/build_context.h"
 #include "framework/look/draw_tools.h"
+#include "framework/views/tracker.h"
 #include "framework/views/view_readers.h"
 #include "framework/windows/desktop.h"
 #include "framework/windows/platform_window.h"
-#include "framework/windows/window_input_hooks.h"
 #include "framework/windows/window_state_layout.h"
 #include "os/desktop.h"
 
@@ -224,10 +224,7 @@ void CWindow::Create() {
 
 void CWindow::TearDown() {
   if (platformWindow_ == nullptr) return;
-  const WindowInputHooks& hooks = GetWindowInputHooks();
-  if (hooks.trackerIsTracking != nullptr && hooks.trackerAbort != nullptr && hooks.trackerIsTracking()) {
-    hooks.trackerAbort();
-  }
+  AbortCurrentTracker();
   if (CocoaWindow* parent = platformWindow_->GetParentWindow()) parent->RemoveChildWindow(platformWindow_.get());
   Hide();
   SetTargetOptions(false, false, false);

@@ -7,8 +7,11 @@
 #include "framework/core/process/process.h"
 #include "framework/core/registry/framework_names.h"
 #include "framework/core/services/reporter.h"
+#include "framework/views/mouse_event.h"
 #include "framework/views/pane.h"
 #include "framework/views/port_draw_scope.h"
+#include "framework/views/tip.h"
+#include "framework/views/tracker.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_button.h"
@@ -36,10 +39,13 @@ bool IsMouseDragged(Type type) {
   return type == Type::kLeftMouseDragged || type == Type::kRightMouseDragged || type == Type::kOtherMouseDragged;
 }
 
-bool TrackerTakes(const os::NativeEvent& event) {
-  const WindowInputHooks& hooks = GetWindowInputHooks();
-  return hooks.trackerIsTracking != nullptr && hooks.trackerHandleEvent != nullptr && hooks.trackerIsTracking() &&
-         hooks.trackerHandleEvent(event);
+bool TrackerTakes(const os::NativeEvent& event) { return OfferEventToCurrentTracker(event); }
+
+// The mouse record of an event, at its place in the window.
+CMouseEvent MouseInWindow(const CWindow& window, const os::NativeEvent& event) {
+  CMouseEvent record = CMouseEvent::Of(event);
+  record.where = window.GlobalToWindow({event.x, event.y});
+  return record;
 }
 
 bool ProcessIsActive() {
@@ -84,9 +90,7 @@ void CocoaContentView::Dispatch(const os::NativeEvent& event) {
   } else if (type == Type::kMouseMoved || type == Type::kMouseEntered) {
     DoMouseEntered(event);
     if (type == Type::kMouseMoved && window_ != nullptr && ProcessIsActive() && TakesMouse(*window_)) {
-      if (auto within = GetWindowInputHooks().mouseMovedWithin) {
-        within(*window_, event, window_->GlobalToWindow({event.x, event.y}));
-      }
+      window_->MouseMovedWithin(MouseInWindow(*window_, event));
     }
   } else if (IsMouseDragged(type)) {
     if (!IgnoreEvent() && ProcessIsActive() && TakesMouse(*window_)) TrackerTakes(event);
@@ -109,7 +113,7 @@ void CocoaContentView::Dispatch(const os::NativeEvent& event) {
 void CocoaContentView::MouseDown(const os::NativeEvent& event) {
   if (IgnoreEvent()) return;
   const WindowInputHooks& hooks = GetWindowInputHooks();
-  if (hooks.hideCurrentTip != nullptr) hooks.hideCurrentTip();
+  CTip::HideCurrent();
   if (hooks.anyPopupOpen != nullptr && hooks.anyPopupOpen() && hooks.filterPopupMouseDown != nullptr &&
       !hooks.filterPopupMouseDown(*window_, {event.x, event.y})) {
     return;
@@ -126,16 +130,14 @@ void CocoaContentView::KeyDown(const os::NativeEvent& event) {
 
 void CocoaContentView::DoMouseEntered(const os::NativeEvent& event) {
   if (window_ == nullptr || !ProcessIsActive() || !TakesMouse(*window_)) return;
-  if (auto route = GetWindowInputHooks().routeMouseMoved) {
-    route(*window_, event, window_->GlobalToWindow({event.x, event.y}));
-  }
+  window_->RouteMouseMoved(MouseInWindow(*window_, event));
 }
 
 void CocoaContentView::MouseExited(const os::NativeEvent& event) {
   const WindowInputHooks& hooks = GetWindowInputHooks();
   if (hooks.pointOnTip != nullptr && hooks.pointOnTip({event.x, event.y})) return;
   os::screen::Get().SetCursor(nullptr);
-  if (window_ != nullptr && hooks.mouseExited != nullptr) hooks.mouseExited(*window_);
+  CView::ClearHoverView();
 }
 
 CPointD CWindow::GlobalToWindow(const CPointD& global) const {
@@ -177,19 +179,21 @@ std::int32_t CWindow::HandleMouseDown(const os::NativeEvent& event) {
   GetVisibleRegion(visible);
   const CPointL point{static_cast<std::int32_t>(std::floor(where.x)), static_cast<std::int32_t>(std::floor(where.y))};
   if (!visible.Contains(point)) return 0;
-  if (auto route = GetWindowInputHooks().routeMouseDown) {
-    CPortDrawScope scope(this);
-    FocusPort();
-    SetClip(visible);
-    route(*this, event, where);
-    ResetOriginAndClip();
-  }
+  CMouseClick click(event, GetFrameworkNames().mouseDown);
+  click.where = where;
+  CPortDrawScope scope(this);
+  FocusPort();
+  SetClip(visible);
+  RouteMouseDown(click);
+  ResetOriginAndClip();
   return 0;
 }
 
 // The toolkit always sees the release as well.
 std::int32_t CWindow::HandleMouseUp(const os::NativeEvent& event) {
-  if (auto route = GetWindowInputHooks().routeMouseUp) route(*this, event, GlobalToWindow({event.x, event.y}));
+  CMouseClick click(event, GetFrameworkNames().mouseUp);
+  click.where = GlobalToWindow({event.x, event.y});
+  RouteMouseUp(click);
   return HandleOtherEvent(event);
 }
 

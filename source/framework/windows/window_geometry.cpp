@@ -7,6 +7,8 @@
 #include "framework/core/process/process.h"
 #include "framework/core/process/utilities.h"
 #include "framework/core/registry/identifiers.h"
+#include "framework/views/tip.h"
+#include "framework/views/tracker.h"
 #include "framework/windows/desktop.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
@@ -483,7 +485,7 @@ CRectL CocoaWindowDelegate::WillResize(const CRectL& proposed) {
   if (hooks.anyPopupOpen != nullptr && hooks.anyPopupOpen() && hooks.closeAllPopups != nullptr) {
     hooks.closeAllPopups(true);
   }
-  if (hooks.hideCurrentTip != nullptr) hooks.hideCurrentTip();
+  CTip::HideCurrent();
   if (window_ == nullptr) return proposed;
   const CPointL minimum = window_->GetMinimumSize();
   const CPointL maximum = window_->GetMaximumSize();
@@ -520,10 +522,8 @@ void CocoaWindowDelegate::DidBecomeKey() {
 }
 
 void CocoaWindowDelegate::DidResignKey() {
+  AbortCurrentTracker();
   const WindowInputHooks& hooks = GetWindowInputHooks();
-  if (hooks.trackerIsTracking != nullptr && hooks.trackerAbort != nullptr && hooks.trackerIsTracking()) {
-    hooks.trackerAbort();
-  }
   if (hooks.anyPopupOpen != nullptr && hooks.anyPopupOpen() && hooks.closeAllPopups != nullptr) {
     hooks.closeAllPopups(true);
   }

@@ -148,30 +148,31 @@ TEST_F(WindowEvents, TheWheelScrollsTheViewUnderTheMouseAlongTheLargerDelta) {
   EXPECT_EQ(pane->axes.size(), 3u);
 }
 
-TEST_F(WindowEvents, PressesAreRoutedInWindowCoordinatesAndReleasesAlwaysGoOnUnhandled) {
-  static std::vector<CPointD> presses;
-  static int releases = 0;
-  presses.clear();
-  releases = 0;
-  WindowInputHooks hooks;
-  hooks.routeMouseDown = [](CWindow&, const os::NativeEvent&, const CPointD& where) { presses.push_back(where); };
-  hooks.routeMouseUp = [](CWindow&, const os::NativeEvent&, const CPointD&) {
-    ++releases;
-    return true;
-  };
-  SetWindowInputHooks(hooks);
+TEST_F(WindowEvents, PressesReachTheViewUnderTheMouseAndReleasesAlwaysGoOnUnhandled) {
+  ClickPane::Presses().clear();
+  ClickPane::Releases() = 0;
+  auto* outer = new CPane(window.get(), {20, 10, 220, 110}, 0, 0, 0);
+  auto* inner = new ClickPane(outer, {30, 20, 80, 60});
+  outer->InitializeTree();
+  outer->Show();
   EXPECT_EQ(
-      window->HandleEvent(EventAt(*window, os::NativeEventType::kLeftMouseDown, content.left + 7.5, content.top + 3)),
+      window->HandleEvent(EventAt(*window, os::NativeEventType::kLeftMouseDown, content.left + 57.5, content.top + 33)),
       0);
-  ASSERT_EQ(presses.size(), 1u);
-  EXPECT_EQ(presses[0], (CPointD{7.5, 3}));
-  EXPECT_EQ(window->HandleEvent(EventAt(*window, os::NativeEventType::kLeftMouseUp, content.left + 8, content.top + 3)),
-            kEventNotHandled);
-  EXPECT_EQ(releases, 1);
+  ASSERT_EQ(ClickPane::Presses().size(), 1u);
+  EXPECT_EQ(ClickPane::Presses()[0].window, window.get());
+  EXPECT_EQ(ClickPane::Presses()[0].where, (CPointD{7.5, 3})) << "in the nested view's own coordinates";
+  EXPECT_EQ(
+      window->HandleEvent(EventAt(*window, os::NativeEventType::kLeftMouseUp, content.left + 58, content.top + 33)),
+      kEventNotHandled);
+  EXPECT_EQ(ClickPane::Releases(), 1) << "handled by the view, and still answered unhandled";
   EXPECT_EQ(window->HandleEvent(EventAt(*window, os::NativeEventType::kLeftMouseDown, content.left - 1, content.top)),
             0)
       << "a press outside the visible region is consumed";
-  EXPECT_EQ(presses.size(), 1u);
+  EXPECT_EQ(
+      window->HandleEvent(EventAt(*window, os::NativeEventType::kLeftMouseDown, content.left + 100, content.top + 33)),
+      0);
+  EXPECT_EQ(ClickPane::Presses().size(), 1u) << "a press beside the nested view does not reach it";
+  (void)inner;
 }
 
 TEST_F(WindowEvents, AResizeFromOutsideSendsBeganThenEndedAndDoneAndResizesTheView) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "framework/core/services/service.h"
+#include "framework/views/mouse_event.h"
+#include "framework/views/pane.h"
 #include "framework/views/view_builders.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
@@ -75,6 +77,26 @@ class WindowTest : public ::testing::Test {
   std::vector<std::function<void()>> steps_;
   std::size_t next_ = 0;
   os::EventLoop::TimerId timer_ = 0;
+};
+
+// A pane that records the presses and releases routed to it, with its window and the point in its coordinates.
+class ClickPane : public CPane {
+ public:
+  struct Press {
+    CWindow* window;
+    CPointD where;
+  };
+  ClickPane(CView* supervisor, const CRectL& frame) : CPane(supervisor, frame, 0, 0, 0) {}
+  void Click(const CMouseClick& click) override { Presses().push_back({GetWindow(), click.where}); }
+  void ClickUp(const CMouseClick&) override { ++Releases(); }
+  static std::vector<Press>& Presses() {
+    static std::vector<Press> presses;
+    return presses;
+  }
+  static int& Releases() {
+    static int releases = 0;
+    return releases;
+  }
 };
 
 // A plain document window made in code, with the features given.

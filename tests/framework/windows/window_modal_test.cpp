@@ -8,20 +8,16 @@
 namespace Tarvo::testing {
 namespace {
 
-// Presses that reach the view input, by window.
-std::vector<CWindow*>& Clicks() {
-  static std::vector<CWindow*> clicks;
-  return clicks;
+// The windows that presses reached, in order.
+std::vector<CWindow*> Clicks() {
+  std::vector<CWindow*> windows;
+  for (const ClickPane::Press& press : ClickPane::Presses()) windows.push_back(press.window);
+  return windows;
 }
 
 class ModalRuns : public WindowTest {
  protected:
-  ModalRuns() {
-    Clicks().clear();
-    WindowInputHooks hooks;
-    hooks.routeMouseDown = [](CWindow& window, const os::NativeEvent&, const CPointD&) { Clicks().push_back(&window); };
-    SetWindowInputHooks(hooks);
-  }
+  ModalRuns() { ClickPane::Presses().clear(); }
 
   void Click(CWindow& window) {
     CRectL content;
@@ -33,7 +29,9 @@ class ModalRuns : public WindowTest {
 // A dialog that records the commands it sees before the window's own handling.
 class RecordingDialog : public CWindow {
  public:
-  RecordingDialog() : CWindow(nullptr, kWin_Dialog, kWin_CanMove | kWin_CanClose, CWindowState(), 0, false) {}
+  RecordingDialog() : CWindow(nullptr, kWin_Dialog, kWin_CanMove | kWin_CanClose, CWindowState(), 0, false) {
+    new ClickPane(this, {0, 0, 2000, 2000});
+  }
   bool HandleWindowCommand(CCommandMessage& message) override {
     commands.push_back(message.GetWhat());
     return CWindow::HandleWindowCommand(message);

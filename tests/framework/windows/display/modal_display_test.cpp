@@ -5,6 +5,8 @@
 
 #include "display_support.h"
 #include "framework/core/services/service.h"
+#include "framework/views/mouse_event.h"
+#include "framework/views/pane.h"
 #include "framework/views/view_builders.h"
 #include "framework/windows/desktop.h"
 #include "framework/windows/platform_window.h"
@@ -20,10 +22,18 @@ namespace {
 using os::screen::testing::Shell;
 using os::screen::testing::WaitFor;
 
-std::vector<CWindow*>& Presses() {
-  static std::vector<CWindow*> presses;
-  return presses;
-}
+// A pane that records the windows that presses reached.
+class ClickPane : public CPane {
+ public:
+  ClickPane(CView* supervisor, const CRectL& frame) : CPane(supervisor, frame, 0, 0, 0) {}
+  void Click(const CMouseClick&) override { Presses().push_back(GetWindow()); }
+  static std::vector<CWindow*>& Presses() {
+    static std::vector<CWindow*> presses;
+    return presses;
+  }
+};
+
+std::vector<CWindow*>& Presses() { return ClickPane::Presses(); }
 
 class ModalOnDisplay : public ::testing::Test {
  protected:
@@ -31,22 +41,15 @@ class ModalOnDisplay : public ::testing::Test {
     LinkViewTreeBuilders();
     LinkWindowBuilders();
     Presses().clear();
-    WindowInputHooks hooks;
-    hooks.routeMouseDown = [](CWindow& window, const os::NativeEvent&, const CPointD&) {
-      Presses().push_back(&window);
-    };
-    SetWindowInputHooks(hooks);
   }
-  ~ModalOnDisplay() override {
-    SetWindowInputHooks({});
-    ShutdownServices();
-  }
+  ~ModalOnDisplay() override { ShutdownServices(); }
 
   static std::unique_ptr<CWindow> Dialog(const char* title, const CRectL& content) {
     // A movable dialog of fixed size takes only the position of its saved rectangle; the size is its own.
     CWindowState state(kWinState_Normal, content);
     state.size = {content.Width(), content.Height()};
     auto dialog = std::make_unique<CWindow>(nullptr, kWin_Dialog, kWin_CanMove, state, 0, false);
+    new ClickPane(dialog.get(), {0, 0, content.Width(), content.Height()});
     dialog->CExecutable::Open();
     dialog->SetTitle(title);
     return dialog;
