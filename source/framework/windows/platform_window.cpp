@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/core/process/process.h"
+#include "framework/views/cursors.h"
+#include "framework/views/tracker.h"
+#include "framework/views/view.h"
 #include "framework/views/view_input.h"
 #include "framework/windows/window.h"
 #include "os/event_loop.h"
@@ -246,6 +250,15 @@ void InstallWindowEventDispatch() {
   if (installed) return;
   installed = true;
   SetWindowAtPoint([](const CPointD& global) -> CContext* { return CWindow::FindWindowAt(global); });
+  ProcessInterfaceHooks process;
+  process.trackerActive = [] {
+    const auto tracker = GetCurrentTracker();
+    return tracker != nullptr && tracker->Has(CTracker::kTracking);
+  };
+  process.clearHoverView = [] { CView::ClearHoverView(); };
+  process.setDefaultCursor = [] { IconCursor26000()->Set(); };
+  process.isModal = [] { return CocoaWindow::ModalWindow() != nullptr; };
+  SetProcessInterfaceHooks(process);
   os::EventLoop& loop = os::EventLoop::Main();
   loop.SetDispatcher([](const os::NativeEvent& event) {
     CocoaWindow* window = CocoaWindow::FromScreenId(event.window);

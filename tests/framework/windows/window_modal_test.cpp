@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/messaging/message.h"
+#include "framework/core/process/process.h"
 #include "framework/windows/desktop.h"
 #include "os/screen/modal_run.h"
 #include "window_fixture.h"
@@ -85,7 +86,10 @@ TEST_F(ModalRuns, EndModalWithoutStopKeepsTheRunGoingAndAShownDialogCountsOneMod
   EXPECT_EQ(CDesktop::Get(true)->GetModalLevel(), 1u);
   bool stillRunning = false;
   RunSteps({
-      [&] { dialog.EndModal(false); },
+      [&] {
+        EXPECT_TRUE(IsModalLoopRunning()) << "the process leaves the nested runs' checks alone meanwhile";
+        dialog.EndModal(false);
+      },
       [&] {
         stillRunning = os::screen::IsInModalRun(*dialog.GetNSWindow()->GetScreenWindow());
         EXPECT_EQ(dialog.ShowModal(), 0) << "no second run for the window already running";
@@ -95,6 +99,7 @@ TEST_F(ModalRuns, EndModalWithoutStopKeepsTheRunGoingAndAShownDialogCountsOneMod
   dialog.ShowModal();
   StopSteps();
   EXPECT_TRUE(stillRunning);
+  EXPECT_FALSE(IsModalLoopRunning());
   dialog.CExecutable::Close();
   EXPECT_EQ(CDesktop::Get(true)->GetModalLevel(), 0u);
 }
