@@ -1,6 +1,7 @@
 #include "framework/windows/window.h"
 
 #include "framework/core/process/process.h"
+#include "framework/core/services/reporter.h"
 #include "framework/layout/attribute_readers.h"
 #include "framework/layout/build_context.h"
 #include "framework/look/draw_tools.h"
@@ -94,6 +95,7 @@ void CWindow::Dispose() {
     CExecutable::Close();
     TearDown();
   } catch (...) {
+    ReportCurrentException();
   }
   if (CDesktop* desktop = CDesktop::Get(false)) desktop->ForgetWindow(this);
 }
