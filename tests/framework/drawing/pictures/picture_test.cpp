@@ -188,5 +188,17 @@ TEST_F(PictureSets, MakeUniqueLeavesASharedSetToItsOtherOwners) {
   }
 }
 
+TEST_F(PictureSets, AssigningASetToItselfKeepsItAndItsSharing) {
+  CPictureSet set = CPictureSet::LoadByName(Name("Face"));
+  const CPictureSet sharer = set;
+  set.Assign(set);
+  ASSERT_TRUE(set.GetNormalPicture().IsLoaded());
+  EXPECT_EQ(Gray(set.GetNormalPicture()), 10);
+  EXPECT_TRUE(set.IsShared());
+  set.Release();
+  EXPECT_FALSE(sharer.IsShared());  // the sharer holds the last reference
+  EXPECT_EQ(Gray(sharer.GetNormalPicture()), 10);
+}
+
 }  // namespace
 }  // namespace Tarvo
