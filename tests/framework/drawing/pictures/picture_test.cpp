@@ -94,6 +94,11 @@ TEST(Picture, CopiesShareThePixmapsButNotTheHotSpot) {
   assigned = cursor;
   EXPECT_EQ(assigned.GetPixmap(true), cursor.GetPixmap(true));
   EXPECT_EQ(assigned.GetHotSpot(), (CPointL{1, 1}));  // its own, from 26000
+  // An id is taken as 16 bits for the hot spot as for the pixmaps.
+  const CPicture wrapped = CPicture::LoadById(65536 + 26002);
+  ASSERT_TRUE(wrapped.IsLoaded());
+  EXPECT_EQ(wrapped.GetSize(), cursor.GetSize());
+  EXPECT_EQ(wrapped.GetHotSpot(), (CPointL{8, 8}));
 }
 
 class PictureSets : public ::testing::Test {
