@@ -82,6 +82,28 @@ TEST(ViewScrolling, AVisibleScrollRepaintsTheWholeVisibleArea) {
   }
 }
 
+// Keeps its top-right corner out of what is scrolled, so that the exposed strip shows beside the area.
+class CornerKeeper : public Scroller {
+ public:
+  using Scroller::Scroller;
+  void AdjustScrollArea(CRegion& area, std::int32_t, std::int32_t) override {
+    const CRectL b = GetBounds();
+    CRegion::Difference(area, CRegion(b.right - 10, b.top, b.right, b.top + 10), area);
+  }
+};
+
+// A scroll to the right brings new content in at the right: the strip exposed is the one the content left, there.
+TEST(ViewScrolling, TheExposedStripLiesWhereTheContentLeft) {
+  ImageContext root(100, 100);
+  CornerKeeper view(&root, {10, 10, 60, 60}, 300, 300);
+  view.ScrollTo({100, 100});
+  root.ValidateRegion(CRegion(0, 0, 100, 100));
+  view.ScrollContentsBy(false, false, 5, 0);
+  CRegion expected(10, 10, 60, 60);
+  CRegion::Difference(expected, CRegion(50, 10, 55, 20), expected);
+  EXPECT_EQ(root.Pending(), expected);
+}
+
 TEST(ViewScrolling, ScrollToTheCurrentPositionDoesNothing) {
   ImageContext root(100, 100);
   Scroller view(&root, {10, 10, 60, 60}, 300, 300);
