@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/drawing/system_port.h"
 #include "framework/views/view_fixture.h"
 
 namespace Tarvo {
@@ -102,6 +103,18 @@ TEST(ViewScrolling, TheExposedStripLiesWhereTheContentLeft) {
   CRegion expected(10, 10, 60, 60);
   CRegion::Difference(expected, CRegion(50, 10, 55, 20), expected);
   EXPECT_EQ(root.Pending(), expected);
+}
+
+// A caller that has focused the port scrolls only what the port's clip holds.
+TEST(ViewScrolling, WithTheWholePortTheAreaIsThePortsClip) {
+  ImageContext root(100, 100);
+  Scroller view(&root, {10, 10, 60, 60}, 300, 300);
+  root.ValidateRegion(CRegion(0, 0, 100, 100));
+  CSystemPort& port = *root.GetWindowPort();
+  port.SetOriginAndClip(view.GetPortOrigin(), CRegion(0, 0, 20, 20));
+  view.ScrollContentsBy(false, true, 0, 3);
+  EXPECT_EQ(root.Pending(), CRegion(10, 10, 30, 30));
+  EXPECT_EQ(view.GetScrollPosition(), (CPointL{0, 3}));
 }
 
 TEST(ViewScrolling, ScrollToTheCurrentPositionDoesNothing) {
