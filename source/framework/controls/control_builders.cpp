@@ -1,0 +1,15 @@
+#include "framework/controls/control_builders.h"
+
+#include "framework/controls/frame_border.h"
+#include "framework/controls/grid_pane.h"
+#include "framework/controls/tool_grid.h"
+
+namespace Tarvo {
+
+void LinkControlBuilders() {
+  CGridPaneBuilderAnchor();
+  CToolGridBuilderAnchor();
+  InstallFrameTargetRing();
+}
+
+}  // namespace Tarvo
