@@ -34,8 +34,8 @@ class CButtonControl {
   // The identifier of the button's messenger.
   virtual CObjID GetControlID() const;
   virtual void SetControlID(CObjID id);
-  // Acts as if the button had been clicked.
-  virtual void Press() = 0;
+  // Acts as if the button had been clicked; false when the button cannot act now.
+  virtual bool Press() = 0;
   virtual bool IsPerformingAction() const { return false; }
   virtual bool IsTriState() const { return false; }
   virtual std::int32_t GetValue() const = 0;

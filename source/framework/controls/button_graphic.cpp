@@ -1,6 +1,7 @@
 #include "framework/controls/button_graphic.h"
 
 #include "framework/controls/button_face.h"
+#include "framework/core/registry/control_metrics.h"
 #include "framework/drawing/brush.h"
 #include "framework/drawing/system_port.h"
 #include "framework/look/draw_tools.h"
@@ -134,16 +135,9 @@ void CDisclosureButtonGraphic::DrawCell(CSystemPort& port, std::int32_t drawStat
 
 void CEmptyButtonGraphic::GetContentRect(CRectL& out) const { out = Inset(rect, {2, 2, 2, 2}); }
 
-std::int32_t ComputeDrawState(bool enabled, bool active, bool pressed, bool rollover) {
-  if (!enabled) return active ? kDrawDisabled : kDrawDisabledInactive;
-  if (!active) return kDrawInactive;
-  if (pressed) return kDrawPressed;
-  return rollover ? kDrawRollover : kDrawNormal;
-}
-
 void UpdateGraphicState(CButtonGraphic& graphic, bool enabled, bool active, bool pressed, bool rollover,
                         bool isDefault) {
-  graphic.state = ComputeDrawState(enabled, active, pressed, rollover);
+  graphic.state = GetButtonPictureState(enabled, active, pressed, rollover);
   graphic.isDefault = enabled && active && isDefault;
 }
 

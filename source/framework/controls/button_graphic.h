@@ -123,7 +123,6 @@ class CEmptyButtonGraphic : public CButtonGraphic {
 // holds only for an enabled, active one.
 void UpdateGraphicState(CButtonGraphic& graphic, bool enabled, bool active, bool pressed, bool rollover,
                         bool isDefault);
-std::int32_t ComputeDrawState(bool enabled, bool active, bool pressed, bool rollover);
 
 using ButtonGraphicFactory = CButtonGraphic* (*)();
 

@@ -1,5 +1,6 @@
 #include "framework/controls/control_builders.h"
 
+#include "framework/controls/custom_button.h"
 #include "framework/controls/frame_border.h"
 #include "framework/controls/grid_pane.h"
 #include "framework/controls/tool_grid.h"
@@ -7,6 +8,7 @@
 namespace Tarvo {
 
 void LinkControlBuilders() {
+  CCustomButtonBuilderAnchor();
   CGridPaneBuilderAnchor();
   CToolGridBuilderAnchor();
   InstallFrameTargetRing();

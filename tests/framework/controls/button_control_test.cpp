@@ -14,7 +14,7 @@ namespace {
 class FieldButton : public CMessenger, public CButtonControl {
  public:
   explicit FieldButton(std::int32_t kind) : CButtonControl(kind) {}
-  void Press() override {}
+  bool Press() override { return true; }
   std::int32_t GetValue() const override { return value_; }
   void SetValue(std::int32_t value) override {
     if (value == value_) return;
