@@ -3,13 +3,17 @@
 #include "framework/controls/custom_button.h"
 #include "framework/controls/frame_border.h"
 #include "framework/controls/grid_pane.h"
+#include "framework/controls/group_pane.h"
+#include "framework/controls/styled_button.h"
 #include "framework/controls/tool_grid.h"
 
 namespace Tarvo {
 
 void LinkControlBuilders() {
   CCustomButtonBuilderAnchor();
+  CButtonBuilderAnchor();
   CGridPaneBuilderAnchor();
+  CGroupPaneBuilderAnchor();
   CToolGridBuilderAnchor();
   InstallFrameTargetRing();
 }
