@@ -4,6 +4,7 @@
 #include "framework/controls/frame_border.h"
 #include "framework/controls/grid_pane.h"
 #include "framework/controls/group_pane.h"
+#include "framework/controls/progress_bar.h"
 #include "framework/controls/styled_button.h"
 #include "framework/controls/tool_grid.h"
 
@@ -14,6 +15,7 @@ void LinkControlBuilders() {
   CButtonBuilderAnchor();
   CGridPaneBuilderAnchor();
   CGroupPaneBuilderAnchor();
+  CProgressBarBuilderAnchor();
   CToolGridBuilderAnchor();
   InstallFrameTargetRing();
 }
