@@ -5,6 +5,7 @@
 #include "framework/controls/grid_pane.h"
 #include "framework/controls/group_pane.h"
 #include "framework/controls/progress_bar.h"
+#include "framework/controls/static_text.h"
 #include "framework/controls/styled_button.h"
 #include "framework/controls/tool_grid.h"
 
@@ -16,6 +17,7 @@ void LinkControlBuilders() {
   CGridPaneBuilderAnchor();
   CGroupPaneBuilderAnchor();
   CProgressBarBuilderAnchor();
+  CStaticTextBuilderAnchor();
   CToolGridBuilderAnchor();
   InstallFrameTargetRing();
 }
