@@ -5,6 +5,7 @@
 #include "framework/controls/grid_pane.h"
 #include "framework/controls/group_pane.h"
 #include "framework/controls/progress_bar.h"
+#include "framework/controls/static_image.h"
 #include "framework/controls/static_text.h"
 #include "framework/controls/styled_button.h"
 #include "framework/controls/tool_grid.h"
@@ -17,6 +18,7 @@ void LinkControlBuilders() {
   CGridPaneBuilderAnchor();
   CGroupPaneBuilderAnchor();
   CProgressBarBuilderAnchor();
+  CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
   CToolGridBuilderAnchor();
   InstallFrameTargetRing();
