@@ -8,6 +8,7 @@
 #include "framework/controls/static_image.h"
 #include "framework/controls/static_text.h"
 #include "framework/controls/styled_button.h"
+#include "framework/controls/tab_pane.h"
 #include "framework/controls/tool_grid.h"
 
 namespace Tarvo {
@@ -20,6 +21,7 @@ void LinkControlBuilders() {
   CProgressBarBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
+  CTabPaneBuilderAnchor();
   CToolGridBuilderAnchor();
   InstallFrameTargetRing();
 }
