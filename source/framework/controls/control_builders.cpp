@@ -9,6 +9,7 @@
 #include "framework/controls/static_text.h"
 #include "framework/controls/styled_button.h"
 #include "framework/controls/tab_pane.h"
+#include "framework/controls/tool_button.h"
 #include "framework/controls/tool_grid.h"
 
 namespace Tarvo {
@@ -22,6 +23,7 @@ void LinkControlBuilders() {
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
   CTabPaneBuilderAnchor();
+  CToolButtonBuilderAnchor();
   CToolGridBuilderAnchor();
   InstallFrameTargetRing();
 }

@@ -50,6 +50,9 @@ CCustomButton::CCustomButton(CView* supervisor, CBuildContext& description)
       value_(ReadIntAttribute(description, "button_value", kOff)),
       label_(ReadLabel(description)) {}
 
+CCustomButton::CCustomButton(CView* supervisor, CBuildContext& description, std::int32_t kind, std::int32_t value)
+    : CPane(supervisor, description), CButtonControl(kind), value_(value), label_(ReadLabel(description)) {}
+
 CCustomButton::CCustomButton(CView* supervisor, const CRectL& frame, std::uint32_t options, std::uint32_t binding,
                              CObjID id, std::int32_t kind, std::int32_t value)
     : CPane(supervisor, frame, options, binding, id), CButtonControl(kind), value_(value) {}

@@ -63,6 +63,8 @@ class CCustomButton : public CPane, public CButtonControl {
   std::int32_t GetStateFlags() const { return stateFlags_; }
 
  protected:
+  // From a layout, with the kind and value fixed by the class: "button_label" only.
+  CCustomButton(CView* supervisor, CBuildContext& description, std::int32_t kind, std::int32_t value);
   CMessenger* GetControlMessenger() const override { return const_cast<CCustomButton*>(this); }
   // Enabled and in an active window.
   bool IsLiveView() const { return IsViewActive() && IsEnabled(); }
