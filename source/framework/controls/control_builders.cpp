@@ -4,6 +4,7 @@
 #include "framework/controls/frame_border.h"
 #include "framework/controls/grid_pane.h"
 #include "framework/controls/group_pane.h"
+#include "framework/controls/icon_button.h"
 #include "framework/controls/progress_bar.h"
 #include "framework/controls/static_image.h"
 #include "framework/controls/static_text.h"
@@ -19,6 +20,8 @@ void LinkControlBuilders() {
   CButtonBuilderAnchor();
   CGridPaneBuilderAnchor();
   CGroupPaneBuilderAnchor();
+  CIconButtonBuilderAnchor();
+  CIconButtonDropDownBuilderAnchor();
   CProgressBarBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
