@@ -220,12 +220,11 @@ standin::RunResult Run(Context& context, const PluginSpec& plugin, Document& doc
   std::string why;
   if (!standin::Accepts(plugin, standin::RecordMode(doc.mode, doc.depth), doc.depth, doc.PlaneCount(), why))
     throw Failure(why + ".");
-  // The filter rectangle: the one given, else the selection's bounds (left to the plug-in), else the image.
-  const bool selected = doc.selection.has_value() && !options.rect;
-  const standin::Rect area = options.rect.value_or(standin::Rect{0, 0, doc.width, doc.height});
+  // The filter rectangle: the one given, else the selection's bounds, else the image.
+  const standin::Rect area = options.rect ? *options.rect : standin::DefaultFilterRect(doc);
   const int32_t side = std::max(std::min(area.right, doc.width) - std::max(area.left, 0),
                                 std::min(area.bottom, doc.height) - std::max(area.top, 0));
-  if (!selected && side > plugin.accepts.maxSide)
+  if (side > plugin.accepts.maxSide)
     throw Failure(std::string(plugin.title) + " takes at most " + std::to_string(plugin.accepts.maxSide) +
                   " pixels a side, not " + std::to_string(side) + ".");
   standin::RunOptions run;

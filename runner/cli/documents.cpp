@@ -43,7 +43,7 @@ const PluginSpec& FormatForWriting(const fs::path& path) {
   return *format;
 }
 
-// What a file holds by its first bytes, as image tools tell it: null for an .lvd document.
+// What a file holds by its first bytes, as image tools tell it; a known file without a format is an .lvd document.
 struct Recognised {
   bool known = false;
   const PluginSpec* format = nullptr;

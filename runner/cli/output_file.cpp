@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -33,10 +34,12 @@ fs::path FollowLinks(const fs::path& out) {
   throw Failure("cannot write " + out.string() + ": it is a chain of too many symbolic links.");
 }
 
+// Read without setting it: the module's worker threads may be making files at the same moment.
 mode_t CurrentUmask() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return mask;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("Umask:", 0) == 0) return mode_t(std::strtoul(line.c_str() + 6, nullptr, 8));
+  return 022;
 }
 
 void SyncFolder(const fs::path& folder) {

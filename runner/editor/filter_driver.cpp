@@ -26,21 +26,6 @@ constexpr int16_t kEdgeNone = -2;
 constexpr int kMaxFilterSide = 30000;
 constexpr uint8_t kFullySelected = 255;
 
-Rect DefaultRect(const Document& doc) {
-  if (!doc.selection) return doc.Bounds();
-  Rect bounds{doc.width, doc.height, 0, 0};
-  for (int32_t y = 0; y < doc.height; ++y) {
-    for (int32_t x = 0; x < doc.width; ++x) {
-      if (!(*doc.selection)[size_t(y) * doc.width + x]) continue;
-      bounds.left = std::min(bounds.left, x);
-      bounds.top = std::min(bounds.top, y);
-      bounds.right = std::max(bounds.right, x + 1);
-      bounds.bottom = std::max(bounds.bottom, y + 1);
-    }
-  }
-  return bounds.Empty() ? doc.Bounds() : bounds;
-}
-
 void CheckRect(const Document& doc, const Rect& rect) {
   if (rect.Empty() || rect.left < 0 || rect.top < 0 || rect.right > doc.width || rect.bottom > doc.height)
     throw std::invalid_argument("the filter rectangle must be a non-empty part of the " + std::to_string(doc.width) +
@@ -165,10 +150,25 @@ void CallSelectors(const Call& call, RecordBytes& record, AdvanceState& advance,
 
 }  // namespace
 
+Rect DefaultFilterRect(const Document& doc) {
+  if (!doc.selection) return doc.Bounds();
+  Rect bounds{doc.width, doc.height, 0, 0};
+  for (int32_t y = 0; y < doc.height; ++y) {
+    for (int32_t x = 0; x < doc.width; ++x) {
+      if (!(*doc.selection)[size_t(y) * doc.width + x]) continue;
+      bounds.left = std::min(bounds.left, x);
+      bounds.top = std::min(bounds.top, y);
+      bounds.right = std::max(bounds.right, x + 1);
+      bounds.bottom = std::max(bounds.bottom, y + 1);
+    }
+  }
+  return bounds.Empty() ? doc.Bounds() : bounds;
+}
+
 RunResult Host::RunFilter(const std::string& name, Document& doc, const RunOptions& options) {
   EntryProc entry = module_.Entry(name);
   if (!entry) throw ModuleError("the module has no filter " + name);
-  const Rect rect = options.rect ? *options.rect : DefaultRect(doc);
+  const Rect rect = options.rect ? *options.rect : DefaultFilterRect(doc);
   CheckRect(doc, rect);
 
   // The caller's document stays untouched until the run succeeds, so it serves as the original.

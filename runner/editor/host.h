@@ -49,6 +49,9 @@ struct HostProperties {
 // How the editor shows a dialog: 1 with the dialog, 2 silent, anything else without it.
 enum class PlayMode : int16_t { Dialog = 1, Silent = 2, NoDialog = 3 };
 
+// The filter rectangle when none is given: the bounds of the selected pixels, or the whole image.
+Rect DefaultFilterRect(const Document& doc);
+
 struct RunOptions {
   std::optional<Rect> rect;                // the filter rectangle; default: the selection's bounds or the image
   std::shared_ptr<Descriptor> descriptor;  // the keys to play; null: an empty descriptor

@@ -139,6 +139,16 @@ TEST(RunnerCli, LimitsAndMapsAreSaidInWords) {
   EXPECT_EQ(wide.exit, 1);
   EXPECT_TRUE(Contains(wide.err, "Twirl takes at most 11500 pixels a side, not 16000.")) << wide.err;
   EXPECT_EQ(RunRunner("filter Twirl wide.lvd out.lvd --rect 0,0,100,2", folder).exit, 0) << "a narrower rectangle";
+  Document narrow = MakeDocument(ImageMode::Grey, 8, 16000, 2), whole = narrow;
+  narrow.Set(0, 5, 0, 255);
+  narrow.Set(0, 9000, 1, 255);
+  for (int32_t x = 0; x < whole.width; ++x) whole.Set(0, x, 0, 255);
+  WriteLvd(folder / "narrow.lvd", narrow);
+  WriteLvd(folder / "whole.lvd", whole);
+  EXPECT_EQ(RunRunner("filter Twirl wide.lvd out.lvd --mask narrow.lvd", folder).exit, 0) << "a narrower selection";
+  const Outcome selected = RunRunner("filter Twirl wide.lvd out.lvd --mask whole.lvd", folder);
+  EXPECT_EQ(selected.exit, 1);
+  EXPECT_TRUE(Contains(selected.err, "at most 11500 pixels a side, not 16000.")) << selected.err;
   WriteLvd(folder / "small.lvd", MakeDocument(ImageMode::Grey, 8, 8, 8));
   std::ofstream(folder / "old.lvd", std::ios::binary).write("8BLV\0\2", 6);
   std::ofstream(folder / "text.lvd") << "not a document";

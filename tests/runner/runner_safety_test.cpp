@@ -168,6 +168,10 @@ TEST(RunnerSafety, ReplacingAFileKeepsItsModeAndALinkStaysALink) {
   }
   EXPECT_EQ(fs::status(folder / "private.lvd").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_EQ(RunRunner("convert grid.lvd new.lvd", folder, "umask 027;").exit, 0);
+  EXPECT_EQ(fs::status(folder / "new.lvd").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+      << "a new file is made as the user's mask says";
   EXPECT_TRUE(fs::is_symlink(folder / "link.lvd"));
   EXPECT_EQ(ReadLvd(folder / "elsewhere" / "real.lvd").width, 64);
   EXPECT_EQ(Slurp(folder / "elsewhere" / "real.lvd"), Slurp(folder / "private.lvd"));

@@ -18,6 +18,9 @@ class CSurfacePort : public CSystemPort {
   cairo_t* GetGraphicsContext() override { return context_; }
   void GetPortBounds(CRectL& out) override;
   void GetPortFrame(CRectL& out) override { GetPortBounds(out); }
+  // With copy, a snapshot of the pixels at the surface's device scale; without, the surface itself. The caller
+  // destroys what it gets.
+  cairo_surface_t* CreateImage(bool copy) override;
   cairo_surface_t* GetSurface() const { return surface_; }
 
  private:

@@ -4,6 +4,7 @@
 
 #include "framework/core/process/process.h"
 #include "framework/core/services/service.h"
+#include "framework/drawing/pictures/image.h"
 #include "framework/drawing/port_theme.h"
 
 // GCC's undefined-behaviour instrumentation of calls through member pointers makes it warn that the index may be
@@ -20,7 +21,7 @@ class ThemeForPorts final : public CPortTheme {
  public:
   CBrush GetInvertBrush() override { return *GetDrawTools(true)->GetBrush02(); }
   std::uint32_t GetDimmedTextColor() override { return *GetDrawTools(true)->GetColor10(); }
-  CSystemPort* GetPortScratch(const CRectL&) override { return nullptr; }
+  CSystemPort* GetPortScratch(const CRectL& rect) override { return GetDrawTools(true)->GetPortScratchImage(rect); }
   std::uint32_t GetThemeColor(std::int32_t index, std::uint32_t fallback) override {
     if (index < 0 || index >= kThemeColorCount) return fallback;
     return *GetDrawTools(true)->GetColor(index);

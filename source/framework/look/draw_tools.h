@@ -9,11 +9,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/core/geometry/rect.h"
 #include "framework/drawing/brush.h"
 #include "framework/drawing/font.h"
 #include "framework/drawing/pen.h"
 
 namespace Tarvo {
+
+class CImage;
 
 inline constexpr int kThemeColorCount = 65;
 inline constexpr int kThemeBrushCount = 32;
@@ -338,6 +341,14 @@ class CDrawTools {
   template <typename T>
   T* GetImageEntry(int index, T* (*make)(CDrawTools&), void (*destroy)(T*));
 
+  // The scratch images: an 8-bit gray one for the host's pixels, and 32-bit ones for views that draw offscreen and
+  // for the port. Each is at least the rectangle's size plus 4 (and at least 128 x 128), only ever grows, does not
+  // keep its pixels when it grows, and comes back with its origin at the rectangle's top-left and the rectangle as
+  // its clip.
+  CImage* GetGrayScratchImage(const CRectL& rect);
+  CImage* GetViewScratchImage(const CRectL& rect);
+  CImage* GetPortScratchImage(const CRectL& rect);
+
   // Whether an entry exists now, without making it.
   bool HasColor(int index) const { return colors_[static_cast<std::size_t>(index)].object != nullptr; }
   bool HasBrush(int index) const { return brushes_[static_cast<std::size_t>(index)].object != nullptr; }
@@ -378,12 +389,15 @@ class CDrawTools {
     return entry.get();
   }
 
-  // Destroyed in reverse: images, fonts, pens, brushes, colours.
+  // Destroyed in reverse: scratch images, picture entries, fonts, pens, brushes, colours.
   std::array<Entry<std::uint32_t>, kThemeColorCount> colors_;
   std::array<Entry<CBrush>, kThemeBrushCount> brushes_;
   std::array<Entry<CPen>, kThemePenCount> pens_;
   std::array<std::unique_ptr<CFont>, kThemeFontCount> fonts_;
   std::array<ImageEntry, kThemeImageCount> images_;
+  std::unique_ptr<CImage> grayScratch_;
+  std::unique_ptr<CImage> viewScratch_;
+  std::unique_ptr<CImage> portScratch_;
 };
 
 template <typename T>

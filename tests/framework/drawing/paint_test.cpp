@@ -3,6 +3,7 @@
 #include "framework/drawing/brush.h"
 #include "framework/drawing/pen.h"
 #include "framework/drawing/system_look.h"
+#include "framework/pixmaps/basic_pixmap.h"
 #include "surface_fixture.h"
 
 namespace Tarvo::testing {
@@ -136,6 +137,19 @@ TEST(SystemLook, MetricsAreTheFallbackTable) {
   EXPECT_EQ(SnapControlHeight(21), 18);
   EXPECT_EQ(SnapControlHeight(22), 22);
   EXPECT_EQ(SnapControlHeight(40), 22);
+}
+
+TEST(SystemLook, AnImageOfAPixmapIsItsPixelsPremultiplied) {
+  CDisplayPixmap pixmap(32, 2, 1);
+  const std::uint8_t pixels[8] = {0x80, 0xFF, 0x00, 0x40, 0xFF, 0x10, 0x20, 0x30};  // alpha, red, green, blue
+  std::copy(std::begin(pixels), std::end(pixels), pixmap.GetBaseAddress());
+  cairo_surface_t* image = MakeCGImage(pixmap);
+  ASSERT_NE(image, nullptr);
+  const auto* words = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
+  EXPECT_EQ(words[0], 0x80800020u);  // 0xFF x 128 / 255 rounds to 0x80, 0x40 to 0x20
+  EXPECT_EQ(words[1], 0xFF102030u);
+  cairo_surface_destroy(image);
+  EXPECT_EQ(MakeCGImage(CDisplayPixmap(8, 2, 1)), nullptr);
 }
 
 }  // namespace
