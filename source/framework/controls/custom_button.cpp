@@ -179,25 +179,41 @@ void CCustomButton::MouseEntered() {
   InvalidateFrame();
 }
 
-void CCustomButton::MouseWithin() { SetState(value_, stateFlags_ | kRollover, true); }
+void CCustomButton::MouseMovedWithin(const CMouseEvent&) { SetState(value_, stateFlags_ | kRollover, true); }
 
 void CCustomButton::MouseExited() {
   SetState(value_, stateFlags_ & ~kRollover, true);
   InvalidateFrame();
 }
 
-std::unique_ptr<CButtonTracker> CCustomButton::Click(const CPointD& where, CKeyboardMod modifiers, CSystemTime time) {
+std::shared_ptr<CButtonTracker> CCustomButton::MakeTracker(const CMouseClick& click) {
   if (!IsLiveView()) return nullptr;
-  return std::make_unique<CButtonTracker>(*this, where, modifiers, time);
+  return std::make_shared<CButtonTracker>(*this, click);
 }
 
-void CButtonTracker::BeginTracking() {
+void CCustomButton::Click(const CMouseClick& click) {
+  if (!IsLiveView()) return;
+  StartTracking([this, click]() -> std::shared_ptr<CNonPollingTracker> { return MakeTracker(click); });
+}
+
+CButtonTracker::CButtonTracker(CCustomButton& button, const CMouseClick& click)
+    : CCoalescedTracker(button, 0), button_(button) {
+  SetClick(click);
+}
+
+bool CButtonTracker::BeginTracking() {
   button_.GetState(savedValue_, savedFlags_);
   inside_ = true;
   button_.SetState(savedValue_, savedFlags_ | CCustomButton::kTracking | CCustomButton::kPressed, true);
+  return true;
 }
 
-void CButtonTracker::ContinueTracking(const CPointD& mouse) {
+bool CButtonTracker::MouseMoved(bool, bool) {
+  TrackPoint(GetCurrent().where);
+  return true;
+}
+
+void CButtonTracker::TrackPoint(const CPointD& mouse) {
   const bool inside = button_.HitTest(mouse);
   if (inside == inside_) return;
   inside_ = inside;
@@ -215,7 +231,7 @@ void CButtonTracker::EndTracking(bool cancelled) {
   flags &= ~(CCustomButton::kTracking | CCustomButton::kPressed);
   button_.SetState(value, flags, true);
   if (cancelled || !inside_) return;
-  button_.Fire(modifiers_, time_);
+  button_.Fire(GetClick().modifiers, GetClick().time);
 }
 
 void CCustomButtonBuilder::MeasureSpec(CView* parent, CBuildContext& context) {

@@ -13,6 +13,7 @@
 #include "framework/core/text/string.h"
 #include "framework/layout/view_builder.h"
 #include "framework/views/pane.h"
+#include "framework/views/tracker.h"
 
 namespace Tarvo {
 
@@ -51,11 +52,13 @@ class CCustomButton : public CPane, public CButtonControl {
 
   void Draw(const CUpdateArea& area) override;
   void MouseEntered() override;
-  virtual void MouseWithin();
+  void MouseMovedWithin(const CMouseEvent& event) override;
   void MouseExited() override;
-  // The start of a click: null unless the pane is active and enabled. The input layer hands the tracker to the
-  // tracking service; a secondary-button click starts one the same way.
-  virtual std::unique_ptr<CButtonTracker> Click(const CPointD& where, CKeyboardMod modifiers, CSystemTime time);
+  // Starts a button tracker when the pane is active and enabled; a secondary-button click does the same.
+  void Click(const CMouseClick& click) override;
+  void ContextClick(const CMouseClick& click) override { Click(click); }
+  // The tracker a click starts; null unless the pane is active and enabled.
+  virtual std::shared_ptr<CButtonTracker> MakeTracker(const CMouseClick& click);
 
   const CString& GetLabel() const { return label_; }
   void SetLabel(const CString& label) { label_ = label; }
@@ -77,21 +80,19 @@ class CCustomButton : public CPane, public CButtonControl {
 };
 
 // Follows the mouse while a button is held: pressed while inside, and fires on a release inside.
-class CButtonTracker {
+class CButtonTracker : public CCoalescedTracker {
  public:
-  CButtonTracker(CCustomButton& button, const CPointD& where, CKeyboardMod modifiers, CSystemTime time)
-      : button_(button), where_(where), modifiers_(modifiers), time_(time) {}
+  CButtonTracker(CCustomButton& button, const CMouseClick& click);
 
-  void BeginTracking();
-  void ContinueTracking(const CPointD& mouse);
-  void EndTracking(bool cancelled);
+  bool BeginTracking() override;
+  bool MouseMoved(bool moved, bool modifiersChanged) override;
+  void EndTracking(bool cancelled) override;
+  // One mouse position in the button's coordinates.
+  void TrackPoint(const CPointD& mouse);
   bool IsInside() const { return inside_; }
 
  private:
   CCustomButton& button_;
-  CPointD where_;
-  CKeyboardMod modifiers_;
-  CSystemTime time_;
   std::int32_t savedValue_ = 0;
   std::int32_t savedFlags_ = 0;
   bool inside_ = false;

@@ -206,8 +206,8 @@ void CIconButtonDropDown::DrawLabel(const CUpdateArea& area, const CRectL& rect)
   DrawCentred(*port, PictureForState(CurrentArrow(true)), Centre(rect), 1.0);
 }
 
-std::unique_ptr<CButtonTracker> CIconButtonDropDown::Click(const CPointD&, CKeyboardMod, CSystemTime) {
-  if (menu_ == nullptr || !IsLiveView() || !Popup()) return nullptr;
+void CIconButtonDropDown::Click(const CMouseClick&) {
+  if (menu_ == nullptr || !IsLiveView() || !Popup()) return;
   DropDownPlacement placement = GetPopupPlacement(GetImageRect());
   LocalToContext(placement.point);
   std::int32_t value = 0;
@@ -221,7 +221,6 @@ std::unique_ptr<CButtonTracker> CIconButtonDropDown::Click(const CPointD&, CKeyb
     throw;
   }
   SetState(GetValue(), before & ~kRollover, true);
-  return nullptr;
 }
 
 void CIconButtonDropDown::MouseEntered() {

@@ -63,7 +63,7 @@ class CIconButtonDropDown : public CIconButton {
   virtual DropDownPlacement GetPopupPlacement(const CRectL& rect) const;
   void DrawLabel(const CUpdateArea& area, const CRectL& rect) override;
   // Pops the menu up at the placement point, showing pressed meanwhile; fires nothing.
-  std::unique_ptr<CButtonTracker> Click(const CPointD& where, CKeyboardMod modifiers, CSystemTime time) override;
+  void Click(const CMouseClick& click) override;
   void MouseEntered() override;
   void MouseExited() override;
 

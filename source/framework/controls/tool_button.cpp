@@ -66,11 +66,10 @@ void CToolButton::Fire(CKeyboardMod, CSystemTime) {
   if (toolSet_ != nullptr) toolSet_->SelectTool(tool_, subTool_);
 }
 
-std::unique_ptr<CButtonTracker> CToolButton::Click(const CPointD&, CKeyboardMod modifiers, CSystemTime time) {
-  if (!IsLiveView()) return nullptr;
+void CToolButton::Click(const CMouseClick& click) {
+  if (!IsLiveView()) return;
   if (tool_ != nullptr) tool_->Click(*this);
-  Fire(modifiers, time);
-  return nullptr;
+  Fire(click.modifiers, click.time);
 }
 
 void CToolButton::MultiClick(std::int32_t count) {

@@ -44,7 +44,7 @@ class CToolButton : public CCustomButton {
 
   void Fire(CKeyboardMod modifiers, CSystemTime time) override;
   // No tracking: the tool's click hook, then the button fires at once.
-  std::unique_ptr<CButtonTracker> Click(const CPointD& where, CKeyboardMod modifiers, CSystemTime time) override;
+  void Click(const CMouseClick& click) override;
   virtual void MultiClick(std::int32_t count);
   void Draw(const CUpdateArea& area) override;
   void Detach() override;

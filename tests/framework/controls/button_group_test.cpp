@@ -35,7 +35,7 @@ class Dialog : public CPane {
 };
 
 void Click(CCustomButton& button) {
-  auto tracker = button.Click({2, 2}, CKeyboardMod(), CSystemTime(3));
+  auto tracker = button.MakeTracker(CMouseClick({2, 2}, CKeyboardMod(), CSystemTime(3), CObjID{}, CObjID{}));
   ASSERT_NE(tracker, nullptr);
   tracker->BeginTracking();
   tracker->EndTracking(false);

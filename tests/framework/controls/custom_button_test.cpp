@@ -11,6 +11,7 @@
 #include "framework/layout/layout_loader.h"
 #include "framework/views/view_builders.h"
 #include "framework/views/view_fixture.h"
+#include "input_fixture.h"
 #include "pictures/picture_fixture.h"
 
 namespace Tarvo {
@@ -35,6 +36,10 @@ class Recorder : public CPane {
   std::vector<CValMsg<EButtonValue>> values;
 };
 
+CMouseClick Press(const CPointD& where, CKeyboardMod modifiers = CKeyboardMod(), double time = 0) {
+  return CMouseClick(where, modifiers, CSystemTime(time), CObjID{}, CObjID{});
+}
+
 class CustomButtons : public ::testing::Test {
  protected:
   CustomButtons() { testing::Process(); }
@@ -42,10 +47,10 @@ class CustomButtons : public ::testing::Test {
     return new CCustomButton(&recorder_, CRectL{10, 10, 70, 30}, 0, 0, CObjID(31), kind, value);
   }
   static void ClickAt(CCustomButton& button, const std::vector<CPointD>& path, bool cancelled = false) {
-    auto tracker = button.Click(path.front(), CKeyboardMod(CKeyboardMod::kOption), CSystemTime(12.5));
+    auto tracker = button.MakeTracker(Press(path.front(), CKeyboardMod(CKeyboardMod::kOption), 12.5));
     ASSERT_NE(tracker, nullptr);
     tracker->BeginTracking();
-    for (const CPointD& point : path) tracker->ContinueTracking(point);
+    for (const CPointD& point : path) tracker->TrackPoint(point);
     tracker->EndTracking(cancelled);
   }
 
@@ -63,11 +68,12 @@ TEST_F(CustomButtons, APushSendsItsCommandOnAReleaseInside) {
 
 TEST_F(CustomButtons, ADragShowsPressedOnlyInsideAndFiresOnlyOnAReleaseInside) {
   CCustomButton* button = Make(kPushButton);
-  auto tracker = button->Click({5, 5}, CKeyboardMod(), CSystemTime(1));
+  auto tracker = button->MakeTracker(Press({5, 5}));
+  ASSERT_NE(tracker, nullptr);
   tracker->BeginTracking();
   EXPECT_EQ(button->GetStateFlags(), CCustomButton::kTracking | CCustomButton::kPressed);
   EXPECT_EQ(button->GetDrawState(), 1);
-  tracker->ContinueTracking({80, 5});
+  tracker->TrackPoint({80, 5});
   EXPECT_EQ(button->GetStateFlags(), CCustomButton::kTracking);
   EXPECT_EQ(button->GetDrawState(), 0);
   tracker->EndTracking(false);
@@ -119,11 +125,11 @@ TEST_F(CustomButtons, ARadioSendsACommandAndKeepsItsValueAndACallToActionSendsNo
 TEST_F(CustomButtons, ADisabledOrInactiveButtonIgnoresClicksAndPresses) {
   CCustomButton* button = Make(kCheckButton);
   button->Disable();
-  EXPECT_EQ(button->Click({3, 3}, CKeyboardMod(), CSystemTime()), nullptr);
+  EXPECT_EQ(button->MakeTracker(Press({3, 3})), nullptr);
   EXPECT_FALSE(button->Press());
   button->Enable();
   root_.Deactivate();
-  EXPECT_EQ(button->Click({3, 3}, CKeyboardMod(), CSystemTime()), nullptr);
+  EXPECT_EQ(button->MakeTracker(Press({3, 3})), nullptr);
   EXPECT_FALSE(button->Press());
   EXPECT_TRUE(recorder_.values.empty());
   EXPECT_EQ(button->GetDrawState(), 3);
@@ -182,6 +188,30 @@ TEST_F(CustomButtons, APartialRedrawLeavesTheSamePixelsAsAFullOne) {
       }
     }
   }
+}
+
+// The same gestures as the user makes them, through the window's event routing and the tracking service.
+TEST(CustomButtonInput, ADragThatLeavesAndComesBackFiresOnceOnTheReleaseInside) {
+  testing::InputRig rig;
+  Recorder recorder(&rig.root);
+  auto* button = new CCustomButton(&recorder, CRectL{20, 20, 80, 40}, 0, 0, CObjID(31), kPushButton, kOff);
+  rig.Press(30, 30);
+  rig.Drag(100, 30);
+  rig.Drag(40, 35);
+  rig.Deliver();
+  EXPECT_EQ(button->GetStateFlags() & CCustomButton::kPressed, CCustomButton::kPressed);
+  rig.Release(40, 35);
+  rig.Deliver();
+  EXPECT_EQ(recorder.commands, std::vector<std::uint32_t>{31});
+  EXPECT_EQ(button->GetStateFlags() & (CCustomButton::kPressed | CCustomButton::kTracking), 0);
+
+  rig.Press(30, 30);
+  rig.Drag(100, 30);
+  rig.Deliver();
+  EXPECT_EQ(button->GetStateFlags() & CCustomButton::kPressed, 0) << "not pressed while outside";
+  rig.Release(100, 30);
+  rig.Deliver();
+  EXPECT_EQ(recorder.commands.size(), 1u) << "a release outside fires nothing";
 }
 
 TEST(CustomButtonBuild, ALayoutButtonIs18Square) {

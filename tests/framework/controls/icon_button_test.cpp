@@ -103,12 +103,12 @@ TEST_F(IconButtons, ADropDownPopsItsMenuUpAndWithoutOneIgnoresClicks) {
     seen = placement;
     flagsDuring = button->GetStateFlags();
   });
-  EXPECT_EQ(button->Click({3, 3}, CKeyboardMod(), CSystemTime()), nullptr);
+  button->Click(CMouseClick({3, 3}, CKeyboardMod(), CSystemTime(), CObjID{}, CObjID{}));
   EXPECT_EQ(popups, 0);
   int menu = 0;
   button->SetMenu(&menu);
   button->MouseEntered();
-  EXPECT_EQ(button->Click({3, 3}, CKeyboardMod(), CSystemTime()), nullptr);
+  button->Click(CMouseClick({3, 3}, CKeyboardMod(), CSystemTime(), CObjID{}, CObjID{}));
   EXPECT_EQ(popups, 1);
   EXPECT_EQ(seen.point, (CPointL{0, 20}));
   EXPECT_EQ(flagsDuring & CCustomButton::kPressed, CCustomButton::kPressed);

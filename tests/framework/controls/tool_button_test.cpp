@@ -74,7 +74,7 @@ TEST_F(ToolButtons, WithoutASetAButtonDrawsItsBackgroundOrFaceAndClickingSendsNo
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->GetToolSet(), nullptr);
   EXPECT_EQ(button->GetToolIcon(), nullptr);
-  EXPECT_EQ(button->Click({3, 3}, CKeyboardMod(), CSystemTime()), nullptr);
+  button->Click(CMouseClick({3, 3}, CKeyboardMod(), CSystemTime(), CObjID{}, CObjID{}));
   EXPECT_EQ(sink_.messages, 0);
 
   root_.DrawPending();
