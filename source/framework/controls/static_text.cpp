@@ -14,9 +14,12 @@
 #include "framework/layout/option_readers.h"
 #include "framework/layout/vocabulary_readers.h"
 #include "framework/look/draw_tools.h"
+#include "framework/views/cursors.h"
+#include "framework/views/tracker.h"
 #include "framework/views/update_area.h"
 #include "framework/views/view_flags.h"
 #include "framework/views/view_readers.h"
+#include "framework/views/view_tracker.h"
 
 namespace Tarvo {
 namespace {
@@ -308,6 +311,38 @@ void CStaticText::IdleScrub() {
 void CStaticText::EndScrub(const CPointD& mouse) {
   if (CPane* target = GetScrubTarget()) target->Scrub(mouse, kScrubEnd, 0);
 }
+
+void CStaticText::AdjustCursor(const CMouseEvent& event) {
+  if (IsViewActive() && IsEnabled() && CanScrub()) {
+    IconCursor26066()->Set();
+    return;
+  }
+  CPane::AdjustCursor(event);
+}
+
+void CStaticText::Click(const CMouseClick& click) {
+  if (!IsViewActive() || !IsEnabled() || !CanScrub()) return;
+  const std::uint32_t options = GetTrackFlag() ? CTracker::kIdleCalls : 0;
+  StartTracking([this, click, options]() -> std::shared_ptr<CNonPollingTracker> {
+    auto tracker = std::make_shared<CViewTracker>(*this, options, nullptr, 0);
+    tracker->SetClick(click);
+    return tracker;
+  });
+}
+
+bool CStaticText::BeginTracking(CViewTracker& tracker) { return BeginScrub(tracker.GetClick().where); }
+
+bool CStaticText::TrackMouseMoved(CViewTracker& tracker, bool, bool modifiersChanged) {
+  ContinueScrub(tracker.GetCurrent().where, modifiersChanged);
+  return true;
+}
+
+bool CStaticText::TrackIdle(CViewTracker&, CSystemTime) {
+  IdleScrub();
+  return true;
+}
+
+void CStaticText::EndTracking(CViewTracker& tracker, bool) { EndScrub(tracker.GetCurrent().where); }
 
 void CStaticTextBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
   if (!CBuildContext::IsGiven(context.width) || !CBuildContext::IsGiven(context.height)) {

@@ -58,7 +58,16 @@ class CStaticText : public CPane {
   // The mnemonic: activates the hotkey target, or the next sibling when the label is its own target.
   bool HandleShortcut(const CKeyboardMessage& message) override;
 
-  // What a drag on a label that can scrub does; the tracker calls these. The begin, move and end forward to the
+  // The scrub cursor over a live label that can scrub.
+  void AdjustCursor(const CMouseEvent& event) override;
+  // On a live label that can scrub, a view tracker follows the drag.
+  void Click(const CMouseClick& click) override;
+  bool BeginTracking(CViewTracker& tracker) override;
+  bool TrackMouseMoved(CViewTracker& tracker, bool moved, bool modifiersChanged) override;
+  bool TrackIdle(CViewTracker& tracker, CSystemTime now) override;
+  void EndTracking(CViewTracker& tracker, bool cancelled) override;
+
+  // What a drag on a label that can scrub does; the tracker hooks call these. The begin, move and end forward to the
   // scrub target with phases 6, 7 and 8; a move is sent only when it moved horizontally or is forced. An idle step
   // passes the target a phase 9 value message from the label.
   virtual bool BeginScrub(const CPointD& mouse);

@@ -1,5 +1,7 @@
 #include "framework/controls/styled_button.h"
 
+#include "framework/core/messaging/keyboard_message.h"
+#include "framework/core/registry/framework_names.h"
 #include "framework/drawing/system_port.h"
 #include "framework/layout/attribute_readers.h"
 #include "framework/layout/build_context.h"
@@ -90,6 +92,14 @@ CPointL CButton::GetMinimumSize() const {
 }
 
 bool CButton::HandleKeyDown(std::int32_t keyCode) { return keyCode == kSpaceKeyCode && IsFocused() && Press(); }
+
+bool CButton::DoKeyboard(CKeyboardMessage& message) {
+  if (message.GetWhat() == GetFrameworkNames().keyDown &&
+      HandleKeyDown(static_cast<std::int32_t>(message.GetKey().keyCode))) {
+    return true;
+  }
+  return CCustomButton::DoKeyboard(message);
+}
 
 void MeasureStyledButton(CBuildContext& context, ButtonGraphicFactory fallback) {
   if (CBuildContext::IsGiven(context.width) && CBuildContext::IsGiven(context.height)) return;

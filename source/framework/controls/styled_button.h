@@ -23,9 +23,10 @@ class CButton : public CCustomButton {
   void Draw(const CUpdateArea& area) override;
   CPointL GetMinimumSize() const override;
   void DrawLabel(const CUpdateArea&, const CRectL&) override {}
-  // A key-down of the space bar presses a focused button; true when the press happened. The view's key handling
-  // calls it before its own.
+  // A key-down of the space bar presses a focused button; true when the press happened.
   virtual bool HandleKeyDown(std::int32_t keyCode);
+  // The space bar first, then the view's own keys (Tab navigation).
+  bool DoKeyboard(CKeyboardMessage& message) override;
 
   CButtonGraphic* GetGraphic() const { return graphic_.get(); }
   std::int32_t GetStyle() const { return style_; }

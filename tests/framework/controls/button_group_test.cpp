@@ -6,7 +6,9 @@
 #include "framework/controls/group_pane.h"
 #include "framework/controls/styled_button.h"
 #include "framework/controls/value_message.h"
+#include "framework/core/messaging/keyboard_message.h"
 #include "framework/core/messaging/message.h"
+#include "framework/core/registry/framework_names.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
 #include "framework/views/view_builders.h"
@@ -165,6 +167,9 @@ TEST(StyledButton, TheSpaceBarPressesOnlyAFocusedButton) {
   EXPECT_FALSE(button->HandleKeyDown(36));
   EXPECT_TRUE(button->HandleKeyDown(CButton::kSpaceKeyCode));
   EXPECT_EQ(dialog.commands, std::vector<std::uint32_t>{4});
+  CKeyboardMessage space(GetFrameworkNames().keyDown, CKeyInfo{CButton::kSpaceKeyCode, ' '}, CKeyboardMod{});
+  EXPECT_TRUE(button->DoKeyboard(space));
+  EXPECT_EQ(dialog.commands.size(), 2u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "framework/look/draw_tools.h"
 #include "framework/views/view_builders.h"
 #include "framework/views/view_fixture.h"
+#include "input_fixture.h"
 #include "pictures/picture_fixture.h"
 
 namespace Tarvo {
@@ -159,6 +160,26 @@ TEST_F(Labels, AScrubDragDrivesItsTargetInPhasesSixSevenAndEight) {
   const std::vector<Target::Step> expected{{6, 0}, {7, 4}, {7, 0}, {7, -3}, {8, 0}};
   EXPECT_EQ(target->scrubs, expected);
   EXPECT_EQ(holder->values, std::vector<std::int32_t>{9});
+}
+
+TEST(LabelInput, ADragOnAScrubLabelSendsBeginMovesAndEnd) {
+  testing::Process();
+  testing::InputRig rig;
+  auto* target = new Target(&rig.root, CObjID(9));
+  auto* label = new CStaticText(&rig.root, CRectL{10, 10, 90, 30}, 0, 0, 0, "Amount", CFont(), 0, 0, false, false);
+  label->SetScrubID(CObjID(9));
+  rig.Press(20, 20);
+  rig.Drag(25, 20);
+  rig.Drag(22, 24);
+  rig.Release(22, 24);
+  rig.Deliver();
+  ASSERT_GE(target->scrubs.size(), 3u);
+  EXPECT_EQ(target->scrubs.front(), (Target::Step{6, 0}));
+  EXPECT_EQ(target->scrubs[1], (Target::Step{7, 5}));
+  EXPECT_EQ(target->scrubs.back().phase, 8);
+  double moved = 0;
+  for (const Target::Step& step : target->scrubs) moved += step.delta;
+  EXPECT_EQ(moved, 2.0);
 }
 
 TEST_F(Labels, AScrubLabelWithADisabledTargetIgnoresTheDrag) {
