@@ -157,6 +157,30 @@ TEST(StyledButton, AnOnCheckIsDrawnWithThePressOnCellOfItsStyle) {
   }
 }
 
+TEST(StyledButton, APartialRedrawOfEveryStyleLeavesTheSamePixelsAsAFullOne) {
+  testing::Process();
+  for (std::int32_t style : {kButtonStyle_Default, kButtonStyle_Bevel, kButtonStyle_Tool, kButtonStyle_Disclosure}) {
+    ImageContext root(80, 40);
+    auto* button = new CButton(&root, CRectL{10, 10, 70, 32}, 0, 0, CObjID(1), style, kCheckButton, kOn);
+    root.DrawPending();
+    root.Clear(0xFFFFFF);
+    button->Invalidate();
+    root.DrawPending();
+    const auto full = root.Pixels();
+    const CRectL part{15, 3, 40, 14};  // in the button's coordinates
+    root.Clear(0x00FF00);
+    button->InvalidateRegion(CRegion(part));
+    root.DrawPending();
+    for (std::int32_t y = part.top; y < part.bottom; ++y) {
+      for (std::int32_t x = part.left; x < part.right; ++x) {
+        ASSERT_EQ(root.Pixel(x + 10, y + 10), full[static_cast<std::size_t>(y + 10) * 80 + x + 10])
+            << "style " << style << " at " << x << "," << y;
+      }
+    }
+    delete button;
+  }
+}
+
 TEST(StyledButton, TheSpaceBarPressesOnlyAFocusedButton) {
   testing::Process();
   ImageContext root(100, 40);
