@@ -1,0 +1,640 @@
+#include "dialogs/preview/preview_cycle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "abi/results.h"
+#include "dialogs/preview/preview_blend.h"
+#include "filters/common/preview_state.h"
+#include "host/plugin/display_pixels.h"
+#include "os/fixed_point.h"
+
+namespace Project {
+
+namespace {
+
+constexpr std::int32_t kTileSide = 256;
+constexpr std::int32_t kBufferMargin = 16;
+constexpr std::int32_t kPixelMapVersion = 3;
+constexpr std::int32_t kInvertedMask = 4;
+
+bool gOutOfMemory = false;
+
+std::int32_t FloorDiv(std::int32_t value, std::int32_t by) {
+  return value >= 0 ? value / by : -((-value + by - 1) / by);
+}
+std::int32_t CeilDiv(std::int32_t value, std::int32_t by) { return -FloorDiv(-value, by); }
+
+// Top and left rounded down, bottom and right rounded up.
+PreviewRect Reduce(const PreviewRect& rect, std::int32_t by) {
+  return {FloorDiv(rect.top, by), FloorDiv(rect.left, by), CeilDiv(rect.bottom, by), CeilDiv(rect.right, by)};
+}
+
+PreviewRect Intersection(const PreviewRect& a, const PreviewRect& b) {
+  PreviewRect r{std::max(a.top, b.top), std::max(a.left, b.left), std::min(a.bottom, b.bottom),
+                std::min(a.right, b.right)};
+  return r.Empty() ? PreviewRect{} : r;
+}
+
+PreviewRect FromRecord(const abi::Rect16& rect) { return {rect.top, rect.left, rect.bottom, rect.right}; }
+
+abi::Rect16 ToRecord(const PreviewRect& rect) {
+  auto edge = [](std::int32_t v) { return static_cast<std::int16_t>(std::clamp<std::int32_t>(v, -32768, 32767)); };
+  return {edge(rect.top), edge(rect.left), edge(rect.bottom), edge(rect.right)};
+}
+
+std::int32_t RoundHalfAway(double value) { return static_cast<std::int32_t>(std::round(value)); }
+
+// Deep modes are shown as their 8-bit kin.
+std::int32_t ShownMode(std::int16_t mode) {
+  switch (mode) {
+    case 10:
+      return 1;
+    case 11:
+      return 3;
+    case 12:
+      return 9;
+    case 13:
+      return 4;
+    case 14:
+      return 7;
+    case 16:
+      return 3;
+    case 17:
+      return 1;
+    default:
+      return mode;
+  }
+}
+
+std::int16_t HighPlane(bool floating, std::int16_t layerPlanes, std::int16_t transparency, std::int16_t masks,
+                       std::int16_t inverted, std::int16_t displayPlanes) {
+  if (!floating && layerPlanes > 0 && (transparency > 0 || masks > 0 || inverted > 0)) {
+    return static_cast<std::int16_t>(layerPlanes + transparency + masks + inverted - 1);
+  }
+  return static_cast<std::int16_t>(displayPlanes - 1);
+}
+
+// A delivered rectangle of the host and where its pixels go in a buffer: the image position of the buffer's first
+// pixel, each pixel written repeat x repeat times, or only every step-th pixel taken.
+struct Placement {
+  std::int32_t originRow = 0;
+  std::int32_t originColumn = 0;
+  std::int32_t repeat = 1;
+  std::int32_t step = 1;
+};
+
+struct Plane {
+  const std::uint8_t* data;  // the delivered pixels, at the first sample to copy
+  PreviewRect rect;
+  std::int64_t rowBytes;
+  std::int64_t pixelBytes;
+};
+
+struct Target {
+  std::uint8_t* data;
+  std::int64_t rowBytes;
+  std::int64_t pixelBytes;
+  std::int32_t samples;  // to copy per pixel
+  std::int32_t columns;  // written at most: the display columns within the allocation
+  std::int32_t rows;
+};
+
+struct MaskView {
+  const std::uint8_t* data = nullptr;
+  PreviewRect rect;
+  std::int64_t rowBytes = 0;
+
+  std::uint32_t At(std::int32_t row, std::int32_t column) const {
+    if (row < rect.top || row >= rect.bottom || column < rect.left || column >= rect.right) return 255;
+    return data[(row - rect.top) * rowBytes + (column - rect.left)];
+  }
+};
+
+// The buffer position of an image position on one axis, or -1 when the pixel is not used.
+std::int32_t BufferIndex(std::int32_t position, std::int32_t origin, const Placement& at) {
+  const std::int32_t offset = position - origin;
+  if (offset < 0 || offset % at.step != 0) return -1;
+  return offset / at.step * at.repeat;
+}
+
+template <class Sample>
+void PutPlane(const Plane& from, const Placement& at, const Target& to, const MaskView* mask) {
+  const auto sampleBytes = static_cast<std::int64_t>(sizeof(Sample));
+  for (std::int32_t y = from.rect.top; y < from.rect.bottom; ++y) {
+    const std::int32_t row = BufferIndex(y, at.originRow, at);
+    if (row < 0 || row >= to.rows) continue;
+    const std::uint8_t* source = from.data + (y - from.rect.top) * from.rowBytes;
+    std::uint8_t* target = to.data + row * to.rowBytes;
+    for (std::int32_t x = from.rect.left; x < from.rect.right; ++x) {
+      const std::int32_t column = BufferIndex(x, at.originColumn, at);
+      if (column < 0 || column >= to.columns) continue;
+      const std::uint8_t* pixel = source + (x - from.rect.left) * from.pixelBytes;
+      const std::uint32_t coverage = mask ? mask->At(y, x) : 255;
+      const std::int32_t end = std::min(column + at.repeat, to.columns);
+      for (std::int32_t c = column; c < end; ++c) {
+        std::uint8_t* out = target + c * to.pixelBytes;
+        for (std::int32_t s = 0; s < to.samples; ++s) {
+          Sample value;
+          std::memcpy(&value, pixel + s * sampleBytes, sizeof value);
+          if (mask) {
+            Sample original;
+            std::memcpy(&original, out + s * sampleBytes, sizeof original);
+            value = BlendSample(value, original, coverage);
+          }
+          std::memcpy(out + s * sampleBytes, &value, sizeof value);
+        }
+      }
+    }
+    // The written row again below, repeat - 1 times.
+    const std::int64_t bytes = static_cast<std::int64_t>(to.columns) * to.pixelBytes;
+    for (std::int32_t r = row + 1; r < std::min(row + at.repeat, to.rows); ++r) {
+      std::memmove(to.data + r * to.rowBytes, target, static_cast<std::size_t>(bytes));
+    }
+  }
+}
+
+void PutPlaneOfDepth(std::int32_t depth, const Plane& from, const Placement& at, const Target& to,
+                     const MaskView* mask) {
+  switch (depth) {
+    case 16:
+      PutPlane<std::uint16_t>(from, at, to, mask);
+      break;
+    case 32:
+      PutPlane<float>(from, at, to, mask);
+      break;
+    default:
+      PutPlane<std::uint8_t>(from, at, to, mask);
+      break;
+  }
+}
+
+}  // namespace
+
+bool PreviewOutOfMemory() { return gOutOfMemory; }
+
+PreviewCycle::PreviewCycle(PreviewEngine& engine) : engine_(engine) {
+  gOutOfMemory = false;
+  ClearPreviewUnavailable();
+  abi::FilterRecord* record = Record();
+  if (!record || !record->displayPixels || !record->advanceState) {
+    SetPreviewUnavailable();
+    if (!record) return;
+  }
+  saved_ = {record->inRect,        record->outRect,     record->maskRect,   record->inLoPlane,
+            record->inHiPlane,     record->outLoPlane,  record->outHiPlane, record->inputPadding,
+            record->outputPadding, record->maskPadding, record->inputRate,  record->maskRate};
+}
+
+PreviewCycle::~PreviewCycle() {
+  buffers_.Free();
+  ResetWholeImageSampling();
+  abi::FilterRecord* record = Record();
+  if (!record) return;
+  engine_.SetEnginePreviewFlag(false);
+  record->inRect = saved_.inRect;
+  record->outRect = saved_.outRect;
+  record->maskRect = saved_.maskRect;
+  record->inLoPlane = saved_.inLoPlane;
+  record->inHiPlane = saved_.inHiPlane;
+  record->outLoPlane = saved_.outLoPlane;
+  record->outHiPlane = saved_.outHiPlane;
+  record->inputPadding = saved_.inputPadding;
+  record->outputPadding = saved_.outputPadding;
+  record->maskPadding = saved_.maskPadding;
+  record->inputRate = saved_.inputRate;
+  record->maskRate = saved_.maskRate;
+}
+
+abi::FilterRecord* PreviewCycle::Record() const { return PreviewRecord(); }
+
+void PreviewCycle::SetInputMargins(std::int16_t padding, std::int32_t topAndLeft, std::int32_t bottomAndRight) {
+  padding_ = padding;
+  margins_ = {topAndLeft, topAndLeft, bottomAndRight, bottomAndRight};
+}
+
+void PreviewCycle::SetZoomFactors(double zoom) {
+  if (zoom > 1) {
+    magnification_ = static_cast<std::int32_t>(zoom);
+    reduction_ = 1;
+  } else {
+    magnification_ = 1;
+    reduction_ = std::max(RoundHalfAway(1 / zoom), 1);
+  }
+}
+
+void PreviewCycle::PreparePreviewRun() {
+  abi::FilterRecord* record = Record();
+  if (record) {
+    const PreviewRect filter = FromRecord(record->filterRect);
+    auto setRun = [&](const PreviewRect& rect, std::int32_t factor) {
+      record->outRect = ToRecord(rect);
+      record->inRect = record->outRect;
+      record->inputRate = factor * Tarvo::os::kFixedOne;
+      record->maskRate = record->inputRate;
+    };
+    if (PreviewWholeImageMode()) {
+      engine_.SetEnginePreviewFlag(true);
+      const std::int32_t factor = PreviewSamplingFactor();
+      setRun(Reduce(filter, factor), factor);
+    } else if (engine_.PreviewOnScaledImage()) {
+      const bool reduced = magnification_ < 2;
+      engine_.SetEnginePreviewFlag(reduced);
+      setRun(reduced ? Reduce(filter, reduction_) : filter, reduced ? reduction_ : 1);
+    }
+  }
+  engine_.PreparePreview();
+}
+
+PreviewStep PreviewCycle::ApplyWholeImageSampling(std::int32_t width, std::int32_t height, double scale) {
+  abi::FilterRecord* record = Record();
+  if (!record) return PreviewStep::Failed;
+  abi::Rect16 reduced{};
+  Tarvo::os::Fixed rate = Tarvo::os::kFixedOne;
+  FitSamplingFactor(record->filterRect, &reduced, &rate, width, height, scale);
+  if (rate == record->inputRate || !record->advanceState) return PreviewStep::Done;
+  record->outRect = reduced;
+  record->inRect = reduced;
+  record->inputRate = rate;
+  if (record->haveMask) {
+    record->maskRate = rate;
+    record->maskRect = reduced;
+  }
+  return Advance();
+}
+
+void PreviewCycle::Rebuild(bool keepLayout) {
+  rebuild_ = true;
+  keepLayout_ = keepLayout;
+  renderRequested_ = true;
+}
+
+void PreviewCycle::SetPlaneRanges() {
+  abi::FilterRecord& record = *Record();
+  record.inLoPlane = 0;
+  record.outLoPlane = 0;
+  record.inHiPlane = HighPlane(record.isFloating, record.inLayerPlanes, record.inTransparencyMask, record.inLayerMasks,
+                               record.inInvertedLayerMasks, displayPlanes_);
+  record.outHiPlane = HighPlane(record.isFloating, record.outLayerPlanes, record.outTransparencyMask,
+                                record.outLayerMasks, record.outInvertedLayerMasks, displayPlanes_);
+  if (inputPlanesEqualOutputPlanes) {
+    record.inLoPlane = record.outLoPlane;
+    record.inHiPlane = record.outHiPlane;
+  }
+}
+
+// -108 marks the preview out of memory and -128 abandons the draw quietly; any other code fails the step.
+PreviewStep PreviewCycle::Advance() {
+  const abi::HostResult answer = Record()->advanceState();
+  if (answer == abi::kNoError) return PreviewStep::Done;
+  if (answer == abi::kUserCancelled) return PreviewStep::Cancelled;
+  if (answer == abi::kOutOfMemory) gOutOfMemory = true;
+  SetPreviewUnavailable();
+  return PreviewStep::Failed;
+}
+
+PreviewOutcome PreviewCycle::FailedDraw() {
+  SetPreviewUnavailable();
+  buffers_.Free();
+  return gOutOfMemory ? PreviewOutcome::OutOfMemory : PreviewOutcome::Unavailable;
+}
+
+PreviewOutcome PreviewCycle::Draw(const PreviewView& view, PreviewSurface& surface) {
+  if (gOutOfMemory) return PreviewOutcome::OutOfMemory;
+  abi::FilterRecord* record = Record();
+  if (!record) return PreviewOutcome::Unavailable;
+  Layout(view);
+  if (PreviewUnavailable()) {
+    buffers_.Free();
+    return PreviewOutcome::Unavailable;
+  }
+  if (!enabled_) return FailedDraw();
+  if (rebuild_ && !RebuildBuffers(view)) return FailedDraw();
+  auto finish = [&] {
+    rebuild_ = false;
+    keepLayout_ = false;
+  };
+  if (!renderRequested_) {
+    finish();
+    return Display(surface);
+  }
+  const PreviewStep fetched = magnification_ < 2 ? ReducedFetch() : MagnifiedFetch();
+  if (fetched == PreviewStep::Cancelled) {
+    finish();
+    return PreviewOutcome::Cancelled;
+  }
+  if (fetched == PreviewStep::Failed) return FailedDraw();
+  if (panning_) {
+    finish();
+    return Display(surface);
+  }
+  selection_ = Intersection(source_, FromRecord(record->filterRect));
+  if (!selection_.Empty()) {
+    const bool reducedRun = magnification_ < 2 && engine_.PreviewOnScaledImage();
+    const PreviewStep ran = reducedRun ? ReducedRun() : FullRun();
+    if (ran == PreviewStep::Cancelled) {
+      finish();
+      return PreviewOutcome::Cancelled;
+    }
+    if (ran == PreviewStep::Failed) return FailedDraw();
+  }
+  renderRequested_ = false;
+  finish();
+  return Display(surface);
+}
+
+// The factors, the part of the image shown and the picture's size for this draw.
+void PreviewCycle::Layout(const PreviewView& view) {
+  const abi::FilterRecord& record = *Record();
+  const PreviewRect filter = FromRecord(record.filterRect);
+  const std::int32_t imageWidth = record.imageSize.h;
+  const std::int32_t imageHeight = record.imageSize.v;
+  const double scale = view.backingScale;
+  std::int32_t columns = 0;
+  std::int32_t rows = 0;
+  if (PreviewWholeImageMode()) {
+    magnification_ = 1;
+    reduction_ = PreviewSamplingFactor();
+    rows = filter.Height() / reduction_ + 1;
+    columns = filter.Width() / reduction_ + 1;
+  } else if (view.zoom >= 2) {
+    magnification_ = static_cast<std::int32_t>(view.zoom);
+    reduction_ = 1;
+    rows = static_cast<std::int32_t>(scale * view.bounds.Height() / magnification_ + 1.0);
+    columns = static_cast<std::int32_t>(scale * view.bounds.Width() / magnification_ + 1.0);
+  } else {
+    magnification_ = 1;
+    reduction_ = std::max(RoundHalfAway(1 / view.zoom), 1);
+    rows = std::min(static_cast<std::int32_t>(scale * view.bounds.Height() * reduction_), imageHeight);
+    columns = std::min(static_cast<std::int32_t>(scale * view.bounds.Width() * reduction_), imageWidth);
+  }
+  const std::int32_t r = reduction_;
+  const std::int32_t m = magnification_;
+  const auto centreX = static_cast<std::int32_t>(
+      ((view.bounds.left + view.bounds.right) / 2 * r / m - view.imageRect.left * r / m) * scale);
+  const auto centreY = static_cast<std::int32_t>(
+      ((view.bounds.top + view.bounds.bottom) / 2 * r / m - view.imageRect.top * r / m) * scale);
+  SourceFromCentre(centreX, centreY, columns, rows);
+  renderRequested_ = true;
+  SizeDisplay();
+}
+
+void PreviewCycle::SourceFromCentre(std::int32_t centreX, std::int32_t centreY, std::int32_t columns,
+                                    std::int32_t rows) {
+  const abi::FilterRecord& record = *Record();
+  if (PreviewWholeImageMode()) {
+    source_ = FromRecord(record.filterRect);
+  } else {
+    auto axis = [](std::int32_t centre, std::int32_t count, std::int32_t size, std::int32_t& low, std::int32_t& high) {
+      // A shortfall, at an edge or from an odd count, is made up below first, then above.
+      low = std::max(centre - count / 2, 0);
+      high = std::min(size, centre + count / 2);
+      if (high - low < count) high = std::min(size, low + count);
+      if (high - low < count && centre - count / 2 > 0) low = std::max(high - count, 0);
+    };
+    axis(centreY, rows, record.imageSize.v, source_.top, source_.bottom);
+    axis(centreX, columns, record.imageSize.h, source_.left, source_.right);
+  }
+  source_.right -= source_.Width() % reduction_;
+  source_.bottom -= source_.Height() % reduction_;
+}
+
+// The picture's size in the buffer, never more than the allocation holds.
+void PreviewCycle::SizeDisplay() {
+  const bool magnified = magnification_ > 1;
+  displayColumns_ = magnified ? source_.Width() * magnification_ : source_.Width() / reduction_;
+  displayRows_ = magnified ? source_.Height() * magnification_ : source_.Height() / reduction_;
+  if (bufferSize_ > 0) {
+    displayColumns_ = std::min(displayColumns_, deviceWidth_ + kBufferMargin);
+    displayRows_ = std::min(displayRows_, deviceHeight_ + kBufferMargin);
+  }
+  rowBytes_ = static_cast<std::int64_t>(displayColumns_) * displayPlanes_ * (Record()->depth / 8);
+}
+
+bool PreviewCycle::RebuildBuffers(const PreviewView& view) {
+  const abi::FilterRecord& record = *Record();
+  displayPlanes_ = PreviewDisplayPlanes(record);
+  renderRequested_ = true;
+  if (!PreviewWholeImageMode() && !keepLayout_) {
+    magnification_ = 1;
+    reduction_ = 1;
+  }
+  auto device = [&](std::int32_t edge) {
+    return static_cast<std::int32_t>(std::floor(edge * view.backingScale + 0.51));
+  };
+  deviceWidth_ = device(view.bounds.right) - device(view.bounds.left);
+  deviceHeight_ = device(view.bounds.bottom) - device(view.bounds.top);
+  bufferSize_ = static_cast<std::int64_t>(record.depth / 8) * displayPlanes_ * (deviceHeight_ + kBufferMargin) *
+                (deviceWidth_ + kBufferMargin);
+  planeBufferSize_ = displayPlanes_ > 0 ? bufferSize_ / displayPlanes_ : 0;
+  if (!buffers_.Allocate(record, bufferSize_, planeBufferSize_)) {
+    enabled_ = false;
+    bufferSize_ = 0;
+    return false;
+  }
+  if (!keepLayout_) {
+    const PreviewRect filter = FromRecord(record.filterRect);
+    SourceFromCentre((filter.left + filter.right) / 2, (filter.top + filter.bottom) / 2, deviceWidth_ * reduction_,
+                     deviceHeight_ * reduction_);
+  }
+  SizeDisplay();
+  return true;
+}
+
+// One image row at a time, each pixel magnification x magnification times into the buffers.
+PreviewStep PreviewCycle::MagnifiedFetch() {
+  abi::FilterRecord& record = *Record();
+  record.outRect = record.filterRect;
+  record.inputRate = Tarvo::os::kFixedOne;
+  record.inputPadding = padding_;
+  SetPlaneRanges();
+  for (std::int32_t y = source_.top; y < source_.bottom; ++y) {
+    record.inRect = ToRecord({y, source_.left - margins_.left, y + 1, source_.right + margins_.right});
+    const PreviewStep step = Advance();
+    if (step != PreviewStep::Done) return step;
+    PutInput(source_.top, source_.left, magnification_);
+  }
+  return PreviewStep::Done;
+}
+
+// One request for the whole source, which the host samples down by the reduction.
+PreviewStep PreviewCycle::ReducedFetch() {
+  abi::FilterRecord& record = *Record();
+  const abi::Rect16 savedOut = record.outRect;
+  const abi::Rect16 savedMask = record.maskRect;
+  record.inputPadding = padding_;
+  SetPlaneRanges();
+  const PreviewRect reduced = Reduce(source_, reduction_);
+  record.inRect = ToRecord({reduced.top - margins_.top, reduced.left - margins_.left, reduced.bottom + margins_.bottom,
+                            reduced.right + margins_.right});
+  record.inputRate = reduction_ * Tarvo::os::kFixedOne;
+  const PreviewStep step = Advance();
+  if (step != PreviewStep::Done) {
+    record.outRect = savedOut;
+    record.maskRect = savedMask;
+    return step;
+  }
+  PutInput(reduced.top, reduced.left, 1);
+  return PreviewStep::Done;
+}
+
+PreviewStep PreviewCycle::FullRun() {
+  abi::FilterRecord& record = *Record();
+  runOutRect_ = record.outRect;
+  runMaskRect_ = record.maskRect;
+  const PreviewRect filter = FromRecord(record.filterRect);
+  const PreviewRect input{filter.top - margins_.top, filter.left - margins_.left, filter.bottom + margins_.bottom,
+                          filter.right + margins_.right};
+  record.inRect = ToRecord(input);
+  if (record.haveMask) record.maskRect = record.inRect;
+  SetPlaneRanges();
+  record.inputRate = Tarvo::os::kFixedOne;
+  record.maskRate = Tarvo::os::kFixedOne;
+  record.inputPadding = padding_;
+  record.outputPadding = padding_;
+  record.maskPadding = padding_;
+  record.outRect = ToRecord(selection_);
+  if (inputEqualsOutput) record.inRect = record.outRect;
+  PreviewStep step = Advance();
+  if (step == PreviewStep::Done) {
+    engine_.RenderPreview();
+    PutOutput(source_.top, source_.left, magnification_, reduction_);
+  }
+  record.outRect = runOutRect_;
+  if (record.haveMask) record.maskRect = runMaskRect_;
+  return step;
+}
+
+PreviewStep PreviewCycle::ReducedRun() {
+  abi::FilterRecord& record = *Record();
+  engine_.SetEnginePreviewFlag(true);
+  runOutRect_ = record.outRect;
+  runMaskRect_ = record.maskRect;
+  SetPlaneRanges();
+  const std::int32_t r = reduction_;
+  record.inputRate = r * Tarvo::os::kFixedOne;
+  record.maskRate = record.inputRate;
+  record.inputPadding = padding_;
+  record.outputPadding = padding_;
+  record.maskPadding = padding_;
+  const PreviewRect filter = Reduce(FromRecord(record.filterRect), r);
+  record.inRect = ToRecord({filter.top - margins_.top, filter.left - margins_.left, filter.bottom + margins_.bottom,
+                            filter.right + margins_.right});
+  const PreviewRect output = Reduce(selection_, r);
+  record.outRect = ToRecord(output);
+  if (inputEqualsOutput) record.inRect = record.outRect;
+  if (record.haveMask) record.maskRect = maskRectEqualsOutput ? record.outRect : record.inRect;
+  const PreviewStep step = Advance();
+  if (step == PreviewStep::Done) {
+    engine_.RenderPreview();
+    PutOutput(output.top - (selection_.top - source_.top) / r, output.left - (selection_.left - source_.left) / r, 1,
+              1);
+  }
+  engine_.SetEnginePreviewFlag(false);
+  record.outRect = runOutRect_;
+  if (record.haveMask && record.autoMask) record.maskRect = runMaskRect_;
+  return step;
+}
+
+// The delivered input into the colour buffer and the mask planes, unblended.
+void PreviewCycle::PutInput(std::int32_t originRow, std::int32_t originColumn, std::int32_t repeat) {
+  const abi::FilterRecord& record = *Record();
+  if (!record.inData) return;
+  const std::int64_t sample = record.depth / 8;
+  const std::int64_t pixel = (record.inHiPlane - record.inLoPlane + 1) * sample;
+  const Placement at{originRow, originColumn, repeat, 1};
+  const PreviewRect delivered = FromRecord(record.inRect);
+  const auto* data = static_cast<const std::uint8_t*>(record.inData);
+  auto put = [&](std::uint8_t* buffer, std::int32_t plane, std::int32_t samples, std::int64_t rowBytes) {
+    if (!buffer || plane + samples > record.inHiPlane - record.inLoPlane + 1) return;
+    const Plane from{data + plane * sample, delivered, record.inRowBytes, pixel};
+    const Target to{buffer, rowBytes, samples * sample, samples, displayColumns_, displayRows_};
+    PutPlaneOfDepth(record.depth, from, at, to, nullptr);
+  };
+  put(buffers_.colour, 0, displayPlanes_, rowBytes_);
+  const std::int64_t planeRow = rowBytes_ / std::max<std::int16_t>(displayPlanes_, 1);
+  std::int32_t plane = displayPlanes_;
+  put(buffers_.transparency, plane, 1, planeRow);
+  if (record.inTransparencyMask) ++plane;
+  for (auto* mask : buffers_.layerMasks) put(mask, plane++, 1, planeRow);
+  for (auto* mask : buffers_.invertedMasks) put(mask, plane++, 1, planeRow);
+}
+
+// The engine's output over the picture, through the selection when the host masks the result.
+void PreviewCycle::PutOutput(std::int32_t originRow, std::int32_t originColumn, std::int32_t repeat,
+                             std::int32_t step) {
+  const abi::FilterRecord& record = *Record();
+  if (!record.outData) return;
+  const std::int64_t sample = record.depth / 8;
+  const std::int64_t pixel = (record.outHiPlane - record.outLoPlane + 1) * sample;
+  const Placement at{originRow, originColumn, repeat, step};
+  const PreviewRect delivered = FromRecord(record.outRect);
+  const auto* data = static_cast<const std::uint8_t*>(record.outData);
+  MaskView mask;
+  const bool masked = record.haveMask && record.autoMask && record.maskData;
+  if (masked)
+    mask = {static_cast<const std::uint8_t*>(record.maskData), FromRecord(record.maskRect), record.maskRowBytes};
+  auto put = [&](std::uint8_t* buffer, std::int32_t plane, std::int32_t samples, std::int64_t rowBytes) {
+    if (!buffer || plane + samples > record.outHiPlane - record.outLoPlane + 1) return;
+    const Plane from{data + plane * sample, delivered, record.outRowBytes, pixel};
+    const Target to{buffer, rowBytes, samples * sample, samples, displayColumns_, displayRows_};
+    PutPlaneOfDepth(record.depth, from, at, to, masked ? &mask : nullptr);
+  };
+  put(buffers_.colour, 0, displayPlanes_, rowBytes_);
+  if (record.isFloating || record.outLayerPlanes == 0) return;
+  const std::int64_t planeRow = rowBytes_ / std::max<std::int16_t>(displayPlanes_, 1);
+  std::int32_t plane = displayPlanes_;
+  if (record.outTransparencyMask) put(buffers_.transparency, plane++, 1, planeRow);
+  for (std::size_t i = 0; i < buffers_.layerMasks.size() && i < std::size_t(record.outLayerMasks); ++i) {
+    put(buffers_.layerMasks[i], plane++, 1, planeRow);
+  }
+  for (std::size_t i = 0; i < buffers_.invertedMasks.size() && i < std::size_t(record.outInvertedLayerMasks); ++i) {
+    put(buffers_.invertedMasks[i], plane++, 1, planeRow);
+  }
+}
+
+PreviewOutcome PreviewCycle::Display(PreviewSurface& surface) {
+  const abi::FilterRecord& record = *Record();
+  if (!record.displayPixels) {
+    SetPreviewUnavailable();
+    return PreviewOutcome::Unavailable;
+  }
+  const std::int32_t sample = record.depth / 8;
+  const std::int32_t rows = std::min(displayRows_, deviceHeight_);
+  const std::int32_t columns = std::min(displayColumns_, deviceWidth_);
+  map_ = {};
+  map_.version = kPixelMapVersion;
+  map_.bounds = {0, 0, rows, columns};
+  map_.imageMode = ShownMode(record.imageMode);
+  map_.rowBytes = static_cast<std::int32_t>(rowBytes_);
+  map_.columnBytes = displayPlanes_ * sample;
+  map_.planeBytes = sample;
+  map_.baseAddress = buffers_.colour;
+  map_.bitsPerSample = record.depth;
+  std::vector<abi::PixelMask> masks;
+  auto chain = [&](std::uint8_t* plane, std::int32_t description) {
+    if (!plane) return;
+    masks.push_back({nullptr, plane, static_cast<std::int32_t>(rowBytes_ / std::max<std::int16_t>(displayPlanes_, 1)),
+                     sample, description});
+  };
+  chain(buffers_.transparency, 0);
+  for (auto* plane : buffers_.layerMasks) chain(plane, 0);
+  for (auto* plane : buffers_.invertedMasks) chain(plane, kInvertedMask);
+  for (std::size_t i = 0; i + 1 < masks.size(); ++i) masks[i].next = &masks[i + 1];
+  map_.masks = masks.empty() ? nullptr : masks.data();
+  // A picture smaller than the pane is centred in it.
+  const std::int32_t offsetX = std::max((deviceWidth_ - columns) / 2, 0);
+  const std::int32_t offsetY = std::max((deviceHeight_ - rows) / 2, 0);
+  for (std::int32_t top = 0; top < rows; top += kTileSide) {
+    for (std::int32_t left = 0; left < columns; left += kTileSide) {
+      const abi::Rect32 tile{top, left, std::min(top + kTileSide, rows), std::min(left + kTileSide, columns)};
+      Tarvo::OfferPixelsToHost(record.displayPixels, map_, tile, abi::Point32{0, 0}, surface.TileContext());
+      surface.PlaceTile({tile.top + offsetY, tile.left + offsetX, tile.bottom + offsetY, tile.right + offsetX});
+    }
+  }
+  map_.masks = nullptr;
+  return PreviewOutcome::Shown;
+}
+
+}  // namespace Project
