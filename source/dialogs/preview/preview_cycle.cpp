@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "abi/image_mode.h"
 #include "abi/results.h"
 #include "dialogs/preview/preview_blend.h"
 #include "filters/common/preview_state.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr std::int32_t kTileSide = 256;
 constexpr std::int32_t kBufferMargin = 16;
 constexpr std::int32_t kPixelMapVersion = 3;
-constexpr std::int32_t kInvertedMask = 4;
 
 bool gOutOfMemory = false;
 
@@ -48,24 +48,21 @@ std::int32_t RoundHalfAway(double value) { return static_cast<std::int32_t>(std:
 
 // Deep modes are shown as their 8-bit kin.
 std::int32_t ShownMode(std::int16_t mode) {
-  switch (mode) {
-    case 10:
-      return 1;
-    case 11:
-      return 3;
-    case 12:
-      return 9;
-    case 13:
-      return 4;
-    case 14:
-      return 7;
-    case 16:
-      return 3;
-    case 17:
-      return 1;
-    default:
-      return mode;
+  using abi::ImageMode;
+  struct Kin {
+    ImageMode deep, shown;
+  };
+  constexpr Kin kKin[] = {{ImageMode::Grey16, ImageMode::Grey},
+                          {ImageMode::RGB16, ImageMode::RGB},
+                          {ImageMode::Lab16, ImageMode::Lab},
+                          {ImageMode::CMYK16, ImageMode::CMYK},
+                          {ImageMode::Multichannel16, ImageMode::Multichannel},
+                          {ImageMode::RGB32, ImageMode::RGB},
+                          {ImageMode::Grey32, ImageMode::Grey}};
+  for (const Kin& kin : kKin) {
+    if (static_cast<std::int16_t>(kin.deep) == mode) return static_cast<std::int32_t>(kin.shown);
   }
+  return mode;
 }
 
 std::int16_t HighPlane(bool floating, std::int16_t layerPlanes, std::int16_t transparency, std::int16_t masks,
@@ -613,14 +610,14 @@ PreviewOutcome PreviewCycle::Display(PreviewSurface& surface) {
   map_.baseAddress = buffers_.colour;
   map_.bitsPerSample = record.depth;
   std::vector<abi::PixelMask> masks;
-  auto chain = [&](std::uint8_t* plane, std::int32_t description) {
+  auto chain = [&](std::uint8_t* plane, abi::MaskDescription description) {
     if (!plane) return;
     masks.push_back({nullptr, plane, static_cast<std::int32_t>(rowBytes_ / std::max<std::int16_t>(displayPlanes_, 1)),
-                     sample, description});
+                     sample, static_cast<std::int32_t>(description)});
   };
-  chain(buffers_.transparency, 0);
-  for (auto* plane : buffers_.layerMasks) chain(plane, 0);
-  for (auto* plane : buffers_.invertedMasks) chain(plane, kInvertedMask);
+  chain(buffers_.transparency, abi::MaskDescription::Simple);
+  for (auto* plane : buffers_.layerMasks) chain(plane, abi::MaskDescription::Simple);
+  for (auto* plane : buffers_.invertedMasks) chain(plane, abi::MaskDescription::Inverted);
   for (std::size_t i = 0; i + 1 < masks.size(); ++i) masks[i].next = &masks[i + 1];
   map_.masks = masks.empty() ? nullptr : masks.data();
   // A picture smaller than the pane is centred in it.
