@@ -39,4 +39,9 @@ void ResetWholeImageSampling();
 
 void ResetPreviewState();
 
+// The base of a filter's description whose preview state goes with the filter object.
+struct PreviewStateOwner {
+  static void EndPreview() { ResetPreviewState(); }
+};
+
 }  // namespace Project

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "abi/image_mode.h"
+#include "framework/pixmaps/sample_traits.h"
 
 namespace Project {
 
@@ -25,7 +25,7 @@ struct Words {
   static Sample Average(Sample a, Sample b) { return static_cast<Sample>((a + b + 1) >> 1); }
   static Sample Interpolate(Sample p0, Sample p2, Sample p4, Sample p6) {
     const std::int32_t q = (5 - p0 + 6 * (p2 + p4) - p6) / 10;
-    if (q > abi::kMaxSample16) return static_cast<Sample>(abi::kMaxSample16);
+    if (q > Tarvo::SampleTraits<Sample>::kLargest) return static_cast<Sample>(Tarvo::SampleTraits<Sample>::kLargest);
     if (q <= 0) return 0;
     return static_cast<Sample>(q);
   }

@@ -5,6 +5,7 @@
 #include "abi/types.h"
 #include "filters/displace/displace.h"
 #include "framework/core/errors/exception.h"
+#include "framework/core/files/byte_reader.h"
 
 namespace Project {
 
@@ -40,14 +41,13 @@ class MapReader {
   bool U16(std::uint16_t& value) {
     std::uint8_t b[2];
     if (!Bytes(b, sizeof b)) return false;
-    value = static_cast<std::uint16_t>(b[0] << 8 | b[1]);
+    value = ByteReader(b).U16BE();
     return true;
   }
   bool U32(std::uint32_t& value) {
     std::uint8_t b[4];
     if (!Bytes(b, sizeof b)) return false;
-    value = static_cast<std::uint32_t>(b[0]) << 24 | static_cast<std::uint32_t>(b[1]) << 16 |
-            static_cast<std::uint32_t>(b[2]) << 8 | b[3];
+    value = ByteReader(b).U32BE();
     return true;
   }
   // Skips count bytes, which must all be there.

@@ -5,6 +5,7 @@
 
 #include "filters/common/engine_result.h"
 #include "filters/radialblur/radial_blur_render.h"
+#include "framework/pixmaps/sample_traits.h"
 #include "host/engine_services/park_miller.h"
 #include "os/clock.h"
 
@@ -18,7 +19,6 @@ constexpr std::int32_t kFractionMask = 0xFFFF;
 constexpr std::int32_t kStartPhaseMask = 1023;
 constexpr std::uint32_t kJitterMask = 31;
 constexpr std::uint32_t kProgressTicks = 6;
-constexpr std::int32_t kMax16 = 32768;
 // Positions are worked out and sampled this many at a time.
 constexpr std::int32_t kSampleGroup = 16;
 
@@ -40,14 +40,15 @@ struct Band {
   std::uint32_t startTick;
 };
 
+// The blur's arithmetic for each sample type.
 template <class Sample>
-struct SampleTraits;
+struct BlurArithmetic;
 
 // Whole-number samples: the bilinear steps round their products to the nearest, and the average is capped at the
 // depth's largest value.
-template <class Sample, class SumType, SumType kLargest>
-struct IntegerSampleTraits {
-  using Sum = SumType;
+template <class Sample>
+struct IntegerBlurArithmetic {
+  using Sum = typename Tarvo::SampleTraits<Sample>::Sum;
   static Sum Bilinear(const Sample* p, std::int32_t column, std::int32_t row, std::int32_t fx, std::int32_t fy) {
     const Sum a = p[0], b = p[column], c = p[row], d = p[row + column];
     const Sum top = a + (((b - a) * fx + kPhaseRound) >> 16);
@@ -55,18 +56,18 @@ struct IntegerSampleTraits {
     return top + (((bottom - top) * fy + kPhaseRound) >> 16);
   }
   static Sample Average(Sum sum, std::int32_t n) {
-    return static_cast<Sample>(std::min<Sum>(kLargest, (sum + n / 2) / n));
+    return static_cast<Sample>(std::min<Sum>(Tarvo::SampleTraits<Sample>::kLargest, (sum + n / 2) / n));
   }
 };
 
 template <>
-struct SampleTraits<std::uint8_t> : IntegerSampleTraits<std::uint8_t, std::int32_t, 255> {};
+struct BlurArithmetic<std::uint8_t> : IntegerBlurArithmetic<std::uint8_t> {};
 
 template <>
-struct SampleTraits<std::uint16_t> : IntegerSampleTraits<std::uint16_t, std::int64_t, kMax16> {};
+struct BlurArithmetic<std::uint16_t> : IntegerBlurArithmetic<std::uint16_t> {};
 
 template <>
-struct SampleTraits<float> {
+struct BlurArithmetic<float> {
   using Sum = float;
   static Sum Bilinear(const float* p, std::int32_t column, std::int32_t row, std::int32_t fx, std::int32_t fy) {
     const float x = static_cast<float>(fx) / 65536.0f, y = static_cast<float>(fy) / 65536.0f;
@@ -113,7 +114,7 @@ class PlaneSums {
 // Adds the bilinear value of every plane at each of `count` 16.16 positions, inside the sampled area, to the
 // plane's sum. The input's planes are interleaved.
 template <class Sample, int kPlanes = 0>
-void RadialBlurSampleBilinear(const RadialBlurEngine& engine, typename SampleTraits<Sample>::Sum* sums,
+void RadialBlurSampleBilinear(const RadialBlurEngine& engine, typename BlurArithmetic<Sample>::Sum* sums,
                               std::int32_t count, const Tarvo::os::Fixed* xs, const Tarvo::os::Fixed* ys,
                               const Sample* input, std::int32_t inRowBytes) {
   const std::int32_t planes = PlanesOf<kPlanes>(engine);
@@ -123,7 +124,8 @@ void RadialBlurSampleBilinear(const RadialBlurEngine& engine, typename SampleTra
         input + static_cast<std::int64_t>(ys[j] >> 16) * row + static_cast<std::int64_t>(xs[j] >> 16) * planes;
     const std::int32_t fx = xs[j] & kFractionMask;
     const std::int32_t fy = ys[j] & kFractionMask;
-    for (std::int32_t p = 0; p < planes; ++p) sums[p] += SampleTraits<Sample>::Bilinear(pixel + p, planes, row, fx, fy);
+    for (std::int32_t p = 0; p < planes; ++p)
+      sums[p] += BlurArithmetic<Sample>::Bilinear(pixel + p, planes, row, fx, fy);
   }
 }
 
@@ -160,8 +162,8 @@ void SamplePosition(const RadialBlurEngine& engine, std::int32_t origin, std::in
 // One output pixel: the average of its n samples, plane by plane, starting at the phase `origin`.
 template <class Sample, RadialBlurMethod kMethod, int kPlanes>
 void BlurPixel(const Band& band, std::int32_t n, std::int32_t step, std::int32_t origin, float dx, float dy,
-               typename SampleTraits<Sample>::Sum* sums, Sample* out) {
-  using Sum = typename SampleTraits<Sample>::Sum;
+               typename BlurArithmetic<Sample>::Sum* sums, Sample* out) {
+  using Sum = typename BlurArithmetic<Sample>::Sum;
   const RadialBlurEngine& engine = *band.engine;
   const std::int32_t planes = PlanesOf<kPlanes>(engine);
   const auto* input = reinterpret_cast<const Sample*>(band.input);
@@ -173,12 +175,12 @@ void BlurPixel(const Band& band, std::int32_t n, std::int32_t step, std::int32_t
       SamplePosition<kMethod>(engine, origin, step, group + g, dx, dy, xs[g], ys[g]);
     RadialBlurSampleBilinear<Sample, kPlanes>(engine, sums, size, xs, ys, input, band.inRowBytes);
   }
-  for (std::int32_t p = 0; p < planes; ++p) out[p] = SampleTraits<Sample>::Average(sums[p], n);
+  for (std::int32_t p = 0; p < planes; ++p) out[p] = BlurArithmetic<Sample>::Average(sums[p], n);
 }
 
 template <class Sample, RadialBlurMethod kMethod, int kPlanes>
 void RenderRows(Band& band, std::int32_t index, std::int32_t count) {
-  using Sum = typename SampleTraits<Sample>::Sum;
+  using Sum = typename BlurArithmetic<Sample>::Sum;
   const RadialBlurEngine& engine = *band.engine;
   const std::int32_t first = static_cast<std::int32_t>(static_cast<std::int64_t>(index) * band.rows / count);
   const std::int32_t end = static_cast<std::int32_t>(static_cast<std::int64_t>(index + 1) * band.rows / count);

@@ -1,10 +1,11 @@
 #include "filters/ripple/ripple_map.h"
 
-#include <bit>
 #include <cstring>
+#include <span>
 
 #include "filters/common/engine_result.h"
 #include "filters/common/tile_requests.h"
+#include "framework/core/files/byte_reader.h"
 
 namespace Project {
 
@@ -17,13 +18,6 @@ namespace {
 constexpr std::int32_t kColumnPhase = 37;
 // 100 % displaces by 100/128 of the pattern: amount x 512 in 16.16.
 constexpr std::int32_t kAmountScale = 512;
-
-Fixed FromBigEndian(Fixed word) {
-  if constexpr (std::endian::native == std::endian::little) {
-    return static_cast<Fixed>(__builtin_bswap32(static_cast<std::uint32_t>(word)));
-  }
-  return word;
-}
 
 Fixed PatternAt(const Fixed* pattern, std::int32_t row, std::int32_t column) {
   return pattern[row * kRipplePatternSide + column];
@@ -41,7 +35,9 @@ std::int16_t LoadScaledRipplePattern(RippleEngine& engine) {
   Fixed* pattern = *table;
   // Whole words only: a trailing odd byte is left alone.
   const auto words = static_cast<std::size_t>(RippleTableSize() / static_cast<std::int64_t>(sizeof(Fixed)));
-  for (std::size_t i = 0; i < words; ++i) pattern[i] = FromBigEndian(pattern[i]);
+  // Each word is read before it is overwritten with its value.
+  ByteReader in(std::span(reinterpret_cast<const std::uint8_t*>(pattern), words * sizeof(Fixed)));
+  for (std::size_t i = 0; i < words; ++i) pattern[i] = static_cast<Fixed>(in.U32BE());
   const std::int32_t reduction = engine.previewRun ? WholeRate(engine.record->inputRate) : 1;
   const Fixed factor = engine.working.amount * kAmountScale / reduction;
   for (int i = 0; i < kRipplePatternEntries; ++i) pattern[i] = FixMul(pattern[i], factor);

@@ -13,11 +13,11 @@ constexpr std::uint32_t kKeyPlatform = FourCC("Pltf");
 constexpr std::uint32_t kPlatformOs2 = FourCC("OS2 ");
 constexpr std::uint32_t kPlatformWindows = FourCC("Win ");
 
-std::uint32_t CompressionFor(bool compress, std::uint16_t bitCount) {
-  if (!compress) return static_cast<std::uint32_t>(BmpCompression::None);
-  if (bitCount == 8) return static_cast<std::uint32_t>(BmpCompression::Rle8);
-  if (bitCount == 4) return static_cast<std::uint32_t>(BmpCompression::Rle4);
-  return static_cast<std::uint32_t>(BmpCompression::None);
+BmpCompression CompressionFor(bool compress, std::uint16_t bitCount) {
+  if (!compress) return BmpCompression::None;
+  if (bitCount == 8) return BmpCompression::Rle8;
+  if (bitCount == 4) return BmpCompression::Rle4;
+  return BmpCompression::None;
 }
 
 bool ReadBmpScriptKeys(void* opaque, abi::DescriptorParameters& parameters, abi::ReadDescriptor token,
@@ -27,9 +27,9 @@ bool ReadBmpScriptKeys(void* opaque, abi::DescriptorParameters& parameters, abi:
   const abi::ReadDescriptorProcs& procs = *parameters.readProcs;
   state.showDialog = parameters.playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
   // Keys that a recording leaves out stand for their defaults, not for whatever the last document chose.
-  info.compression = 0;
-  info.os2 = info.flip = 0;
-  state.compress = state.os2 = state.topDown = 0;
+  info.compression = BmpCompression::None;
+  info.os2 = info.flip = false;
+  state.compress = state.os2 = state.topDown = false;
   state.depthCode = BmpDepthCode::Bits32;
   info.bitCount = 32;
 
@@ -59,7 +59,7 @@ bool ReadBmpScriptKeys(void* opaque, abi::DescriptorParameters& parameters, abi:
     }
   }
   // The run-length code follows from the depth, whatever order the keys came in.
-  info.compression = info.os2 ? 0 : CompressionFor(state.compress, info.bitCount);
+  info.compression = info.os2 ? BmpCompression::None : CompressionFor(state.compress, info.bitCount);
   state.bitDepth = static_cast<std::int16_t>(info.bitCount);
   if (PlanBmpForState(state, true, true) != BmpPlanResult::Fits) {
     if (parameters.playMode == static_cast<std::int16_t>(abi::PlayMode::Silent)) {
@@ -83,7 +83,7 @@ bool WriteBmpScriptKeys(void* opaque, abi::DescriptorParameters& parameters, abi
   keep(procs.putEnumerated(token, kKeyPlatform, kKeyPlatform, info.os2 ? kPlatformOs2 : kPlatformWindows));
   const BmpLayout* layout = FindBmpLayout(state.depthCode);
   keep(procs.putEnumerated(token, kKeyDepth, kKeyDepth, layout ? layout->scriptValue : FourCC("BD32")));
-  if (!info.os2) keep(procs.putBoolean(token, kKeyCompress, info.compression == 1 || info.compression == 2));
+  if (!info.os2) keep(procs.putBoolean(token, kKeyCompress, IsRunLength(info.compression)));
   if (info.flip) keep(procs.putBoolean(token, kKeyFlip, 1));
   return status == kNoError;
 }
@@ -163,9 +163,8 @@ BmpPlanResult PlanBmpForState(BmpFormatState& state, bool forWrite, bool fromScr
                             record.imageHRes,
                             record.imageVRes,
                             &tables};
-  const bool runLength = info.compression == 1 || info.compression == 2;
-  const BmpChoice choice =
-      fromScript ? BmpChoice{state.compress != 0, state.topDown != 0} : BmpChoice{runLength, info.flip != 0};
+  const bool runLength = IsRunLength(info.compression);
+  const BmpChoice choice = fromScript ? BmpChoice{state.compress, state.topDown} : BmpChoice{runLength, info.flip};
   const BmpPlanResult plan = PlanBmpHeader(image, choice, forWrite, info, state.palette, state.fileRowBytes);
   if (plan == BmpPlanResult::CannotHold) state.result = kNotSupported;
   return plan;
@@ -196,7 +195,7 @@ FormatResult GetBmpFormatOptions(BmpFormatState& state) {
   info->flip = state.topDown;
   info->compression = CompressionFor(state.compress, info->bitCount);
   if (const BmpLayout* layout = FindBmpLayout(state.depthCode); layout != nullptr && layout->setsChannels) {
-    info->compression = static_cast<std::uint32_t>(layout->compression);
+    info->compression = layout->compression;
     std::copy_n(layout->channels.masks, 4, info->masks);
     state.channels = layout->channels;
   }
@@ -231,7 +230,7 @@ void BmpEstimateFinish(BmpFormatState& state) {
   record.data = nullptr;
   BmpHeaderInfo* info = BmpHeaderOf(state);
   if (info == nullptr) return;
-  if (info->compression == 1 || info->compression == 2) info->fileLength += 2;
+  if (IsRunLength(info->compression)) info->fileLength += 2;
   StoreEstimate(record, info->fileLength);
 }
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "abi/format_record.h"
-#include "formats/bmp/bmp_header.h"
 #include "formats/bmp/bmp_rle.h"
+#include "formats/bmp/bmp_write_plan.h"
 #include "formats/common/format_dialog.h"
 #include "formats/common/format_host.h"
 
@@ -31,10 +31,10 @@ struct BmpFormatState {
   BmpPaletteUse palette;
   std::int16_t bitDepth;
   BmpDepthCode depthCode;
-  std::uint8_t compress;
-  std::uint8_t os2;
-  std::uint8_t invertBits;
-  std::uint8_t topDown;
+  bool compress;
+  bool os2;
+  bool invertBits;
+  bool topDown;
   BmpChannels channels;
   FormatDialog dialog;
 };

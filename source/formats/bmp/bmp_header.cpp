@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "formats/common/byte_reader.h"
+#include "framework/core/files/byte_reader.h"
 
 namespace Project {
 namespace {
@@ -18,10 +18,6 @@ static_assert(kFixedDpiPerPelPerMetre == 1664.6144);
 // The writer's factor the other way: 1 / 1664.6144, as the format has always rounded it (a few units in the last
 // place above the exact quotient), so that saved files keep their bytes.
 constexpr double kPelsPerMetrePerFixedDpi = 0.0006007397268700791;
-
-// A palette entry is blue, green and red, and in the Windows form one byte more.
-constexpr std::uint32_t kOs2PaletteEntryBytes = 3;
-constexpr std::uint32_t kWindowsPaletteEntryBytes = 4;
 
 constexpr BmpChannels kMasks555 = {{0x7C00, 0x3E0, 0x1F, 0}, {10, 5, 0, 15}, {31, 31, 31, 31}};
 constexpr BmpChannels kMasks8888 = {{0xFF0000, 0xFF00, 0xFF, 0xFF000000}, {16, 8, 0, 24}, {255, 255, 255, 255}};
@@ -85,12 +81,8 @@ std::uint32_t ImpliedColours(std::uint16_t bitCount, bool os2) {
   }
 }
 
-bool IsBmpBitCount(std::uint16_t bitCount) {
-  return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32;
-}
-
 FormatResult ParseOs2Fields(ByteReader& in, BmpHeaderInfo& info) {
-  info.os2 = 1;
+  info.os2 = true;
   info.width = in.U16();
   info.height = in.U16();
   info.planes = in.U16();
@@ -99,7 +91,7 @@ FormatResult ParseOs2Fields(ByteReader& in, BmpHeaderInfo& info) {
   if (info.width > kBmpLargestReadSide || info.height > kBmpLargestReadSide || info.height == 0) {
     return kCannotReadFile;
   }
-  info.compression = static_cast<std::uint32_t>(BmpCompression::None);
+  info.compression = BmpCompression::None;
   info.imageSize = static_cast<std::uint32_t>(info.height * BmpRowBytes(info.width, info.bitCount));
   const std::uint32_t colours = ImpliedColours(info.bitCount, true);
   if (colours == kUnknownBitCount) return kCannotReadFile;
@@ -108,12 +100,12 @@ FormatResult ParseOs2Fields(ByteReader& in, BmpHeaderInfo& info) {
 }
 
 FormatResult ParseWindowsFields(ByteReader& in, std::uint32_t infoBytes, BmpHeaderInfo& info) {
-  info.os2 = 0;
+  info.os2 = false;
   info.width = in.I32();
   info.height = in.I32();
   info.planes = in.U16();
   info.bitCount = in.U16();
-  info.compression = in.U32();
+  info.compression = static_cast<BmpCompression>(in.U32());
   info.imageSize = in.U32();
   info.xPelsPerMeter = in.I32();
   info.yPelsPerMeter = in.I32();
@@ -125,7 +117,7 @@ FormatResult ParseWindowsFields(ByteReader& in, std::uint32_t infoBytes, BmpHead
   const bool paletted = info.bitCount <= 8;
   info.coloursUsed = paletted ? std::min<std::uint32_t>(in.U32(), 256) : (in.U32(), 0);
   info.coloursImportant = paletted ? in.U32() : (in.U32(), 0);
-  const bool bitFields = info.compression == static_cast<std::uint32_t>(BmpCompression::BitFields);
+  const bool bitFields = info.compression == BmpCompression::BitFields;
   const int maskCount = infoBytes >= kBmpMaskedInfoBytes ? 4 : bitFields ? 3 : 0;
   for (int i = 0; i < maskCount; ++i) info.masks[i] = in.U32();
   if (!in.ok()) return kEndOfFile;
@@ -146,7 +138,7 @@ FormatResult ParseWindowsFields(ByteReader& in, std::uint32_t infoBytes, BmpHead
 // fields to 16 and 32 bits; any other code (run lengths of 24-bit pixels, bit fields with alpha, embedded pictures)
 // is a kind of BMP that rows read as stored would get wrong.
 bool CompressionFits(const BmpHeaderInfo& info) {
-  const auto compression = static_cast<BmpCompression>(info.compression);
+  const BmpCompression compression = info.compression;
   switch (info.bitCount) {
     case 4:
       return compression == BmpCompression::None || compression == BmpCompression::Rle4;
@@ -158,44 +150,6 @@ bool CompressionFits(const BmpHeaderInfo& info) {
     default:
       return compression == BmpCompression::None;
   }
-}
-
-std::uint32_t FullPalette(std::uint16_t bitCount) {
-  switch (bitCount) {
-    case 1:
-      return 2;
-    case 4:
-      return 16;
-    case 8:
-      return 256;
-    default:
-      return 0;
-  }
-}
-
-void PutEntry(ByteWriter& out, std::uint8_t red, std::uint8_t green, std::uint8_t blue, bool os2) {
-  out.U8(blue);
-  out.U8(green);
-  out.U8(red);
-  if (!os2) out.U8(0);
-}
-
-void PutGreyRamp(ByteWriter& out, std::uint16_t bitCount, bool os2) {
-  if (bitCount == 1) {
-    PutEntry(out, 255, 255, 255, os2);
-    PutEntry(out, 0, 0, 0, os2);
-    return;
-  }
-  const int entries = bitCount == 4 ? 16 : 256;
-  const int step = 255 / (entries - 1);
-  for (int i = 0; i < entries; ++i) {
-    const auto level = static_cast<std::uint8_t>(i * step);
-    PutEntry(out, level, level, level, os2);
-  }
-}
-
-void PutTableEntries(ByteWriter& out, const ColourTables& tables, int entries, bool os2) {
-  for (int i = 0; i < entries; ++i) PutEntry(out, tables.red[i], tables.green[i], tables.blue[i], os2);
 }
 
 }  // namespace
@@ -228,6 +182,12 @@ BmpChannels ChannelsFromMasks(const std::uint32_t (&masks)[4]) {
   return channels;
 }
 
+bool IsBmpBitCount(std::uint16_t bitCount) {
+  return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32;
+}
+
+std::uint32_t FullBmpPalette(std::uint16_t bitCount) { return bitCount <= 8 ? ImpliedColours(bitCount, false) : 0; }
+
 std::uint64_t BmpRowBytes(std::uint64_t width, std::uint64_t bitCount) { return ((width * bitCount + 31) >> 5) * 4; }
 
 FormatResult ParseBmpHeader(std::span<const std::uint8_t> prefix, std::int64_t fileLength, BmpHeaderInfo& info) {
@@ -253,15 +213,16 @@ FormatResult ParseBmpHeader(std::span<const std::uint8_t> prefix, std::int64_t f
   if (headerSize > static_cast<std::uint64_t>(fileLength)) return kEndOfFile;
   info.headerSize = static_cast<std::uint32_t>(headerSize);
   if (info.coloursUsed != 0 && info.bitsOffset == info.headerSize) {
-    info.bitsOffset = info.headerSize + info.coloursUsed * (info.os2 ? 3 : 4);
+    info.bitsOffset =
+        info.headerSize + info.coloursUsed * (info.os2 ? kBmpOs2PaletteEntryBytes : kBmpWindowsPaletteEntryBytes);
   }
   if (!IsBmpBitCount(info.bitCount)) return kNotSupported;
-  if (!CompressionFits(info)) return kCannotReadFile;
+  if (!CompressionFits(info)) return kNotSupported;
   return kNoError;
 }
 
 std::uint64_t BmpPaletteBytes(const BmpHeaderInfo& info) {
-  return std::uint64_t{info.coloursUsed} * (info.os2 ? 3 : 4);
+  return std::uint64_t{info.coloursUsed} * (info.os2 ? kBmpOs2PaletteEntryBytes : kBmpWindowsPaletteEntryBytes);
 }
 
 void ReadBmpPalette(std::span<const std::uint8_t> bytes, const BmpHeaderInfo& info, ColourTables& tables) {
@@ -294,158 +255,6 @@ std::int32_t RoundToEighthDpi(std::int32_t resolution) {
 
 std::int32_t PelsPerMeterFromResolution(std::int32_t resolution) {
   return static_cast<std::int32_t>(static_cast<double>(resolution) * kPelsPerMetrePerFixedDpi);
-}
-
-BmpPaletteUse PlanBmpPalette(const BmpImageFacts& image) {
-  BmpPaletteUse use;
-  if (image.mode != ImageMode::Indexed || image.tables == nullptr) return use;
-  const ColourTables& tables = *image.tables;
-  const std::uint8_t last = tables.red[255];
-  int highest = 255;
-  if (last == 0 || last == 255) {
-    highest = -1;
-    for (int i = 255; i >= 0 && highest < 0; --i) {
-      if (!tables.IsGrey(i, last)) highest = i;
-    }
-    if (highest < 0) {  // one colour throughout: one entry, and every pixel is index 0
-      use.paletteCount = 1;
-      return use;
-    }
-  }
-  for (int i = 0; i < 256; ++i) {
-    if (tables.IsGrey(i, 0)) {
-      use.blackIndex = static_cast<std::int16_t>(i);
-      break;
-    }
-  }
-  for (int i = 0; i < 256; ++i) {
-    if (tables.IsGrey(i, 255)) {
-      use.whiteIndex = static_cast<std::int16_t>(i);
-      break;
-    }
-  }
-  highest = std::max({highest, int{use.blackIndex}, int{use.whiteIndex}});
-  use.paletteCount = static_cast<std::int16_t>(highest + 1);
-  use.replacementIndex = static_cast<std::uint8_t>(last == 255 ? use.whiteIndex : use.blackIndex);
-  return use;
-}
-
-BmpPlanResult PlanBmpHeader(const BmpImageFacts& image, const BmpChoice& choice, bool forWrite, BmpHeaderInfo& info,
-                            BmpPaletteUse& palette, std::uint32_t& fileRowBytes) {
-  palette = PlanBmpPalette(image);
-  const auto compression = static_cast<BmpCompression>(info.compression);
-  bool fits = true;
-  switch (image.mode) {
-    case ImageMode::Grayscale:
-    case ImageMode::Indexed:
-      fits = (info.bitCount == 4 || info.bitCount == 8) && compression != BmpCompression::BitFields &&
-             (compression != BmpCompression::Rle4 || info.bitCount == 4) &&
-             (compression != BmpCompression::Rle8 || info.bitCount == 8) &&
-             !(image.mode == ImageMode::Indexed && info.bitCount == 4 && palette.paletteCount > 16);
-      break;
-    case ImageMode::Rgb:
-      fits = info.bitCount >= 16 && (compression == BmpCompression::None || compression == BmpCompression::BitFields);
-      break;
-    case ImageMode::Bitmap:
-      fits = info.bitCount == 1 && compression == BmpCompression::None;
-      break;
-    default:
-      return BmpPlanResult::CannotHold;
-  }
-
-  info.width = image.columns;
-  info.height = image.rows;
-  info.planes = 1;
-  info.imageSize = 0;
-  info.xPelsPerMeter = PelsPerMeterFromResolution(image.horizontalResolution);
-  info.yPelsPerMeter = PelsPerMeterFromResolution(image.verticalResolution);
-  info.coloursUsed = info.coloursImportant = static_cast<std::uint32_t>(palette.paletteCount);
-  if (!fits) {
-    info.fileLength = 0;
-    return BmpPlanResult::DoesNotFit;
-  }
-
-  if (info.os2) {
-    if (choice.compress || compression != BmpCompression::None || info.flip || choice.topDown) {
-      info.fileLength = 0;
-      return BmpPlanResult::DoesNotFit;
-    }
-    info.headerSize = kBmpFileHeaderBytes + kBmpOs2InfoBytes;
-    // The bits follow the two headers and, below 24 bits, a full palette of three-byte entries.
-    switch (info.bitCount) {
-      case 1:
-      case 4:
-      case 8:
-        info.bitsOffset = info.headerSize + kOs2PaletteEntryBytes * FullPalette(info.bitCount);
-        break;
-      case 24:
-        info.bitsOffset = info.headerSize;
-        break;
-      default:
-        return BmpPlanResult::CannotHold;
-    }
-  } else {
-    const bool bitFields = compression == BmpCompression::BitFields;
-    info.headerSize = kBmpFileHeaderBytes + (bitFields ? kBmpMaskedInfoBytes : kBmpWindowsInfoBytes);
-    if (!IsBmpBitCount(info.bitCount)) return BmpPlanResult::CannotHold;
-    const std::uint32_t entries =
-        palette.paletteCount != 0 ? static_cast<std::uint32_t>(palette.paletteCount) : FullPalette(info.bitCount);
-    info.bitsOffset = info.headerSize + kWindowsPaletteEntryBytes * entries;
-  }
-  const bool runLength = compression == BmpCompression::Rle8 || compression == BmpCompression::Rle4;
-  if (!(forWrite && runLength)) info.fileLength = info.bitsOffset;
-  fileRowBytes = static_cast<std::uint32_t>(BmpRowBytes(static_cast<std::uint32_t>(info.width), info.bitCount));
-  return BmpPlanResult::Fits;
-}
-
-std::vector<std::uint8_t> EncodeBmpHeaders(const BmpHeaderInfo& info, bool topDown, ImageMode mode,
-                                           const ColourTables& tables, std::int16_t paletteCount) {
-  const bool os2 = info.os2 != 0;
-  const bool bitFields = info.compression == static_cast<std::uint32_t>(BmpCompression::BitFields);
-  ByteWriter out;
-  out.U8('B');
-  out.U8('M');
-  out.U32(static_cast<std::uint32_t>(info.fileLength));
-  out.U16(0);
-  out.U16(0);
-  out.U32(info.bitsOffset);
-  out.U32(os2 ? kBmpOs2InfoBytes : bitFields ? kBmpMaskedInfoBytes : kBmpWindowsInfoBytes);
-  if (os2) {
-    out.U16(static_cast<std::uint16_t>(info.width));
-    out.U16(static_cast<std::uint16_t>(info.height));
-    out.U16(1);
-    out.U16(info.bitCount);
-    if (info.bitCount <= 8) {
-      if (mode == ImageMode::Indexed) {
-        PutTableEntries(out, tables, info.bitCount == 4 ? 16 : 256, true);
-      } else {
-        PutGreyRamp(out, info.bitCount, true);
-      }
-    }
-    return {out.bytes().begin(), out.bytes().end()};
-  }
-
-  const bool fullPalette = static_cast<std::uint32_t>(paletteCount) == FullPalette(info.bitCount);
-  const std::uint32_t coloursField = fullPalette || mode == ImageMode::Grayscale ? 0 : info.coloursUsed;
-  out.U32(static_cast<std::uint32_t>(info.width));
-  out.U32(static_cast<std::uint32_t>(topDown ? -info.height : info.height));
-  out.U16(1);
-  out.U16(info.bitCount);
-  out.U32(info.compression);
-  out.U32(static_cast<std::uint32_t>(info.fileLength - info.bitsOffset));
-  out.U32(static_cast<std::uint32_t>(info.xPelsPerMeter));
-  out.U32(static_cast<std::uint32_t>(info.yPelsPerMeter));
-  out.U32(coloursField);
-  out.U32(coloursField);
-  if (bitFields) {
-    for (const std::uint32_t mask : info.masks) out.U32(mask);
-  }
-  if (info.coloursUsed == 0) {
-    if (info.bitCount <= 8) PutGreyRamp(out, info.bitCount, false);
-  } else {
-    PutTableEntries(out, tables, static_cast<int>(std::min<std::uint32_t>(info.coloursUsed, 256)), false);
-  }
-  return {out.bytes().begin(), out.bytes().end()};
 }
 
 }  // namespace Project

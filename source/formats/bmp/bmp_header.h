@@ -8,11 +8,15 @@
 #include "formats/common/colour_tables.h"
 #include "formats/common/result_codes.h"
 
-// The BMP headers: the record that stays with the document, the pixel layouts that the options offer, the parse
-// of a file's headers and palette, and the plan of the headers that a write will produce.
+// The BMP headers: the record that stays with the document, the pixel layouts that the options offer, and the parse
+// of a file's headers and palette.
 namespace Project {
 
 enum class BmpCompression : std::uint32_t { None = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
+
+inline bool IsRunLength(BmpCompression compression) {
+  return compression == BmpCompression::Rle8 || compression == BmpCompression::Rle4;
+}
 
 // Lives in the per-document handle, so that a file is written back as it was read. The first ten fields mirror
 // the information header.
@@ -21,7 +25,7 @@ struct BmpHeaderInfo {
   std::int32_t height;  // made positive when read; flip says the rows run top row first
   std::uint16_t planes;
   std::uint16_t bitCount;
-  std::uint32_t compression;
+  BmpCompression compression;  // as the file gives it, also a code that the format does not decode
   std::uint32_t imageSize;
   std::int32_t xPelsPerMeter;
   std::int32_t yPelsPerMeter;
@@ -31,14 +35,17 @@ struct BmpHeaderInfo {
   std::int64_t fileLength;
   std::uint32_t headerSize;  // 14 + the information header's size
   std::uint32_t bitsOffset;
-  std::uint8_t os2;
-  std::uint8_t flip;
+  bool os2;
+  bool flip;
 };
 
 inline constexpr std::uint32_t kBmpFileHeaderBytes = 14;
 inline constexpr std::uint32_t kBmpOs2InfoBytes = 12;
 inline constexpr std::uint32_t kBmpWindowsInfoBytes = 40;
 inline constexpr std::uint32_t kBmpMaskedInfoBytes = 56;  // the header that holds four masks itself
+// A palette entry is blue, green and red, and in the Windows form one byte more.
+inline constexpr std::uint32_t kBmpOs2PaletteEntryBytes = 3;
+inline constexpr std::uint32_t kBmpWindowsPaletteEntryBytes = 4;
 inline constexpr std::uint32_t kBmpImageSizeOffset = 34;
 inline constexpr std::int64_t kBmpShortestFile = 18;
 inline constexpr std::size_t kBmpLongestHeaderPrefix = 70;  // file header, 40 bytes of fields and four masks
@@ -80,9 +87,14 @@ const BmpLayout* FindBmpLayoutByScriptValue(std::uint32_t value);
 // Shift and largest value of each channel from its mask; a mask of 0 gives shift 0 and maximum 1.
 BmpChannels ChannelsFromMasks(const std::uint32_t (&masks)[4]);
 
+bool IsBmpBitCount(std::uint16_t bitCount);
+// The palette entries that a full palette of the bit count has; 0 above 8 bits.
+std::uint32_t FullBmpPalette(std::uint16_t bitCount);
+
 // Parses the file and information headers from the first bytes of the file (up to kBmpLongestHeaderPrefix).
-// Fields cut off by the end of the file give kEndOfFile; a file the format cannot read, or whose compression the
-// reader does not decode at its bit count, kCannotReadFile; a bit count that it cannot hold kNotSupported.
+// Fields cut off by the end of the file give kEndOfFile; a file the format cannot read kCannotReadFile; a bit count
+// that it cannot hold, or a compression that the reader does not decode at the bit count, kNotSupported: a kind of
+// BMP that this format does not read.
 FormatResult ParseBmpHeader(std::span<const std::uint8_t> prefix, std::int64_t fileLength, BmpHeaderInfo& info);
 
 // The palette's size in the file and its entries into the lookup tables; the tables' rest is filled with 0 after
@@ -95,42 +107,6 @@ std::optional<std::int32_t> ResolutionFromPelsPerMeter(std::int64_t pelsPerMeter
 std::int32_t PelsPerMeterFromResolution(std::int32_t resolution);
 std::int32_t RoundToEighthDpi(std::int32_t resolution);
 
-// What the plan knows of the host's image.
-struct BmpImageFacts {
-  ImageMode mode;
-  std::int32_t rows;
-  std::int32_t columns;
-  std::int32_t horizontalResolution;
-  std::int32_t verticalResolution;
-  const ColourTables* tables;  // indexed images only
-};
-
-// The choices that the plan checks beside those in the header record.
-struct BmpChoice {
-  bool compress;
-  bool topDown;
-};
-
-// How an indexed image's palette is cut: entries from paletteCount on repeat the last entry, black or white, and
-// pixels using them are stored as replacementIndex, the first kept entry of that colour.
-struct BmpPaletteUse {
-  std::int16_t paletteCount = 0;
-  std::int16_t blackIndex = 0;
-  std::int16_t whiteIndex = 0;
-  std::uint8_t replacementIndex = 0;
-};
-
-enum class BmpPlanResult { Fits, DoesNotFit, CannotHold };
-inline constexpr FormatResult kBmpOptionsDoNotFit = 99;
-
-BmpPaletteUse PlanBmpPalette(const BmpImageFacts& image);
-BmpPlanResult PlanBmpHeader(const BmpImageFacts& image, const BmpChoice& choice, bool forWrite, BmpHeaderInfo& info,
-                            BmpPaletteUse& palette, std::uint32_t& fileRowBytes);
-
 std::uint64_t BmpRowBytes(std::uint64_t width, std::uint64_t bitCount);
-
-// The file header, the information header and the palette as a write starts them.
-std::vector<std::uint8_t> EncodeBmpHeaders(const BmpHeaderInfo& info, bool topDown, ImageMode mode,
-                                           const ColourTables& tables, std::int16_t paletteCount);
 
 }  // namespace Project

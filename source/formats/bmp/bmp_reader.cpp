@@ -104,7 +104,7 @@ FormatResult StartReading(BmpFormatState& state) {
 
   state.topDown = info.flip = info.height < 0;
   if (info.height < 0) info.height = -info.height;
-  state.invertBits = 0;
+  state.invertBits = false;
   state.fileRowBytes = static_cast<std::uint32_t>(BmpRowBytes(static_cast<std::uint32_t>(info.width), info.bitCount));
   if (info.width == 0) return kSeekFailed;
   state.hostRowBytes = HostRowBytesFor(info, state.fileRowBytes);
@@ -113,7 +113,7 @@ FormatResult StartReading(BmpFormatState& state) {
 
   if (info.bitCount == 1 &&
       tables.red[0] + tables.green[0] + tables.blue[0] < tables.red[1] + tables.green[1] + tables.blue[1]) {
-    state.invertBits = 1;
+    state.invertBits = true;
     std::swap(tables.red[0], tables.red[1]);
     std::swap(tables.green[0], tables.green[1]);
     std::swap(tables.blue[0], tables.blue[1]);
@@ -150,7 +150,7 @@ FormatResult ReadStoredRow(BmpFormatState& state, const BmpHeaderInfo& info, std
 
 FormatResult DecodeRow(BmpFormatState& state, const BmpHeaderInfo& info, const BmpChannelDecoder& channels,
                        std::span<std::uint8_t> row) {
-  const auto compression = static_cast<BmpCompression>(info.compression);
+  const auto compression = info.compression;
   std::span<std::uint8_t> stored(state.rowBuffer.address, state.fileRowBytes);
   switch (info.bitCount) {
     case 1: {

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "formats/bmp/bmp_header.h"
+#include "formats/bmp/bmp_write_plan.h"
 
 // Conversions of one row between the file's pixels and the host's transfer rows, both ways.
 namespace Project {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::uint64_t kLargestChunk = 1'048'576;
 
-bool RunLength(const BmpHeaderInfo& info) { return info.compression == 1 || info.compression == 2; }
+bool RunLength(const BmpHeaderInfo& info) { return IsRunLength(info.compression); }
 
 FormatResult Put(BmpFormatState& state, std::span<const std::uint8_t> bytes) {
   return state.stream->Write(bytes.size(), bytes.data());
@@ -80,7 +80,7 @@ FormatResult StartWriting(BmpFormatState& state) {
   if (FormatResult r = state.stream->Seek(SeekOrigin::Start, 0); r != kNoError) return r;
   info.imageSize = static_cast<std::uint32_t>(info.fileLength - info.bitsOffset);
   const ColourTables tables = TablesOf(record);
-  const auto headers = EncodeBmpHeaders(info, state.topDown != 0, static_cast<ImageMode>(record.imageMode), tables,
+  const auto headers = EncodeBmpHeaders(info, state.topDown, static_cast<ImageMode>(record.imageMode), tables,
                                         state.palette.paletteCount);
   if (!info.os2) state.imageSizePosition = kBmpImageSizeOffset;
   if (FormatResult r = Put(state, headers); r != kNoError) return r;
@@ -129,7 +129,7 @@ FormatResult WriteRow(BmpFormatState& state, const BmpHeaderInfo& info, const Bm
       return Put(state, row);
     case 8:
       if (!grey) ReplaceDroppedIndexes(row.first(width), state.palette);
-      if (info.compression == 1) {
+      if (info.compression == BmpCompression::Rle8) {
         codes.clear();
         state.encoder.row = state.rleRow;
         EncodeBmpRleRow(BmpRleKind::Rle8, row.first(width), state.encoder, codes);
@@ -139,7 +139,7 @@ FormatResult WriteRow(BmpFormatState& state, const BmpHeaderInfo& info, const Bm
       return Put(state, row);
     case 4:
       PrepareNibbles(row.first(width), grey, state.palette);
-      if (info.compression == 2) {
+      if (info.compression == BmpCompression::Rle4) {
         codes.clear();
         state.encoder.row = state.rleRow;
         EncodeBmpRleRow(BmpRleKind::Rle4, row.first(width), state.encoder, codes);

@@ -90,18 +90,4 @@ class HostFileStream {
   bool closed_ = false;
 };
 
-// The stream's operations as free functions, beside OpenHostFileStream and CloseHostFileStream.
-inline FormatResult ReadHostFileStream(HostFileStream& stream, std::uint64_t& count, void* destination) {
-  return stream.Read(count, destination);
-}
-inline FormatResult WriteHostFileStream(HostFileStream& stream, std::uint64_t count, const void* source) {
-  return stream.Write(count, source);
-}
-inline FormatResult SeekHostFileStream(HostFileStream& stream, SeekOrigin origin, std::int64_t offset) {
-  return stream.Seek(origin, offset);
-}
-inline std::int64_t HostFileStreamTell(const HostFileStream& stream) { return stream.Tell(); }
-inline FormatResult HostFileStreamSize(const HostFileStream& stream, std::uint64_t& size) { return stream.Size(size); }
-inline FormatResult FlushHostFileStream(HostFileStream& stream) { return stream.Flush(); }
-
 }  // namespace Project

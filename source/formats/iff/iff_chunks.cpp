@@ -1,6 +1,6 @@
 #include "formats/iff/iff_chunks.h"
 
-#include "formats/common/byte_reader.h"
+#include "framework/core/files/byte_reader.h"
 
 namespace Project {
 

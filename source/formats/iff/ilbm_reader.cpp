@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "formats/common/byte_reader.h"
 #include "formats/iff/byterun1.h"
 #include "formats/iff/iff_format.h"
 #include "formats/iff/ilbm_planes.h"
+#include "framework/core/files/byte_reader.h"
 
 // The Amiga half of reading: the header chunks, the colour map with its remapping through "DEST", the choice of
 // the host's image mode and the strips of bit planes turned into the host's rows.
@@ -29,8 +29,96 @@ std::int64_t HostRowBytes(const IffFormatState& state, const IffImageInfo& info)
   }
 }
 
+constexpr std::int16_t kByteRun1 = 1;  // the bitmap header's compression
+
 bool IsBlackWhitePair(const ColourTables& tables, bool blackFirst) {
   return tables.IsGrey(0, blackFirst ? 0 : 255) && tables.IsGrey(1, blackFirst ? 255 : 0);
+}
+
+// The strip's bit planes, unpacked when the body is compressed; a packed body is read from where the last strip's
+// runs ended.
+FormatResult ReadStripPlanes(IffFormatState& state, std::span<std::uint8_t> planar) {
+  HostFileStream& stream = *state.stream;
+  if (IffInfoOf(state)->compression != kByteRun1) return ReadExactly(stream, planar);
+  if (FormatResult r = stream.Seek(SeekOrigin::Start, state.bodyPosition); r != kNoError) return r;
+  std::uint64_t want = static_cast<std::uint64_t>(std::max<std::int64_t>(
+      0,
+      std::min<std::int64_t>(state.bits * state.stripRows * state.packedRowBytes, state.bodyEnd - state.bodyPosition)));
+  if (FormatResult r = stream.Read(want, state.packed.address); r != kNoError && r != kEndOfFile) return r;
+  const ByteRun1Decoded decoded =
+      UnpackByteRun1(std::span<const std::uint8_t>(state.packed.address, static_cast<std::size_t>(want)), planar);
+  if (!decoded.complete) return kNotSupported;
+  state.bodyPosition += static_cast<std::int64_t>(decoded.consumed);
+  return kNoError;
+}
+
+// A bitmap's strip is its planes, inverted when the colour map has white first.
+void DeliverBitmapStrip(IffFormatState& state, std::span<std::uint8_t> planar) {
+  abi::FormatRecord& record = *state.record;
+  const std::int32_t height = IffInfoOf(state)->height;
+  const std::int64_t planeRow = state.planeRowBytes;
+  if (!state.invertBits) {
+    state.currentRow += state.stripRows;
+    ReportProgress(record, state.currentRow, height);
+    return;
+  }
+  for (int y = 0; y < state.stripRows; ++y) {
+    std::uint8_t* row = planar.data() + y * planeRow;
+    for (std::int64_t i = 0; i < planeRow; ++i) row[i] ^= 0xFF;
+    state.currentRow += 1;
+    ReportProgress(record, state.currentRow, height);
+  }
+}
+
+// Every other strip's planes become the host's rows, through the hold-and-modify decoding where the image has it.
+FormatResult DeliverChunkyStrip(IffFormatState& state, std::span<const std::uint8_t> planar,
+                                const ColourTables& tables) {
+  abi::FormatRecord& record = *state.record;
+  const IffImageInfo& info = *IffInfoOf(state);
+  const std::int64_t planeRow = state.planeRowBytes;
+  for (int y = 0; y < state.stripRows; ++y) {
+    if (y > 0 && Aborted(record)) return kUserCancelled;
+    const std::uint8_t* planes = planar.data() + y * state.bits * planeRow;
+    std::uint8_t* row = state.chunky.address + static_cast<std::int64_t>(y) * record.rowBytes;
+    if (state.ham) {
+      std::uint8_t* index = state.hamIndex.address;
+      PlanesToChunky(planes, planeRow, info.bitsPerPixel, info.width, index);
+      DecodeHamRow(index, info.width, tables, row);
+    } else {
+      PlanesToChunky(planes, planeRow, info.bitsPerPixel, info.width, row);
+    }
+    state.currentRow += 1;
+    ReportProgress(record, state.currentRow, info.height);
+  }
+  return kNoError;
+}
+
+// Reads strip after strip and hands each to the host, until the rows are done or something fails.
+FormatResult ReadIlbmStrips(IffFormatState& state) {
+  abi::FormatRecord& record = *state.record;
+  const IffImageInfo* info = IffInfoOf(state);
+  if (info == nullptr || state.stream == nullptr) return kCannotReadFile;
+  const bool bitmap = static_cast<ImageMode>(record.imageMode) == ImageMode::Bitmap;
+  const ColourTables tables = TablesOf(record);
+  for (;;) {
+    state.stripRows =
+        static_cast<std::int16_t>(std::min<std::int32_t>(state.rowsPerStrip, info->height - state.currentRow));
+    if (state.stripRows <= 0) {
+      record.data = nullptr;
+      return kNoError;
+    }
+    SetTransferRect(record, state.currentRow, 0, state.currentRow + state.stripRows, info->width);
+    const std::int64_t planarBytes = state.bits * state.stripRows * state.planeRowBytes;
+    const std::span<std::uint8_t> planar(state.planar.address, static_cast<std::size_t>(planarBytes));
+    if (FormatResult r = ReadStripPlanes(state, planar); r != kNoError) return r;
+    if (Aborted(record)) return kUserCancelled;
+    if (bitmap) {
+      DeliverBitmapStrip(state, planar);
+    } else if (FormatResult r = DeliverChunkyStrip(state, planar, tables); r != kNoError) {
+      return r;
+    }
+    if (FormatResult r = AdvanceState(record); r != kNoError) return r;
+  }
 }
 
 }  // namespace
@@ -200,90 +288,7 @@ FormatResult SetUpIlbmRead(IffFormatState& state, IffImageInfo& info) {
 }
 
 void IlbmReadContinue(IffFormatState& state) {
-  abi::FormatRecord& record = *state.record;
-  IffImageInfo* info = IffInfoOf(state);
-  if (info == nullptr || state.stream == nullptr) {
-    state.result = kCannotReadFile;
-    return;
-  }
-  HostFileStream& stream = *state.stream;
-  const auto mode = static_cast<ImageMode>(record.imageMode);
-  const ColourTables tables = TablesOf(record);
-  const std::int64_t planeRow = state.planeRowBytes;
-  for (;;) {
-    state.stripRows =
-        static_cast<std::int16_t>(std::min<std::int32_t>(state.rowsPerStrip, info->height - state.currentRow));
-    if (state.stripRows <= 0) {
-      record.data = nullptr;
-      return;
-    }
-    SetTransferRect(record, state.currentRow, 0, state.currentRow + state.stripRows, info->width);
-    const std::int64_t planarBytes = state.bits * state.stripRows * planeRow;
-    std::span<std::uint8_t> planar(state.planar.address, static_cast<std::size_t>(planarBytes));
-    if (info->compression == 1) {
-      if (FormatResult r = stream.Seek(SeekOrigin::Start, state.bodyPosition); r != kNoError) {
-        state.result = r;
-        return;
-      }
-      std::uint64_t want = static_cast<std::uint64_t>(
-          std::max<std::int64_t>(0, std::min<std::int64_t>(state.bits * state.stripRows * state.packedRowBytes,
-                                                           state.bodyEnd - state.bodyPosition)));
-      if (FormatResult r = stream.Read(want, state.packed.address); r != kNoError && r != kEndOfFile) {
-        state.result = r;
-        return;
-      }
-      const ByteRun1Decoded decoded =
-          UnpackByteRun1(std::span<const std::uint8_t>(state.packed.address, static_cast<std::size_t>(want)), planar);
-      if (!decoded.complete) {
-        state.result = kNotSupported;
-        return;
-      }
-      state.bodyPosition += static_cast<std::int64_t>(decoded.consumed);
-    } else if (FormatResult r = ReadExactly(stream, planar); r != kNoError) {
-      state.result = r;
-      return;
-    }
-
-    if (Aborted(record)) {
-      state.result = kUserCancelled;
-      return;
-    }
-    if (mode == ImageMode::Bitmap) {
-      if (state.invertBits) {
-        for (int y = 0; y < state.stripRows; ++y) {
-          std::uint8_t* row = planar.data() + y * planeRow;
-          for (std::int64_t i = 0; i < planeRow; ++i) row[i] ^= 0xFF;
-          state.currentRow += 1;
-          ReportProgress(record, state.currentRow, info->height);
-        }
-      } else {
-        state.currentRow += state.stripRows;
-        ReportProgress(record, state.currentRow, info->height);
-      }
-    } else {
-      for (int y = 0; y < state.stripRows; ++y) {
-        if (y > 0 && Aborted(record)) {
-          state.result = kUserCancelled;
-          return;
-        }
-        const std::uint8_t* planes = planar.data() + y * state.bits * planeRow;
-        std::uint8_t* row = state.chunky.address + static_cast<std::int64_t>(y) * record.rowBytes;
-        if (state.ham) {
-          std::uint8_t* index = state.hamIndex.address;
-          PlanesToChunky(planes, planeRow, info->bitsPerPixel, info->width, index);
-          DecodeHamRow(index, info->width, tables, row);
-        } else {
-          PlanesToChunky(planes, planeRow, info->bitsPerPixel, info->width, row);
-        }
-        state.currentRow += 1;
-        ReportProgress(record, state.currentRow, info->height);
-      }
-    }
-    if (FormatResult r = AdvanceState(record); r != kNoError) {
-      state.result = r;
-      return;
-    }
-  }
+  if (const FormatResult r = ReadIlbmStrips(state); r != kNoError) state.result = r;
 }
 
 }  // namespace Project

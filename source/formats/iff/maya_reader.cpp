@@ -3,11 +3,11 @@
 #include <cstring>
 #include <vector>
 
-#include "formats/common/byte_reader.h"
 #include "formats/iff/iff_alerts.h"
 #include "formats/iff/iff_format.h"
 #include "formats/iff/maya_rle.h"
 #include "formats/iff/maya_tiles.h"
+#include "framework/core/files/byte_reader.h"
 
 // The Maya half of reading: the "TBHD" header, then the tiles of colour ("RGBA") and depth ("ZBUF") handed to the
 // host one by one. With a Z buffer the tiles are read twice: once for the range of the depths, once for the data.
@@ -137,8 +137,9 @@ class MayaTileReader {
     } else {
       std::memcpy(data, read, static_cast<std::size_t>(raw_));
       if (b_ == 2) {
+        ByteReader in(std::span(read, static_cast<std::size_t>(raw_)));
         for (std::int64_t i = 0; i < c * t; ++i) {
-          const std::uint16_t v = static_cast<std::uint16_t>(read[2 * i] << 8 | read[2 * i + 1]);
+          const std::uint16_t v = in.U16BE();
           std::memcpy(data + 2 * i, &v, 2);
         }
       }
@@ -167,11 +168,8 @@ class MayaTileReader {
         values[static_cast<std::size_t>(i)] = std::bit_cast<float>(bits);
       }
     } else {
-      for (std::int64_t i = 0; i < t; ++i) {
-        const auto bits = static_cast<std::uint32_t>(read[4 * i] << 24 | read[4 * i + 1] << 16 | read[4 * i + 2] << 8 |
-                                                     read[4 * i + 3]);
-        values[static_cast<std::size_t>(i)] = std::bit_cast<float>(bits);
-      }
+      ByteReader in(std::span(read, static_cast<std::size_t>(4 * t)));
+      for (std::int64_t i = 0; i < t; ++i) values[static_cast<std::size_t>(i)] = std::bit_cast<float>(in.U32BE());
     }
     if (rangePass) {
       for (float z : values) range_.Take(z);

@@ -180,6 +180,85 @@ void HandleSelector(TargaFormatState& state, std::int16_t selector) {
   }
 }
 
+// The layout of an earlier file, forgotten before a new one is made.
+void ForgetLayout(TargaFormatState& state, TargaFileInfo& info) {
+  state.resourcesSize = 0;
+  state.remaining = 0;
+  state.colourMapType = 0;
+  state.colourMapFirst = state.colourMapLength = 0;
+  state.colourMapEntrySize = 0;
+  info.imageIdOffset = info.colourMapOffset = static_cast<std::int32_t>(kTargaHeaderBytes);
+  info.idLength = 0;
+  info.colourMapBytes = 0;
+}
+
+// The image type, pixel depth, row length and colour map of the document's mode; false for a mode it cannot hold.
+bool ChoosePixels(TargaFormatState& state, TargaFileInfo& info) {
+  const abi::FormatRecord& record = *state.record;
+  const std::int64_t columns = record.columns;
+  switch (static_cast<ImageMode>(record.imageMode)) {
+    case ImageMode::Rgb:
+      state.imageType = static_cast<std::uint8_t>(TargaImageType::TrueColour);
+      if (info.optionsSet) {
+        info.optionsSet = 0;
+      } else {
+        info.bitsPerPixel = DefaultDepth(record);
+      }
+      state.pixelDepth = info.bitsPerPixel;
+      state.fileRowBytes = columns * TrueColourPixelBytes(state.pixelDepth);
+      if (state.pixelDepth != 16 && state.pixelDepth != 24) state.pixelDepth = 32;
+      break;
+    case ImageMode::Indexed:
+      state.imageType = static_cast<std::uint8_t>(TargaImageType::ColourMapped);
+      state.pixelDepth = kIndexedPixelBits;
+      state.fileRowBytes = columns;
+      state.colourMapType = 1;
+      state.colourMapLength = kWrittenMapEntries;
+      state.colourMapEntrySize = kWrittenMapEntryBits;
+      info.colourMapBytes = kWrittenMapBytes;
+      break;
+    case ImageMode::Grayscale:
+      state.imageType = static_cast<std::uint8_t>(TargaImageType::Grey);
+      state.pixelDepth = kIndexedPixelBits;
+      state.fileRowBytes = columns;
+      break;
+    default:
+      return false;
+  }
+  if (info.compress) state.imageType = static_cast<std::uint8_t>(state.imageType + kTargaRunLengthType);
+  return true;
+}
+
+// Where the colour map, the image data, the developer area with the document's resources and the footer lie; the
+// sizes that the estimate reports are capped at what its fields hold.
+void PlaceAreas(TargaFormatState& state, TargaFileInfo& info) {
+  const abi::FormatRecord& record = *state.record;
+  const std::int64_t imageBytes = state.fileRowBytes * record.rows;
+  const std::int64_t end = kTargaHeaderBytes + info.colourMapBytes + imageBytes;
+  info.imageDataOffset = static_cast<std::int32_t>(kTargaHeaderBytes + info.colourMapBytes);
+  info.imageDataBytes = static_cast<std::int32_t>(std::min<std::int64_t>(imageBytes, kLargestEstimate));
+  const std::int64_t resources =
+      record.imageResources != nullptr && record.imageResourcesSize > 0 ? record.imageResourcesSize : 0;
+  std::int64_t developerBytes = 0;
+  if (resources > 0) {
+    state.tagCount = 1;
+    state.resourcesOffset = static_cast<std::uint32_t>(end + kDeveloperDirectoryBytes);
+    developerBytes = kDeveloperDirectoryBytes + resources;
+  } else {
+    state.tagCount = 0;
+    state.resourcesOffset = 0;
+  }
+  info.developerBytes = static_cast<std::int32_t>(std::min<std::int64_t>(developerBytes, kLargestEstimate));
+  info.extensionBytes = 0;
+  info.footerOffset = static_cast<std::int32_t>(std::min<std::int64_t>(end + developerBytes, kLargestEstimate));
+  info.fileSize = end + developerBytes + kTargaFooterBytes;
+  info.imageIdOffset = -1;
+  info.extensionOffset = -1;
+  if (info.colourMapBytes == 0) info.colourMapOffset = -1;
+  if (imageBytes == 0) info.imageDataOffset = -1;
+  info.developerOffset = developerBytes == 0 ? -1 : static_cast<std::int32_t>(std::min(end, kLargestEstimate));
+}
+
 }  // namespace
 
 TargaFileInfo* TargaInfoOf(TargaFormatState& state) {
@@ -211,79 +290,20 @@ void FreeTargaBuffers(TargaFormatState& state) {
 
 // Estimate start: fixes the type, depth, colour map, descriptor and resource area that the write follows.
 void TargaLayOut(TargaFormatState& state) {
-  abi::FormatRecord& record = *state.record;
   TargaFileInfo* info = MakeTargaInfo(state);
   if (info == nullptr) {
     state.result = kMemoryFull;
     return;
   }
-  state.resourcesSize = 0;
-  state.remaining = 0;
-  state.colourMapType = 0;
-  state.colourMapFirst = state.colourMapLength = 0;
-  state.colourMapEntrySize = 0;
-  info->imageIdOffset = info->colourMapOffset = static_cast<std::int32_t>(kTargaHeaderBytes);
-  info->idLength = 0;
-  info->colourMapBytes = 0;
-  const std::int64_t columns = record.columns;
-  switch (static_cast<ImageMode>(record.imageMode)) {
-    case ImageMode::Rgb:
-      state.imageType = static_cast<std::uint8_t>(TargaImageType::TrueColour);
-      if (info->optionsSet) {
-        info->optionsSet = 0;
-      } else {
-        info->bitsPerPixel = DefaultDepth(record);
-      }
-      state.pixelDepth = info->bitsPerPixel;
-      state.fileRowBytes = columns * TrueColourPixelBytes(state.pixelDepth);
-      if (state.pixelDepth != 16 && state.pixelDepth != 24) state.pixelDepth = 32;
-      break;
-    case ImageMode::Indexed:
-      state.imageType = static_cast<std::uint8_t>(TargaImageType::ColourMapped);
-      state.pixelDepth = kIndexedPixelBits;
-      state.fileRowBytes = columns;
-      state.colourMapType = 1;
-      state.colourMapLength = kWrittenMapEntries;
-      state.colourMapEntrySize = kWrittenMapEntryBits;
-      info->colourMapBytes = kWrittenMapBytes;
-      break;
-    case ImageMode::Grayscale:
-      state.imageType = static_cast<std::uint8_t>(TargaImageType::Grey);
-      state.pixelDepth = kIndexedPixelBits;
-      state.fileRowBytes = columns;
-      break;
-    default:
-      state.result = kNotSupported;
-      return;
+  ForgetLayout(state, *info);
+  if (!ChoosePixels(state, *info)) {
+    state.result = kNotSupported;
+    return;
   }
-  if (info->compress) state.imageType = static_cast<std::uint8_t>(state.imageType + kTargaRunLengthType);
-
-  const std::int64_t imageBytes = state.fileRowBytes * record.rows;
-  const std::int64_t end = kTargaHeaderBytes + info->colourMapBytes + imageBytes;
-  info->imageDataOffset = static_cast<std::int32_t>(kTargaHeaderBytes + info->colourMapBytes);
-  info->imageDataBytes = static_cast<std::int32_t>(std::min<std::int64_t>(imageBytes, kLargestEstimate));
-  const std::int64_t resources =
-      record.imageResources != nullptr && record.imageResourcesSize > 0 ? record.imageResourcesSize : 0;
-  std::int64_t developerBytes = 0;
-  if (resources > 0) {
-    state.tagCount = 1;
-    state.resourcesOffset = static_cast<std::uint32_t>(end + kDeveloperDirectoryBytes);
-    developerBytes = kDeveloperDirectoryBytes + resources;
-  } else {
-    state.tagCount = 0;
-    state.resourcesOffset = 0;
-  }
-  info->developerBytes = static_cast<std::int32_t>(std::min<std::int64_t>(developerBytes, kLargestEstimate));
-  info->extensionBytes = 0;
-  info->footerOffset = static_cast<std::int32_t>(std::min<std::int64_t>(end + developerBytes, kLargestEstimate));
-  info->fileSize = end + developerBytes + kTargaFooterBytes;
-  info->imageIdOffset = -1;
-  info->extensionOffset = -1;
-  if (info->colourMapBytes == 0) info->colourMapOffset = -1;
-  if (imageBytes == 0) info->imageDataOffset = -1;
-  info->developerOffset = developerBytes == 0 ? -1 : static_cast<std::int32_t>(std::min(end, kLargestEstimate));
+  PlaceAreas(state, *info);
   state.descriptor = state.pixelDepth == 16 ? kAttributeBits16 : state.pixelDepth == 32 ? kAlphaBits32 : 0;
 
+  abi::FormatRecord& record = *state.record;
   state.chunkRows = state.rowsPerChunk = state.rowsDone = 0;
   record.rowBytes = 0;
   SetTransferRect(record, 0, 0, 0, 0);

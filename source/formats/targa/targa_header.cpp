@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "formats/common/byte_reader.h"
+#include "framework/core/files/byte_reader.h"
 
 namespace Project {
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::uint64_t kLargestChunk = 1'048'576;
 constexpr std::size_t kLargestDirectory = 2 + 10 * 65535;
+constexpr std::int32_t kScreenResolution = 72 << 16;  // the file records none: 72 dots per inch, in 16.16
 
 // The image bytes of the file, never more than the header and footer leave for them (`remaining` counts what has
 // not been loaded yet). They are loaded a block at a time, so that packet headers and short packets cost no call
@@ -203,25 +204,25 @@ void SetUpPlanes(TargaFormatState& state) {
   }
 }
 
-FormatResult StartReading(TargaFormatState& state) {
-  abi::FormatRecord& record = *state.record;
-  record.data = nullptr;
-  TargaFileInfo* info = MakeTargaInfo(state);
-  if (info == nullptr) return kMemoryFull;
-  state.stream = OpenHostFileStream(record, StreamDirection::Reading);
+// The stream over the document's file, its length, and the footer with the developer directory behind the image.
+FormatResult OpenFile(TargaFormatState& state, TargaFileInfo& info, std::int64_t& left) {
+  state.stream = OpenHostFileStream(*state.record, StreamDirection::Reading);
   if (state.stream == nullptr) return kMemoryFull;
   std::uint64_t size = 0;
   if (state.stream->Size(size) != kNoError) return kCannotReadFile;
   const auto length = static_cast<std::int64_t>(size);
-  info->fileSize = length;
+  info.fileSize = length;
   if (length < kTargaHeaderBytes) return kCannotReadFile;
-  std::int64_t left = length;
+  left = length;
   state.tagCount = 0;
-  if (FormatResult r = ReadFooter(state, *info, length, left); r != kNoError) return r;
+  return ReadFooter(state, info, length, left);
+}
 
+// The header into the state, the record's size and where each area of the file lies.
+FormatResult TakeHeader(TargaFormatState& state, TargaFileInfo& info, std::int64_t& left, TargaHeader& header) {
+  abi::FormatRecord& record = *state.record;
   std::uint8_t bytes[kTargaHeaderBytes];
   if (FormatResult r = ReadAt(*state.stream, 0, bytes, sizeof bytes); r != kNoError) return r;
-  TargaHeader header{};
   if (ParseTargaHeader(bytes, header) != kNoError) return kCannotReadFile;
   state.fileRowBytes = std::int64_t{header.pixelDepth / 8} * header.width;
   state.rle = header.imageType > kTargaRunLengthType;
@@ -237,48 +238,48 @@ FormatResult StartReading(TargaFormatState& state) {
   record.columns32 = header.width;
   record.rows32 = header.height;
 
-  info->idLength = header.idLength;
-  info->colourMapBytes = static_cast<std::int32_t>(TargaColourMapBytes(header));
-  info->colourMapOffset =
-      info->colourMapBytes == 0 ? -1 : static_cast<std::int32_t>(kTargaHeaderBytes + header.idLength);
-  info->imageDataOffset = static_cast<std::int32_t>(kTargaHeaderBytes + header.idLength + info->colourMapBytes);
-  const std::int64_t imageBytes = state.fileRowBytes * header.height;
-  info->imageDataBytes = static_cast<std::int32_t>(imageBytes);
-  info->imageIdOffset = header.idLength == 0 ? -1 : static_cast<std::int32_t>(kTargaHeaderBytes);
+  info.idLength = header.idLength;
+  info.colourMapBytes = static_cast<std::int32_t>(TargaColourMapBytes(header));
+  info.colourMapOffset = info.colourMapBytes == 0 ? -1 : static_cast<std::int32_t>(kTargaHeaderBytes + header.idLength);
+  info.imageDataOffset = static_cast<std::int32_t>(kTargaHeaderBytes + header.idLength + info.colourMapBytes);
+  info.imageDataBytes = static_cast<std::int32_t>(state.fileRowBytes * header.height);
+  info.imageIdOffset = header.idLength == 0 ? -1 : static_cast<std::int32_t>(kTargaHeaderBytes);
   if (!Consume(left, kTargaHeaderBytes) || !Consume(left, header.idLength)) return kCannotReadFile;
+  return kNoError;
+}
 
-  std::int32_t hostRowBytes = 0;
-  if (FormatResult r = DescribeImage(state, header, *info, left, hostRowBytes); r != kNoError) return r;
+// The run-length decoder of a packed file and the buffer of the chunks of rows handed to the host.
+FormatResult MakeBuffers(TargaFormatState& state, TargaFileInfo& info, std::int64_t left, std::int32_t hostRowBytes,
+                         std::int32_t height) {
   state.remaining = static_cast<std::uint32_t>(left);
   if (state.rle) {
-    info->imageDataBytes = static_cast<std::int32_t>(left);
+    info.imageDataBytes = static_cast<std::int32_t>(left);
     state.decoder =
         new (std::nothrow) TargaRleDecoder(static_cast<std::size_t>(state.fileRowBytes), state.pixelDepth / 8);
     if (state.decoder == nullptr) return kMemoryFull;
   }
-
+  const auto rowBytes = static_cast<std::uint64_t>(hostRowBytes);
   state.rowsPerChunk = static_cast<std::int32_t>(std::max<std::uint64_t>(
-      1, std::min<std::uint64_t>(static_cast<std::uint64_t>(hostRowBytes) * header.height, kLargestChunk) /
-             static_cast<std::uint64_t>(hostRowBytes)));
-  if (FormatResult r = state.chunkBuffer.Allocate(record, std::uint64_t{static_cast<std::uint32_t>(hostRowBytes)} *
-                                                              static_cast<std::uint32_t>(state.rowsPerChunk));
-      r != kNoError) {
-    return r;
-  }
-  if (state.resourcesSize != 0) {
-    state.resourcesHandle = NewHostHandle(record, state.resourcesSize);
-    if (state.resourcesHandle == nullptr) return kMemoryFull;
-    if (FormatResult r = ReadAt(*state.stream, state.resourcesOffset,
-                                reinterpret_cast<std::uint8_t*>(*state.resourcesHandle), state.resourcesSize);
-        r != kNoError) {
-      return r;
-    }
-  }
-  if (state.stream->Seek(SeekOrigin::Start, info->imageDataOffset) != kNoError) return kCannotReadFile;
+      1, std::min<std::uint64_t>(rowBytes * static_cast<std::uint64_t>(height), kLargestChunk) / rowBytes));
+  return state.chunkBuffer.Allocate(*state.record, std::uint64_t{static_cast<std::uint32_t>(hostRowBytes)} *
+                                                       static_cast<std::uint32_t>(state.rowsPerChunk));
+}
+
+// The document's resources kept in the developer area, into a handle of the host's.
+FormatResult ReadResources(TargaFormatState& state) {
+  if (state.resourcesSize == 0) return kNoError;
+  state.resourcesHandle = NewHostHandle(*state.record, state.resourcesSize);
+  if (state.resourcesHandle == nullptr) return kMemoryFull;
+  return ReadAt(*state.stream, state.resourcesOffset, reinterpret_cast<std::uint8_t*>(*state.resourcesHandle),
+                state.resourcesSize);
+}
+
+// The record as read continue expects it: the resources, the planes, the first empty transfer and the row order.
+void DescribeTransfer(TargaFormatState& state, const TargaHeader& header, std::int32_t hostRowBytes) {
+  abi::FormatRecord& record = *state.record;
   record.imageResources = state.resourcesHandle;
   record.imageResourcesSize = static_cast<std::int32_t>(state.resourcesSize);
-
-  record.imageHRes = record.imageVRes = 72 << 16;
+  record.imageHRes = record.imageVRes = kScreenResolution;
   SetUpPlanes(state);
   record.rowBytes = hostRowBytes;
   SetTransferRect(record, 0, 0, 0, header.width);
@@ -286,6 +287,22 @@ FormatResult StartReading(TargaFormatState& state) {
   state.bottomUp = (header.descriptor & kTargaTopToBottom) == 0;
   state.rowsDone = 0;
   record.data = state.chunkBuffer.address;
+}
+
+FormatResult StartReading(TargaFormatState& state) {
+  state.record->data = nullptr;
+  TargaFileInfo* info = MakeTargaInfo(state);
+  if (info == nullptr) return kMemoryFull;
+  std::int64_t left = 0;
+  if (FormatResult r = OpenFile(state, *info, left); r != kNoError) return r;
+  TargaHeader header{};
+  if (FormatResult r = TakeHeader(state, *info, left, header); r != kNoError) return r;
+  std::int32_t hostRowBytes = 0;
+  if (FormatResult r = DescribeImage(state, header, *info, left, hostRowBytes); r != kNoError) return r;
+  if (FormatResult r = MakeBuffers(state, *info, left, hostRowBytes, header.height); r != kNoError) return r;
+  if (FormatResult r = ReadResources(state); r != kNoError) return r;
+  if (state.stream->Seek(SeekOrigin::Start, info->imageDataOffset) != kNoError) return kCannotReadFile;
+  DescribeTransfer(state, header, hostRowBytes);
   return kNoError;
 }
 

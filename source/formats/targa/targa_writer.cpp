@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "formats/common/byte_reader.h"
 #include "formats/targa/targa_format.h"
 #include "formats/targa/targa_pixels.h"
+#include "framework/core/files/byte_reader.h"
 
 // Write start sets up the transfer and writes the header and the colour map; write continue converts and packs the
 // rows, bottom row first, and ends the file with the resource area and the footer.

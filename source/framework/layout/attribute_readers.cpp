@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstring>
+#include <limits>
+#include <string_view>
 
 #include "framework/core/registry/identifiers.h"
 #include "framework/layout/build_context.h"
@@ -23,12 +25,24 @@ std::int32_t LowBits(std::int64_t integer) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(integer)));
 }
 
+// A decimal number too large or too small for a double: infinity of its sign, or zero, as the C library's
+// conversion gives.
+double OutOfRange(const char* number, const char* end) {
+  const bool negative = *number == '-';
+  const std::string_view digits(number, static_cast<std::size_t>(end - number));
+  const std::size_t exponent = digits.find_first_of("eE");
+  const bool tiny = exponent != std::string_view::npos && exponent + 1 < digits.size() && digits[exponent + 1] == '-';
+  if (tiny) return negative ? -0.0 : 0.0;
+  return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+}
+
 // Locale-independent: the editor's window toolkit may change the C locale.
 double LeadingNumber(const char* text) {
   while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
-  if (*text == '+') ++text;
+  if (text[0] == '+' && text[1] != '-') ++text;
   double value = 0;
   const auto [end, error] = std::from_chars(text, text + std::strlen(text), value);
+  if (error == std::errc::result_out_of_range) return OutOfRange(text, end);
   return error == std::errc() ? value : 0.0;
 }
 

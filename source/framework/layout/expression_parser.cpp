@@ -123,7 +123,7 @@ class Parser {
       if (next != '\0' && std::strchr(terminators, next) != nullptr) {
         const CScopeVariable* variable = scope_.FindVariable(name.name, name.length);
         if (variable == nullptr) ThrowLayoutError("variable != NULL");
-        value = {variable->integer, variable->text};
+        value = {variable->integer, variable->hasText ? variable->text : nullptr};
         cursor = p;
         return true;
       }
@@ -132,7 +132,7 @@ class Parser {
     const char* p = cursor;
     std::int64_t integer = 0;
     if (!Additive(p, integer)) return false;
-    value = {integer, ""};
+    value = {integer, nullptr};
     cursor = p;
     return true;
   }
@@ -384,7 +384,7 @@ class Parser {
     if (!References(p, names, SIZE_MAX) || names.empty() || !Close(p)) return false;
     std::int64_t value = start;
     for (const Identifier& name : names) {
-      scope_.SetVariable(name.name, name.length, value, "");
+      scope_.SetVariable(name.name, name.length, value, nullptr);
       value = Arith::Add(value, increment);
     }
     cursor = p;
@@ -411,7 +411,7 @@ class Parser {
     for (const std::int64_t size : sizes) largest = std::max(largest, size);
     for (std::size_t i = 0; i < sizes.size(); ++i) {
       const std::int64_t centred = Arith::Add(base, Arith::Subtract(largest, sizes[i]) / 2);
-      scope_.SetVariable(names[i].name, names[i].length, centred, "");
+      scope_.SetVariable(names[i].name, names[i].length, centred, nullptr);
     }
     cursor = p;
     return true;

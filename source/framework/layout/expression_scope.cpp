@@ -47,10 +47,12 @@ CScopeVariable* CExpressionScope::FindOwn(const char* name, std::size_t length) 
 }
 
 void CExpressionScope::SetVariable(const char* name, std::size_t length, std::int64_t integer, const char* text) {
-  if (text == nullptr) text = "";
+  const bool hasText = text != nullptr;
+  if (!hasText) text = "";
   if (CScopeVariable* existing = FindOwn(name, length)) {
     existing->integer = integer;
     existing->text = text;
+    existing->hasText = hasText;
     return;
   }
   auto variable = std::make_unique<CScopeVariable>();
@@ -58,6 +60,7 @@ void CExpressionScope::SetVariable(const char* name, std::size_t length, std::in
   variable->length = length;
   variable->integer = integer;
   variable->text = text;
+  variable->hasText = hasText;
   CScopeVariable*& head = chains_[ChainOf(name, length)];
   variable->next = head;
   head = variable.release();
@@ -65,7 +68,7 @@ void CExpressionScope::SetVariable(const char* name, std::size_t length, std::in
 }
 
 void CExpressionScope::DefineInt(const char* name, std::int64_t integer) {
-  SetVariable(name, std::strlen(name), integer, "");
+  SetVariable(name, std::strlen(name), integer, nullptr);
 }
 
 void CExpressionScope::DefineString(const char* name, const char* text) {

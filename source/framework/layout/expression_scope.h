@@ -4,7 +4,9 @@
 // a syntax error has no message of its own, the enclosing construct fails on the character it expected.
 //
 // A variable holds a 64-bit integer and a text. The integer 0x80000000 (zero-extended) is the unset value, the
-// pattern that the build context also uses for a value that was not given.
+// pattern that the build context also uses for a value that was not given. A variable made from a number has no
+// text at all, which is not the same as the empty quoted text '': only a text that was given becomes a text
+// property of the scope (layout_properties.h).
 #pragma once
 
 #include <cstddef>
@@ -23,13 +25,15 @@ struct CScopeVariable {
   const char* name = "";
   std::size_t length = 0;
   std::int64_t integer = kUnsetValue;
+  // Never null: a variable without a text reads as the empty one.
   const char* text = "";
+  bool hasText = false;
 };
 
-// What the value rule yields: an integer (possibly unset) and a text that lives in a name pool.
+// What the value rule yields: an integer (possibly unset) and a text that lives in a name pool, or null for none.
 struct CLayoutValue {
   std::int64_t integer = kUnsetValue;
-  const char* text = "";
+  const char* text = nullptr;
 };
 
 class CExpressionScope {
@@ -43,7 +47,7 @@ class CExpressionScope {
   virtual ~CExpressionScope();
 
   // Defines in this scope only, shadowing a parent's variable of the same name. The text must already live in a
-  // pool that outlasts the scope (null is the empty text).
+  // pool that outlasts the scope; null gives the variable no text.
   void SetVariable(const char* name, std::size_t length, std::int64_t integer, const char* text);
   void DefineInt(const char* name, std::int64_t integer);
   // Copies the text into the pool in use; the integer is unset.

@@ -10,7 +10,7 @@ bool IsIntegerKind(std::uint32_t type) { return type == kPropertyType_Integer ||
 
 COraVariableProperty PropertyOf(const CScopeVariable& variable) {
   const bool integerSet = variable.integer != kUnsetValue;
-  const bool hasText = variable.text != nullptr;
+  const bool hasText = variable.hasText;
   const bool textEmpty = !hasText || variable.text[0] == '\0';
   if (integerSet && textEmpty) {
     const auto low =

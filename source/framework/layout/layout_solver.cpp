@@ -112,13 +112,18 @@ void SizeOffscreen(CViewProxy& p) {
 }
 
 // Where a proportional child sits in its slot: flush with the start at the start of the line, towards the end
-// further on. A zero denominator leaves the child at the cursor.
+// further on. A zero denominator leaves the child at the cursor. Absurd numbers can put the position beyond
+// any 64-bit integer; it is held at the range's ends before it is wrapped like every other value.
 std::int32_t ProportionalPosition(Wide cursor, Wide start, Wide denominator, Wide share) {
   if (denominator == 0) return Narrow(cursor);
   const double position = static_cast<double>(cursor) + static_cast<double>(cursor - start) /
                                                             static_cast<double>(denominator) *
                                                             static_cast<double>(share);
-  return Narrow(static_cast<Wide>(RoundHalfAwayFromZero(position)));
+  constexpr double kWideEnd = 9223372036854775808.0;  // 2^63
+  const double rounded = RoundHalfAwayFromZero(position);
+  if (rounded >= kWideEnd) return Narrow(INT64_MAX);
+  if (rounded < -kWideEnd) return Narrow(INT64_MIN);
+  return Narrow(static_cast<Wide>(rounded));
 }
 
 // The index of the last child placed from the start, after the end group has been placed from the far side; -1

@@ -27,7 +27,8 @@ constexpr std::array kEnumerationFields{
     NamedField{"child_vertical", &CBuildContext::childVertical},
 };
 
-// In reading order; each outset of an axis or a side answers to two names, tried in turn.
+// In reading order; each outset of an axis or a side answers to two names, tried in turn: the first one given
+// counts.
 constexpr std::array kIntegerFields{
     NamedField{"width", &CBuildContext::width},
     NamedField{"height", &CBuildContext::height},
@@ -229,8 +230,14 @@ void COraGenerator::ReadLayoutValues() {
       context_.*kEnumerationFields[i].field = AlignmentToContext(value);
     }
   }
+  const NamedField* lastRead = nullptr;
   for (const NamedField& entry : kIntegerFields) {
-    if (currentViewScope_->GetInt(entry.name, &value)) context_.*entry.field = value;
+    // The second name of an outset is only tried when the first was not given.
+    if (lastRead != nullptr && lastRead->field == entry.field) continue;
+    if (currentViewScope_->GetInt(entry.name, &value)) {
+      context_.*entry.field = value;
+      lastRead = &entry;
+    }
   }
 }
 

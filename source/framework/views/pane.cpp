@@ -8,6 +8,7 @@
 #include "framework/drawing/brush.h"
 #include "framework/drawing/font.h"
 #include "framework/views/context.h"
+#include "framework/views/tracker.h"
 
 namespace Tarvo {
 namespace {
@@ -43,6 +44,7 @@ CPane::~CPane() { Detach(); }
 
 // Containers hear of the pane first, while it is still whole.
 void CPane::Detach() {
+  EndTrackerOfView(this);
   if (CMessenger::GetSupervisor() != nullptr) {
     static const CObjID disposePane("Tarvo/Message/DisposePane");
     CCommandMessage message(this, disposePane);

@@ -107,6 +107,14 @@ class CPane : public CView {
   virtual void DrawBorder(const CUpdateArea& area);
   virtual void DrawNoBorder(const CUpdateArea& area) { DrawBehind(area); }
 
+  // Mouse input that lands in the pane's frame: the content routes on, the border is the pane's own.
+  virtual void RouteMouseMovedInFrame(const CMouseEvent& event);
+  virtual void AdjustBorderCursor(const CMouseEvent& event);
+  virtual void RouteMouseDownInFrame(const CMouseClick& click);
+  virtual void BorderMouseDown(const CMouseClick&) {}
+  virtual void RouteMouseUpInFrame(const CMouseClick& click);
+  virtual void BorderMouseUp(const CMouseClick&) {}
+
   virtual void Detach();
   virtual void GetPlainFrameRegion(CRegion& region) const { region = GetBounds(); }
   virtual void GetPlainContentRegion(CRegion& region) const { region = GetBounds(); }

@@ -22,6 +22,14 @@ void CTip::ClearStatusText() {
   if (Display().clearStatusText != nullptr) Display().clearStatusText();
 }
 
+void CTip::ShowTip(CTip* tip) {
+  if (Display().showTip != nullptr) Display().showTip(tip);
+}
+
+void CTip::PostStatusText(CTip* tip) {
+  if (Display().postStatusText != nullptr) Display().postStatusText(tip);
+}
+
 void SetTipDisplay(const TipDisplay& display) { Display() = display; }
 
 }  // namespace Tarvo

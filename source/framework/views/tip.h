@@ -39,6 +39,9 @@ class CTip {
 
   static void HideCurrent();
   static void ClearStatusText();
+  // Makes the tip the current one, which the display shows after its delay, or posts it to the status line.
+  static void ShowTip(CTip* tip);
+  static void PostStatusText(CTip* tip);
 
  private:
   CView* view_;
@@ -50,11 +53,13 @@ class CTip {
 };
 
 // What the window side does when the views drop a tip: hide the one on screen, clear the status line, and forget a
-// tip that is being deleted.
+// tip that is being deleted; and when the mouse comes over a view with a tip: show it or post its status text.
 struct TipDisplay {
   void (*hideCurrent)() = nullptr;
   void (*clearStatusText)() = nullptr;
   void (*forget)(const CTip* tip) = nullptr;
+  void (*showTip)(CTip* tip) = nullptr;
+  void (*postStatusText)(CTip* tip) = nullptr;
 };
 void SetTipDisplay(const TipDisplay& display);
 

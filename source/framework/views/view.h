@@ -22,6 +22,7 @@
 #include "framework/core/memory/list.h"
 #include "framework/core/messaging/flags.h"
 #include "framework/core/messaging/messenger.h"
+#include "framework/core/messaging/system_time.h"
 #include "framework/core/text/string.h"
 #include "framework/views/view_flags.h"
 
@@ -30,6 +31,10 @@ namespace Tarvo {
 class CBrush;
 class CContext;
 class CExecutable;
+class CKeyboardMessage;
+struct CMouseClick;
+struct CMouseEvent;
+class CViewTracker;
 class CFont;
 class CPane;
 class CPen;
@@ -329,9 +334,72 @@ class CView : public virtual CMessenger {
   virtual bool DoScrollDelta(const CPointD&, const CPointL&) { return false; }
   virtual CView* AcceptDrop(void*) { return nullptr; }
   static CView* GetHoverView();
+  // Makes the view the hover view, telling the old one it was left (nothing when it already is).
+  static void SetHoverView(CView* view);
   static void ClearHoverView();
   static CView* GetDropTarget();
   static void SetDropTarget(CView* view);
+
+  // Mouse input, in the receiving view's coordinates (view_input.cpp). A press and a release go to the front-most
+  // child under the point that takes mouse events; a visible child that ignores them still hides what lies behind.
+  virtual void RouteMouseMoved(const CMouseEvent& event);
+  virtual void MouseMoved(const CMouseEvent& event);
+  virtual void MouseMovedWithin(const CMouseEvent&) {}
+  virtual void ContextMouseMovedWithin(const CMouseEvent&) {}
+  virtual void AdjustCursor(const CMouseEvent& event);
+  virtual void AdjustContextCursor(const CMouseEvent& event);
+  virtual void ShowTip(const CMouseEvent& event);
+  virtual void ShowStatusText(const CMouseEvent& event);
+  // The rectangle, in local coordinates, that a tip window is placed against.
+  virtual CRectL GetTipBounds(const CTip&) const { return GetBounds(); }
+  // Fill in the text of a tip that has none when it is about to show; an empty text stays empty here.
+  virtual void ProvideTipText(const CTip&, CString&) {}
+  virtual void ProvideStatusText(const CTip&, CString&) {}
+  // The view of one of our windows under the event's screen position; null over no window.
+  CView* ViewAtPoint(const CMouseEvent& event) const;
+  virtual void RouteMouseDown(const CMouseClick& click);
+  virtual void MouseDown(const CMouseClick& click);
+  virtual void Click(const CMouseClick&) {}
+  virtual void ContextClick(const CMouseClick&) {}
+  virtual void TertiaryClick(const CMouseClick&) {}
+  virtual void BackwardClick(const CMouseClick&) {}
+  virtual void ForwardClick(const CMouseClick&) {}
+  virtual void RouteMouseUp(const CMouseClick& click);
+  virtual void MouseUp(const CMouseClick& click);
+  virtual void ClickUp(const CMouseClick&) {}
+  virtual void ContextClickUp(const CMouseClick&) {}
+  virtual void TertiaryClickUp(const CMouseClick&) {}
+  virtual void BackwardClickUp(const CMouseClick&) {}
+  virtual void ForwardClickUp(const CMouseClick&) {}
+  // True when handled: the single-click operation (on release, the release hook) is then not called.
+  virtual bool MultiClick(const CMouseClick&, std::int32_t) { return false; }
+  virtual bool ContextMultiClick(const CMouseClick&, std::int32_t) { return false; }
+  virtual bool TertiaryMultiClick(const CMouseClick&, std::int32_t) { return false; }
+  virtual bool BackwardMultiClick(const CMouseClick&, std::int32_t) { return false; }
+  virtual bool ForwardMultiClick(const CMouseClick&, std::int32_t) { return false; }
+  virtual void RestartClickCount();
+  virtual void RecordClick(const CMouseClick& click);
+  static void ResetClickRecord();
+
+  // What a view tracker forwards; false ends the tracking (BeginTracking's keeps it from beginning).
+  virtual void PrepareTracking(CViewTracker&) {}
+  virtual bool BeginTracking(CViewTracker&) { return true; }
+  virtual bool TrackMouseMoved(CViewTracker&, bool, bool) { return true; }
+  virtual bool TrackKey(CViewTracker&, const CKeyboardMessage&) { return true; }
+  virtual bool TrackClick(CViewTracker&, const CMouseClick&) { return true; }
+  virtual bool TrackIdle(CViewTracker&, CSystemTime) { return true; }
+  virtual void EndTracking(CViewTracker&, bool) {}
+  virtual void FinishTracking(CViewTracker&) {}
+
+  // Drag and drop, driven by the desktop.
+  virtual void DragEnter(void*) {}
+  virtual void DragWithin(void*) {}
+  virtual void DragLeave(void*) {}
+  virtual void Drop(void*) {}
+  virtual bool ReleasesDropOutside(void*) { return true; }
+
+  // Tab moves the focus to the next tab stop, Shift-Tab to the previous; everything else goes to the messenger.
+  bool DoKeyboard(CKeyboardMessage& message) override;
 
   virtual void PropagateToChildren();
   virtual void ResetView();

@@ -4,6 +4,7 @@
 #include "framework/views/context.h"
 #include "framework/views/pane.h"
 #include "framework/views/tip.h"
+#include "framework/views/tracker.h"
 #include "framework/views/view.h"
 #include "framework/views/view_globals.h"
 
@@ -59,6 +60,7 @@ CView::CView(CMessenger* supervisor, CContext* context, const CRectL& frame, std
 }
 
 CView::~CView() {
+  EndTrackerOfView(this);
   ForgetViewInGlobals(this);
   DeleteTips();
   DeleteChildren();

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "filters/colorhalftone/halftone_dots.h"
 #include "filters/fixture/filter_host.h"
+#include "support/harness.h"
 
 namespace Project {
 namespace {
@@ -15,11 +19,11 @@ namespace {
 using fixture::FilterHost;
 using fixture::Image;
 using fixture::Integer;
-
-abi::Rect16 Rect(int left, int top, int right, int bottom) {
-  return abi::Rect16{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
-                     static_cast<std::int16_t>(right)};
-}
+using standin::Document;
+using standin::ImageMode;
+using standin::RunOptions;
+using standin::test::Module;
+using standin::test::Noise;
 
 // The table holds the exact roots truncated to 16.16: to five decimals they are the published values (rounding to
 // nearest would give 0.95607 for level 1, 0.37056 for 200 and 0.04997 for 254), and where the discs do not overlap,
@@ -47,48 +51,63 @@ TEST(ColorHalftone, NewtonRootIsTheSquareRootIn16Dot16) {
   }
 }
 
-Image Flat(int width, int height, int planes, int depth, double value) {
-  Image image(width, height, planes, depth);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      for (int p = 0; p < planes; ++p) image.Set(x, y, p, value);
-    }
-  }
-  return image;
+// Runs Color Halftone through the stand-in editor.
+bool Halftone(Document& doc, const std::vector<std::string>& keys = {}, RunOptions options = {}) {
+  return Module().Filter("ColorHalftone", doc, keys, options).Ok();
 }
 
-double Mean(const Image& image, int plane) {
-  double sum = 0;
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) sum += image.Get(x, y, plane);
+Document FlatDocument(int width, int height, ImageMode mode, int depth, double value) {
+  Document doc = standin::MakeDocument(mode, depth, width, height);
+  for (int p = 0; p < doc.PlaneCount(); ++p) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) doc.Set(p, x, y, value);
+    }
   }
-  return sum / (static_cast<double>(image.width) * image.height);
+  return doc;
+}
+
+double Mean(const Document& doc, int plane) {
+  double sum = 0;
+  for (int y = 0; y < doc.height; ++y) {
+    for (int x = 0; x < doc.width; ++x) sum += doc.Get(plane, x, y);
+  }
+  return sum / (static_cast<double>(doc.width) * doc.height);
+}
+
+bool SamePlanes(const Document& a, const Document& b) {
+  for (int p = 0; p < a.PlaneCount(); ++p) {
+    if (!(a.planes[p] == std::vector<std::uint8_t>(b.planes[p].begin(), b.planes[p].end()))) return false;
+  }
+  return a.PlaneCount() == b.PlaneCount();
 }
 
 TEST(ColorHalftone, WhiteStaysWhiteAndFlatGreysKeepTheirMeanAtEveryDepth) {
   for (const int depth : {8, 16, 32}) {
     const double full = depth == 8 ? 255 : depth == 16 ? 32768 : 1.0;
-    FilterHost white(Flat(90, 70, 3, depth, full));
-    ASSERT_EQ(white.Run(ColorHalftoneMain, {}), 0);
-    EXPECT_TRUE(white.result == white.original) << depth;
+    const Document white = FlatDocument(90, 70, ImageMode::RGB, depth, full);
+    Document doc = white;
+    ASSERT_TRUE(Halftone(doc));
+    EXPECT_TRUE(SamePlanes(doc, white)) << depth;
     for (const double grey : {0.25, 0.5, 0.8}) {
-      FilterHost host(Flat(160, 140, 3, depth, grey * full));
-      ASSERT_EQ(host.Run(ColorHalftoneMain, {Integer("Rds ", 6)}), 0);
-      for (int p = 0; p < 3; ++p) EXPECT_NEAR(Mean(host.result, p) / full, grey, 0.03) << depth << " " << grey;
-      EXPECT_FALSE(host.result == host.original);
+      const Document flat = FlatDocument(160, 140, ImageMode::RGB, depth, grey * full);
+      Document out = flat;
+      ASSERT_TRUE(Halftone(out, {"Rds =6"}));
+      for (int p = 0; p < 3; ++p) EXPECT_NEAR(Mean(out, p) / full, grey, 0.03) << depth << " " << grey;
+      EXPECT_FALSE(SamePlanes(out, flat));
     }
   }
 }
 
 // A 16-bit mean of 16384 is level (16384 x 255 + 16384) >> 15 = 128, as an 8-bit mean of 128 is: the same dots.
 TEST(ColorHalftone, SixteenBitHalfGreyPrintsTheDotsOfLevel128) {
-  FilterHost eight(Flat(64, 48, 1, 8, 128)), sixteen(Flat(64, 48, 1, 16, 16384));
-  ASSERT_EQ(eight.Run(ColorHalftoneMain, {}), 0);
-  ASSERT_EQ(sixteen.Run(ColorHalftoneMain, {}), 0);
+  Document eight = FlatDocument(64, 48, ImageMode::Grey, 8, 128);
+  Document sixteen = FlatDocument(64, 48, ImageMode::Grey, 16, 16384);
+  ASSERT_TRUE(Halftone(eight));
+  ASSERT_TRUE(Halftone(sixteen));
   int dark = 0;
   for (int y = 0; y < 48; ++y) {
     for (int x = 0; x < 64; ++x) {
-      const double a = eight.result.Get(x, y, 0), b = sixteen.result.Get(x, y, 0);
+      const double a = eight.Get(0, x, y), b = sixteen.Get(0, x, y);
       ASSERT_EQ(a == 0, b == 0) << x << ", " << y;
       ASSERT_EQ(a == 255, b == 32768) << x << ", " << y;
       dark += a == 0;
@@ -97,16 +116,19 @@ TEST(ColorHalftone, SixteenBitHalfGreyPrintsTheDotsOfLevel128) {
   EXPECT_GT(dark, 64 * 48 / 5);
 }
 
+// Five planes, CMYK and an alpha channel: only the first four change, and only inside the rectangle.
 TEST(ColorHalftone, OnlyTheFirstFourPlanesInsideTheRectangleChange) {
-  FilterHost host(fixture::NoisyImage(80, 60, 5, 8));
-  host.filterRect = Rect(7, 5, 73, 52);
-  ASSERT_EQ(host.Run(ColorHalftoneMain, {Integer("Rds ", 4)}), 0);
+  const Document original = Noise(ImageMode::CMYK, 8, 80, 60, 1);
+  Document doc = original;
+  RunOptions options;
+  options.rect = standin::Rect{7, 5, 73, 52};
+  ASSERT_TRUE(Halftone(doc, {"Rds =4"}, options));
   int changed[5] = {};
   for (int y = 0; y < 60; ++y) {
     for (int x = 0; x < 80; ++x) {
       const bool inside = x >= 7 && x < 73 && y >= 5 && y < 52;
       for (int p = 0; p < 5; ++p) {
-        const bool same = host.result.Get(x, y, p) == host.original.Get(x, y, p);
+        const bool same = doc.Get(p, x, y) == original.Get(p, x, y);
         if (!inside || p == 4) {
           ASSERT_TRUE(same) << x << ", " << y << " plane " << p;
         }
@@ -132,10 +154,13 @@ TEST(ColorHalftone, DescriptorIsPinnedWrittenAndReplays) {
 }
 
 // At 16 degrees and radius 64 the lattice of a 64 x 32767 rectangle has a dot at column 40, one row below the last
-// row; at level 128 its disc of radius 36 is what darkens the middle of that row.
+// row; at level 128 its disc of radius 36 is what darkens the middle of that row. The stand-in editor keeps its
+// documents within 30000 pixels a side, so this host runs it.
 TEST(ColorHalftone, ADotBelowTheTallestRectangleStillDarkensItsLastRow) {
   const int width = 64, height = 32767;
-  FilterHost host(Flat(width, height, 1, 8, 128));
+  Image flat(width, height, 1, 8);
+  std::fill(flat.bytes.begin(), flat.bytes.end(), std::uint8_t{128});
+  FilterHost host(flat);
   ASSERT_EQ(host.Run(ColorHalftoneMain, {Integer("Rds ", 64), Integer("Ang1", 16)}), 0);
   EXPECT_EQ(host.result.Get(40, height - 1, 0), 0);
   EXPECT_LT(host.result.Get(20, height - 1, 0), 255);
@@ -144,7 +169,9 @@ TEST(ColorHalftone, ADotBelowTheTallestRectangleStillDarkensItsLastRow) {
 TEST(ColorHalftone, LatticeFailuresKeepTheirCodes) {
   FilterHost single(Image(1, 1, 1, 8));
   EXPECT_EQ(single.Run(ColorHalftoneMain, {}), -98);
-  FilterHost strip(Flat(747, 8, 1, 8, 128));
+  Image flat(747, 8, 1, 8);
+  std::fill(flat.bytes.begin(), flat.bytes.end(), std::uint8_t{128});
+  FilterHost strip(flat);
   EXPECT_EQ(strip.Run(ColorHalftoneMain, {Integer("Ang1", 0)}), -99);
   FilterHost stopped(fixture::NoisyImage(60, 60, 3, 8));
   stopped.abortAtQuery = 1;

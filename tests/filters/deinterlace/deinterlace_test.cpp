@@ -5,20 +5,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "filters/fixture/filter_host.h"
+#include "support/harness.h"
 
 namespace Project {
 namespace {
 
 using fixture::Enum;
 using fixture::FilterHost;
-using fixture::Image;
-
-abi::Rect16 Rect(int left, int top, int right, int bottom) {
-  return abi::Rect16{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
-                     static_cast<std::int16_t>(right)};
-}
+using standin::Document;
+using standin::ImageMode;
+using standin::RunOptions;
+using standin::test::Module;
+using standin::test::Noise;
 
 // The kernel (-1, 6, 6, -1) / 10 with +5 before the division, clamped to the depth; floats average the middle two.
 double Kernel(double a, double b, double c, double d, int depth) {
@@ -32,13 +33,20 @@ double Average(double a, double b, int depth) {
 }
 
 struct Case {
-  char eliminate[5];
-  char create[5];
+  const char* eliminate;
+  const char* create;
 };
 
+// Runs De-Interlace through the stand-in editor.
+bool Deinterlace(Document& doc, const Case& c, RunOptions options = {}) {
+  return Module()
+      .Filter("Deinterlace", doc, {std::string("IntE=") + c.eliminate, std::string("IntC=") + c.create}, options)
+      .Ok();
+}
+
 // Rows of the filter rectangle, away from its bottom, as a few lines of arithmetic on the original rows.
-double Expected(const Case& c, const Image& in, int x, int top, int r, int p, int depth) {
-  auto o = [&](int row) { return in.Get(x, top + row, p); };
+double Expected(const Case& c, const Document& in, int x, int top, int r, int p, int depth) {
+  auto o = [&](int row) { return in.Get(p, x, top + row); };
   const bool odd = std::strcmp(c.eliminate, "ElmO") == 0;
   if (std::strcmp(c.create, "CrtD") == 0) return odd ? o(r | 1) : o(r & ~1);
   const bool kept = (r % 2 == 1) == odd;
@@ -52,17 +60,19 @@ TEST(Deinterlace, EveryFieldChoiceAtEveryDepthFollowsTheRowFormulas) {
   const Case cases[] = {{"ElmO", "CrtD"}, {"ElmE", "CrtD"}, {"ElmO", "CrtI"}, {"ElmE", "CrtI"}};
   for (const int depth : {8, 16, 32}) {
     for (const Case& c : cases) {
-      FilterHost host(fixture::NoisyImage(40, 70, 3, depth, 7));
-      host.filterRect = Rect(5, 3, 37, 66);  // moved off the corner: 32 x 63
-      ASSERT_EQ(host.Run(DeinterlaceMain, {Enum("IntE", c.eliminate), Enum("IntC", c.create)}), 0);
+      const Document original = Noise(ImageMode::RGB, depth, 40, 70, 0, 7);
+      Document doc = original;
+      RunOptions options;
+      options.rect = standin::Rect{5, 3, 37, 66};  // moved off the corner: 32 x 63
+      ASSERT_TRUE(Deinterlace(doc, c, options));
       for (int y = 0; y < 70; ++y) {
         for (int x = 0; x < 40; ++x) {
           for (int p = 0; p < 3; ++p) {
             const bool inside = x >= 5 && x < 37 && y >= 3 && y < 66;
             const int r = y - 3;
             if (inside && r + 4 >= 63) continue;  // the bottom edge has its own test
-            const double want = inside ? Expected(c, host.original, x, 3, r, p, depth) : host.original.Get(x, y, p);
-            ASSERT_EQ(host.result.Get(x, y, p), want)
+            const double want = inside ? Expected(c, original, x, 3, r, p, depth) : original.Get(p, x, y);
+            ASSERT_EQ(doc.Get(p, x, y), want)
                 << c.eliminate << c.create << " depth " << depth << " at " << x << ", " << y << " plane " << p;
           }
         }
@@ -75,35 +85,34 @@ TEST(Deinterlace, EveryFieldChoiceAtEveryDepthFollowsTheRowFormulas) {
 TEST(Deinterlace, BottomRowsRepeatTheLastKeptRow) {
   const double rows[] = {10, 200, 30, 250, 50};
   struct Worked {
-    char eliminate[5];
-    char create[5];
+    Case choice;
     double result[5];
   } const worked[] = {
-      {"ElmE", "CrtI", {10, 20, 30, 42, 52}},
-      {"ElmO", "CrtI", {200, 200, 225, 250, 255}},  // the kernel clamps at 255
-      {"ElmO", "CrtD", {200, 200, 250, 250, 50}},   // an odd count leaves the last row
-      {"ElmE", "CrtD", {10, 10, 30, 30, 50}},
+      {{"ElmE", "CrtI"}, {10, 20, 30, 42, 52}},
+      {{"ElmO", "CrtI"}, {200, 200, 225, 250, 255}},  // the kernel clamps at 255
+      {{"ElmO", "CrtD"}, {200, 200, 250, 250, 50}},   // an odd count leaves the last row
+      {{"ElmE", "CrtD"}, {10, 10, 30, 30, 50}},
   };
   for (const Worked& w : worked) {
-    Image image(1, 5, 1, 8);
-    for (int y = 0; y < 5; ++y) image.Set(0, y, 0, rows[y]);
-    FilterHost host(image);
-    ASSERT_EQ(host.Run(DeinterlaceMain, {Enum("IntE", w.eliminate), Enum("IntC", w.create)}), 0);
-    for (int y = 0; y < 5; ++y) EXPECT_EQ(host.result.Get(0, y, 0), w.result[y]) << w.eliminate << w.create << y;
+    Document doc = standin::MakeDocument(ImageMode::Grey, 8, 1, 5);
+    for (int y = 0; y < 5; ++y) doc.Set(0, 0, y, rows[y]);
+    ASSERT_TRUE(Deinterlace(doc, w.choice));
+    for (int y = 0; y < 5; ++y) {
+      EXPECT_EQ(doc.Get(0, 0, y), w.result[y]) << w.choice.eliminate << w.choice.create << y;
+    }
   }
 }
 
 TEST(Deinterlace, SixteenBitKernelCeilingIs32768AndNegativesClampToZero) {
-  Image image(2, 8, 1, 16);
+  Document doc = standin::MakeDocument(ImageMode::Grey, 16, 2, 8);
   const double bright = 32768, dark = 0;
   for (int y = 0; y < 8; ++y) {
-    image.Set(0, y, 0, y == 2 || y == 4 ? bright : dark);  // a bright pair around row 3
-    image.Set(1, y, 0, y == 0 || y == 6 ? bright : dark);  // bright outer rows only
+    doc.Set(0, 0, y, y == 2 || y == 4 ? bright : dark);  // a bright pair around row 3
+    doc.Set(0, 1, y, y == 0 || y == 6 ? bright : dark);  // bright outer rows only
   }
-  FilterHost host(image);
-  ASSERT_EQ(host.Run(DeinterlaceMain, {Enum("IntE", "ElmE"), Enum("IntC", "CrtI")}), 0);
-  EXPECT_EQ(host.result.Get(0, 3, 0), 32768);  // 12 x 32768 / 10 is beyond the ceiling
-  EXPECT_EQ(host.result.Get(1, 3, 0), 0);      // (5 - 2 x 32768) / 10 is negative
+  ASSERT_TRUE(Deinterlace(doc, {"ElmE", "CrtI"}));
+  EXPECT_EQ(doc.Get(0, 0, 3), 32768);  // 12 x 32768 / 10 is beyond the ceiling
+  EXPECT_EQ(doc.Get(0, 1, 3), 0);      // (5 - 2 x 32768) / 10 is negative
 }
 
 TEST(Deinterlace, ReportsProgressOverEveryPlaneAndStopsOnAbort) {

@@ -18,13 +18,12 @@ using fixture::Enum;
 using fixture::FilterHost;
 using fixture::Image;
 using fixture::Integer;
+using standin::Document;
+using standin::ImageMode;
+using standin::RunOptions;
+using standin::test::Noise;
 
 using Code = const char (&)[5];
-
-abi::Rect16 Rect(int left, int top, int right, int bottom) {
-  return abi::Rect16{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
-                     static_cast<std::int16_t>(right)};
-}
 
 fixture::Script Keys(int size, int depth, Code type, Code depthFrom, int seed = 1) {
   return {Integer("ExtS", size), Integer("ExtD", depth), Enum("ExtT", type), Enum("ExtR", depthFrom),
@@ -47,23 +46,32 @@ TEST(Extrude, BlocksOfLevelZeroLeaveTheImageAsItIs) {
   }
 }
 
+// Runs Extrude through the stand-in editor with its size, depth, type, relief and seed, and more words.
+bool RunExtrude(Document& doc, int size, int depth, const char* type, const char* relief, int seed = 1,
+                std::vector<std::string> more = {}, RunOptions options = {}) {
+  std::vector<std::string> words = {"ExtS=" + std::to_string(size), "ExtD=" + std::to_string(depth),
+                                    std::string("ExtT=") + type, std::string("ExtR=") + relief,
+                                    "FlRs=" + std::to_string(seed)};
+  words.insert(words.end(), more.begin(), more.end());
+  return standin::test::Module().Filter("Extrude", doc, words, options).Ok();
+}
+
 // On a flat colour every side face takes one of its four shades, blended only against the colour or another shade.
 TEST(Extrude, FacesOfAFlatImageTakeTheirShades) {
   for (const bool pyramids : {false, true}) {
-    Image flat(120, 90, 3, 8);
+    Document doc = standin::MakeDocument(ImageMode::RGB, 8, 120, 90);
     for (int y = 0; y < 90; ++y) {
       for (int x = 0; x < 120; ++x) {
-        flat.Set(x, y, 0, 160);
-        flat.Set(x, y, 1, 96);
-        flat.Set(x, y, 2, 48);
+        doc.Set(0, x, y, 160);
+        doc.Set(1, x, y, 96);
+        doc.Set(2, x, y, 48);
       }
     }
-    FilterHost host(flat);
-    ASSERT_EQ(host.Run(ExtrudeMain, Keys(15, 80, pyramids ? "Pyrm" : "Blks", "Rndm", 77)), 0);
+    ASSERT_TRUE(RunExtrude(doc, 15, 80, pyramids ? "Pyrm" : "Blks", "Rndm", 77));
     std::set<int> values;
     for (int y = 0; y < 90; ++y) {
       for (int x = 0; x < 120; ++x) {
-        const double v = host.result.Get(x, y, 0);
+        const double v = doc.Get(0, x, y);
         values.insert(static_cast<int>(v));
         ASSERT_LE(v, pyramids ? 255 : 180) << x << ", " << y;  // blocks: 160 x 9 / 8 at most
         ASSERT_GE(v, pyramids ? 0 : 160 * 13 / 16 * 3 / 4) << x << ", " << y;
@@ -82,16 +90,49 @@ TEST(Extrude, FacesOfAFlatImageTakeTheirShades) {
 // corner block's front moves to -7 (floor of -38.5 from the centre 32) and the block at 48 to 51. The faces turned
 // to the centre take their shades: right 7/8, bottom 13/16, left 15/16, top 9/8.
 TEST(Extrude, BlocksStandOutByTheirWorkedGeometry) {
-  Image grey(64, 64, 1, 8);
-  std::fill(grey.bytes.begin(), grey.bytes.end(), std::uint8_t{128});
-  FilterHost host(grey);
-  ASSERT_EQ(host.Run(ExtrudeMain, Keys(16, 64, "Blks", "LvlB")), 0);
+  Document grey = standin::MakeDocument(ImageMode::Grey, 8, 64, 64);
+  std::fill(grey.planes[0].begin(), grey.planes[0].end(), std::uint8_t{128});
+  ASSERT_TRUE(RunExtrude(grey, 16, 64, "Blks", "LvlB"));
   struct Expect {
     int x, y, value;
   };
   for (const Expect& e : std::vector<Expect>{{4, 4, 128}, {10, 4, 112}, {4, 10, 104}, {49, 4, 120}, {4, 49, 144}}) {
-    EXPECT_EQ(host.result.Get(e.x, e.y, 0), e.value) << e.x << ", " << e.y;
+    EXPECT_EQ(grey.Get(0, e.x, e.y), e.value) << e.x << ", " << e.y;
   }
+}
+
+// Odd pyramids on a large white picture widen their box by one beyond the first sizing; sides of 1 to 3 run too.
+TEST(Extrude, OddPyramidsAndTinyRectanglesStayInTheirBuffers) {
+  Document white = standin::MakeDocument(ImageMode::Grey, 8, 256, 256);
+  std::fill(white.planes[0].begin(), white.planes[0].end(), std::uint8_t{255});
+  ASSERT_TRUE(RunExtrude(white, 5, 10, "Pyrm", "LvlB"));
+  for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1, 1}, {1, 3}, {3, 1}, {2, 2}, {3, 3}}) {
+    Document tiny = Noise(ImageMode::RGB, 8, w + 6, h + 6);
+    RunOptions options;
+    options.rect = standin::Rect{3, 3, 3 + w, 3 + h};
+    ASSERT_TRUE(RunExtrude(tiny, 2, 255, "Pyrm", "Rndm", 1, {}, options)) << w << " x " << h;
+  }
+}
+
+TEST(Extrude, WithIncompleteBlocksMaskedNothingOutsideChanges) {
+  const Document image = Noise(ImageMode::RGB, 8, 160, 120, 0, 8);
+  Document doc = image;
+  RunOptions options;
+  options.rect = standin::Rect{10, 6, 150, 116};  // 140 x 110, size 30: the last column and band reach past it
+  ASSERT_TRUE(RunExtrude(doc, 30, 40, "Blks", "Rndm", 9, {"ExtM=true"}, options));
+  int changed = 0;
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 160; ++x) {
+      const bool inside = x >= 10 && x < 150 && y >= 6 && y < 116;
+      for (int p = 0; p < 3; ++p) {
+        if (!inside) {
+          ASSERT_EQ(doc.Get(p, x, y), image.Get(p, x, y)) << x << ", " << y;
+        }
+        changed += inside && doc.Get(p, x, y) != image.Get(p, x, y);
+      }
+    }
+  }
+  EXPECT_GT(changed, 1000);
 }
 
 // A fourth plane of 0 gives level 0: every apex stays at its square's centre and all four faces show; only the
@@ -133,41 +174,6 @@ TEST(Extrude, AScriptedSeedRepeatsItsRandomDepths) {
   ASSERT_FALSE(first.written.empty());
   EXPECT_EQ(first.written.back().key, abi::MakeFourCC("FlRs"));
   EXPECT_EQ(first.written.back().value, 4321);
-}
-
-// Odd pyramids on a large white picture widen their box by one beyond the first sizing; sides of 1 to 3 run too.
-TEST(Extrude, OddPyramidsAndTinyRectanglesStayInTheirBuffers) {
-  Image white(256, 256, 1, 8);
-  std::fill(white.bytes.begin(), white.bytes.end(), std::uint8_t{255});
-  FilterHost host(white);
-  ASSERT_EQ(host.Run(ExtrudeMain, Keys(5, 10, "Pyrm", "LvlB")), 0);
-  for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1, 1}, {1, 3}, {3, 1}, {2, 2}, {3, 3}}) {
-    FilterHost tiny(fixture::NoisyImage(w + 6, h + 6, 3, 8));
-    tiny.filterRect = Rect(3, 3, 3 + w, 3 + h);
-    ASSERT_EQ(tiny.Run(ExtrudeMain, Keys(2, 255, "Pyrm", "Rndm")), 0) << w << " x " << h;
-  }
-}
-
-TEST(Extrude, WithIncompleteBlocksMaskedNothingOutsideChanges) {
-  const Image image = fixture::NoisyImage(160, 120, 3, 8, 8);
-  FilterHost host(image);
-  host.filterRect = Rect(10, 6, 150, 116);  // 140 x 110, size 30: the last column and band reach past it
-  fixture::Script keys = Keys(30, 40, "Blks", "Rndm", 9);
-  keys.push_back({abi::MakeFourCC("ExtM"), abi::MakeFourCC("bool"), 1, 0});
-  ASSERT_EQ(host.Run(ExtrudeMain, keys), 0);
-  int changed = 0;
-  for (int y = 0; y < 120; ++y) {
-    for (int x = 0; x < 160; ++x) {
-      const bool inside = x >= 10 && x < 150 && y >= 6 && y < 116;
-      for (int p = 0; p < 3; ++p) {
-        if (!inside) {
-          ASSERT_EQ(host.result.Get(x, y, p), image.Get(x, y, p)) << x << ", " << y;
-        }
-        changed += inside && host.result.Get(x, y, p) != image.Get(x, y, p);
-      }
-    }
-  }
-  EXPECT_GT(changed, 1000);
 }
 
 TEST(Extrude, AbortStopsTheRunAndOtherSelectorsAreRefused) {

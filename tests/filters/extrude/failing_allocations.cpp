@@ -22,26 +22,27 @@ bool FailingAllocations::Refuse() {
 
 }  // namespace Project
 
-// Every form of the global operators is replaced, so that no block is made by one allocator and given back to
-// another (the sanitizers' own operators would otherwise serve the forms left out).
+// Every form of the plain operators is replaced, so that a block always meets the release that matches its
+// allocation, also in the module and under the address sanitizer. The aligned forms stay the library's.
 namespace {
 
 void* Allocate(std::size_t size) {
+  if (Project::FailingAllocations::Refuse()) throw std::bad_alloc();
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+
+void* AllocateOrNull(std::size_t size) noexcept {
   if (Project::FailingAllocations::Refuse()) return nullptr;
   return std::malloc(size == 0 ? 1 : size);
 }
 
-void* AllocateOrThrow(std::size_t size) {
-  if (void* block = Allocate(size)) return block;
-  throw std::bad_alloc();
-}
-
 }  // namespace
 
-void* operator new(std::size_t size) { return AllocateOrThrow(size); }
-void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return AllocateOrNull(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return AllocateOrNull(size); }
 void operator delete(void* block) noexcept { std::free(block); }
 void operator delete[](void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }

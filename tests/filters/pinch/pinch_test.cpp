@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "filters/fixture/filter_host.h"
-#include "filters/fixture/images.h"
+#include "support/harness.h"
 
 namespace Project {
 namespace {
@@ -13,16 +17,42 @@ namespace {
 using fixture::FilterHost;
 using fixture::Image;
 using fixture::Integer;
-using fixture::PositionImage;
+using standin::Document;
+using standin::ImageMode;
+using standin::InterpolationMethod;
+using standin::RunOptions;
+using standin::RunResult;
+using standin::test::Coordinates;
+using standin::test::Module;
+using standin::test::Noise;
+
+// Runs Pinch by the amount with the editor's interpolation set to `method`; the host's choice is put back after.
+// The descriptor is made by hand, so that it may hold an amount that no command line would pass.
+RunResult RunPinch(Document& doc, int amount, InterpolationMethod method = InterpolationMethod::Bilinear,
+                   RunOptions options = {}) {
+  auto& properties = Module().Editor().properties;
+  const InterpolationMethod kept = properties.interpolation;
+  properties.interpolation = method;
+  auto keys = std::make_shared<standin::Descriptor>();
+  keys->Put(standin::FourCCFromText("Amnt"), standin::Value{static_cast<std::int32_t>(amount)});
+  RunResult run = Module().Replay("Pinch", doc, keys, options);
+  properties.interpolation = kept;
+  return run;
+}
 
 TEST(Pinch, AmountZeroReturnsASquareSelectionByteForByte) {
   for (const int depth : {8, 16, 32}) {
-    for (const std::int16_t method : {0, 1, 2}) {
-      FilterHost host(fixture::NoisyImage(600, 560, 3, depth));
-      host.filterRect = abi::Rect16{11, 40, 11 + 530, 40 + 530};
-      host.interpolationMethod = method;
-      ASSERT_EQ(host.Run(PinchMain, {Integer("Amnt", 0)}), 0);
-      EXPECT_TRUE(host.result == host.original) << "depth " << depth << " method " << method;
+    for (const auto method :
+         {InterpolationMethod::Nearest, InterpolationMethod::Bilinear, InterpolationMethod::Bicubic}) {
+      const Document original = Noise(ImageMode::RGB, depth, 600, 560);
+      Document doc = original;
+      RunOptions options;
+      options.rect = standin::Rect{40, 11, 40 + 530, 11 + 530};
+      ASSERT_TRUE(RunPinch(doc, 0, method, options).Ok());
+      for (int p = 0; p < 3; ++p) {
+        EXPECT_TRUE(doc.planes[p] == std::vector<std::uint8_t>(original.planes[p].begin(), original.planes[p].end()))
+            << "depth " << depth << " method " << static_cast<int>(method) << " plane " << p;
+      }
     }
   }
 }
@@ -30,21 +60,20 @@ TEST(Pinch, AmountZeroReturnsASquareSelectionByteForByte) {
 // Near the centre the source lies at 1 + amount/128 times the distance: 1.78 at 100, 0.22 at -100.
 TEST(Pinch, ScalesTheRadiusByTheProfileAndLeavesTheCornersAlone) {
   struct Case {
-    std::int16_t amount;
+    int amount;
     double factor;
   };
   for (const Case c : {Case{100, 1.78}, Case{-100, 0.22}}) {
     constexpr int kSide = 201;
-    FilterHost host(PositionImage(kSide, kSide));
-    host.interpolationMethod = 1;
-    ASSERT_EQ(host.Run(PinchMain, {Integer("Amnt", c.amount)}), 0);
+    Document doc = Coordinates(kSide, kSide);
+    ASSERT_TRUE(RunPinch(doc, c.amount).Ok());
     const int centre = kSide / 2;
-    EXPECT_EQ(host.result.Get(centre, centre, 0), centre);
-    EXPECT_NEAR((host.result.Get(centre + 2, centre, 0) - centre) / 2, c.factor, 0.01) << c.amount;
-    EXPECT_NEAR((host.result.Get(centre, centre - 2, 1) - centre) / -2, c.factor, 0.01) << c.amount;
+    EXPECT_EQ(doc.Get(0, centre, centre), centre);
+    EXPECT_NEAR((doc.Get(0, centre + 2, centre) - centre) / 2, c.factor, 0.01) << c.amount;
+    EXPECT_NEAR((doc.Get(1, centre, centre - 2) - centre) / -2, c.factor, 0.01) << c.amount;
     // The corners lie outside the inscribed circle.
-    EXPECT_EQ(host.result.Get(3, 3, 0), 3);
-    EXPECT_EQ(host.result.Get(kSide - 4, 2, 1), 2);
+    EXPECT_EQ(doc.Get(0, 3, 3), 3);
+    EXPECT_EQ(doc.Get(1, kSide - 4, 2), 2);
   }
 }
 
@@ -54,7 +83,7 @@ TEST(Pinch, ScalesTheRadiusByTheProfileAndLeavesTheCornersAlone) {
 TEST(Pinch, StretchesTheShorterSideExactlyAsTheFixedPointStepsDo) {
   struct Case {
     int width, height;
-    std::int16_t amount;
+    int amount;
     int x, y;
     double sourceX, sourceY;
   };
@@ -67,26 +96,27 @@ TEST(Pinch, StretchesTheShorterSideExactlyAsTheFixedPointStepsDo) {
       {40, 70, -100, 20, 12, 20, 17.80078125},
   };
   for (const Case& c : cases) {
-    FilterHost host(PositionImage(c.width, c.height));
-    host.interpolationMethod = 1;
-    ASSERT_EQ(host.Run(PinchMain, {Integer("Amnt", c.amount)}), 0);
-    EXPECT_EQ(host.result.Get(c.x, c.y, 0), c.sourceX) << c.width << " x " << c.height << " at " << c.x << ", " << c.y;
-    EXPECT_EQ(host.result.Get(c.x, c.y, 1), c.sourceY) << c.width << " x " << c.height << " at " << c.x << ", " << c.y;
+    Document doc = Coordinates(c.width, c.height);
+    ASSERT_TRUE(RunPinch(doc, c.amount).Ok());
+    EXPECT_EQ(doc.Get(0, c.x, c.y), c.sourceX) << c.width << " x " << c.height << " at " << c.x << ", " << c.y;
+    EXPECT_EQ(doc.Get(1, c.x, c.y), c.sourceY) << c.width << " x " << c.height << " at " << c.x << ", " << c.y;
   }
 }
 
-TEST(Pinch, UnselectedPixelsKeepTheirPlaceAndFloatingSelectionsAreIgnored) {
-  const Image image = fixture::NoisyImage(100, 80, 3, 8);
-  FilterHost host(image);
-  host.mask.assign(100 * 80, 255);
+TEST(Pinch, UnselectedPixelsKeepTheirPlace) {
+  const Document image = Noise(ImageMode::RGB, 8, 100, 80);
+  Document doc = image;
+  doc.selection = std::vector<std::uint8_t>(100 * 80, 255);
+  for (int i = 0; i < 100 * 40; ++i) (*doc.selection)[i] = 0;
+  ASSERT_TRUE(RunPinch(doc, 100).Ok());
   for (int y = 0; y < 40; ++y) {
-    for (int x = 0; x < 100; ++x) host.mask[y * 100 + x] = 0;
+    for (int x = 0; x < 100; ++x) ASSERT_EQ(doc.Get(1, x, y), image.Get(1, x, y)) << x << ", " << y;
   }
-  ASSERT_EQ(host.Run(PinchMain, {Integer("Amnt", 100)}), 0);
-  for (int y = 0; y < 40; ++y) {
-    for (int x = 0; x < 100; ++x) ASSERT_EQ(host.result.Get(x, y, 1), image.Get(x, y, 1)) << x << ", " << y;
-  }
+}
 
+// The stand-in editor has no floating selections; this host does.
+TEST(Pinch, AFullSelectionWeakensTheMapUnlessItFloats) {
+  const Image image = fixture::NoisyImage(100, 80, 3, 8);
   // A full selection weakens the map to 255/256 unless it floats, when the map ignores it.
   FilterHost unmasked(image), floating(image), selected(image);
   floating.mask.assign(100 * 80, 255);
@@ -100,14 +130,17 @@ TEST(Pinch, UnselectedPixelsKeepTheirPlaceAndFloatingSelectionsAreIgnored) {
 }
 
 TEST(Pinch, SideLimitIsInclusiveAndTheAmountIsPinned) {
-  FilterHost limit(Image(2, kPinchMaxSide, 1, 8));
-  EXPECT_EQ(limit.Run(PinchMain, {Integer("Amnt", 500)}), 0);
-  ASSERT_EQ(limit.written.size(), 1u);
-  EXPECT_EQ(limit.written[0].value, kPinchMaxAmount);
-  FilterHost over(Image(2, kPinchMaxSide + 1, 1, 8));
-  EXPECT_EQ(over.Run(PinchMain, {Integer("Amnt", 50)}), 1);
+  Document limit = standin::MakeDocument(ImageMode::Grey, 8, 2, kPinchMaxSide);
+  const RunResult run = RunPinch(limit, 500);
+  ASSERT_TRUE(run.Ok());
+  const auto* amount = run.recorded->Find(standin::FourCCFromText("Amnt"));
+  ASSERT_NE(amount, nullptr);
+  EXPECT_EQ(standin::AsInteger(*amount), kPinchMaxAmount);
+  Document over = standin::MakeDocument(ImageMode::Grey, 8, 2, kPinchMaxSide + 1);
+  EXPECT_EQ(RunPinch(over, 50).result, 1);
 }
 
+// The tiles that the engine commits are this host's to count.
 TEST(Pinch, NarrowRectanglesAreOneColumnOfTiles) {
   FilterHost host(fixture::NoisyImage(200, 700, 1, 8));
   ASSERT_EQ(host.Run(PinchMain, {Integer("Amnt", 40)}), 0);

@@ -1,47 +1,62 @@
-#include "filters/polar/polar.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
 
-#include "filters/fixture/filter_host.h"
-#include "filters/fixture/images.h"
+#include "support/harness.h"
 
 namespace Project {
 namespace {
 
-using fixture::Enum;
-using fixture::FilterHost;
-using fixture::Image;
-using fixture::PositionImage;
+using standin::Document;
+using standin::ImageMode;
+using standin::InterpolationMethod;
+using standin::RunResult;
+using standin::test::Coordinates;
+using standin::test::Module;
 
 constexpr int kSide = 200;
 constexpr int kCentre = kSide / 2;
 
+// Runs Polar Coordinates with the editor's interpolation set to `method`; the host's choice is put back after.
+RunResult RunPolar(Document& doc, const char* conversion, InterpolationMethod method = InterpolationMethod::Bilinear) {
+  auto& properties = Module().Editor().properties;
+  const InterpolationMethod kept = properties.interpolation;
+  properties.interpolation = method;
+  // The descriptor is made by hand, so that it may hold a code that no command line would pass.
+  auto keys = std::make_shared<standin::Descriptor>();
+  const standin::FourCC key = standin::FourCCFromText("Cnvr");
+  keys->Put(key, standin::Value{standin::Enumerated{key, standin::FourCCFromText(conversion)}});
+  RunResult run = Module().Replay("Polar", doc, keys);
+  properties.interpolation = kept;
+  return run;
+}
+
 TEST(Polar, RectangularToPolarTakesTheTopRowAtTheCentre) {
-  FilterHost host(PositionImage(kSide, kSide));
-  host.interpolationMethod = 1;
-  ASSERT_EQ(host.Run(PolarMain, {Enum("Cnvr", "RctP")}), 0);
-  EXPECT_EQ(host.result.Get(kCentre, kCentre, 1), 0);        // the centre comes from row 0
-  EXPECT_EQ(host.result.Get(kCentre, kCentre, 0), kCentre);  // straight below: the middle column
+  Document doc = Coordinates(kSide, kSide);
+  ASSERT_TRUE(RunPolar(doc, "RctP").Ok());
+  EXPECT_EQ(doc.Get(1, kCentre, kCentre), 0);        // the centre comes from row 0
+  EXPECT_EQ(doc.Get(0, kCentre, kCentre), kCentre);  // straight below: the middle column
   // Distance d maps to row 2 d H / W; the angle from the downward vertical maps to the columns.
-  EXPECT_NEAR(host.result.Get(kCentre, kCentre + 40, 1), 80, 1.0 / 128);
-  EXPECT_NEAR(host.result.Get(kCentre, kCentre + 40, 0), kCentre, 1.0 / 128);
-  EXPECT_NEAR(host.result.Get(kCentre + 40, kCentre, 0), kCentre + kSide / 4.0, 1.0 / 128);
+  EXPECT_NEAR(doc.Get(1, kCentre, kCentre + 40), 80, 1.0 / 128);
+  EXPECT_NEAR(doc.Get(0, kCentre, kCentre + 40), kCentre, 1.0 / 128);
+  EXPECT_NEAR(doc.Get(0, kCentre + 40, kCentre), kCentre + kSide / 4.0, 1.0 / 128);
 }
 
 TEST(Polar, PolarToRectangularUnrollsCirclesIntoRows) {
-  FilterHost host(PositionImage(kSide, kSide));
-  host.interpolationMethod = 1;
-  ASSERT_EQ(host.Run(PolarMain, {Enum("Cnvr", "PlrR")}), 0);
+  Document doc = Coordinates(kSide, kSide);
+  ASSERT_TRUE(RunPolar(doc, "PlrR").Ok());
   for (int x = 0; x < kSide; x += 9) {
-    EXPECT_EQ(host.result.Get(x, 0, 0), kCentre);
-    EXPECT_EQ(host.result.Get(x, 0, 1), kCentre);
+    EXPECT_EQ(doc.Get(0, x, 0), kCentre);
+    EXPECT_EQ(doc.Get(1, x, 0), kCentre);
   }
   // Column k looks at the angle pi + (k + 1) 2 pi / W: column W/2 - 1 straight down, row y at radius y / 2.
   for (int y = 10; y < kSide; y += 30) {
-    EXPECT_NEAR(host.result.Get(kCentre - 1, y, 1), kCentre + y / 2.0, 1.0 / 64);
-    EXPECT_NEAR(host.result.Get(kCentre - 1, y, 0), kCentre, 1.0 / 64);
+    EXPECT_NEAR(doc.Get(1, kCentre - 1, y), kCentre + y / 2.0, 1.0 / 64);
+    EXPECT_NEAR(doc.Get(0, kCentre - 1, y), kCentre, 1.0 / 64);
   }
 }
 
@@ -65,59 +80,56 @@ TEST(Polar, WideRectanglesFollowTheSinglePrecisionSteps) {
       {false, 0, 12, 30.08203125, 14.03125},
   };
   for (const Case& c : cases) {
-    FilterHost host(PositionImage(63, 41));
-    host.interpolationMethod = 1;
-    ASSERT_EQ(host.Run(PolarMain, {c.toPolar ? Enum("Cnvr", "RctP") : Enum("Cnvr", "PlrR")}), 0);
-    EXPECT_EQ(host.result.Get(c.x, c.y, 0), c.sourceX) << c.toPolar << " at " << c.x << ", " << c.y;
-    EXPECT_EQ(host.result.Get(c.x, c.y, 1), c.sourceY) << c.toPolar << " at " << c.x << ", " << c.y;
+    Document doc = Coordinates(63, 41);
+    ASSERT_TRUE(RunPolar(doc, c.toPolar ? "RctP" : "PlrR").Ok());
+    EXPECT_EQ(doc.Get(0, c.x, c.y), c.sourceX) << c.toPolar << " at " << c.x << ", " << c.y;
+    EXPECT_EQ(doc.Get(1, c.x, c.y), c.sourceY) << c.toPolar << " at " << c.x << ", " << c.y;
   }
 }
 
 TEST(Polar, TheTwoModesUndoEachOtherApproximately) {
-  Image smooth(kSide, kSide, 1, 8);
+  Document smooth = standin::MakeDocument(ImageMode::Grey, 8, kSide, kSide);
   for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) smooth.Set(x, y, 0, 128 + 60 * std::sin(x / 15.0) * std::cos(y / 23.0));
+    for (int x = 0; x < kSide; ++x) smooth.Set(0, x, y, std::round(128 + 60 * std::sin(x / 15.0) * std::cos(y / 23.0)));
   }
-  FilterHost there(smooth);
-  there.interpolationMethod = 2;
-  ASSERT_EQ(there.Run(PolarMain, {Enum("Cnvr", "RctP")}), 0);
-  FilterHost back(there.result);
-  back.interpolationMethod = 2;
-  ASSERT_EQ(back.Run(PolarMain, {Enum("Cnvr", "Boom")}), 0);  // any code but 'RctP' is polar to rectangular
-  EXPECT_EQ(back.written[0].value, abi::MakeFourCC("PlrR"));
+  Document doc = smooth;
+  ASSERT_TRUE(RunPolar(doc, "RctP", InterpolationMethod::Bicubic).Ok());
+  const RunResult back = RunPolar(doc, "Boom", InterpolationMethod::Bicubic);  // any code but 'RctP' undoes it
+  ASSERT_TRUE(back.Ok());
+  const auto* conversion = back.recorded->Find(standin::FourCCFromText("Cnvr"));
+  ASSERT_NE(conversion, nullptr);
+  EXPECT_EQ(std::get<standin::Enumerated>(conversion->v).value, standin::FourCCFromText("PlrR"));
   double error = 0;
   int count = 0;
   for (int y = 20; y < 80; ++y) {
-    for (int x = 20; x < 180; ++x, ++count) error += std::abs(back.result.Get(x, y, 0) - smooth.Get(x, y, 0));
+    for (int x = 20; x < 180; ++x, ++count) error += std::abs(doc.Get(0, x, y) - smooth.Get(0, x, y));
   }
   EXPECT_LT(error / count, 6.0);
 }
 
-// The map ignores the mask, so the host's own blend must stay on.
+// The map ignores the mask, so the host's own blend must stay on: unselected pixels keep their values.
 TEST(Polar, LeavesTheSelectionToTheHost) {
-  const Image image = fixture::NoisyImage(90, 90, 3, 8);
-  FilterHost host(image);
-  host.mask.assign(90 * 90, 255);
-  for (int i = 0; i < 90 * 45; ++i) host.mask[i] = 0;
-  ASSERT_EQ(host.Run(PolarMain, {Enum("Cnvr", "RctP")}), 0);
-  EXPECT_TRUE(host.record.autoMask);
+  const Document image = standin::test::Noise(ImageMode::RGB, 8, 90, 90);
+  Document doc = image;
+  doc.selection = std::vector<std::uint8_t>(90 * 90, 255);
+  for (int i = 0; i < 90 * 45; ++i) (*doc.selection)[i] = 0;
+  ASSERT_TRUE(RunPolar(doc, "RctP").Ok());
   for (int y = 0; y < 45; ++y) {
-    for (int x = 0; x < 90; ++x) ASSERT_EQ(host.result.Get(x, y, 0), image.Get(x, y, 0));
+    for (int x = 0; x < 90; ++x) ASSERT_EQ(doc.Get(0, x, y), image.Get(0, x, y)) << x << ", " << y;
   }
-  EXPECT_FALSE(host.result == image);
+  EXPECT_FALSE(doc.planes[0] == std::vector<std::uint8_t>(image.planes[0].begin(), image.planes[0].end()));
 }
 
 // Positions beyond the 16.16 range saturate to the far edge instead of wrapping to the near one.
 TEST(Polar, FarPositionsSaturateToTheFarEdge) {
   constexpr int kHeight = 30000;
-  Image tall(2, kHeight, 1, 8);
+  Document tall = standin::MakeDocument(ImageMode::Grey, 8, 2, kHeight);
   for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < 2; ++x) tall.Set(x, y, 0, y < kHeight / 2 ? 10 : 200);
+    for (int x = 0; x < 2; ++x) tall.Set(0, x, y, y < kHeight / 2 ? 10 : 200);
   }
-  FilterHost host(tall);
-  ASSERT_EQ(host.Run(PolarMain, {Enum("Cnvr", "RctP")}), 0);
-  EXPECT_EQ(host.result.Get(0, 0, 0), 200);
-  EXPECT_EQ(host.result.Get(1, kHeight - 1, 0), 200);
+  ASSERT_TRUE(RunPolar(tall, "RctP", InterpolationMethod::Nearest).Ok());
+  EXPECT_EQ(tall.Get(0, 0, 0), 200);
+  EXPECT_EQ(tall.Get(0, 1, kHeight - 1), 200);
 }
 
 }  // namespace

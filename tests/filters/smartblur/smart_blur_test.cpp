@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "filters/fixture/filter_host.h"
 #include "filters/smartblur/smart_blur_core.h"
+#include "support/harness.h"
 
 namespace Project {
 namespace {
@@ -15,17 +19,14 @@ namespace {
 using fixture::Enum;
 using fixture::FilterHost;
 using fixture::Float;
-using fixture::Image;
+using standin::Document;
+using standin::ImageMode;
+using standin::test::Module;
+using standin::test::Noise;
 
 abi::Rect16 Rect(int left, int top, int right, int bottom) {
   return abi::Rect16{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
                      static_cast<std::int16_t>(right)};
-}
-
-Image Flat(int width, int height, int planes, int value) {
-  Image image(width, height, planes, 8);
-  std::memset(image.bytes.data(), value, image.bytes.size());
-  return image;
 }
 
 TEST(SmartBlur, WorkedConstantsOfRadius3Threshold25) {
@@ -48,52 +49,63 @@ TEST(SmartBlur, WorkedConstantsOfRadius3Threshold25) {
   EXPECT_GT(SmartBlurReachAt(3.0f, SmartBlurConstantsOf(3.0f, 100.0f, 3), 1.0f).end, 1986);
 }
 
+// Runs Smart Blur through the stand-in editor.
+bool Blur(Document& doc, const std::vector<std::string>& keys) { return Module().Filter("SmartBlur", doc, keys).Ok(); }
+
+Document FlatDocument(int width, int height, ImageMode mode, int value) {
+  Document doc = standin::MakeDocument(mode, 8, width, height);
+  for (auto& plane : doc.planes) std::fill(plane.begin(), plane.end(), static_cast<std::uint8_t>(value));
+  return doc;
+}
+
 // At radius 0.1 no scale runs; only the outer rows are replaced by their neighbours, also over several strips.
 TEST(SmartBlur, TinyRadiusOnlyCopiesTheOuterRows) {
-  FilterHost host(fixture::NoisyImage(40, 600, 3, 8));
-  ASSERT_EQ(host.Run(SmartBlurMain, {Float("Rds ", 0.1), Float("Thsh", 50)}), 0);
+  const Document original = Noise(ImageMode::RGB, 8, 40, 600);
+  Document doc = original;
+  ASSERT_TRUE(Blur(doc, {"Rds =0.1", "Thsh=50"}));
   for (int y = 0; y < 600; ++y) {
     const int from = y == 0 ? 1 : y == 599 ? 598 : y;
     for (int x = 0; x < 40; ++x) {
-      for (int p = 0; p < 3; ++p) ASSERT_EQ(host.result.Get(x, y, p), host.original.Get(x, from, p)) << x << ", " << y;
+      for (int p = 0; p < 3; ++p) ASSERT_EQ(doc.Get(p, x, y), original.Get(p, x, from)) << x << ", " << y;
     }
   }
 }
 
 TEST(SmartBlur, FlatImagesSurviveNormalAndOverlayAndTurnBlackUnderEdgeOnly) {
   const struct {
-    char mode[5];
+    const char* mode;
     int want;
   } modes[] = {{"SBMN", 77}, {"SBMO", 77}, {"SBME", 0}};
   for (const auto& m : modes) {
-    FilterHost host(Flat(70, 300, 3, 77));
-    ASSERT_EQ(host.Run(SmartBlurMain, {Float("Rds ", 6), Enum("SmBQ", "SBQH"), Enum("SmBM", m.mode)}), 0);
-    for (std::uint8_t b : host.result.bytes) ASSERT_EQ(b, m.want) << m.mode;
+    Document doc = FlatDocument(70, 300, ImageMode::RGB, 77);
+    ASSERT_TRUE(Blur(doc, {"Rds =6", "SmBQ=SBQH", std::string("SmBM=") + m.mode}));
+    for (const auto& plane : doc.planes) {
+      for (const std::uint8_t b : plane) ASSERT_EQ(b, m.want) << m.mode;
+    }
   }
 }
 
 // A step between two flat halves: the edge mask marks the rows beside it, never the last row or column.
 TEST(SmartBlur, EdgeOnlyDrawsTheStepInWhite) {
-  Image image = Flat(30, 20, 1, 40);
+  Document doc = FlatDocument(30, 20, ImageMode::Grey, 40);
   for (int y = 10; y < 20; ++y) {
-    for (int x = 0; x < 30; ++x) image.Set(x, y, 0, 220);
+    for (int x = 0; x < 30; ++x) doc.Set(0, x, y, 220);
   }
-  FilterHost host(image);
-  ASSERT_EQ(host.Run(SmartBlurMain, {Float("Rds ", 2), Float("Thsh", 10), Enum("SmBM", "SBME")}), 0);
-  for (int x = 0; x < 29; ++x) EXPECT_EQ(host.result.Get(x, 9, 0), 255) << x;
+  ASSERT_TRUE(Blur(doc, {"Rds =2", "Thsh=10", "SmBM=SBME"}));
+  for (int x = 0; x < 29; ++x) EXPECT_EQ(doc.Get(0, x, 9), 255) << x;
   for (int y = 0; y < 20; ++y) {
-    EXPECT_EQ(host.result.Get(29, y, 0), 0);
+    EXPECT_EQ(doc.Get(0, 29, y), 0);
     if (y < 8 || y > 10) {
-      for (int x = 0; x < 30; ++x) ASSERT_EQ(host.result.Get(x, y, 0), 0) << x << ", " << y;
+      for (int x = 0; x < 30; ++x) ASSERT_EQ(doc.Get(0, x, y), 0) << x << ", " << y;
     }
   }
 }
 
-double Spread(const Image& image, int x0, int y0, int x1, int y1) {
+double Spread(const Document& image, int x0, int y0, int x1, int y1) {
   double sum = 0, squares = 0, n = 0;
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
-      const double v = image.Get(x, y, 0);
+      const double v = image.Get(0, x, y);
       sum += v;
       squares += v * v;
       ++n;
@@ -103,44 +115,51 @@ double Spread(const Image& image, int x0, int y0, int x1, int y1) {
 }
 
 TEST(SmartBlur, SmoothsNoiseButKeepsAStrongEdge) {
-  Image image(120, 80, 1, 8);
+  Document image = standin::MakeDocument(ImageMode::Grey, 8, 120, 80);
   std::uint32_t state = 12345;
   for (int y = 0; y < 80; ++y) {
     for (int x = 0; x < 120; ++x) {
       state = state * 1103515245u + 12345u;
-      image.Set(x, y, 0, (x < 60 ? 50 : 200) + static_cast<int>((state >> 16) % 17) - 8);
+      image.Set(0, x, y, (x < 60 ? 50 : 200) + static_cast<int>((state >> 16) % 17) - 8);
     }
   }
-  FilterHost host(image);
-  ASSERT_EQ(host.Run(SmartBlurMain, {Float("Rds ", 5), Float("Thsh", 30), Enum("SmBQ", "SBQM"), Enum("SmBM", "SBMN")}),
-            0);
-  EXPECT_LT(Spread(host.result, 10, 10, 50, 70), Spread(image, 10, 10, 50, 70) / 2);
+  Document doc = image;
+  ASSERT_TRUE(Blur(doc, {"Rds =5", "Thsh=30", "SmBQ=SBQM", "SmBM=SBMN"}));
+  EXPECT_LT(Spread(doc, 10, 10, 50, 70), Spread(image, 10, 10, 50, 70) / 2);
   for (int y = 5; y < 75; ++y) {
-    EXPECT_LT(host.result.Get(57, y, 0), 70);
-    EXPECT_GT(host.result.Get(62, y, 0), 180);
+    EXPECT_LT(doc.Get(0, 57, y), 70);
+    EXPECT_GT(doc.Get(0, 62, y), 180);
   }
+}
+
+bool SamePlanes(const Document& a, const Document& b) {
+  for (int p = 0; p < a.PlaneCount(); ++p) {
+    if (!(a.planes[p] == std::vector<std::uint8_t>(b.planes[p].begin(), b.planes[p].end()))) return false;
+  }
+  return a.PlaneCount() == b.PlaneCount();
 }
 
 TEST(SmartBlur, OneRowAndTwoRowsComeBackUnchanged) {
   for (const auto& size : {std::pair{40, 1}, std::pair{30, 2}}) {
-    FilterHost host(fixture::NoisyImage(size.first, size.second, 3, 8));
-    ASSERT_EQ(host.Run(SmartBlurMain, {Float("Rds ", 4), Enum("SmBM", "SBMN")}), 0);
-    EXPECT_TRUE(host.result == host.original) << size.first << " x " << size.second;
+    const Document original = Noise(ImageMode::RGB, 8, size.first, size.second);
+    Document doc = original;
+    ASSERT_TRUE(Blur(doc, {"Rds =4", "SmBM=SBMN"}));
+    EXPECT_TRUE(SamePlanes(doc, original)) << size.first << " x " << size.second;
   }
 }
 
 // A single column has no pixel to sweep, but its outer rows still copy their neighbours, it has no column to mark
 // an edge against, and edge-only still clears it.
 TEST(SmartBlur, OneColumnCopiesItsOuterRowsAndTurnsBlackUnderEdgeOnly) {
-  const char modes[][5] = {"SBMN", "SBMO", "SBME"};
-  for (const auto& mode : modes) {
-    FilterHost host(fixture::NoisyImage(1, 40, 3, 8));
-    ASSERT_EQ(host.Run(SmartBlurMain, {Float("Rds ", 4), Float("Thsh", 5), Enum("SmBM", mode)}), 0);
+  for (const char* mode : {"SBMN", "SBMO", "SBME"}) {
+    const Document original = Noise(ImageMode::RGB, 8, 1, 40);
+    Document doc = original;
+    ASSERT_TRUE(Blur(doc, {"Rds =4", "Thsh=5", std::string("SmBM=") + mode}));
     const bool black = std::string_view(mode) == "SBME";
     for (int y = 0; y < 40; ++y) {
       const int from = y == 0 ? 1 : y == 39 ? 38 : y;
       for (int p = 0; p < 3; ++p) {
-        ASSERT_EQ(host.result.Get(0, y, p), black ? 0 : host.original.Get(0, from, p)) << mode << " row " << y;
+        ASSERT_EQ(doc.Get(p, 0, y), black ? 0 : original.Get(p, 0, from)) << mode << " row " << y;
       }
     }
   }

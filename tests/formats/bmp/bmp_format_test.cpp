@@ -200,7 +200,7 @@ TEST(BmpFormat, CompressionsItDoesNotDecodeAreRefused) {
     file[30] = c.compression;
     result = 0;
     OpenWith(&BmpMain, file, result);
-    EXPECT_EQ(result, kCannotReadFile) << c.depth << " compression " << int{c.compression};
+    EXPECT_EQ(result, kNotSupported) << c.depth << " compression " << int{c.compression};
   }
 }
 

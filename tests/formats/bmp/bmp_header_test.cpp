@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/bmp/bmp_rows.h"
+#include "formats/bmp/bmp_write_plan.h"
 
 namespace Project {
 namespace {
@@ -116,16 +117,14 @@ TEST(BmpHeader, RefusesWhatItCannotRead) {
       {"height 0", with([](WindowsFile& f) { f.height = 0; }), kCannotReadFile},
       {"bit count 2", with([](WindowsFile& f) { f.bitCount = 2; }), kCannotReadFile},
       {"bit count 0 with colours", with([](WindowsFile& f) { f.bitCount = 0, f.coloursUsed = 4; }), kNotSupported},
-      {"rle4 at 8 bits", with([](WindowsFile& f) { f.compression = 2; }), kCannotReadFile},
-      {"bit fields at 4 bits", with([](WindowsFile& f) { f.bitCount = 4, f.compression = 3; }), kCannotReadFile},
-      {"run lengths at 24 bits", with([](WindowsFile& f) { f.bitCount = 24, f.compression = 4; }), kCannotReadFile},
-      {"bit fields at 24 bits", with([](WindowsFile& f) { f.bitCount = 24, f.compression = 3; }), kCannotReadFile},
-      {"alpha bit fields at 32 bits", with([](WindowsFile& f) { f.bitCount = 32, f.compression = 6; }),
-       kCannotReadFile},
-      {"alpha bit fields at 16 bits", with([](WindowsFile& f) { f.bitCount = 16, f.compression = 6; }),
-       kCannotReadFile},
-      {"rle8 at 32 bits", with([](WindowsFile& f) { f.bitCount = 32, f.compression = 1; }), kCannotReadFile},
-      {"rle8 at 1 bit", with([](WindowsFile& f) { f.bitCount = 1, f.compression = 1; }), kCannotReadFile},
+      {"rle4 at 8 bits", with([](WindowsFile& f) { f.compression = 2; }), kNotSupported},
+      {"bit fields at 4 bits", with([](WindowsFile& f) { f.bitCount = 4, f.compression = 3; }), kNotSupported},
+      {"run lengths at 24 bits", with([](WindowsFile& f) { f.bitCount = 24, f.compression = 4; }), kNotSupported},
+      {"bit fields at 24 bits", with([](WindowsFile& f) { f.bitCount = 24, f.compression = 3; }), kNotSupported},
+      {"alpha bit fields at 32 bits", with([](WindowsFile& f) { f.bitCount = 32, f.compression = 6; }), kNotSupported},
+      {"alpha bit fields at 16 bits", with([](WindowsFile& f) { f.bitCount = 16, f.compression = 6; }), kNotSupported},
+      {"rle8 at 32 bits", with([](WindowsFile& f) { f.bitCount = 32, f.compression = 1; }), kNotSupported},
+      {"rle8 at 1 bit", with([](WindowsFile& f) { f.bitCount = 1, f.compression = 1; }), kNotSupported},
   };
   for (const auto& c : cases) {
     BmpHeaderInfo info{};
@@ -210,7 +209,7 @@ TEST(BmpHeader, PlanChecksTheOptionsAgainstTheImage) {
   for (const auto& c : cases) {
     BmpHeaderInfo info{};
     info.bitCount = c.bitCount;
-    info.compression = static_cast<std::uint32_t>(c.compression);
+    info.compression = c.compression;
     info.os2 = c.os2;
     info.flip = c.flip;
     BmpPaletteUse palette;

@@ -11,6 +11,10 @@
 // A small stand-in for the editor's side of the format protocol: a document of 8-bit planes (bitmaps hold 0 or 1
 // per pixel), the handle, buffer and descriptor procedures, and the read and write sequences as the editor runs
 // them. The transfer follows the record's rectangle, planes, steps and plane map exactly.
+//
+// It stays beside the stand-in editor of tests/support for what that host cannot be made to do: poison new buffers
+// and handles, answer abort after a chosen call, log the order of abort tests, progress reports and advances, report
+// the estimate and the selector that failed, and run one selector of a format at a time.
 namespace Project::testing {
 
 using FormatMain = void (*)(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data,

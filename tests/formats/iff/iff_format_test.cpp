@@ -7,8 +7,8 @@
 
 #include <cstring>
 
-#include "formats/common/byte_reader.h"
 #include "formats/common/documents.h"
+#include "framework/core/files/byte_reader.h"
 
 namespace Project {
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "fake_views.h"
@@ -431,13 +432,18 @@ TEST(AttributeReaders, WithNoBuildInProgressEveryReaderGivesItsDefault) {
 TEST(AttributeReaders, NumbersTextsAndIdentifiers) {
   ViewUnderBuild view(
       "half = '12.5'; whole = 12; unset = 2147483648; prefix = '  -3.25px'; word = 'abc'; named = 'OK';"
-      " seven = 7; flag = 0 - 1;");
+      " seven = 7; flag = 0 - 1; huge = '1e999'; lowest = ' -1e999'; tiny = '1e-999'; signs = '+-5';");
   const CBuildContext& context = view.context;
   EXPECT_EQ(ReadDoubleAttribute(context, "half", 1), 12.5);
   EXPECT_EQ(ReadDoubleAttribute(context, "whole", 1), 12.0);
   EXPECT_EQ(ReadDoubleAttribute(context, "unset", 1), 0.0);  // the unset pattern is 0, not the default
   EXPECT_EQ(ReadDoubleAttribute(context, "prefix", 1), -3.25);
   EXPECT_EQ(ReadDoubleAttribute(context, "word", 1), 0.0);
+  // Beyond the range of a double, as the C library's conversion reads them.
+  EXPECT_EQ(ReadDoubleAttribute(context, "huge", 1), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ReadDoubleAttribute(context, "lowest", 1), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ReadDoubleAttribute(context, "tiny", 1), 0.0);
+  EXPECT_EQ(ReadDoubleAttribute(context, "signs", 1), 0.0);
   double number = 4;
   ReadNumberAttribute(context, "half", number);
   EXPECT_EQ(number, 12.5);

@@ -11,7 +11,7 @@ namespace {
 
 TEST(LayoutProperties, AScopesVariablesBecomeTypedProperties) {
   CExpressionScope scope;
-  const char* text = "a = 1; b = 'x'; c = 'abcd'; d = 2147483648; e = 4294967297;";
+  const char* text = "a = 1; b = 'x'; c = 'abcd'; d = 2147483648; e = 4294967297; f = ''; g = d;";
   while (*text != '\0' && scope.ParseAssignment(text)) {
   }
   CExpressionScope child(&scope);
@@ -19,7 +19,7 @@ TEST(LayoutProperties, AScopesVariablesBecomeTypedProperties) {
   EXPECT_EQ(COraVariablePropertyList(child).Size(), 1u);  // a scope's own variables only
 
   const COraVariablePropertyList list(scope);
-  ASSERT_EQ(list.Size(), 5u);
+  ASSERT_EQ(list.Size(), 7u);
   const COraVariableProperty* a = list.Find("a");
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(*a->GetType(), kPropertyType_Integer);
@@ -30,9 +30,12 @@ TEST(LayoutProperties, AScopesVariablesBecomeTypedProperties) {
   EXPECT_EQ(*b->GetType(), kPropertyType_Text);
   EXPECT_STREQ(b->GetText(), "x");
   EXPECT_EQ(*list.Find("c")->GetType(), kPropertyType_None);  // both a code and a text
-  EXPECT_EQ(*list.Find("d")->GetType(), kPropertyType_Text);  // unset with the empty text
+  EXPECT_EQ(*list.Find("d")->GetType(), kPropertyType_None);  // unset, and a number has no text
   EXPECT_EQ(*list.Find("e")->GetInteger(), 1);                // the low 32 bits
-  EXPECT_EQ(list.Find("f"), nullptr);
+  EXPECT_EQ(*list.Find("f")->GetType(), kPropertyType_Text);  // unset with a text, even an empty one
+  EXPECT_STREQ(list.Find("f")->GetText(), "");
+  EXPECT_EQ(*list.Find("g")->GetType(), kPropertyType_None);  // a copy keeps having no text
+  EXPECT_EQ(list.Find("h"), nullptr);
 }
 
 TEST(LayoutProperties, AListNumbersWhatItHoldsAndWalksInOrder) {

@@ -41,13 +41,16 @@ TEST(OraGenerator, BlockVariablesReachTheNodeScopeAndTopLevelOnesDoNot) {
   RecordingBuilder probe("CStaticText");
   std::vector<std::string> seen;
   probe.onCreate = [&](CBuildContext& context) {
-    for (const char* name : {"gap", "inner", "kView_Disabled", "label", "code"}) {
+    for (const char* name : {"gap", "inner", "kView_Disabled", "label", "code", "unset", "empty"}) {
       std::int32_t value = 0;
       if (FindIntAttribute(context, name, value)) seen.push_back(name);
     }
   };
-  build.Run("gap = 4; CPane() { inner = 4; CStaticText(label: 'Radius:', code: 'Okay', width: gap + 1); }");
-  EXPECT_EQ(seen, (std::vector<std::string>{"inner", "label"}));
+  // A number that came out unset has no text and stays behind; the empty quoted text is a text and is copied.
+  build.Run(
+      "gap = 4; CPane() { inner = 4; unset = gone + 1; empty = '';"
+      " CStaticText(label: 'Radius:', code: 'Okay', width: gap + 1); }");
+  EXPECT_EQ(seen, (std::vector<std::string>{"inner", "label", "empty"}));
   // The top-level assignment still counts in expressions.
   EXPECT_EQ(build.Pane({0}).frame.right, 5);
 }
@@ -63,6 +66,11 @@ TEST(OraGenerator, OutsetsAreWrittenSideOverAxisOverAll) {
   };
   build.Run("CStaticText(outset: 3, left_outset: 1, outset_height: 2);");
   EXPECT_EQ(outsets, (std::vector<std::int32_t>{1, 2, 3, 2}));
+  // Of a side's two names the first given counts: outset_left before left_outset, height_outset after
+  // outset_height.
+  TestBuild both;
+  both.Run("CStaticText(outset_left: 4, left_outset: 1, height_outset: 6, outset_height: 2);");
+  EXPECT_EQ(std::vector<std::int32_t>(outsets.end() - 4, outsets.end()), (std::vector<std::int32_t>{4, 2, 0, 2}));
 }
 
 TEST(OraGenerator, PlacementsAndAlignmentsMapToTheContextAndBack) {

@@ -1,0 +1,319 @@
+#include "framework/views/tracker.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/views/panner.h"
+#include "framework/views/view_tracker.h"
+#include "input_fixture.h"
+
+namespace Tarvo {
+namespace {
+
+using os::NativeEventType;
+using testing::InputRig;
+using Log = std::vector<std::string>;
+
+std::string At(const CPointD& where) {
+  return std::to_string(static_cast<int>(where.x)) + "," + std::to_string(static_cast<int>(where.y));
+}
+
+// A scrollable pane whose press starts a view tracker of itself and writes the hooks down.
+class TrackingPane : public CPane {
+ public:
+  TrackingPane(CView* supervisor, const CRectL& frame, Log& log, std::uint32_t trackerOptions = 0,
+               std::int32_t imageWidth = 0, std::int32_t imageHeight = 0, std::uint32_t viewOptions = 0)
+      : CPane(supervisor, frame, viewOptions, imageWidth > 0 ? Bind::kScrollable : 0, imageWidth, imageHeight, 0),
+        log_(log),
+        options_(trackerOptions) {}
+  ~TrackingPane() override { Detach(); }
+
+  void Click(const CMouseClick& click) override {
+    StartTracking([this, click] {
+      auto tracker = std::make_shared<CViewTracker>(*this, options_, &clientData, 7);
+      tracker->SetClick(click);
+      tracker->SetMinimumScrollStep(minimumStep, minimumStep);
+      return tracker;
+    });
+  }
+  void ClickUp(const CMouseClick&) override { log_.push_back("click up"); }
+  void PrepareTracking(CViewTracker&) override { log_.push_back("prepare"); }
+  bool BeginTracking(CViewTracker&) override {
+    log_.push_back("begin");
+    return begins;
+  }
+  bool TrackMouseMoved(CViewTracker& tracker, bool, bool) override {
+    log_.push_back("moved " + At(tracker.GetCurrent().where));
+    return true;
+  }
+  bool TrackKey(CViewTracker&, const CKeyboardMessage& message) override {
+    log_.push_back(message.GetWhat() == GetFrameworkNames().keyChar ? "key char" : "key down");
+    return true;
+  }
+  void EndTracking(CViewTracker& tracker, bool cancelled) override {
+    log_.push_back(std::string(cancelled ? "end cancelled " : "end ") + At(tracker.GetCurrent().where) +
+                   (tracker.GetClientData() == nullptr ? " no data" : ""));
+  }
+  void FinishTracking(CViewTracker&) override { log_.push_back("finish"); }
+
+  bool begins = true;
+  int clientData = 0;
+  std::int32_t minimumStep = 0;
+
+ private:
+  Log& log_;
+  std::uint32_t options_;
+};
+
+TEST(Tracker, ADragReleasedFarOutsideTheWindowEndsWithTheReleasePoint) {
+  InputRig rig;
+  Log log;
+  TrackingPane pane(&rig.root, {20, 20, 120, 120}, log);
+  rig.Press(30, 40);
+  rig.Drag(35, 40);
+  rig.Drag(-900, 1400);
+  rig.Release(-900, 1400);
+  rig.Deliver();
+  EXPECT_EQ(log, (Log{"prepare", "begin", "moved 15,20", "moved -920,1380", "end -920,1380", "finish"}));
+  EXPECT_EQ(GetCurrentTracker(), nullptr);
+}
+
+TEST(Tracker, AnotherButtonsReleaseIsNotConsumedAndTrackingGoesOn) {
+  InputRig rig;
+  Log log;
+  TrackingPane pane(&rig.root, {0, 0, 100, 100}, log);
+  rig.Press(10, 10);
+  rig.Deliver();
+  os::NativeEvent release;
+  release.type = NativeEventType::kRightMouseUp;
+  EXPECT_FALSE(OfferEventToCurrentTracker(release));
+  EXPECT_NE(GetCurrentTracker(), nullptr);
+}
+
+TEST(Tracker, KeysReachTheTrackerTwiceWhenForwardedAndNotOtherwise) {
+  for (const bool forwarded : {true, false}) {
+    InputRig rig;
+    Log log;
+    // Keys go to the tracker only while its view holds the keyboard, which the press gives it.
+    TrackingPane pane(&rig.root, {0, 0, 100, 100}, log, forwarded ? CTracker::kForwardKeys : 0, 0, 0,
+                      ViewOption::kBullseye);
+    rig.Press(10, 10);
+    rig.Deliver();
+    os::NativeEvent key;
+    key.type = NativeEventType::kKeyDown;
+    key.keyCode = 53;
+    EXPECT_TRUE(pane.IsTarget());
+    EXPECT_EQ(OfferEventToCurrentTracker(key), forwarded);
+    const Log expected = forwarded ? Log{"prepare", "begin", "key down", "key char"} : Log{"prepare", "begin"};
+    EXPECT_EQ(log, expected);
+  }
+}
+
+TEST(Tracker, ATrackerThatDeclinesToBeginOnlyPreparesAndFinishes) {
+  InputRig rig;
+  Log log;
+  TrackingPane pane(&rig.root, {0, 0, 100, 100}, log);
+  pane.begins = false;
+  rig.Press(10, 10);
+  rig.Release(10, 10);
+  rig.Deliver();
+  EXPECT_EQ(log, (Log{"prepare", "begin", "finish", "click up"}));
+  EXPECT_EQ(GetCurrentTracker(), nullptr);
+}
+
+TEST(Tracker, AbortingAViewTrackerClearsItsClientDataBeforeTheEndHooks) {
+  InputRig rig;
+  Log log;
+  TrackingPane pane(&rig.root, {0, 0, 100, 100}, log);
+  rig.Press(10, 10);
+  rig.Deliver();
+  AbortCurrentTracker();
+  EXPECT_EQ(log, (Log{"prepare", "begin", "end cancelled 10,10 no data", "finish"}));
+  EXPECT_EQ(GetCurrentTracker(), nullptr);
+}
+
+TEST(Tracker, AViewThatGoesAwayWhileTrackingEndsItsTrackerCancelledWhileStillWhole) {
+  InputRig rig;
+  Log log;
+  auto* pane = new TrackingPane(&rig.root, {0, 0, 100, 100}, log);
+  rig.Press(10, 10);
+  rig.Deliver();
+  delete pane;
+  EXPECT_EQ(log, (Log{"prepare", "begin", "end cancelled 10,10 no data", "finish"}));
+  EXPECT_EQ(GetCurrentTracker(), nullptr);
+  rig.Drag(20, 20);
+  rig.Release(20, 20);
+  EXPECT_EQ(rig.Deliver(), 2);
+}
+
+TEST(Tracker, AnEmptyFactoryThrowsBeforeAnythingChanges) {
+  InputRig rig;
+  EXPECT_THROW(StartTracking(TrackerFactory{}), std::bad_function_call);
+  EXPECT_EQ(GetCurrentTracker(), nullptr);
+}
+
+TEST(Tracker, AutoScrollStepsByTheDistanceBeyondTheEdgeOrTheMinimumStep) {
+  struct Case {
+    const char* name;
+    double x;
+    std::int32_t minimumStep;
+    std::int32_t scrolled;
+  };
+  // The pane spans x 50 to 150 of the root and starts scrolled to 100 of 400.
+  const Case cases[] = {
+      {"3 px left of the bounds", 47, 0, -3},           {"3 px right (right + 2)", 152, 0, 3},
+      {"left with a minimum step", 47, 10, -10},        {"right with a minimum step", 152, 10, 10},
+      {"far right: clamped to the range", 900, 0, 300},
+  };
+  for (const Case& c : cases) {
+    InputRig rig;
+    Log log;
+    TrackingPane pane(&rig.root, {50, 50, 150, 150}, log, CTracker::kAutoScrollX, 500, 100);
+    pane.ScrollToPosition({100, 0}, false, false);
+    pane.minimumStep = c.minimumStep;
+    rig.Press(100, 100);
+    rig.Drag(c.x, 100);
+    rig.Deliver();
+    EXPECT_EQ(pane.GetScrollPosition(), (CPointL{100 + c.scrolled, 0})) << c.name;
+  }
+}
+
+TEST(Tracker, AViewThatCannotScrollGetsNoAutoScrollAndAClampedMouseStaysInItsImage) {
+  InputRig rig;
+  Log log;
+  TrackingPane pane(&rig.root, {0, 0, 100, 100}, log, CTracker::kAutoScrollX | CTracker::kClampToImage);
+  rig.Press(10, 10);
+  rig.Drag(500, 700);
+  rig.Deliver();
+  EXPECT_EQ(pane.GetScrollPosition(), (CPointL{0, 0}));
+  EXPECT_EQ(log.back(), "moved 99,99");
+}
+
+TEST(Tracker, AutoScrollGoesOnWhileTheMouseRestsBeyondTheEdge) {
+  InputRig rig;
+  Log log;
+  TrackingPane pane(&rig.root, {50, 50, 150, 150}, log, CTracker::kAutoScrollY, 100, 1000);
+  rig.Press(100, 100);
+  rig.Drag(100, 151);  // 2 px below the bottom edge: 2 px a step
+  rig.Deliver();
+  EXPECT_EQ(pane.GetScrollY(), 2);
+  // No further event: the tracker's idle timer repeats the step with the held drag.
+  EXPECT_TRUE(rig.TurnUntil([&pane] { return pane.GetScrollY() >= 8; }));
+  EXPECT_EQ(pane.GetScrollY() % 2, 0);
+  rig.Release(100, 151);
+  rig.Deliver();
+  EXPECT_EQ(GetCurrentTracker(), nullptr) << "the release ends the tracker and its timer";
+  EXPECT_EQ(log.back(), "finish");
+}
+
+// Drags a panner over a 100 x 100 pane of a 400 x 400 image that starts scrolled to (100, 100).
+class PannerRig {
+ public:
+  explicit PannerRig(std::uint32_t options) : pane(&rig.root, {0, 0, 100, 100}, log, 0, 400, 400) {
+    pane.ScrollToPosition({100, 100}, false, false);
+    // The middle of the pane, in its own coordinates, which the scroll position moves.
+    CMouseClick click(CPointD{150, 150}, CKeyboardMod(), CSystemTime(), GetFrameworkNames().primaryButton,
+                      GetFrameworkNames().mouseDown);
+    CPortDrawScope scope(rig.root.GetWindowPort());
+    rig.root.FocusPort();
+    pane.FocusPort();
+    StartTracking([this, click, options] {
+      auto panner = std::make_shared<CPanner>(pane, options);
+      panner->SetClick(click);
+      return panner;
+    });
+  }
+  bool DragTo(double x, double y, std::uint32_t modifiers = 0) {
+    os::NativeEvent drag;
+    drag.type = NativeEventType::kLeftMouseDragged;
+    drag.x = testing::kContentLeft + x;
+    drag.y = testing::kContentTop + y;
+    drag.modifierFlags = modifiers;
+    return OfferEventToCurrentTracker(drag);
+  }
+
+  InputRig rig;
+  Log log;
+  TrackingPane pane;
+};
+
+TEST(Panner, DraggingMovesTheContentWithTheMouseAndShiftKeepsTheLargerAxis) {
+  constexpr std::uint32_t kShift = os::native_modifier::kShift;
+  struct Case {
+    const char* name;
+    std::uint32_t options;
+    double dx, dy;
+    std::uint32_t modifiers;
+    CPointL position;
+  };
+  const Case cases[] = {
+      {"both axes", 3, 30, 5, 0, {70, 95}},
+      {"shift: horizontal wins", 3, 30, 5, kShift, {70, 100}},
+      {"shift: a tie goes to the vertical", 3, 10, -10, kShift, {100, 110}},
+      {"shift and option: horizontal", 3, 5, 30, kShift | os::native_modifier::kOption, {95, 100}},
+      {"shift and command: vertical", 3, 30, 5, kShift | os::native_modifier::kCommand, {100, 95}},
+      {"horizontal only", 1, 30, 40, 0, {70, 100}},
+      {"vertical only", 2, 30, 40, 0, {100, 60}},
+  };
+  for (const Case& c : cases) {
+    PannerRig panner(c.options);
+    EXPECT_TRUE(panner.DragTo(50 + c.dx, 50 + c.dy, c.modifiers)) << c.name;
+    EXPECT_EQ(panner.pane.GetScrollPosition(), c.position) << c.name;
+  }
+}
+
+TEST(Panner, DraggingBeyondTheEndStopsAtTheMaximumAndThenScrollsNothing) {
+  PannerRig panner(1);
+  EXPECT_TRUE(panner.DragTo(-300, 50));
+  EXPECT_EQ(panner.pane.GetScrollPosition(), (CPointL{300, 100}));
+  EXPECT_FALSE(panner.DragTo(-320, 50));
+  EXPECT_EQ(panner.pane.GetScrollPosition(), (CPointL{300, 100}));
+}
+
+}  // namespace
+}  // namespace Tarvo
+
+namespace Tarvo {
+namespace {
+
+// A polling tracker that follows the mouse by itself and writes its hooks down.
+class PollingTracker : public CTracker {
+ public:
+  PollingTracker(CView& view, Log& log) : CTracker(view, 0), log_(log) {}
+  bool MouseMoved(bool, bool) override {
+    log_.push_back("moved " + At(GetCurrent().where));
+    return true;
+  }
+  void EndTracking(bool cancelled) override { log_.push_back(cancelled ? "end cancelled" : "end"); }
+  void FinishTracking() override { log_.push_back("finish"); }
+
+ private:
+  Log& log_;
+};
+
+TEST(Tracker, APollingRunPumpsEventsUntilItsReleaseAndLeavesTheReleaseForTheWindow) {
+  InputRig rig;
+  Log log;
+  CPane pane(&rig.root, {20, 20, 120, 120}, 0, 0, 0);
+  rig.Drag(40, 50);
+  rig.Release(40, 50);
+  PollingTracker tracker(pane, log);
+  {
+    CPortDrawScope scope(rig.root.GetWindowPort());
+    rig.root.FocusPort();
+    pane.FocusPort();
+    tracker.TrackEvents(CMouseClick(CPointD{5, 5}, CKeyboardMod(), CSystemTime(), GetFrameworkNames().primaryButton,
+                                    GetFrameworkNames().mouseDown));
+  }
+  EXPECT_EQ(log, (Log{"moved 20,30", "end", "finish"}));
+  EXPECT_FALSE(tracker.Has(CTracker::kTracking));
+  const auto release = os::EventLoop::Main().TakeEvent(os::kAnyEventMask, 0);
+  ASSERT_TRUE(release);
+  EXPECT_EQ(release->type, NativeEventType::kLeftMouseUp);
+}
+
+}  // namespace
+}  // namespace Tarvo
