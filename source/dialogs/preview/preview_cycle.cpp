@@ -188,8 +188,9 @@ PreviewCycle::~PreviewCycle() {
   buffers_.Free();
   ResetWholeImageSampling();
   abi::FilterRecord* record = Record();
+  // The engine is not asked here: the dialog that implements it may be half gone. A reduced run turns the flag off
+  // itself, and the engine clears it when the dialog closes.
   if (!record) return;
-  engine_.SetEnginePreviewFlag(false);
   record->inRect = saved_.inRect;
   record->outRect = saved_.outRect;
   record->maskRect = saved_.maskRect;
