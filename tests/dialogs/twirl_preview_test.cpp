@@ -45,7 +45,9 @@ TEST_F(TwirlPreview, ThePictureShownIsTheCropOfTheConfirmedImageAndAtThreeTimesE
   Document confirmed = original;
   standin::RunOptions dialog;
   dialog.playMode = standin::PlayMode::Dialog;
+  const auto before = probe.Snapshot();
   ASSERT_TRUE(probe.Filter("Twirl", confirmed, {"angle=150"}, dialog).Ok());
+  EXPECT_EQ(probe.Snapshot(), before);  // the preview's buffers went back, and the buffer suite with them
   Document scripted = original;
   ASSERT_TRUE(probe.Filter("Twirl", scripted, {"angle=150"}).Ok());
   for (int p = 0; p < 3; ++p) ASSERT_EQ(confirmed.planes[p], scripted.planes[p]) << "plane " << p;
