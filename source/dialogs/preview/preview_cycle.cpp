@@ -6,12 +6,14 @@
 
 #include "abi/image_mode.h"
 #include "abi/results.h"
-#include "dialogs/preview/preview_blend.h"
+#include "dialogs/preview/preview_geometry.h"
 #include "filters/common/preview_state.h"
 #include "host/plugin/display_pixels.h"
 #include "os/fixed_point.h"
 
 namespace Project {
+
+using namespace preview;
 
 namespace {
 
@@ -20,29 +22,6 @@ constexpr std::int32_t kBufferMargin = 16;
 constexpr std::int32_t kPixelMapVersion = 3;
 
 bool gOutOfMemory = false;
-
-std::int32_t FloorDiv(std::int32_t value, std::int32_t by) {
-  return value >= 0 ? value / by : -((-value + by - 1) / by);
-}
-std::int32_t CeilDiv(std::int32_t value, std::int32_t by) { return -FloorDiv(-value, by); }
-
-// Top and left rounded down, bottom and right rounded up.
-PreviewRect Reduce(const PreviewRect& rect, std::int32_t by) {
-  return {FloorDiv(rect.top, by), FloorDiv(rect.left, by), CeilDiv(rect.bottom, by), CeilDiv(rect.right, by)};
-}
-
-PreviewRect Intersection(const PreviewRect& a, const PreviewRect& b) {
-  PreviewRect r{std::max(a.top, b.top), std::max(a.left, b.left), std::min(a.bottom, b.bottom),
-                std::min(a.right, b.right)};
-  return r.Empty() ? PreviewRect{} : r;
-}
-
-PreviewRect FromRecord(const abi::Rect16& rect) { return {rect.top, rect.left, rect.bottom, rect.right}; }
-
-abi::Rect16 ToRecord(const PreviewRect& rect) {
-  auto edge = [](std::int32_t v) { return static_cast<std::int16_t>(std::clamp<std::int32_t>(v, -32768, 32767)); };
-  return {edge(rect.top), edge(rect.left), edge(rect.bottom), edge(rect.right)};
-}
 
 std::int32_t RoundHalfAway(double value) { return static_cast<std::int32_t>(std::round(value)); }
 
@@ -63,108 +42,6 @@ std::int32_t ShownMode(std::int16_t mode) {
     if (static_cast<std::int16_t>(kin.deep) == mode) return static_cast<std::int32_t>(kin.shown);
   }
   return mode;
-}
-
-std::int16_t HighPlane(bool floating, std::int16_t layerPlanes, std::int16_t transparency, std::int16_t masks,
-                       std::int16_t inverted, std::int16_t displayPlanes) {
-  if (!floating && layerPlanes > 0 && (transparency > 0 || masks > 0 || inverted > 0)) {
-    return static_cast<std::int16_t>(layerPlanes + transparency + masks + inverted - 1);
-  }
-  return static_cast<std::int16_t>(displayPlanes - 1);
-}
-
-// A delivered rectangle of the host and where its pixels go in a buffer: the image position of the buffer's first
-// pixel, each pixel written repeat x repeat times, or only every step-th pixel taken.
-struct Placement {
-  std::int32_t originRow = 0;
-  std::int32_t originColumn = 0;
-  std::int32_t repeat = 1;
-  std::int32_t step = 1;
-};
-
-struct Plane {
-  const std::uint8_t* data;  // the delivered pixels, at the first sample to copy
-  PreviewRect rect;
-  std::int64_t rowBytes;
-  std::int64_t pixelBytes;
-};
-
-struct Target {
-  std::uint8_t* data;
-  std::int64_t rowBytes;
-  std::int64_t pixelBytes;
-  std::int32_t samples;  // to copy per pixel
-  std::int32_t columns;  // written at most: the display columns within the allocation
-  std::int32_t rows;
-};
-
-struct MaskView {
-  const std::uint8_t* data = nullptr;
-  PreviewRect rect;
-  std::int64_t rowBytes = 0;
-
-  std::uint32_t At(std::int32_t row, std::int32_t column) const {
-    if (row < rect.top || row >= rect.bottom || column < rect.left || column >= rect.right) return 255;
-    return data[(row - rect.top) * rowBytes + (column - rect.left)];
-  }
-};
-
-// The buffer position of an image position on one axis, or -1 when the pixel is not used.
-std::int32_t BufferIndex(std::int32_t position, std::int32_t origin, const Placement& at) {
-  const std::int32_t offset = position - origin;
-  if (offset < 0 || offset % at.step != 0) return -1;
-  return offset / at.step * at.repeat;
-}
-
-template <class Sample>
-void PutPlane(const Plane& from, const Placement& at, const Target& to, const MaskView* mask) {
-  const auto sampleBytes = static_cast<std::int64_t>(sizeof(Sample));
-  for (std::int32_t y = from.rect.top; y < from.rect.bottom; ++y) {
-    const std::int32_t row = BufferIndex(y, at.originRow, at);
-    if (row < 0 || row >= to.rows) continue;
-    const std::uint8_t* source = from.data + (y - from.rect.top) * from.rowBytes;
-    std::uint8_t* target = to.data + row * to.rowBytes;
-    for (std::int32_t x = from.rect.left; x < from.rect.right; ++x) {
-      const std::int32_t column = BufferIndex(x, at.originColumn, at);
-      if (column < 0 || column >= to.columns) continue;
-      const std::uint8_t* pixel = source + (x - from.rect.left) * from.pixelBytes;
-      const std::uint32_t coverage = mask ? mask->At(y, x) : 255;
-      const std::int32_t end = std::min(column + at.repeat, to.columns);
-      for (std::int32_t c = column; c < end; ++c) {
-        std::uint8_t* out = target + c * to.pixelBytes;
-        for (std::int32_t s = 0; s < to.samples; ++s) {
-          Sample value;
-          std::memcpy(&value, pixel + s * sampleBytes, sizeof value);
-          if (mask) {
-            Sample original;
-            std::memcpy(&original, out + s * sampleBytes, sizeof original);
-            value = BlendSample(value, original, coverage);
-          }
-          std::memcpy(out + s * sampleBytes, &value, sizeof value);
-        }
-      }
-    }
-    // The written row again below, repeat - 1 times.
-    const std::int64_t bytes = static_cast<std::int64_t>(to.columns) * to.pixelBytes;
-    for (std::int32_t r = row + 1; r < std::min(row + at.repeat, to.rows); ++r) {
-      std::memmove(to.data + r * to.rowBytes, target, static_cast<std::size_t>(bytes));
-    }
-  }
-}
-
-void PutPlaneOfDepth(std::int32_t depth, const Plane& from, const Placement& at, const Target& to,
-                     const MaskView* mask) {
-  switch (depth) {
-    case 16:
-      PutPlane<std::uint16_t>(from, at, to, mask);
-      break;
-    case 32:
-      PutPlane<float>(from, at, to, mask);
-      break;
-    default:
-      PutPlane<std::uint8_t>(from, at, to, mask);
-      break;
-  }
 }
 
 }  // namespace
@@ -266,20 +143,6 @@ void PreviewCycle::Rebuild(bool keepLayout) {
   rebuild_ = true;
   keepLayout_ = keepLayout;
   renderRequested_ = true;
-}
-
-void PreviewCycle::SetPlaneRanges() {
-  abi::FilterRecord& record = *Record();
-  record.inLoPlane = 0;
-  record.outLoPlane = 0;
-  record.inHiPlane = HighPlane(record.isFloating, record.inLayerPlanes, record.inTransparencyMask, record.inLayerMasks,
-                               record.inInvertedLayerMasks, displayPlanes_);
-  record.outHiPlane = HighPlane(record.isFloating, record.outLayerPlanes, record.outTransparencyMask,
-                                record.outLayerMasks, record.outInvertedLayerMasks, displayPlanes_);
-  if (inputPlanesEqualOutputPlanes) {
-    record.inLoPlane = record.outLoPlane;
-    record.inHiPlane = record.outHiPlane;
-  }
 }
 
 // -108 marks the preview out of memory and -128 abandons the draw quietly; any other code fails the step.
@@ -438,158 +301,6 @@ bool PreviewCycle::RebuildBuffers(const PreviewView& view) {
   }
   SizeDisplay();
   return true;
-}
-
-// One image row at a time, each pixel magnification x magnification times into the buffers.
-PreviewStep PreviewCycle::MagnifiedFetch() {
-  abi::FilterRecord& record = *Record();
-  record.outRect = record.filterRect;
-  record.inputRate = Tarvo::os::kFixedOne;
-  record.inputPadding = padding_;
-  SetPlaneRanges();
-  for (std::int32_t y = source_.top; y < source_.bottom; ++y) {
-    record.inRect = ToRecord({y, source_.left - margins_.left, y + 1, source_.right + margins_.right});
-    const PreviewStep step = Advance();
-    if (step != PreviewStep::Done) return step;
-    PutInput(source_.top, source_.left, magnification_);
-  }
-  return PreviewStep::Done;
-}
-
-// One request for the whole source, which the host samples down by the reduction.
-PreviewStep PreviewCycle::ReducedFetch() {
-  abi::FilterRecord& record = *Record();
-  const abi::Rect16 savedOut = record.outRect;
-  const abi::Rect16 savedMask = record.maskRect;
-  record.inputPadding = padding_;
-  SetPlaneRanges();
-  const PreviewRect reduced = Reduce(source_, reduction_);
-  record.inRect = ToRecord({reduced.top - margins_.top, reduced.left - margins_.left, reduced.bottom + margins_.bottom,
-                            reduced.right + margins_.right});
-  record.inputRate = reduction_ * Tarvo::os::kFixedOne;
-  const PreviewStep step = Advance();
-  if (step != PreviewStep::Done) {
-    record.outRect = savedOut;
-    record.maskRect = savedMask;
-    return step;
-  }
-  PutInput(reduced.top, reduced.left, 1);
-  return PreviewStep::Done;
-}
-
-PreviewStep PreviewCycle::FullRun() {
-  abi::FilterRecord& record = *Record();
-  runOutRect_ = record.outRect;
-  runMaskRect_ = record.maskRect;
-  const PreviewRect filter = FromRecord(record.filterRect);
-  const PreviewRect input{filter.top - margins_.top, filter.left - margins_.left, filter.bottom + margins_.bottom,
-                          filter.right + margins_.right};
-  record.inRect = ToRecord(input);
-  if (record.haveMask) record.maskRect = record.inRect;
-  SetPlaneRanges();
-  record.inputRate = Tarvo::os::kFixedOne;
-  record.maskRate = Tarvo::os::kFixedOne;
-  record.inputPadding = padding_;
-  record.outputPadding = padding_;
-  record.maskPadding = padding_;
-  record.outRect = ToRecord(selection_);
-  if (inputEqualsOutput) record.inRect = record.outRect;
-  PreviewStep step = Advance();
-  if (step == PreviewStep::Done) {
-    engine_.RenderPreview();
-    PutOutput(source_.top, source_.left, magnification_, reduction_);
-  }
-  record.outRect = runOutRect_;
-  if (record.haveMask) record.maskRect = runMaskRect_;
-  return step;
-}
-
-PreviewStep PreviewCycle::ReducedRun() {
-  abi::FilterRecord& record = *Record();
-  engine_.SetEnginePreviewFlag(true);
-  runOutRect_ = record.outRect;
-  runMaskRect_ = record.maskRect;
-  SetPlaneRanges();
-  const std::int32_t r = reduction_;
-  record.inputRate = r * Tarvo::os::kFixedOne;
-  record.maskRate = record.inputRate;
-  record.inputPadding = padding_;
-  record.outputPadding = padding_;
-  record.maskPadding = padding_;
-  const PreviewRect filter = Reduce(FromRecord(record.filterRect), r);
-  record.inRect = ToRecord({filter.top - margins_.top, filter.left - margins_.left, filter.bottom + margins_.bottom,
-                            filter.right + margins_.right});
-  const PreviewRect output = Reduce(selection_, r);
-  record.outRect = ToRecord(output);
-  if (inputEqualsOutput) record.inRect = record.outRect;
-  if (record.haveMask) record.maskRect = maskRectEqualsOutput ? record.outRect : record.inRect;
-  const PreviewStep step = Advance();
-  if (step == PreviewStep::Done) {
-    engine_.RenderPreview();
-    PutOutput(output.top - (selection_.top - source_.top) / r, output.left - (selection_.left - source_.left) / r, 1,
-              1);
-  }
-  engine_.SetEnginePreviewFlag(false);
-  record.outRect = runOutRect_;
-  if (record.haveMask && record.autoMask) record.maskRect = runMaskRect_;
-  return step;
-}
-
-// The delivered input into the colour buffer and the mask planes, unblended.
-void PreviewCycle::PutInput(std::int32_t originRow, std::int32_t originColumn, std::int32_t repeat) {
-  const abi::FilterRecord& record = *Record();
-  if (!record.inData) return;
-  const std::int64_t sample = record.depth / 8;
-  const std::int64_t pixel = (record.inHiPlane - record.inLoPlane + 1) * sample;
-  const Placement at{originRow, originColumn, repeat, 1};
-  const PreviewRect delivered = FromRecord(record.inRect);
-  const auto* data = static_cast<const std::uint8_t*>(record.inData);
-  auto put = [&](std::uint8_t* buffer, std::int32_t plane, std::int32_t samples, std::int64_t rowBytes) {
-    if (!buffer || plane + samples > record.inHiPlane - record.inLoPlane + 1) return;
-    const Plane from{data + plane * sample, delivered, record.inRowBytes, pixel};
-    const Target to{buffer, rowBytes, samples * sample, samples, displayColumns_, displayRows_};
-    PutPlaneOfDepth(record.depth, from, at, to, nullptr);
-  };
-  put(buffers_.colour, 0, displayPlanes_, rowBytes_);
-  const std::int64_t planeRow = rowBytes_ / std::max<std::int16_t>(displayPlanes_, 1);
-  std::int32_t plane = displayPlanes_;
-  put(buffers_.transparency, plane, 1, planeRow);
-  if (record.inTransparencyMask) ++plane;
-  for (auto* mask : buffers_.layerMasks) put(mask, plane++, 1, planeRow);
-  for (auto* mask : buffers_.invertedMasks) put(mask, plane++, 1, planeRow);
-}
-
-// The engine's output over the picture, through the selection when the host masks the result.
-void PreviewCycle::PutOutput(std::int32_t originRow, std::int32_t originColumn, std::int32_t repeat,
-                             std::int32_t step) {
-  const abi::FilterRecord& record = *Record();
-  if (!record.outData) return;
-  const std::int64_t sample = record.depth / 8;
-  const std::int64_t pixel = (record.outHiPlane - record.outLoPlane + 1) * sample;
-  const Placement at{originRow, originColumn, repeat, step};
-  const PreviewRect delivered = FromRecord(record.outRect);
-  const auto* data = static_cast<const std::uint8_t*>(record.outData);
-  MaskView mask;
-  const bool masked = record.haveMask && record.autoMask && record.maskData;
-  if (masked)
-    mask = {static_cast<const std::uint8_t*>(record.maskData), FromRecord(record.maskRect), record.maskRowBytes};
-  auto put = [&](std::uint8_t* buffer, std::int32_t plane, std::int32_t samples, std::int64_t rowBytes) {
-    if (!buffer || plane + samples > record.outHiPlane - record.outLoPlane + 1) return;
-    const Plane from{data + plane * sample, delivered, record.outRowBytes, pixel};
-    const Target to{buffer, rowBytes, samples * sample, samples, displayColumns_, displayRows_};
-    PutPlaneOfDepth(record.depth, from, at, to, masked ? &mask : nullptr);
-  };
-  put(buffers_.colour, 0, displayPlanes_, rowBytes_);
-  if (record.isFloating || record.outLayerPlanes == 0) return;
-  const std::int64_t planeRow = rowBytes_ / std::max<std::int16_t>(displayPlanes_, 1);
-  std::int32_t plane = displayPlanes_;
-  if (record.outTransparencyMask) put(buffers_.transparency, plane++, 1, planeRow);
-  for (std::size_t i = 0; i < buffers_.layerMasks.size() && i < std::size_t(record.outLayerMasks); ++i) {
-    put(buffers_.layerMasks[i], plane++, 1, planeRow);
-  }
-  for (std::size_t i = 0; i < buffers_.invertedMasks.size() && i < std::size_t(record.outInvertedLayerMasks); ++i) {
-    put(buffers_.invertedMasks[i], plane++, 1, planeRow);
-  }
 }
 
 PreviewOutcome PreviewCycle::Display(PreviewSurface& surface) {
