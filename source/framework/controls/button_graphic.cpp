@@ -25,7 +25,7 @@ void FillWith(CSystemPort& port, const CRectL& rect, const CBrush& brush) { port
 
 void DrawChevron(CSystemPort& port, const CRectL& rect, std::int32_t drawState, bool up) {
   CDrawTools& tools = *GetDrawTools();
-  CPictureSet* set = up ? GetImageDiscloseChevronUp(tools) : GetImageDiscloseChevronDown(tools);
+  CPictureSet* set = up ? tools.GetImageDiscloseChevronUp() : tools.GetImageDiscloseChevronDown();
   if (set != nullptr) port.DrawPicture(set->GetPicture(drawState), rect);
 }
 
@@ -143,7 +143,7 @@ void UpdateGraphicState(CButtonGraphic& graphic, bool enabled, bool active, bool
 
 void CFlyoutGraphic::Draw(CSystemPort& port) {
   CDrawTools& tools = *GetDrawTools();
-  CPictureSet* set = kind_ == 1 ? GetImageIconTabFlyout(tools) : GetImageWYNFlyout(tools);
+  CPictureSet* set = kind_ == 1 ? tools.GetImageIconTabFlyout() : tools.GetImageWYNFlyout();
   if (set != nullptr) port.DrawPicture(set->GetPicture(pictureState_), rect_);
 }
 

@@ -189,7 +189,7 @@ DropDownPlacement CIconButtonDropDown::GetPopupPlacement(const CRectL& rect) con
 const CPictureSet& CIconButtonDropDown::CurrentArrow(bool large) const {
   if (arrow_.GetWidth() != 0) return Pick(arrow_, arrowDark_);
   CDrawTools& tools = *GetDrawTools();
-  return large ? *GetImagePopupDnArrowLg(tools) : *GetImagePopupDnArrowMd(tools);
+  return large ? *tools.GetImagePopupDnArrowLg() : *tools.GetImagePopupDnArrowMd();
 }
 
 void CIconButtonDropDown::DrawLabel(const CUpdateArea& area, const CRectL& rect) {

@@ -65,7 +65,8 @@ std::vector<std::uint32_t> PiecePicture(Piece piece, std::int32_t state) {
     };
     const auto chevron = [&](bool up) {
       port.FillRect(kFace, *GetDrawTools()->GetBrush04());
-      CPictureSet* set = up ? GetImageDiscloseChevronUp(*GetDrawTools()) : GetImageDiscloseChevronDown(*GetDrawTools());
+      CPictureSet* set =
+          up ? GetDrawTools()->GetImageDiscloseChevronUp() : GetDrawTools()->GetImageDiscloseChevronDown();
       port.DrawPicture(set->GetPicture(state), kFace);
     };
     switch (piece) {
