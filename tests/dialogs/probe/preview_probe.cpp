@@ -21,9 +21,9 @@ std::vector<std::vector<std::uint8_t>> gPixels;
 class TwirlPreview : public PreviewEngine {
  public:
   explicit TwirlPreview(PFilter& filter) : filter_(filter) {}
-  bool PreviewOnScaledImage() override { return filter_.PreviewsScaledImage(); }
-  bool GetEnginePreviewFlag() override { return filter_.GetEnginePreview(); }
-  void SetEnginePreviewFlag(bool on) override { filter_.SetEnginePreview(on); }
+  bool PreviewOnScaledImage() override { return filter_.PreviewOnScaledImage(); }
+  bool GetEnginePreviewFlag() override { return filter_.GetEnginePreviewFlag(); }
+  void SetEnginePreviewFlag(bool on) override { filter_.SetEnginePreviewFlag(on); }
   void PreparePreview() override { TwirlPreparePreview(); }
   void RenderPreview() override { TwirlRenderPreview(); }
 
