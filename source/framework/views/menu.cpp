@@ -33,11 +33,6 @@ class DataMenu final : public os::screen::Menu {
   os::screen::MenuItems items_;
 };
 
-std::unique_ptr<os::screen::Menu> MakeScreenMenu(os::screen::MenuListener* listener) {
-  if (os::screen::Screen* screen = os::screen::Started()) return screen->MakeMenu(listener);
-  return std::make_unique<DataMenu>();
-}
-
 CString NativeTitleOf(const CString& title, bool keepAmpersand) {
   if (title.IsEmpty()) return CString(" ");
   CString native = title;
@@ -78,6 +73,11 @@ std::optional<std::uint32_t> EntryOfChoice(const os::screen::Menu& native, std::
 
 int OpenMenuCount() { return openMenus; }
 
+std::unique_ptr<os::screen::Menu> MakeScreenMenu(os::screen::MenuListener* listener) {
+  if (os::screen::Screen* screen = os::screen::Started()) return screen->MakeMenu(listener);
+  return std::make_unique<DataMenu>();
+}
+
 CMenu::CMenu(CMenuBarLink* menuBar, const CString& title, CMenuID id, unsigned flags)
     : CGroupItem(CItemID(static_cast<std::uint32_t>(id))), flags_(MenuFlagsFrom(flags)), title_(title) {
   title_.Localize();
@@ -87,7 +87,10 @@ CMenu::CMenu(CMenuBarLink* menuBar, const CString& title, CMenuID id, unsigned f
 
 CMenu::CMenu(CMenuID id, unsigned flags) : CMenu(nullptr, CString(), id, flags) {}
 
-CMenu::~CMenu() { DisposeItems(); }
+CMenu::~CMenu() {
+  if (nativeBar_ != nullptr) nativeBar_->MenuDestroyed(this);
+  DisposeItems();
+}
 
 void CMenu::MakeNativeMenu() {
   nativeTitle_ = NativeTitleOf(title_, flags_.Has(kKeepAmpersandBit));

@@ -26,6 +26,8 @@ class CMenuBarLink {
   virtual CMenu* RemoveMenu(CMenu* menu) = 0;
   virtual void MenuTitleChanged(CMenu* menu) = 0;
   virtual void MenuEnablingChanged(CMenu* menu) = 0;
+  // The menu is about to go: its native entry in the bar goes too, since it would point at nothing.
+  virtual void MenuDestroyed(CMenu* menu) = 0;
 };
 
 // The flag word that menus and text items take in their constructors.
@@ -51,6 +53,8 @@ class CMenu : public CGroupItem, private os::screen::MenuListener {
   CMenuBarLink* GetMenuBar() const { return menuBar_; }
   // Kept in step by the bar that lists the menu.
   void SetMenuBar(CMenuBarLink* menuBar) { menuBar_ = menuBar; }
+  // The bar whose native menu holds an entry for this menu; it outlives a removal from the bar's list.
+  void SetNativeBar(CMenuBarLink* bar) { nativeBar_ = bar; }
   os::screen::Menu& GetNativeMenu() { return *native_; }
   const os::screen::Menu& GetNativeMenu() const { return *native_; }
   unsigned GetFlags() const { return flags_.Get(); }
@@ -109,12 +113,16 @@ class CMenu : public CGroupItem, private os::screen::MenuListener {
   void EnableNativeEntries(bool enabled);
 
   CMenuBarLink* menuBar_ = nullptr;
+  CMenuBarLink* nativeBar_ = nullptr;
   CMessenger* target_ = nullptr;
   std::unique_ptr<os::screen::Menu> native_;
   CFlags<unsigned> flags_;
   CString title_;
   CString nativeTitle_;
 };
+
+// The started screen's menu, else one that is plain data.
+std::unique_ptr<os::screen::Menu> MakeScreenMenu(os::screen::MenuListener* listener);
 
 // How many native menus are open; while any is, idle work skips its hover handling.
 int OpenMenuCount();
