@@ -2,9 +2,11 @@
 
 #include <optional>
 
+#include "framework/core/errors/exception.h"
 #include "framework/core/messaging/message_kinds.h"
 #include "framework/core/messaging/messenger.h"
 #include "framework/core/process/process.h"
+#include "framework/core/services/reporter.h"
 #include "framework/views/menu_keys.h"
 #include "framework/views/tip.h"
 #include "os/screen/menu_items.h"
@@ -16,6 +18,8 @@ namespace {
 
 // The application menu's title, which never reaches the native side.
 constexpr char32_t kApplicationMenuTitle = 0x14;
+
+constexpr std::int32_t kOutOfMemory = -108;
 
 int openMenus = 0;
 
@@ -95,7 +99,7 @@ CMenu::~CMenu() {
 void CMenu::MakeNativeMenu() {
   nativeTitle_ = NativeTitleOf(title_, flags_.Has(kKeepAmpersandBit));
   native_ = MakeScreenMenu(this);
-  if (!native_) throw os::screen::NoDisplay();
+  if (!native_) throw CSystemError(kOutOfMemory);
 }
 
 CMessenger* CMenu::SetTarget(CMessenger* target) {
@@ -220,15 +224,19 @@ void CMenu::PopUp(CMessenger* messenger, const CPointD& where) {
   TargetRestorer restorer(*this, messenger);
   UpdateState(false, false);
   const std::optional<std::uint32_t> choice = native_->PopUp(os::screen::Point{where.x, where.y + 4});
-  if (!choice) return;
-  const std::optional<std::uint32_t> entry = EntryOfChoice(*native_, *choice);
+  if (choice) ChooseEntry(*choice);
+}
+
+void CMenu::ChooseEntry(std::uint32_t id) {
+  const std::optional<std::uint32_t> entry = EntryOfChoice(*native_, id);
   if (!entry) return;
   CMenuItem* item = GetItemAtNativeIndex(*entry);
   if (item == nullptr || item->GetItemID() == AppleItemsID()) return;
+  CTip::HideCurrent();
   CProcess* process = GetProcess();
   CMenuSelection selection(item, process != nullptr ? process->GetCurrentModifiers() : CKeyboardMod(),
                            process != nullptr ? process->GetCurrentEventTime() : CSystemTime(), false, false);
-  item->Choose(selection);
+  RunReportingExceptions([&] { item->Choose(selection); });
 }
 
 void CMenu::WillOpen(os::screen::Menu& /*menu*/) {

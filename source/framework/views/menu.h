@@ -75,6 +75,9 @@ class CMenu : public CGroupItem, private os::screen::MenuListener {
   // Shows the menu as a context menu at a global point (y downwards) for the messenger, the current target when
   // null, and returns when it closes; the chosen item's Choose has run by then.
   virtual void PopUp(CMessenger* messenger, const CPointD& where);
+  // What a native entry's action does: the first enabled entry with the id is chosen, with the current event's
+  // modifiers and time; whatever the choice throws is reported, never passed on.
+  void ChooseEntry(std::uint32_t id);
   virtual bool RefusesBarClick(CSystemTime /*clickTime*/) const { return false; }
 
   // Native entries of the tree's leaves; the entry's id is the item's id.

@@ -168,11 +168,23 @@ bool CMenuBarBase::HandleKeyEquivalent(CKeyboardMessage& message) {
   return false;
 }
 
-void CMenuBarBase::MenuTitleChanged(CMenu* /*menu*/) {
+void CMenuBarBase::MenuTitleChanged(CMenu* menu) {
+  const int index = EntryOf(*native_, *menu);
+  if (index >= 0) {
+    os::screen::MenuItem entry = native_->Item(index);
+    entry.text = CString(menu->GetText()).StripMnemonic().ToNative();
+    native_->Update(index, entry);
+  }
   if (observer_ != nullptr) observer_->MenusChanged();
 }
 
-void CMenuBarBase::MenuEnablingChanged(CMenu* /*menu*/) {
+void CMenuBarBase::MenuEnablingChanged(CMenu* menu) {
+  const int index = EntryOf(*native_, *menu);
+  if (index >= 0 && native_->Item(index).enabled != menu->IsEnabled()) {
+    os::screen::MenuItem entry = native_->Item(index);
+    entry.enabled = menu->IsEnabled();
+    native_->Update(index, entry);
+  }
   if (observer_ != nullptr) observer_->MenusChanged();
 }
 

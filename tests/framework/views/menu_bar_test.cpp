@@ -87,6 +87,17 @@ TEST_F(MenuBar, AnAttachedBarMirrorsItsMenusAndADestroyedMenuLeavesNoEntry) {
   EXPECT_EQ(bar.GetObserver(), nullptr);
 }
 
+TEST_F(MenuBar, TheNativeEntriesFollowTitlesAndEnabling) {
+  Observer observer;
+  observer.Attach(bar);
+  auto* menu = new CMenu(&bar, "Edit", CMenuID(), MenuFlags::kEnabled);
+  EXPECT_TRUE(bar.GetNativeMenu().Item(0).enabled);
+  menu->SetText("&Image", nullptr, 0);
+  menu->SetEnabled(false, nullptr, 0);
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"Image"}));
+  EXPECT_FALSE(bar.GetNativeMenu().Item(0).enabled);
+}
+
 TEST_F(MenuBar, DeletingTheBarDeletesOnlyTheMenusStillInIt) {
   auto* bar2 = new CMenuBarBase();
   Observer observer;

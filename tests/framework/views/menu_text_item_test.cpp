@@ -239,6 +239,22 @@ TEST_F(MenuItems, APopUpAnswersTheChosenItemAtThePointAndRestoresTheTarget) {
   EXPECT_EQ(OpenMenuCount(), 0);
 }
 
+// An item whose choice fails.
+class Failing : public CTextItem {
+ public:
+  using CTextItem::CTextItem;
+  std::int32_t Choose(CMenuSelection& /*selection*/) override { throw std::runtime_error("no"); }
+};
+
+TEST_F(MenuItems, AFailingChoiceIsReportedAndThePopUpReturns) {
+  CMenu context(CMenuID(), MenuFlags::kEnabled);
+  new Failing(&context, "Fails", kZoom, MenuFlags::kDefaultEnabled);
+  context.SetTarget(&target);
+  screen.ScriptMenuChoice(kZoom);
+  EXPECT_NO_THROW(context.PopUp(nullptr, CPointD{10, 10}));
+  EXPECT_EQ(context.GetTarget(), &target);
+}
+
 TEST(MenuKeys, EquivalentsFollowTheKeyTable) {
   struct Case {
     CKeySpec key;
