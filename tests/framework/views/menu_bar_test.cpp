@@ -96,6 +96,7 @@ TEST_F(MenuBar, TheNativeEntriesFollowTitlesAndEnabling) {
   menu->SetEnabled(false, nullptr, 0);
   EXPECT_EQ(Titles(), (std::vector<std::string>{"Image"}));
   EXPECT_FALSE(bar.GetNativeMenu().Item(0).enabled);
+  bar.DetachObserver();  // the observer goes before the bar
 }
 
 TEST_F(MenuBar, DeletingTheBarDeletesOnlyTheMenusStillInIt) {
