@@ -8,9 +8,11 @@
 #include "framework/core/messaging/message_kinds.h"
 #include "framework/core/messaging/messenger.h"
 #include "framework/core/registry/framework_names.h"
+#include "framework/views/application_menu.h"
 #include "framework/views/menu_bar.h"
 #include "framework/views/menu_text_item.h"
 #include "os/screen/offscreen/offscreen_screen.h"
+#include "os/special_folders.h"
 
 namespace Tarvo {
 namespace {
@@ -158,6 +160,41 @@ TEST_F(MenuBar, TheFirstMenuThatTakesAKeyEndsTheSearch) {
   EXPECT_EQ(target.commands, (std::vector<std::uint32_t>{CItemID("test/bar/save")}));
   CMenuBarBase empty;
   EXPECT_FALSE(empty.HandleKeyEquivalent(key));
+}
+
+TEST_F(MenuBar, TheApplicationMenuEndsWithItsOwnEntries) {
+  auto* menu = new CAppleMenu(&bar, GetFrameworkMenuIDs().apple);
+  auto* about = new CCommandItem("About...", GetFrameworkMenuIDs().about, 0);
+  menu->PrependItem(about);
+  const std::string name = os::ApplicationName();
+  const os::screen::Menu& native = menu->GetNativeMenu();
+  struct Row {
+    const std::string text;
+    bool separator, enabled;
+    const char* key;
+  };
+  const Row rows[] = {
+      {"About...", false, false, ""},          {"", true, false, ""},
+      {"Services", false, false, ""},          {"", true, false, ""},
+      {"Hide " + name, false, true, "Ctrl+H"}, {"Hide Others", false, false, "Ctrl+Alt+H"},
+      {"Show All", false, false, ""},          {"", true, false, ""},
+      {"Quit " + name, false, true, "Ctrl+Q"},
+  };
+  ASSERT_EQ(native.Count(), 9);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(native.Item(i).separator, rows[i].separator) << i;
+    if (rows[i].separator) continue;
+    EXPECT_EQ(native.Item(i).text, rows[i].text) << i;
+    EXPECT_EQ(native.Item(i).enabled, rows[i].enabled) << i;
+    EXPECT_EQ(native.Item(i).keyLabel, rows[i].key) << i;
+  }
+  EXPECT_EQ(menu->GetItemAtNativeIndex(0), about);
+  for (std::uint32_t i = 1; i < 9; ++i) EXPECT_EQ(menu->GetItemAtNativeIndex(i), menu->GetApplicationItems()) << i;
+  EXPECT_EQ(native.Item(8).id, CAppleMenu::kQuitEntry);
+  EXPECT_EQ(menu->GetText(), CString(char32_t{0x14}));
+  EXPECT_EQ(bar.FindMenu(GetFrameworkMenuIDs().apple), menu);
+  delete menu;
+  EXPECT_EQ(bar.GetMenuCount(), 0u);
 }
 
 TEST_F(MenuBar, TheFrameworkNamesAreRegistered) {
