@@ -193,8 +193,10 @@ TEST_F(MenuBar, TheApplicationMenuEndsWithItsOwnEntries) {
   EXPECT_EQ(native.Item(8).id, CAppleMenu::kQuitEntry);
   EXPECT_EQ(menu->GetText(), CString(char32_t{0x14}));
   EXPECT_EQ(bar.FindMenu(GetFrameworkMenuIDs().apple), menu);
-  delete menu;
+  delete menu;  // lets its items go without deleting them: they belong to whoever added them
   EXPECT_EQ(bar.GetMenuCount(), 0u);
+  EXPECT_EQ(about->GetGroup(), nullptr);
+  delete about;
 }
 
 TEST_F(MenuBar, TheFrameworkNamesAreRegistered) {
