@@ -1,21 +1,9 @@
 #include "cropphotos/p_filter_crop_photos.h"
 
-#include "cropphotos/crop_photos_main.h"
-
 namespace Project {
 
-PFilterCropPhotos::~PFilterCropPhotos() = default;
-
-void PFilterCropPhotos::FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data,
-                                   std::int16_t* result) {
-  CropPhotos::CropPhotosMain(selector, record, data, result);
-}
-
-Tarvo::CString PFilterCropPhotos::GetProcessName() const { return "$$$/CropPhotosFilter/Process/Name=CropPhotos"; }
-
-// The settings folder is the shared "Tarvo Filter" one, not the plug-in's own.
-void PFilterCropPhotos::GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) {
-  if (IsConsumerEdition()) {
+void CropPhotosPlugin::PrefsNames(PFilter& filter, Tarvo::CString& settingsPath, Tarvo::CString& fileName) {
+  if (filter.IsConsumerEdition()) {
     settingsPath = "$$$/private/CropPhotosFilter/Prefs/RegPath/Quenlite=Software^LOrsel^LTarvo Filter^LQuenlite";
     settingsPath.Localize();
   } else {
@@ -24,11 +12,7 @@ void PFilterCropPhotos::GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CStri
     settingsPath.Append("2021");
     settingsPath.Append("^LLumenvale");
   }
-  fileName = "$$$/CropPhotosFilter/Prefs/FileName=CropPhotos Filter Prefs.lvp";
-}
-
-void PFilterCropPhotos::GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) {
-  first = second = third = Tarvo::CString();
+  fileName = CropPhotosPlugin::kNames.prefsFile;
 }
 
 }  // namespace Project

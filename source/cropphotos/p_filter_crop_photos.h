@@ -4,21 +4,27 @@
 
 #include <cstdint>
 
-#include "host/bases/p_filter.h"
+#include "cropphotos/crop_photos_main.h"
+#include "host/bases/filter_plugin.h"
 
 namespace Project {
 
-class PFilterCropPhotos : public PFilter {
- public:
-  ~PFilterCropPhotos() override;
+struct CropPhotosPlugin {
+  // The settings path is made in PrefsNames.
+  static constexpr FilterNames kNames{
+      "$$$/CropPhotosFilter/Process/Name=CropPhotos",
+      nullptr,
+      "$$$/CropPhotosFilter/Prefs/FileName=CropPhotos Filter Prefs.lvp",
+  };
+  static constexpr PreviewOptions kPreview{.scaled = ScaledPreview::Always};
 
-  void FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) override;
-  Tarvo::CString GetProcessName() const override;
-  void GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) override;
-  void GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) override;
-  bool PreviewsScaledImage() override { return true; }
-  bool GetEnginePreview() override { return false; }
-  void SetEnginePreview(bool) override {}
+  static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+    CropPhotos::CropPhotosMain(selector, record, data, result);
+  }
+  // The settings folder is the shared "Tarvo Filter" one, not the plug-in's own, and the consumer edition's own.
+  static void PrefsNames(PFilter& filter, Tarvo::CString& settingsPath, Tarvo::CString& fileName);
 };
+
+using PFilterCropPhotos = FilterPlugin<CropPhotosPlugin>;
 
 }  // namespace Project

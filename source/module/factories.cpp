@@ -1,6 +1,7 @@
 // The three factories by plug-in number, one line for each plug-in class named by its entry, and their installation in
 // the dispatchers at load time. A number without a line yields null; the dispatchers refuse it cleanly.
 #include <cstdint>
+#include <memory>
 
 #include "module/factories.h"
 
@@ -38,78 +39,78 @@
 
 namespace Tarvo {
 
-Tarvo::CLumenvaleFormat* MakeFormatPlugin(std::int32_t number) {
+std::unique_ptr<Tarvo::CLumenvaleFormat> MakeFormatPlugin(std::int32_t number) {
   switch (number) {
     case abi::PluginNumber("BMP"):
-      return new Project::PFormatBMP;
+      return std::make_unique<Project::PFormatBMP>();
     case abi::PluginNumber("AIFF"):
-      return new Project::PFormatAIFF;
+      return std::make_unique<Project::PFormatAIFF>();
     case abi::PluginNumber("OpenEXR"):
-      return new Project::PFormatOpenEXR;
+      return std::make_unique<Project::PFormatOpenEXR>();
     case abi::PluginNumber("Targa"):
-      return new Project::PFormatTarga;
+      return std::make_unique<Project::PFormatTarga>();
     default:
       return nullptr;
   }
 }
 
-Tarvo::CLumenvaleFilter* MakeFilterPlugin(std::int32_t number) {
+std::unique_ptr<Tarvo::CLumenvaleFilter> MakeFilterPlugin(std::int32_t number) {
   switch (number) {
     case abi::PluginNumber("ColorHalftone"):
-      return new Project::PFilterColorHalftone;
+      return std::make_unique<Project::PFilterColorHalftone>();
     case abi::PluginNumber("CropPhotos"):
-      return new Project::PFilterCropPhotos;
+      return std::make_unique<Project::PFilterCropPhotos>();
     case abi::PluginNumber("Crystallize"):
-      return new Project::PFilterCrystallize;
+      return std::make_unique<Project::PFilterCrystallize>();
     case abi::PluginNumber("Deinterlace"):
-      return new Project::PFilterDeinterlace;
+      return std::make_unique<Project::PFilterDeinterlace>();
     case abi::PluginNumber("Displace"):
-      return new Project::PFilterDisplace;
+      return std::make_unique<Project::PFilterDisplace>();
     case abi::PluginNumber("Extrude"):
-      return new Project::PFilterExtrude;
+      return std::make_unique<Project::PFilterExtrude>();
     case abi::PluginNumber("Fibers"):
-      return new Project::PFilterFibers;
+      return std::make_unique<Project::PFilterFibers>();
     case abi::PluginNumber("Hsbhsl"):
-      return new Project::PFilterHSBHSL;
+      return std::make_unique<Project::PFilterHSBHSL>();
     case abi::PluginNumber("LensFlare"):
-      return new Project::PFilterLensFlare;
+      return std::make_unique<Project::PFilterLensFlare>();
     case abi::PluginNumber("Mezzotint"):
-      return new Project::PFilterMezzotint;
+      return std::make_unique<Project::PFilterMezzotint>();
     case abi::PluginNumber("RadialBlur"):
-      return new Project::PFilterRadialBlur;
+      return std::make_unique<Project::PFilterRadialBlur>();
     case abi::PluginNumber("Ripple"):
-      return new Project::PFilterRipple;
+      return std::make_unique<Project::PFilterRipple>();
     case abi::PluginNumber("Pinch"):
-      return new Project::PFilterPinch;
+      return std::make_unique<Project::PFilterPinch>();
     case abi::PluginNumber("Pointillize"):
-      return new Project::PFilterPointillize;
+      return std::make_unique<Project::PFilterPointillize>();
     case abi::PluginNumber("Polar"):
-      return new Project::PFilterPolar;
+      return std::make_unique<Project::PFilterPolar>();
     case abi::PluginNumber("Shear"):
-      return new Project::PFilterShear;
+      return std::make_unique<Project::PFilterShear>();
     case abi::PluginNumber("SmartBlur"):
-      return new Project::PFilterSmartBlur;
+      return std::make_unique<Project::PFilterSmartBlur>();
     case abi::PluginNumber("Spherize"):
-      return new Project::PFilterSpherize;
+      return std::make_unique<Project::PFilterSpherize>();
     case abi::PluginNumber("Tiles"):
-      return new Project::PFilterTiles;
+      return std::make_unique<Project::PFilterTiles>();
     case abi::PluginNumber("Twirl"):
-      return new Project::PFilterTwirl;
+      return std::make_unique<Project::PFilterTwirl>();
     case abi::PluginNumber("Wave"):
-      return new Project::PFilterWave;
+      return std::make_unique<Project::PFilterWave>();
     case abi::PluginNumber("Wind"):
-      return new Project::PFilterWind;
+      return std::make_unique<Project::PFilterWind>();
     case abi::PluginNumber("ZigZag"):
-      return new Project::PFilterZigzag;
+      return std::make_unique<Project::PFilterZigzag>();
     default:
       return nullptr;
   }
 }
 
-Tarvo::CLumenvaleExport* MakeExportPlugin(std::int32_t number) {
+std::unique_ptr<Tarvo::CLumenvaleExport> MakeExportPlugin(std::int32_t number) {
   switch (number) {
     case abi::PluginNumber("StrokecraftExport"):
-      return new Project::PExportPathsToStrokecraft;
+      return std::make_unique<Project::PExportPathsToStrokecraft>();
     default:
       return nullptr;
   }

@@ -39,23 +39,23 @@ class HostTables : public ::testing::Test {
 };
 
 TEST_F(HostTables, HandlesGoThroughTheHostAndAMissingTableThrowsMemoryFull) {
-  abi::Handle handle = filter->NewHandle(10);
-  EXPECT_EQ(filter->GetHandleSize(handle), 10);
-  filter->SetHandleSize(handle, 20);
-  EXPECT_EQ(filter->GetHandleSize(handle), 20);
-  EXPECT_NE(filter->LockHandle(handle, false), nullptr);
-  filter->UnlockHandle(handle);
-  filter->DisposeHandle(handle);
-  filter->DisposeHandle(nullptr);  // ignored
+  abi::Handle handle = filter->Storage().NewHandle(10);
+  EXPECT_EQ(filter->Storage().GetHandleSize(handle), 10);
+  filter->Storage().SetHandleSize(handle, 20);
+  EXPECT_EQ(filter->Storage().GetHandleSize(handle), 20);
+  EXPECT_NE(filter->Storage().LockHandle(handle, false), nullptr);
+  filter->Storage().UnlockHandle(handle);
+  filter->Storage().DisposeHandle(handle);
+  filter->Storage().DisposeHandle(nullptr);  // ignored
 
   host.handleProcs.count = 0;
   try {
-    filter->NewHandle(10);
+    filter->Storage().NewHandle(10);
     ADD_FAILURE() << "no handle without the table";
   } catch (const CLumenvaleError& error) {
     EXPECT_EQ(error.Code(), -108);
   }
-  EXPECT_EQ(filter->GetHandleSize(nullptr), 0);
+  EXPECT_EQ(filter->Storage().GetHandleSize(nullptr), 0);
 }
 
 TEST_F(HostTables, TablesAreUsableOnlyWithTheirCountAndFirstProcedures) {
@@ -73,10 +73,10 @@ TEST_F(HostTables, TablesAreUsableOnlyWithTheirCountAndFirstProcedures) {
 }
 
 TEST_F(HostTables, BuffersComeFromTheHostAndAreFreedThroughIt) {
-  const abi::BufferID buffer = filter->AllocateBuffer(100);
-  EXPECT_NE(filter->LockBuffer(buffer, true), nullptr);
-  filter->UnlockBuffer(buffer);
-  filter->FreeBuffer(buffer);
+  const abi::BufferID buffer = filter->Storage().AllocateBuffer(100);
+  EXPECT_NE(filter->Storage().LockBuffer(buffer, true), nullptr);
+  filter->Storage().UnlockBuffer(buffer);
+  filter->Storage().FreeBuffer(buffer);
   {
     const HostBuffer owned(*filter, 64);
     ASSERT_NE(owned.Data(), nullptr);
@@ -87,8 +87,8 @@ TEST_F(HostTables, BuffersComeFromTheHostAndAreFreedThroughIt) {
   EXPECT_THROW(HostBuffer(*filter, 64), CLumenvaleError);
   EXPECT_EQ(host.liveBuffers, 0);
   host.bufferProcs.count = 0;
-  EXPECT_THROW(filter->AllocateBuffer(100), CLumenvaleError);
-  EXPECT_EQ(filter->GetBufferSpaceOfHost(), 0);
+  EXPECT_THROW(filter->Storage().AllocateBuffer(100), CLumenvaleError);
+  EXPECT_EQ(filter->Storage().GetBufferSpaceOfHost(), 0);
 }
 
 TEST_F(HostTables, DescriptorsNeedTheFullReadAndWriteTables) {

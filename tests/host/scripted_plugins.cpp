@@ -1,5 +1,6 @@
 #include "scripted_plugins.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "host/plugin/plugin_factories.h"
@@ -87,11 +88,12 @@ void ScriptedExport::GetPrefsNames(CString& fileName, CString& settingsPath) {
 
 void InstallScriptedFactories() {
   InstallPluginFactories({
-      [](std::int32_t number) -> CLumenvaleFormat* {
-        return number == 1 || number == 4 || number == 6 ? nullptr : new ScriptedFormat();
+      [](std::int32_t number) -> std::unique_ptr<CLumenvaleFormat> {
+        if (number == 1 || number == 4 || number == 6) return nullptr;
+        return std::make_unique<ScriptedFormat>();
       },
-      [](std::int32_t) -> CLumenvaleFilter* { return new ScriptedFilter(); },
-      [](std::int32_t) -> CLumenvaleExport* { return new ScriptedExport(); },
+      [](std::int32_t) -> std::unique_ptr<CLumenvaleFilter> { return std::make_unique<ScriptedFilter>(); },
+      [](std::int32_t) -> std::unique_ptr<CLumenvaleExport> { return std::make_unique<ScriptedExport>(); },
   });
 }
 

@@ -9,6 +9,7 @@
 #include "filters/colorhalftone/halftone_dots.h"
 #include "filters/colorhalftone/p_filter_color_halftone.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/script_keys.h"
@@ -394,16 +395,14 @@ void Continue(abi::FilterRecord& record) {
 }  // namespace
 
 void ColorHalftoneMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t*, std::int16_t* result) {
-  gState.record = record;
-  gState.result = kResultOk;
-  RunEngineStep(selector, gState.result,
+  // The state is the module's own and needs no slot.
+  RunEngineCall(selector, &gState, record, result,
                 EngineSteps{[&] {
                               gState.showDialog = true;
                               EnsureParameters(*record);
                             },
                             [&] { Prepare(*record); }, [&] { Start(*record); }, [&] { Continue(*record); },
                             [&] { Finish(*record); }});
-  *result = gState.result;
 }
 
 abi::FilterRecord* CurrentColorHalftoneRecord() { return gState.record; }

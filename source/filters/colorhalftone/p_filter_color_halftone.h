@@ -3,16 +3,24 @@
 
 #include <cstdint>
 
-#include "host/bases/p_filter.h"
+#include "filters/colorhalftone/color_halftone.h"
+#include "host/bases/filter_plugin.h"
 
 namespace Project {
 
-class PFilterColorHalftone : public PFilter {
- public:
-  void FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) override;
-  Tarvo::CString GetProcessName() const override;
-  void GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) override;
-  void GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) override;
+struct ColorHalftonePlugin {
+  static constexpr FilterNames kNames{
+      "$$$/ColorHalftoneFilter/Process/Name=Color Halftone",
+      "$$$/private/ColorHalftoneFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LColorHalftone Filter^L2021^LLumenvale",
+      "$$$/ColorHalftoneFilter/Prefs/FileName=ColorHalftone Filter Prefs.lvp",
+  };
+  static constexpr PreviewOptions kPreview{};
+
+  static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+    ColorHalftoneMain(selector, record, data, result);
+  }
 };
+
+using PFilterColorHalftone = FilterPlugin<ColorHalftonePlugin>;
 
 }  // namespace Project

@@ -5,6 +5,9 @@
 //       Enumerated{"RplS", &RippleParams::size, {{"Mdm ", 1001}, {"Lrg ", 1002}}, {"Sml ", 1000}},
 //   };
 //
+// A point key needs the host's handle procedures as well; it is read and written only by the forms of the walks
+// that take them.
+//
 // An enumeration's type code is its key unless one is given. Its last code stands for every value that is not listed:
 // unknown codes are read as it, and unlisted values are written as it. Keys are written in the order declared.
 #pragma once
@@ -14,8 +17,10 @@
 #include <cstdint>
 #include <tuple>
 
+#include "abi/callbacks.h"
 #include "abi/descriptors.h"
 #include "abi/types.h"
+#include "host/engine_services/script_params.h"
 
 namespace Project {
 
@@ -168,6 +173,45 @@ struct Enumerated {
   }
 };
 
+// What a key that is more than one value needs of the host besides the descriptor's procedures.
+struct ScriptHost {
+  const abi::DescriptorParameters& parameters;
+  const abi::HandleProcs* handleProcs;
+};
+
+// A point: an object of class 'Pnt ' with the floats 'Hrzn' and 'Vrtc', kept in two fields. fromScript turns a
+// coordinate read into the field's value (it is given the field's current value too); toScript turns the field
+// back into the coordinate written.
+template <class Params, class Field, class FromScript, class ToScript>
+struct ScriptPoint {
+  abi::DescriptorKey key;
+  Field Params::*horizontal;
+  Field Params::*vertical;
+  FromScript fromScript;
+  ToScript toScript;
+
+  constexpr ScriptPoint(const char (&code)[5], Field Params::*across, Field Params::*down, FromScript from, ToScript to)
+      : key(abi::MakeFourCC(code)), horizontal(across), vertical(down), fromScript(from), toScript(to) {}
+
+  // The point's status, which is never 0 when the point could not be read; a point not read leaves both fields.
+  std::int16_t Read(const ScriptHost& host, abi::ReadDescriptor token, Params& params) const {
+    double across = 0, down = 0;
+    std::int16_t status = 0;
+    if (ReadScriptPoint(host.handleProcs, &host.parameters, token, &across, &down, &status)) {
+      params.*horizontal = fromScript(across, params.*horizontal);
+      params.*vertical = fromScript(down, params.*vertical);
+    }
+    return status;
+  }
+
+  std::int16_t Write(const ScriptHost& host, abi::WriteDescriptor token, const Params& params) const {
+    std::int16_t status = 0;
+    WriteScriptPoint(host.handleProcs, host.parameters.writeProcs, token, key, toScript(params.*horizontal),
+                     toScript(params.*vertical), &status);
+    return status;
+  }
+};
+
 template <class... Keys>
 struct ScriptKeys {
   std::tuple<Keys...> keys;
@@ -175,40 +219,82 @@ struct ScriptKeys {
   constexpr ScriptKeys(Keys... declared) : keys(declared...) {}
 };
 
+namespace script_keys_detail {
+
+template <class Key, class Params>
+std::int16_t Read(const Key& entry, const ScriptHost& host, abi::ReadDescriptor token, Params& params) {
+  if constexpr (requires { entry.Read(host, token, params); }) {
+    return entry.Read(host, token, params);
+  } else {
+    return entry.Read(*host.parameters.readProcs, token, params);
+  }
+}
+
+template <class Key, class Params>
+std::int16_t Write(const Key& entry, const ScriptHost& host, abi::WriteDescriptor token, const Params& params) {
+  if constexpr (requires { entry.Write(host, token, params); }) {
+    return entry.Write(host, token, params);
+  } else {
+    return entry.Write(*host.parameters.writeProcs, token, params);
+  }
+}
+
+template <class Key>
+inline constexpr bool kIsPoint = false;
+template <class Params, class Field, class FromScript, class ToScript>
+inline constexpr bool kIsPoint<ScriptPoint<Params, Field, FromScript, ToScript>> = true;
+
+}  // namespace script_keys_detail
+
 // Walks the descriptor's keys until they end or a status is not 0; a value that is refused is not stored.
 template <class Params, class... Keys>
-bool ReadScriptKeys(const ScriptKeys<Keys...>& declared, const abi::DescriptorParameters& parameters,
-                    abi::ReadDescriptor token, Params& params, std::int16_t& status) {
-  const abi::ReadDescriptorProcs& procs = *parameters.readProcs;
+bool ReadScriptKeys(const ScriptKeys<Keys...>& declared, const ScriptHost& host, abi::ReadDescriptor token,
+                    Params& params, std::int16_t& status) {
+  const abi::ReadDescriptorProcs& procs = *host.parameters.readProcs;
   abi::DescriptorKey key = 0;
   abi::DescriptorType type = 0;
   std::int32_t flags = 0;
   while (status == 0 && procs.getKey(token, &key, &type, &flags)) {
     std::apply(
         [&](const auto&... entry) {
-          ((entry.key == key && status == 0 ? (void)(status = entry.Read(procs, token, params)) : (void)0), ...);
+          ((entry.key == key && status == 0 ? (void)(status = script_keys_detail::Read(entry, host, token, params))
+                                            : (void)0),
+           ...);
         },
         declared.keys);
   }
   return status == 0;
 }
 
+template <class Params, class... Keys>
+bool ReadScriptKeys(const ScriptKeys<Keys...>& declared, const abi::DescriptorParameters& parameters,
+                    abi::ReadDescriptor token, Params& params, std::int16_t& status) {
+  static_assert(!(script_keys_detail::kIsPoint<Keys> || ...), "a point key is read with the host's handles");
+  return ReadScriptKeys(declared, ScriptHost{parameters, nullptr}, token, params, status);
+}
+
 // Puts every key in order; the first failing put is the status handed back, later keys are still put.
 template <class Params, class... Keys>
-bool WriteScriptKeys(const ScriptKeys<Keys...>& declared, const abi::DescriptorParameters& parameters,
-                     abi::WriteDescriptor token, const Params& params, std::int16_t& status) {
-  const abi::WriteDescriptorProcs& procs = *parameters.writeProcs;
+bool WriteScriptKeys(const ScriptKeys<Keys...>& declared, const ScriptHost& host, abi::WriteDescriptor token,
+                     const Params& params, std::int16_t& status) {
   std::apply(
       [&](const auto&... entry) {
         (
             [&] {
-              const std::int16_t put = entry.Write(procs, token, params);
+              const std::int16_t put = script_keys_detail::Write(entry, host, token, params);
               if (status == 0) status = put;
             }(),
             ...);
       },
       declared.keys);
   return status == 0;
+}
+
+template <class Params, class... Keys>
+bool WriteScriptKeys(const ScriptKeys<Keys...>& declared, const abi::DescriptorParameters& parameters,
+                     abi::WriteDescriptor token, const Params& params, std::int16_t& status) {
+  static_assert(!(script_keys_detail::kIsPoint<Keys> || ...), "a point key is written with the host's handles");
+  return WriteScriptKeys(declared, ScriptHost{parameters, nullptr}, token, params, status);
 }
 
 }  // namespace Project

@@ -6,7 +6,6 @@
 //   using Engine = ...;  using Params = ...;            the block (derived from EngineBlock, with `Params working`)
 //   static constexpr DriverOptions kOptions;           the real differences of its selectors
 //   static constexpr Params kDefaults;  static constexpr auto kKeys;  (or static Params Defaults())
-//   static Engine*& Current();                         the block that the dialog reaches
 //   static void Initialise(Engine&);                   once, when the block is made
 //   static std::int64_t BufferSpace(Engine&);          at prepare, from the filter rectangle
 //   static std::int16_t BuildTables(Engine&);          at start and after a confirmed dialog; may throw bad_alloc
@@ -32,6 +31,7 @@
 #include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
+#include "filters/common/parameter_keys.h"
 #include "filters/common/preview_state.h"
 #include "filters/common/samplers.h"
 #include "filters/common/script_keys.h"
@@ -85,22 +85,16 @@ class TileDriver {
  public:
   using Engine = typename Filter::Engine;
   using Params = typename Filter::Params;
+  // The keys read at prepare and written at finish, over the record's parameters or the working ones.
+  using Keys = ParameterKeys<Engine, Filter::kKeys, &Engine::working>;
   static constexpr DriverOptions kOptions = Filter::kOptions;
   static constexpr bool kOwnTileRoutine = requires(Engine & engine) { Filter::ProcessOutputRect(engine); };
 
   static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
     Engine* engine = EngineOf(data);
-    if (!engine) {
-      *result = kResultOutOfMemory;
-      return;
-    }
-    Filter::Current() = engine;
-    engine->record = record;
-    engine->result = kResultOk;
-    RunEngineStep(selector, engine->result,
+    RunEngineCall(selector, engine, record, result,
                   EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                               [&] { Continue(*engine); }, [&] { Finish(*engine); }});
-    *result = engine->result;
   }
 
   // The tile routine: maps and samples the record's output rectangle; outside the dialog, moves on to the next tile.
@@ -119,6 +113,17 @@ class TileDriver {
   static void ResetParams(Engine& engine, bool defaults) {
     if (!engine.record) return;
     StoreParameters(*engine.record, defaults ? DefaultParams() : engine.working);
+  }
+
+  // The dialog's operations on the engine of the last call; each does nothing before the first call.
+  static void RenderCurrentPreview() {
+    if (Engine* engine = CurrentEngine<Engine>()) ProcessTile(*engine);
+  }
+  static void ResetCurrentParams(bool defaults) {
+    if (Engine* engine = CurrentEngine<Engine>()) ResetParams(*engine, defaults);
+  }
+  static void ReserveCurrentPreview() {
+    if (Engine* engine = CurrentEngine<Engine>()) ReservePreviewSpace(engine->record, &engine->result);
   }
 
  private:
@@ -172,8 +177,7 @@ class TileDriver {
     engine.workers = nullptr;
     engine.previewRun = false;
     if (!EnsureParameters(engine, kOptions.dialogForNewParameters)) return;
-    std::int16_t status = 0;
-    ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+    const std::int16_t status = Keys::ReadFromHost(engine);
     if (status != 0) {
       engine.result = status;
       return;
@@ -280,26 +284,7 @@ class TileDriver {
     engine.showDialog = false;
     engine.previewRun = false;
     FreeRunState(engine);
-    std::int16_t status = 0;
-    WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
-    engine.result = status;
-  }
-
-  static bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token,
-                       std::int16_t* status) {
-    auto& engine = *static_cast<Engine*>(block);
-    engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
-    Params params = LoadParameters(*engine.record, engine.working);
-    const bool read = ReadScriptKeys(Filter::kKeys, *descriptor, *token, params, *status);
-    StoreParameters(*engine.record, params);
-    return read;
-  }
-
-  static bool WriteKeys(void* block, abi::DescriptorParameters* descriptor, abi::WriteDescriptor* token,
-                        std::int16_t* status) {
-    auto& engine = *static_cast<Engine*>(block);
-    descriptor->recordMode = 0;
-    return WriteScriptKeys(Filter::kKeys, *descriptor, *token, LoadParameters(*engine.record, engine.working), *status);
+    engine.result = Keys::WriteToHost(engine);
   }
 };
 

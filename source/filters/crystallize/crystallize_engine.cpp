@@ -7,6 +7,7 @@
 #include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
+#include "filters/common/parameter_keys.h"
 #include "filters/common/preview_state.h"
 #include "filters/common/script_keys.h"
 #include "filters/common/tile_driver.h"
@@ -21,7 +22,7 @@ namespace Project {
 
 namespace {
 
-CrystallizeEngine* gCrystallizeEngine = nullptr;
+CrystallizeEngine*& gCrystallizeEngine = CurrentEngine<CrystallizeEngine>();
 std::int16_t gDialogCellSize = kCrystallizeDefaultCellSize;
 
 // No pixels beyond the image.
@@ -32,24 +33,10 @@ constexpr auto kKeys = ScriptKeys{
                                      kCrystallizeMaxCellSize},
     PlainInteger<CrystallizeParams>{"FlRs", &CrystallizeParams::seed},
 };
+using Keys = ParameterKeys<CrystallizeEngine, kKeys, &kCrystallizeDefaults>;
 
 CrystallizeParams Params(const CrystallizeEngine& engine) {
   return LoadParameters(*engine.record, kCrystallizeDefaults);
-}
-
-bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<CrystallizeEngine*>(block);
-  engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
-  CrystallizeParams params = Params(engine);
-  const bool read = ReadScriptKeys(kKeys, *descriptor, *token, params, *status);
-  StoreParameters(*engine.record, params);
-  return read;
-}
-
-bool WriteKeys(void* block, abi::DescriptorParameters* descriptor, abi::WriteDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<CrystallizeEngine*>(block);
-  descriptor->recordMode = 0;
-  return WriteScriptKeys(kKeys, *descriptor, *token, Params(engine), *status);
 }
 
 // Makes the handle with the defaults when the host has none; the filter needs the host's advance-state callback.
@@ -96,8 +83,7 @@ void Prepare(CrystallizeEngine& engine) {
   StoreParameters(record, params);
   engine.cellSize = params.cellSize;
   engine.previewRun = false;
-  std::int16_t status = 0;
-  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+  const std::int16_t status = Keys::ReadFromHost(engine);
   if (status != 0) {
     engine.result = status;
     return;
@@ -166,24 +152,6 @@ bool RunDialogStep(CrystallizeEngine& engine) {
   return engine.result == kResultOk;
 }
 
-void NextTile(CrystallizeEngine& engine) {
-  abi::FilterRecord& record = *engine.record;
-  const abi::Rect16& filter = record.filterRect;
-  abi::Rect16& out = record.outRect;
-  if (out.right != filter.right) {
-    out.left = static_cast<std::int16_t>(out.left + engine.tileWidth);
-    out.right = static_cast<std::int16_t>(std::min<std::int32_t>(out.right + engine.tileWidth, filter.right));
-  } else if (out.bottom != filter.bottom) {
-    out.left = filter.left;
-    out.right = static_cast<std::int16_t>(filter.left + engine.tileWidth);
-    out.top = static_cast<std::int16_t>(out.top + engine.tileHeight);
-    out.bottom = static_cast<std::int16_t>(std::min<std::int32_t>(out.bottom + engine.tileHeight, filter.bottom));
-  } else {
-    record.inRect = record.outRect = abi::Rect16{};
-    if (record.haveMask) record.maskRect = abi::Rect16{};
-  }
-}
-
 void Continue(CrystallizeEngine& engine) {
   abi::FilterRecord& record = *engine.record;
   Reseed(engine);
@@ -204,7 +172,7 @@ void Continue(CrystallizeEngine& engine) {
         engine.result = kResultStopped;
         break;
       }
-      NextTile(engine);
+      MoveToNextTile(record, engine.tileWidth, engine.tileHeight);
     }
     if (!AnythingRequested(record) || engine.result != kResultOk) break;
     engine.result = record.advanceState();
@@ -216,20 +184,16 @@ void Finish(CrystallizeEngine& engine) {
   DestroyWorkerSet(engine.workers);
   engine.workers = nullptr;
   engine.showDialog = false;
-  std::int16_t status = 0;
-  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
-  engine.result = status;
+  engine.result = Keys::WriteToHost(engine);
 }
 
 }  // namespace
 
 void CrystallizeMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
-  CrystallizeEngine* engine = EngineForCall(data, record, result, gCrystallizeEngine);
-  if (!engine) return;
-  RunEngineStep(selector, engine->result,
+  CrystallizeEngine* engine = EngineInSlot<CrystallizeEngine>(data);
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                             [&] { Continue(*engine); }, [&] { Finish(*engine); }});
-  *result = engine->result;
 }
 
 CrystallizeEngine* CurrentCrystallizeEngine() { return gCrystallizeEngine; }

@@ -3,6 +3,7 @@
 
 #include "abi/image_mode.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/script_keys.h"
@@ -161,16 +162,14 @@ void Finish(abi::FilterRecord& record) {
 }  // namespace
 
 void DeinterlaceMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t*, std::int16_t* result) {
-  gState.record = record;
-  gState.result = kResultOk;
-  RunEngineStep(selector, gState.result,
+  // The state is the module's own and needs no slot.
+  RunEngineCall(selector, &gState, record, result,
                 EngineSteps{[&] {
                               gState.showDialog = true;
                               EnsureParameters(*record);
                             },
                             [&] { Prepare(*record); }, [&] { Start(*record); }, [&] { Continue(*record); },
                             [&] { Finish(*record); }});
-  *result = gState.result;
 }
 
 abi::FilterRecord* CurrentDeinterlaceRecord() { return gState.record; }

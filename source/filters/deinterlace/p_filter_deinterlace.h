@@ -3,16 +3,24 @@
 
 #include <cstdint>
 
-#include "host/bases/p_filter.h"
+#include "filters/deinterlace/deinterlace.h"
+#include "host/bases/filter_plugin.h"
 
 namespace Project {
 
-class PFilterDeinterlace : public PFilter {
- public:
-  void FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) override;
-  Tarvo::CString GetProcessName() const override;
-  void GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) override;
-  void GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) override;
+struct DeinterlacePlugin {
+  static constexpr FilterNames kNames{
+      "$$$/DeInterlaceFilter/Process/Name=Deinterlace",
+      "$$$/private/DeinterlaceFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LDeinterlace Filter^L2021^LLumenvale",
+      "$$$/DeinterlaceFilter/Prefs/FileName=Deinterlace Filter Prefs.lvp",
+  };
+  static constexpr PreviewOptions kPreview{};
+
+  static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+    DeinterlaceMain(selector, record, data, result);
+  }
 };
+
+using PFilterDeinterlace = FilterPlugin<DeinterlacePlugin>;
 
 }  // namespace Project

@@ -31,7 +31,7 @@ using Tarvo::os::kFixedOne;
 
 namespace {
 
-DisplaceEngine* gDisplaceEngine = nullptr;
+DisplaceEngine*& gDisplaceEngine = CurrentEngine<DisplaceEngine>();
 
 constexpr std::int16_t kNoMap = -43;
 constexpr std::int16_t kFileNotFound = -36;
@@ -434,17 +434,9 @@ DisplaceEngine::~DisplaceEngine() = default;
 
 void DisplaceMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
   DisplaceEngine* engine = EngineOf(data);
-  if (!engine) {
-    *result = kResultOutOfMemory;
-    return;
-  }
-  gDisplaceEngine = engine;
-  engine->record = record;
-  engine->result = kResultOk;
-  RunEngineStep(selector, engine->result,
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                             [&] { Continue(*engine); }, [&] { Finish(*engine); }});
-  *result = engine->result;
 }
 
 DisplaceEngine* CurrentDisplaceEngine() { return gDisplaceEngine; }

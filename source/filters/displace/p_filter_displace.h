@@ -3,21 +3,26 @@
 
 #include <cstdint>
 
-#include "host/bases/p_filter.h"
+#include "filters/common/preview_state.h"
+#include "filters/displace/displace.h"
+#include "host/bases/filter_plugin.h"
 
 namespace Project {
 
-class PFilterDisplace : public PFilter {
- public:
-  ~PFilterDisplace() override;
+struct DisplacePlugin : PreviewStateOwner {
+  static constexpr FilterNames kNames{
+      "$$$/DisplaceFilter/Process/Name=Displace",
+      "$$$/private/DisplaceFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LDisplace Filter^L2021^LLumenvale",
+      "$$$/DisplaceFilter/Prefs/FileName=Displace Filter Prefs.lvp",
+  };
+  // The dialog has no preview.
+  static constexpr PreviewOptions kPreview{};
 
-  void FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) override;
-  Tarvo::CString GetProcessName() const override;
-  void GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) override;
-  void GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) override;
-  bool PreviewsScaledImage() override;
-  bool GetEnginePreview() override;
-  void SetEnginePreview(bool on) override;
+  static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+    DisplaceMain(selector, record, data, result);
+  }
 };
+
+using PFilterDisplace = FilterPlugin<DisplacePlugin>;
 
 }  // namespace Project

@@ -20,7 +20,7 @@ void RenderExtrudeBlock(ExtrudeEngine& engine);
 
 namespace {
 
-ExtrudeEngine* gExtrudeEngine = nullptr;
+ExtrudeEngine*& gExtrudeEngine = CurrentEngine<ExtrudeEngine>();
 
 constexpr std::int16_t kNoEdges = -2;
 constexpr std::int64_t kCellBytesPerCell = 6;
@@ -263,12 +263,10 @@ void Finish(ExtrudeEngine& engine) {
 }  // namespace
 
 void ExtrudeMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
-  ExtrudeEngine* engine = EngineForCall(data, record, result, gExtrudeEngine);
-  if (!engine) return;
-  RunEngineStep(selector, engine->result,
+  ExtrudeEngine* engine = EngineInSlot<ExtrudeEngine>(data);
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                             [&] { Continue(*engine); }, [&] { Finish(*engine); }});
-  *result = engine->result;
 }
 
 ExtrudeEngine* CurrentExtrudeEngine() { return gExtrudeEngine; }

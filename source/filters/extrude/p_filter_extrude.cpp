@@ -7,24 +7,6 @@
 
 namespace Project {
 
-PFilterExtrude::~PFilterExtrude() { ResetPreviewState(); }
-
-void PFilterExtrude::FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data,
-                                std::int16_t* result) {
-  ExtrudeMain(selector, record, data, result);
-}
-
-Tarvo::CString PFilterExtrude::GetProcessName() const { return "$$$/ExtrudeFilter/Process/Name=Extrude"; }
-
-void PFilterExtrude::GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) {
-  settingsPath = "$$$/private/ExtrudeFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LExtrude Filter^L2021^LLumenvale";
-  fileName = "$$$/ExtrudeFilter/Prefs/FileName=Extrude Filter Prefs.lvp";
-}
-
-void PFilterExtrude::GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) {
-  first = second = third = Tarvo::CString();
-}
-
 // The dialog edits the parameter record in place.
 std::int16_t RunExtrudeDialog(ExtrudeEngine& engine) {
   auto* filter = dynamic_cast<PFilterExtrude*>(Tarvo::GetCurrentFilter());

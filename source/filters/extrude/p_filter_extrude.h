@@ -3,18 +3,25 @@
 
 #include <cstdint>
 
-#include "host/bases/p_filter.h"
+#include "filters/common/preview_state.h"
+#include "filters/extrude/extrude.h"
+#include "host/bases/filter_plugin.h"
 
 namespace Project {
 
-class PFilterExtrude : public PFilter {
- public:
-  ~PFilterExtrude() override;
+struct ExtrudePlugin : PreviewStateOwner {
+  static constexpr FilterNames kNames{
+      "$$$/ExtrudeFilter/Process/Name=Extrude",
+      "$$$/private/ExtrudeFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LExtrude Filter^L2021^LLumenvale",
+      "$$$/ExtrudeFilter/Prefs/FileName=Extrude Filter Prefs.lvp",
+  };
+  static constexpr PreviewOptions kPreview{};
 
-  void FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) override;
-  Tarvo::CString GetProcessName() const override;
-  void GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) override;
-  void GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) override;
+  static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+    ExtrudeMain(selector, record, data, result);
+  }
 };
+
+using PFilterExtrude = FilterPlugin<ExtrudePlugin>;
 
 }  // namespace Project

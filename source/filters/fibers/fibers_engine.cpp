@@ -3,8 +3,10 @@
 
 #include "abi/image_mode.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
+#include "filters/common/parameter_keys.h"
 #include "filters/common/preview_state.h"
 #include "filters/common/script_keys.h"
 #include "filters/fibers/fibers.h"
@@ -15,7 +17,7 @@ namespace Project {
 
 namespace {
 
-FibersEngine* gFibersEngine = nullptr;
+FibersEngine*& gFibersEngine = CurrentEngine<FibersEngine>();
 
 constexpr std::int32_t kFibersBufferSpace = 131072;
 
@@ -25,21 +27,7 @@ constexpr auto kKeys = ScriptKeys{
     StatusIgnored{PlainInteger<FibersParams>{"Strg", &FibersParams::strength}},
     StatusIgnored{PlainInteger<FibersParams>{"RndS", &FibersParams::seed}},
 };
-
-bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<FibersEngine*>(block);
-  engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
-  FibersParams params = LoadParameters(*engine.record, kFibersDefaults);
-  const bool read = ReadScriptKeys(kKeys, *descriptor, *token, params, *status);
-  StoreParameters(*engine.record, params);
-  return read;
-}
-
-bool WriteKeys(void* block, abi::DescriptorParameters* descriptor, abi::WriteDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<FibersEngine*>(block);
-  descriptor->recordMode = 0;
-  return WriteScriptKeys(kKeys, *descriptor, *token, LoadParameters(*engine.record, kFibersDefaults), *status);
-}
+using Keys = ParameterKeys<FibersEngine, kKeys, &kFibersDefaults>;
 
 // The handle with the defaults when the host has none; the filter needs the host's advance-state callback.
 bool MakeParameters(FibersEngine& engine) {
@@ -66,8 +54,7 @@ void Prepare(FibersEngine& engine) {
   FibersParams params = LoadParameters(record, kFibersDefaults);
   params.seed = static_cast<std::int32_t>(Tarvo::os::TickCount());
   StoreParameters(record, params);
-  std::int16_t status = 0;
-  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+  const std::int16_t status = Keys::ReadFromHost(engine);
   if (status != 0) {
     engine.result = status;
     return;
@@ -149,38 +136,19 @@ void Continue(FibersEngine& engine) {
 }
 
 void Finish(FibersEngine& engine) {
-  std::int16_t status = 0;
-  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
-  engine.result = status;
+  engine.result = Keys::WriteToHost(engine);
   engine.seeded = false;
 }
 
-FibersEngine* EngineOf(std::intptr_t* data) {
-  if (!data) return nullptr;
-  if (*data == 0) {
-    auto* made = new (std::nothrow) FibersEngine{};
-    if (!made) return nullptr;
-    *data = reinterpret_cast<std::intptr_t>(made);
-  }
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): the host's data slot holds the engine's address
-  return reinterpret_cast<FibersEngine*>(*data);
-}
+FibersEngine* EngineOf(std::intptr_t* data) { return EngineInSlot<FibersEngine>(data); }
 
 }  // namespace
 
 void FibersMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
   FibersEngine* engine = EngineOf(data);
-  if (!engine) {
-    *result = kResultOutOfMemory;
-    return;
-  }
-  gFibersEngine = engine;
-  engine->record = record;
-  engine->result = kResultOk;
-  RunEngineStep(selector, engine->result,
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                             [&] { Continue(*engine); }, [&] { Finish(*engine); }});
-  *result = engine->result;
 }
 
 FibersEngine* CurrentFibersEngine() { return gFibersEngine; }

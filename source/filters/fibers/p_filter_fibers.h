@@ -3,21 +3,26 @@
 
 #include <cstdint>
 
-#include "host/bases/p_filter.h"
+#include "filters/common/preview_state.h"
+#include "filters/fibers/fibers.h"
+#include "host/bases/filter_plugin.h"
 
 namespace Project {
 
-class PFilterFibers : public PFilter {
- public:
-  ~PFilterFibers() override;
+struct FibersPlugin : PreviewStateOwner {
+  static constexpr FilterNames kNames{
+      "$$$/FibersFilter/Process/Name=Fibers",
+      "$$$/private/FibersFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LTarvo Filter^L2021^LLumenvale",
+      "$$$/FibersFilter/Prefs/FileName=Fibers Filter Prefs.lvp",
+  };
+  static constexpr PreviewOptions kPreview{.enginePreviewFlag = true};
 
-  void FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) override;
-  Tarvo::CString GetProcessName() const override;
-  void GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) override;
-  void GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) override;
-  bool PreviewsScaledImage() override;
-  bool GetEnginePreview() override;
-  void SetEnginePreview(bool on) override;
+  static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+    FibersMain(selector, record, data, result);
+  }
+  static FibersEngine* CurrentEngine() { return CurrentFibersEngine(); }
 };
+
+using PFilterFibers = FilterPlugin<FibersPlugin>;
 
 }  // namespace Project

@@ -4,6 +4,7 @@
 
 #include "abi/image_mode.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/script_keys.h"
 #include "filters/common/tile_requests.h"
@@ -18,7 +19,7 @@ namespace Project {
 
 namespace {
 
-HsbHslEngine* gHsbHslEngine = nullptr;
+HsbHslEngine*& gHsbHslEngine = CurrentEngine<HsbHslEngine>();
 
 constexpr std::int32_t kMaxTile = 512;
 constexpr std::int16_t kFirstPlane = 0;
@@ -152,32 +153,15 @@ void Finish(HsbHslEngine& engine) {
   engine.result = status;
 }
 
-HsbHslEngine* EngineOf(std::intptr_t* data) {
-  if (!data) return nullptr;
-  if (*data == 0) {
-    auto* made = new (std::nothrow) HsbHslEngine{};
-    if (!made) return nullptr;
-    *data = reinterpret_cast<std::intptr_t>(made);
-  }
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): the host's data slot holds the engine's address
-  return reinterpret_cast<HsbHslEngine*>(*data);
-}
+HsbHslEngine* EngineOf(std::intptr_t* data) { return EngineInSlot<HsbHslEngine>(data); }
 
 }  // namespace
 
 void HsbHslMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
   HsbHslEngine* engine = EngineOf(data);
-  if (!engine) {
-    *result = kResultOutOfMemory;
-    return;
-  }
-  gHsbHslEngine = engine;
-  engine->record = record;
-  engine->result = kResultOk;
-  RunEngineStep(selector, engine->result,
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{[&] { engine->showDialog = true; }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                             [&] { Continue(*engine); }, [&] { Finish(*engine); }});
-  *result = engine->result;
 }
 
 HsbHslEngine* CurrentHsbHslEngine() { return gHsbHslEngine; }

@@ -3,16 +3,24 @@
 
 #include <cstdint>
 
-#include "host/bases/p_filter.h"
+#include "filters/hsbhsl/hsbhsl.h"
+#include "host/bases/filter_plugin.h"
 
 namespace Project {
 
-class PFilterHSBHSL : public PFilter {
- public:
-  void FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) override;
-  Tarvo::CString GetProcessName() const override;
-  void GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) override;
-  void GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) override;
+struct HSBHSLPlugin {
+  static constexpr FilterNames kNames{
+      "$$$/HSBHSLFilter/Process/Name=HSB/HSL",
+      "$$$/private/HSBHSLFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LHSBHSL Filter^L2021^LLumenvale",
+      "$$$/HSBHSLFilter/Prefs/FileName=HSBHSL Filter Prefs.lvp",
+  };
+  static constexpr PreviewOptions kPreview{};
+
+  static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+    HsbHslMain(selector, record, data, result);
+  }
 };
+
+using PFilterHSBHSL = FilterPlugin<HSBHSLPlugin>;
 
 }  // namespace Project

@@ -7,8 +7,10 @@
 #include "abi/descriptors.h"
 #include "abi/image_mode.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
+#include "filters/common/parameter_keys.h"
 #include "filters/common/preview_state.h"
 #include "filters/common/script_keys.h"
 #include "filters/lensflare/flare_primitives.h"
@@ -19,71 +21,26 @@ namespace Project {
 
 namespace {
 
-LensFlareEngine* gLensFlareEngine = nullptr;
+LensFlareEngine*& gLensFlareEngine = CurrentEngine<LensFlareEngine>();
 
 constexpr auto kModeRGB = static_cast<std::int16_t>(abi::ImageMode::RGB);
 constexpr auto kModeRGB16 = static_cast<std::int16_t>(abi::ImageMode::RGB16);
 constexpr auto kModeRGB32 = static_cast<std::int16_t>(abi::ImageMode::RGB32);
 constexpr std::int16_t kResultCancel = 1;  // this filter answers a cancelled dialog and a host abort with 1
 
-constexpr abi::DescriptorKey kBrightnessKey = abi::MakeFourCC("Brgh");
-constexpr abi::DescriptorKey kCentreKey = abi::MakeFourCC("FlrC");
-
-constexpr auto kBrightness =
-    PinnedInteger{"Brgh", &LensFlareParams::brightness, kLensFlareMinBrightness, kLensFlareMaxBrightness};
-constexpr auto kLens = Enumerated<LensFlareParams, 3>{
-    "Lns ", &LensFlareParams::lensType, {{"Zm  ", 0}, {"PnVs", 1}, {"Nkn ", 2}}, {"Nkn1", 3}};
-constexpr abi::DescriptorKey kLensKey = abi::MakeFourCC("Lns ");
+// The centre is a fraction of the filter rectangle's sides, in the script as in the parameter record.
+constexpr auto kKeys = ScriptKeys{
+    PinnedInteger{"Brgh", &LensFlareParams::brightness, kLensFlareMinBrightness, kLensFlareMaxBrightness},
+    ScriptPoint{"FlrC", &LensFlareParams::centreX, &LensFlareParams::centreY,
+                [](double coordinate, float) { return static_cast<float>(coordinate); },
+                [](float fraction) { return static_cast<double>(fraction); }},
+    Enumerated<LensFlareParams, 3>{
+        "Lns ", &LensFlareParams::lensType, {{"Zm  ", 0}, {"PnVs", 1}, {"Nkn ", 2}}, {"Nkn1", 3}},
+};
+using Keys = ParameterKeys<LensFlareEngine, kKeys, &kLensFlareDefaults>;
 
 constexpr float kLongProfileSamples = 10.0f;       // per pixel of width and unit of brightness, above B = 1
 constexpr std::int32_t kShortProfileSamples = 16;  // per pixel of width, up to B = 1
-
-void KeepFirst(std::int16_t& status, std::int16_t next) {
-  if (status == 0) status = next;
-}
-
-bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<LensFlareEngine*>(block);
-  abi::FilterRecord& record = *engine.record;
-  engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
-  LensFlareParams params = LoadParameters(record, kLensFlareDefaults);
-  const abi::ReadDescriptorProcs& procs = *descriptor->readProcs;
-  abi::DescriptorKey key = 0;
-  abi::DescriptorType type = 0;
-  std::int32_t flags = 0;
-  while (*status == 0 && procs.getKey(*token, &key, &type, &flags)) {
-    if (key == kBrightnessKey) {
-      *status = kBrightness.Read(procs, *token, params);
-    } else if (key == kLensKey) {
-      *status = kLens.Read(procs, *token, params);
-    } else if (key == kCentreKey) {
-      double horizontal = 0, vertical = 0;
-      std::int16_t pointStatus = 0;
-      if (ReadScriptPoint(record.handleProcs, descriptor, *token, &horizontal, &vertical, &pointStatus)) {
-        params.centreX = static_cast<float>(horizontal);
-        params.centreY = static_cast<float>(vertical);
-      } else {
-        *status = pointStatus != 0 ? pointStatus : kResultBadSelector;
-      }
-    }
-  }
-  StoreParameters(record, params);
-  return *status == 0;
-}
-
-bool WriteKeys(void* block, abi::DescriptorParameters* descriptor, abi::WriteDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<LensFlareEngine*>(block);
-  abi::FilterRecord& record = *engine.record;
-  descriptor->recordMode = 0;
-  const LensFlareParams params = LoadParameters(record, kLensFlareDefaults);
-  const abi::WriteDescriptorProcs& procs = *descriptor->writeProcs;
-  KeepFirst(*status, kBrightness.Write(procs, *token, params));
-  std::int16_t pointStatus = 0;
-  WriteScriptPoint(record.handleProcs, &procs, *token, kCentreKey, params.centreX, params.centreY, &pointStatus);
-  KeepFirst(*status, pointStatus);
-  KeepFirst(*status, kLens.Write(procs, *token, params));
-  return *status == 0;
-}
 
 bool EnsureParameters(LensFlareEngine& engine) {
   if (HasParameters(*engine.record)) return true;
@@ -116,8 +73,7 @@ void Prepare(LensFlareEngine& engine) {
     if (!EnsureParameters(engine)) return;
     engine.showDialog = true;
   }
-  std::int16_t status = 0;
-  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+  const std::int16_t status = Keys::ReadFromHost(engine);
   engine.result = status;
   if (status != 0) return;
   record.bufferSpace = 0;
@@ -222,24 +178,16 @@ void Finish(LensFlareEngine& engine) {
   engine.showDialog = false;
   DestroyWorkerSet(engine.workers);
   engine.workers = nullptr;
-  std::int16_t status = 0;
-  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
-  engine.result = status;
+  engine.result = Keys::WriteToHost(engine);
   FreeProfiles(engine);
 }
 
 LensFlareEngine* EngineOf(std::intptr_t* data) {
-  if (!data) return nullptr;
-  if (*data == 0) {
-    auto* made = new (std::nothrow) LensFlareEngine{};
-    if (!made) return nullptr;
-    made->lensCodes = {abi::MakeFourCC("Zm  "), abi::MakeFourCC("PnVs"), abi::MakeFourCC("Nkn "),
-                       abi::MakeFourCC("Nkn1")};
-    CopyHypotTable(made->hypot);
-    *data = reinterpret_cast<std::intptr_t>(made);
-  }
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): the host's data slot holds the engine's address
-  return reinterpret_cast<LensFlareEngine*>(*data);
+  return EngineInSlot<LensFlareEngine>(data, [](LensFlareEngine& made) {
+    made.lensCodes = {abi::MakeFourCC("Zm  "), abi::MakeFourCC("PnVs"), abi::MakeFourCC("Nkn "),
+                      abi::MakeFourCC("Nkn1")};
+    CopyHypotTable(made.hypot);
+  });
 }
 
 }  // namespace
@@ -291,17 +239,9 @@ std::int16_t RenderLensFlare(LensFlareEngine& engine, const FlareRenderTarget& t
 
 void LensFlareMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
   LensFlareEngine* engine = EngineOf(data);
-  if (!engine) {
-    *result = kResultOutOfMemory;
-    return;
-  }
-  gLensFlareEngine = engine;
-  engine->record = record;
-  engine->result = kResultOk;
-  RunEngineStep(selector, engine->result,
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                             [&] { Continue(*engine); }, [&] { Finish(*engine); }});
-  *result = engine->result;
 }
 
 LensFlareEngine* CurrentLensFlareEngine() { return gLensFlareEngine; }

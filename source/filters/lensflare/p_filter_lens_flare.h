@@ -3,21 +3,26 @@
 
 #include <cstdint>
 
-#include "host/bases/p_filter.h"
+#include "filters/common/preview_state.h"
+#include "filters/lensflare/lens_flare.h"
+#include "host/bases/filter_plugin.h"
 
 namespace Project {
 
-class PFilterLensFlare : public PFilter {
- public:
-  ~PFilterLensFlare() override;
+struct LensFlarePlugin : PreviewStateOwner {
+  static constexpr FilterNames kNames{
+      "$$$/LensFlareFilter/Process/Name=Lens Flare",
+      "$$$/private/LensFlareFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LTarvo Filter^L2021^LLumenvale",
+      "$$$/LensFlareFilter/Prefs/FileName=LensFlare Filter Prefs.lvp",
+  };
+  static constexpr PreviewOptions kPreview{.enginePreviewFlag = true, .scaled = ScaledPreview::Always};
 
-  void FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) override;
-  Tarvo::CString GetProcessName() const override;
-  void GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) override;
-  void GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) override;
-  bool PreviewsScaledImage() override;
-  bool GetEnginePreview() override;
-  void SetEnginePreview(bool on) override;
+  static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+    LensFlareMain(selector, record, data, result);
+  }
+  static LensFlareEngine* CurrentEngine() { return CurrentLensFlareEngine(); }
 };
+
+using PFilterLensFlare = FilterPlugin<LensFlarePlugin>;
 
 }  // namespace Project

@@ -4,6 +4,7 @@
 
 #include "abi/image_mode.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/preview_state.h"
@@ -17,7 +18,7 @@ namespace Project {
 
 namespace {
 
-MezzotintEngine* gMezzotintEngine = nullptr;
+MezzotintEngine*& gMezzotintEngine = CurrentEngine<MezzotintEngine>();
 
 constexpr MezzotintTypeParams kTypes[] = {
     {0, 1}, {0, 2}, {0, 3}, {0, 7}, {0, 0}, {3, 6}, {4, 6}, {5, 6}, {0, 0}, {3, 4}, {4, 5}, {5, 5},
@@ -257,16 +258,7 @@ void Finish(MezzotintEngine& engine) {
   engine.result = status;
 }
 
-MezzotintEngine* EngineOf(std::intptr_t* data) {
-  if (!data) return nullptr;
-  if (*data == 0) {
-    auto* made = new (std::nothrow) MezzotintEngine{};
-    if (!made) return nullptr;
-    *data = reinterpret_cast<std::intptr_t>(made);
-  }
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): the host's data slot holds the engine's address
-  return reinterpret_cast<MezzotintEngine*>(*data);
-}
+MezzotintEngine* EngineOf(std::intptr_t* data) { return EngineInSlot<MezzotintEngine>(data); }
 
 // One plane of a rectangle through the table: T[pattern][v] for the channel value v of every pixel. Steps count
 // samples, row bytes bytes.
@@ -331,17 +323,9 @@ MezzotintTypeParams GetMezzotintTypeParams(std::int32_t type) {
 
 void MezzotintMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
   MezzotintEngine* engine = EngineOf(data);
-  if (!engine) {
-    *result = kResultOutOfMemory;
-    return;
-  }
-  gMezzotintEngine = engine;
-  engine->record = record;
-  engine->result = kResultOk;
-  RunEngineStep(selector, engine->result,
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                             [&] { Continue(*engine); }, [&] { Finish(*engine); }});
-  *result = engine->result;
 }
 
 MezzotintEngine* CurrentMezzotintEngine() { return gMezzotintEngine; }

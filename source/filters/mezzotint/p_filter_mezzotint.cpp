@@ -8,24 +8,6 @@
 
 namespace Project {
 
-PFilterMezzotint::~PFilterMezzotint() { ResetPreviewState(); }
-
-void PFilterMezzotint::FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data,
-                                  std::int16_t* result) {
-  MezzotintMain(selector, record, data, result);
-}
-
-Tarvo::CString PFilterMezzotint::GetProcessName() const { return "$$$/MezzoTintFilter/Process/Name=Mezzotint"; }
-
-void PFilterMezzotint::GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) {
-  settingsPath = "$$$/private/MezzotintFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LTarvo Filter^L2021^LLumenvale";
-  fileName = "$$$/MezzotintFilter/Prefs/FileName=Mezzotint Filter Prefs.lvp";
-}
-
-void PFilterMezzotint::GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) {
-  first = second = third = Tarvo::CString();
-}
-
 // The dialog edits the engine's working type; OK stores it in the parameter record, cancel answers 1.
 std::int16_t RunMezzotintDialog() {
   MezzotintEngine* engine = CurrentMezzotintEngine();

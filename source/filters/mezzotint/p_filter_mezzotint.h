@@ -3,18 +3,25 @@
 
 #include <cstdint>
 
-#include "host/bases/p_filter.h"
+#include "filters/common/preview_state.h"
+#include "filters/mezzotint/mezzotint.h"
+#include "host/bases/filter_plugin.h"
 
 namespace Project {
 
-class PFilterMezzotint : public PFilter {
- public:
-  ~PFilterMezzotint() override;
+struct MezzotintPlugin : PreviewStateOwner {
+  static constexpr FilterNames kNames{
+      "$$$/MezzoTintFilter/Process/Name=Mezzotint",
+      "$$$/private/MezzotintFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LTarvo Filter^L2021^LLumenvale",
+      "$$$/MezzotintFilter/Prefs/FileName=Mezzotint Filter Prefs.lvp",
+  };
+  static constexpr PreviewOptions kPreview{};
 
-  void FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) override;
-  Tarvo::CString GetProcessName() const override;
-  void GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) override;
-  void GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) override;
+  static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+    MezzotintMain(selector, record, data, result);
+  }
 };
+
+using PFilterMezzotint = FilterPlugin<MezzotintPlugin>;
 
 }  // namespace Project

@@ -3,21 +3,26 @@
 
 #include <cstdint>
 
-#include "host/bases/p_filter.h"
+#include "filters/common/preview_state.h"
+#include "filters/pinch/pinch.h"
+#include "host/bases/filter_plugin.h"
 
 namespace Project {
 
-class PFilterPinch : public PFilter {
- public:
-  ~PFilterPinch() override;
+struct PinchPlugin : PreviewStateOwner {
+  static constexpr FilterNames kNames{
+      "$$$/PinchFilter/Process/Name=Pinch",
+      "$$$/private/PinchFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LPinch Filter^L2021^LLumenvale",
+      "$$$/PinchFilter/Prefs/FileName=Pinch Filter Prefs.lvp",
+  };
+  static constexpr PreviewOptions kPreview{.enginePreviewFlag = true, .scaled = ScaledPreview::AsTheEngineSays};
 
-  void FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) override;
-  Tarvo::CString GetProcessName() const override;
-  void GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) override;
-  void GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) override;
-  bool PreviewsScaledImage() override;
-  bool GetEnginePreview() override;
-  void SetEnginePreview(bool on) override;
+  static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+    PinchMain(selector, record, data, result);
+  }
+  static PinchEngine* CurrentEngine() { return CurrentPinchEngine(); }
 };
+
+using PFilterPinch = FilterPlugin<PinchPlugin>;
 
 }  // namespace Project

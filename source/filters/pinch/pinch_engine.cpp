@@ -10,7 +10,7 @@ namespace Project {
 
 namespace {
 
-PinchEngine* gPinchEngine = nullptr;
+PinchEngine*& gPinchEngine = CurrentEngine<PinchEngine>();
 
 constexpr std::int64_t kPinchBlockBytes = 1646;
 constexpr std::int64_t kPointBytes = 8;
@@ -33,8 +33,6 @@ struct PinchFilter {
   static constexpr auto kKeys = ScriptKeys{
       PinnedInteger<Params>{"Amnt", &Params::amount, kPinchMinAmount, kPinchMaxAmount},
   };
-
-  static Engine*& Current() { return gPinchEngine; }
 
   static void Initialise(Engine& engine) {
     engine.scaledPreview = true;
@@ -78,16 +76,10 @@ void PinchPreparePreview() {
   }
 }
 
-void PinchRenderPreview() {
-  if (gPinchEngine) Driver::ProcessTile(*gPinchEngine);
-}
+void PinchRenderPreview() { Driver::RenderCurrentPreview(); }
 
-void PinchResetParams(bool defaults) {
-  if (gPinchEngine) Driver::ResetParams(*gPinchEngine, defaults);
-}
+void PinchResetParams(bool defaults) { Driver::ResetCurrentParams(defaults); }
 
-void ReservePinchPreview() {
-  if (gPinchEngine) ReservePreviewSpace(gPinchEngine->record, &gPinchEngine->result);
-}
+void ReservePinchPreview() { Driver::ReserveCurrentPreview(); }
 
 }  // namespace Project

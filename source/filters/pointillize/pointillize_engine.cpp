@@ -8,6 +8,7 @@
 #include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
+#include "filters/common/parameter_keys.h"
 #include "filters/common/preview_state.h"
 #include "filters/common/script_keys.h"
 #include "filters/common/tile_requests.h"
@@ -23,7 +24,7 @@ namespace Project {
 
 namespace {
 
-PointillizeEngine* gPointillizeEngine = nullptr;
+PointillizeEngine*& gPointillizeEngine = CurrentEngine<PointillizeEngine>();
 
 constexpr std::int32_t kMaxTile = 512;
 constexpr std::int32_t kBufferCell = 3;  // the buffer space counts a point for every 3 x 3 pixels
@@ -32,23 +33,9 @@ constexpr auto kKeys = ScriptKeys{
     PinnedInteger<PointillizeParams>{"ClSz", &PointillizeParams::cellSize, kPointillizeMinCell, kPointillizeMaxCell},
     PlainInteger<PointillizeParams>{"FlRs", &PointillizeParams::seed},
 };
+using Keys = ParameterKeys<PointillizeEngine, kKeys, &kPointillizeDefaults>;
 
 PointillizeParams Parameters(const abi::FilterRecord& record) { return LoadParameters(record, kPointillizeDefaults); }
-
-bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<PointillizeEngine*>(block);
-  engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
-  PointillizeParams params = Parameters(*engine.record);
-  const bool read = ReadScriptKeys(kKeys, *descriptor, *token, params, *status);
-  StoreParameters(*engine.record, params);
-  return read;
-}
-
-bool WriteKeys(void* block, abi::DescriptorParameters* descriptor, abi::WriteDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<PointillizeEngine*>(block);
-  descriptor->recordMode = 0;
-  return WriteScriptKeys(kKeys, *descriptor, *token, Parameters(*engine.record), *status);
-}
 
 bool EnsureParameters(PointillizeEngine& engine) {
   if (HasParameters(*engine.record)) return true;
@@ -78,8 +65,7 @@ void Prepare(PointillizeEngine& engine) {
   params.seed = SecondsSeed();
   StoreParameters(record, params);
   Tarvo::os::Srand(static_cast<std::uint32_t>(params.seed));
-  std::int16_t status = 0;
-  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+  const std::int16_t status = Keys::ReadFromHost(engine);
   if (status != 0) {
     engine.result = status;
     return;
@@ -207,24 +193,20 @@ void Finish(PointillizeEngine& engine) {
   FreeRunState(engine);
   engine.showDialog = false;
   engine.previewRun = false;
-  std::int16_t status = 0;
-  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
-  engine.result = status;
+  engine.result = Keys::WriteToHost(engine);
 }
 
 }  // namespace
 
 void PointillizeMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
-  PointillizeEngine* engine = EngineForCall(data, record, result, gPointillizeEngine);
-  if (!engine) return;
+  PointillizeEngine* engine = EngineInSlot<PointillizeEngine>(data);
   const auto parameters = [&] {
     engine->showDialog = true;
     if (EnsureParameters(*engine) && !record->advanceState) engine->result = kResultMissingService;
   };
-  RunEngineStep(selector, engine->result,
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{parameters, [&] { Prepare(*engine); }, [&] { Start(*engine); }, [&] { Continue(*engine); },
                             [&] { Finish(*engine); }});
-  *result = engine->result;
 }
 
 PointillizeEngine* CurrentPointillizeEngine() { return gPointillizeEngine; }

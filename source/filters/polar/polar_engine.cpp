@@ -10,7 +10,7 @@ namespace Project {
 
 namespace {
 
-PolarEngine* gPolarEngine = nullptr;
+PolarEngine*& gPolarEngine = CurrentEngine<PolarEngine>();
 
 constexpr std::int64_t kPointBytes = 8;
 
@@ -33,8 +33,6 @@ struct PolarFilter {
                  {{"RctP", static_cast<std::int16_t>(PolarMode::RectangularToPolar)}},
                  {"PlrR", static_cast<std::int16_t>(PolarMode::PolarToRectangular)}},
   };
-
-  static Engine*& Current() { return gPolarEngine; }
 
   static void Initialise(Engine& engine) { engine.scaledPreview = true; }
 
@@ -65,16 +63,10 @@ PolarEngine* CurrentPolarEngine() { return gPolarEngine; }
 void PolarPreparePreview(PolarEngine*) {}
 void PolarFreePreview(PolarEngine*) {}
 
-void PolarRenderPreview() {
-  if (gPolarEngine) Driver::ProcessTile(*gPolarEngine);
-}
+void PolarRenderPreview() { Driver::RenderCurrentPreview(); }
 
-void PolarResetParams(bool defaults) {
-  if (gPolarEngine) Driver::ResetParams(*gPolarEngine, defaults);
-}
+void PolarResetParams(bool defaults) { Driver::ResetCurrentParams(defaults); }
 
-void ReservePolarPreview() {
-  if (gPolarEngine) ReservePreviewSpace(gPolarEngine->record, &gPolarEngine->result);
-}
+void ReservePolarPreview() { Driver::ReserveCurrentPreview(); }
 
 }  // namespace Project

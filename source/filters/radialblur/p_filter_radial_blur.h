@@ -3,16 +3,24 @@
 
 #include <cstdint>
 
-#include "host/bases/p_filter.h"
+#include "filters/radialblur/radial_blur.h"
+#include "host/bases/filter_plugin.h"
 
 namespace Project {
 
-class PFilterRadialBlur : public PFilter {
- public:
-  void FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) override;
-  Tarvo::CString GetProcessName() const override;
-  void GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) override;
-  void GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) override;
+struct RadialBlurPlugin {
+  static constexpr FilterNames kNames{
+      "$$$/RadialBlurFilter/Process/Name=Radial Blur",
+      "$$$/private/RadialBlurFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LRadialBlur Filter^L2021^LLumenvale",
+      "$$$/RadialBlurFilter/Prefs/FileName=RadialBlur Filter Prefs.lvp",
+  };
+  static constexpr PreviewOptions kPreview{};
+
+  static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+    RadialBlurMain(selector, record, data, result);
+  }
 };
+
+using PFilterRadialBlur = FilterPlugin<RadialBlurPlugin>;
 
 }  // namespace Project

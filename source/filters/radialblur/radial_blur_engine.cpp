@@ -7,6 +7,7 @@
 #include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
+#include "filters/common/parameter_keys.h"
 #include "filters/common/script_keys.h"
 #include "filters/radialblur/radial_blur.h"
 #include "filters/radialblur/radial_blur_render.h"
@@ -16,21 +17,7 @@ namespace Project {
 
 namespace {
 
-RadialBlurEngine* gRadialBlurEngine = nullptr;
-
-constexpr abi::DescriptorKey kAmountKey = abi::MakeFourCC("Amnt");
-constexpr abi::DescriptorKey kMethodKey = abi::MakeFourCC("BlrM");
-constexpr abi::DescriptorKey kQualityKey = abi::MakeFourCC("BlrQ");
-constexpr abi::DescriptorKey kCentreKey = abi::MakeFourCC("Cntr");
-
-constexpr auto kMethods =
-    Enumerated<RadialBlurParams, 1>{"BlrM", &RadialBlurParams::method, {{"Zm  ", 1}}, {"Spn ", 0}};
-constexpr auto kQualities =
-    Enumerated<RadialBlurParams, 2>{"BlrQ", &RadialBlurParams::quality, {{"Drft", 0}, {"Bst ", 2}}, {"Gd  ", 1}};
-
-void KeepFirst(std::int16_t& status, std::int16_t next) {
-  if (status == 0) status = next;
-}
+RadialBlurEngine*& gRadialBlurEngine = CurrentEngine<RadialBlurEngine>();
 
 bool Empty(const abi::Rect16& rect) { return rect.left >= rect.right || rect.top >= rect.bottom; }
 
@@ -45,55 +32,16 @@ std::int16_t CentreFraction(double value, std::int16_t current) {
   return static_cast<std::int16_t>(std::clamp(value * kRadialBlurCentreSteps, 0.0, double{kRadialBlurCentreSteps}));
 }
 
-bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<RadialBlurEngine*>(block);
-  abi::FilterRecord& record = *engine.record;
-  engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
-  RadialBlurParams params = LoadParameters(record, kRadialBlurDefaults);
-  const abi::ReadDescriptorProcs& procs = *descriptor->readProcs;
-  abi::DescriptorKey key = 0;
-  abi::DescriptorType type = 0;
-  std::int32_t flags = 0;
-  while (*status == 0 && procs.getKey(*token, &key, &type, &flags)) {
-    if (key == kAmountKey && procs.getPinnedInteger) {
-      std::int32_t value = 0;
-      *status = procs.getPinnedInteger(*token, kRadialBlurMinAmount, kRadialBlurMaxAmount, &value);
-      if (*status == 0) params.amount = value;
-    } else if (key == kMethodKey) {
-      *status = kMethods.Read(procs, *token, params);
-    } else if (key == kQualityKey) {
-      *status = kQualities.Read(procs, *token, params);
-    } else if (key == kCentreKey) {
-      double horizontal = 0, vertical = 0;
-      std::int16_t pointStatus = 0;
-      if (ReadScriptPoint(record.handleProcs, descriptor, *token, &horizontal, &vertical, &pointStatus)) {
-        params.centreX = CentreFraction(horizontal, params.centreX);
-        params.centreY = CentreFraction(vertical, params.centreY);
-      } else {
-        *status = pointStatus != 0 ? pointStatus : kResultBadSelector;
-      }
-    }
-  }
-  StoreParameters(record, params);
-  return *status == 0;
-}
-
-bool WriteKeys(void* block, abi::DescriptorParameters* descriptor, abi::WriteDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<RadialBlurEngine*>(block);
-  abi::FilterRecord& record = *engine.record;
-  descriptor->recordMode = 0;
-  const RadialBlurParams params = LoadParameters(record, kRadialBlurDefaults);
-  const abi::WriteDescriptorProcs& procs = *descriptor->writeProcs;
-  if (procs.putInteger) KeepFirst(*status, procs.putInteger(*token, kAmountKey, params.amount));
-  KeepFirst(*status, kMethods.Write(procs, *token, params));
-  KeepFirst(*status, kQualities.Write(procs, *token, params));
-  std::int16_t pointStatus = 0;
-  WriteScriptPoint(record.handleProcs, &procs, *token, kCentreKey,
-                   static_cast<double>(params.centreX) / kRadialBlurCentreSteps,
-                   static_cast<double>(params.centreY) / kRadialBlurCentreSteps, &pointStatus);
-  KeepFirst(*status, pointStatus);
-  return *status == 0;
-}
+// The centre is a fraction of the filter rectangle's sides in the script, and in steps in the parameter record.
+constexpr auto kKeys = ScriptKeys{
+    PinnedInteger<RadialBlurParams, std::int32_t>{"Amnt", &RadialBlurParams::amount, kRadialBlurMinAmount,
+                                                  kRadialBlurMaxAmount},
+    Enumerated<RadialBlurParams, 1>{"BlrM", &RadialBlurParams::method, {{"Zm  ", 1}}, {"Spn ", 0}},
+    Enumerated<RadialBlurParams, 2>{"BlrQ", &RadialBlurParams::quality, {{"Drft", 0}, {"Bst ", 2}}, {"Gd  ", 1}},
+    ScriptPoint{"Cntr", &RadialBlurParams::centreX, &RadialBlurParams::centreY, &CentreFraction,
+                [](std::int16_t steps) { return static_cast<double>(steps) / kRadialBlurCentreSteps; }},
+};
+using Keys = ParameterKeys<RadialBlurEngine, kKeys, &kRadialBlurDefaults>;
 
 bool EnsureParameters(RadialBlurEngine& engine) {
   if (HasParameters(*engine.record)) return true;
@@ -116,8 +64,7 @@ void Prepare(RadialBlurEngine& engine) {
     if (!EnsureParameters(engine)) return;
     engine.showDialog = true;
   }
-  std::int16_t status = 0;
-  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+  const std::int16_t status = Keys::ReadFromHost(engine);
   engine.result = status;
 }
 
@@ -194,17 +141,9 @@ RadialBlurEngine* EngineOf(std::intptr_t* data) {
 
 void RadialBlurMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
   RadialBlurEngine* engine = EngineOf(data);
-  if (!engine) {
-    *result = kResultOutOfMemory;
-    return;
-  }
-  gRadialBlurEngine = engine;
-  engine->record = record;
-  engine->result = kResultOk;
-  RunEngineStep(selector, engine->result,
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                             [&] { Continue(*engine); }, [&] { RadialBlurFinish(*engine); }});
-  *result = engine->result;
 }
 
 RadialBlurEngine* CurrentRadialBlurEngine() { return gRadialBlurEngine; }
@@ -215,9 +154,7 @@ void RadialBlurFinish(RadialBlurEngine& engine) {
   engine.workers = nullptr;
   FreeRadialBlurTables(engine);
   if (engine.result != kResultOk) return;
-  std::int16_t status = 0;
-  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
-  if (status != 0) engine.result = status;
+  if (const std::int16_t status = Keys::WriteToHost(engine); status != 0) engine.result = status;
 }
 
 }  // namespace Project

@@ -3,21 +3,26 @@
 
 #include <cstdint>
 
-#include "host/bases/p_filter.h"
+#include "filters/common/preview_state.h"
+#include "filters/ripple/ripple.h"
+#include "host/bases/filter_plugin.h"
 
 namespace Project {
 
-class PFilterRipple : public PFilter {
- public:
-  ~PFilterRipple() override;
+struct RipplePlugin : PreviewStateOwner {
+  static constexpr FilterNames kNames{
+      "$$$/RippleFilter/Process/Name=Ripple",
+      "$$$/private/RippleFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LTarvo Filter^L2021^LLumenvale",
+      "$$$/RippleFilter/Prefs/FileName=Ripple Filter Prefs.lvp",
+  };
+  static constexpr PreviewOptions kPreview{.enginePreviewFlag = true, .scaled = ScaledPreview::AsTheEngineSays};
 
-  void FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) override;
-  Tarvo::CString GetProcessName() const override;
-  void GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) override;
-  void GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) override;
-  bool PreviewsScaledImage() override;
-  bool GetEnginePreview() override;
-  void SetEnginePreview(bool on) override;
+  static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+    RippleMain(selector, record, data, result);
+  }
+  static RippleEngine* CurrentEngine() { return CurrentRippleEngine(); }
 };
+
+using PFilterRipple = FilterPlugin<RipplePlugin>;
 
 }  // namespace Project

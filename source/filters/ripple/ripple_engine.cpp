@@ -10,7 +10,7 @@ namespace Project {
 
 namespace {
 
-RippleEngine* gRippleEngine = nullptr;
+RippleEngine*& gRippleEngine = CurrentEngine<RippleEngine>();
 
 constexpr std::int64_t kPointBytes = 8;
 constexpr std::int64_t kPatternAndBlockBytes = 41000;
@@ -36,8 +36,6 @@ struct RippleFilter {
       PinnedInteger{"Amnt", &Params::amount, kRippleMinAmount, kRippleMaxAmount},
       Enumerated{"RplS", &Params::size, {{"Mdm ", kMedium}, {"Lrg ", kLarge}}, {"Sml ", kSmall}},
   };
-
-  static Engine*& Current() { return gRippleEngine; }
 
   static void Initialise(Engine& engine) { engine.scaledPreview = true; }
 
@@ -75,16 +73,10 @@ void RippleFreePreview(RippleEngine* engine) {
   if (engine) FreeRipplePattern(*engine);
 }
 
-void RippleRenderPreview() {
-  if (gRippleEngine) Driver::ProcessTile(*gRippleEngine);
-}
+void RippleRenderPreview() { Driver::RenderCurrentPreview(); }
 
-void RippleResetParams(bool defaults) {
-  if (gRippleEngine) Driver::ResetParams(*gRippleEngine, defaults);
-}
+void RippleResetParams(bool defaults) { Driver::ResetCurrentParams(defaults); }
 
-void ReserveRipplePreview() {
-  if (gRippleEngine) ReservePreviewSpace(gRippleEngine->record, &gRippleEngine->result);
-}
+void ReserveRipplePreview() { Driver::ReserveCurrentPreview(); }
 
 }  // namespace Project

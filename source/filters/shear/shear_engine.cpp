@@ -26,7 +26,7 @@ using Tarvo::os::kFixedOne;
 
 namespace {
 
-ShearEngine* gShearEngine = nullptr;
+ShearEngine*& gShearEngine = CurrentEngine<ShearEngine>();
 
 constexpr std::int16_t kResultBadParameter = -50;
 constexpr std::int64_t kBandPixels = 262144;
@@ -421,17 +421,9 @@ ShearParams ShearDefaults() {
 
 void ShearMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
   ShearEngine* engine = EngineOf(data);
-  if (!engine) {
-    *result = kResultOutOfMemory;
-    return;
-  }
-  gShearEngine = engine;
-  engine->record = record;
-  engine->result = kResultOk;
-  RunEngineStep(selector, engine->result,
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                             [&] { Continue(*engine); }, [&] { Finish(*engine); }});
-  *result = engine->result;
 }
 
 ShearEngine* CurrentShearEngine() { return gShearEngine; }

@@ -3,6 +3,7 @@
 
 #include "abi/image_mode.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/preview_state.h"
@@ -18,7 +19,7 @@ namespace Project {
 
 namespace {
 
-SmartBlurEngine* gSmartBlurEngine = nullptr;
+SmartBlurEngine*& gSmartBlurEngine = CurrentEngine<SmartBlurEngine>();
 
 // Prepare keeps a quarter of the host's memory for the strips, and the strips take half of that.
 constexpr std::int32_t kBudgetShare = 4;
@@ -133,32 +134,15 @@ void Finish(SmartBlurEngine& engine) {
   engine.result = status;
 }
 
-SmartBlurEngine* EngineOf(std::intptr_t* data) {
-  if (!data) return nullptr;
-  if (*data == 0) {
-    auto* made = new (std::nothrow) SmartBlurEngine{};
-    if (!made) return nullptr;
-    *data = reinterpret_cast<std::intptr_t>(made);
-  }
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): the host's data slot holds the engine's address
-  return reinterpret_cast<SmartBlurEngine*>(*data);
-}
+SmartBlurEngine* EngineOf(std::intptr_t* data) { return EngineInSlot<SmartBlurEngine>(data); }
 
 }  // namespace
 
 void SmartBlurMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
   SmartBlurEngine* engine = EngineOf(data);
-  if (!engine) {
-    *result = kResultOutOfMemory;
-    return;
-  }
-  gSmartBlurEngine = engine;
-  engine->record = record;
-  engine->result = kResultOk;
-  RunEngineStep(selector, engine->result,
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                             [&] { Continue(*engine); }, [&] { Finish(*engine); }});
-  *result = engine->result;
 }
 
 SmartBlurEngine* CurrentSmartBlurEngine() { return gSmartBlurEngine; }

@@ -13,7 +13,7 @@ namespace Project {
 
 namespace {
 
-SpherizeEngine* gSpherizeEngine = nullptr;
+SpherizeEngine*& gSpherizeEngine = CurrentEngine<SpherizeEngine>();
 
 // Two more tile rows of 16-byte points, four bytes a profile entry, and the engine block.
 constexpr std::int64_t kPointBytes = 16;
@@ -42,8 +42,6 @@ struct SpherizeFilter {
       PinnedInteger{"Amnt", &Params::amount, kSpherizeMinAmount, kSpherizeMaxAmount},
       Enumerated{"SphM", &Params::mode, {{"HrzO", kHorizontal}, {"VrtO", kVertical}}, {"Nrml", kNormal}},
   };
-
-  static Engine*& Current() { return gSpherizeEngine; }
 
   static void Initialise(Engine& engine) { engine.scaledPreview = true; }
 
@@ -93,9 +91,7 @@ void SpherizePreparePreview(SpherizeEngine* engine) {
   }
 }
 
-void SpherizeRenderPreview() {
-  if (gSpherizeEngine) Driver::ProcessTile(*gSpherizeEngine);
-}
+void SpherizeRenderPreview() { Driver::RenderCurrentPreview(); }
 
 void SpherizeBuildProfile(SpherizeEngine* engine) {
   if (engine) FillSpherizeDialogProfile(*engine);
@@ -106,12 +102,8 @@ void SpherizeSaveParams() {
   gSpherizeEngine->working = LoadParameters(*gSpherizeEngine->record, gSpherizeEngine->working);
 }
 
-void SpherizeResetParams(bool defaults) {
-  if (gSpherizeEngine) Driver::ResetParams(*gSpherizeEngine, defaults);
-}
+void SpherizeResetParams(bool defaults) { Driver::ResetCurrentParams(defaults); }
 
-void ReserveSpherizePreview() {
-  if (gSpherizeEngine) ReservePreviewSpace(gSpherizeEngine->record, &gSpherizeEngine->result);
-}
+void ReserveSpherizePreview() { Driver::ReserveCurrentPreview(); }
 
 }  // namespace Project

@@ -3,16 +3,24 @@
 
 #include <cstdint>
 
-#include "host/bases/p_filter.h"
+#include "filters/tiles/tiles.h"
+#include "host/bases/filter_plugin.h"
 
 namespace Project {
 
-class PFilterTiles : public PFilter {
- public:
-  void FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) override;
-  Tarvo::CString GetProcessName() const override;
-  void GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) override;
-  void GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) override;
+struct TilesPlugin {
+  static constexpr FilterNames kNames{
+      "$$$/TilesFilter/Process/Name=Tiles",
+      "$$$/private/TilesFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LTiles Filter^L2021^LLumenvale",
+      "$$$/TilesFilter/Prefs/FileName=Tiles Filter Prefs.lvp",
+  };
+  static constexpr PreviewOptions kPreview{};
+
+  static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+    TilesMain(selector, record, data, result);
+  }
 };
+
+using PFilterTiles = FilterPlugin<TilesPlugin>;
 
 }  // namespace Project

@@ -8,6 +8,7 @@
 #include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
+#include "filters/common/parameter_keys.h"
 #include "filters/common/script_keys.h"
 #include "filters/common/tile_requests.h"
 #include "filters/tiles/p_filter_tiles.h"
@@ -22,7 +23,7 @@ namespace Project {
 
 namespace {
 
-TilesEngine* gTilesEngine = nullptr;
+TilesEngine*& gTilesEngine = CurrentEngine<TilesEngine>();
 
 // From this width on, a fill band has one row for every worker.
 constexpr std::int32_t kWideFill = 1024;
@@ -41,6 +42,7 @@ constexpr auto kKeys = ScriptKeys{
                              EnumCode{"FlSm", 4}}},
     PlainInteger<TilesParams>{"FlRs", &TilesParams::seed},
 };
+using Keys = ParameterKeys<TilesEngine, kKeys, &kTilesDefaults>;
 
 // Rectangles are worked out in 32 bits, as an int16 edge plus a tile can overflow before it is clipped.
 struct Box {
@@ -60,21 +62,6 @@ bool EnsureParameters(TilesEngine& engine) {
   return false;
 }
 
-bool ReadKeys(void* block, abi::DescriptorParameters* descriptor, abi::ReadDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<TilesEngine*>(block);
-  engine.showDialog = descriptor->playMode == static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
-  TilesParams params = Parameters(*engine.record);
-  const bool read = ReadScriptKeys(kKeys, *descriptor, *token, params, *status);
-  StoreParameters(*engine.record, params);
-  return read;
-}
-
-bool WriteKeys(void* block, abi::DescriptorParameters* descriptor, abi::WriteDescriptor* token, std::int16_t* status) {
-  auto& engine = *static_cast<TilesEngine*>(block);
-  descriptor->recordMode = 0;
-  return WriteScriptKeys(kKeys, *descriptor, *token, Parameters(*engine.record), *status);
-}
-
 void Prepare(TilesEngine& engine) {
   abi::FilterRecord& record = *engine.record;
   record.bufferSpace = 0;
@@ -85,8 +72,7 @@ void Prepare(TilesEngine& engine) {
   params.seed = SecondsSeed();
   StoreParameters(record, params);
   Tarvo::os::Srand(static_cast<std::uint32_t>(params.seed));
-  std::int16_t status = 0;
-  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+  const std::int16_t status = Keys::ReadFromHost(engine);
   engine.result = status;
 }
 
@@ -263,24 +249,20 @@ void Finish(TilesEngine& engine) {
   engine.showDialog = false;
   DestroyWorkerSet(engine.workers);
   engine.workers = nullptr;
-  std::int16_t status = 0;
-  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
-  engine.result = status;
+  engine.result = Keys::WriteToHost(engine);
 }
 
 }  // namespace
 
 void TilesMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
-  TilesEngine* engine = EngineForCall(data, record, result, gTilesEngine);
-  if (!engine) return;
-  RunEngineStep(selector, engine->result,
+  TilesEngine* engine = EngineInSlot<TilesEngine>(data);
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{[&] {
                               engine->showDialog = true;
                               EnsureParameters(*engine);
                             },
                             [&] { Prepare(*engine); }, [&] { Start(*engine); }, [&] { Continue(*engine); },
                             [&] { Finish(*engine); }});
-  *result = engine->result;
 }
 
 TilesEngine* CurrentTilesEngine() { return gTilesEngine; }

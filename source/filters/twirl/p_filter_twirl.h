@@ -3,21 +3,26 @@
 
 #include <cstdint>
 
-#include "host/bases/p_filter.h"
+#include "filters/common/preview_state.h"
+#include "filters/twirl/twirl.h"
+#include "host/bases/filter_plugin.h"
 
 namespace Project {
 
-class PFilterTwirl : public PFilter {
- public:
-  ~PFilterTwirl() override;
+struct TwirlPlugin : PreviewStateOwner {
+  static constexpr FilterNames kNames{
+      "$$$/TwirlFilter/Process/Name=Twirl",
+      "$$$/private/TwirlFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LTwirl Filter^L2021^LLumenvale",
+      "$$$/TwirlFilter/Prefs/FileName=Twirl Filter Prefs.lvp",
+  };
+  static constexpr PreviewOptions kPreview{.enginePreviewFlag = true, .scaled = ScaledPreview::AsTheEngineSays};
 
-  void FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) override;
-  Tarvo::CString GetProcessName() const override;
-  void GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) override;
-  void GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) override;
-  bool PreviewsScaledImage() override;
-  bool GetEnginePreview() override;
-  void SetEnginePreview(bool on) override;
+  static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+    TwirlMain(selector, record, data, result);
+  }
+  static TwirlEngine* CurrentEngine() { return CurrentTwirlEngine(); }
 };
+
+using PFilterTwirl = FilterPlugin<TwirlPlugin>;
 
 }  // namespace Project

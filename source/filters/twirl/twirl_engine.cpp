@@ -10,7 +10,7 @@ namespace Project {
 
 namespace {
 
-TwirlEngine* gTwirlEngine = nullptr;
+TwirlEngine*& gTwirlEngine = CurrentEngine<TwirlEngine>();
 
 // Bytes of the engine block that the host counts with the tables and one tile of coordinates.
 constexpr std::int64_t kTwirlBlockBytes = 3808;
@@ -31,8 +31,6 @@ struct TwirlFilter {
   static constexpr auto kKeys = ScriptKeys{
       PinnedInteger<Params>{"Angl", &Params::angle, kTwirlMinAngle, kTwirlMaxAngle},
   };
-
-  static Engine*& Current() { return gTwirlEngine; }
 
   static void Initialise(Engine& engine) { CopyHypotTable(engine.hypot); }
 
@@ -76,20 +74,14 @@ void TwirlPreparePreview() {
   }
 }
 
-void TwirlRenderPreview() {
-  if (gTwirlEngine) Driver::ProcessTile(*gTwirlEngine);
-}
+void TwirlRenderPreview() { Driver::RenderCurrentPreview(); }
 
-void TwirlResetParams(bool defaults) {
-  if (gTwirlEngine) Driver::ResetParams(*gTwirlEngine, defaults);
-}
+void TwirlResetParams(bool defaults) { Driver::ResetCurrentParams(defaults); }
 
 void TwirlBuildRotationTable() {
   if (gTwirlEngine) FillTwirlGridTables(*gTwirlEngine);
 }
 
-void ReserveTwirlPreview() {
-  if (gTwirlEngine) ReservePreviewSpace(gTwirlEngine->record, &gTwirlEngine->result);
-}
+void ReserveTwirlPreview() { Driver::ReserveCurrentPreview(); }
 
 }  // namespace Project

@@ -3,21 +3,26 @@
 
 #include <cstdint>
 
-#include "host/bases/p_filter.h"
+#include "filters/common/preview_state.h"
+#include "filters/wave/wave.h"
+#include "host/bases/filter_plugin.h"
 
 namespace Project {
 
-class PFilterWave : public PFilter {
- public:
-  ~PFilterWave() override;
+struct WavePlugin : PreviewStateOwner {
+  static constexpr FilterNames kNames{
+      "$$$/WaveFilter/Process/Name=Wave",
+      "$$$/private/WaveFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LWave Filter^L2021^LLumenvale",
+      "$$$/WaveFilter/Prefs/FileName=Wave Filter Prefs.lvp",
+  };
+  // The dialog shows its own reduced whole image, so the filter offers no scaled preview and no preview-run flag.
+  static constexpr PreviewOptions kPreview{};
 
-  void FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) override;
-  Tarvo::CString GetProcessName() const override;
-  void GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) override;
-  void GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) override;
-  bool PreviewsScaledImage() override;
-  bool GetEnginePreview() override;
-  void SetEnginePreview(bool on) override;
+  static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+    WaveMain(selector, record, data, result);
+  }
 };
+
+using PFilterWave = FilterPlugin<WavePlugin>;
 
 }  // namespace Project

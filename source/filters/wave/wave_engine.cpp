@@ -12,7 +12,7 @@ namespace Project {
 
 namespace {
 
-WaveEngine* gWaveEngine = nullptr;
+WaveEngine*& gWaveEngine = CurrentEngine<WaveEngine>();
 
 // One tile (and two rows) of points, a table word for each row and column, and the engine block.
 constexpr std::int64_t kPointBytes = 8;
@@ -55,8 +55,6 @@ struct WaveFilter {
   };
 
   static Params Defaults() { return WaveDefaults(); }
-
-  static Engine*& Current() { return gWaveEngine; }
 
   static void Initialise(Engine& engine) { engine.scaledPreview = false; }
 

@@ -4,6 +4,7 @@
 
 #include "abi/image_mode.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/preview_state.h"
@@ -17,7 +18,7 @@ namespace Project {
 
 namespace {
 
-WindEngine* gWindEngine = nullptr;
+WindEngine*& gWindEngine = CurrentEngine<WindEngine>();
 
 // No pixels beyond the image.
 constexpr std::int16_t kNoEdges = -2;
@@ -180,32 +181,15 @@ void Finish(WindEngine& engine) {
   engine.result = status;
 }
 
-WindEngine* EngineOf(std::intptr_t* data) {
-  if (!data) return nullptr;
-  if (*data == 0) {
-    auto* made = new (std::nothrow) WindEngine{};
-    if (!made) return nullptr;
-    *data = reinterpret_cast<std::intptr_t>(made);
-  }
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): the host's data slot holds the engine's address
-  return reinterpret_cast<WindEngine*>(*data);
-}
+WindEngine* EngineOf(std::intptr_t* data) { return EngineInSlot<WindEngine>(data); }
 
 }  // namespace
 
 void WindMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
   WindEngine* engine = EngineOf(data);
-  if (!engine) {
-    *result = kResultOutOfMemory;
-    return;
-  }
-  gWindEngine = engine;
-  engine->record = record;
-  engine->result = kResultOk;
-  RunEngineStep(selector, engine->result,
+  RunEngineCall(selector, engine, record, result,
                 EngineSteps{[&] { Parameters(*engine); }, [&] { Prepare(*engine); }, [&] { Start(*engine); },
                             [&] { Continue(*engine); }, [&] { Finish(*engine); }});
-  *result = engine->result;
 }
 
 WindEngine* CurrentWindEngine() { return gWindEngine; }

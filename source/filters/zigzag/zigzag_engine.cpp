@@ -11,7 +11,7 @@ namespace Project {
 
 namespace {
 
-ZigzagEngine* gZigzagEngine = nullptr;
+ZigzagEngine*& gZigzagEngine = CurrentEngine<ZigzagEngine>();
 
 // Three table words a distance step, one tile (and two rows) of points, and the engine block.
 constexpr std::int64_t kTableBytes = 12;
@@ -43,8 +43,6 @@ struct ZigzagFilter {
       PinnedInteger{"NmbR", &Params::ridges, kZigzagMinRidges, kZigzagMaxRidges},
       Enumerated{"ZZTy", &Params::style, {{"ArnC", kAround}, {"OtFr", kOut}}, {"PndR", kPond}},
   };
-
-  static Engine*& Current() { return gZigzagEngine; }
 
   static void Initialise(Engine& engine) {
     CopyHypotTable(engine.hypot);
@@ -94,9 +92,7 @@ void ZigzagFreeTables(ZigzagEngine* engine) {
   if (engine) FreeZigzagTables(*engine);
 }
 
-void ZigzagRenderPreview() {
-  if (gZigzagEngine) Driver::ProcessTile(*gZigzagEngine);
-}
+void ZigzagRenderPreview() { Driver::RenderCurrentPreview(); }
 
 void ZigzagBuildPreviewTable(ZigzagEngine* engine) {
   if (engine) FillZigzagPictureTables(*engine);
@@ -107,12 +103,8 @@ void ZigzagSaveParams() {
   gZigzagEngine->working = LoadParameters(*gZigzagEngine->record, gZigzagEngine->working);
 }
 
-void ZigzagResetParams(bool defaults) {
-  if (gZigzagEngine) Driver::ResetParams(*gZigzagEngine, defaults);
-}
+void ZigzagResetParams(bool defaults) { Driver::ResetCurrentParams(defaults); }
 
-void ReserveZigzagPreview() {
-  if (gZigzagEngine) ReservePreviewSpace(gZigzagEngine->record, &gZigzagEngine->result);
-}
+void ReserveZigzagPreview() { Driver::ReserveCurrentPreview(); }
 
 }  // namespace Project

@@ -28,6 +28,7 @@ RGBAColor TextColor(CSystemPort& port, const CFont& font, std::uint32_t flags) {
   return ToRGBA(font.GetData().color16);
 }
 
+// Colour mode 1 puts the text on its back colour.
 os::screen::TextPaint PaintOf(const RGBAColor& color, const CFont& font) {
   os::screen::TextPaint paint;
   paint.red = color.red;
@@ -35,18 +36,14 @@ os::screen::TextPaint PaintOf(const RGBAColor& color, const CFont& font) {
   paint.blue = color.blue;
   paint.alpha = color.alpha;
   paint.underline = (font.GetStyle() & kUnderlineStyle) != 0;
+  if (font.GetData().colorMode == kOpaqueTextMode) {
+    const RGBAColor back = ToRGBA(font.GetData().backColor16);
+    paint.opaque = true;
+    paint.backRed = back.red;
+    paint.backGreen = back.green;
+    paint.backBlue = back.blue;
+  }
   return paint;
-}
-
-// Colour mode 1 puts the text on its back colour.
-void FillTextBack(cairo_t* context, const CFont& font, double x, double y, double width, double height) {
-  if (font.GetData().colorMode != kOpaqueTextMode) return;
-  const RGBAColor back = ToRGBA(font.GetData().backColor16);
-  cairo_save(context);
-  cairo_set_source_rgba(context, back.red, back.green, back.blue, back.alpha);
-  cairo_rectangle(context, x, y, width, height);
-  cairo_fill(context);
-  cairo_restore(context);
 }
 
 double VerticalShift(const os::screen::FontMetrics& metrics, double height, std::int32_t vertical) {
@@ -159,9 +156,9 @@ void CSystemPort::DrawText(const CString& text, const CPointL& point, std::int32
 void CSystemPort::DrawText(const CString& text, const CPointL& point, const CFont& font, std::int32_t horizontal,
                            std::int32_t vertical, std::uint32_t flags) {
   CDrawingScope drawing(*this);
-  if (!drawing) return;
+  // The font becomes the port's even when there is nothing to draw into.
   SetFont(font, true);
-  if (text.IsEmpty()) return;
+  if (!drawing || text.IsEmpty()) return;
   const os::screen::Font& native = font.GetNativeFont();
   const os::screen::TextExtent extent = os::screen::MeasureText(native, text.View());
   double x = point.x;
@@ -169,7 +166,6 @@ void CSystemPort::DrawText(const CString& text, const CPointL& point, const CFon
   if (horizontal == 3) x -= extent.width;
   const double y = point.y + VerticalShift(native.GetMetrics(), extent.height, vertical);
   const os::screen::TextPaint paint = PaintOf(TextColor(*this, font, flags), font);
-  FillTextBack(drawing.Get(), font, x, y, extent.width, extent.height);
   os::screen::DrawText(drawing.Get(), native, text.View(), x, y, paint);
 }
 
@@ -218,7 +214,6 @@ void CSystemPort::DrawTextBox(const CString& text, const CRectL& rect, const CFo
   if (!drawing) return;
   font.ApplyTo(*this);
   const os::screen::TextPaint paint = PaintOf(TextColor(*this, font, flags), font);
-  FillTextBack(drawing.Get(), font, rect.left, rect.top, rect.Width(), rect.Height());
   os::screen::DrawTextInBox(drawing.Get(), font.GetNativeFont(), text.View(), rect.left, rect.top, rect.Width(),
                             rect.Height(), ParagraphOf(alignment), paint);
 }

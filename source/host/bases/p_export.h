@@ -8,12 +8,11 @@
 #include <memory>
 
 #include "framework/core/text/string.h"
+#include "host/dialogs/plugin_dialog.h"
 #include "host/plugin/lumenvale_export.h"
 #include "host/prefs/plugin_prefs.h"
 
 namespace Project {
-
-class PDialog;
 
 class PExport : public Tarvo::CLumenvaleExport {
  public:
@@ -22,7 +21,7 @@ class PExport : public Tarvo::CLumenvaleExport {
 
   virtual void Main(std::int16_t selector, abi::ExportRecord* record, std::intptr_t* data, std::int16_t* result) = 0;
   virtual void GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) = 0;
-  virtual PDialog* MakeOptionsDialog() { return nullptr; }
+  virtual std::unique_ptr<Tarvo::PluginDialog> MakeOptionsDialog() { return nullptr; }
 
   Tarvo::PluginPrefs& LoadOptions();
   bool RunOptionsDialog();

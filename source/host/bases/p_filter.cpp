@@ -38,7 +38,7 @@ bool PFilter::PrepareStep() {
 
 bool PFilter::StartStep() {
   // 'wtch' is set and never cleared again; the engines then see 16-bit rectangles only.
-  SetSimpleProperty(kSignature8BIM, kWatchCursor, 0, 1);
+  Properties().SetSimple(kSignature8BIM, kWatchCursor, 0, 1);
   SetBigCoordinates(false);
   RunMain(static_cast<std::int16_t>(Selector::Start));
   return true;
@@ -81,24 +81,7 @@ PSettings& PFilter::GetSettings() {
 
 Tarvo::CString PFilter::GetWindowClassName(int kind) const { return PluginWindowClassName(kind); }
 
-Tarvo::CString PluginWindowClassName(int kind) {
-  switch (kind) {
-    case 2:
-      return Tarvo::CString("OptionalBramblekit_ModalClass");
-    case 3:
-      return Tarvo::CString("OptionalBramblekit_FloatingClass");
-    case 4:
-      return Tarvo::CString("OptionalBramblekit_PopupClass");
-    case 5:
-      return Tarvo::CString("OptionalBramblekit_LayeredClass");
-    case 6:
-      return Tarvo::CString("OptionalBramblekit_MDIFrameClass");
-    case 7:
-      return Tarvo::CString("OptionalBramblekit_MDIChildClass");
-    default:
-      return Tarvo::CString("OptionalBramblekit_WindowClass");
-  }
-}
+Tarvo::CString PluginWindowClassName(int kind) { return Tarvo::WindowClassName("OptionalBramblekit", kind); }
 
 bool RunFilterDialog(PFilter& filter) {
   Tarvo::PluginPrefs& prefs = filter.LoadPrefs();

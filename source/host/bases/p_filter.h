@@ -8,14 +8,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "framework/core/text/string.h"
+#include "host/dialogs/plugin_dialog.h"
 #include "host/plugin/lumenvale_filter.h"
 #include "host/prefs/plugin_prefs.h"
 
 namespace Project {
-
-class PDialog;
 
 class PFilter : public Tarvo::CLumenvaleFilter {
  public:
@@ -29,7 +29,7 @@ class PFilter : public Tarvo::CLumenvaleFilter {
   // The three extra lines of the about box.
   virtual void GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) = 0;
   // The filter's dialog window, built by the window layer; null while there is none.
-  virtual PDialog* MakeDialog() { return nullptr; }
+  virtual std::unique_ptr<Tarvo::PluginDialog> MakeDialog() { return nullptr; }
   virtual void ShowAbout();
   virtual bool PreviewsScaledImage() { return false; }
   virtual bool GetEnginePreview() { return false; }
@@ -39,8 +39,9 @@ class PFilter : public Tarvo::CLumenvaleFilter {
   Tarvo::PluginPrefs& LoadPrefs();
   PSettings& GetSettings();
 
-  PDialog* GetDialog() const { return dialog_; }
-  void SetDialog(PDialog* dialog) { dialog_ = dialog; }
+  // The open dialog, owned by the filter; null while there is none. Setting null deletes it.
+  Tarvo::PluginDialog* GetDialog() const { return dialog_.get(); }
+  void SetDialog(std::unique_ptr<Tarvo::PluginDialog> dialog) { dialog_ = std::move(dialog); }
 
   // Set by the dialog's OK.
   bool dialogAccepted = false;
@@ -64,7 +65,7 @@ class PFilter : public Tarvo::CLumenvaleFilter {
 
   std::unique_ptr<PSettings> settings_;
   std::unique_ptr<Tarvo::PluginPrefs> prefs_;
-  PDialog* dialog_ = nullptr;
+  std::unique_ptr<Tarvo::PluginDialog> dialog_;
 };
 
 // Runs the current filter's dialog and writes its preferences file; answers whether the user confirmed.

@@ -10,12 +10,11 @@
 
 #include "framework/core/streams/container.h"
 #include "framework/core/text/string.h"
+#include "host/dialogs/plugin_dialog.h"
 #include "host/plugin/lumenvale_format.h"
 #include "host/prefs/plugin_prefs.h"
 
 namespace Project {
-
-class PDialog;
 
 class PFormat : public Tarvo::CLumenvaleFormat {
  public:
@@ -24,7 +23,7 @@ class PFormat : public Tarvo::CLumenvaleFormat {
 
   // What each format class supplies.
   virtual void Main(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int16_t* result) = 0;
-  virtual PDialog* MakeOptionsDialog() { return nullptr; }
+  virtual std::unique_ptr<Tarvo::PluginDialog> MakeOptionsDialog() { return nullptr; }
   virtual void GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) = 0;
   // Reads the format's option chunk at the container's position; appends it.
   virtual void LoadOptionChunk(Tarvo::CContainer& /*container*/) {}

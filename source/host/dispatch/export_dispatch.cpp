@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "host/dispatch/framework_bracket.h"
+#include "host/dispatch/run_owner.h"
 #include "host/plugin/handler_guard.h"
 #include "host/plugin/lumenvale_export.h"
 #include "host/plugin/plugin_factories.h"
@@ -11,32 +12,21 @@ namespace Tarvo {
 
 namespace {
 
-void EndRun(CLumenvaleExport* exporter) {
-  delete exporter;
-  EndPluginCall(false);
+RunOwner<CLumenvaleExport>& CurrentRun() {
+  static RunOwner<CLumenvaleExport> owner(false);
+  return owner;
 }
 
-std::int16_t RunAbout(const abi::AboutRecord* record, std::intptr_t* data, std::int32_t number) {
-  EnterPluginCall();
-  std::unique_ptr<CLumenvaleExport> exporter(MakeExportObject(number));
-  const std::int16_t answer = exporter ? exporter->AboutHandler(record, data) : kHandlerFailed;
-  exporter.reset();
-  EndPluginCall(false);
-  return answer;
-}
+void EndRun() { CurrentRun().EndRun(); }
 
 CLumenvaleExport* FindOrCreate(abi::ExportRecord* record, std::int32_t number) {
-  if (CLumenvaleExport* current = GetCurrentExportObject()) return current;
-  EnterPluginCall();
-  CLumenvaleExport* exporter = MakeExportObject(number);
-  if (exporter != nullptr && record != nullptr) exporter->GetHostUIProperties(ExportPropertyProcs(*record));
-  return exporter;
+  return CurrentRun().FindOrMake(&MakeExportObject, number, record != nullptr ? ExportPropertyProcs(*record) : nullptr);
 }
 
 std::int16_t Dispatch(std::int16_t selector, abi::ExportRecord* record, std::intptr_t* data, std::int32_t number) {
   switch (static_cast<ExportSelector>(selector)) {
     case ExportSelector::About:
-      return RunAbout(reinterpret_cast<const abi::AboutRecord*>(record), data, number);
+      return CurrentRun().RunAbout(&MakeExportObject, number, reinterpret_cast<const abi::AboutRecord*>(record), data);
     case ExportSelector::Prepare:
     case ExportSelector::Start: {
       CLumenvaleExport* exporter = FindOrCreate(record, number);
@@ -47,17 +37,17 @@ std::int16_t Dispatch(std::int16_t selector, abi::ExportRecord* record, std::int
       const std::int16_t answer = static_cast<ExportSelector>(selector) == ExportSelector::Prepare
                                       ? exporter->PrepareHandler(record, data)
                                       : exporter->StartHandler(record, data);
-      if (answer != 0) EndRun(exporter);
+      if (answer != 0) EndRun();
       return answer;
     }
     case ExportSelector::Continue: {
-      CLumenvaleExport* exporter = GetCurrentExportObject();
+      CLumenvaleExport* exporter = CurrentRun().Get();
       return exporter != nullptr ? exporter->ContinueHandler(record, data) : 0;
     }
     case ExportSelector::Finish: {
-      CLumenvaleExport* exporter = GetCurrentExportObject();
+      CLumenvaleExport* exporter = CurrentRun().Get();
       const std::int16_t answer = exporter != nullptr ? exporter->FinishHandler(record, data) : 0;
-      EndRun(exporter);
+      EndRun();
       return answer;
     }
   }
@@ -73,7 +63,7 @@ void ExportEntryDispatch(std::int16_t selector, void* record, std::intptr_t* dat
     answer = Dispatch(selector, static_cast<abi::ExportRecord*>(record), data, number);
   } catch (...) {
     try {
-      EndRun(GetCurrentExportObject());
+      EndRun();
     } catch (...) {
     }
     answer = kHandlerFailed;

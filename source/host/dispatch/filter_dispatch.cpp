@@ -5,6 +5,7 @@
 #include "abi/filter_record.h"
 #include "abi/results.h"
 #include "host/dispatch/framework_bracket.h"
+#include "host/dispatch/run_owner.h"
 #include "host/plugin/handler_guard.h"
 #include "host/plugin/lumenvale_filter.h"
 #include "host/plugin/plugin_factories.h"
@@ -15,28 +16,15 @@ namespace {
 
 using FilterSelector = abi::FilterSelector;
 
-// Deletes the current filter and ends the call's framework services.
-void EndRun(CLumenvaleFilter* filter) {
-  delete filter;
-  EndPluginCall(true);
+RunOwner<CLumenvaleFilter>& CurrentRun() {
+  static RunOwner<CLumenvaleFilter> owner(true);
+  return owner;
 }
 
-std::int16_t RunAbout(const abi::AboutRecord* record, std::intptr_t* data, std::int32_t number) {
-  EnterPluginCall();
-  std::unique_ptr<CLumenvaleFilter> filter(MakeFilterObject(number));
-  const std::int16_t answer = filter ? filter->AboutHandler(record, data) : kHandlerFailed;
-  filter.reset();
-  EndPluginCall(true);
-  return answer;
-}
+void EndRun() { CurrentRun().EndRun(); }
 
 CLumenvaleFilter* FindOrCreate(abi::FilterRecord* record, std::int32_t number) {
-  if (CLumenvaleFilter* current = GetCurrentFilter()) return current;
-  EnterPluginCall();
-  CLumenvaleFilter* filter = MakeFilterObject(number);
-  if (filter == nullptr) return nullptr;
-  filter->GetHostUIProperties(record != nullptr ? FilterPropertyProcs(*record) : nullptr);
-  return filter;
+  return CurrentRun().FindOrMake(&MakeFilterObject, number, record != nullptr ? FilterPropertyProcs(*record) : nullptr);
 }
 
 std::int16_t RunStartingSelector(FilterSelector selector, abi::FilterRecord* record, std::intptr_t* data,
@@ -58,7 +46,7 @@ std::int16_t RunStartingSelector(FilterSelector selector, abi::FilterRecord* rec
       answer = filter->StartHandler(record, data);
       break;
   }
-  if (answer != 0) EndRun(filter);
+  if (answer != 0) EndRun();
   return answer;
 }
 
@@ -66,19 +54,19 @@ std::int16_t Dispatch(std::int16_t selector, void* block, std::intptr_t* data, s
   auto* record = static_cast<abi::FilterRecord*>(block);
   switch (static_cast<FilterSelector>(selector)) {
     case FilterSelector::About:
-      return RunAbout(static_cast<const abi::AboutRecord*>(block), data, number);
+      return CurrentRun().RunAbout(&MakeFilterObject, number, static_cast<const abi::AboutRecord*>(block), data);
     case FilterSelector::Parameters:
     case FilterSelector::Prepare:
     case FilterSelector::Start:
       return RunStartingSelector(static_cast<FilterSelector>(selector), record, data, number);
     case FilterSelector::Continue: {
-      CLumenvaleFilter* filter = GetCurrentFilter();
+      CLumenvaleFilter* filter = CurrentRun().Get();
       return filter != nullptr ? filter->ContinueHandler(record, data) : 0;
     }
     case FilterSelector::Finish: {
-      CLumenvaleFilter* filter = GetCurrentFilter();
+      CLumenvaleFilter* filter = CurrentRun().Get();
       const std::int16_t answer = filter != nullptr ? filter->FinishHandler(record, data) : 0;
-      EndRun(filter);
+      EndRun();
       return answer;
     }
   }
@@ -95,7 +83,7 @@ void FilterEntryDispatch(std::int16_t selector, void* record, std::intptr_t* dat
   } catch (...) {
     // Only a constructor or the framework bracket can get here; the handlers catch their own failures.
     try {
-      EndRun(GetCurrentFilter());
+      EndRun();
     } catch (...) {
     }
     answer = kHandlerFailed;

@@ -1,6 +1,8 @@
 #include "host/dispatch/format_dispatch.h"
 
 #include <map>
+#include <memory>
+#include <utility>
 
 #include "framework/core/process/process.h"
 #include "host/dispatch/framework_bracket.h"
@@ -15,27 +17,38 @@ namespace {
 // Numbers whose entries exist without a format answer this to every selector that needs an object.
 constexpr std::int16_t kNoSuchFormat = kHandlerFailed;
 
-std::map<std::int32_t, CLumenvaleFormat*>& FormatMap() {
-  static std::map<std::int32_t, CLumenvaleFormat*> objects;
-  return objects;
-}
-
 void MakeCurrent(CLumenvaleFormat& format) {
   SetProcess(&format);
   SetCurrentPlugin(&format);
 }
 
-// Removes the number's object from the map and deletes it; ends the framework when it was the last one.
-void Discard(std::int32_t number) {
-  auto& objects = FormatMap();
-  const auto found = objects.find(number);
-  if (found == objects.end()) return;
-  CLumenvaleFormat* format = found->second;
-  objects.erase(found);
-  if (format != nullptr) {
-    MakeCurrent(*format);
-    delete format;
+// Owns the live format objects by plug-in number. Deleting one is the map's discard, which takes it out of the map
+// first and makes it current while it goes.
+class FormatObjects {
+ public:
+  CLumenvaleFormat* Find(std::int32_t number) const {
+    const auto found = objects_.find(number);
+    return found != objects_.end() ? found->second.get() : nullptr;
   }
+  bool Empty() const { return objects_.empty(); }
+  CLumenvaleFormat* Add(std::int32_t number, std::unique_ptr<CLumenvaleFormat> format) {
+    return (objects_[number] = std::move(format)).get();
+  }
+  void Discard(std::int32_t number) {
+    const auto found = objects_.find(number);
+    if (found == objects_.end()) return;
+    std::unique_ptr<CLumenvaleFormat> format = std::move(found->second);
+    objects_.erase(found);
+    if (format != nullptr) MakeCurrent(*format);
+  }
+
+ private:
+  std::map<std::int32_t, std::unique_ptr<CLumenvaleFormat>> objects_;
+};
+
+FormatObjects& FormatMap() {
+  static FormatObjects objects;
+  return objects;
 }
 
 enum class Afterwards : std::uint8_t { Nothing, Finish, FinishOnFailure };
@@ -89,10 +102,9 @@ SelectorPlan PlanFor(std::int16_t selector) {
 }
 
 CLumenvaleFormat* LookUp(std::int32_t number) {
-  const auto found = FormatMap().find(number);
-  if (found == FormatMap().end() || found->second == nullptr) return nullptr;
-  MakeCurrent(*found->second);
-  return found->second;
+  CLumenvaleFormat* format = FormatMap().Find(number);
+  if (format != nullptr) MakeCurrent(*format);
+  return format;
 }
 
 std::int16_t RunHandler(CLumenvaleFormat& format, std::int16_t selector, abi::FormatRecord* record,
@@ -150,9 +162,9 @@ std::int16_t Dispatch(std::int16_t selector, abi::FormatRecord* record, std::int
 
 CLumenvaleFormat* FindOrCreateFormatPlugin(std::int32_t number, bool retainRequest, abi::FormatRecord* record,
                                            std::intptr_t* data) {
-  auto& objects = FormatMap();
-  if (const auto found = objects.find(number); found != objects.end() && found->second != nullptr) {
-    CLumenvaleFormat& format = *found->second;
+  FormatObjects& objects = FormatMap();
+  if (CLumenvaleFormat* found = objects.Find(number)) {
+    CLumenvaleFormat& format = *found;
     MakeCurrent(format);
     if (record != nullptr) format.GetHostUIProperties(FormatPropertyProcs(*record));
     format.SetAboutRecord(nullptr);
@@ -161,15 +173,15 @@ CLumenvaleFormat* FindOrCreateFormatPlugin(std::int32_t number, bool retainReque
     return &format;
   }
 
-  if (objects.empty()) EnterPluginCall();
-  CLumenvaleFormat* format = MakeFormatObject(number);
-  if (format == nullptr) {
-    if (objects.empty()) EndPluginCall(false);
+  if (objects.Empty()) EnterPluginCall();
+  std::unique_ptr<CLumenvaleFormat> made = MakeFormatObject(number);
+  if (made == nullptr) {
+    if (objects.Empty()) EndPluginCall(false);
     return nullptr;
   }
-  if (record != nullptr) format->GetHostUIProperties(FormatPropertyProcs(*record));
-  format->SetPluginNumber(number);
-  objects[number] = format;
+  if (record != nullptr) made->GetHostUIProperties(FormatPropertyProcs(*record));
+  made->SetPluginNumber(number);
+  CLumenvaleFormat* format = objects.Add(number, std::move(made));
 
   if (retainRequest) {
     format->SetCall(record, data, static_cast<std::int16_t>(FormatSelector::Retain));
@@ -187,14 +199,11 @@ void FinishFormatPlugin(std::int32_t number, std::int16_t* result, bool flag) {
   if (format == nullptr || format->IsRetained()) return;
   const std::int16_t finished = format->FinishHandler(flag);
   if (*result == 0) *result = finished;
-  Discard(number);
+  FormatMap().Discard(number);
   EndPluginCall(false);
 }
 
-CLumenvaleFormat* FindFormatPlugin(std::int32_t number) {
-  const auto found = FormatMap().find(number);
-  return found != FormatMap().end() ? found->second : nullptr;
-}
+CLumenvaleFormat* FindFormatPlugin(std::int32_t number) { return FormatMap().Find(number); }
 
 void FormatEntryDispatch(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result,
                          std::int32_t number) {
@@ -204,7 +213,7 @@ void FormatEntryDispatch(std::int16_t selector, void* record, std::intptr_t* dat
   } catch (...) {
     answer = kHandlerFailed;
     try {
-      Discard(number);
+      FormatMap().Discard(number);
       EndPluginCall(false);
     } catch (...) {
     }

@@ -11,18 +11,6 @@ void SetExportMaximumSpace(abi::ExportRecord* record, std::int32_t bytes) {
   if (record) record->maxData = bytes;
 }
 
-bool CLumenvaleExport::HasBigDocument() const {
-  return record_ != nullptr && record_->hostSupports32BitCoordinates != 0;
-}
-
-bool CLumenvaleExport::UsesBigCoordinates() const {
-  return HasBigDocument() && record_->pluginUsing32BitCoordinates != 0;
-}
-
-void CLumenvaleExport::SetBigCoordinates(bool on) {
-  if (HasBigDocument()) record_->pluginUsing32BitCoordinates = on ? 1 : 0;
-}
-
 std::int32_t CLumenvaleExport::GetFreeSpace() const { return record_ ? record_->maxData - pluginShare_ : 0; }
 
 }  // namespace Tarvo

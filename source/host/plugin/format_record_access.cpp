@@ -11,18 +11,6 @@ void SetFormatMaximumSpace(abi::FormatRecord* record, std::int32_t bytes) {
   if (record) record->maxSpace = bytes;
 }
 
-bool CLumenvaleFormat::HasBigDocument() const {
-  return record_ != nullptr && record_->hostSupports32BitCoordinates != 0;
-}
-
-bool CLumenvaleFormat::UsesBigCoordinates() const {
-  return HasBigDocument() && record_->pluginUsing32BitCoordinates != 0;
-}
-
-void CLumenvaleFormat::SetBigCoordinates(bool on) {
-  if (HasBigDocument()) record_->pluginUsing32BitCoordinates = on ? 1 : 0;
-}
-
 std::int32_t CLumenvaleFormat::GetFreeSpace() const { return record_ ? record_->maxSpace - pluginShare_ : 0; }
 
 }  // namespace Tarvo

@@ -7,16 +7,19 @@
 namespace Tarvo {
 
 HostBuffer::HostBuffer(CLumenvalePlugin& plugin, std::int32_t size)
-    : plugin_(plugin), buffer_(plugin.AllocateBuffer(size)), data_(plugin.LockBuffer(buffer_, true)), size_(size) {
+    : plugin_(plugin),
+      buffer_(plugin.Storage().AllocateBuffer(size)),
+      data_(plugin.Storage().LockBuffer(buffer_, true)),
+      size_(size) {
   if (data_ == nullptr) {
-    plugin_.FreeBuffer(buffer_);
+    plugin_.Storage().FreeBuffer(buffer_);
     throw CLumenvaleError(abi::kOutOfMemory);
   }
 }
 
 HostBuffer::~HostBuffer() {
-  plugin_.UnlockBuffer(buffer_);
-  plugin_.FreeBuffer(buffer_);
+  plugin_.Storage().UnlockBuffer(buffer_);
+  plugin_.Storage().FreeBuffer(buffer_);
 }
 
 }  // namespace Tarvo

@@ -84,38 +84,8 @@ bool CLumenvaleExport::PrepareMemory() {
   return true;
 }
 
-CString CLumenvaleExport::GetWindowClassName(int kind) const {
-  switch (kind) {
-    case 2:
-      return CString("LVExport_ModalClass");
-    case 3:
-      return CString("LVExport_FloatingClass");
-    case 4:
-      return CString("LVExport_PopupClass");
-    case 5:
-      return CString("LVExport_LayeredClass");
-    case 6:
-      return CString("LVExport_MDIFrameClass");
-    case 7:
-      return CString("LVExport_MDIChildClass");
-    default:
-      return CString("LVExport_WindowClass");
-  }
-}
+CString CLumenvaleExport::GetWindowClassName(int kind) const { return WindowClassName("LVExport", kind); }
 
-std::uint32_t CLumenvaleExport::GetWindowClassCode(int kind) const {
-  switch (kind) {
-    case 1:
-      return abi::MakeFourCC("ExVw");
-    case 2:
-      return abi::MakeFourCC("ExCo");
-    case 3:
-      return abi::MakeFourCC("ExRp");
-    case 4:
-      return abi::MakeFourCC("ExCb");
-    default:
-      return abi::MakeFourCC("ExWi");
-  }
-}
+std::uint32_t CLumenvaleExport::GetWindowClassCode(int kind) const { return WindowClassCode('E', 'x', kind); }
 
 }  // namespace Tarvo

@@ -32,9 +32,6 @@ class CLumenvaleExport : public CRecordPlugin<abi::ExportRecord> {
   std::int16_t ContinueHandler(abi::ExportRecord* record, std::intptr_t* data);
   std::int16_t FinishHandler(abi::ExportRecord* record, std::intptr_t* data);
 
-  bool HasBigDocument() const override;
-  bool UsesBigCoordinates() const override;
-  void SetBigCoordinates(bool on) override;
   std::int32_t GetBufferSpace() const override { return pluginShare_; }
   std::int32_t GetFreeSpace() const override;
 

@@ -107,7 +107,7 @@ std::int16_t CLumenvaleFilter::FinishHandler(abi::FilterRecord* record, std::int
 
 void CLumenvaleFilter::ReadZoomWithScrollWheel() {
   std::intptr_t value = 0;
-  if (GetSimpleProperty(kZoomWithScrollWheel, value)) SetZoomsWithScrollWheel(value != 0);
+  if (Properties().GetSimple(kZoomWithScrollWheel, value)) SetZoomsWithScrollWheel(value != 0);
 }
 
 bool CLumenvaleFilter::PrepareMemory() {
@@ -135,39 +135,9 @@ bool CLumenvaleFilter::ShouldShowDialog() const {
   return CLumenvalePlugin::ShouldShowDialog() && (filterFlags_ & kFilterFlagParametersSeen) != 0;
 }
 
-CString CLumenvaleFilter::GetWindowClassName(int kind) const {
-  switch (kind) {
-    case 2:
-      return CString("LVFilter_ModalClass");
-    case 3:
-      return CString("LVFilter_FloatingClass");
-    case 4:
-      return CString("LVFilter_PopupClass");
-    case 5:
-      return CString("LVFilter_LayeredClass");
-    case 6:
-      return CString("LVFilter_MDIFrameClass");
-    case 7:
-      return CString("LVFilter_MDIChildClass");
-    default:
-      return CString("LVFilter_WindowClass");
-  }
-}
+CString CLumenvaleFilter::GetWindowClassName(int kind) const { return WindowClassName("LVFilter", kind); }
 
-std::uint32_t CLumenvaleFilter::GetWindowClassCode(int kind) const {
-  switch (kind) {
-    case 1:
-      return abi::MakeFourCC("FiVw");
-    case 2:
-      return abi::MakeFourCC("FiCo");
-    case 3:
-      return abi::MakeFourCC("FiRp");
-    case 4:
-      return abi::MakeFourCC("FiCb");
-    default:
-      return abi::MakeFourCC("FiWi");
-  }
-}
+std::uint32_t CLumenvaleFilter::GetWindowClassCode(int kind) const { return WindowClassCode('F', 'i', kind); }
 
 void CLumenvaleFilter::PluginStateBegin() {
   HostRegisterPluginState(GetSuite(HostSuiteId::PluginState), GetPluginRef(), kViewInfoKind, kFilterViewInfoDetail, 0,

@@ -141,39 +141,9 @@ bool CLumenvaleFormat::PrepareMemory() {
   return true;
 }
 
-CString CLumenvaleFormat::GetWindowClassName(int kind) const {
-  switch (kind) {
-    case 2:
-      return CString("LVFormat_ModalClass");
-    case 3:
-      return CString("LVFormat_FloatingClass");
-    case 4:
-      return CString("LVFormat_PopupClass");
-    case 5:
-      return CString("LVFormat_LayeredClass");
-    case 6:
-      return CString("LVFormat_MDIFrameClass");
-    case 7:
-      return CString("LVFormat_MDIChildClass");
-    default:
-      return CString("LVFormat_WindowClass");
-  }
-}
+CString CLumenvaleFormat::GetWindowClassName(int kind) const { return WindowClassName("LVFormat", kind); }
 
-std::uint32_t CLumenvaleFormat::GetWindowClassCode(int kind) const {
-  switch (kind) {
-    case 1:
-      return abi::MakeFourCC("FoVw");
-    case 2:
-      return abi::MakeFourCC("FoCo");
-    case 3:
-      return abi::MakeFourCC("FoRp");
-    case 4:
-      return abi::MakeFourCC("FoCb");
-    default:
-      return abi::MakeFourCC("FoWi");
-  }
-}
+std::uint32_t CLumenvaleFormat::GetWindowClassCode(int kind) const { return WindowClassCode('F', 'o', kind); }
 
 void CLumenvaleFormat::PluginStateBegin() {
   HostRegisterPluginState(GetSuite(HostSuiteId::PluginState), GetPluginRef(), kViewInfoKind, kFormatViewInfoDetail,

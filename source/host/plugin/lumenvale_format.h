@@ -54,9 +54,6 @@ class CLumenvaleFormat : public CRecordPlugin<abi::FormatRecord> {
   std::int16_t FinishHandler(bool flag);
 
   // Record accessors.
-  bool HasBigDocument() const override;
-  bool UsesBigCoordinates() const override;
-  void SetBigCoordinates(bool on) override;
   std::int32_t GetBufferSpace() const override { return pluginShare_; }
   std::int32_t GetFreeSpace() const override;
 

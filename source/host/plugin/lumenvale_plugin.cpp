@@ -25,16 +25,8 @@ constexpr std::uint32_t kSignatureJWRB = abi::MakeFourCC("JWRB");
 constexpr std::uint32_t kKeyVersion = abi::MakeFourCC("vers");
 constexpr std::uint32_t kKeyLVAdVersion = abi::MakeFourCC("LVAv");
 constexpr std::uint32_t kKeyTileSize = abi::MakeFourCC("TSiz");
-constexpr std::uint32_t kKeyScratchCount = abi::MakeFourCC("nusv");
-constexpr std::uint32_t kKeyScratchPath = abi::MakeFourCC("svlp");
-constexpr std::uint32_t kKeyPLIP = abi::MakeFourCC("plip");
-constexpr std::uint32_t kKeyUMUU = abi::MakeFourCC("umuu");
 constexpr std::uint32_t kKeyToolTips = abi::MakeFourCC("tltp");
 constexpr std::uint32_t kKeyWatchCursor = abi::MakeFourCC("wtch");
-constexpr std::uint32_t kKeyBrightness = abi::MakeFourCC("UIBR");
-constexpr std::uint32_t kKeyHighlight = abi::MakeFourCC("HLCR");
-constexpr std::uint32_t kKeyLargeTabs = abi::MakeFourCC("LGTB");
-constexpr std::uint32_t kKeyInterfaceScale = abi::MakeFourCC("SUFZ");
 
 constexpr std::int32_t kDefaultTileSize = 16384;
 constexpr std::int32_t kVersionWithBigDocument = 0x800;
@@ -52,17 +44,53 @@ std::int32_t PackHostVersion(std::intptr_t value) {
   return static_cast<std::int32_t>((v & 0xFu) | ((v >> 4) & 0xF0u) | ((v >> 8) & 0xFFFF00u));
 }
 
-std::int32_t BrightnessLevelOf(std::intptr_t value) {
-  return value == 0 || value == 1 || value == 3 ? static_cast<std::int32_t>(value) : 2;
-}
-
-void ThrowIfHostError(std::int32_t status) {
-  if (status != 0) throw CLumenvaleError(static_cast<std::int16_t>(status));
-}
-
 }  // namespace
 
 CLumenvalePlugin* GetCurrentPlugin() { return gCurrentPlugin; }
+
+CString WindowClassName(const char* prefix, int kind) {
+  const char* suffix = "_WindowClass";
+  switch (kind) {
+    case 2:
+      suffix = "_ModalClass";
+      break;
+    case 3:
+      suffix = "_FloatingClass";
+      break;
+    case 4:
+      suffix = "_PopupClass";
+      break;
+    case 5:
+      suffix = "_LayeredClass";
+      break;
+    case 6:
+      suffix = "_MDIFrameClass";
+      break;
+    case 7:
+      suffix = "_MDIChildClass";
+      break;
+    default:
+      break;
+  }
+  CString name(prefix);
+  name.Append(suffix);
+  return name;
+}
+
+std::uint32_t WindowClassCode(char first, char second, int kind) {
+  switch (kind) {
+    case 1:
+      return abi::MakeFourCC(first, second, 'V', 'w');
+    case 2:
+      return abi::MakeFourCC(first, second, 'C', 'o');
+    case 3:
+      return abi::MakeFourCC(first, second, 'R', 'p');
+    case 4:
+      return abi::MakeFourCC(first, second, 'C', 'b');
+    default:
+      return abi::MakeFourCC(first, second, 'W', 'i');
+  }
+}
 
 void SetCurrentPlugin(CLumenvalePlugin* plugin) { gCurrentPlugin = plugin; }
 
@@ -105,15 +133,15 @@ std::int32_t CLumenvalePlugin::GetHostVersion() {
   std::intptr_t value = 0;
   const std::uint32_t host = GetHostSignature();
   if (host == kSignature8BIM) {
-    hostVersion_ = GetSimpleProperty(kSignature8BIM, kKeyVersion, 0, value)
+    hostVersion_ = properties_.GetSimple(kSignature8BIM, kKeyVersion, 0, value)
                        ? PackHostVersion(value)
                        : (HasBigDocument() ? kVersionWithBigDocument : kVersionWithoutBigDocument);
   } else if (host == kSignatureVmlk) {
-    hostVersion_ = GetSimpleProperty(kSignatureVmlk, kKeyVersion, 0, value) ? static_cast<std::int32_t>(value)
-                                                                            : kDefaultVmlkVersion;
+    hostVersion_ = properties_.GetSimple(kSignatureVmlk, kKeyVersion, 0, value) ? static_cast<std::int32_t>(value)
+                                                                                : kDefaultVmlkVersion;
   } else if (host == kSignatureLVAd) {
-    hostVersion_ = GetSimpleProperty(kSignatureLVAd, kKeyLVAdVersion, 0, value) ? static_cast<std::int32_t>(value)
-                                                                                : kDefaultOtherVersion;
+    hostVersion_ = properties_.GetSimple(kSignatureLVAd, kKeyLVAdVersion, 0, value) ? static_cast<std::int32_t>(value)
+                                                                                    : kDefaultOtherVersion;
   } else {
     hostVersion_ = kDefaultOtherVersion;
   }
@@ -126,7 +154,7 @@ bool CLumenvalePlugin::IsConsumerEdition() {
 
 std::int32_t CLumenvalePlugin::GetHostTileSize() {
   std::intptr_t value = 0;
-  return GetSimpleProperty(kKeyTileSize, value) ? static_cast<std::int32_t>(value) : kDefaultTileSize;
+  return properties_.GetSimple(kKeyTileSize, value) ? static_cast<std::int32_t>(value) : kDefaultTileSize;
 }
 
 // Callback tables.
@@ -146,129 +174,6 @@ bool CLumenvalePlugin::PropertyProcsUsable() const {
 bool CLumenvalePlugin::ChannelPortsAvailable() {
   if (GetDocumentInfo() == nullptr) return false;
   return GetChannelPortProcs() != nullptr || GetSuite(HostSuiteId::ChannelPorts) != nullptr;
-}
-
-// Handles.
-
-abi::Handle CLumenvalePlugin::NewHandle(std::int32_t size) {
-  const abi::Handle handle = HostNewHandle(GetHandleProcs(), size);
-  if (handle == nullptr) throw CLumenvaleError(abi::kOutOfMemory);
-  return handle;
-}
-
-void CLumenvalePlugin::DisposeHandle(abi::Handle handle) { HostDisposeHandle(GetHandleProcs(), handle); }
-
-void CLumenvalePlugin::DisposeRegularHandle(abi::Handle handle) { HostDisposeRegularHandle(GetHandleProcs(), handle); }
-
-std::int32_t CLumenvalePlugin::GetHandleSize(abi::Handle handle) { return HostGetHandleSize(GetHandleProcs(), handle); }
-
-void CLumenvalePlugin::SetHandleSize(abi::Handle handle, std::int32_t size) {
-  ThrowIfHostError(HostSetHandleSize(GetHandleProcs(), handle, size));
-}
-
-void* CLumenvalePlugin::LockHandle(abi::Handle handle, bool moveHigh) {
-  return HostLockHandle(GetHandleProcs(), handle, moveHigh);
-}
-
-void CLumenvalePlugin::UnlockHandle(abi::Handle handle) { HostUnlockHandle(GetHandleProcs(), handle); }
-
-void CLumenvalePlugin::RecoverSpace(std::int32_t size) { HostRecoverSpace(GetHandleProcs(), size); }
-
-// Buffers.
-
-abi::BufferID CLumenvalePlugin::AllocateBuffer(std::int32_t size) {
-  abi::BufferID buffer = nullptr;
-  ThrowIfHostError(HostAllocateBuffer(GetBufferProcs(), size, buffer));
-  if (buffer == nullptr) throw CLumenvaleError(abi::kOutOfMemory);
-  return buffer;
-}
-
-void* CLumenvalePlugin::LockBuffer(abi::BufferID buffer, bool moveHigh) {
-  return HostLockBuffer(GetBufferProcs(), buffer, moveHigh);
-}
-
-void CLumenvalePlugin::UnlockBuffer(abi::BufferID buffer) { HostUnlockBuffer(GetBufferProcs(), buffer); }
-
-void CLumenvalePlugin::FreeBuffer(abi::BufferID buffer) { HostFreeBuffer(GetBufferProcs(), buffer); }
-
-std::int32_t CLumenvalePlugin::GetBufferSpaceOfHost() { return HostBufferSpace(GetBufferProcs()); }
-
-// Resources.
-
-std::int16_t CLumenvalePlugin::CountResources(std::uint32_t type) {
-  return HostCountResources(GetResourceProcs(), type);
-}
-
-abi::Handle CLumenvalePlugin::GetResource(std::uint32_t type, std::int16_t index) {
-  return HostGetResource(GetResourceProcs(), type, index);
-}
-
-void CLumenvalePlugin::DeleteResource(std::uint32_t type, std::int16_t index) {
-  HostDeleteResource(GetResourceProcs(), type, index);
-}
-
-void CLumenvalePlugin::AddResource(std::uint32_t type, abi::Handle data) {
-  ThrowIfHostError(HostAddResource(GetResourceProcs(), type, data));
-}
-
-// Properties.
-
-bool CLumenvalePlugin::GetSimpleProperty(std::uint32_t signature, std::uint32_t key, std::int32_t index,
-                                         std::intptr_t& value) const {
-  abi::Handle complex = nullptr;
-  const bool answered = HostGetProperty(GetPropertyProcs(), signature, key, index, value, complex);
-  const HostHandle unwanted(GetHandleProcs(), complex);
-  if (!answered) value = 0;
-  return answered;
-}
-
-bool CLumenvalePlugin::SetSimpleProperty(std::uint32_t signature, std::uint32_t key, std::int32_t index,
-                                         std::intptr_t value) {
-  return HostSetProperty(GetPropertyProcs(), signature, key, index, value, nullptr);
-}
-
-abi::Handle CLumenvalePlugin::GetComplexProperty(std::uint32_t signature, std::uint32_t key, std::int32_t index) {
-  std::intptr_t simple = 0;
-  abi::Handle complex = nullptr;
-  if (!HostGetProperty(GetPropertyProcs(), signature, key, index, simple, complex)) return nullptr;
-  return complex;
-}
-
-bool CLumenvalePlugin::SetComplexProperty(std::uint32_t signature, std::uint32_t key, std::int32_t index,
-                                          abi::Handle value) {
-  return HostSetProperty(GetPropertyProcs(), signature, key, index, 0, value);
-}
-
-void CLumenvalePlugin::GetScratchVolumes(std::vector<CString>& paths) {
-  std::intptr_t count = 0;
-  if (!GetSimpleProperty(kKeyScratchCount, count)) return;
-  for (std::int32_t index = 0; index < count; ++index) {
-    const HostHandle path(GetHandleProcs(), GetComplexProperty(kSignature8BIM, kKeyScratchPath, index));
-    if (!path) continue;
-    const std::int32_t size = path.Size();
-    const LockedHostHandle text(GetHandleProcs(), path.Get());
-    if (text.Data() == nullptr || size <= 0) continue;
-    // The path is text up to its end or to a zero byte, whichever comes first.
-    std::uint32_t length = 0;
-    while (length < static_cast<std::uint32_t>(size) && text.Data()[length] != '\0') ++length;
-    CString volume;
-    volume.SetUtf8(text.Data(), length);
-    paths.push_back(volume);
-  }
-}
-
-bool CLumenvalePlugin::IsPlipPropertySet() {
-  std::intptr_t value = 0;
-  return GetSimpleProperty(kKeyPLIP, value) && value != 0;
-}
-
-bool CLumenvalePlugin::HasHostProperty() const {
-  if (hostPropertyAnswer_ < 0) {
-    std::intptr_t value = 0;
-    GetSimpleProperty(kKeyUMUU, value);
-    hostPropertyAnswer_ = value != 0 ? 1 : 0;
-  }
-  return hostPropertyAnswer_ != 0;
 }
 
 // Scripting descriptor.
@@ -307,9 +212,9 @@ void CLumenvalePlugin::PalettesOff() { HostShowPalettes(GetSuite(HostSuiteId::Pa
 
 void CLumenvalePlugin::PalettesOn() { HostShowPalettes(GetSuite(HostSuiteId::Palette), true); }
 
-void CLumenvalePlugin::WatchCursorOn() { SetSimpleProperty(kSignature8BIM, kKeyWatchCursor, 0, 1); }
+void CLumenvalePlugin::WatchCursorOn() { properties_.SetSimple(kSignature8BIM, kKeyWatchCursor, 0, 1); }
 
-void CLumenvalePlugin::WatchCursorOff() { SetSimpleProperty(kSignature8BIM, kKeyWatchCursor, 0, 0); }
+void CLumenvalePlugin::WatchCursorOff() { properties_.SetSimple(kSignature8BIM, kKeyWatchCursor, 0, 0); }
 
 void CLumenvalePlugin::PluginStateBegin() {
   HostRegisterPluginState(GetSuite(HostSuiteId::PluginState), GetPluginRef(), 0, 0, 0, nullptr);
@@ -319,20 +224,6 @@ void CLumenvalePlugin::PluginStateEnd() { HostRemovePluginState(GetSuite(HostSui
 
 void CLumenvalePlugin::ReportUsage(int which, const char* category, const char* name, const char* detail) {
   HostReportUsage(GetSuite(HostSuiteId::UsageReporting), which, category, name, detail);
-}
-
-void CLumenvalePlugin::GetHostUIProperties(const abi::PropertyProcs* procs) {
-  if (procs == nullptr) return;
-  std::intptr_t value = 0;
-  abi::Handle ignored = nullptr;
-  if (HostGetProperty(procs, kSignature8BIM, kKeyBrightness, 0, value, ignored)) {
-    ui_.brightnessLevel = BrightnessLevelOf(value);
-  }
-  if (HostGetProperty(procs, kSignature8BIM, kKeyHighlight, 0, value, ignored)) ui_.highlightFlag = value == 2;
-  if (HostGetProperty(procs, kSignature8BIM, kKeyLargeTabs, 0, value, ignored)) ui_.largeTabs = value == 1;
-  if (HostGetProperty(procs, kSignature8BIM, kKeyInterfaceScale, 0, value, ignored)) {
-    ui_.interfaceScale = value == 0 ? 1.0f : static_cast<float>(value) / 100.0f;
-  }
 }
 
 // Memory.
@@ -361,54 +252,13 @@ CString CLumenvalePlugin::GetProcessName() const {
   return CString("$$$/Tarvo/Lumenvale/Plugin/Process/Name=Lumenvale Plugin");
 }
 
-CString CLumenvalePlugin::GetWindowClassName(int kind) const {
-  switch (kind) {
-    case 2:
-      return CString("LVPlugin_ModalClass");
-    case 3:
-      return CString("LVPlugin_FloatingClass");
-    case 4:
-      return CString("LVPlugin_PopupClass");
-    case 5:
-      return CString("LVPlugin_LayeredClass");
-    case 6:
-      return CString("LVPlugin_MDIFrameClass");
-    case 7:
-      return CString("LVPlugin_MDIChildClass");
-    default:
-      return CString("LVPlugin_WindowClass");
-  }
-}
+CString CLumenvalePlugin::GetWindowClassName(int kind) const { return WindowClassName("LVPlugin", kind); }
 
-std::uint32_t CLumenvalePlugin::GetWindowClassCode(int kind) const {
-  switch (kind) {
-    case 1:
-      return abi::MakeFourCC("PiVw");
-    case 2:
-      return abi::MakeFourCC("PiCo");
-    case 3:
-      return abi::MakeFourCC("PiRp");
-    case 4:
-      return abi::MakeFourCC("PiCb");
-    default:
-      return abi::MakeFourCC("PiWi");
-  }
-}
+std::uint32_t CLumenvalePlugin::GetWindowClassCode(int kind) const { return WindowClassCode('P', 'i', kind); }
 
-bool CLumenvalePlugin::LocalizeString(CString& text) {
-  if (!stringServicesLookedUp_) {
-    GetSuite(HostSuiteId::Text);
-    GetSuite(HostSuiteId::TextDictionary);
-    GetSuite(HostSuiteId::Glancepath);
-    GetSuite(HostSuiteId::Utilities);
-    stringServicesLookedUp_ = true;
-  }
-  const void* textSuite = GetSuite(HostSuiteId::Text);
-  const void* dictionary = GetSuite(HostSuiteId::TextDictionary);
-  if (HostCanLookUpText(textSuite, dictionary)) return HostLookUpText(textSuite, dictionary, GetPluginRef(), text);
-  if (HostLocalizeWith(UtilitiesLocalizer(GetSuite(HostSuiteId::Utilities)), text)) return true;
-  return HostLocalizeWith(GlancepathLocalizer(GetSuite(HostSuiteId::Glancepath)), text);
-}
+bool CLumenvalePlugin::LocalizeString(CString& text) { return localizer_.Localize(*this, text); }
+
+bool CLumenvalePlugin::HasHostProperty() const { return properties_.HasHostProperty(); }
 
 CMenuBar* CLumenvalePlugin::CreateMenuBar() {
   DialogProvider* provider = GetDialogProvider();
@@ -429,7 +279,7 @@ void CLumenvalePlugin::DoOpen() {
   bool palettesOff = false;
   try {
     std::intptr_t tips = 1;
-    GetUserInterface().SetTipsEnabled(!GetSimpleProperty(kKeyToolTips, tips) || tips != 0);
+    GetUserInterface().SetTipsEnabled(!properties_.GetSimple(kKeyToolTips, tips) || tips != 0);
     if (HasState(PluginState::PalettesAroundRun)) {
       PalettesOff();
       palettesOff = true;

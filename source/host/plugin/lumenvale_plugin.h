@@ -1,9 +1,9 @@
 // The framework's process object while the host calls the module.
 //
 // Every filter, format and export object derives from it, so a process exists exactly while a plug-in object lives.
-// It is the one place that talks to the host's services: it acquires named suites on first use and releases them all
-// when it dies, wraps the host's callback tables behind operations that check each table's version and procedure
-// count, reads the host's interface properties and localises texts through the host's string services.
+// It is the one place that talks to the host's services, through the pieces it holds: the named suites (acquired on
+// first use, all released when it dies), the host's handles, buffers and resources, the host's properties, and the
+// localisation of texts through the host's string services.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,11 @@
 #include "abi/types.h"
 #include "framework/core/process/process.h"
 #include "framework/core/text/string.h"
+#include "host/plugin/host_properties.h"
+#include "host/plugin/host_storage.h"
 #include "host/plugin/host_suites.h"
 #include "host/plugin/memory_budget.h"
+#include "host/plugin/plugin_localizer.h"
 
 namespace Tarvo {
 
@@ -26,14 +29,6 @@ enum class PluginState : std::int32_t {
   RunWithoutMenuBar = 1 << 1,
   InHostCall = 1 << 3,
   InAbout = 1 << 5,
-};
-
-// The host's interface properties, read when an object is made or found for a call.
-struct HostUIProperties {
-  std::int32_t brightnessLevel = 2;
-  bool highlightFlag = false;
-  bool largeTabs = false;
-  float interfaceScale = 1.0f;
 };
 
 class CLumenvalePlugin : public CProcess {
@@ -100,41 +95,10 @@ class CLumenvalePlugin : public CProcess {
   bool HasDisplayPixels() const { return GetDisplayPixelsProc() != nullptr; }
   bool HasColorServices() const { return GetColorServices() != nullptr; }
 
-  // Handles (a handle that cannot be made throws host error -108).
-  abi::Handle NewHandle(std::int32_t size);
-  void DisposeHandle(abi::Handle handle);
-  void DisposeRegularHandle(abi::Handle handle);
-  std::int32_t GetHandleSize(abi::Handle handle);
-  void SetHandleSize(abi::Handle handle, std::int32_t size);
-  void* LockHandle(abi::Handle handle, bool moveHigh);
-  void UnlockHandle(abi::Handle handle);
-  void RecoverSpace(std::int32_t size);
-
-  // Buffers (a buffer that cannot be made throws the host's status, -108 for a null buffer).
-  abi::BufferID AllocateBuffer(std::int32_t size);
-  void* LockBuffer(abi::BufferID buffer, bool moveHigh);
-  void UnlockBuffer(abi::BufferID buffer);
-  void FreeBuffer(abi::BufferID buffer);
-  std::int32_t GetBufferSpaceOfHost();
-
-  // Host resources.
-  std::int16_t CountResources(std::uint32_t type);
-  abi::Handle GetResource(std::uint32_t type, std::int16_t index);
-  void DeleteResource(std::uint32_t type, std::int16_t index);
-  void AddResource(std::uint32_t type, abi::Handle data);
-
-  // Host properties (signature '8BIM' unless said). A simple get answers false and sets 0 when it cannot answer.
-  bool GetSimpleProperty(std::uint32_t signature, std::uint32_t key, std::int32_t index, std::intptr_t& value) const;
-  bool GetSimpleProperty(std::uint32_t key, std::intptr_t& value) const {
-    return GetSimpleProperty(kSignature8BIM, key, 0, value);
-  }
-  bool SetSimpleProperty(std::uint32_t signature, std::uint32_t key, std::int32_t index, std::intptr_t value);
-  abi::Handle GetComplexProperty(std::uint32_t signature, std::uint32_t key, std::int32_t index);
-  bool SetComplexProperty(std::uint32_t signature, std::uint32_t key, std::int32_t index, abi::Handle value);
-  // Appends the host's scratch volume paths to paths.
-  void GetScratchVolumes(std::vector<CString>& paths);
-  // Whether the host's property '8BIM'/'plip' is non-zero; what the flag means is the host's business.
-  bool IsPlipPropertySet();
+  // The host's handles, buffers and resources, and its properties.
+  HostStorage& Storage() { return storage_; }
+  HostProperties& Properties() { return properties_; }
+  const HostProperties& Properties() const { return properties_; }
 
   // Scripting descriptor.
   bool IsDescriptorSilent() const;
@@ -154,9 +118,9 @@ class CLumenvalePlugin : public CProcess {
   virtual void PluginStateEnd();
   void ReportUsage(int which, const char* category, const char* name, const char* detail);
 
-  // Reads 'UIBR', 'HLCR', 'LGTB' and 'SUFZ' through the given property procedures; fields the host cannot answer stay.
-  void GetHostUIProperties(const abi::PropertyProcs* procs);
-  const HostUIProperties& GetUIProperties() const { return ui_; }
+  // Reads the host's interface properties through the given property procedures (see HostProperties::ReadUI).
+  void GetHostUIProperties(const abi::PropertyProcs* procs) { properties_.ReadUI(procs); }
+  const HostUIProperties& GetUIProperties() const { return properties_.UI(); }
   bool ZoomsWithScrollWheel() const { return zoomWithScrollWheel_; }
   void SetZoomsWithScrollWheel(bool on) { zoomWithScrollWheel_ = on; }
 
@@ -176,10 +140,10 @@ class CLumenvalePlugin : public CProcess {
   bool LocalizeString(CString& text) override;
   bool HasHostProperty() const override;
   std::int32_t GetHostOption() const override { return 1; }
-  std::int32_t GetBrightnessLevel() const override { return ui_.brightnessLevel; }
-  std::int32_t GetHighlightFlag() const override { return ui_.highlightFlag ? 1 : 0; }
-  bool IsLargeTabs() const override { return ui_.largeTabs; }
-  double GetInterfaceScale() const override { return ui_.interfaceScale; }
+  std::int32_t GetBrightnessLevel() const override { return GetUIProperties().brightnessLevel; }
+  std::int32_t GetHighlightFlag() const override { return GetUIProperties().highlightFlag ? 1 : 0; }
+  bool IsLargeTabs() const override { return GetUIProperties().largeTabs; }
+  double GetInterfaceScale() const override { return GetUIProperties().interfaceScale; }
   std::int32_t GetSystemCommandStatus(std::uint32_t command, bool& enabled) override;
 
   void DoOpen() override;
@@ -189,23 +153,26 @@ class CLumenvalePlugin : public CProcess {
   // The menu bar shown while the plug-in's window is up, from the installed dialog provider.
   CMenuBar* CreateMenuBar() override;
 
-  static constexpr std::uint32_t kSignature8BIM = abi::MakeFourCC("8BIM");
+  static constexpr std::uint32_t kSignature8BIM = Tarvo::kSignature8BIM;
 
  private:
-  bool LocalizeThroughDictionary(CString& text);
-  bool LocalizeThroughUtilities(const void* suite, CString& text);
-
   std::int32_t stateFlags_;
   const abi::AboutRecord* aboutRecord_ = nullptr;
   std::uint32_t hostSignature_ = 0;
   std::int32_t hostVersion_ = 0;
   HostSuiteSet suites_;
-  bool stringServicesLookedUp_ = false;
+  HostStorage storage_{*this};
+  HostProperties properties_{*this};
+  PluginLocalizer localizer_;
   bool zoomWithScrollWheel_ = false;
-  HostUIProperties ui_;
-  // The cached answer of HasHostProperty (the host's property '8BIM'/'umuu'): -1 not asked yet, else 0 or 1.
-  mutable std::int32_t hostPropertyAnswer_ = -1;
 };
+
+// The name of a window class: the plug-in kind's prefix and the window kind's suffix ("_ModalClass" for 2,
+// "_WindowClass" for a kind without its own).
+CString WindowClassName(const char* prefix, int kind);
+// The code of a window class: the plug-in kind's two letters and the window kind's two ("Co" for 2, "Wi" for a kind
+// without its own).
+std::uint32_t WindowClassCode(char first, char second, int kind);
 
 CLumenvalePlugin* GetCurrentPlugin();
 void SetCurrentPlugin(CLumenvalePlugin* plugin);

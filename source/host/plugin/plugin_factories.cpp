@@ -1,5 +1,9 @@
 #include "host/plugin/plugin_factories.h"
 
+#include "host/plugin/lumenvale_export.h"
+#include "host/plugin/lumenvale_filter.h"
+#include "host/plugin/lumenvale_format.h"
+
 namespace Tarvo {
 
 namespace {
@@ -12,15 +16,15 @@ void InstallPluginFactories(const PluginFactories& factories) noexcept { gFactor
 
 const PluginFactories& GetPluginFactories() { return gFactories; }
 
-CLumenvaleFormat* MakeFormatObject(std::int32_t number) {
+std::unique_ptr<CLumenvaleFormat> MakeFormatObject(std::int32_t number) {
   return gFactories.makeFormat != nullptr ? gFactories.makeFormat(number) : nullptr;
 }
 
-CLumenvaleFilter* MakeFilterObject(std::int32_t number) {
+std::unique_ptr<CLumenvaleFilter> MakeFilterObject(std::int32_t number) {
   return gFactories.makeFilter != nullptr ? gFactories.makeFilter(number) : nullptr;
 }
 
-CLumenvaleExport* MakeExportObject(std::int32_t number) {
+std::unique_ptr<CLumenvaleExport> MakeExportObject(std::int32_t number) {
   return gFactories.makeExport != nullptr ? gFactories.makeExport(number) : nullptr;
 }
 

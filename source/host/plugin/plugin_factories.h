@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace Tarvo {
 
@@ -13,17 +14,17 @@ class CLumenvaleFormat;
 class CLumenvaleExport;
 
 struct PluginFactories {
-  CLumenvaleFormat* (*makeFormat)(std::int32_t number) = nullptr;
-  CLumenvaleFilter* (*makeFilter)(std::int32_t number) = nullptr;
-  CLumenvaleExport* (*makeExport)(std::int32_t number) = nullptr;
+  std::unique_ptr<CLumenvaleFormat> (*makeFormat)(std::int32_t number) = nullptr;
+  std::unique_ptr<CLumenvaleFilter> (*makeFilter)(std::int32_t number) = nullptr;
+  std::unique_ptr<CLumenvaleExport> (*makeExport)(std::int32_t number) = nullptr;
 };
 
 void InstallPluginFactories(const PluginFactories& factories) noexcept;
 const PluginFactories& GetPluginFactories();
 
 // Each answers null when no factory is installed or the number is unknown; constructor failures propagate.
-CLumenvaleFormat* MakeFormatObject(std::int32_t number);
-CLumenvaleFilter* MakeFilterObject(std::int32_t number);
-CLumenvaleExport* MakeExportObject(std::int32_t number);
+std::unique_ptr<CLumenvaleFormat> MakeFormatObject(std::int32_t number);
+std::unique_ptr<CLumenvaleFilter> MakeFilterObject(std::int32_t number);
+std::unique_ptr<CLumenvaleExport> MakeExportObject(std::int32_t number);
 
 }  // namespace Tarvo

@@ -53,7 +53,33 @@ class CRecordPlugin : public CLumenvalePlugin {
     return record_ ? record_->pluginRef : CLumenvalePlugin::GetPluginRef();
   }
 
+  // 32-bit coordinates, for the records that carry the host's and the plug-in's flags for them (the filter record
+  // keeps them in its big-document block and answers for itself).
+  bool HasBigDocument() const override {
+    if constexpr (kFlagsInRecord) {
+      return record_ != nullptr && record_->hostSupports32BitCoordinates != 0;
+    } else {
+      return CLumenvalePlugin::HasBigDocument();
+    }
+  }
+  bool UsesBigCoordinates() const override {
+    if constexpr (kFlagsInRecord) {
+      return HasBigDocument() && record_->pluginUsing32BitCoordinates != 0;
+    } else {
+      return CLumenvalePlugin::UsesBigCoordinates();
+    }
+  }
+  void SetBigCoordinates(bool on) override {
+    if constexpr (kFlagsInRecord) {
+      if (HasBigDocument()) record_->pluginUsing32BitCoordinates = on ? 1 : 0;
+    } else {
+      CLumenvalePlugin::SetBigCoordinates(on);
+    }
+  }
+
  protected:
+  static constexpr bool kFlagsInRecord = requires(Record & record) { record.hostSupports32BitCoordinates; };
+
   Record* record_ = nullptr;
   std::intptr_t* data_ = nullptr;
   std::int16_t selector_ = -1;

@@ -17,7 +17,7 @@ namespace {
 void OpenScratchFilesOnce(CVirtualHeap& heap, CLumenvalePlugin& plugin) {
   if (heap.AreScratchFilesOpen()) return;
   std::vector<CString> volumes;
-  plugin.GetScratchVolumes(volumes);
+  plugin.Properties().GetScratchVolumes(volumes);
   std::vector<std::string> paths;
   paths.reserve(volumes.size());
   for (const CString& volume : volumes) paths.push_back(volume.ToNative());

@@ -56,15 +56,31 @@ void SetUnderline(PangoLayout* layout, bool underline) {
   pango_attr_list_unref(attributes);
 }
 
+// Fills the box of every line of the laid-out text, placed at (x, y), with the back colour.
+void FillLineBoxes(cairo_t* context, PangoLayout* layout, double x, double y, const TextPaint& paint) {
+  cairo_set_source_rgb(context, paint.backRed, paint.backGreen, paint.backBlue);
+  PangoLayoutIter* lines = pango_layout_get_iter(layout);
+  do {
+    PangoRectangle logical;
+    pango_layout_iter_get_line_extents(lines, nullptr, &logical);
+    cairo_rectangle(context, x + static_cast<double>(logical.x) / PANGO_SCALE,
+                    y + static_cast<double>(logical.y) / PANGO_SCALE, static_cast<double>(logical.width) / PANGO_SCALE,
+                    static_cast<double>(logical.height) / PANGO_SCALE);
+  } while (pango_layout_iter_next_line(lines));
+  pango_layout_iter_free(lines);
+  cairo_fill(context);
+}
+
 // Draws the prepared layout through the context's transform, then gives the measuring context its identity back.
 void ShowLayout(cairo_t* context, PangoLayout* layout, double x, double y, const TextPaint& paint) {
   SetUnderline(layout, paint.underline);
   PangoContext* pango = GetMeasuringContext();
   cairo_save(context);
-  cairo_move_to(context, x, y);
-  cairo_set_source_rgba(context, paint.red, paint.green, paint.blue, paint.alpha);
   pango_cairo_update_context(context, pango);
   pango_layout_context_changed(layout);
+  if (paint.opaque) FillLineBoxes(context, layout, x, y, paint);
+  cairo_move_to(context, x, y);
+  cairo_set_source_rgba(context, paint.red, paint.green, paint.blue, paint.alpha);
   pango_cairo_show_layout(context, layout);
   cairo_restore(context);
   pango_context_set_matrix(pango, nullptr);

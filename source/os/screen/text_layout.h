@@ -18,13 +18,18 @@ struct TextExtent {
 
 enum class ParagraphAlignment { kNatural, kLeft, kCentre, kRight, kJustified };
 
-// How drawn text looks: its colour with alpha, an optional back colour filled behind its box, and an underline.
+// How drawn text looks: its colour with alpha, an optional back colour filled behind the box of each of its lines,
+// and an underline.
 struct TextPaint {
   double red = 0;
   double green = 0;
   double blue = 0;
   double alpha = 1;
   bool underline = false;
+  bool opaque = false;
+  double backRed = 1;
+  double backGreen = 1;
+  double backBlue = 1;
 };
 
 // The size of the text's line boxes without wrapping (a line break still starts a new line).

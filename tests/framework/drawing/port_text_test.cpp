@@ -106,6 +106,40 @@ TEST(PortText, DrawTextPlacesTheBaselineAndKeepsTheFont) {
   EXPECT_LE(inkLeft, 12);
 }
 
+TEST(PortText, APortWithoutAContextTakesTheFontAndTheBackBrush) {
+  struct Detached : CSystemPort {
+    cairo_t* GetGraphicsContext() override { return nullptr; }
+    void GetPortBounds(CRectL& out) override { out = CRectL{0, 0, 10, 10}; }
+    void GetPortFrame(CRectL& out) override { out = CRectL{0, 0, 10, 10}; }
+  } port;
+  const CFont first(SystemFontKind{1}, 0);
+  port.DrawText("Gain", CPointL{2, 2}, first, 0, 0, 0);
+  EXPECT_TRUE(port.GetFont().SharesRecordWith(first));
+  const CFont second(SystemFontKind{4}, 0);
+  port.DrawTextInRect("Gain", CRectL{0, 0, 10, 10}, second, 0, 0, 0);
+  EXPECT_TRUE(port.GetFont().SharesRecordWith(second));
+  const CFont third(SystemFontKind{2}, 0);
+  const CBrush back(0x336699, 0);
+  port.DrawTextBox("Gain", CRectL{0, 0, 10, 10}, third, back, 1, 0);
+  EXPECT_TRUE(port.GetFont().SharesRecordWith(third));
+  EXPECT_EQ(port.GetBackBrush().GetColour(), 0x336699u);
+}
+
+TEST(PortText, OpaqueTextFillsTheBoxesOfItsLinesOnly) {
+  constexpr std::uint32_t kGrey = 0xFF808080;
+  SurfaceFixture fixture(80, 40);
+  fixture.Clear(kGrey);
+  CSurfacePort& port = fixture.Port();
+  const CFont opaque(SystemFontKind{0}, kOpaqueTextMode);
+  const double lineHeight = os::screen::MeasureText(opaque.GetNativeFont(), "Hi").height;
+  ASSERT_LT(lineHeight, 30);
+  port.DrawTextBox("Hi", CRectL{0, 0, 80, 40}, opaque, CBrush(0x00FF00, 0), 1, 0);
+  // White behind the line above the ink; the rest of the box, beside and below the line, as it was.
+  EXPECT_EQ(fixture.Pixel(0, 1), 0xFFFFFFFFu);
+  EXPECT_EQ(fixture.Pixel(70, 5), kGrey);
+  EXPECT_EQ(fixture.Pixel(5, static_cast<int>(lineHeight) + 3), kGrey);
+}
+
 TEST(PortText, ColourFollowsTheFlagsAndAnEmptyRectDrawsNothing) {
   SurfaceFixture fixture(80, 30);
   CSurfacePort& port = fixture.Port();

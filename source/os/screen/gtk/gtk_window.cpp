@@ -2,6 +2,7 @@
 
 #include "os/screen/gtk/gtk_backend.h"
 #include "os/screen/gtk/gtk_editor.h"
+#include "os/screen/retained_surface.h"
 
 namespace Tarvo::os::screen {
 
@@ -272,17 +273,7 @@ void GtkScreenWindow::ScaleChanged() {
 
 // A new surface at device scale; what was drawn is kept where it still fits.
 void GtkScreenWindow::RemakeSurface() {
-  cairo_surface_t* fresh = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(content_.width, 1) * scale_,
-                                                      std::max(content_.height, 1) * scale_);
-  cairo_surface_set_device_scale(fresh, scale_, scale_);
-  if (surface_ != nullptr) {
-    cairo_t* cr = cairo_create(fresh);
-    cairo_set_source_surface(cr, surface_, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface_);
-  }
-  surface_ = fresh;
+  surface_ = RemakeRetainedSurface(surface_, {content_.width, content_.height}, scale_);
 }
 
 void GtkScreenWindow::UpdateInsets() {

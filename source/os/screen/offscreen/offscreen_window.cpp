@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "os/screen/offscreen/offscreen_screen.h"
+#include "os/screen/retained_surface.h"
 
 namespace Tarvo::os::screen {
 
@@ -146,17 +147,7 @@ bool OffscreenWindow::DragFiles(const std::vector<std::string>& paths, Point whe
 
 // A new blank surface; what was drawn before is kept where it still fits.
 void OffscreenWindow::RemakeSurface() {
-  cairo_surface_t* fresh = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(content_.width, 1) * scale_,
-                                                      std::max(content_.height, 1) * scale_);
-  cairo_surface_set_device_scale(fresh, scale_, scale_);
-  if (surface_ != nullptr) {
-    cairo_t* cr = cairo_create(fresh);
-    cairo_set_source_surface(cr, surface_, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface_);
-  }
-  surface_ = fresh;
+  surface_ = RemakeRetainedSurface(surface_, {content_.width, content_.height}, scale_);
 }
 
 }  // namespace Tarvo::os::screen

@@ -87,10 +87,12 @@ TEST(FileLocation, NamesWithSpacesPercentAndHashSurvive) {
 TEST(FileLocation, FromPathAndAssign) {
   TempFolder temp;
   CFileLocation location;
-  location.FromPath(FromUtf8("/tmp/x"), nullptr, PathStyle::kURL);
-  EXPECT_EQ(location.GetURL(), "file:///tmp/x");
-  location.FromPath(FromUtf8("file:///tmp/x"), nullptr, PathStyle::kURL);
-  EXPECT_EQ(location.GetURL(), "file:///tmp/x");
+  // A path that names nothing on the disk, so that no folder gives it a slash.
+  const std::string absent = temp.path() + "/x";
+  location.FromPath(FromUtf8(absent.c_str()), nullptr, PathStyle::kURL);
+  EXPECT_EQ(location.GetURL(), "file://" + absent);
+  location.FromPath(FromUtf8(("file://" + absent).c_str()), nullptr, PathStyle::kURL);
+  EXPECT_EQ(location.GetURL(), "file://" + absent);
   location.Assign("file://" + temp.path());
   EXPECT_EQ(location.GetURL(), "file://" + temp.path() + "/");  // an existing folder gains its slash
   location.Assign("file://" + temp.path() + "/missing");
