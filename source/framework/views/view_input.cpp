@@ -176,11 +176,14 @@ bool RouteToChild(CView& view, const CMouseClick& click, CObjID kind, Deliver de
   CRegion clip;
   if (port != nullptr) port->GetOriginAndClip(origin, clip);
   const CPointL at = FloorPoint(click.where);
+  // A child that ignores the mouse still hides what lies behind it: the press stays with this view, whose clip
+  // still leaves out every child.
+  bool hidden = false;
   for (std::uint32_t i = 0; i < view.CountChildren(); ++i) {
     CPane* child = view.GetChild(i);
     if (!child->IsVisible()) continue;
     CRegion childRegion = FrameInSupervisor(*child);
-    const bool under = childRegion.Contains(at);
+    const bool under = !hidden && childRegion.Contains(at);
     if (under && child->AcceptsMouseEvents()) {
       const CPointL offset = child->GetOriginOffset();
       if (port != nullptr) {
@@ -195,8 +198,7 @@ bool RouteToChild(CView& view, const CMouseClick& click, CObjID kind, Deliver de
       return true;
     }
     CRegion::Difference(clip, childRegion, clip);
-    // A child that ignores the mouse still hides what lies behind it: the press stays with this view.
-    if (under) break;
+    if (under) hidden = true;
   }
   if (port != nullptr) port->SetClip(clip);
   return false;

@@ -71,6 +71,35 @@ TEST(ViewInput, AClickLandsOnTheFrontMostViewOfANestedTreeInItsOwnCoordinates) {
   EXPECT_EQ(log, (Log{"front click 15,15", "behind click 5,5", "outer click 115,115", "under deaf click 5,55"}));
 }
 
+// A pane that keeps the port clip it was clicked with, in its own coordinates.
+class ClipPane : public CPane {
+ public:
+  ClipPane(CView* supervisor, const CRectL& frame) : CPane(supervisor, frame, 0, 0, 0) {}
+  void Click(const CMouseClick&) override {
+    GetPort()->GetClip(clip);
+    clicked = true;
+  }
+  CRegion clip;
+  bool clicked = false;
+};
+
+TEST(ViewInput, APressThatFallsThroughAChildIgnoringTheMouseLeavesEveryChildOutOfTheParentsClip) {
+  InputRig rig;
+  Log log;
+  ClipPane outer(&rig.root, {10, 10, 160, 160});
+  InputPane deaf(&outer, {100, 100, 140, 140}, log, "deaf", ViewOption::kIgnoreMouseEvents);
+  InputPane underDeaf(&outer, {90, 90, 150, 150}, log, "under deaf");
+  InputPane elsewhere(&outer, {0, 0, 40, 40}, log, "elsewhere");
+  rig.Press(125, 125);  // (115, 115) in outer, on the child that ignores the mouse
+  rig.Deliver();
+  ASSERT_TRUE(outer.clicked);
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(outer.clip.Contains(CPointL{145, 5})) << "no child covers it";
+  EXPECT_FALSE(outer.clip.Contains(CPointL{115, 115})) << "the child that ignores the mouse";
+  EXPECT_FALSE(outer.clip.Contains(CPointL{145, 145})) << "the sibling behind it";
+  EXPECT_FALSE(outer.clip.Contains(CPointL{20, 20})) << "a sibling away from the press";
+}
+
 TEST(ViewInput, PressesCloseInTimeAndPlaceCountAsASeries) {
   struct Case {
     const char* name;
