@@ -28,6 +28,7 @@ constexpr double kMultiClickSlop = 3;
 constexpr double kReleaseGrace = 0.2;
 
 WindowAtPoint gWindowAtPoint = nullptr;
+MakeWindowKey gMakeWindowKey = nullptr;
 
 enum class Button { kPrimary, kContext, kTertiary, kBackward, kForward, kOther };
 
@@ -89,6 +90,8 @@ bool DefaultCursorAllowed() {
 }  // namespace
 
 void SetWindowAtPoint(WindowAtPoint finder) { gWindowAtPoint = finder; }
+
+void SetMakeWindowKey(MakeWindowKey maker) { gMakeWindowKey = maker; }
 
 // Hover, cursor and tips.
 
@@ -230,7 +233,13 @@ void CView::RouteMouseUp(const CMouseClick& click) {
 
 void CView::MouseDown(const CMouseClick& click) {
   if (!IsNoFocusOnClick() && IsLive()) {
-    if (!IsTarget() && !BecomeTarget(IsSupressSurrenders())) return;
+    if (IsTarget()) {
+      // A click on the target of a window that is not key brings the window forward for the keys.
+      NativeWindow window = GetNativeWindow();
+      if (window != nullptr && gMakeWindowKey != nullptr) gMakeWindowKey(window);
+    } else if (!BecomeTarget(IsSupressSurrenders())) {
+      return;
+    }
   } else if (!IsSupressSurrenders() && !CanCurrentTargetResign(false)) {
     return;
   }

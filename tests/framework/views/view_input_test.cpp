@@ -5,6 +5,7 @@
 
 #include "framework/views/cursors.h"
 #include "framework/views/tip.h"
+#include "framework/views/view_input.h"
 #include "input_fixture.h"
 
 namespace Tarvo {
@@ -98,6 +99,34 @@ TEST(ViewInput, APressThatFallsThroughAChildIgnoringTheMouseLeavesEveryChildOutO
   EXPECT_FALSE(outer.clip.Contains(CPointL{115, 115})) << "the child that ignores the mouse";
   EXPECT_FALSE(outer.clip.Contains(CPointL{145, 145})) << "the sibling behind it";
   EXPECT_FALSE(outer.clip.Contains(CPointL{20, 20})) << "a sibling away from the press";
+}
+
+std::vector<NativeWindow> gMadeKey;
+
+// A target pane in a window of its own.
+class WindowedPane : public InputPane {
+ public:
+  using InputPane::InputPane;
+  NativeWindow GetNativeWindow() override { return &window; }
+  int window = 0;
+};
+
+TEST(ViewInput, AClickOnTheKeyboardTargetAsksForItsWindowToBecomeKey) {
+  InputRig rig;
+  Log log;
+  SetMakeWindowKey([](NativeWindow window) { gMadeKey.push_back(window); });
+  gMadeKey.clear();
+  WindowedPane target(&rig.root, {0, 0, 50, 50}, log, "target", ViewOption::kTabStop);
+  rig.Press(10, 10);
+  rig.Deliver();
+  EXPECT_TRUE(target.IsTarget());
+  EXPECT_TRUE(gMadeKey.empty()) << "becoming the target is the focus step of the first click";
+  rig.Advance(5);
+  rig.Press(10, 10);
+  rig.Deliver();
+  EXPECT_EQ(gMadeKey, (std::vector<NativeWindow>{&target.window}));
+  EXPECT_EQ(log, (Log{"target click 10,10", "target click 10,10"}));
+  SetMakeWindowKey(nullptr);
 }
 
 TEST(ViewInput, PressesCloseInTimeAndPlaceCountAsASeries) {
