@@ -33,14 +33,17 @@ class InputPane : public CPane {
   }
   void MouseEntered() override { log_.push_back(name_ + " entered"); }
   void MouseExited() override { log_.push_back(name_ + " exited"); }
-  bool DoScrollWheel(const CPointD& where, std::int32_t axis, std::int32_t amount) override {
+  bool DoScrollWheel(const CMouseEvent& event, std::int32_t axis, std::int32_t amount) override {
     if (!takesWheel) return false;
+    const CPointD& where = event.where;
+    wheelModifiers = event.modifiers;
     log_.push_back(name_ + " wheel " + std::to_string(axis) + " " + std::to_string(amount) + " at " +
                    std::to_string(static_cast<int>(where.x)) + "," + std::to_string(static_cast<int>(where.y)));
     return true;
   }
 
   bool takesWheel = false;
+  CKeyboardMod wheelModifiers;
 
  private:
   void Note(const char* what, const CPointD& where) {
@@ -243,9 +246,10 @@ TEST(ViewInput, TheWheelReachesTheViewUnderTheMouseAndBubblesUpFromOneThatDeclin
   rig.Deliver();
   inner.takesWheel = false;
   outer.takesWheel = true;
-  rig.Wheel(60, 70, -0.2, 0.1);  // horizontal is larger: axis 1, amount 2
+  rig.Wheel(60, 70, -0.2, 0.1, kNativeShift);  // horizontal is larger: axis 1, amount 2
   rig.Deliver();
   EXPECT_EQ(log, (Log{"inner wheel 2 -3 at 10,20", "outer wheel 1 2 at 60,70"}));
+  EXPECT_EQ(outer.wheelModifiers.Get(), CKeyboardMod::kShift) << "the bubbled event keeps its modifiers";
 }
 
 TEST(ViewInput, TabAndShiftTabMoveTheKeyboardTargetThroughTheTreeAndWrap) {
