@@ -107,8 +107,14 @@ double FitSamplingFactor(const abi::Rect16& filterRect, abi::Rect16* reduced, Ta
 abi::FilterRecord* PreviewRecord() { return gPreview.record; }
 bool PreviewUnavailable() { return gPreview.unavailable; }
 void SetPreviewUnavailable() { gPreview.unavailable = true; }
+void ClearPreviewUnavailable() { gPreview.unavailable = false; }
 std::int16_t PreviewSamplingFactor() { return gPreview.samplingFactor; }
 bool PreviewWholeImageMode() { return gPreview.wholeImage; }
+
+void ResetWholeImageSampling() {
+  gPreview.samplingFactor = 1;
+  gPreview.wholeImage = false;
+}
 
 void ResetPreviewState() { gPreview = PreviewState{}; }
 

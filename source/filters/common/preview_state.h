@@ -29,8 +29,13 @@ std::int16_t PreviewDisplayPlanes(const abi::FilterRecord& record);
 abi::FilterRecord* PreviewRecord();
 bool PreviewUnavailable();
 void SetPreviewUnavailable();
+// A new preview starts available when the record has what it needs; a failure of an earlier one is forgotten.
+void ClearPreviewUnavailable();
 std::int16_t PreviewSamplingFactor();
 bool PreviewWholeImageMode();
+
+// Whole-image mode and its reduction end with the preview that fixed them.
+void ResetWholeImageSampling();
 
 void ResetPreviewState();
 

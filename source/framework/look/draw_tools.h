@@ -13,6 +13,7 @@
 #include "framework/drawing/brush.h"
 #include "framework/drawing/font.h"
 #include "framework/drawing/pen.h"
+#include "framework/look/skin_images.h"
 
 namespace Tarvo {
 
@@ -340,6 +341,14 @@ class CDrawTools {
   // given function, with the same level rule as the colours.
   template <typename T>
   T* GetImageEntry(int index, T* (*make)(CDrawTools&), void (*destroy)(T*));
+
+  // The skin pictures by entry: MakeImageSliderGrooveLeft makes entry 0 and GetImageSliderGrooveLeft hands it out
+  // under the level rule, and so on for all 121; a single picture or a state set by the entry's kind.
+#define LUMENVALE_SKIN_IMAGE_MEMBERS(name, kind) \
+  virtual C##kind* MakeImage##name();            \
+  C##kind* GetImage##name();
+  LUMENVALE_SKIN_IMAGES(LUMENVALE_SKIN_IMAGE_MEMBERS)
+#undef LUMENVALE_SKIN_IMAGE_MEMBERS
 
   // The scratch images: an 8-bit gray one for the host's pixels, and 32-bit ones for views that draw offscreen and
   // for the port. Each is at least the rectangle's size plus 4 (and at least 128 x 128), only ever grows, does not

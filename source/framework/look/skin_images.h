@@ -1,8 +1,9 @@
 // The theme's 121 skin pictures (slider grooves and step buttons, pop-up arrows, disclosure marks, tab-strip and
-// scroll-bar pieces, the dial): their table, their creators and their named getters. Entries 0 to 20 are single
-// pictures, 21 to 120 state sets; each is loaded by its file name from the icon store. The theme service keeps the
-// entries and makes one again when the brightness level has changed since it was made; a state set made again
-// picks the normal face of the new level.
+// scroll-bar pieces, the dial): their table and how each is made. The theme service (CDrawTools) has a virtual
+// MakeImage and a GetImage member per entry, named after it. Entries 0 to 20 are single pictures, 21 to 120 state
+// sets; each is loaded by its file name from the icon store. The theme service keeps the entries and makes one
+// again when the brightness level has changed since it was made; a state set made again picks the normal face of
+// the new level.
 #pragma once
 
 #include <cstdint>
@@ -12,129 +13,129 @@
 
 namespace Tarvo {
 
-// X(name, kind) for every entry in table order; the file is the name with ".png".
-#define LUMENVALE_SKIN_IMAGES(X)  \
-  X(SliderGrooveLeft, Picture)    \
-  X(SliderGrooveHMid, Picture)    \
-  X(SliderGrooveRight, Picture)   \
-  X(SliderGrooveTop, Picture)     \
-  X(SliderGrooveVMid, Picture)    \
-  X(SliderGrooveBottom, Picture)  \
-  X(Slider2GrooveLeft, Picture)   \
-  X(Slider2GrooveHMid, Picture)   \
-  X(Slider2GrooveRight, Picture)  \
-  X(Slider2GrooveTop, Picture)    \
-  X(Slider2GrooveVMid, Picture)   \
-  X(Slider2GrooveBottom, Picture) \
-  X(Slider3GrooveLeft, Picture)   \
-  X(Slider3GrooveHMid, Picture)   \
-  X(Slider3GrooveRight, Picture)  \
-  X(Slider3GrooveTop, Picture)    \
-  X(Slider3GrooveVMid, Picture)   \
-  X(Slider3GrooveBottom, Picture) \
-  X(IconTabFillTop, Picture)      \
-  X(IconTabFillTopFront, Picture) \
-  X(IconTabFillBottom, Picture)   \
-  X(Plus, Set)                    \
-  X(Minus, Set)                   \
-  X(ZoomInMtn, Set)               \
-  X(ZoomOutMtn, Set)              \
-  X(WYNFlyout, Set)               \
-  X(FlyoutX, Set)                 \
-  X(UpDnPopupArrows, Set)         \
-  X(FolderClose, Set)             \
-  X(FolderOpen, Set)              \
-  X(DiscloseChevronDown, Set)     \
-  X(DiscloseChevronUp, Set)       \
-  X(DiscloseRight, Set)           \
-  X(DiscloseLeft, Set)            \
-  X(DiscloseDown, Set)            \
-  X(Eye, Set)                     \
-  X(New, Set)                     \
-  X(Trash, Set)                   \
-  X(PopoutRightAqua, Set)         \
-  X(PopoutRightGraphite, Set)     \
-  X(Tb2FrontLeftNoGrip, Set)      \
-  X(Tb2FrontLeftFill, Set)        \
-  X(Tb2FrontCenter, Set)          \
-  X(Tb2FrontCenterFill, Set)      \
-  X(Tb2FrontRight, Set)           \
-  X(Tb2FrontRightFill, Set)       \
-  X(Tb2BackLeft, Set)             \
-  X(Tb2BackLeftFill, Set)         \
-  X(Tb2BackCenter, Set)           \
-  X(Tb2BackCenterFill, Set)       \
-  X(Tb2BackRight, Set)            \
-  X(Tb2BackRightFill, Set)        \
-  X(Tb2Cycle, Set)                \
-  X(Tb2FlyoutShape, Set)          \
-  X(Tb2FlyoutShapeFill, Set)      \
-  X(Tb2OptionFlyout, Set)         \
-  X(PopupDnArrowLg, Set)          \
-  X(PopupDnArrowMd, Set)          \
-  X(PopupDnArrowSm, Set)          \
-  X(PopupLfArrowLg, Set)          \
-  X(PopupLfArrowMd, Set)          \
-  X(PopupLfArrowSm, Set)          \
-  X(PopupRtArrowLg, Set)          \
-  X(PopupRtArrowMd, Set)          \
-  X(PopupRtArrowSm, Set)          \
-  X(PopupUpArrowLg, Set)          \
-  X(PopupUpArrowMd, Set)          \
-  X(PopupUpArrowSm, Set)          \
-  X(SliderDnButtonLg, Set)        \
-  X(SliderDnButtonSm, Set)        \
-  X(SliderLfButtonLg, Set)        \
-  X(SliderLfButtonSm, Set)        \
-  X(SliderRtButtonLg, Set)        \
-  X(SliderRtButtonSm, Set)        \
-  X(SliderUpButtonLg, Set)        \
-  X(SliderUpButtonSm, Set)        \
-  X(Slider2DnButton, Set)         \
-  X(Slider2LfButton, Set)         \
-  X(Slider2RtButton, Set)         \
-  X(Slider2UpButton, Set)         \
-  X(Slider3DnButton, Set)         \
-  X(Slider3LfButton, Set)         \
-  X(Slider3RtButton, Set)         \
-  X(Slider3UpButton, Set)         \
-  X(Dial, Set)                    \
-  X(DialHub, Set)                 \
-  X(BSB1H_Track, Set)             \
-  X(BSB1H_ThumbLeft, Set)         \
-  X(BSB1H_ThumbMid, Set)          \
-  X(BSB1H_ThumbRight, Set)        \
-  X(BSB1H_Grip, Set)              \
-  X(BSB1H_BtnLeft, Set)           \
-  X(BSB1H_BtnRight, Set)          \
-  X(BSB1V_Track, Set)             \
-  X(BSB1V_ThumbTop, Set)          \
-  X(BSB1V_ThumbMid, Set)          \
-  X(BSB1V_ThumbBottom, Set)       \
-  X(BSB1V_Grip, Set)              \
-  X(BSB1V_BtnUp, Set)             \
-  X(BSB1V_BtnDown, Set)           \
-  X(SBH_Background, Set)          \
-  X(SBH_ThumbLeft, Set)           \
-  X(SBH_ThumbMid, Set)            \
-  X(SBH_ThumbRight, Set)          \
-  X(SBH_BtnLeft, Set)             \
-  X(SBH_BtnRight, Set)            \
-  X(SBV_Background, Set)          \
-  X(SBV_ThumbTop, Set)            \
-  X(SBV_ThumbMid, Set)            \
-  X(SBV_ThumbBottom, Set)         \
-  X(SBV_BtnUp, Set)               \
-  X(SBV_BtnDown, Set)             \
-  X(IconTabBox, Set)              \
-  X(IconTabFlyout, Set)           \
-  X(WynTabBackCont, Set)          \
-  X(WynTabBackEdge, Set)          \
-  X(WynTabFrontCont, Set)         \
-  X(WynTabFrontEdge, Set)         \
-  X(WynTabDivider, Set)           \
-  X(WynTabFlyoutD, Set)           \
-  X(WynTabFlyoutL, Set)
+// X(name, kind) for every entry in table order; the file is the name with ".png", the kind names the class.
+#define LUMENVALE_SKIN_IMAGES(X)     \
+  X(SliderGrooveLeft, Picture)       \
+  X(SliderGrooveHMid, Picture)       \
+  X(SliderGrooveRight, Picture)      \
+  X(SliderGrooveTop, Picture)        \
+  X(SliderGrooveVMid, Picture)       \
+  X(SliderGrooveBottom, Picture)     \
+  X(Slider2GrooveLeft, Picture)      \
+  X(Slider2GrooveHMid, Picture)      \
+  X(Slider2GrooveRight, Picture)     \
+  X(Slider2GrooveTop, Picture)       \
+  X(Slider2GrooveVMid, Picture)      \
+  X(Slider2GrooveBottom, Picture)    \
+  X(Slider3GrooveLeft, Picture)      \
+  X(Slider3GrooveHMid, Picture)      \
+  X(Slider3GrooveRight, Picture)     \
+  X(Slider3GrooveTop, Picture)       \
+  X(Slider3GrooveVMid, Picture)      \
+  X(Slider3GrooveBottom, Picture)    \
+  X(IconTabFillTop, Picture)         \
+  X(IconTabFillTopFront, Picture)    \
+  X(IconTabFillBottom, Picture)      \
+  X(Plus, PictureSet)                \
+  X(Minus, PictureSet)               \
+  X(ZoomInMtn, PictureSet)           \
+  X(ZoomOutMtn, PictureSet)          \
+  X(WYNFlyout, PictureSet)           \
+  X(FlyoutX, PictureSet)             \
+  X(UpDnPopupArrows, PictureSet)     \
+  X(FolderClose, PictureSet)         \
+  X(FolderOpen, PictureSet)          \
+  X(DiscloseChevronDown, PictureSet) \
+  X(DiscloseChevronUp, PictureSet)   \
+  X(DiscloseRight, PictureSet)       \
+  X(DiscloseLeft, PictureSet)        \
+  X(DiscloseDown, PictureSet)        \
+  X(Eye, PictureSet)                 \
+  X(New, PictureSet)                 \
+  X(Trash, PictureSet)               \
+  X(PopoutRightAqua, PictureSet)     \
+  X(PopoutRightGraphite, PictureSet) \
+  X(Tb2FrontLeftNoGrip, PictureSet)  \
+  X(Tb2FrontLeftFill, PictureSet)    \
+  X(Tb2FrontCenter, PictureSet)      \
+  X(Tb2FrontCenterFill, PictureSet)  \
+  X(Tb2FrontRight, PictureSet)       \
+  X(Tb2FrontRightFill, PictureSet)   \
+  X(Tb2BackLeft, PictureSet)         \
+  X(Tb2BackLeftFill, PictureSet)     \
+  X(Tb2BackCenter, PictureSet)       \
+  X(Tb2BackCenterFill, PictureSet)   \
+  X(Tb2BackRight, PictureSet)        \
+  X(Tb2BackRightFill, PictureSet)    \
+  X(Tb2Cycle, PictureSet)            \
+  X(Tb2FlyoutShape, PictureSet)      \
+  X(Tb2FlyoutShapeFill, PictureSet)  \
+  X(Tb2OptionFlyout, PictureSet)     \
+  X(PopupDnArrowLg, PictureSet)      \
+  X(PopupDnArrowMd, PictureSet)      \
+  X(PopupDnArrowSm, PictureSet)      \
+  X(PopupLfArrowLg, PictureSet)      \
+  X(PopupLfArrowMd, PictureSet)      \
+  X(PopupLfArrowSm, PictureSet)      \
+  X(PopupRtArrowLg, PictureSet)      \
+  X(PopupRtArrowMd, PictureSet)      \
+  X(PopupRtArrowSm, PictureSet)      \
+  X(PopupUpArrowLg, PictureSet)      \
+  X(PopupUpArrowMd, PictureSet)      \
+  X(PopupUpArrowSm, PictureSet)      \
+  X(SliderDnButtonLg, PictureSet)    \
+  X(SliderDnButtonSm, PictureSet)    \
+  X(SliderLfButtonLg, PictureSet)    \
+  X(SliderLfButtonSm, PictureSet)    \
+  X(SliderRtButtonLg, PictureSet)    \
+  X(SliderRtButtonSm, PictureSet)    \
+  X(SliderUpButtonLg, PictureSet)    \
+  X(SliderUpButtonSm, PictureSet)    \
+  X(Slider2DnButton, PictureSet)     \
+  X(Slider2LfButton, PictureSet)     \
+  X(Slider2RtButton, PictureSet)     \
+  X(Slider2UpButton, PictureSet)     \
+  X(Slider3DnButton, PictureSet)     \
+  X(Slider3LfButton, PictureSet)     \
+  X(Slider3RtButton, PictureSet)     \
+  X(Slider3UpButton, PictureSet)     \
+  X(Dial, PictureSet)                \
+  X(DialHub, PictureSet)             \
+  X(BSB1H_Track, PictureSet)         \
+  X(BSB1H_ThumbLeft, PictureSet)     \
+  X(BSB1H_ThumbMid, PictureSet)      \
+  X(BSB1H_ThumbRight, PictureSet)    \
+  X(BSB1H_Grip, PictureSet)          \
+  X(BSB1H_BtnLeft, PictureSet)       \
+  X(BSB1H_BtnRight, PictureSet)      \
+  X(BSB1V_Track, PictureSet)         \
+  X(BSB1V_ThumbTop, PictureSet)      \
+  X(BSB1V_ThumbMid, PictureSet)      \
+  X(BSB1V_ThumbBottom, PictureSet)   \
+  X(BSB1V_Grip, PictureSet)          \
+  X(BSB1V_BtnUp, PictureSet)         \
+  X(BSB1V_BtnDown, PictureSet)       \
+  X(SBH_Background, PictureSet)      \
+  X(SBH_ThumbLeft, PictureSet)       \
+  X(SBH_ThumbMid, PictureSet)        \
+  X(SBH_ThumbRight, PictureSet)      \
+  X(SBH_BtnLeft, PictureSet)         \
+  X(SBH_BtnRight, PictureSet)        \
+  X(SBV_Background, PictureSet)      \
+  X(SBV_ThumbTop, PictureSet)        \
+  X(SBV_ThumbMid, PictureSet)        \
+  X(SBV_ThumbBottom, PictureSet)     \
+  X(SBV_BtnUp, PictureSet)           \
+  X(SBV_BtnDown, PictureSet)         \
+  X(IconTabBox, PictureSet)          \
+  X(IconTabFlyout, PictureSet)       \
+  X(WynTabBackCont, PictureSet)      \
+  X(WynTabBackEdge, PictureSet)      \
+  X(WynTabFrontCont, PictureSet)     \
+  X(WynTabFrontEdge, PictureSet)     \
+  X(WynTabDivider, PictureSet)       \
+  X(WynTabFlyoutD, PictureSet)       \
+  X(WynTabFlyoutL, PictureSet)
 
 enum class SkinImage : std::int32_t {
 #define LUMENVALE_SKIN_IMAGE_ENUM(name, kind) k##name,
@@ -156,35 +157,5 @@ CPictureSet* MakeSkinPictureSet(SkinImage image);
 void DestroySkinPicture(CPicture* picture);
 // Drops the handle's reference and frees the handle.
 void ReleaseSkinPictureSet(CPictureSet* set);
-
-// The getters, named after the entries (GetImageSliderGrooveLeft, GetImageWYNFlyout ...), over a theme service
-// that keeps entry n with GetImageEntry(n, creator, destroyer) and its brightness rule.
-namespace skin_detail {
-template <typename Tools, SkinImage kImage>
-CPicture* MakePicture(Tools&) {
-  return MakeSkinPicture(kImage);
-}
-template <typename Tools, SkinImage kImage>
-CPictureSet* MakePictureSet(Tools&) {
-  return MakeSkinPictureSet(kImage);
-}
-template <typename Tools, SkinImage kImage>
-auto Get(Tools& tools) {
-  constexpr auto index = static_cast<int>(kImage);
-  if constexpr (IsSkinStateSet(kImage)) {
-    return tools.template GetImageEntry<CPictureSet>(index, &MakePictureSet<Tools, kImage>, &ReleaseSkinPictureSet);
-  } else {
-    return tools.template GetImageEntry<CPicture>(index, &MakePicture<Tools, kImage>, &DestroySkinPicture);
-  }
-}
-}  // namespace skin_detail
-
-#define LUMENVALE_SKIN_IMAGE_GETTER(name, kind)                \
-  template <typename Tools>                                    \
-  auto GetImage##name(Tools& tools) {                          \
-    return skin_detail::Get<Tools, SkinImage::k##name>(tools); \
-  }
-LUMENVALE_SKIN_IMAGES(LUMENVALE_SKIN_IMAGE_GETTER)
-#undef LUMENVALE_SKIN_IMAGE_GETTER
 
 }  // namespace Tarvo

@@ -1,5 +1,6 @@
 #include "framework/views/view_look.h"
 
+#include "framework/drawing/pictures/image.h"
 #include "framework/look/draw_tools.h"
 
 namespace Tarvo {
@@ -19,7 +20,8 @@ CFont GetInterfaceFontStyle1() { return *GetDrawTools(true)->GetFontUIStyle1(); 
 void SetViewScratchProvider(ViewScratchProvider provider) { ScratchProvider() = provider; }
 
 CSystemPort* GetViewScratchPort(const CRectL& rect) {
-  return ScratchProvider() != nullptr ? ScratchProvider()(rect) : nullptr;
+  if (ScratchProvider() != nullptr) return ScratchProvider()(rect);
+  return GetDrawTools(true)->GetViewScratchImage(rect);
 }
 
 }  // namespace Tarvo

@@ -16,8 +16,7 @@ CFont GetInterfaceFont();
 CFont GetInterfaceFontStyle1();
 
 // The theme's view scratch image, grown to at least the rectangle plus 4 and 128 x 128, with its origin at the
-// rectangle's top-left and its clip the rectangle. Until the theme installs its own there is none, and a view
-// that asks to be drawn offscreen is drawn straight into the window.
+// rectangle's top-left and its clip the rectangle. A provider may stand in for it; null gives the theme's back.
 using ViewScratchProvider = CSystemPort* (*)(const CRectL& rect);
 void SetViewScratchProvider(ViewScratchProvider provider);
 CSystemPort* GetViewScratchPort(const CRectL& rect);

@@ -56,7 +56,7 @@ class FilterPlugin final : public PFilter {
     first = second = third = Tarvo::CString();
   }
 
-  bool PreviewsScaledImage() override {
+  bool PreviewOnScaledImage() override {
     if constexpr (Description::kPreview.scaled == ScaledPreview::Always) {
       return true;
     } else if constexpr (Description::kPreview.scaled == ScaledPreview::AsTheEngineSays) {
@@ -67,7 +67,7 @@ class FilterPlugin final : public PFilter {
     }
   }
 
-  bool GetEnginePreview() override {
+  bool GetEnginePreviewFlag() override {
     if constexpr (Description::kPreview.enginePreviewFlag) {
       const auto* engine = Description::CurrentEngine();
       return engine && engine->previewRun;
@@ -76,7 +76,7 @@ class FilterPlugin final : public PFilter {
     }
   }
 
-  void SetEnginePreview([[maybe_unused]] bool on) override {
+  void SetEnginePreviewFlag([[maybe_unused]] bool on) override {
     if constexpr (Description::kPreview.enginePreviewFlag) {
       if (auto* engine = Description::CurrentEngine()) engine->previewRun = on;
     }

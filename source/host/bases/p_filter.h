@@ -31,9 +31,9 @@ class PFilter : public Tarvo::CLumenvaleFilter {
   // The filter's dialog window, built by the window layer; null while there is none.
   virtual std::unique_ptr<Tarvo::PluginDialog> MakeDialog() { return nullptr; }
   virtual void ShowAbout();
-  virtual bool PreviewsScaledImage() { return false; }
-  virtual bool GetEnginePreview() { return false; }
-  virtual void SetEnginePreview(bool /*on*/) {}
+  virtual bool PreviewOnScaledImage() { return false; }
+  virtual bool GetEnginePreviewFlag() { return false; }
+  virtual void SetEnginePreviewFlag(bool /*on*/) {}
 
   // The preferences record, read from the filter's file at the first call of this object.
   Tarvo::PluginPrefs& LoadPrefs();

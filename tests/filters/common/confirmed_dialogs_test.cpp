@@ -63,13 +63,13 @@ void RunReducedPreview(PFilter& filter, FilterHost& host, const std::function<vo
                   static_cast<std::int16_t>((f.bottom + 1) / kPreviewRate),
                   static_cast<std::int16_t>((f.right + 1) / kPreviewRate)};
   record.inRect = record.outRect;
-  filter.SetEnginePreview(true);
+  filter.SetEnginePreviewFlag(true);
   for (int pass = 0; pass < 2; ++pass) {
     prepare();
     host.Advance();
     render();
   }
-  filter.SetEnginePreview(false);
+  filter.SetEnginePreviewFlag(false);
   record.inRect = savedIn;
   record.outRect = savedOut;
 }

@@ -67,14 +67,14 @@ class PreviewingProvider : public Tarvo::DialogProvider {
     record.inRect = record.outRect;
     ++record.inRect.bottom;
     ++record.inRect.right;
-    filter.SetEnginePreview(true);
+    filter.SetEnginePreviewFlag(true);
     dialog_.edit();
     for (int pass = 0; pass < 2; ++pass) {  // preparing twice must do no harm
       dialog_.prepare();
       host.Advance();
       dialog_.render();
     }
-    filter.SetEnginePreview(false);
+    filter.SetEnginePreviewFlag(false);
     record.outRect = savedOut;
     ++runs;
     return true;

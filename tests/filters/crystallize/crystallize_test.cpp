@@ -202,7 +202,7 @@ class PreviewingProvider : public Tarvo::DialogProvider {
     const abi::Rect16 filterRect = record.filterRect;
     record.inputRate = record.maskRate = 2 * abi::kFixedOne;
     record.outRect = Rect(filterRect.left / 2, filterRect.top / 2, filterRect.right / 2, filterRect.bottom / 2);
-    filter.SetEnginePreview(true);
+    filter.SetEnginePreviewFlag(true);
     for (const std::int16_t size : {5, 7}) {  // preparing again must do no harm
       engine.cellSize = size;
       CrystallizeFreeCells(engine);
@@ -210,7 +210,7 @@ class PreviewingProvider : public Tarvo::DialogProvider {
       CrystallizeBuildCells(engine);
       CrystallizeRenderPreview();
     }
-    filter.SetEnginePreview(false);
+    filter.SetEnginePreviewFlag(false);
     CrystallizeDialogCellSize() = 13;
     ++runs;
     return true;

@@ -34,20 +34,43 @@ TEST(SkinImages, TheTableNamesTheFilesInOrder) {
 TEST(SkinImages, EntriesAreMadeOnlyWhenAskedAndEachOnItsOwn) {
   testing::Process();
   CDrawTools tools;
-  CPicture* left = GetImageSliderGrooveLeft(tools);
+  CPicture* left = tools.GetImageSliderGrooveLeft();
   EXPECT_TRUE(tools.HasImage(static_cast<int>(SkinImage::kSliderGrooveLeft)));
   EXPECT_FALSE(tools.HasImage(static_cast<int>(SkinImage::kSliderGrooveBottom)));
-  CPicture* bottom = GetImageSliderGrooveBottom(tools);
+  CPicture* bottom = tools.GetImageSliderGrooveBottom();
   ASSERT_NE(left, bottom);
   EXPECT_TRUE(left->IsLoaded());
   EXPECT_TRUE(bottom->IsLoaded());
   EXPECT_NE(left->GetPixmap(false), bottom->GetPixmap(false));
-  EXPECT_EQ(GetImageSliderGrooveLeft(tools), left);  // same level: the same object
+  EXPECT_EQ(tools.GetImageSliderGrooveLeft(), left);  // same level: the same object
   for (int entry = 0; entry < kSkinImageCount; ++entry) {
     const bool made = entry == static_cast<int>(SkinImage::kSliderGrooveLeft) ||
                       entry == static_cast<int>(SkinImage::kSliderGrooveBottom);
     EXPECT_EQ(tools.HasImage(entry), made) << entry;
   }
+}
+
+// A look that replaces one skin picture by overriding its creator.
+class ReplacedDial final : public CDrawTools {
+ public:
+  CPictureSet* MakeImageDial() override {
+    ++made;
+    return new CPictureSet(CPictureSet::LoadByName(FromUtf8("Plus.png")));
+  }
+  int made = 0;
+};
+
+TEST(SkinImages, AGetterMakesItsEntryThroughTheVirtualCreator) {
+  testing::Process();
+  ReplacedDial tools;
+  const CPictureSet* dial = tools.GetImageDial();
+  EXPECT_EQ(tools.made, 1);
+  EXPECT_EQ(tools.GetImageDial(), dial);
+  EXPECT_EQ(tools.made, 1);
+  const CPictureSet plus = CPictureSet::LoadByName(FromUtf8("Plus.png"));
+  EXPECT_TRUE(SamePixels(dial->GetNormalPicture().GetPixmap(false), plus.GetNormalPicture().GetPixmap(false)));
+  EXPECT_FALSE(SamePixels(dial->GetNormalPicture().GetPixmap(false),
+                          CPictureSet::LoadByName(FromUtf8("Dial.png")).GetNormalPicture().GetPixmap(false)));
 }
 
 TEST(SkinImages, AStateSetFollowsTheBrightnessLevel) {
@@ -60,18 +83,18 @@ TEST(SkinImages, AStateSetFollowsTheBrightnessLevel) {
   const CPictureSet* atDarkLevel = nullptr;
   {
     const testing::BrightnessLevel level(3);
-    atDarkLevel = GetImagePlus(tools);
+    atDarkLevel = tools.GetImagePlus();
     EXPECT_TRUE(SamePixels(atDarkLevel->GetNormalPicture().GetPixmap(false), dark.GetPixmap(false)));
-    EXPECT_EQ(GetImagePlus(tools), atDarkLevel);
+    EXPECT_EQ(tools.GetImagePlus(), atDarkLevel);
   }
   // After the level changed the set is made again, with the light face.
-  EXPECT_TRUE(SamePixels(GetImagePlus(tools)->GetNormalPicture().GetPixmap(true), light.GetPixmap(true)));
+  EXPECT_TRUE(SamePixels(tools.GetImagePlus()->GetNormalPicture().GetPixmap(true), light.GetPixmap(true)));
 }
 
 TEST(SkinImages, AStateSetWithoutInactiveFacesFadesItsNormalFace) {
   testing::Process();
   CDrawTools tools;
-  const CPictureSet* set = GetImageDial(tools);
+  const CPictureSet* set = tools.GetImageDial();
   const CPicture normal = set->GetNormalPicture();
   const CPicture inactive = set->GetPicture(static_cast<int>(PictureState::kInactive));
   const CMemoryPixmap* face = normal.GetPixmap(false);

@@ -276,5 +276,34 @@ TEST(ViewDrawing, AViewDrawnOffscreenReachesTheWindowThroughTheScratchImage) {
   cairo_surface_destroy(surface);
 }
 
+// Without a stand-in the scratch image is the theme's. A scrolled pane paints its top-left corner blue and the
+// rest red in its own coordinates; the window shows both where the pane lies, and nothing else changes.
+class CornerPane : public BufferedPane {
+ public:
+  using BufferedPane::BufferedPane;
+  void Draw(const CUpdateArea& area) override {
+    BufferedPane::Draw(area);
+    const CRectL bounds = GetBounds();
+    area.GetPort()->FillRegion(CRegion(bounds.left, bounds.top, bounds.left + 4, bounds.top + 4), CBrush(kBlue, 0));
+  }
+};
+
+TEST(ViewDrawing, WithoutAStandInTheThemesScratchImageCarriesTheOffscreenDrawing) {
+  PaintedContext root(40, 40);
+  CornerPane pane(&root, {10, 10, 20, 20}, kRed, 0, Bind::kScrollable, 100, 100);
+  pane.ScrollTo({30, 30});
+  root.Redraw(true);
+  ASSERT_NE(pane.portSeen, nullptr);
+  EXPECT_NE(pane.portSeen, root.GetWindowPort());
+  EXPECT_EQ(pane.GetPort(), root.GetWindowPort());
+  EXPECT_EQ(root.Pixel(10, 10), kBlue);
+  EXPECT_EQ(root.Pixel(13, 13), kBlue);
+  EXPECT_EQ(root.Pixel(14, 14), kRed);
+  EXPECT_EQ(root.Pixel(19, 19), kRed);
+  EXPECT_EQ(root.Pixel(9, 9), kGrey);
+  EXPECT_EQ(root.Pixel(20, 15), kGrey);
+  EXPECT_EQ(root.Pixel(15, 20), kGrey);
+}
+
 }  // namespace
 }  // namespace Tarvo

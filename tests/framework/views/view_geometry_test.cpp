@@ -50,6 +50,46 @@ TEST(ViewGeometry, CentredBindingsUseTheReferenceCentre) {
   EXPECT_EQ(centreLeft.GetFrame().right, 20);
 }
 
+// A 6-wide view centred in a 20-wide supervisor that grows to 40: the centre moves from 10 to 20 and each half
+// of the reference grows by 10, which a sizeable view takes on the side or sides it is bound to.
+TEST(ViewGeometry, CentredSizeableBindingsTakeTheGrowthOfTheirHalves) {
+  struct Case {
+    const char* name;
+    std::uint32_t binding;
+    std::int32_t placedLeft, placedRight, grownLeft, grownRight;
+  };
+  const Case cases[] = {
+      {"SizeMidX", Bind::kXCenter | Bind::kXSizeable, 7, 13, 7, 33},
+      {"SizeCenterLeft", Bind::kXCenter | Bind::kXSizeable | Bind::kLeft, 4, 10, 4, 20},
+      {"SizeCenterRight", Bind::kXCenter | Bind::kXSizeable | Bind::kRight, 10, 16, 20, 36},
+      {"FixedCenterRight", Bind::kXCenter | Bind::kRight, 10, 16, 20, 26},
+  };
+  for (const Case& c : cases) {
+    ImageContext root(200, 200);
+    Container box(&root, {0, 0, 20, 20});
+    CPane view(&box, {2, 0, 8, 5}, 0, c.binding, 0);
+    EXPECT_EQ(view.GetFrame().left, c.placedLeft) << c.name;
+    EXPECT_EQ(view.GetFrame().right, c.placedRight) << c.name;
+    box.SetSize(40, 20);
+    EXPECT_EQ(view.GetFrame().left, c.grownLeft) << c.name;
+    EXPECT_EQ(view.GetFrame().right, c.grownRight) << c.name;
+    EXPECT_EQ(view.GetBounds().Width(), c.grownRight - c.grownLeft) << c.name;
+  }
+}
+
+// With port coordinates a view's local coordinates are the window's, wherever its supervisor is scrolled to.
+TEST(ViewGeometry, PortCoordinatesMakeLocalPointsWindowPoints) {
+  ImageContext root(200, 200);
+  CPane outer(&root, {10, 20, 110, 120}, 0, Bind::kScrollable, 300, 300, 0);
+  outer.ScrollTo({3, 4});
+  CPane view(&outer, {5, 5, 25, 25}, 0, Bind::kPortCoordinates, 0);
+  EXPECT_EQ(view.GetBounds(), (CRectL{12, 21, 32, 41}));
+  EXPECT_EQ(view.GetContextOffset(), (CPointL{0, 0}));
+  view.SetSize(30, 20);
+  EXPECT_EQ(view.GetBounds(), (CRectL{12, 21, 42, 41}));
+  EXPECT_EQ(view.GetContextOffset(), (CPointL{0, 0}));
+}
+
 TEST(ViewGeometry, AZeroDeltaStillReachesTheChildren) {
   ImageContext root(200, 200);
   Container box(&root, {0, 0, 100, 100});

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/drawing/system_port.h"
 #include "framework/views/view_fixture.h"
 
 namespace Tarvo {
@@ -80,6 +81,40 @@ TEST(ViewScrolling, AVisibleScrollRepaintsTheWholeVisibleArea) {
     EXPECT_EQ(view.GetScrollPosition(),
               (CPointL{100 + static_cast<std::int32_t>(c.dx), 100 + static_cast<std::int32_t>(c.dy)}));
   }
+}
+
+// Keeps its top-right corner out of what is scrolled, so that the exposed strip shows beside the area.
+class CornerKeeper : public Scroller {
+ public:
+  using Scroller::Scroller;
+  void AdjustScrollArea(CRegion& area, std::int32_t, std::int32_t) override {
+    const CRectL b = GetBounds();
+    CRegion::Difference(area, CRegion(b.right - 10, b.top, b.right, b.top + 10), area);
+  }
+};
+
+// A scroll to the right brings new content in at the right: the strip exposed is the one the content left, there.
+TEST(ViewScrolling, TheExposedStripLiesWhereTheContentLeft) {
+  ImageContext root(100, 100);
+  CornerKeeper view(&root, {10, 10, 60, 60}, 300, 300);
+  view.ScrollTo({100, 100});
+  root.ValidateRegion(CRegion(0, 0, 100, 100));
+  view.ScrollContentsBy(false, false, 5, 0);
+  CRegion expected(10, 10, 60, 60);
+  CRegion::Difference(expected, CRegion(50, 10, 55, 20), expected);
+  EXPECT_EQ(root.Pending(), expected);
+}
+
+// A caller that has focused the port scrolls only what the port's clip holds.
+TEST(ViewScrolling, WithTheWholePortTheAreaIsThePortsClip) {
+  ImageContext root(100, 100);
+  Scroller view(&root, {10, 10, 60, 60}, 300, 300);
+  root.ValidateRegion(CRegion(0, 0, 100, 100));
+  CSystemPort& port = *root.GetWindowPort();
+  port.SetOriginAndClip(view.GetPortOrigin(), CRegion(0, 0, 20, 20));
+  view.ScrollContentsBy(false, true, 0, 3);
+  EXPECT_EQ(root.Pending(), CRegion(10, 10, 30, 30));
+  EXPECT_EQ(view.GetScrollPosition(), (CPointL{0, 3}));
 }
 
 TEST(ViewScrolling, ScrollToTheCurrentPositionDoesNothing) {

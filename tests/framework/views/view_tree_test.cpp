@@ -24,6 +24,9 @@ class HookPane : public CPane {
   void DidHide() override { log_.push_back(name_ + " hidden"); }
   void MouseExited() override { log_.push_back(name_ + " exited"); }
   void Initialize() override { log_.push_back(name_ + " initialized"); }
+  void DidMinimize() override { log_.push_back(name_ + " minimized"); }
+  void DidMaximize() override { log_.push_back(name_ + " maximized"); }
+  void DidRestore() override { log_.push_back(name_ + " restored"); }
 
  private:
   std::vector<std::string>& log_;
@@ -187,16 +190,23 @@ TEST(ViewTree, DeactivatingTheHoverViewSendsOneExitAndLeavesNoHoverView) {
   EXPECT_FALSE(pane.IsViewActive());
 }
 
+// Minimizing tells the children before the view itself; maximizing and restoring tell the view first.
 TEST(ViewTree, WindowStatePassesDownWithItsHooks) {
   ImageContext root(100, 100);
-  CPane pane(&root, {0, 0, 10, 10}, 0, 0, 0);
-  root.SetMinimized();
-  EXPECT_TRUE(pane.IsMinimized());
-  root.SetMaximized();
-  EXPECT_TRUE(pane.IsMaximized());
-  EXPECT_FALSE(pane.IsMinimized());
-  root.SetNormalState();
-  EXPECT_TRUE(pane.IsNormalState());
+  std::vector<std::string> log;
+  HookPane outer(&root, {0, 0, 50, 50}, 0, log, "outer");
+  HookPane inner(&outer, {0, 0, 10, 10}, 0, log, "inner");
+  outer.SetMinimized();
+  EXPECT_TRUE(inner.IsMinimized());
+  outer.SetMinimized();
+  outer.SetMaximized();
+  EXPECT_TRUE(inner.IsMaximized());
+  EXPECT_FALSE(inner.IsMinimized());
+  outer.SetNormalState();
+  EXPECT_TRUE(inner.IsNormalState());
+  outer.SetNormalState();
+  EXPECT_EQ(log, (std::vector<std::string>{"inner minimized", "outer minimized", "outer maximized", "inner maximized",
+                                           "outer restored", "inner restored"}));
 }
 
 TEST(ViewTree, InitializeTreeRunsChildrenFirstAndOnce) {

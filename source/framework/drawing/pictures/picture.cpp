@@ -15,7 +15,6 @@
 
 namespace Tarvo {
 
-// A shared pixmap with a plain reference count.
 // A shared pixmap with a plain reference count, and its drawing surface once one was asked for.
 struct CPicture::Entry {
   Entry() = default;
@@ -122,7 +121,10 @@ CPicture CPicture::LoadById(std::int32_t id, ResType type) {
 
 bool CPicture::Load(ResType type, const CString& name) { return LoadBy(type, name); }
 
-bool CPicture::Load(ResType type, std::int32_t id) { return LoadBy(type, id); }
+// Resource ids are 16-bit: the pixmaps and the hot spot are looked up under the same id.
+bool CPicture::Load(ResType type, std::int32_t id) {
+  return LoadBy(type, static_cast<std::int32_t>(static_cast<std::int16_t>(id)));
+}
 
 void CPicture::EmptyEntries() {
   for (Entry** entry : {&low_, &high_}) {

@@ -27,9 +27,11 @@ CPictureSet::CPictureSet(const CPictureSet& other) : record_(other.record_) {
 }
 
 CPictureSet& CPictureSet::operator=(const CPictureSet& other) {
-  if (other.record_ != nullptr) ++other.record_->references;
+  // Taken before the release, so that assigning a set to itself keeps it.
+  Record* record = other.record_;
+  if (record != nullptr) ++record->references;
   Release();
-  record_ = other.record_;
+  record_ = record;
   return *this;
 }
 

@@ -108,11 +108,10 @@ void DrawPart(cairo_t* context, ThemePart part, const CRectL& given, std::int32_
     }
     case ThemePart::kPrimaryGroupBox:
     case ThemePart::kSecondaryGroupBox: {
+      // Both are the system's primary, opaque group box; only their insets differ.
       const CRectL outer = content ? Inset(given, -BorderOf(part)) : given;
-      if (part == ThemePart::kPrimaryGroupBox) {
-        SetColour(context, kPanelBackground);
-        Fill(context, outer);
-      }
+      SetColour(context, kPanelBackground);
+      Fill(context, outer);
       SetColour(context, frame);
       Ring(context, Inset(outer, 1), 1);
       return;

@@ -94,6 +94,11 @@ TEST(Picture, CopiesShareThePixmapsButNotTheHotSpot) {
   assigned = cursor;
   EXPECT_EQ(assigned.GetPixmap(true), cursor.GetPixmap(true));
   EXPECT_EQ(assigned.GetHotSpot(), (CPointL{1, 1}));  // its own, from 26000
+  // An id is taken as 16 bits for the hot spot as for the pixmaps.
+  const CPicture wrapped = CPicture::LoadById(65536 + 26002);
+  ASSERT_TRUE(wrapped.IsLoaded());
+  EXPECT_EQ(wrapped.GetSize(), cursor.GetSize());
+  EXPECT_EQ(wrapped.GetHotSpot(), (CPointL{8, 8}));
 }
 
 class PictureSets : public ::testing::Test {
@@ -186,6 +191,18 @@ TEST_F(PictureSets, MakeUniqueLeavesASharedSetToItsOtherOwners) {
   for (int state = 0; state < CPictureSet::kStateCount; ++state) {
     EXPECT_EQ(missing.GetPicture(state).GetSize(), (CPointL{0, 0}));
   }
+}
+
+TEST_F(PictureSets, AssigningASetToItselfKeepsItAndItsSharing) {
+  CPictureSet set = CPictureSet::LoadByName(Name("Face"));
+  const CPictureSet sharer = set;
+  set.Assign(set);
+  ASSERT_TRUE(set.GetNormalPicture().IsLoaded());
+  EXPECT_EQ(Gray(set.GetNormalPicture()), 10);
+  EXPECT_TRUE(set.IsShared());
+  set.Release();
+  EXPECT_FALSE(sharer.IsShared());  // the sharer holds the last reference
+  EXPECT_EQ(Gray(sharer.GetNormalPicture()), 10);
 }
 
 }  // namespace

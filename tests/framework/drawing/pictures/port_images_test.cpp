@@ -160,6 +160,16 @@ TEST(PortImages, TheFocusRingIsDrawnOutsideTheContentAndUnknownPartsDrawNothing)
   }
 }
 
+TEST(PortImages, BothGroupBoxesAreTheOpaquePrimaryBox) {
+  SurfaceFixture primary(30, 30);
+  primary.Port().DrawThemePart(CRectL{2, 2, 24, 24}, 6, 1, false);
+  SurfaceFixture secondary(30, 30);
+  secondary.Port().DrawThemePart(CRectL{2, 2, 24, 24}, 7, 1, false);
+  EXPECT_EQ(secondary.Changed(), primary.Changed());
+  EXPECT_TRUE(secondary.Changed().count({12, 12}));  // the inside is filled, not only the frame
+  EXPECT_EQ(secondary.Pixel(12, 12), primary.Pixel(12, 12));
+}
+
 // The image's pixel as a native word, 0xAARRGGBB premultiplied.
 std::uint32_t ImagePixel(CImage& image, int x, int y) {
   CDisplayPixmap& pixmap = image.GetDisplayPixmap();

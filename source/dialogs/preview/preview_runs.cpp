@@ -1,0 +1,192 @@
+// The host requests of a preview draw: the fetches of the unfiltered picture and the engine's runs, and what each
+// delivery puts into the buffers.
+#include <algorithm>
+
+#include "dialogs/preview/preview_cycle.h"
+#include "dialogs/preview/preview_geometry.h"
+#include "dialogs/preview/preview_pixels.h"
+#include "os/fixed_point.h"
+
+namespace Project {
+
+using namespace preview;
+
+namespace {
+
+std::int16_t HighPlane(bool floating, std::int16_t layerPlanes, std::int16_t transparency, std::int16_t masks,
+                       std::int16_t inverted, std::int16_t displayPlanes) {
+  if (!floating && layerPlanes > 0 && (transparency > 0 || masks > 0 || inverted > 0)) {
+    return static_cast<std::int16_t>(layerPlanes + transparency + masks + inverted - 1);
+  }
+  return static_cast<std::int16_t>(displayPlanes - 1);
+}
+
+}  // namespace
+
+void PreviewCycle::SetPlaneRanges() {
+  abi::FilterRecord& record = *Record();
+  record.inLoPlane = 0;
+  record.outLoPlane = 0;
+  record.inHiPlane = HighPlane(record.isFloating, record.inLayerPlanes, record.inTransparencyMask, record.inLayerMasks,
+                               record.inInvertedLayerMasks, displayPlanes_);
+  record.outHiPlane = HighPlane(record.isFloating, record.outLayerPlanes, record.outTransparencyMask,
+                                record.outLayerMasks, record.outInvertedLayerMasks, displayPlanes_);
+  if (inputPlanesEqualOutputPlanes) {
+    record.inLoPlane = record.outLoPlane;
+    record.inHiPlane = record.outHiPlane;
+  }
+}
+
+// One image row at a time, each pixel magnification x magnification times into the buffers.
+PreviewStep PreviewCycle::MagnifiedFetch() {
+  abi::FilterRecord& record = *Record();
+  record.outRect = record.filterRect;
+  record.inputRate = Tarvo::os::kFixedOne;
+  record.inputPadding = padding_;
+  SetPlaneRanges();
+  for (std::int32_t y = source_.top; y < source_.bottom; ++y) {
+    record.inRect = ToRecord({y, source_.left - margins_.left, y + 1, source_.right + margins_.right});
+    const PreviewStep step = Advance();
+    if (step != PreviewStep::Done) return step;
+    PutInput(source_.top, source_.left, magnification_);
+  }
+  return PreviewStep::Done;
+}
+
+// One request for the whole source, which the host samples down by the reduction.
+PreviewStep PreviewCycle::ReducedFetch() {
+  abi::FilterRecord& record = *Record();
+  const abi::Rect16 savedOut = record.outRect;
+  const abi::Rect16 savedMask = record.maskRect;
+  record.inputPadding = padding_;
+  SetPlaneRanges();
+  const PreviewRect reduced = Reduce(source_, reduction_);
+  record.inRect = ToRecord({reduced.top - margins_.top, reduced.left - margins_.left, reduced.bottom + margins_.bottom,
+                            reduced.right + margins_.right});
+  record.inputRate = reduction_ * Tarvo::os::kFixedOne;
+  const PreviewStep step = Advance();
+  if (step != PreviewStep::Done) {
+    record.outRect = savedOut;
+    record.maskRect = savedMask;
+    return step;
+  }
+  PutInput(reduced.top, reduced.left, 1);
+  return PreviewStep::Done;
+}
+
+PreviewStep PreviewCycle::FullRun() {
+  abi::FilterRecord& record = *Record();
+  runOutRect_ = record.outRect;
+  runMaskRect_ = record.maskRect;
+  const PreviewRect filter = FromRecord(record.filterRect);
+  const PreviewRect input{filter.top - margins_.top, filter.left - margins_.left, filter.bottom + margins_.bottom,
+                          filter.right + margins_.right};
+  record.inRect = ToRecord(input);
+  if (record.haveMask) record.maskRect = record.inRect;
+  SetPlaneRanges();
+  record.inputRate = Tarvo::os::kFixedOne;
+  record.maskRate = Tarvo::os::kFixedOne;
+  record.inputPadding = padding_;
+  record.outputPadding = padding_;
+  record.maskPadding = padding_;
+  record.outRect = ToRecord(selection_);
+  if (inputEqualsOutput) record.inRect = record.outRect;
+  PreviewStep step = Advance();
+  if (step == PreviewStep::Done) {
+    engine_.RenderPreview();
+    PutOutput(source_.top, source_.left, magnification_, reduction_);
+  }
+  record.outRect = runOutRect_;
+  if (record.haveMask) record.maskRect = runMaskRect_;
+  return step;
+}
+
+PreviewStep PreviewCycle::ReducedRun() {
+  abi::FilterRecord& record = *Record();
+  engine_.SetEnginePreviewFlag(true);
+  runOutRect_ = record.outRect;
+  runMaskRect_ = record.maskRect;
+  SetPlaneRanges();
+  const std::int32_t r = reduction_;
+  record.inputRate = r * Tarvo::os::kFixedOne;
+  record.maskRate = record.inputRate;
+  record.inputPadding = padding_;
+  record.outputPadding = padding_;
+  record.maskPadding = padding_;
+  const PreviewRect filter = Reduce(FromRecord(record.filterRect), r);
+  record.inRect = ToRecord({filter.top - margins_.top, filter.left - margins_.left, filter.bottom + margins_.bottom,
+                            filter.right + margins_.right});
+  const PreviewRect output = Reduce(selection_, r);
+  record.outRect = ToRecord(output);
+  if (inputEqualsOutput) record.inRect = record.outRect;
+  if (record.haveMask) record.maskRect = maskRectEqualsOutput ? record.outRect : record.inRect;
+  const PreviewStep step = Advance();
+  if (step == PreviewStep::Done) {
+    engine_.RenderPreview();
+    PutOutput(output.top - (selection_.top - source_.top) / r, output.left - (selection_.left - source_.left) / r, 1,
+              1);
+  }
+  engine_.SetEnginePreviewFlag(false);
+  record.outRect = runOutRect_;
+  if (record.haveMask && record.autoMask) record.maskRect = runMaskRect_;
+  return step;
+}
+
+// The delivered input into the colour buffer and the mask planes, unblended.
+void PreviewCycle::PutInput(std::int32_t originRow, std::int32_t originColumn, std::int32_t repeat) {
+  const abi::FilterRecord& record = *Record();
+  if (!record.inData) return;
+  const std::int64_t sample = record.depth / 8;
+  const std::int64_t pixel = (record.inHiPlane - record.inLoPlane + 1) * sample;
+  const Placement at{originRow, originColumn, repeat, 1};
+  const PreviewRect delivered = FromRecord(record.inRect);
+  const auto* data = static_cast<const std::uint8_t*>(record.inData);
+  auto put = [&](std::uint8_t* buffer, std::int32_t plane, std::int32_t samples, std::int64_t rowBytes) {
+    if (!buffer || plane + samples > record.inHiPlane - record.inLoPlane + 1) return;
+    const Plane from{data + plane * sample, delivered, record.inRowBytes, pixel};
+    const Target to{buffer, rowBytes, samples * sample, samples, displayColumns_, displayRows_};
+    PutPixels(record.depth, from, at, to, nullptr);
+  };
+  put(buffers_.colour, 0, displayPlanes_, rowBytes_);
+  const std::int64_t planeRow = rowBytes_ / std::max<std::int16_t>(displayPlanes_, 1);
+  std::int32_t plane = displayPlanes_;
+  put(buffers_.transparency, plane, 1, planeRow);
+  if (record.inTransparencyMask) ++plane;
+  for (auto* mask : buffers_.layerMasks) put(mask, plane++, 1, planeRow);
+  for (auto* mask : buffers_.invertedMasks) put(mask, plane++, 1, planeRow);
+}
+
+// The engine's output over the picture, through the selection when the host masks the result.
+void PreviewCycle::PutOutput(std::int32_t originRow, std::int32_t originColumn, std::int32_t repeat,
+                             std::int32_t step) {
+  const abi::FilterRecord& record = *Record();
+  if (!record.outData) return;
+  const std::int64_t sample = record.depth / 8;
+  const std::int64_t pixel = (record.outHiPlane - record.outLoPlane + 1) * sample;
+  const Placement at{originRow, originColumn, repeat, step};
+  const PreviewRect delivered = FromRecord(record.outRect);
+  const auto* data = static_cast<const std::uint8_t*>(record.outData);
+  MaskView mask;
+  const bool masked = record.haveMask && record.autoMask && record.maskData;
+  if (masked)
+    mask = {static_cast<const std::uint8_t*>(record.maskData), FromRecord(record.maskRect), record.maskRowBytes};
+  auto put = [&](std::uint8_t* buffer, std::int32_t plane, std::int32_t samples, std::int64_t rowBytes) {
+    if (!buffer || plane + samples > record.outHiPlane - record.outLoPlane + 1) return;
+    const Plane from{data + plane * sample, delivered, record.outRowBytes, pixel};
+    const Target to{buffer, rowBytes, samples * sample, samples, displayColumns_, displayRows_};
+    PutPixels(record.depth, from, at, to, masked ? &mask : nullptr);
+  };
+  put(buffers_.colour, 0, displayPlanes_, rowBytes_);
+  if (record.isFloating || record.outLayerPlanes == 0) return;
+  const std::int64_t planeRow = rowBytes_ / std::max<std::int16_t>(displayPlanes_, 1);
+  std::int32_t plane = displayPlanes_;
+  if (record.outTransparencyMask) put(buffers_.transparency, plane++, 1, planeRow);
+  for (std::size_t i = 0; i < buffers_.layerMasks.size() && i < std::size_t(record.outLayerMasks); ++i) {
+    put(buffers_.layerMasks[i], plane++, 1, planeRow);
+  }
+  for (std::size_t i = 0; i < buffers_.invertedMasks.size() && i < std::size_t(record.outInvertedLayerMasks); ++i) {
+    put(buffers_.invertedMasks[i], plane++, 1, planeRow);
+  }
+}
+
+}  // namespace Project

@@ -1,0 +1,34 @@
+#include "framework/controls/control_builders.h"
+
+#include "framework/controls/custom_button.h"
+#include "framework/controls/frame_border.h"
+#include "framework/controls/grid_pane.h"
+#include "framework/controls/group_pane.h"
+#include "framework/controls/icon_button.h"
+#include "framework/controls/progress_bar.h"
+#include "framework/controls/static_image.h"
+#include "framework/controls/static_text.h"
+#include "framework/controls/styled_button.h"
+#include "framework/controls/tab_pane.h"
+#include "framework/controls/tool_button.h"
+#include "framework/controls/tool_grid.h"
+
+namespace Tarvo {
+
+void LinkControlBuilders() {
+  CCustomButtonBuilderAnchor();
+  CButtonBuilderAnchor();
+  CGridPaneBuilderAnchor();
+  CGroupPaneBuilderAnchor();
+  CIconButtonBuilderAnchor();
+  CIconButtonDropDownBuilderAnchor();
+  CProgressBarBuilderAnchor();
+  CStaticImageBuilderAnchor();
+  CStaticTextBuilderAnchor();
+  CTabPaneBuilderAnchor();
+  CToolButtonBuilderAnchor();
+  CToolGridBuilderAnchor();
+  InstallFrameTargetRing();
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,42 @@
+// A framed pane that shows one interface picture centred in its image, in the enabled or disabled look of its set,
+// scaled with the host's interface scale. Its frame is a numbered frame kind drawn around the interior.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/drawing/pictures/picture_set.h"
+#include "framework/layout/view_builder.h"
+#include "framework/views/pane.h"
+
+namespace Tarvo {
+
+class CStaticImage : public CPane {
+ public:
+  // "icon" and "frame_style".
+  CStaticImage(CView* supervisor, CBuildContext& description);
+  ~CStaticImage() override;
+
+  virtual void SetIcon(const CPictureSet& icon);
+  void Draw(const CUpdateArea& area) override;
+  CPointL GetMinimumSize() const override;
+
+  const CPictureSet& GetIcon() const { return icon_; }
+
+ private:
+  CPictureSet icon_;
+  std::int32_t frameStyle_;
+  double scale_;
+};
+
+// Frame insets per side: the larger of "frame_size" (with its fallbacks) and the frame kind's own.
+CRectL StaticImageInsets(const CBuildContext& context);
+
+class CStaticImageBuilder : public CPaneBuilder<CStaticImage, CPaneBuilder<CPane>> {
+ public:
+  using CPaneBuilder<CStaticImage, CPaneBuilder<CPane>>::CPaneBuilder;
+  void MeasureSpec(CView* parent, CBuildContext& context) override;
+};
+
+CViewBuilderBase* CStaticImageBuilderAnchor();
+
+}  // namespace Tarvo

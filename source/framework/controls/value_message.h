@@ -1,0 +1,42 @@
+// The typed value message of every control: the value message's integer is the change phase, and three values
+// follow: the new one, the one before the change, and the one at the start of the gesture (equal to the one before
+// for a single change). Senders build it on the stack; it is cloned only when something queues it.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/core/messaging/message_kinds.h"
+#include "framework/core/registry/identifiers.h"
+
+namespace Tarvo {
+
+using CNumber = double;
+
+// The change phases a control reports.
+enum EValuePhase : std::int32_t {
+  kPhaseCommitted = 2,
+  kPhaseStep = 3,
+  kPhaseTyping = 4,
+  kPhaseFinished = 5,
+  kPhaseTrackBegin = 6,
+  kPhaseTrackChange = 7,
+  kPhaseTrackEnd = 8,
+  kPhaseTrackerValue = 9,
+};
+
+template <class T>
+class CValMsg : public CValueMessage {
+ public:
+  CValMsg(CMessenger* source, CKeyboardMod modifiers, CSystemTime time, std::uint32_t what, std::int32_t phase)
+      : CValueMessage(source, modifiers, time, what, phase) {}
+  CValMsg(const CValMsg& other) = default;
+  CMessage* Clone() const override { return new CValMsg(*this); }
+
+  std::int32_t GetPhase() const { return GetValue(); }
+
+  T value{};
+  T oldValue{};
+  T oldValue2{};
+};
+
+}  // namespace Tarvo

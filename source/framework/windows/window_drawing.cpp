@@ -1,0 +1,165 @@
+// A window draws when its content view is asked to: invalidations of the view tree are mirrored into the content
+// view's marked area, which is drawn before the event loop waits again, or at once when a view asks for it.
+// While drawing is deferred, the areas asked for are only collected and asked for again when the deferral ends.
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "framework/core/geometry/screen_coordinates.h"
+#include "framework/views/port_draw_scope.h"
+#include "framework/windows/platform_window.h"
+#include "framework/windows/window.h"
+
+namespace Tarvo {
+namespace {
+
+struct DeferredEntry {
+  std::int32_t count = 0;
+  std::vector<CRectD> collected;
+};
+
+std::map<const CWindow*, DeferredEntry>& DeferredWindows() {
+  static std::map<const CWindow*, DeferredEntry> windows;
+  return windows;
+}
+
+std::vector<CRectD> RectsOf(const CRegion& region) {
+  std::vector<ScreenRect> boxes(static_cast<std::size_t>(region.GetRectCount()));
+  const std::int32_t count = region.GetRects(boxes.data(), static_cast<std::int32_t>(boxes.size()));
+  std::vector<CRectD> rects;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const ScreenRect& box = boxes[static_cast<std::size_t>(i)];
+    rects.push_back({box.x, box.y, box.x + box.width, box.y + box.height});
+  }
+  return rects;
+}
+
+CRegion OutwardRegion(const CRectD& rect) {
+  return CRegion(static_cast<std::int32_t>(std::floor(rect.left)), static_cast<std::int32_t>(std::floor(rect.top)),
+                 static_cast<std::int32_t>(std::ceil(rect.right)), static_cast<std::int32_t>(std::ceil(rect.bottom)));
+}
+
+os::screen::Rect ToScreenRect(const CRectD& rect) {
+  const CRectL outward = OutwardRegion(rect).GetBounds();
+  return {outward.left, outward.top, outward.Width(), outward.Height()};
+}
+
+}  // namespace
+
+void CocoaContentView::SetNeedsDisplayInRect(const CRectD& rect) {
+  CRegion::Union(needsDisplay_, OutwardRegion(rect), needsDisplay_);
+}
+
+void CocoaContentView::SetViewsNeedDisplay(bool on) {
+  if (!on) needsDisplay_.MakeEmpty();
+}
+
+void CocoaContentView::DisplayIfNeeded() {
+  if (needsDisplay_.IsEmpty() || window_ == nullptr) return;
+  const CRegion marked = needsDisplay_;
+  needsDisplay_.MakeEmpty();
+  for (const CRectD& rect : RectsOf(marked)) DrawRect(rect);
+  if (window_ != nullptr && window_->GetNSWindow() != nullptr) window_->GetNSWindow()->GetScreenWindow()->Flush();
+}
+
+void CocoaContentView::DisplayRect(const CRectD& rect) {
+  DrawRect(rect);
+  if (window_ != nullptr && window_->GetNSWindow() != nullptr) window_->GetNSWindow()->GetScreenWindow()->Flush();
+}
+
+void CocoaContentView::DrawRect(const CRectD& rect) {
+  if (window_ == nullptr || window_->GetNSWindow() == nullptr) return;
+  if (CWindow::IsDrawingDeferred(window_)) {
+    CWindow::CollectDeferredRect(window_, rect);
+    return;
+  }
+  os::screen::Window* screen = window_->GetNSWindow()->GetScreenWindow();
+  os::screen::Context context = screen->Draw();
+  cairo_save(context.get());
+  {
+    CPortDrawScope scope(window_);
+    window_->SetGraphicsContext(context.get(), CPointL{});
+    window_->DrawNativeRect(rect);
+    window_->SetGraphicsContext(nullptr, CPointL{});
+  }
+  cairo_restore(context.get());
+  screen->Damage(ToScreenRect(rect));
+}
+
+void CWindow::DrawNativeRect(const CRectD& rect) {
+  drawing_ = true;
+  CRegion region = OutwardRegion(rect);
+  CPointL origin;
+  GetOrigin(origin);
+  region.Offset(-origin.x, -origin.y);
+  CContext::InvalidateRegionInContext(region);
+  CRegion grown;
+  CContext::GetUpdateRegion(grown);
+  grown.Inset(-1, -1);
+  CContext::InvalidateRegionInContext(grown);
+  UpdateRegion(grown, false);
+  drawing_ = false;
+}
+
+void CWindow::InvalidateNativeRect(const CRectD& rect) {
+  CRegion region = OutwardRegion(rect);
+  CPointL origin;
+  GetOrigin(origin);
+  region.Offset(-origin.x, -origin.y);
+  CContext::InvalidateRegionInContext(region);
+  Invalidate();
+}
+
+void CWindow::InvalidateContent() {
+  CRectD frame;
+  if (platformWindow_ == nullptr || !platformWindow_->GetContentFrame(frame)) return;
+  InvalidateNativeRect(frame);
+}
+
+void CWindow::GetUpdateRegion(CRegion& out) const { CContext::GetUpdateRegion(out); }
+
+void CWindow::ValidateRegion(const CRegion& region) { CContext::ValidateRegion(region); }
+
+void CWindow::InvalidateRegionInContext(const CRegion& region) {
+  CContext::InvalidateRegionInContext(region);
+  CocoaContentView* view = GetContentView();
+  if (!IsVisible() || view == nullptr) return;
+  for (const CRectD& rect : RectsOf(region)) view->SetNeedsDisplayInRect(rect);
+}
+
+void CWindow::DisplayRegionNow(const CRegion& region) {
+  CocoaContentView* view = GetContentView();
+  if (view == nullptr) return;
+  for (const CRectD& rect : RectsOf(region)) view->DisplayRect(rect);
+}
+
+void CWindow::DrawTree(const CUpdateArea& area) {
+  if (RedrawsOnGeometryChange()) {
+    DrawSelf(area);
+  } else {
+    CView::DrawTree(area);
+  }
+}
+
+void CWindow::BeginDeferredDrawing(CWindow* window) { ++DeferredWindows()[window].count; }
+
+void CWindow::EndDeferredDrawing(CWindow* window) {
+  auto& windows = DeferredWindows();
+  const auto found = windows.find(window);
+  if (found == windows.end()) return;
+  if (--found->second.count > 0) return;
+  const std::vector<CRectD> collected = std::move(found->second.collected);
+  windows.erase(found);
+  CocoaContentView* view = window->GetContentView();
+  if (view == nullptr) return;
+  for (const CRectD& rect : collected) view->SetNeedsDisplayInRect(rect);
+}
+
+bool CWindow::IsDrawingDeferred(const CWindow* window) { return DeferredWindows().count(window) != 0; }
+
+void CWindow::CollectDeferredRect(CWindow* window, const CRectD& rect) {
+  const auto found = DeferredWindows().find(window);
+  if (found != DeferredWindows().end()) found->second.collected.push_back(rect);
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,67 @@
+#include "framework/windows/window_kinds.h"
+
+#include "framework/core/messaging/message.h"
+#include "framework/core/messaging/message_kinds.h"
+#include "framework/core/registry/identifiers.h"
+#include "framework/layout/view_builder.h"
+#include "framework/windows/window_builder.h"
+
+namespace Tarvo {
+namespace {
+
+CItemID CloseCommand() {
+  static const CItemID name("tarvo/command/close");
+  return name;
+}
+
+CItemID ApplicationMenu() {
+  static const CItemID name("tarvo/menu/apple");
+  return name;
+}
+
+template <class TWindow>
+CWindowBuilderBase& BuilderOf(const char* className) {
+  static CWindowBuilder<TWindow, CWindowBuilder<CWindow>> builder(className);
+  return builder;
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  LinkWindowKindBuilders();
+  return true;
+}();
+
+}  // namespace
+
+void LinkWindowKindBuilders() {
+  BuilderOf<CDocumentWindow>("CDocumentWindow");
+  BuilderOf<CAlert>("CAlert");
+  BuilderOf<CDialog>("CDialog");
+  BuilderOf<CFloater>("CFloater");
+}
+
+// No document of this system owns its windows, so the window itself stops.
+bool CDocumentWindow::HandleWindowCommand(CCommandMessage& message) {
+  if (message.GetWhat() == GetCloseBoxCommand() || message.GetWhat() == CloseCommand()) {
+    EndModal(true);
+    return true;
+  }
+  return CWindow::HandleWindowCommand(message);
+}
+
+bool CDocumentWindow::DoMenu(CMenuMessage& message) {
+  if (message.GetWhat() == CloseCommand()) {
+    message.EnableItem(true);
+    return true;
+  }
+  return CMessenger::DoMenu(message);
+}
+
+bool CDialog::DoMenu(CMenuMessage& message) {
+  if (message.GetWhat() == ApplicationMenu()) {
+    message.EnableItem(true);
+    return true;
+  }
+  return CMessenger::DoMenu(message);
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,291 @@
+// The preview's fetch, run and blend cycle against a host whose requests are counted and whose answers are chosen.
+#include "dialogs/preview/preview_cycle.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "dialogs/preview/preview_blend.h"
+#include "filters/common/preview_state.h"
+#include "preview_host.h"
+
+namespace Project {
+namespace {
+
+using testing::PreviewHost;
+
+std::uint8_t Pattern(std::int32_t x, std::int32_t y, std::int32_t plane) {
+  return static_cast<std::uint8_t>((x * 7 + y * 13 + plane * 50) & 0xFF);
+}
+
+// Inverts the record's output rectangle from the delivered input, wherever the two lie.
+class InvertingEngine : public PreviewEngine {
+ public:
+  explicit InvertingEngine(abi::FilterRecord& record, bool scaled = false) : record_(record), scaled_(scaled) {}
+
+  bool PreviewOnScaledImage() override { return scaled_; }
+  bool GetEnginePreviewFlag() override { return flag; }
+  void SetEnginePreviewFlag(bool on) override { flag = on; }
+  void PreparePreview() override { ++prepared; }
+  void RenderPreview() override {
+    ++renders;
+    flagWhileRendering = flag;
+    rateWhileRendering = record_.inputRate;
+    const abi::Rect16& in = record_.inRect;
+    const abi::Rect16& out = record_.outRect;
+    const std::int32_t inPlanes = record_.inHiPlane - record_.inLoPlane + 1;
+    const std::int32_t outPlanes = record_.outHiPlane - record_.outLoPlane + 1;
+    auto* input = static_cast<const std::uint8_t*>(record_.inData);
+    auto* output = static_cast<std::uint8_t*>(record_.outData);
+    for (std::int32_t y = out.top; y < out.bottom; ++y) {
+      for (std::int32_t x = out.left; x < out.right; ++x) {
+        for (std::int32_t p = 0; p < outPlanes; ++p) {
+          const std::uint8_t sample = input[(y - in.top) * record_.inRowBytes + (x - in.left) * inPlanes + p];
+          output[(y - out.top) * record_.outRowBytes + (x - out.left) * outPlanes + p] =
+              static_cast<std::uint8_t>(255 - sample);
+        }
+      }
+    }
+  }
+
+  bool flag = false;
+  bool flagWhileRendering = false;
+  abi::Fixed rateWhileRendering = 0;
+  int prepared = 0;
+  int renders = 0;
+
+ private:
+  abi::FilterRecord& record_;
+  bool scaled_;
+};
+
+class NoSurface : public PreviewSurface {
+ public:
+  void* TileContext() override { return this; }
+  void PlaceTile(const PreviewRect& place) override { places.push_back(place); }
+  std::vector<PreviewRect> places;
+};
+
+PreviewView Pane(std::int32_t width, std::int32_t height, double zoom) {
+  PreviewView view;
+  view.bounds = {0, 0, height, width};
+  view.imageRect = {0, 0, height, width};
+  view.zoom = zoom;
+  return view;
+}
+
+class PreviewCycleTest : public ::testing::Test {
+ protected:
+  void TearDown() override { ResetPreviewState(); }
+};
+
+TEST(PreviewBlend, MaskWeighsTheFilteredSampleOverTheOriginal) {
+  EXPECT_EQ(BlendSample(std::uint8_t{255}, std::uint8_t{0}, 128), 128);
+  EXPECT_EQ(BlendSample(std::uint8_t{201}, std::uint8_t{17}, 255), 201);
+  EXPECT_EQ(BlendSample(std::uint8_t{201}, std::uint8_t{17}, 0), 17);
+  EXPECT_EQ(BlendSample(std::uint16_t{32768}, std::uint16_t{0}, 128), (128 * 32768 + 127) / 255);
+  EXPECT_FLOAT_EQ(BlendSample(1.0f, 0.0f, 51), 0.2f);
+}
+
+TEST_F(PreviewCycleTest, AGreyDocumentReservesTwoPlanesOfItsDisplayAndTheSlack) {
+  PreviewHost host(64, 64, 1, Pattern);
+  ReservePreviewSpace(&host.record, nullptr);
+  EXPECT_EQ(host.record.bufferSpace, 2'156'392);
+}
+
+TEST_F(PreviewCycleTest, AQuarterZoomAsksTheHostForEveryFourthPixelWithTheEngineFlagOn) {
+  PreviewHost host(800, 600, 3, Pattern);
+  SetPreviewRecord(&host.record);
+  InvertingEngine engine(host.record, true);
+  PreviewCycle cycle(engine);
+  cycle.SetZoomFactors(0.25);
+  cycle.PreparePreviewRun();
+  EXPECT_EQ(host.record.inputRate, 262144);
+  EXPECT_TRUE(engine.flag);
+  EXPECT_EQ(engine.prepared, 1);
+
+  NoSurface surface;
+  ASSERT_EQ(cycle.Draw(Pane(100, 80, 0.25), surface), PreviewOutcome::Shown);  // the first draw is 1:1
+  ASSERT_EQ(cycle.Draw(Pane(100, 80, 0.25), surface), PreviewOutcome::Shown);
+  EXPECT_EQ(cycle.Reduction(), 4);
+  EXPECT_EQ(engine.rateWhileRendering, 262144);
+  EXPECT_TRUE(engine.flagWhileRendering);
+  EXPECT_FALSE(engine.flag);
+  // Four times the pane each way about the pane's centre, clipped to the image; one buffer pixel per reduced pixel.
+  EXPECT_EQ(cycle.SourceRect(), (PreviewRect{0, 0, 320, 400}));
+  ASSERT_EQ(host.shownMap.bounds.right, 100);
+  ASSERT_EQ(host.shownMap.bounds.bottom, 80);
+  for (std::int32_t y = 0; y < 80; y += 7) {
+    for (std::int32_t x = 0; x < 100; x += 9) {
+      ASSERT_EQ(host.shownPixels[(y * 100 + x) * 3 + 1], 255 - Pattern(x * 4, y * 4, 1)) << x << ", " << y;
+    }
+  }
+}
+
+TEST_F(PreviewCycleTest, AtFullSizeThePictureIsTheFilteredCropAndAtThreeTimesEachPixelCoversThreeByThree) {
+  PreviewHost host(400, 300, 3, Pattern);
+  host.SetFilterRect(20, 10, 380, 290);
+  SetPreviewRecord(&host.record);
+  InvertingEngine engine(host.record);
+  PreviewCycle cycle(engine);
+  cycle.SetInputMargins(-1, 0, 1);
+  NoSurface surface;
+
+  ASSERT_EQ(cycle.Draw(Pane(300, 200, 1), surface), PreviewOutcome::Shown);
+  const PreviewRect crop = cycle.SourceRect();
+  EXPECT_EQ(crop, (PreviewRect{50, 50, 250, 350}));  // centred on the filter rectangle
+  for (std::int32_t y = 0; y < 200; ++y) {
+    for (std::int32_t x = 0; x < 300; ++x) {
+      for (int p = 0; p < 3; ++p) {
+        ASSERT_EQ(host.shownPixels[(y * 300 + x) * 3 + p], 255 - Pattern(crop.left + x, crop.top + y, p))
+            << x << ", " << y;
+      }
+    }
+  }
+
+  ASSERT_EQ(cycle.Draw(Pane(300, 200, 3), surface), PreviewOutcome::Shown);
+  const PreviewRect magnified = cycle.SourceRect();
+  EXPECT_EQ(magnified.Width(), 101);
+  EXPECT_EQ(magnified.Height(), 67);
+  // 303 x 201 magnified pixels, of which the pane's 300 x 200 are shown, in two tiles across.
+  ASSERT_EQ(host.shownMap.bounds.right, 300);
+  ASSERT_EQ(host.shownMap.bounds.bottom, 200);
+  EXPECT_EQ(surface.places.back(), (PreviewRect{0, 256, 200, 300}));
+  for (std::int32_t y = 0; y < 200; ++y) {
+    for (std::int32_t x = 0; x < 300; ++x) {
+      const std::int32_t imageX = magnified.left + x / 3, imageY = magnified.top + y / 3;
+      const bool filtered = imageX >= 20 && imageX < 380 && imageY >= 10 && imageY < 290;
+      const std::uint8_t unfiltered = Pattern(imageX, imageY, 0);
+      ASSERT_EQ(host.shownPixels[(y * 300 + x) * 3], filtered ? 255 - unfiltered : unfiltered) << x << ", " << y;
+    }
+  }
+}
+
+TEST_F(PreviewCycleTest, TheSelectionBlendsTheFilteredPixelsOverThePicture) {
+  PreviewHost host(64, 64, 1, [](std::int32_t, std::int32_t, std::int32_t) { return std::uint8_t{0}; });
+  host.SetSelection(128);
+  SetPreviewRecord(&host.record);
+  InvertingEngine engine(host.record);
+  PreviewCycle cycle(engine);
+  NoSurface surface;
+  ASSERT_EQ(cycle.Draw(Pane(32, 32, 1), surface), PreviewOutcome::Shown);
+  EXPECT_EQ(host.shownPixels[0], 128);
+  EXPECT_EQ(host.shownPixels[32 * 32 - 1], 128);
+}
+
+TEST_F(PreviewCycleTest, AWholeImagePreviewFitsTheLargestReductionThatFitsAndAsksForItOnce) {
+  PreviewHost host(4000, 3000, 1, Pattern);
+  SetPreviewRecord(&host.record);
+  InvertingEngine engine(host.record);
+  PreviewCycle cycle(engine);
+  ASSERT_EQ(cycle.ApplyWholeImageSampling(300, 150, 1.0), PreviewStep::Done);
+  EXPECT_EQ(PreviewSamplingFactor(), 20);
+  EXPECT_EQ(host.record.inputRate, 20 * 65536);
+  EXPECT_EQ(host.record.outRect.right - host.record.outRect.left, 200);
+  EXPECT_EQ(host.record.outRect.bottom - host.record.outRect.top, 150);
+  EXPECT_EQ(host.advances, 1);
+  // The same rate again needs no delivery.
+  ASSERT_EQ(cycle.ApplyWholeImageSampling(300, 150, 1.0), PreviewStep::Done);
+  EXPECT_EQ(host.advances, 1);
+}
+
+TEST_F(PreviewCycleTest, TheHostsAnswerDecidesWhatTheDrawShowsAndANewCyclePreviewsAgain) {
+  struct Case {
+    abi::HostResult answer;
+    PreviewStep step;
+    PreviewOutcome outcome;
+    bool outOfMemory;
+    bool unavailable;
+  };
+  const Case cases[] = {
+      {-108, PreviewStep::Failed, PreviewOutcome::OutOfMemory, true, true},
+      {-128, PreviewStep::Cancelled, PreviewOutcome::Cancelled, false, false},
+      {-1, PreviewStep::Failed, PreviewOutcome::Unavailable, false, true},
+  };
+  for (const Case& c : cases) {
+    PreviewHost host(200, 200, 3, Pattern);
+    SetPreviewRecord(&host.record);
+    {
+      InvertingEngine engine(host.record);
+      PreviewCycle cycle(engine);
+      host.nextAnswer = c.answer;
+      EXPECT_EQ(cycle.ApplyWholeImageSampling(50, 50, 1.0), c.step) << c.answer;
+      EXPECT_EQ(engine.renders, 0);
+      EXPECT_EQ(PreviewOutOfMemory(), c.outOfMemory) << c.answer;
+      EXPECT_EQ(PreviewUnavailable(), c.unavailable) << c.answer;
+    }
+    {
+      InvertingEngine engine(host.record);
+      PreviewCycle cycle(engine);
+      NoSurface surface;
+      host.nextAnswer = c.answer;
+      const int shownBefore = host.tilesShown;
+      EXPECT_EQ(cycle.Draw(Pane(100, 100, 1), surface), c.outcome) << c.answer;
+      EXPECT_EQ(engine.renders, 0);
+      EXPECT_EQ(host.tilesShown, shownBefore) << c.answer;
+      const PreviewOutcome next = cycle.Draw(Pane(100, 100, 1), surface);
+      EXPECT_EQ(next, c.answer == -128 ? PreviewOutcome::Shown : c.outcome) << c.answer;
+    }
+    InvertingEngine engine(host.record);
+    PreviewCycle fresh(engine);
+    NoSurface surface;
+    EXPECT_EQ(fresh.Draw(Pane(100, 100, 1), surface), PreviewOutcome::Shown) << c.answer;
+    EXPECT_EQ(engine.renders, 1);
+  }
+}
+
+TEST_F(PreviewCycleTest, TheRecordIsGivenBackAsItWasWhenThePreviewEnds) {
+  PreviewHost host(300, 200, 3, Pattern);
+  host.SetSelection(255);
+  host.record.inRect = {0, 0, 64, 64};
+  host.record.outRect = {0, 0, 64, 64};
+  host.record.maskRect = {0, 0, 64, 64};
+  host.record.inHiPlane = host.record.outHiPlane = 2;
+  const abi::FilterRecord before = host.record;
+  SetPreviewRecord(&host.record);
+  {
+    InvertingEngine engine(host.record, true);
+    PreviewCycle cycle(engine);
+    cycle.SetInputMargins(-2, 0, 1);
+    NoSurface surface;
+    cycle.SetZoomFactors(0.5);
+    cycle.PreparePreviewRun();
+    ASSERT_EQ(cycle.Draw(Pane(100, 100, 0.5), surface), PreviewOutcome::Shown);
+    ASSERT_EQ(cycle.Draw(Pane(100, 100, 0.5), surface), PreviewOutcome::Shown);
+    ASSERT_EQ(cycle.Draw(Pane(100, 100, 4), surface), PreviewOutcome::Shown);
+    EXPECT_NE(host.record.inputPadding, before.inputPadding);
+  }
+  const abi::FilterRecord& after = host.record;
+  EXPECT_EQ(after.inputRate, before.inputRate);
+  EXPECT_EQ(after.maskRate, before.maskRate);
+  EXPECT_EQ(after.inputPadding, before.inputPadding);
+  EXPECT_EQ(after.outputPadding, before.outputPadding);
+  EXPECT_EQ(after.maskPadding, before.maskPadding);
+  EXPECT_EQ(after.inLoPlane, before.inLoPlane);
+  EXPECT_EQ(after.inHiPlane, before.inHiPlane);
+  EXPECT_EQ(after.outHiPlane, before.outHiPlane);
+  EXPECT_EQ(std::memcmp(&after.inRect, &before.inRect, sizeof before.inRect), 0);
+  EXPECT_EQ(std::memcmp(&after.outRect, &before.outRect, sizeof before.outRect), 0);
+  EXPECT_EQ(std::memcmp(&after.maskRect, &before.maskRect, sizeof before.maskRect), 0);
+}
+
+TEST_F(PreviewCycleTest, TheMagnifiedFetchAsksForFullSizeRowsWhateverTheLastDrawLeft) {
+  PreviewHost host(300, 300, 1, Pattern);
+  SetPreviewRecord(&host.record);
+  InvertingEngine engine(host.record, true);
+  PreviewCycle cycle(engine);
+  cycle.SetInputMargins(-1, 0, 1);
+  NoSurface surface;
+  ASSERT_EQ(cycle.Draw(Pane(60, 60, 0.25), surface), PreviewOutcome::Shown);
+  ASSERT_EQ(cycle.Draw(Pane(60, 60, 0.25), surface), PreviewOutcome::Shown);
+  host.ratesAsked.clear();
+  ASSERT_EQ(cycle.Draw(Pane(60, 60, 2), surface), PreviewOutcome::Shown);
+  ASSERT_FALSE(host.ratesAsked.empty());
+  for (const abi::Fixed rate : host.ratesAsked) EXPECT_EQ(rate, 65536);
+  EXPECT_EQ(host.record.inputPadding, -1);
+}
+
+}  // namespace
+}  // namespace Project

@@ -1,0 +1,123 @@
+#include "preview_host.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Project::testing {
+
+namespace {
+
+PreviewHost* gHost = nullptr;
+
+}  // namespace
+
+PreviewHost::PreviewHost(std::int32_t width, std::int32_t height, std::int16_t planes,
+                         const std::function<std::uint8_t(std::int32_t, std::int32_t, std::int32_t)>& sample)
+    : width_(width), height_(height), planes_(planes), image_(static_cast<std::size_t>(width) * height * planes) {
+  for (std::int32_t y = 0; y < height; ++y) {
+    for (std::int32_t x = 0; x < width; ++x) {
+      for (std::int32_t p = 0; p < planes; ++p)
+        image_[(static_cast<std::size_t>(y) * width + x) * planes + p] = sample(x, y, p);
+    }
+  }
+  record.imageSize = {static_cast<std::int16_t>(height), static_cast<std::int16_t>(width)};
+  record.planes = planes;
+  record.imageMode = planes == 1 ? 1 : 3;
+  record.depth = 8;
+  record.maxSpace = 1 << 30;
+  record.inputRate = abi::kFixedOne;
+  record.maskRate = abi::kFixedOne;
+  record.inputPadding = record.outputPadding = record.maskPadding = -1;
+  record.advanceState = &AdvanceCallback;
+  record.displayPixels = &DisplayCallback;
+  SetFilterRect(0, 0, width, height);
+  gHost = this;
+}
+
+PreviewHost::~PreviewHost() { gHost = nullptr; }
+
+void PreviewHost::SetFilterRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  record.filterRect = {static_cast<std::int16_t>(top), static_cast<std::int16_t>(left),
+                       static_cast<std::int16_t>(bottom), static_cast<std::int16_t>(right)};
+}
+
+void PreviewHost::SetSelection(std::uint8_t coverage) {
+  selection_.assign(static_cast<std::size_t>(width_) * height_, coverage);
+  record.haveMask = 1;
+  record.autoMask = 1;
+}
+
+abi::HostResult PreviewHost::AdvanceCallback() { return gHost->Advance(); }
+
+abi::HostResult PreviewHost::Advance() {
+  ++advances;
+  ratesAsked.push_back(record.inputRate);
+  if (nextAnswer) {
+    const abi::HostResult answer = *nextAnswer;
+    nextAnswer.reset();
+    record.inData = record.outData = record.maskData = nullptr;
+    return answer;
+  }
+  Deliver(record.inRect, record.inLoPlane, record.inHiPlane, record.inputRate, input_, record.inData,
+          record.inRowBytes);
+  Deliver(record.outRect, record.outLoPlane, record.outHiPlane, record.inputRate, output_, record.outData,
+          record.outRowBytes);
+  record.maskData = nullptr;
+  if (!selection_.empty() && record.maskRect.right > record.maskRect.left) {
+    const std::int32_t step = std::max(record.maskRate / abi::kFixedOne, 1);
+    const abi::Rect16& r = record.maskRect;
+    mask_.resize(static_cast<std::size_t>(r.right - r.left) * (r.bottom - r.top));
+    for (std::int32_t y = r.top; y < r.bottom; ++y) {
+      for (std::int32_t x = r.left; x < r.right; ++x) {
+        const std::int32_t sx = std::clamp(x * step, 0, width_ - 1), sy = std::clamp(y * step, 0, height_ - 1);
+        mask_[static_cast<std::size_t>(y - r.top) * (r.right - r.left) + (x - r.left)] =
+            selection_[static_cast<std::size_t>(sy) * width_ + sx];
+      }
+    }
+    record.maskData = mask_.data();
+    record.maskRowBytes = r.right - r.left;
+  }
+  return 0;
+}
+
+void PreviewHost::Deliver(const abi::Rect16& rect, std::int16_t low, std::int16_t high, abi::Fixed rate,
+                          std::vector<std::uint8_t>& into, void*& data, std::int32_t& rowBytes) const {
+  const std::int32_t columns = rect.right - rect.left, rows = rect.bottom - rect.top;
+  if (columns <= 0 || rows <= 0 || high < low) {
+    data = nullptr;
+    return;
+  }
+  const std::int32_t step = std::max(rate / abi::kFixedOne, 1);
+  const std::int32_t planes = high - low + 1;
+  into.resize(static_cast<std::size_t>(columns) * rows * planes);
+  for (std::int32_t y = 0; y < rows; ++y) {
+    for (std::int32_t x = 0; x < columns; ++x) {
+      const std::int32_t sx = std::clamp((rect.left + x) * step, 0, width_ - 1);
+      const std::int32_t sy = std::clamp((rect.top + y) * step, 0, height_ - 1);
+      for (std::int32_t p = 0; p < planes; ++p) {
+        into[(static_cast<std::size_t>(y) * columns + x) * planes + p] = Sample(sx, sy, low + p);
+      }
+    }
+  }
+  data = into.data();
+  rowBytes = columns * planes;
+}
+
+abi::HostResult PreviewHost::DisplayCallback(const abi::PixelMap* map, const abi::Rect32* source, abi::Point32, void*) {
+  PreviewHost& host = *gHost;
+  if (host.tilesShown == 0 || map->baseAddress != host.shownMap.baseAddress) host.tilesShown = 0;
+  host.shownMap = *map;
+  ++host.tilesShown;
+  const std::int32_t width = map->bounds.right - map->bounds.left, height = map->bounds.bottom - map->bounds.top;
+  host.shownPixels.resize(static_cast<std::size_t>(width) * height * map->columnBytes);
+  const auto* base = static_cast<const std::uint8_t*>(map->baseAddress);
+  for (std::int32_t y = source->top; y < source->bottom; ++y) {
+    std::memcpy(host.shownPixels.data() + (static_cast<std::size_t>(y) * width + source->left) * map->columnBytes,
+                base + static_cast<std::int64_t>(y) * map->rowBytes +
+                    static_cast<std::int64_t>(source->left) * map->columnBytes,
+                static_cast<std::size_t>(source->right - source->left) * map->columnBytes);
+  }
+  return 0;
+}
+
+}  // namespace Project::testing

@@ -1,0 +1,79 @@
+// Twirl's live preview, shown by a dialog inside the module as the stand-in editor runs it: at 100 % the picture
+// handed to the display procedure is the crop of the confirmed image, at 300 % that crop with each pixel repeated
+// 3 x 3.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "probe/preview_probe.h"
+#include "support/harness.h"
+
+namespace Project {
+namespace {
+
+namespace fs = std::filesystem;
+using standin::Document;
+using standin::ImageMode;
+
+fs::path ProbePath() { return fs::read_symlink("/proc/self/exe").parent_path() / "dialogs_probe.so"; }
+
+class TwirlPreview : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    prefs_ = fs::temp_directory_path() / ("lumenvale-preview-prefs-" + std::to_string(::getpid()));
+    ::setenv("XDG_CONFIG_HOME", prefs_.c_str(), 1);
+  }
+  static void TearDownTestSuite() { fs::remove_all(prefs_); }
+  static inline fs::path prefs_;
+};
+
+TEST_F(TwirlPreview, ThePictureShownIsTheCropOfTheConfirmedImageAndAtThreeTimesEachPixelCoversThreeByThree) {
+  standin::test::Harness probe(ProbePath());
+  void* module = dlopen(ProbePath().c_str(), RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(module, nullptr);
+  auto setPlan = reinterpret_cast<preview_probe::SetPlanProc>(dlsym(module, "PreviewProbeSetPlan"));
+  auto shots = reinterpret_cast<preview_probe::ShotsProc>(dlsym(module, "PreviewProbeShots"));
+  ASSERT_TRUE(setPlan && shots);
+  const preview_probe::Plan plan{120, 90, 2, {1.0, 3.0}};
+  setPlan(&plan);
+
+  const Document original = standin::test::Noise(ImageMode::RGB, 8, 240, 180, 0, 7);
+  Document confirmed = original;
+  standin::RunOptions dialog;
+  dialog.playMode = standin::PlayMode::Dialog;
+  const auto before = probe.Snapshot();
+  ASSERT_TRUE(probe.Filter("Twirl", confirmed, {"angle=150"}, dialog).Ok());
+  EXPECT_EQ(probe.Snapshot(), before);  // the preview's buffers went back, and the buffer suite with them
+  Document scripted = original;
+  ASSERT_TRUE(probe.Filter("Twirl", scripted, {"angle=150"}).Ok());
+  for (int p = 0; p < 3; ++p) ASSERT_EQ(confirmed.planes[p], scripted.planes[p]) << "plane " << p;
+
+  int count = 0;
+  const preview_probe::Shot* shot = shots(&count);
+  ASSERT_EQ(count, 2);
+  for (int i = 0; i < count; ++i, ++shot) {
+    const auto repeat = static_cast<std::int32_t>(shot->zoom);
+    ASSERT_EQ(shot->width, 120) << shot->zoom;
+    ASSERT_EQ(shot->height, 90) << shot->zoom;
+    ASSERT_EQ(shot->columnBytes, 3);
+    EXPECT_EQ((shot->right - shot->left) * repeat, repeat == 1 ? 120 : 123);
+    int differing = 0;
+    for (std::int32_t y = 0; y < shot->height; ++y) {
+      for (std::int32_t x = 0; x < shot->width; ++x) {
+        for (int p = 0; p < 3; ++p) {
+          const std::uint8_t shown = shot->pixels[(y * shot->width + x) * 3 + p];
+          differing += shown != confirmed.Get(p, shot->left + x / repeat, shot->top + y / repeat);
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0) << "at zoom " << shot->zoom;
+  }
+  dlclose(module);
+}
+
+}  // namespace
+}  // namespace Project

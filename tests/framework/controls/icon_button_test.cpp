@@ -1,0 +1,119 @@
+#include "framework/controls/icon_button.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/controls/control_builders.h"
+#include "framework/layout/build_context.h"
+#include "framework/layout/layout_loader.h"
+#include "framework/views/view_builders.h"
+#include "framework/views/view_fixture.h"
+#include "pictures/picture_fixture.h"
+
+namespace Tarvo {
+namespace {
+
+using testing::ImageContext;
+
+class LookProcess : public testing::PictureProcess {
+ public:
+  float GetInterfaceLightness() const override { return lightness; }
+  double GetInterfaceScale() const override { return scale; }
+  float lightness = 1.0f;
+  double scale = 1.0;
+};
+
+class IconButtons : public ::testing::Test {
+ protected:
+  IconButtons() {
+    testing::Process();
+    previous_ = SetProcess(&process_);
+    LinkViewTreeBuilders();
+    LinkControlBuilders();
+    context_.defaultParent = &root_;
+    context_.currentParent = &root_;
+  }
+  ~IconButtons() override {
+    SetDropDownMenuPopup(nullptr);
+    SetProcess(previous_);
+  }
+  template <class T>
+  T* Build(const char* text) {
+    return dynamic_cast<T*>(BuildFromLayoutText(context_, text));
+  }
+
+  LookProcess process_;
+  CProcess* previous_ = nullptr;
+  ImageContext root_{200, 100};
+  CBuildContext context_;
+};
+
+TEST_F(IconButtons, TheDarkIconIsShownOnlyOnADarkInterface) {
+  auto* both = Build<CIconButton>("CIconButton(width: 30, height: 30, icon: 'Plus.png', icon_dbg: 'Minus.png');");
+  auto* light = Build<CIconButton>("CIconButton(width: 30, height: 30, icon: 'Plus.png');");
+  ASSERT_NE(both, nullptr);
+  ASSERT_NE(light, nullptr);
+  const CPictureSet* bothLight = &both->GetCurrentIcon();
+  const CPictureSet* lightOnly = &light->GetCurrentIcon();
+  ASSERT_GT(bothLight->GetWidth(), 0);
+  process_.lightness = 0.2f;
+  EXPECT_NE(&both->GetCurrentIcon(), bothLight) << "the dark icon below 0.47";
+  EXPECT_GT(both->GetCurrentIcon().GetWidth(), 0);
+  EXPECT_EQ(&light->GetCurrentIcon(), lightOnly) << "no dark icon: the light one at every lightness";
+  process_.lightness = 0.5f;
+  EXPECT_EQ(&both->GetCurrentIcon(), bothLight);
+}
+
+TEST_F(IconButtons, ANoScaleButtonKeepsItsLayoutSize) {
+  process_.scale = 2.0;
+  auto* scaled = Build<CIconButton>("CIconButton(width: 30, height: 20, icon: 'Plus.png');");
+  auto* fixed =
+      Build<CIconButton>("CIconButton(width: 30, height: 20, icon: 'Plus.png', view_options: kView_NoScaleUIForFont);");
+  ASSERT_NE(scaled, nullptr);
+  ASSERT_NE(fixed, nullptr);
+  EXPECT_EQ(scaled->GetFrame().Width(), 60);
+  EXPECT_EQ(fixed->GetFrame().Width(), 30);
+  EXPECT_EQ(fixed->GetFrame().Height(), 20);
+  const CPointL picture = fixed->GetCurrentIcon().GetSize();
+  EXPECT_EQ(fixed->GetMinimumSize(), (CPointL{picture.x + 4, picture.y + 5}));
+}
+
+TEST_F(IconButtons, ATallDropDownShowsOnlyItsArrow) {
+  auto* withIcon = Build<CIconButtonDropDown>("CIconButtonDropDown(width: 20, height: 40, icon: 'Plus.png');");
+  ASSERT_NE(withIcon, nullptr);
+  root_.DrawPending();
+  std::vector<std::uint32_t> drawn;
+  for (std::int32_t y = 0; y < 40; ++y)
+    for (std::int32_t x = 0; x < 20; ++x) drawn.push_back(root_.Pixel(x, y));
+  withIcon->SetIcon(CPictureSet());
+  root_.DrawPending();
+  std::vector<std::uint32_t> bare;
+  for (std::int32_t y = 0; y < 40; ++y)
+    for (std::int32_t x = 0; x < 20; ++x) bare.push_back(root_.Pixel(x, y));
+  EXPECT_EQ(drawn, bare);
+}
+
+TEST_F(IconButtons, ADropDownPopsItsMenuUpAndWithoutOneIgnoresClicks) {
+  auto* button = Build<CIconButtonDropDown>("CIconButtonDropDown(width: 40, height: 20, popup_pos_y: 1);");
+  ASSERT_NE(button, nullptr);
+  int popups = 0;
+  DropDownPlacement seen;
+  std::int32_t flagsDuring = 0;
+  SetDropDownMenuPopup([&](void*, CMessenger&, const DropDownPlacement& placement) {
+    ++popups;
+    seen = placement;
+    flagsDuring = button->GetStateFlags();
+  });
+  button->Click(CMouseClick({3, 3}, CKeyboardMod(), CSystemTime(), CObjID{}, CObjID{}));
+  EXPECT_EQ(popups, 0);
+  int menu = 0;
+  button->SetMenu(&menu);
+  button->MouseEntered();
+  button->Click(CMouseClick({3, 3}, CKeyboardMod(), CSystemTime(), CObjID{}, CObjID{}));
+  EXPECT_EQ(popups, 1);
+  EXPECT_EQ(seen.point, (CPointL{0, 20}));
+  EXPECT_EQ(flagsDuring & CCustomButton::kPressed, CCustomButton::kPressed);
+  EXPECT_EQ(button->GetStateFlags(), 0) << "pressed and rollover are cleared afterwards";
+}
+
+}  // namespace
+}  // namespace Tarvo

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "framework/drawing/brush.h"
+#include "framework/views/pane.h"
+#include "framework/views/update_area.h"
+#include "window_fixture.h"
+
+namespace Tarvo::testing {
+namespace {
+
+class SolidPane : public CPane {
+ public:
+  SolidPane(CView* supervisor, const CRectL& frame, std::uint32_t colour)
+      : CPane(supervisor, frame, 0, 0, 0), colour_(colour) {}
+  void Draw(const CUpdateArea& area) override {
+    painted.push_back(area.GetRegion().GetBounds());
+    area.GetPort()->FillRegion(area.Region(), CBrush(colour_, 0));
+  }
+  std::vector<CRectL> painted;
+
+ private:
+  std::uint32_t colour_;
+};
+
+class WindowDrawing : public WindowTest {
+ protected:
+  WindowDrawing() {
+    pane = new SolidPane(window.get(), {0, 0, 200, 100}, 0x3366CC);
+    window->CExecutable::Open();
+    window->GetContentView()->DisplayIfNeeded();
+    pane->painted.clear();
+  }
+  std::uint32_t Pixel(int x, int y) const { return Screen(*window).PixelAt(x, y) & 0xFFFFFF; }
+
+  std::unique_ptr<CWindow> window =
+      MakeWindow(kWin_Document, 0, CWindowState(kWinState_Normal, CRectL{100, 100, 400, 300}));
+  SolidPane* pane = nullptr;
+};
+
+TEST_F(WindowDrawing, AnInvalidatedViewIsDrawnBeforeTheLoopWaitsAndShowsOnTheScreen) {
+  EXPECT_EQ(Pixel(50, 50), 0x3366CCu) << "the first draw after opening";
+  pane->Invalidate();
+  EXPECT_TRUE(window->GetContentView()->NeedsDisplay());
+  const int flushes = Screen(*window).Flushes();
+  os::EventLoop::Main().RunUntil([&] { return !window->GetContentView()->NeedsDisplay(); });
+  EXPECT_FALSE(pane->painted.empty());
+  EXPECT_GT(Screen(*window).Flushes(), flushes);
+}
+
+TEST_F(WindowDrawing, ANativeRectangleIsTakenOutwardAndGrownByOnePixel) {
+  window->DrawNativeRect({10.5, 20.2, 10.5 + 30.1, 20.2 + 40.0});
+  ASSERT_EQ(pane->painted.size(), 1u);
+  EXPECT_EQ(pane->painted[0], (CRectL{9, 19, 42, 62}));
+  CRegion pending;
+  window->GetUpdateRegion(pending);
+  EXPECT_TRUE(pending.IsEmpty()) << "what was drawn is no longer pending";
+}
+
+TEST_F(WindowDrawing, DrawingAtOnceReachesTheScreenWithoutALoopTurn) {
+  {
+    os::screen::Context context = Screen(*window).Draw();
+    cairo_set_source_rgb(context.get(), 1, 1, 1);
+    cairo_paint(context.get());
+  }
+  EXPECT_EQ(Pixel(20, 20), 0xFFFFFFu);
+  pane->Redraw(true);
+  EXPECT_EQ(Pixel(20, 20), 0x3366CCu);
+}
+
+TEST_F(WindowDrawing, DeferredDrawingCollectsTheRectanglesAndAsksForThemOnceTheLastDeferralEnds) {
+  CWindow::BeginDeferredDrawing(window.get());
+  CWindow::BeginDeferredDrawing(window.get());
+  window->GetContentView()->DrawRect({0, 0, 10, 10});
+  window->GetContentView()->DrawRect({20, 0, 30, 10});
+  EXPECT_TRUE(pane->painted.empty());
+  CWindow::EndDeferredDrawing(window.get());
+  EXPECT_TRUE(CWindow::IsDrawingDeferred(window.get()));
+  EXPECT_FALSE(window->GetContentView()->NeedsDisplay());
+  CWindow::EndDeferredDrawing(window.get());
+  EXPECT_FALSE(CWindow::IsDrawingDeferred(window.get()));
+  ASSERT_TRUE(window->GetContentView()->NeedsDisplay());
+  window->GetContentView()->DisplayIfNeeded();
+  EXPECT_EQ(pane->painted.size(), 2u);
+  CWindow::EndDeferredDrawing(window.get());  // never deferred now: nothing
+}
+
+TEST_F(WindowDrawing, AHiddenWindowMarksNothingInItsContentView) {
+  window->Hide();
+  window->GetContentView()->SetViewsNeedDisplay(false);
+  pane->Invalidate();
+  window->InvalidateRegionInContext(CRegion(0, 0, 50, 50));
+  EXPECT_FALSE(window->GetContentView()->NeedsDisplay());
+}
+
+}  // namespace
+}  // namespace Tarvo::testing

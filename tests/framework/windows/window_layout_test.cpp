@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "framework/layout/build_context.h"
+#include "framework/layout/layout_loader.h"
+#include "window_fixture.h"
+
+namespace Tarvo::testing {
+namespace {
+
+using WindowLayout = WindowTest;
+
+TEST_F(WindowLayout, AWindowBuiltFromALayoutIsADocumentWindowWithItsKeysAndNaturalSize) {
+  CBuildContext context;
+  CView* built = BuildFromLayoutText(context,
+                                     "CWindow(width: 300, height: 200, window_slop_x: 70000, window_can_close: true, "
+                                     "window_title: 'Twirl') { CPane(width: 40, height: 20); }");
+  ASSERT_NE(built, nullptr);
+  std::unique_ptr<CWindow> window(static_cast<CContext*>(built)->AsWindow());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetKind(), kWin_Document);
+  EXPECT_EQ(window->GetFeatures().Get(), static_cast<std::uint32_t>(kWin_CanClose));
+  CWindowState state;
+  window->GetWindowState(state);
+  EXPECT_EQ(state.slop.x, 4464) << "the slop keeps its low 16 bits";
+  EXPECT_EQ(state.size, (CPointL{300, 200}));
+  ASSERT_NE(window->GetNSWindow(), nullptr);
+  EXPECT_FALSE(window->GetNSWindow()->IsPanel());
+  EXPECT_TRUE(window->GetNSWindow()->GetStyle().titled);
+  EXPECT_EQ(window->GetContentSize(), (CPointL{300, 200}));
+  EXPECT_EQ(window->GetTitle().ToNative(), "Twirl");
+  EXPECT_EQ(window->CountChildren(), 1u);
+}
+
+TEST_F(WindowLayout, LoadingIntoAWindowBuildsItsViewsOnlyBeforeItHasAPlatformWindow) {
+  auto window = MakeWindow(kWin_Document, 0);
+  EXPECT_TRUE(window->LoadLayout("CWindow(width: 120, height: 80) { CPane(width: 40, height: 20); }"));
+  EXPECT_EQ(window->CountChildren(), 1u);
+  EXPECT_TRUE(Screen(*window).IsVisible());
+  window->Hide();
+  EXPECT_TRUE(window->LoadLayout("CWindow(width: 120, height: 80) { CPane(width: 40, height: 20); }"));
+  EXPECT_EQ(window->CountChildren(), 1u) << "a window that has its platform window builds nothing";
+}
+
+}  // namespace
+}  // namespace Tarvo::testing

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "framework/core/errors/exception.h"
+#include "framework/windows/desktop.h"
+#include "framework/windows/window_state_layout.h"
+#include "window_fixture.h"
+
+namespace Tarvo::testing {
+namespace {
+
+class CountingWindow : public CWindow {
+ public:
+  using CWindow::CWindow;
+  void WillDestroy() override { ++destroyed; }
+  int destroyed = 0;
+};
+
+using WindowLifecycle = WindowTest;
+
+TEST_F(WindowLifecycle, TabStopAloneCompletesTheTargetingFeatures) {
+  EXPECT_EQ(MakeWindow(kWin_Document, kWin_CanTabStop)->GetFeatures().Get(), 0x380u);
+  EXPECT_EQ(MakeWindow(kWin_Document, kWin_CanBullseye)->GetFeatures().Get(), 0x180u);
+}
+
+TEST_F(WindowLifecycle, ADefaultStateFillsTheUsableAreaLessTwoPixels) {
+  auto window = MakeWindow(kWin_Document, kWin_CanClose);
+  window->CExecutable::Open();
+  CRectL frame;
+  window->GetWindowFrame(frame);
+  EXPECT_EQ(frame, (CRectL{2, 2, 998, 798}));
+  CRectL content;
+  window->GetContentRect(content);
+  EXPECT_EQ(content, (CRectL{2, 26, 998, 798})) << "the title bar is part of the frame";
+  EXPECT_TRUE(Screen(*window).IsVisible());
+  EXPECT_TRUE(Screen(*window).IsKey());
+  EXPECT_TRUE(window->IsSelected());
+}
+
+TEST_F(WindowLifecycle, KindsChooseThePlatformClassStyleAndModalBits) {
+  struct Case {
+    std::int32_t kind;
+    std::uint32_t features;
+    bool panel;
+    bool titled;
+    bool closable;
+    std::uint32_t stateBits;
+  };
+  const Case cases[] = {
+      {kWin_Dialog, kWin_CanMove | kWin_CanClose, true, true, false, 0x4042},  // modal, movable, disables owner
+      {kWin_Dialog, 0, true, false, false, 0x4002},
+      {kWin_Document, kWin_CanClose, false, true, true, 0x860},  // close box, movable, collapsible
+      {kWin_Palette, 0, true, true, false, 0x844},
+      {kWin_Popup, 0, true, false, false, 0x1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    auto window = MakeWindow(c.kind, c.features | kWin_OpenHidden);
+    window->CExecutable::Open();
+    ASSERT_NE(window->GetNSWindow(), nullptr);
+    EXPECT_EQ(window->GetNSWindow()->IsPanel(), c.panel);
+    EXPECT_EQ(window->GetNSWindow()->GetStyle().titled, c.titled);
+    EXPECT_EQ(window->GetNSWindow()->GetStyle().closable, c.closable);
+    EXPECT_EQ(window->GetWindowStateBits().Get(), c.stateBits);
+  }
+}
+
+TEST_F(WindowLifecycle, OpenHiddenPlacesTheWindowButNeitherShowsNorSelectsIt) {
+  auto window = MakeWindow(kWin_Document, kWin_OpenHidden);
+  window->CExecutable::Open();
+  ASSERT_NE(window->GetNSWindow(), nullptr);
+  EXPECT_FALSE(Screen(*window).IsVisible());
+  EXPECT_FALSE(Screen(*window).IsKey());
+  EXPECT_FALSE(window->IsSelected());
+  EXPECT_TRUE(window->IsInitialized());
+  EXPECT_EQ(window->GetContentSize(), (CPointL{996, 772}));
+}
+
+TEST_F(WindowLifecycle, ClosingTwiceTearsDownOnceAndLeavesNoPlatformWindow) {
+  CountingWindow window(nullptr, kWin_Document, 0, CWindowState(), 0, false);
+  window.TearDown();
+  EXPECT_EQ(window.destroyed, 0) << "nothing to tear down before Create";
+  window.CExecutable::Open();
+  window.CExecutable::Close();
+  window.CExecutable::Close();
+  EXPECT_EQ(window.destroyed, 1);
+  EXPECT_EQ(window.GetNSWindow(), nullptr);
+  EXPECT_EQ(window.GetWindowStateBits().Get(), 0u);
+  EXPECT_TRUE(twin_.FrontToBack().empty());
+}
+
+TEST_F(WindowLifecycle, WithoutADisplayCreateRaisesOutOfMemoryAndLeavesNothing) {
+  os::screen::OffscreenOptions headless;
+  headless.makesWindows = false;
+  os::screen::OffscreenScreen none(headless);
+  os::screen::ScopedScreen installed(none);
+  auto window = MakeWindow(kWin_Document, 0);
+  try {
+    window->Create();
+    FAIL() << "Create succeeded without a display";
+  } catch (const CSystemError& error) {
+    EXPECT_EQ(error.GetStatus(), -108);
+  }
+  EXPECT_EQ(window->GetNSWindow(), nullptr);
+}
+
+TEST_F(WindowLifecycle, SuspendHidesAPaletteAndResumeShowsItAgainWhileAUtilityWindowStays) {
+  auto palette = MakeWindow(kWin_Palette, 0);
+  auto utility = MakeWindow(11, 0);
+  palette->CExecutable::Open();
+  utility->CExecutable::Open();
+  palette->Suspend();
+  utility->Suspend();
+  EXPECT_FALSE(Screen(*palette).IsVisible());
+  EXPECT_TRUE(Screen(*utility).IsVisible());
+  palette->Resume(true);
+  utility->Resume(true);
+  EXPECT_TRUE(Screen(*palette).IsVisible());
+  EXPECT_TRUE(Screen(*utility).IsVisible());
+}
+
+TEST_F(WindowLifecycle, FindWindowAtIncludesTheRightAndBottomEdges) {
+  auto window = MakeWindow(kWin_Document, 0, CWindowState(kWinState_Normal, CRectL{100, 124, 300, 224}));
+  window->CExecutable::Open();
+  EXPECT_EQ(CWindow::FindWindowAt({300, 224}), window.get());
+  EXPECT_EQ(CWindow::FindWindowAt({100, 100}), window.get()) << "the title bar is in the frame";
+  EXPECT_EQ(CWindow::FindWindowAt({301, 150}), nullptr);
+}
+
+TEST_F(WindowLifecycle, TheSavedPlaceIsWhereTheWindowReopensAndAShrunkScreenClampsIt) {
+  auto window = MakeWindow(kWin_Document, kWin_CanMove | kWin_CanSize);
+  window->CExecutable::Open();
+  Screen(*window).MoveFromOutside({500, 400, 300, 200});
+  window->CExecutable::Close();
+  CWindowState saved;
+  window->GetWindowState(saved);
+  EXPECT_EQ(saved.state, kWinState_Normal);
+  EXPECT_EQ(saved.last, (CRectL{500, 400, 800, 600}));
+  EXPECT_EQ(saved.user, (CRectL{500, 376, 800, 600}));
+
+  auto again = MakeWindow(kWin_Document, kWin_CanMove | kWin_CanSize, saved);
+  again->CExecutable::Open();
+  CRectL content;
+  again->GetContentRect(content);
+  EXPECT_EQ(content, (CRectL{500, 400, 800, 600}));
+  again->CExecutable::Close();
+
+  twin_.SetMonitors({{{0, 0, 640, 480}, {0, 0, 640, 480}, {169, 127}, 1, true}});
+  auto clamped = MakeWindow(kWin_Document, kWin_CanMove | kWin_CanSize, saved);
+  clamped->CExecutable::Open();
+  CRectL frame;
+  clamped->GetWindowFrame(frame);
+  EXPECT_EQ(frame, (CRectL{340, 256, 640, 480})) << "moved left and up into the smaller screen, size kept";
+}
+
+TEST_F(WindowLifecycle, OpeningAndClosingAHundredWindowsLeavesNoWindowBehind) {
+  for (int i = 0; i < 100; ++i) {
+    auto window = MakeWindow(i % 2 == 0 ? kWin_Document : kWin_Dialog, kWin_CanMove);
+    window->CExecutable::Open();
+    window->CExecutable::Close();
+  }
+  EXPECT_TRUE(twin_.FrontToBack().empty());
+  EXPECT_TRUE(CocoaWindow::OrderedWindows().empty());
+  EXPECT_EQ(CDesktop::Get(true)->GetModalLevel(), 0u) << "every modal level entered was left";
+}
+
+struct FrameCase {
+  const char* name;
+  CWindowState state;
+  CRectL usable;
+  CRectL insets;
+  CRectL content;
+};
+
+TEST(WindowStateFrame, ComputesTheContentRectangleFromSizeAndPosition) {
+  CWindowState oneByOne;
+  oneByOne.size = {0, 0};
+  CWindowState centredAcross(0, {400, 100}, {-50, -33});
+  centredAcross.slop = {0, 0};
+  CWindowState tooWide(0, {1200, 100}, {-50, 0});
+  tooWide.slop = {0, 0};
+  const FrameCase cases[] = {
+      {"default", CWindowState(), {0, 0, 1000, 800}, {}, {2, 2, 998, 798}},
+      {"default with a title bar", CWindowState(), {0, 0, 1000, 800}, {0, -24, 0, 0}, {2, 26, 998, 798}},
+      {"size zero", oneByOne, {0, 0, 1000, 800}, {-1, -24, 1, 1}, {3, 26, 4, 27}},
+      {"half across, a third down", centredAcross, {0, 0, 1000, 800}, {}, {300, 231, 700, 331}},
+      {"wider than the area", tooWide, {0, 0, 1000, 800}, {}, {-100, 0, 1100, 100}},
+  };
+  for (const FrameCase& c : cases) {
+    EXPECT_EQ(ComputeFrame(c.state, c.usable, c.insets), c.content) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace Tarvo::testing
+
+namespace Tarvo::testing {
+namespace {
+
+TEST_F(WindowLifecycle, AMovableDialogOfFixedSizeTakesOnlyThePositionOfItsSavedRectangle) {
+  CWindowState state(kWinState_Normal, CRectL{100, 124, 900, 724});
+  state.size = {300, 200};
+  auto dialog = MakeWindow(kWin_Dialog, kWin_CanMove, state);
+  dialog->CExecutable::Open();
+  CRectL content;
+  dialog->GetContentRect(content);
+  EXPECT_EQ(content, (CRectL{100, 124, 400, 324}));
+}
+
+}  // namespace
+}  // namespace Tarvo::testing
