@@ -39,7 +39,7 @@ class FakeButton : public CWindowButton {
 class WheelPane : public CPane {
  public:
   WheelPane(CView* supervisor, const CRectL& frame) : CPane(supervisor, frame, 0, 0, 0) {}
-  bool DoScrollWheel(const CPointD&, std::int32_t axis, std::int32_t amount) override {
+  bool DoScrollWheel(const CMouseEvent&, std::int32_t axis, std::int32_t amount) override {
     axes.push_back(axis);
     amounts.push_back(amount);
     return true;
