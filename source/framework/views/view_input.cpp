@@ -235,7 +235,7 @@ void CView::MouseDown(const CMouseClick& click) {
   if (!IsNoFocusOnClick() && IsLive()) {
     if (IsTarget()) {
       // A click on the target of a window that is not key brings the window forward for the keys.
-      NativeWindow window = GetNativeWindow();
+      NativeWindow window = GetFocusWindow();
       if (window != nullptr && gMakeWindowKey != nullptr) gMakeWindowKey(window);
     } else if (!BecomeTarget(IsSupressSurrenders())) {
       return;

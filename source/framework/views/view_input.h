@@ -13,7 +13,7 @@ class CContext;
 using WindowAtPoint = CContext* (*)(const CPointD& global);
 void SetWindowAtPoint(WindowAtPoint finder);
 
-// Makes the native window the key window when it is not.
+// Makes the native window that a view answers as its focus window the key window when it is not.
 using MakeWindowKey = void (*)(NativeWindow window);
 void SetMakeWindowKey(MakeWindowKey maker);
 

@@ -110,7 +110,7 @@ std::vector<NativeWindow> gMadeKey;
 class WindowedPane : public InputPane {
  public:
   using InputPane::InputPane;
-  NativeWindow GetNativeWindow() override { return &window; }
+  NativeWindow GetFocusWindow() override { return &window; }
   int window = 0;
 };
 
