@@ -3,10 +3,14 @@
 #include <cairo.h>
 
 #include <array>
+#include <memory>
 #include <string>
 
+#include "framework/core/errors/exception.h"
 #include "framework/core/resources/icon_store.h"
+#include "framework/core/streams/container.h"
 #include "framework/drawing/pictures/picture.h"
+#include "framework/drawing/png/png_decoder.h"
 #include "framework/drawing/system_look.h"
 #include "framework/pixmaps/basic_pixmap.h"
 #include "framework/pixmaps/pixel_operations.h"
@@ -45,29 +49,26 @@ constexpr int k2xVariant = 1;
 constexpr std::int32_t kDisplayDepth = 32;
 constexpr std::int32_t kRowAlignment = 4;
 
-struct PngBytes {
-  const std::uint8_t* data;
-  std::uint64_t left;
-};
-
-cairo_status_t ReadPng(void* closure, unsigned char* out, unsigned int length) {
-  auto* bytes = static_cast<PngBytes*>(closure);
-  if (bytes->left < length) return CAIRO_STATUS_READ_ERROR;
-  std::copy(bytes->data, bytes->data + length, out);
-  bytes->data += length;
-  bytes->left -= length;
-  return CAIRO_STATUS_SUCCESS;
+// A premultiplied image of any pixmap through a 32-bit alpha-first copy; null for an empty pixmap.
+cairo_surface_t* ImageOfPixmap(const CPixmap& pixmap) {
+  if (pixmap.GetWidth() < 1 || pixmap.GetHeight() < 1) return nullptr;
+  CMemoryPixmap argb(kDisplayDepth, pixmap.GetWidth(), pixmap.GetHeight(), 1, kRowAlignment, 0);
+  InterleaveToARGB(argb, const_cast<CPixmap&>(pixmap));
+  return MakeCGImage(argb);
 }
 
-// A surface from PNG bytes, or null.
+// An image from PNG bytes through the framework's own decoder, or null when they do not decode.
 cairo_surface_t* DecodePng(const std::uint8_t* data, std::uint64_t size) {
-  PngBytes bytes{data, size};
-  cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(ReadPng, &bytes);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
+  CMemoryContainer container;
+  container.Write(data, size);
+  std::unique_ptr<CMemoryPixmap> pixmap;
+  try {
+    CPNGDecoder decoder;
+    pixmap = decoder.DecodeContainer(container);
+  } catch (const CException&) {
     return nullptr;
   }
-  return surface;
+  return pixmap != nullptr ? ImageOfPixmap(*pixmap) : nullptr;
 }
 
 NativeCursor* MakeCursorFromIconStore(const std::string& name, int format) {
@@ -86,14 +87,6 @@ NativeCursor* MakeCursorFromIconStore(const std::string& name, int format) {
   std::int32_t hotY = 0;
   if (store.GetHotSpot(name, hotX, hotY)) cursor->hotSpot = CPointL{hotX, hotY};
   return cursor;
-}
-
-// A premultiplied image of any pixmap through a 32-bit alpha-first copy; null for an empty pixmap.
-cairo_surface_t* ImageOfPixmap(const CPixmap& pixmap) {
-  if (pixmap.GetWidth() < 1 || pixmap.GetHeight() < 1) return nullptr;
-  CMemoryPixmap argb(kDisplayDepth, pixmap.GetWidth(), pixmap.GetHeight(), 1, kRowAlignment, 0);
-  InterleaveToARGB(argb, const_cast<CPixmap&>(pixmap));
-  return MakeCGImage(argb);
 }
 
 // The monitor scale under the pointer.

@@ -8,6 +8,7 @@
 #include "framework/drawing/brush.h"
 #include "framework/drawing/font.h"
 #include "framework/views/context.h"
+#include "framework/views/mouse_event.h"
 #include "framework/views/tracker.h"
 
 namespace Tarvo {
@@ -252,19 +253,19 @@ CFont CPane::GetAltFont2() const { return supervisor_ != nullptr ? supervisor_->
 CView* CPane::AcceptDrop(void* drop) { return supervisor_ != nullptr ? supervisor_->AcceptDrop(drop) : nullptr; }
 
 // Wheel events climb to the first ancestor that uses them.
-bool CPane::ScrollWheel(const CPointD& where, std::int32_t axis, std::int32_t amount) {
-  if (AcceptsMouseEvents() && DoScrollWheel(where, axis, amount)) return true;
+bool CPane::ScrollWheel(const CMouseEvent& event, std::int32_t axis, std::int32_t amount) {
+  if (AcceptsMouseEvents() && DoScrollWheel(event, axis, amount)) return true;
   if (supervisor_ == nullptr) return false;
-  CPointD outer = where;
-  LocalToSupervisor(outer);
+  CMouseEvent outer = event;
+  LocalToSupervisor(outer.where);
   return supervisor_->ScrollWheel(outer, axis, amount);
 }
 
-bool CPane::ScrollDelta(const CPointD& where, const CPointL& delta) {
-  if (AcceptsMouseEvents() && DoScrollDelta(where, delta)) return true;
+bool CPane::ScrollDelta(const CMouseEvent& event, const CPointL& delta) {
+  if (AcceptsMouseEvents() && DoScrollDelta(event, delta)) return true;
   if (supervisor_ == nullptr) return false;
-  CPointD outer = where;
-  LocalToSupervisor(outer);
+  CMouseEvent outer = event;
+  LocalToSupervisor(outer.where);
   return supervisor_->ScrollDelta(outer, delta);
 }
 

@@ -47,8 +47,8 @@ class CPane : public CView {
   void Draw(const CUpdateArea& area) override { DrawBehind(area); }
   CView* FindViewAt(const CPointD& point) override;
   CView* AcceptDrop(void* drop) override;
-  bool ScrollWheel(const CPointD& where, std::int32_t axis, std::int32_t amount) override;
-  bool ScrollDelta(const CPointD& where, const CPointL& delta) override;
+  bool ScrollWheel(const CMouseEvent& event, std::int32_t axis, std::int32_t amount) override;
+  bool ScrollDelta(const CMouseEvent& event, const CPointL& delta) override;
   void DidActivate() override;
   void DidDeactivate() override;
 

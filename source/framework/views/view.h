@@ -328,10 +328,11 @@ class CView : public virtual CMessenger {
   virtual CView* FindViewAt(const CPointD& point);
   virtual void MouseEntered() {}
   virtual void MouseExited() {}
-  virtual bool ScrollWheel(const CPointD& where, std::int32_t axis, std::int32_t amount);
-  virtual bool DoScrollWheel(const CPointD&, std::int32_t, std::int32_t) { return false; }
-  virtual bool ScrollDelta(const CPointD& where, const CPointL& delta);
-  virtual bool DoScrollDelta(const CPointD&, const CPointL&) { return false; }
+  // The event is in this view's coordinates and keeps the modifiers of the wheel event.
+  virtual bool ScrollWheel(const CMouseEvent& event, std::int32_t axis, std::int32_t amount);
+  virtual bool DoScrollWheel(const CMouseEvent&, std::int32_t, std::int32_t) { return false; }
+  virtual bool ScrollDelta(const CMouseEvent& event, const CPointL& delta);
+  virtual bool DoScrollDelta(const CMouseEvent&, const CPointL&) { return false; }
   virtual CView* AcceptDrop(void*) { return nullptr; }
   static CView* GetHoverView();
   // Makes the view the hover view, telling the old one it was left (nothing when it already is).

@@ -18,12 +18,12 @@ CView* CView::FindViewAt(const CPointD& point) {
   return this;
 }
 
-bool CView::ScrollWheel(const CPointD& where, std::int32_t axis, std::int32_t amount) {
-  return AcceptsMouseEvents() && DoScrollWheel(where, axis, amount);
+bool CView::ScrollWheel(const CMouseEvent& event, std::int32_t axis, std::int32_t amount) {
+  return AcceptsMouseEvents() && DoScrollWheel(event, axis, amount);
 }
 
-bool CView::ScrollDelta(const CPointD& where, const CPointL& delta) {
-  return AcceptsMouseEvents() && DoScrollDelta(where, delta);
+bool CView::ScrollDelta(const CMouseEvent& event, const CPointL& delta) {
+  return AcceptsMouseEvents() && DoScrollDelta(event, delta);
 }
 
 }  // namespace Tarvo

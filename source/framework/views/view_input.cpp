@@ -28,6 +28,7 @@ constexpr double kMultiClickSlop = 3;
 constexpr double kReleaseGrace = 0.2;
 
 WindowAtPoint gWindowAtPoint = nullptr;
+MakeWindowKey gMakeWindowKey = nullptr;
 
 enum class Button { kPrimary, kContext, kTertiary, kBackward, kForward, kOther };
 
@@ -89,6 +90,8 @@ bool DefaultCursorAllowed() {
 }  // namespace
 
 void SetWindowAtPoint(WindowAtPoint finder) { gWindowAtPoint = finder; }
+
+void SetMakeWindowKey(MakeWindowKey maker) { gMakeWindowKey = maker; }
 
 // Hover, cursor and tips.
 
@@ -176,11 +179,14 @@ bool RouteToChild(CView& view, const CMouseClick& click, CObjID kind, Deliver de
   CRegion clip;
   if (port != nullptr) port->GetOriginAndClip(origin, clip);
   const CPointL at = FloorPoint(click.where);
+  // A child that ignores the mouse still hides what lies behind it: the press stays with this view, whose clip
+  // still leaves out every child.
+  bool hidden = false;
   for (std::uint32_t i = 0; i < view.CountChildren(); ++i) {
     CPane* child = view.GetChild(i);
     if (!child->IsVisible()) continue;
     CRegion childRegion = FrameInSupervisor(*child);
-    const bool under = childRegion.Contains(at);
+    const bool under = !hidden && childRegion.Contains(at);
     if (under && child->AcceptsMouseEvents()) {
       const CPointL offset = child->GetOriginOffset();
       if (port != nullptr) {
@@ -195,8 +201,7 @@ bool RouteToChild(CView& view, const CMouseClick& click, CObjID kind, Deliver de
       return true;
     }
     CRegion::Difference(clip, childRegion, clip);
-    // A child that ignores the mouse still hides what lies behind it: the press stays with this view.
-    if (under) break;
+    if (under) hidden = true;
   }
   if (port != nullptr) port->SetClip(clip);
   return false;
@@ -228,7 +233,13 @@ void CView::RouteMouseUp(const CMouseClick& click) {
 
 void CView::MouseDown(const CMouseClick& click) {
   if (!IsNoFocusOnClick() && IsLive()) {
-    if (!IsTarget() && !BecomeTarget(IsSupressSurrenders())) return;
+    if (IsTarget()) {
+      // A click on the target of a window that is not key brings the window forward for the keys.
+      NativeWindow window = GetFocusWindow();
+      if (window != nullptr && gMakeWindowKey != nullptr) gMakeWindowKey(window);
+    } else if (!BecomeTarget(IsSupressSurrenders())) {
+      return;
+    }
   } else if (!IsSupressSurrenders() && !CanCurrentTargetResign(false)) {
     return;
   }

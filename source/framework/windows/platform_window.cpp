@@ -250,6 +250,10 @@ void InstallWindowEventDispatch() {
   if (installed) return;
   installed = true;
   SetWindowAtPoint([](const CPointD& global) -> CContext* { return CWindow::FindWindowAt(global); });
+  SetMakeWindowKey([](NativeWindow window) {
+    auto* platform = static_cast<CocoaWindow*>(window);
+    if (!platform->IsKeyWindow()) platform->MakeKeyAndOrderFront();
+  });
   ProcessInterfaceHooks process;
   process.trackerActive = [] {
     const auto tracker = GetCurrentTracker();

@@ -224,10 +224,11 @@ std::int32_t CWindow::HandleScrollWheel(const os::NativeEvent& event) {
   CPointD where = GlobalToWindow({event.x, event.y});
   CView* view = FindViewAt(where);
   if (view == nullptr) view = this;
-  CPointD local = where;
+  CMouseEvent local = CMouseEvent::Of(event);
+  local.where = where;
   if (view != this) {
     CPointL offset = view->GetContextOffset();
-    local = {where.x - offset.x, where.y - offset.y};
+    local.where = {where.x - offset.x, where.y - offset.y};
   }
   const double dx = event.deltaX * kWheelStep;
   const double dy = event.deltaY * kWheelStep;

@@ -71,8 +71,8 @@ class InputRig {
   void Move(double x, double y, std::uint32_t modifiers = 0) {
     Inject(os::NativeEventType::kMouseMoved, x, y, modifiers);
   }
-  void Wheel(double x, double y, double deltaX, double deltaY) {
-    os::NativeEvent event = Event(os::NativeEventType::kScrollWheel, x, y, 0);
+  void Wheel(double x, double y, double deltaX, double deltaY, std::uint32_t modifiers = 0) {
+    os::NativeEvent event = Event(os::NativeEventType::kScrollWheel, x, y, modifiers);
     event.deltaX = deltaX;
     event.deltaY = deltaY;
     screen_.Inject(event);
@@ -164,8 +164,8 @@ class InputRig {
         CView* view = root.FindViewAt(where);
         const bool horizontal = std::fabs(event.deltaX) > std::fabs(event.deltaY);
         const auto amount = static_cast<std::int32_t>(-(horizontal ? event.deltaX : event.deltaY) * 10);
-        CPointD local = CPointD{event.x, event.y};
-        view->ScreenToLocal(local);
+        CMouseEvent local = CMouseEvent::Of(event);
+        view->ScreenToLocal(local.where);
         view->ScrollWheel(local, horizontal ? 1 : 2, amount);
         break;
       }

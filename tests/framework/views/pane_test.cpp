@@ -5,6 +5,7 @@
 #include "framework/core/messaging/keyboard_message.h"
 #include "framework/drawing/system_port.h"
 #include "framework/views/border.h"
+#include "framework/views/mouse_event.h"
 #include "framework/views/view_fixture.h"
 
 namespace Tarvo {
@@ -96,8 +97,8 @@ TEST(Pane, TheTargetRingShowsWhileThePaneIsOnDutyInAnActiveWindow) {
 class WheelPane : public CPane {
  public:
   using CPane::CPane;
-  bool DoScrollWheel(const CPointD& where, std::int32_t axis, std::int32_t) override {
-    seen = where;
+  bool DoScrollWheel(const CMouseEvent& event, std::int32_t axis, std::int32_t) override {
+    seen = event.where;
     return axis == 2;
   }
   CPointD seen{-1, -1};
@@ -170,9 +171,9 @@ TEST(Pane, WheelEventsClimbToTheFirstAncestorThatUsesThem) {
   WheelPane scroller(&root, {10, 10, 90, 90}, 0, 0, 0);
   CPane inner(&scroller, {5, 5, 50, 50}, 0, 0, 0);
   CPane leaf(&inner, {2, 2, 20, 20}, 0, 0, 0);
-  EXPECT_TRUE(leaf.ScrollWheel({1, 1}, 2, -10));
+  EXPECT_TRUE(leaf.ScrollWheel(CMouseEvent({1, 1}, CKeyboardMod(), CSystemTime()), 2, -10));
   EXPECT_EQ(scroller.seen, (CPointD{8, 8}));
-  EXPECT_FALSE(leaf.ScrollWheel({1, 1}, 1, -10));
+  EXPECT_FALSE(leaf.ScrollWheel(CMouseEvent({1, 1}, CKeyboardMod(), CSystemTime()), 1, -10));
 }
 
 TEST(Pane, FindViewAtAnswersTheFrontMostVisibleChild) {

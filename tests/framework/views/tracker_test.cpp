@@ -68,6 +68,61 @@ class TrackingPane : public CPane {
   std::uint32_t options_;
 };
 
+TEST(MouseEvent, PressureComesFromTabletPressesAndDragsAndAKeyGivesTheMousePosition) {
+  constexpr std::int16_t kTabletPoint = 1;
+  struct Case {
+    NativeEventType type;
+    std::int16_t subtype;
+    float pressure;
+  };
+  const Case cases[] = {
+      {NativeEventType::kLeftMouseDown, kTabletPoint, 0.25f},
+      {NativeEventType::kRightMouseDragged, kTabletPoint, 0.25f},
+      {NativeEventType::kLeftMouseDown, 0, 1.0f},
+      {NativeEventType::kLeftMouseUp, kTabletPoint, 1.0f},
+      {NativeEventType::kOtherMouseDown, kTabletPoint, 1.0f},
+      {NativeEventType::kMouseMoved, kTabletPoint, 1.0f},
+  };
+  InputRig rig;
+  for (const Case& c : cases) {
+    os::NativeEvent event;
+    event.type = c.type;
+    event.subtype = c.subtype;
+    event.pressure = 0.25;
+    event.x = 30;
+    event.y = 40;
+    const CMouseEvent record = CMouseEvent::Of(event);
+    EXPECT_EQ(record.pressure, c.pressure) << static_cast<int>(c.type) << " subtype " << c.subtype;
+    EXPECT_EQ(record.where, (CPointD{30, 40}));
+  }
+  rig.Screen().SetPointer({321, 123}, 0);
+  os::NativeEvent key;
+  key.type = NativeEventType::kKeyDown;
+  key.pressure = 0.25;
+  const CMouseEvent fromKey = CMouseEvent::Of(key);
+  EXPECT_EQ(fromKey.where, (CPointD{321, 123}));
+  EXPECT_EQ(fromKey.pressure, 1.0f);
+}
+
+TEST(MouseEvent, AnEraserInProximityMarksTheMouseEventsUntilAnotherPointerComes) {
+  constexpr std::int16_t kTabletProximity = 2;
+  constexpr intptr_t kPen = 1;
+  constexpr intptr_t kEraser = 3;
+  const auto of = [](NativeEventType type, std::int16_t subtype, intptr_t device) {
+    os::NativeEvent event;
+    event.type = type;
+    event.subtype = subtype;
+    event.data1 = device;
+    return CMouseEvent::Of(event);
+  };
+  InputRig rig;
+  EXPECT_TRUE(of(NativeEventType::kMouseMoved, kTabletProximity, kEraser).eraser);
+  EXPECT_TRUE(of(NativeEventType::kLeftMouseDragged, 0, 0).eraser);
+  EXPECT_FALSE(of(NativeEventType::kKeyDown, 0, 0).eraser) << "not a mouse event";
+  EXPECT_FALSE(of(NativeEventType::kMouseMoved, kTabletProximity, kPen).eraser);
+  EXPECT_FALSE(of(NativeEventType::kLeftMouseDragged, 0, 0).eraser);
+}
+
 TEST(Tracker, ADragReleasedFarOutsideTheWindowEndsWithTheReleasePoint) {
   InputRig rig;
   Log log;
@@ -179,6 +234,49 @@ TEST(Tracker, AutoScrollStepsByTheDistanceBeyondTheEdgeOrTheMinimumStep) {
     rig.Deliver();
     EXPECT_EQ(pane.GetScrollPosition(), (CPointL{100 + c.scrolled, 0})) << c.name;
   }
+}
+
+// A tracker that counts its auto-scroll hooks.
+class CountingTracker : public CCoalescedTracker {
+ public:
+  using CCoalescedTracker::CCoalescedTracker;
+  void WillAutoScroll(std::int32_t, std::int32_t) override { ++will; }
+  void DidAutoScroll(std::int32_t, std::int32_t) override { ++did; }
+  int will = 0;
+  int did = 0;
+};
+
+class CountingPane : public CPane {
+ public:
+  CountingPane(CView* supervisor, const CRectL& frame) : CPane(supervisor, frame, 0, Bind::kScrollable, 500, 100, 0) {}
+  void Click(const CMouseClick& click) override {
+    StartTracking([this, click] {
+      tracker = std::make_shared<CountingTracker>(*this, CTracker::kAutoScrollX);
+      tracker->SetClick(click);
+      return tracker;
+    });
+  }
+  std::shared_ptr<CountingTracker> tracker;
+};
+
+TEST(Tracker, AtTheEndOfTheRangeTheMouseBeyondTheEdgeScrollsNothingAndRunsNoAutoScrollHook) {
+  InputRig rig;
+  CountingPane pane(&rig.root, {50, 50, 150, 150});
+  pane.ScrollToPosition({400, 0}, false, false);  // the end: the image is 500 wide, the pane 100
+  rig.Press(100, 100);
+  rig.Drag(160, 100);
+  rig.Deliver();
+  ASSERT_NE(pane.tracker, nullptr);
+  EXPECT_EQ(pane.GetScrollPosition(), (CPointL{400, 0}));
+  EXPECT_EQ(pane.tracker->will, 0);
+  EXPECT_EQ(pane.tracker->did, 0);
+  rig.Drag(40, 100);  // 10 beyond the left edge: back by 10
+  rig.Deliver();
+  EXPECT_EQ(pane.GetScrollPosition(), (CPointL{390, 0}));
+  EXPECT_EQ(pane.tracker->will, 1);
+  EXPECT_EQ(pane.tracker->did, 1);
+  rig.Release(40, 100);
+  rig.Deliver();
 }
 
 TEST(Tracker, AViewThatCannotScrollGetsNoAutoScrollAndAClampedMouseStaysInItsImage) {

@@ -5,6 +5,7 @@
 
 #include "framework/views/cursors.h"
 #include "framework/views/tip.h"
+#include "framework/views/view_input.h"
 #include "input_fixture.h"
 
 namespace Tarvo {
@@ -32,14 +33,17 @@ class InputPane : public CPane {
   }
   void MouseEntered() override { log_.push_back(name_ + " entered"); }
   void MouseExited() override { log_.push_back(name_ + " exited"); }
-  bool DoScrollWheel(const CPointD& where, std::int32_t axis, std::int32_t amount) override {
+  bool DoScrollWheel(const CMouseEvent& event, std::int32_t axis, std::int32_t amount) override {
     if (!takesWheel) return false;
+    const CPointD& where = event.where;
+    wheelModifiers = event.modifiers;
     log_.push_back(name_ + " wheel " + std::to_string(axis) + " " + std::to_string(amount) + " at " +
                    std::to_string(static_cast<int>(where.x)) + "," + std::to_string(static_cast<int>(where.y)));
     return true;
   }
 
   bool takesWheel = false;
+  CKeyboardMod wheelModifiers;
 
  private:
   void Note(const char* what, const CPointD& where) {
@@ -69,6 +73,63 @@ TEST(ViewInput, AClickLandsOnTheFrontMostViewOfANestedTreeInItsOwnCoordinates) {
   rig.Press(105, 155);  // under deaf only, at (95, 145) in outer
   rig.Deliver();
   EXPECT_EQ(log, (Log{"front click 15,15", "behind click 5,5", "outer click 115,115", "under deaf click 5,55"}));
+}
+
+// A pane that keeps the port clip it was clicked with, in its own coordinates.
+class ClipPane : public CPane {
+ public:
+  ClipPane(CView* supervisor, const CRectL& frame) : CPane(supervisor, frame, 0, 0, 0) {}
+  void Click(const CMouseClick&) override {
+    GetPort()->GetClip(clip);
+    clicked = true;
+  }
+  CRegion clip;
+  bool clicked = false;
+};
+
+TEST(ViewInput, APressThatFallsThroughAChildIgnoringTheMouseLeavesEveryChildOutOfTheParentsClip) {
+  InputRig rig;
+  Log log;
+  ClipPane outer(&rig.root, {10, 10, 160, 160});
+  InputPane deaf(&outer, {100, 100, 140, 140}, log, "deaf", ViewOption::kIgnoreMouseEvents);
+  InputPane underDeaf(&outer, {90, 90, 150, 150}, log, "under deaf");
+  InputPane elsewhere(&outer, {0, 0, 40, 40}, log, "elsewhere");
+  rig.Press(125, 125);  // (115, 115) in outer, on the child that ignores the mouse
+  rig.Deliver();
+  ASSERT_TRUE(outer.clicked);
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(outer.clip.Contains(CPointL{145, 5})) << "no child covers it";
+  EXPECT_FALSE(outer.clip.Contains(CPointL{115, 115})) << "the child that ignores the mouse";
+  EXPECT_FALSE(outer.clip.Contains(CPointL{145, 145})) << "the sibling behind it";
+  EXPECT_FALSE(outer.clip.Contains(CPointL{20, 20})) << "a sibling away from the press";
+}
+
+std::vector<NativeWindow> gMadeKey;
+
+// A target pane in a window of its own.
+class WindowedPane : public InputPane {
+ public:
+  using InputPane::InputPane;
+  NativeWindow GetFocusWindow() override { return &window; }
+  int window = 0;
+};
+
+TEST(ViewInput, AClickOnTheKeyboardTargetAsksForItsWindowToBecomeKey) {
+  InputRig rig;
+  Log log;
+  SetMakeWindowKey([](NativeWindow window) { gMadeKey.push_back(window); });
+  gMadeKey.clear();
+  WindowedPane target(&rig.root, {0, 0, 50, 50}, log, "target", ViewOption::kTabStop);
+  rig.Press(10, 10);
+  rig.Deliver();
+  EXPECT_TRUE(target.IsTarget());
+  EXPECT_TRUE(gMadeKey.empty()) << "becoming the target is the focus step of the first click";
+  rig.Advance(5);
+  rig.Press(10, 10);
+  rig.Deliver();
+  EXPECT_EQ(gMadeKey, (std::vector<NativeWindow>{&target.window}));
+  EXPECT_EQ(log, (Log{"target click 10,10", "target click 10,10"}));
+  SetMakeWindowKey(nullptr);
 }
 
 TEST(ViewInput, PressesCloseInTimeAndPlaceCountAsASeries) {
@@ -185,9 +246,10 @@ TEST(ViewInput, TheWheelReachesTheViewUnderTheMouseAndBubblesUpFromOneThatDeclin
   rig.Deliver();
   inner.takesWheel = false;
   outer.takesWheel = true;
-  rig.Wheel(60, 70, -0.2, 0.1);  // horizontal is larger: axis 1, amount 2
+  rig.Wheel(60, 70, -0.2, 0.1, kNativeShift);  // horizontal is larger: axis 1, amount 2
   rig.Deliver();
   EXPECT_EQ(log, (Log{"inner wheel 2 -3 at 10,20", "outer wheel 1 2 at 60,70"}));
+  EXPECT_EQ(outer.wheelModifiers.Get(), CKeyboardMod::kShift) << "the bubbled event keeps its modifiers";
 }
 
 TEST(ViewInput, TabAndShiftTabMoveTheKeyboardTargetThroughTheTreeAndWrap) {

@@ -39,7 +39,7 @@ class FakeButton : public CWindowButton {
 class WheelPane : public CPane {
  public:
   WheelPane(CView* supervisor, const CRectL& frame) : CPane(supervisor, frame, 0, 0, 0) {}
-  bool DoScrollWheel(const CPointD&, std::int32_t axis, std::int32_t amount) override {
+  bool DoScrollWheel(const CMouseEvent&, std::int32_t axis, std::int32_t amount) override {
     axes.push_back(axis);
     amounts.push_back(amount);
     return true;
@@ -196,3 +196,32 @@ TEST_F(WindowEvents, AResizeFromOutsideSendsBeganThenEndedAndDoneAndResizesTheVi
 
 }  // namespace
 }  // namespace Tarvo::testing
+
+namespace Tarvo {
+namespace {
+
+using testing::MakeWindow;
+using testing::WindowTest;
+
+class WindowKeyOnClick : public WindowTest {};
+
+TEST_F(WindowKeyOnClick, AClickOnTheTargetOfAWindowThatIsNotKeyMakesItKey) {
+  auto window = MakeWindow(kWin_Document, kWin_CanTarget);
+  window->CExecutable::Open();
+  auto* pane = new CPane(window.get(), {20, 10, 220, 110}, ViewOption::kTabStop, 0, 0);
+  pane->InitializeTree();
+  pane->Show();
+  ASSERT_TRUE(pane->BecomeTarget(false));
+  auto other = MakeWindow(kWin_Document, kWin_CanTarget);
+  other->CExecutable::Open();
+  ASSERT_TRUE(Screen(*other).IsKey());
+  ASSERT_FALSE(Screen(*window).IsKey());
+  CRectL content;
+  window->GetContentRect(content);
+  window->HandleEvent(EventAt(*window, os::NativeEventType::kLeftMouseDown, content.left + 50, content.top + 50));
+  EXPECT_TRUE(pane->IsTarget());
+  EXPECT_TRUE(Screen(*window).IsKey());
+}
+
+}  // namespace
+}  // namespace Tarvo
