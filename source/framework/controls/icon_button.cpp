@@ -198,7 +198,8 @@ void CIconButtonDropDown::DrawLabel(const CUpdateArea& area, const CRectL& rect)
   if (rect.Width() > rect.Height()) {
     const CRectL iconPart{rect.left, rect.top, rect.right - kArrowStrip, rect.bottom};
     const CPointL centre = Centre(iconPart);
-    DrawCentred(*port, PictureForState(GetCurrentIcon()), centre, GetScale());
+    const CPointL offset = GetIconOffset();
+    DrawCentred(*port, PictureForState(GetCurrentIcon()), {centre.x + offset.x, centre.y + offset.y}, 1.0);
     DrawCentred(*port, PictureForState(CurrentArrow(false)),
                 Centre(CRectL{rect.right - kArrowStrip, rect.top, rect.right, rect.bottom}), 1.0);
     return;

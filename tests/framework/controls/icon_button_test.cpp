@@ -115,5 +115,27 @@ TEST_F(IconButtons, ADropDownPopsItsMenuUpAndWithoutOneIgnoresClicks) {
   EXPECT_EQ(button->GetStateFlags(), 0) << "pressed and rollover are cleared afterwards";
 }
 
+TEST_F(IconButtons, AWideDropDownShiftsItsIconByTheOffset) {
+  auto* button = Build<CIconButtonDropDown>("CIconButtonDropDown(width: 60, height: 20, icon: 'Plus.png');");
+  ASSERT_NE(button, nullptr);
+  const auto capture = [&] {
+    root_.DrawPending();
+    std::vector<std::uint32_t> pixels;
+    for (std::int32_t y = 0; y < 20; ++y)
+      for (std::int32_t x = 0; x < 60; ++x) pixels.push_back(root_.Pixel(x, y));
+    return pixels;
+  };
+  const std::vector<std::uint32_t> plain = capture();
+  button->SetIconOffset({5, 0});
+  const std::vector<std::uint32_t> shifted = capture();
+  bool differs = false;
+  for (std::int32_t y = 0; y < 20; ++y)
+    for (std::int32_t x = 0; x + 5 < 60 - 12; ++x) {
+      EXPECT_EQ(shifted[y * 60 + x + 5], plain[y * 60 + x]) << x << "," << y;
+      differs = differs || shifted[y * 60 + x] != plain[y * 60 + x];
+    }
+  EXPECT_TRUE(differs) << "the icon must be visible beside the arrow";
+}
+
 }  // namespace
 }  // namespace Tarvo
