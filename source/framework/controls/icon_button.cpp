@@ -68,7 +68,8 @@ CIconButton::CIconButton(CView* supervisor, const CRectL& frame, std::uint32_t o
                          CObjID id, const CPictureSet& icon, CPointL iconOffset, std::int32_t style, std::int32_t kind,
                          std::int32_t value)
     : CButton(supervisor, frame, options, binding, id, style, kind, value), icon_(icon), iconOffset_(iconOffset) {
-  if (supervisor != nullptr && supervisor->IsNoScaleUIForFont()) SetNoScaleUIForFont(true);
+  if (supervisor != nullptr && (!supervisor->AllowsIconScaling() || supervisor->IsNoScaleUIForFont()))
+    SetNoScaleUIForFont(true);
 }
 
 CIconButton::~CIconButton() { Detach(); }

@@ -26,6 +26,7 @@ class CIconButton : public CButton {
   CPointL GetIconOffset() const { return iconOffset_; }
   void DrawLabel(const CUpdateArea& area, const CRectL& rect) override;
   CPointL GetMinimumSize() const override;
+  bool AllowsIconScaling() const override { return true; }
 
  protected:
   // The picture of a set for the button's state; an on button counts as rolled over.

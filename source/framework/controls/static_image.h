@@ -19,6 +19,7 @@ class CStaticImage : public CPane {
   virtual void SetIcon(const CPictureSet& icon);
   void Draw(const CUpdateArea& area) override;
   CPointL GetMinimumSize() const override;
+  bool AllowsIconScaling() const override { return true; }
 
   const CPictureSet& GetIcon() const { return icon_; }
 

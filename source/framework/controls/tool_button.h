@@ -48,6 +48,7 @@ class CToolButton : public CCustomButton {
   virtual void MultiClick(std::int32_t count);
   void Draw(const CUpdateArea& area) override;
   void Detach() override;
+  bool AllowsIconScaling() const override { return true; }
 
   CToolSet* GetToolSet() const { return toolSet_; }
 

@@ -7,6 +7,7 @@
 #include "framework/layout/layout_loader.h"
 #include "framework/views/view_builders.h"
 #include "framework/views/view_fixture.h"
+#include "framework/views/view_flags.h"
 #include "pictures/picture_fixture.h"
 
 namespace Tarvo {
@@ -135,6 +136,26 @@ TEST_F(IconButtons, AWideDropDownShiftsItsIconByTheOffset) {
       differs = differs || shifted[y * 60 + x] != plain[y * 60 + x];
     }
   EXPECT_TRUE(differs) << "the icon must be visible beside the arrow";
+}
+
+class ScalingPane : public CPane {
+ public:
+  using CPane::CPane;
+  bool AllowsIconScaling() const override { return true; }
+};
+
+TEST_F(IconButtons, AnExplicitButtonScalesOnlyInsideAContainerThatScalesIcons) {
+  auto* scaling = new ScalingPane(&root_, {0, 0, 100, 50}, 0, 0, 0);
+  auto* fixed = new ScalingPane(&root_, {0, 50, 100, 100}, ViewOption::kNoScaleUIForFont, 0, 0);
+  const struct {
+    CView* supervisor;
+    bool noScale;
+  } cases[] = {{&root_, true}, {scaling, false}, {fixed, true}};
+  for (const auto& c : cases) {
+    auto* button = new CIconButton(c.supervisor, {0, 0, 20, 20}, 0, 0, 0, CPictureSet(), {}, 0, kPushButton, kOff);
+    EXPECT_EQ(button->IsNoScaleUIForFont(), c.noScale);
+    EXPECT_TRUE(button->AllowsIconScaling()) << "an icon button is itself a container whose icons scale";
+  }
 }
 
 }  // namespace
