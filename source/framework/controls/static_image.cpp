@@ -44,6 +44,7 @@ CStaticImage::CStaticImage(CView* supervisor, CBuildContext& description)
     : CPane(supervisor, description),
       icon_(ReadIconAttribute(description, "icon")),
       frameStyle_(ReadFrameStyle(description)),
+      insets_(StaticImageInsets(description)),
       scale_(ViewScale(ReadFlagsAttribute(description, "view_options", 0))) {}
 
 CStaticImage::~CStaticImage() { Detach(); }
@@ -72,9 +73,8 @@ void CStaticImage::Draw(const CUpdateArea& area) {
 
 CPointL CStaticImage::GetMinimumSize() const {
   const CPointL size = icon_.GetSize();
-  const CRectL insets = GetFrameInsets(frameStyle_);
-  return {ScaleLength(size.x + insets.left + insets.right, scale_),
-          ScaleLength(size.y + insets.top + insets.bottom, scale_)};
+  return {ScaleLength(size.x + insets_.left + insets_.right, scale_),
+          ScaleLength(size.y + insets_.top + insets_.bottom, scale_)};
 }
 
 void CStaticImageBuilder::MeasureSpec(CView* parent, CBuildContext& context) {

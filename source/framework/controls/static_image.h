@@ -26,6 +26,7 @@ class CStaticImage : public CPane {
  private:
   CPictureSet icon_;
   std::int32_t frameStyle_;
+  CRectL insets_;
   double scale_;
 };
 
