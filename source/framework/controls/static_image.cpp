@@ -59,13 +59,19 @@ void CStaticImage::Draw(const CUpdateArea& area) {
   CSystemPort* port = area.GetPort();
   if (port == nullptr) return;
   port->SetClip(area.Region());
-  CFrameGraphic(GetBounds(), frameStyle_).Draw(*port);
+  // The frame sits in the middle of its band, the odd pixel on the outside.
+  const CRectL image = GetImageRect();
+  const CRectL border = GetFrameInsets(frameStyle_);
+  const auto half = [](std::int32_t band, std::int32_t width) { return (band - width + 1) / 2; };
+  const CRectL outer{image.left + half(insets_.left, border.left), image.top + half(insets_.top, border.top),
+                     image.right - half(insets_.right, border.right),
+                     image.bottom - half(insets_.bottom, border.bottom)};
+  CFrameGraphic(outer, frameStyle_).Draw(*port);
   const CPicture picture = icon_.GetPictureForState(IsEnabled(), IsViewActive(), false, false);
   const CPointL size = picture.GetSize();
   if (size.x <= 0 || size.y <= 0) return;
   const std::int32_t width = ScaleLength(size.x, scale_);
   const std::int32_t height = ScaleLength(size.y, scale_);
-  const CRectL image = GetImageRect();
   const std::int32_t left = image.left + (image.Width() - width) / 2;
   const std::int32_t top = image.top + (image.Height() - height) / 2;
   port->DrawPicture(picture, CRectL{left, top, left + width, top + height});

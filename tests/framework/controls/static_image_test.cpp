@@ -96,5 +96,19 @@ TEST_F(Images, TheNaturalSizeIsThePictureAndTheFrameSizesScaled) {
   EXPECT_EQ(scaled->GetMinimumSize(), (CPointL{2 * (picture.x + 8), 2 * (picture.y + 2)}));
 }
 
+TEST_F(Images, AFrameSitsInTheMiddleOfAWiderBand) {
+  // A band of 5 around a one-pixel frame leaves 4: 2 outside the frame line and 2 inside.
+  CStaticImage* image = Build("CStaticImage(width: 40, height: 30, frame_style: kFrameSolidDark, frame_size: 5);");
+  ASSERT_NE(image, nullptr);
+  root_.DrawPending();
+
+  ImageContext reference(200, 200);
+  (new CPane(&reference, CRectL{0, 0, 40, 30}, 0, 0, 0))->Invalidate();
+  reference.DrawPending();
+  CFrameGraphic(CRectL{2, 2, 38, 28}, kFrameSolidDark).Draw(reference);
+  EXPECT_EQ(root_.Pixels(), reference.Pixels());
+  EXPECT_NE(reference.Pixel(2, 15), reference.Pixel(0, 15)) << "the frame line must show";
+}
+
 }  // namespace
 }  // namespace Tarvo
