@@ -33,18 +33,25 @@ CStaticImageBuilder& StaticImageBuilder() {
 
 }  // namespace
 
-CRectL StaticImageInsets(const CBuildContext& context) {
+CRectL FramePaneBands(const CBuildContext& context) {
   const CRectL given = ReadSidedAttribute(context, "frame_size", 0);
   const CRectL kind = GetFrameInsets(ReadFrameStyle(context));
   return {std::max(given.left, kind.left), std::max(given.top, kind.top), std::max(given.right, kind.right),
           std::max(given.bottom, kind.bottom)};
 }
 
+CRectL FrameOuterRect(const CRectL& image, const CRectL& bands, std::int32_t kind) {
+  const CRectL border = GetFrameInsets(kind);
+  const auto half = [](std::int32_t band, std::int32_t width) { return (band - width + 1) / 2; };
+  return {image.left + half(bands.left, border.left), image.top + half(bands.top, border.top),
+          image.right - half(bands.right, border.right), image.bottom - half(bands.bottom, border.bottom)};
+}
+
 CStaticImage::CStaticImage(CView* supervisor, CBuildContext& description)
     : CPane(supervisor, description),
       icon_(ReadIconAttribute(description, "icon")),
       frameStyle_(ReadFrameStyle(description)),
-      insets_(StaticImageInsets(description)),
+      insets_(FramePaneBands(description)),
       scale_(ViewScale(ReadFlagsAttribute(description, "view_options", 0))) {}
 
 CStaticImage::~CStaticImage() { Detach(); }
@@ -59,14 +66,8 @@ void CStaticImage::Draw(const CUpdateArea& area) {
   CSystemPort* port = area.GetPort();
   if (port == nullptr) return;
   port->SetClip(area.Region());
-  // The frame sits in the middle of its band, the odd pixel on the outside.
   const CRectL image = GetImageRect();
-  const CRectL border = GetFrameInsets(frameStyle_);
-  const auto half = [](std::int32_t band, std::int32_t width) { return (band - width + 1) / 2; };
-  const CRectL outer{image.left + half(insets_.left, border.left), image.top + half(insets_.top, border.top),
-                     image.right - half(insets_.right, border.right),
-                     image.bottom - half(insets_.bottom, border.bottom)};
-  CFrameGraphic(outer, frameStyle_).Draw(*port);
+  CFrameGraphic(FrameOuterRect(image, insets_, frameStyle_), frameStyle_).Draw(*port);
   const CPicture picture = icon_.GetPictureForState(IsEnabled(), IsViewActive(), false, false);
   const CPointL size = picture.GetSize();
   if (size.x <= 0 || size.y <= 0) return;
@@ -84,7 +85,7 @@ CPointL CStaticImage::GetMinimumSize() const {
 }
 
 void CStaticImageBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
-  const CRectL insets = StaticImageInsets(context);
+  const CRectL insets = FramePaneBands(context);
   const std::uint32_t options = ReadFlagsAttribute(context, "view_options", 0);
   const bool widthGiven = CBuildContext::IsGiven(context.width);
   const bool heightGiven = CBuildContext::IsGiven(context.height);
