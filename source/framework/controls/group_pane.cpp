@@ -1,11 +1,15 @@
 #include "framework/controls/group_pane.h"
 
 #include "framework/controls/button_control.h"
-#include "framework/controls/frame_border.h"
+#include "framework/controls/frame_graphic.h"
+#include "framework/controls/static_image.h"
 #include "framework/controls/value_message.h"
 #include "framework/core/messaging/message.h"
 #include "framework/core/process/process.h"
+#include "framework/drawing/system_port.h"
 #include "framework/layout/attribute_readers.h"
+#include "framework/layout/build_context.h"
+#include "framework/views/update_area.h"
 
 namespace Tarvo {
 namespace {
@@ -15,8 +19,8 @@ CButtonControl* AsRadio(CPane* child) {
   return button != nullptr && button->IsRadio() ? button : nullptr;
 }
 
-CPaneBuilder<CGroupPane, CPaneBuilder<CPane>>& GroupPaneBuilder() {
-  static CPaneBuilder<CGroupPane, CPaneBuilder<CPane>> builder("CGroupPane");
+CGroupPaneBuilder& GroupPaneBuilder() {
+  static CGroupPaneBuilder builder("CGroupPane");
   return builder;
 }
 
@@ -29,10 +33,10 @@ const CObjID& DisposePaneID() {
 
 }  // namespace
 
-CGroupPane::CGroupPane(CView* supervisor, CBuildContext& description) : CPane(supervisor, description) {
-  const std::int32_t style = ReadIntAttribute(description, "frame_style", 0);
-  if (style != 0) SetBorder(new CFrameBorder(style), false);
-}
+CGroupPane::CGroupPane(CView* supervisor, CBuildContext& description)
+    : CPane(supervisor, description),
+      frameStyle_(ReadIntAttribute(description, "frame_style", 0)),
+      bands_(FramePaneBands(description)) {}
 
 CGroupPane::CGroupPane(CView* supervisor, const CRectL& frame, std::uint32_t options, std::uint32_t binding, CObjID id)
     : CPane(supervisor, frame, options, binding, id) {}
@@ -114,6 +118,37 @@ bool CGroupPane::DoCommand(CCommandMessage& message) {
       SelectWith(*radio, message.GetModifiers(), message.GetTime());
   }
   return false;
+}
+
+void CGroupPane::Draw(const CUpdateArea& area) {
+  DrawBehind(area);
+  if (frameStyle_ == 0) return;
+  CSystemPort* port = area.GetPort();
+  if (port == nullptr) return;
+  port->SetClip(area.Region());
+  CFrameGraphic(FrameOuterRect(GetImageRect(), bands_, frameStyle_), frameStyle_).Draw(*port);
+}
+
+CRectL CGroupPane::GetInteriorRect() const {
+  const CRectL image = GetImageRect();
+  return {image.left + bands_.left, image.top + bands_.top, image.right - bands_.right, image.bottom - bands_.bottom};
+}
+
+void CGroupPaneBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
+  const CRectL bands = FramePaneBands(context);
+  if (!CBuildContext::IsGiven(context.width)) context.width = bands.left + bands.right;
+  if (!CBuildContext::IsGiven(context.height)) context.height = bands.top + bands.bottom;
+  if (!CBuildContext::IsGiven(context.margin)) {
+    if (!CBuildContext::IsGiven(context.marginWidth)) {
+      if (!CBuildContext::IsGiven(context.marginLeft)) context.marginLeft = bands.left;
+      if (!CBuildContext::IsGiven(context.marginRight)) context.marginRight = bands.right;
+    }
+    if (!CBuildContext::IsGiven(context.marginHeight)) {
+      if (!CBuildContext::IsGiven(context.marginTop)) context.marginTop = bands.top;
+      if (!CBuildContext::IsGiven(context.marginBottom)) context.marginBottom = bands.bottom;
+    }
+  }
+  CPaneBuilder<CGroupPane, CPaneBuilder<CPane>>::MeasureSpec(parent, context);
 }
 
 CViewBuilderBase* CGroupPaneBuilderAnchor() { return &GroupPaneBuilder(); }

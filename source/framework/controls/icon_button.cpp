@@ -68,7 +68,8 @@ CIconButton::CIconButton(CView* supervisor, const CRectL& frame, std::uint32_t o
                          CObjID id, const CPictureSet& icon, CPointL iconOffset, std::int32_t style, std::int32_t kind,
                          std::int32_t value)
     : CButton(supervisor, frame, options, binding, id, style, kind, value), icon_(icon), iconOffset_(iconOffset) {
-  if (supervisor != nullptr && supervisor->IsNoScaleUIForFont()) SetNoScaleUIForFont(true);
+  if (supervisor != nullptr && (!supervisor->AllowsIconScaling() || supervisor->IsNoScaleUIForFont()))
+    SetNoScaleUIForFont(true);
 }
 
 CIconButton::~CIconButton() { Detach(); }
@@ -198,7 +199,8 @@ void CIconButtonDropDown::DrawLabel(const CUpdateArea& area, const CRectL& rect)
   if (rect.Width() > rect.Height()) {
     const CRectL iconPart{rect.left, rect.top, rect.right - kArrowStrip, rect.bottom};
     const CPointL centre = Centre(iconPart);
-    DrawCentred(*port, PictureForState(GetCurrentIcon()), centre, GetScale());
+    const CPointL offset = GetIconOffset();
+    DrawCentred(*port, PictureForState(GetCurrentIcon()), {centre.x + offset.x, centre.y + offset.y}, 1.0);
     DrawCentred(*port, PictureForState(CurrentArrow(false)),
                 Centre(CRectL{rect.right - kArrowStrip, rect.top, rect.right, rect.bottom}), 1.0);
     return;

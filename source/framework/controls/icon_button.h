@@ -23,8 +23,10 @@ class CIconButton : public CButton {
   virtual void SetIconOffset(CPointL offset);
   // The dark icon when there is one and the interface is dark, else the light one.
   virtual const CPictureSet& GetCurrentIcon() const;
+  CPointL GetIconOffset() const { return iconOffset_; }
   void DrawLabel(const CUpdateArea& area, const CRectL& rect) override;
   CPointL GetMinimumSize() const override;
+  bool AllowsIconScaling() const override { return true; }
 
  protected:
   // The picture of a set for the button's state; an on button counts as rolled over.
@@ -61,6 +63,7 @@ class CIconButtonDropDown : public CIconButton {
   // Only the pressed and rollover bits change; the image is invalidated when either did.
   virtual void SetStateFlags(std::int32_t& flags);
   virtual DropDownPlacement GetPopupPlacement(const CRectL& rect) const;
+  // The icon beside the arrow, or the arrow alone on a button no wider than tall; both at their pictures' own size.
   void DrawLabel(const CUpdateArea& area, const CRectL& rect) override;
   // Pops the menu up at the placement point, showing pressed meanwhile; fires nothing.
   void Click(const CMouseClick& click) override;

@@ -33,17 +33,25 @@ CStaticImageBuilder& StaticImageBuilder() {
 
 }  // namespace
 
-CRectL StaticImageInsets(const CBuildContext& context) {
+CRectL FramePaneBands(const CBuildContext& context) {
   const CRectL given = ReadSidedAttribute(context, "frame_size", 0);
   const CRectL kind = GetFrameInsets(ReadFrameStyle(context));
   return {std::max(given.left, kind.left), std::max(given.top, kind.top), std::max(given.right, kind.right),
           std::max(given.bottom, kind.bottom)};
 }
 
+CRectL FrameOuterRect(const CRectL& image, const CRectL& bands, std::int32_t kind) {
+  const CRectL border = GetFrameInsets(kind);
+  const auto half = [](std::int32_t band, std::int32_t width) { return (band - width + 1) / 2; };
+  return {image.left + half(bands.left, border.left), image.top + half(bands.top, border.top),
+          image.right - half(bands.right, border.right), image.bottom - half(bands.bottom, border.bottom)};
+}
+
 CStaticImage::CStaticImage(CView* supervisor, CBuildContext& description)
     : CPane(supervisor, description),
       icon_(ReadIconAttribute(description, "icon")),
       frameStyle_(ReadFrameStyle(description)),
+      insets_(FramePaneBands(description)),
       scale_(ViewScale(ReadFlagsAttribute(description, "view_options", 0))) {}
 
 CStaticImage::~CStaticImage() { Detach(); }
@@ -58,13 +66,13 @@ void CStaticImage::Draw(const CUpdateArea& area) {
   CSystemPort* port = area.GetPort();
   if (port == nullptr) return;
   port->SetClip(area.Region());
-  CFrameGraphic(GetBounds(), frameStyle_).Draw(*port);
+  const CRectL image = GetImageRect();
+  CFrameGraphic(FrameOuterRect(image, insets_, frameStyle_), frameStyle_).Draw(*port);
   const CPicture picture = icon_.GetPictureForState(IsEnabled(), IsViewActive(), false, false);
   const CPointL size = picture.GetSize();
   if (size.x <= 0 || size.y <= 0) return;
   const std::int32_t width = ScaleLength(size.x, scale_);
   const std::int32_t height = ScaleLength(size.y, scale_);
-  const CRectL image = GetImageRect();
   const std::int32_t left = image.left + (image.Width() - width) / 2;
   const std::int32_t top = image.top + (image.Height() - height) / 2;
   port->DrawPicture(picture, CRectL{left, top, left + width, top + height});
@@ -72,13 +80,12 @@ void CStaticImage::Draw(const CUpdateArea& area) {
 
 CPointL CStaticImage::GetMinimumSize() const {
   const CPointL size = icon_.GetSize();
-  const CRectL insets = GetFrameInsets(frameStyle_);
-  return {ScaleLength(size.x + insets.left + insets.right, scale_),
-          ScaleLength(size.y + insets.top + insets.bottom, scale_)};
+  return {ScaleLength(size.x + insets_.left + insets_.right, scale_),
+          ScaleLength(size.y + insets_.top + insets_.bottom, scale_)};
 }
 
 void CStaticImageBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
-  const CRectL insets = StaticImageInsets(context);
+  const CRectL insets = FramePaneBands(context);
   const std::uint32_t options = ReadFlagsAttribute(context, "view_options", 0);
   const bool widthGiven = CBuildContext::IsGiven(context.width);
   const bool heightGiven = CBuildContext::IsGiven(context.height);

@@ -19,17 +19,21 @@ class CStaticImage : public CPane {
   virtual void SetIcon(const CPictureSet& icon);
   void Draw(const CUpdateArea& area) override;
   CPointL GetMinimumSize() const override;
+  bool AllowsIconScaling() const override { return true; }
 
   const CPictureSet& GetIcon() const { return icon_; }
 
  private:
   CPictureSet icon_;
   std::int32_t frameStyle_;
+  CRectL insets_;
   double scale_;
 };
 
-// Frame insets per side: the larger of "frame_size" (with its fallbacks) and the frame kind's own.
-CRectL StaticImageInsets(const CBuildContext& context);
+// The framed panes' band per side: the larger of "frame_size" (with its fallbacks) and the frame kind's insets.
+CRectL FramePaneBands(const CBuildContext& context);
+// Where a framed pane draws its frame: in the middle of each band, the odd pixel on the outside.
+CRectL FrameOuterRect(const CRectL& image, const CRectL& bands, std::int32_t kind);
 
 class CStaticImageBuilder : public CPaneBuilder<CStaticImage, CPaneBuilder<CPane>> {
  public:

@@ -72,8 +72,9 @@ void CToolButton::Click(const CMouseClick& click) {
   Fire(click.modifiers, click.time);
 }
 
-void CToolButton::MultiClick(std::int32_t count) {
+bool CToolButton::MultiClick(const CMouseClick&, std::int32_t count) {
   if (tool_ != nullptr) tool_->MultiClick(*this, count);
+  return false;
 }
 
 void CToolButton::Draw(const CUpdateArea& area) {

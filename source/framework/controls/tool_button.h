@@ -45,9 +45,11 @@ class CToolButton : public CCustomButton {
   void Fire(CKeyboardMod modifiers, CSystemTime time) override;
   // No tracking: the tool's click hook, then the button fires at once.
   void Click(const CMouseClick& click) override;
-  virtual void MultiClick(std::int32_t count);
+  // The click count reaches the tool; the click itself still goes on as a click.
+  bool MultiClick(const CMouseClick& click, std::int32_t count) override;
   void Draw(const CUpdateArea& area) override;
   void Detach() override;
+  bool AllowsIconScaling() const override { return true; }
 
   CToolSet* GetToolSet() const { return toolSet_; }
 

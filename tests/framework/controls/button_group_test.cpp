@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/controls/control_builders.h"
+#include "framework/controls/frame_graphic.h"
 #include "framework/controls/group_pane.h"
 #include "framework/controls/styled_button.h"
 #include "framework/controls/value_message.h"
@@ -112,6 +113,54 @@ TEST_F(Group, FocusWalksTheLiveRadiosAndWraps) {
   EXPECT_EQ(group_->NextRadio(radios_[0], false), radios_[2]);
   static_cast<CMessenger*>(radios_[1])->SetEnabled(false);
   EXPECT_EQ(group_->NextRadio(radios_[0], true), radios_[2]);
+}
+
+class FramedGroup : public ::testing::Test {
+ protected:
+  FramedGroup() {
+    testing::Process();
+    LinkViewTreeBuilders();
+    LinkControlBuilders();
+    context_.defaultParent = &root_;
+    context_.currentParent = &root_;
+  }
+  CGroupPane* Build(const char* text) { return dynamic_cast<CGroupPane*>(BuildFromLayoutText(context_, text)); }
+
+  ImageContext root_{100, 100};
+  CBuildContext context_;
+};
+
+TEST_F(FramedGroup, TheBandsSizeTheFrameTheInteriorAndTheChildren) {
+  // A solid frame has one-pixel lines; a frame size of 5 widens every band to 5.
+  CGroupPane* empty = Build("CGroupPane(frame_style: kFrameSolidDark, frame_size_x: 5);");
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->GetFrame().Width(), 10);
+  EXPECT_EQ(empty->GetFrame().Height(), 2);
+
+  CGroupPane* group = Build("CGroupPane(frame_style: kFrameSolidDark, frame_size: 5) { CPane(width: 9, height: 20); }");
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(group->CountChildren(), 1u);
+  EXPECT_EQ(group->GetChild(0)->GetFrame(), (CRectL{5, 5, 14, 25})) << "the bands are the margins";
+  EXPECT_EQ(group->GetFrame().Width(), 19);
+  EXPECT_EQ(group->GetFrame().Height(), 30);
+  EXPECT_EQ(group->GetInteriorRect(), (CRectL{5, 5, 14, 25}));
+
+  CGroupPane* spaced =
+      Build("CGroupPane(frame_style: kFrameSolidDark, frame_size: 5, margin: 1) { CPane(width: 9, height: 20); }");
+  ASSERT_NE(spaced, nullptr);
+  EXPECT_EQ(spaced->GetChild(0)->GetFrame(), (CRectL{1, 1, 10, 21})) << "a given margin wins";
+}
+
+TEST_F(FramedGroup, TheFrameIsDrawnInTheMiddleOfItsBandInsideTheBounds) {
+  CGroupPane* group = Build("CGroupPane(width: 40, height: 30, frame_style: kFrameSolidDark, frame_size: 5);");
+  ASSERT_NE(group, nullptr);
+  root_.DrawPending();
+
+  ImageContext reference(100, 100);
+  (new CPane(&reference, CRectL{0, 0, 40, 30}, 0, 0, 0))->Invalidate();
+  reference.DrawPending();
+  CFrameGraphic(CRectL{2, 2, 38, 28}, kFrameSolidDark).Draw(reference);
+  EXPECT_EQ(root_.Pixels(), reference.Pixels());
 }
 
 TEST(StyledButton, ABevelButtonMeasuresItsContentAndInsets) {

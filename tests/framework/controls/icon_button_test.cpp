@@ -7,6 +7,7 @@
 #include "framework/layout/layout_loader.h"
 #include "framework/views/view_builders.h"
 #include "framework/views/view_fixture.h"
+#include "framework/views/view_flags.h"
 #include "pictures/picture_fixture.h"
 
 namespace Tarvo {
@@ -113,6 +114,48 @@ TEST_F(IconButtons, ADropDownPopsItsMenuUpAndWithoutOneIgnoresClicks) {
   EXPECT_EQ(seen.point, (CPointL{0, 20}));
   EXPECT_EQ(flagsDuring & CCustomButton::kPressed, CCustomButton::kPressed);
   EXPECT_EQ(button->GetStateFlags(), 0) << "pressed and rollover are cleared afterwards";
+}
+
+TEST_F(IconButtons, AWideDropDownShiftsItsIconByTheOffset) {
+  auto* button = Build<CIconButtonDropDown>("CIconButtonDropDown(width: 60, height: 20, icon: 'Plus.png');");
+  ASSERT_NE(button, nullptr);
+  const auto capture = [&] {
+    root_.DrawPending();
+    std::vector<std::uint32_t> pixels;
+    for (std::int32_t y = 0; y < 20; ++y)
+      for (std::int32_t x = 0; x < 60; ++x) pixels.push_back(root_.Pixel(x, y));
+    return pixels;
+  };
+  const std::vector<std::uint32_t> plain = capture();
+  button->SetIconOffset({5, 0});
+  const std::vector<std::uint32_t> shifted = capture();
+  bool differs = false;
+  for (std::int32_t y = 0; y < 20; ++y)
+    for (std::int32_t x = 0; x + 5 < 60 - 12; ++x) {
+      EXPECT_EQ(shifted[y * 60 + x + 5], plain[y * 60 + x]) << x << "," << y;
+      differs = differs || shifted[y * 60 + x] != plain[y * 60 + x];
+    }
+  EXPECT_TRUE(differs) << "the icon must be visible beside the arrow";
+}
+
+class ScalingPane : public CPane {
+ public:
+  using CPane::CPane;
+  bool AllowsIconScaling() const override { return true; }
+};
+
+TEST_F(IconButtons, AnExplicitButtonScalesOnlyInsideAContainerThatScalesIcons) {
+  auto* scaling = new ScalingPane(&root_, {0, 0, 100, 50}, 0, 0, 0);
+  auto* fixed = new ScalingPane(&root_, {0, 50, 100, 100}, ViewOption::kNoScaleUIForFont, 0, 0);
+  const struct {
+    CView* supervisor;
+    bool noScale;
+  } cases[] = {{&root_, true}, {scaling, false}, {fixed, true}};
+  for (const auto& c : cases) {
+    auto* button = new CIconButton(c.supervisor, {0, 0, 20, 20}, 0, 0, 0, CPictureSet(), {}, 0, kPushButton, kOff);
+    EXPECT_EQ(button->IsNoScaleUIForFont(), c.noScale);
+    EXPECT_TRUE(button->AllowsIconScaling()) << "an icon button is itself a container whose icons scale";
+  }
 }
 
 }  // namespace

@@ -80,5 +80,35 @@ TEST_F(Images, ADisabledImageDrawsTheDisabledPictureOfItsSet) {
   EXPECT_NE(root_.Pixels(), drawn);
 }
 
+TEST_F(Images, TheNaturalSizeIsThePictureAndTheFrameSizesScaled) {
+  // The frame size of 4 on the left and right wins over the solid frame's 1; top and bottom keep the frame's 1.
+  const char* layout =
+      "CStaticImage(width: 80, height: 80, icon: 'Plus.png', frame_style: kFrameSolidDark, "
+      "frame_size_x: 4);";
+  CStaticImage* image = Build(layout);
+  ASSERT_NE(image, nullptr);
+  const CPointL picture = image->GetIcon().GetNormalPicture().GetSize();
+  ASSERT_GT(picture.x, 0);
+  EXPECT_EQ(image->GetMinimumSize(), (CPointL{picture.x + 8, picture.y + 2}));
+  process_.scale = 2.0;
+  CStaticImage* scaled = Build(layout);
+  ASSERT_NE(scaled, nullptr);
+  EXPECT_EQ(scaled->GetMinimumSize(), (CPointL{2 * (picture.x + 8), 2 * (picture.y + 2)}));
+}
+
+TEST_F(Images, AFrameSitsInTheMiddleOfAWiderBand) {
+  // A band of 5 around a one-pixel frame leaves 4: 2 outside the frame line and 2 inside.
+  CStaticImage* image = Build("CStaticImage(width: 40, height: 30, frame_style: kFrameSolidDark, frame_size: 5);");
+  ASSERT_NE(image, nullptr);
+  root_.DrawPending();
+
+  ImageContext reference(200, 200);
+  (new CPane(&reference, CRectL{0, 0, 40, 30}, 0, 0, 0))->Invalidate();
+  reference.DrawPending();
+  CFrameGraphic(CRectL{2, 2, 38, 28}, kFrameSolidDark).Draw(reference);
+  EXPECT_EQ(root_.Pixels(), reference.Pixels());
+  EXPECT_NE(reference.Pixel(2, 15), reference.Pixel(0, 15)) << "the frame line must show";
+}
+
 }  // namespace
 }  // namespace Tarvo
