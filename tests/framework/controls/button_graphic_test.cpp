@@ -168,6 +168,12 @@ TEST(ButtonGraphic, ThePiecesOfTheTableLookDifferent) {
       }
 }
 
+// The dimmed look wins over the pressed one: an on button in an inactive window is not drawn pushed in.
+TEST(ButtonGraphic, APressedFaceInAnInactiveWindowIsTheDimmedFace) {
+  EXPECT_EQ(PiecePicture(P::FacePressedDimmed, 0), PiecePicture(P::FaceDimmed, 0));
+  EXPECT_NE(PiecePicture(P::FacePressedDimmed, 0), PiecePicture(P::FacePressed, 0));
+}
+
 TEST(ButtonGraphic, EachStyleDrawsItsCellsByTheTable) {
   ExpectCells(kButtonStyle_Default, kButtonCells, P::FaceDefault);
   ExpectCells(kButtonStyle_Bevel, kBevelCells, P::FaceDefault);
