@@ -15,9 +15,10 @@ constexpr std::int32_t kThemePressed = 2;
 constexpr std::int32_t kThemeInactive = 8;
 constexpr CRectL kDefaultRing{1, 1, 1, 1};
 
+// An inactive face is drawn dimmed even when pressed: the dimmed look wins over the pressed one.
 std::int32_t ThemeState(FaceLook look) {
-  if (look.pressed) return kThemePressed;
-  return look.active ? kThemeActive : kThemeInactive;
+  if (!look.active) return kThemeInactive;
+  return look.pressed ? kThemePressed : kThemeActive;
 }
 
 }  // namespace

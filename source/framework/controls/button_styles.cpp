@@ -11,8 +11,20 @@ namespace {
 
 using StyleMap = std::map<std::string, ButtonGraphicFactory>;
 
-CServiceT<StyleMap>& StyleRegistry() {
-  static CServiceT<StyleMap> holder;
+// The module's own style classes, for as long as it is loaded. The services end with every host call and the
+// registry with them; made again, it starts with these, so that a later dialog still finds them.
+StyleMap& LoadedStyles() {
+  static StyleMap styles;
+  return styles;
+}
+
+class StyleRegistryHolder : public CServiceT<StyleMap> {
+ protected:
+  StyleMap* Create() override { return new StyleMap(LoadedStyles()); }
+};
+
+StyleRegistryHolder& StyleRegistry() {
+  static StyleRegistryHolder holder;
   return holder;
 }
 
@@ -25,11 +37,15 @@ CButtonGraphic* MakeGraphic() {
 class StyleRegistration {
  public:
   StyleRegistration(const char* name, ButtonGraphicFactory factory) : name_(name) {
+    LoadedStyles().emplace(name, factory);
     RegisterButtonStyle(name, factory);
   }
   StyleRegistration(const StyleRegistration&) = delete;
   StyleRegistration& operator=(const StyleRegistration&) = delete;
-  ~StyleRegistration() { UnregisterButtonStyle(name_); }
+  ~StyleRegistration() {
+    UnregisterButtonStyle(name_);
+    LoadedStyles().erase(name_);
+  }
 
  private:
   const char* name_;
@@ -59,7 +75,7 @@ void UnregisterButtonStyle(const char* name) {
 }
 
 CButtonGraphic* CreateButtonGraphic(const char* name, ButtonGraphicFactory fallback) {
-  if (StyleMap* styles = StyleRegistry().Get(false)) {
+  if (StyleMap* styles = StyleRegistry().Get(!LoadedStyles().empty())) {
     const auto found = styles->find(name != nullptr ? name : "");
     return found != styles->end() ? found->second() : new CButtonGraphic();
   }

@@ -10,6 +10,7 @@
 #include "framework/layout/build_context.h"
 #include "framework/views/update_area.h"
 #include "framework/views/view_flags.h"
+#include "framework/views/view_readers.h"
 
 namespace Tarvo {
 namespace {
@@ -34,11 +35,12 @@ CPointL MeasureExtra(std::int32_t toolFrame) {
 
 bool HasDivider(std::int32_t toolFrame) { return toolFrame >= kToolFrame_LDiv && toolFrame <= kToolFrame_BDiv; }
 
-std::uint32_t ReadViewOptions(const CBuildContext& context) { return ReadFlagsAttribute(context, "view_options", 0); }
+// The whole option word, so that "no_scale_ui_for_font" counts as it does for the pane itself.
+std::uint32_t ToolGridOptions(const CBuildContext& context) { return ReadViewOptions(context, 0, 0, 0); }
 
 GridMetrics ToolGridMetrics(const CBuildContext& context, std::int32_t toolFrame) {
   return GridMetrics{ToolFrameInsets(toolFrame), ReadAxisAttribute(context, "cell_count", 1),
-                     ToolCellSize(ReadViewOptions(context)), CPointL{0, 0}};
+                     ToolCellSize(ToolGridOptions(context)), CPointL{0, 0}};
 }
 
 CToolGridBuilder& ToolGridBuilder() {
@@ -101,7 +103,7 @@ void CToolGridBuilder::DefineConstants(CBuildContext& context) {
 void CToolGridBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
   const std::int32_t toolFrame = ReadIntAttribute(context, "tool_frame", kToolFrame_Normal);
   const CPointL cells = ReadAxisAttribute(context, "cell_count", 1);
-  const CPointL cell = ToolCellSize(ReadViewOptions(context));
+  const CPointL cell = ToolCellSize(ToolGridOptions(context));
   const CPointL extra = MeasureExtra(toolFrame);
   if (!CBuildContext::IsGiven(context.width)) context.width = cells.x * (cell.x + 1) + extra.x;
   if (!CBuildContext::IsGiven(context.height)) context.height = cells.y * (cell.y + 1) + extra.y;

@@ -22,6 +22,7 @@ class CToolGrid : public CGridPane {
   ~CToolGrid() override;
 
   void Draw(const CUpdateArea& area) override;
+  bool AllowsIconScaling() const override { return true; }
   std::int32_t GetToolFrame() const { return toolFrame_; }
 
  private:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/controls/button_face.h"
+#include "framework/core/services/service.h"
 #include "framework/drawing/brush.h"
 #include "framework/drawing/surface_port.h"
 #include "framework/layout/build_context.h"
@@ -168,6 +169,12 @@ TEST(ButtonGraphic, ThePiecesOfTheTableLookDifferent) {
       }
 }
 
+// The dimmed look wins over the pressed one: an on button in an inactive window is not drawn pushed in.
+TEST(ButtonGraphic, APressedFaceInAnInactiveWindowIsTheDimmedFace) {
+  EXPECT_EQ(PiecePicture(P::FacePressedDimmed, 0), PiecePicture(P::FaceDimmed, 0));
+  EXPECT_NE(PiecePicture(P::FacePressedDimmed, 0), PiecePicture(P::FacePressed, 0));
+}
+
 TEST(ButtonGraphic, EachStyleDrawsItsCellsByTheTable) {
   ExpectCells(kButtonStyle_Default, kButtonCells, P::FaceDefault);
   ExpectCells(kButtonStyle_Bevel, kBevelCells, P::FaceDefault);
@@ -292,6 +299,13 @@ TEST(ButtonStyles, RegisteredClassesAreFoundByNameAndUnknownNamesGetThePlainGrap
   EXPECT_NE(dynamic_cast<CToolButtonGraphic*>(kindOf("TestStyle").get()), nullptr);
   UnregisterButtonStyle("TestStyle");
   EXPECT_EQ(typeid(*kindOf("TestStyle")), typeid(CButtonGraphic));
+}
+
+TEST(ButtonStyles, TheModuleStylesAreStillFoundAfterTheServicesEnd) {
+  // The services end with every host call; a dialog of the next call must still get its style class.
+  ShutdownServices();
+  const std::unique_ptr<CButtonGraphic> graphic(CreateButtonGraphic("CBevelButtonGraphic", nullptr));
+  EXPECT_NE(dynamic_cast<CBevelButtonGraphic*>(graphic.get()), nullptr);
 }
 
 TEST(ButtonStyles, NumberedStylesPickTheirClasses) {

@@ -157,6 +157,7 @@ TEST_F(GridBuild, AGridIsAsWideAsItsCellsGapsAndInsets) {
       "CGridPane(cell_count_x: 3, cell_count_y: 2, cell_size: 20, cell_spacing: 2,"
       " frame_size: 1, frame_size_left: 5);");
   ASSERT_NE(dynamic_cast<CGridPane*>(grid), nullptr);
+  EXPECT_FALSE(grid->AllowsIconScaling());  // only the tool grid scales with the interface
   // 3 x 20 + 2 x 2 = 64 across, 2 x 20 + 2 = 42 down.
   EXPECT_EQ(grid->GetFrame().Width(), 64 + 5 + 1);
   EXPECT_EQ(grid->GetFrame().Height(), 42 + 1 + 1);
@@ -202,6 +203,7 @@ TEST_F(GridBuild, AToolGridCountsAGapPerCellButPlacesNone) {
   for (const Case& c : cases) {
     CView* grid = Build(c.text);
     ASSERT_NE(dynamic_cast<CToolGrid*>(grid), nullptr) << c.text;
+    EXPECT_TRUE(grid->AllowsIconScaling()) << c.text;
     EXPECT_EQ(grid->GetFrame().Width(), c.size.x) << c.text;
     EXPECT_EQ(grid->GetFrame().Height(), c.size.y) << c.text;
     EXPECT_EQ(grid->GetChild(0)->GetFrame(), c.firstCell) << c.text;
