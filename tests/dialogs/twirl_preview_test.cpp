@@ -32,7 +32,8 @@ class TwirlPreview : public ::testing::Test {
 };
 
 TEST_F(TwirlPreview, ThePictureShownIsTheCropOfTheConfirmedImageAndAtThreeTimesEachPixelCoversThreeByThree) {
-  standin::test::Harness probe(ProbePath());
+  // The editor keeps the plug-ins' parameter blocks for as long as it runs, as the shared module harness does.
+  static standin::test::Harness& probe = *new standin::test::Harness(ProbePath());
   void* module = dlopen(ProbePath().c_str(), RTLD_NOW | RTLD_NOLOAD);
   ASSERT_NE(module, nullptr);
   auto setPlan = reinterpret_cast<preview_probe::SetPlanProc>(dlsym(module, "PreviewProbeSetPlan"));
@@ -72,7 +73,7 @@ TEST_F(TwirlPreview, ThePictureShownIsTheCropOfTheConfirmedImageAndAtThreeTimesE
     }
     EXPECT_EQ(differing, 0) << "at zoom " << shot->zoom;
   }
-  dlclose(module);
+  dlclose(module);  // the reference taken by the look-up above
 }
 
 }  // namespace
