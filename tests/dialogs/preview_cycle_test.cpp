@@ -163,6 +163,40 @@ TEST_F(PreviewCycleTest, AtFullSizeThePictureIsTheFilteredCropAndAtThreeTimesEac
   }
 }
 
+TEST_F(PreviewCycleTest, AReducedPictureAtTheImagesEdgeShowsEachFilteredPixelOverItsOwnPlace) {
+  // Panned to the bottom right of an image whose size is no multiple of the reduction, with the selection starting
+  // inside the shown part: buffer pixel (i, j) shows image pixel 4 x (the source's reduced top-left + (i, j)), as
+  // the host samples it, filtered exactly where that pixel lies in the selection.
+  for (const bool scaled : {true, false}) {
+    PreviewHost host(402, 402, 1, Pattern);
+    host.SetFilterRect(233, 234, 402, 402);
+    SetPreviewRecord(&host.record);
+    InvertingEngine engine(host.record, scaled);
+    PreviewCycle cycle(engine);
+    NoSurface surface;
+    PreviewView view = Pane(43, 43, 0.25);
+    view.imageRect = {-1000, -1000, -957, -957};
+    ASSERT_EQ(cycle.Draw(view, surface), PreviewOutcome::Shown);
+    ASSERT_EQ(cycle.Draw(view, surface), PreviewOutcome::Shown);
+    ASSERT_EQ(cycle.Reduction(), 4);
+    const PreviewRect source = cycle.SourceRect();
+    ASSERT_GT(source.left, 200);
+    ASSERT_GT(source.top, 200);
+    const std::int32_t width = host.shownMap.bounds.right, height = host.shownMap.bounds.bottom;
+    ASSERT_GT(width, 30);
+    ASSERT_GT(height, 30);
+    for (std::int32_t i = 0; i < height; ++i) {
+      for (std::int32_t j = 0; j < width; ++j) {
+        const std::int32_t x = std::min((source.left / 4 + j) * 4, 401), y = std::min((source.top / 4 + i) * 4, 401);
+        // The reduced run filters the reduced selection, its edges rounded outward.
+        const bool filtered = scaled ? x >= 232 && y >= 232 : x >= 233 && y >= 234;
+        ASSERT_EQ(host.shownPixels[i * width + j], filtered ? 255 - Pattern(x, y, 0) : Pattern(x, y, 0))
+            << (scaled ? "reduced run " : "thinned run ") << j << ", " << i;
+      }
+    }
+  }
+}
+
 TEST_F(PreviewCycleTest, TheSelectionBlendsTheFilteredPixelsOverThePicture) {
   PreviewHost host(64, 64, 1, [](std::int32_t, std::int32_t, std::int32_t) { return std::uint8_t{0}; });
   host.SetSelection(128);
