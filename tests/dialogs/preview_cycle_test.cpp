@@ -321,5 +321,24 @@ TEST_F(PreviewCycleTest, TheMagnifiedFetchAsksForFullSizeRowsWhateverTheLastDraw
   EXPECT_EQ(host.record.inputPadding, -1);
 }
 
+TEST_F(PreviewCycleTest, BothFetchesGiveThePaddingCodeToTheInputOutputAndMask) {
+  PreviewHost host(300, 300, 1, Pattern);
+  SetPreviewRecord(&host.record);
+  InvertingEngine engine(host.record);
+  PreviewCycle cycle(engine);
+  cycle.SetInputMargins(-1, 0, 1);
+  cycle.SetPanning(true);  // only the unfiltered picture is fetched
+  NoSurface surface;
+  for (const double zoom : {1.0, 2.0}) {  // the first draw fetches reduced at factor 1, the next magnified
+    host.record.inputPadding = host.record.outputPadding = host.record.maskPadding = 0;
+    ASSERT_EQ(cycle.Draw(Pane(60, 60, zoom), surface), PreviewOutcome::Shown);
+    EXPECT_EQ(engine.renders, 0);
+    EXPECT_EQ(host.record.inputPadding, -1) << zoom;
+    EXPECT_EQ(host.record.outputPadding, -1) << zoom;
+    EXPECT_EQ(host.record.maskPadding, -1) << zoom;
+  }
+  EXPECT_EQ(cycle.Magnification(), 2);
+}
+
 }  // namespace
 }  // namespace Project
