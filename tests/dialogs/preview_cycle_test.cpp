@@ -197,6 +197,29 @@ TEST_F(PreviewCycleTest, AReducedPictureAtTheImagesEdgeShowsEachFilteredPixelOve
   }
 }
 
+TEST_F(PreviewCycleTest, ASelectionOutsideTheShownPartSkipsTheEngineAndShowsTheUnfilteredPicture) {
+  PreviewHost host(400, 300, 3, Pattern);
+  host.SetFilterRect(0, 0, 20, 20);
+  SetPreviewRecord(&host.record);
+  InvertingEngine engine(host.record);
+  PreviewCycle cycle(engine);
+  NoSurface surface;
+  PreviewView view = Pane(60, 60, 3);
+  ASSERT_EQ(cycle.Draw(view, surface), PreviewOutcome::Shown);  // centred on the selection
+  ASSERT_EQ(engine.renders, 1);
+  view.imageRect = {-600, -600, -420, -420};
+  ASSERT_EQ(cycle.Draw(view, surface), PreviewOutcome::Shown);
+  EXPECT_EQ(engine.renders, 1);
+  const PreviewRect source = cycle.SourceRect();
+  ASSERT_GE(source.left, 20);
+  for (std::int32_t y = 0; y < 60; ++y) {
+    for (std::int32_t x = 0; x < 60; ++x) {
+      ASSERT_EQ(host.shownPixels[(y * 60 + x) * 3 + 2], Pattern(source.left + x / 3, source.top + y / 3, 2))
+          << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(PreviewCycleTest, TheSelectionBlendsTheFilteredPixelsOverThePicture) {
   PreviewHost host(64, 64, 1, [](std::int32_t, std::int32_t, std::int32_t) { return std::uint8_t{0}; });
   host.SetSelection(128);
