@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogs/preview/preview_blend.h"
+#include "dialogs/preview/preview_pixels.h"
 #include "filters/common/preview_state.h"
 #include "preview_host.h"
 
@@ -87,6 +88,28 @@ TEST(PreviewBlend, MaskWeighsTheFilteredSampleOverTheOriginal) {
   EXPECT_EQ(BlendSample(std::uint8_t{201}, std::uint8_t{17}, 0), 17);
   EXPECT_EQ(BlendSample(std::uint16_t{32768}, std::uint16_t{0}, 128), (128 * 32768 + 127) / 255);
   EXPECT_FLOAT_EQ(BlendSample(1.0f, 0.0f, 51), 0.2f);
+}
+
+TEST(PreviewPixels, SixteenBitSamplesAreRepeatedBlendedAndClippedToThePicture) {
+  // Two by two delivered pixels, each repeated 2 x 2 into a picture of 3 x 3 inside a 5 x 5 allocation that holds
+  // 500 everywhere; the mask weighs each filtered sample over the 500 already there.
+  const std::uint16_t delivered[] = {1000, 2000, 3000, 4000};
+  const std::uint8_t coverage[] = {255, 0, 128, 255};
+  std::vector<std::uint16_t> buffer(25, 500);
+  const preview::Plane from{reinterpret_cast<const std::uint8_t*>(delivered), {0, 0, 2, 2}, 4, 2};
+  const preview::Placement at{0, 0, 2, 1};
+  const preview::Target to{reinterpret_cast<std::uint8_t*>(buffer.data()), 10, 2, 1, 3, 3};
+  const preview::MaskView mask{coverage, {0, 0, 2, 2}, 2};
+  preview::PutPixels(16, from, at, to, &mask);
+  for (int row = 0; row < 5; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      const int pixel = row / 2 * 2 + column / 2;
+      const int expected = row < 3 && column < 3
+                               ? (coverage[pixel] * delivered[pixel] + (255 - coverage[pixel]) * 500 + 127) / 255
+                               : 500;
+      EXPECT_EQ(buffer[row * 5 + column], expected) << column << ", " << row;
+    }
+  }
 }
 
 TEST_F(PreviewCycleTest, AGreyDocumentReservesTwoPlanesOfItsDisplayAndTheSlack) {
