@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogs/preview/preview_blend.h"
+#include "dialogs/preview/preview_pixels.h"
 #include "filters/common/preview_state.h"
 #include "preview_host.h"
 
@@ -89,6 +90,28 @@ TEST(PreviewBlend, MaskWeighsTheFilteredSampleOverTheOriginal) {
   EXPECT_FLOAT_EQ(BlendSample(1.0f, 0.0f, 51), 0.2f);
 }
 
+TEST(PreviewPixels, SixteenBitSamplesAreRepeatedBlendedAndClippedToThePicture) {
+  // Two by two delivered pixels, each repeated 2 x 2 into a picture of 3 x 3 inside a 5 x 5 allocation that holds
+  // 500 everywhere; the mask weighs each filtered sample over the 500 already there.
+  const std::uint16_t delivered[] = {1000, 2000, 3000, 4000};
+  const std::uint8_t coverage[] = {255, 0, 128, 255};
+  std::vector<std::uint16_t> buffer(25, 500);
+  const preview::Plane from{reinterpret_cast<const std::uint8_t*>(delivered), {0, 0, 2, 2}, 4, 2};
+  const preview::Placement at{0, 0, 2, 1};
+  const preview::Target to{reinterpret_cast<std::uint8_t*>(buffer.data()), 10, 2, 1, 3, 3};
+  const preview::MaskView mask{coverage, {0, 0, 2, 2}, 2};
+  preview::PutPixels(16, from, at, to, &mask);
+  for (int row = 0; row < 5; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      const int pixel = row / 2 * 2 + column / 2;
+      const int expected = row < 3 && column < 3
+                               ? (coverage[pixel] * delivered[pixel] + (255 - coverage[pixel]) * 500 + 127) / 255
+                               : 500;
+      EXPECT_EQ(buffer[row * 5 + column], expected) << column << ", " << row;
+    }
+  }
+}
+
 TEST_F(PreviewCycleTest, AGreyDocumentReservesTwoPlanesOfItsDisplayAndTheSlack) {
   PreviewHost host(64, 64, 1, Pattern);
   ReservePreviewSpace(&host.record, nullptr);
@@ -159,6 +182,63 @@ TEST_F(PreviewCycleTest, AtFullSizeThePictureIsTheFilteredCropAndAtThreeTimesEac
       const bool filtered = imageX >= 20 && imageX < 380 && imageY >= 10 && imageY < 290;
       const std::uint8_t unfiltered = Pattern(imageX, imageY, 0);
       ASSERT_EQ(host.shownPixels[(y * 300 + x) * 3], filtered ? 255 - unfiltered : unfiltered) << x << ", " << y;
+    }
+  }
+}
+
+TEST_F(PreviewCycleTest, AReducedPictureAtTheImagesEdgeShowsEachFilteredPixelOverItsOwnPlace) {
+  // Panned to the bottom right of an image whose size is no multiple of the reduction, with the selection starting
+  // inside the shown part: buffer pixel (i, j) shows image pixel 4 x (the source's reduced top-left + (i, j)), as
+  // the host samples it, filtered exactly where that pixel lies in the selection.
+  for (const bool scaled : {true, false}) {
+    PreviewHost host(402, 402, 1, Pattern);
+    host.SetFilterRect(233, 234, 402, 402);
+    SetPreviewRecord(&host.record);
+    InvertingEngine engine(host.record, scaled);
+    PreviewCycle cycle(engine);
+    NoSurface surface;
+    PreviewView view = Pane(43, 43, 0.25);
+    view.imageRect = {-1000, -1000, -957, -957};
+    ASSERT_EQ(cycle.Draw(view, surface), PreviewOutcome::Shown);
+    ASSERT_EQ(cycle.Draw(view, surface), PreviewOutcome::Shown);
+    ASSERT_EQ(cycle.Reduction(), 4);
+    const PreviewRect source = cycle.SourceRect();
+    ASSERT_GT(source.left, 200);
+    ASSERT_GT(source.top, 200);
+    const std::int32_t width = host.shownMap.bounds.right, height = host.shownMap.bounds.bottom;
+    ASSERT_GT(width, 30);
+    ASSERT_GT(height, 30);
+    for (std::int32_t i = 0; i < height; ++i) {
+      for (std::int32_t j = 0; j < width; ++j) {
+        const std::int32_t x = std::min((source.left / 4 + j) * 4, 401), y = std::min((source.top / 4 + i) * 4, 401);
+        // The reduced run filters the reduced selection, its edges rounded outward.
+        const bool filtered = scaled ? x >= 232 && y >= 232 : x >= 233 && y >= 234;
+        ASSERT_EQ(host.shownPixels[i * width + j], filtered ? 255 - Pattern(x, y, 0) : Pattern(x, y, 0))
+            << (scaled ? "reduced run " : "thinned run ") << j << ", " << i;
+      }
+    }
+  }
+}
+
+TEST_F(PreviewCycleTest, ASelectionOutsideTheShownPartSkipsTheEngineAndShowsTheUnfilteredPicture) {
+  PreviewHost host(400, 300, 3, Pattern);
+  host.SetFilterRect(0, 0, 20, 20);
+  SetPreviewRecord(&host.record);
+  InvertingEngine engine(host.record);
+  PreviewCycle cycle(engine);
+  NoSurface surface;
+  PreviewView view = Pane(60, 60, 3);
+  ASSERT_EQ(cycle.Draw(view, surface), PreviewOutcome::Shown);  // centred on the selection
+  ASSERT_EQ(engine.renders, 1);
+  view.imageRect = {-600, -600, -420, -420};
+  ASSERT_EQ(cycle.Draw(view, surface), PreviewOutcome::Shown);
+  EXPECT_EQ(engine.renders, 1);
+  const PreviewRect source = cycle.SourceRect();
+  ASSERT_GE(source.left, 20);
+  for (std::int32_t y = 0; y < 60; ++y) {
+    for (std::int32_t x = 0; x < 60; ++x) {
+      ASSERT_EQ(host.shownPixels[(y * 60 + x) * 3 + 2], Pattern(source.left + x / 3, source.top + y / 3, 2))
+          << x << ", " << y;
     }
   }
 }
@@ -285,6 +365,25 @@ TEST_F(PreviewCycleTest, TheMagnifiedFetchAsksForFullSizeRowsWhateverTheLastDraw
   ASSERT_FALSE(host.ratesAsked.empty());
   for (const abi::Fixed rate : host.ratesAsked) EXPECT_EQ(rate, 65536);
   EXPECT_EQ(host.record.inputPadding, -1);
+}
+
+TEST_F(PreviewCycleTest, BothFetchesGiveThePaddingCodeToTheInputOutputAndMask) {
+  PreviewHost host(300, 300, 1, Pattern);
+  SetPreviewRecord(&host.record);
+  InvertingEngine engine(host.record);
+  PreviewCycle cycle(engine);
+  cycle.SetInputMargins(-1, 0, 1);
+  cycle.SetPanning(true);  // only the unfiltered picture is fetched
+  NoSurface surface;
+  for (const double zoom : {1.0, 2.0}) {  // the first draw fetches reduced at factor 1, the next magnified
+    host.record.inputPadding = host.record.outputPadding = host.record.maskPadding = 0;
+    ASSERT_EQ(cycle.Draw(Pane(60, 60, zoom), surface), PreviewOutcome::Shown);
+    EXPECT_EQ(engine.renders, 0);
+    EXPECT_EQ(host.record.inputPadding, -1) << zoom;
+    EXPECT_EQ(host.record.outputPadding, -1) << zoom;
+    EXPECT_EQ(host.record.maskPadding, -1) << zoom;
+  }
+  EXPECT_EQ(cycle.Magnification(), 2);
 }
 
 }  // namespace

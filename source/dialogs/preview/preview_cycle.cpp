@@ -256,6 +256,10 @@ void PreviewCycle::SourceFromCentre(std::int32_t centreX, std::int32_t centreY, 
     };
     axis(centreY, rows, record.imageSize.v, source_.top, source_.bottom);
     axis(centreX, columns, record.imageSize.h, source_.left, source_.right);
+    // The top-left on the host's sampling grid, so the reduced fetch, the thinned run and the reduced run all put
+    // the same image pixel at the same buffer pixel.
+    source_.top -= source_.top % reduction_;
+    source_.left -= source_.left % reduction_;
   }
   source_.right -= source_.Width() % reduction_;
   source_.bottom -= source_.Height() % reduction_;

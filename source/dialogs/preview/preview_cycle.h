@@ -104,6 +104,7 @@ class PreviewCycle {
 
   abi::FilterRecord* Record() const;
   void SetPlaneRanges();
+  void SetPadding();
   PreviewStep Advance();
   PreviewOutcome FailedDraw();
   void Layout(const PreviewView& view);

@@ -37,12 +37,20 @@ void PreviewCycle::SetPlaneRanges() {
   }
 }
 
+// The padding code goes to the input, output and mask alike.
+void PreviewCycle::SetPadding() {
+  abi::FilterRecord& record = *Record();
+  record.inputPadding = padding_;
+  record.outputPadding = padding_;
+  record.maskPadding = padding_;
+}
+
 // One image row at a time, each pixel magnification x magnification times into the buffers.
 PreviewStep PreviewCycle::MagnifiedFetch() {
   abi::FilterRecord& record = *Record();
   record.outRect = record.filterRect;
   record.inputRate = Tarvo::os::kFixedOne;
-  record.inputPadding = padding_;
+  SetPadding();
   SetPlaneRanges();
   for (std::int32_t y = source_.top; y < source_.bottom; ++y) {
     record.inRect = ToRecord({y, source_.left - margins_.left, y + 1, source_.right + margins_.right});
@@ -58,7 +66,7 @@ PreviewStep PreviewCycle::ReducedFetch() {
   abi::FilterRecord& record = *Record();
   const abi::Rect16 savedOut = record.outRect;
   const abi::Rect16 savedMask = record.maskRect;
-  record.inputPadding = padding_;
+  SetPadding();
   SetPlaneRanges();
   const PreviewRect reduced = Reduce(source_, reduction_);
   record.inRect = ToRecord({reduced.top - margins_.top, reduced.left - margins_.left, reduced.bottom + margins_.bottom,
@@ -86,9 +94,7 @@ PreviewStep PreviewCycle::FullRun() {
   SetPlaneRanges();
   record.inputRate = Tarvo::os::kFixedOne;
   record.maskRate = Tarvo::os::kFixedOne;
-  record.inputPadding = padding_;
-  record.outputPadding = padding_;
-  record.maskPadding = padding_;
+  SetPadding();
   record.outRect = ToRecord(selection_);
   if (inputEqualsOutput) record.inRect = record.outRect;
   PreviewStep step = Advance();
@@ -110,9 +116,7 @@ PreviewStep PreviewCycle::ReducedRun() {
   const std::int32_t r = reduction_;
   record.inputRate = r * Tarvo::os::kFixedOne;
   record.maskRate = record.inputRate;
-  record.inputPadding = padding_;
-  record.outputPadding = padding_;
-  record.maskPadding = padding_;
+  SetPadding();
   const PreviewRect filter = Reduce(FromRecord(record.filterRect), r);
   record.inRect = ToRecord({filter.top - margins_.top, filter.left - margins_.left, filter.bottom + margins_.bottom,
                             filter.right + margins_.right});
