@@ -44,11 +44,15 @@ TEST_F(WindowLifecycle, KindsChooseThePlatformClassStyleAndModalBits) {
     bool titled;
     bool closable;
     std::uint32_t stateBits;
+    bool resizable = false;
   };
+  constexpr std::uint32_t kSizing = kWin_CanSize | kWin_HasSizeBox | kWin_CanZoom;
   const Case cases[] = {
       {kWin_Dialog, kWin_CanMove | kWin_CanClose, true, true, false, 0x4042},  // modal, movable, disables owner
       {kWin_Dialog, 0, true, false, false, 0x4002},
-      {kWin_Document, kWin_CanClose, false, true, true, 0x860},  // close box, movable, collapsible
+      {kWin_Document, kWin_CanClose, false, true, true, 0x860},   // close box, movable, collapsible
+      {kWin_Document, kSizing, false, true, false, 0xdc0, true},  // resizable, size box, zoomable
+      {kWin_MDIFrame, kSizing, false, false, false, 0x580},       // borderless: the style takes no attribute
       {kWin_Palette, 0, true, true, false, 0x844},
       {kWin_Popup, 0, true, false, false, 0x1},
   };
@@ -60,6 +64,7 @@ TEST_F(WindowLifecycle, KindsChooseThePlatformClassStyleAndModalBits) {
     EXPECT_EQ(window->GetNSWindow()->IsPanel(), c.panel);
     EXPECT_EQ(window->GetNSWindow()->GetStyle().titled, c.titled);
     EXPECT_EQ(window->GetNSWindow()->GetStyle().closable, c.closable);
+    EXPECT_EQ(window->GetNSWindow()->GetStyle().resizable, c.resizable);
     EXPECT_EQ(window->GetWindowStateBits().Get(), c.stateBits);
   }
 }
