@@ -201,6 +201,11 @@ void CWindow::DidDeactivate() { UpdateMenus(false, true); }
 
 float CWindow::GetWindowBackingScale() const { return GetBackingScale(this); }
 
+CWindow::NativeRect CWindow::LocalRectToNative(const CWindow*, const CRectL& rect) {
+  return {static_cast<double>(rect.left), static_cast<double>(rect.top), static_cast<double>(rect.right - rect.left),
+          static_cast<double>(rect.bottom - rect.top)};
+}
+
 float CWindow::GetBackingScale(const CWindow* window) {
   if (window == nullptr || window->platformWindow_ == nullptr) return 1.0f;
   return static_cast<float>(window->platformWindow_->BackingScale());

@@ -131,6 +131,11 @@ TEST_F(WindowLifecycle, FindWindowAtIncludesTheRightAndBottomEdges) {
   EXPECT_EQ(CWindow::FindWindowAt({301, 150}), nullptr);
 }
 
+TEST(WindowNativeRect, TakesOriginAndSizeWithoutFlipping) {
+  EXPECT_EQ(CWindow::LocalRectToNative(nullptr, {10, 20, 110, 70}), (CWindow::NativeRect{10, 20, 100, 50}));
+  EXPECT_EQ(CWindow::LocalRectToNative(nullptr, {-5, -8, 0, 0}), (CWindow::NativeRect{-5, -8, 5, 8}));
+}
+
 TEST_F(WindowLifecycle, TheSavedPlaceIsWhereTheWindowReopensAndAShrunkScreenClampsIt) {
   auto window = MakeWindow(kWin_Document, kWin_CanMove | kWin_CanSize);
   window->CExecutable::Open();
