@@ -69,6 +69,52 @@ TEST_F(WindowLifecycle, KindsChooseThePlatformClassStyleAndModalBits) {
   }
 }
 
+TEST_F(WindowLifecycle, KeyAndMainStatusFollowTheClassTheChildWindowsAndTheModalRun) {
+  struct Case {
+    std::int32_t kind;
+    std::uint32_t features;
+    bool key;
+    bool main;
+  };
+  const Case cases[] = {
+      {kWin_Document, 0, true, true},
+      {kWin_MDIFrame, 0, true, false},          // borderless window: key, but never main
+      {kWin_Popup, 0, false, false},            // borderless floating panel
+      {kWin_Dialog, kWin_CanMove, true, true},  // a panel becomes main as a modal window
+      {kWin_Palette, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    auto window = MakeWindow(c.kind, c.features | kWin_OpenHidden);
+    window->CExecutable::Open();
+    ASSERT_NE(window->GetNSWindow(), nullptr);
+    EXPECT_EQ(window->GetNSWindow()->CanBecomeKeyWindow(), c.key);
+    EXPECT_EQ(window->GetNSWindow()->CanBecomeMainWindow(), c.main);
+  }
+
+  auto document = MakeWindow(kWin_Document, kWin_OpenHidden);
+  auto dialog = MakeWindow(kWin_Dialog, kWin_CanMove | kWin_OpenHidden);
+  document->CExecutable::Open();
+  dialog->CExecutable::Open();
+  CocoaWindow& parent = *document->GetNSWindow();
+  parent.AddChildWindow(dialog->GetNSWindow());
+  parent.ForceKeyWindow(true);
+  EXPECT_FALSE(parent.CanBecomeKeyWindow()) << "the child test comes before the forced key status";
+  EXPECT_FALSE(parent.CanBecomeMainWindow());
+  parent.ForceKeyWindow(false);
+  parent.RemoveChildWindow(dialog->GetNSWindow());
+
+  CocoaWindow::PushModalWindow(dialog->GetNSWindow());
+  EXPECT_FALSE(parent.CanBecomeKeyWindow()) << "another window runs modally";
+  EXPECT_FALSE(parent.CanBecomeMainWindow());
+  EXPECT_TRUE(dialog->GetNSWindow()->CanBecomeKeyWindow());
+  parent.ForceKeyWindow(true);
+  EXPECT_TRUE(parent.CanBecomeKeyWindow()) << "forced key status passes the modal test";
+  parent.ForceKeyWindow(false);
+  CocoaWindow::PopModalWindow(dialog->GetNSWindow());
+  EXPECT_TRUE(parent.CanBecomeKeyWindow());
+}
+
 TEST_F(WindowLifecycle, OpenHiddenPlacesTheWindowButNeitherShowsNorSelectsIt) {
   auto window = MakeWindow(kWin_Document, kWin_OpenHidden);
   window->CExecutable::Open();
