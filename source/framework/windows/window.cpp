@@ -153,7 +153,7 @@ void CWindow::SetRedrawOnGeometryChange(bool on) {
   if (on && IsVisible() && platformWindow_ != nullptr) {
     Invalidate();
     Invalidate();
-    if (CocoaContentView* view = GetContentView()) view->DisplayIfNeeded();
+    Flush();
   }
 }
 
