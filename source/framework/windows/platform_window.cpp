@@ -93,7 +93,11 @@ bool CocoaWindow::CanBecomeKeyWindow() const {
   return true;  // borderless windows may, and so may titled ones
 }
 
-bool CocoaWindow::CanBecomeMainWindow() const { return !HasChildWindows() && !BlockedByModal(*this); }
+// Past the child and modal tests, a window becomes main only with a title bar or resizable edges.
+bool CocoaWindow::CanBecomeMainWindow() const {
+  if (HasChildWindows() || BlockedByModal(*this)) return false;
+  return style_.titled || style_.resizable;
+}
 
 bool CocoaPanel::CanBecomeKeyWindow() const {
   if (HasChildWindows()) return false;

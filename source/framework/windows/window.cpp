@@ -153,7 +153,7 @@ void CWindow::SetRedrawOnGeometryChange(bool on) {
   if (on && IsVisible() && platformWindow_ != nullptr) {
     Invalidate();
     Invalidate();
-    if (CocoaContentView* view = GetContentView()) view->DisplayIfNeeded();
+    Flush();
   }
 }
 
@@ -200,6 +200,11 @@ void CWindow::DidActivate() { UpdateMenus(false, true); }
 void CWindow::DidDeactivate() { UpdateMenus(false, true); }
 
 float CWindow::GetWindowBackingScale() const { return GetBackingScale(this); }
+
+CWindow::NativeRect CWindow::LocalRectToNative(const CWindow*, const CRectL& rect) {
+  return {static_cast<double>(rect.left), static_cast<double>(rect.top), static_cast<double>(rect.right - rect.left),
+          static_cast<double>(rect.bottom - rect.top)};
+}
 
 float CWindow::GetBackingScale(const CWindow* window) {
   if (window == nullptr || window->platformWindow_ == nullptr) return 1.0f;

@@ -159,6 +159,16 @@ class CWindow : public CContext, public CExecutable {
   static CocoaWindow* FindNSWindow(const WindowSearch& search);
   static CWindow* FindWindowAt(const CPointD& global);
   static void InvalidateAllWindows();
+  // A rectangle as the native controls place their views: origin and size, in the content view's own (already
+  // top-down) coordinates, so nothing is flipped.
+  struct NativeRect {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    friend bool operator==(const NativeRect&, const NativeRect&) = default;
+  };
+  static NativeRect LocalRectToNative(const CWindow* window, const CRectL& rect);
   static float GetBackingScale(const CWindow* window);
   static CRectL ScaleRectToBacking(const CWindow* window, const CRectL& rect);
 

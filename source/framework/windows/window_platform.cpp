@@ -165,10 +165,13 @@ void CWindow::CreateNSWindow(WindowClassCode code, std::uint32_t attributes, Coc
   const std::int32_t number = static_cast<std::int32_t>(code);
   const bool modal = state_.Has(bit::kModal);
   CocoaWindow::Style style;
-  style.titled = (attributes & attribute::kNoTitleBar) == 0 && !IsBorderlessCode(number);
+  // A borderless class takes none of the attributes: no title bar, buttons or resizable edges.
+  const bool borderless = IsBorderlessCode(number);
+  style.titled = (attributes & attribute::kNoTitleBar) == 0 && !borderless;
   style.closable = style.titled && (attributes & attribute::kCloseBox) != 0;
   style.miniaturizable = style.titled && (attributes & attribute::kCollapseBox) != 0;
-  style.resizable = (attributes & (attribute::kZoomBox | attribute::kResizable | attribute::kLiveResize)) != 0;
+  style.resizable =
+      !borderless && (attributes & (attribute::kZoomBox | attribute::kResizable | attribute::kLiveResize)) != 0;
   style.utility = code == WindowClassCode::kFloating || code == WindowClassCode::kUtility;
   style.shadow = HasShadow(number);
   style.opaque = code != WindowClassCode::kOverlay;

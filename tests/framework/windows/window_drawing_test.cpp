@@ -47,6 +47,18 @@ TEST_F(WindowDrawing, AnInvalidatedViewIsDrawnBeforeTheLoopWaitsAndShowsOnTheScr
   EXPECT_GT(Screen(*window).Flushes(), flushes);
 }
 
+TEST_F(WindowDrawing, RedrawingOnGeometryChangeInvalidatesTheWholeWindowForTheNextDraw) {
+  window->SetRedrawOnGeometryChange(true);
+  EXPECT_TRUE(window->RedrawsOnGeometryChange());
+  CRegion pending;
+  window->GetUpdateRegion(pending);
+  EXPECT_EQ(pending.GetBounds(), (CRectL{0, 0, 300, 200})) << "invalidated and flushed, not drawn at once";
+  EXPECT_TRUE(window->GetContentView()->NeedsDisplay());
+  window->GetContentView()->DisplayIfNeeded();
+  window->GetUpdateRegion(pending);
+  EXPECT_TRUE(pending.IsEmpty());
+}
+
 TEST_F(WindowDrawing, ANativeRectangleIsTakenOutwardAndGrownByOnePixel) {
   window->DrawNativeRect({10.5, 20.2, 10.5 + 30.1, 20.2 + 40.0});
   ASSERT_EQ(pane->painted.size(), 1u);

@@ -44,11 +44,15 @@ TEST_F(WindowLifecycle, KindsChooseThePlatformClassStyleAndModalBits) {
     bool titled;
     bool closable;
     std::uint32_t stateBits;
+    bool resizable = false;
   };
+  constexpr std::uint32_t kSizing = kWin_CanSize | kWin_HasSizeBox | kWin_CanZoom;
   const Case cases[] = {
       {kWin_Dialog, kWin_CanMove | kWin_CanClose, true, true, false, 0x4042},  // modal, movable, disables owner
       {kWin_Dialog, 0, true, false, false, 0x4002},
-      {kWin_Document, kWin_CanClose, false, true, true, 0x860},  // close box, movable, collapsible
+      {kWin_Document, kWin_CanClose, false, true, true, 0x860},   // close box, movable, collapsible
+      {kWin_Document, kSizing, false, true, false, 0xdc0, true},  // resizable, size box, zoomable
+      {kWin_MDIFrame, kSizing, false, false, false, 0x580},       // borderless: the style takes no attribute
       {kWin_Palette, 0, true, true, false, 0x844},
       {kWin_Popup, 0, true, false, false, 0x1},
   };
@@ -60,8 +64,55 @@ TEST_F(WindowLifecycle, KindsChooseThePlatformClassStyleAndModalBits) {
     EXPECT_EQ(window->GetNSWindow()->IsPanel(), c.panel);
     EXPECT_EQ(window->GetNSWindow()->GetStyle().titled, c.titled);
     EXPECT_EQ(window->GetNSWindow()->GetStyle().closable, c.closable);
+    EXPECT_EQ(window->GetNSWindow()->GetStyle().resizable, c.resizable);
     EXPECT_EQ(window->GetWindowStateBits().Get(), c.stateBits);
   }
+}
+
+TEST_F(WindowLifecycle, KeyAndMainStatusFollowTheClassTheChildWindowsAndTheModalRun) {
+  struct Case {
+    std::int32_t kind;
+    std::uint32_t features;
+    bool key;
+    bool main;
+  };
+  const Case cases[] = {
+      {kWin_Document, 0, true, true},
+      {kWin_MDIFrame, 0, true, false},          // borderless window: key, but never main
+      {kWin_Popup, 0, false, false},            // borderless floating panel
+      {kWin_Dialog, kWin_CanMove, true, true},  // a panel becomes main as a modal window
+      {kWin_Palette, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    auto window = MakeWindow(c.kind, c.features | kWin_OpenHidden);
+    window->CExecutable::Open();
+    ASSERT_NE(window->GetNSWindow(), nullptr);
+    EXPECT_EQ(window->GetNSWindow()->CanBecomeKeyWindow(), c.key);
+    EXPECT_EQ(window->GetNSWindow()->CanBecomeMainWindow(), c.main);
+  }
+
+  auto document = MakeWindow(kWin_Document, kWin_OpenHidden);
+  auto dialog = MakeWindow(kWin_Dialog, kWin_CanMove | kWin_OpenHidden);
+  document->CExecutable::Open();
+  dialog->CExecutable::Open();
+  CocoaWindow& parent = *document->GetNSWindow();
+  parent.AddChildWindow(dialog->GetNSWindow());
+  parent.ForceKeyWindow(true);
+  EXPECT_FALSE(parent.CanBecomeKeyWindow()) << "the child test comes before the forced key status";
+  EXPECT_FALSE(parent.CanBecomeMainWindow());
+  parent.ForceKeyWindow(false);
+  parent.RemoveChildWindow(dialog->GetNSWindow());
+
+  CocoaWindow::PushModalWindow(dialog->GetNSWindow());
+  EXPECT_FALSE(parent.CanBecomeKeyWindow()) << "another window runs modally";
+  EXPECT_FALSE(parent.CanBecomeMainWindow());
+  EXPECT_TRUE(dialog->GetNSWindow()->CanBecomeKeyWindow());
+  parent.ForceKeyWindow(true);
+  EXPECT_TRUE(parent.CanBecomeKeyWindow()) << "forced key status passes the modal test";
+  parent.ForceKeyWindow(false);
+  CocoaWindow::PopModalWindow(dialog->GetNSWindow());
+  EXPECT_TRUE(parent.CanBecomeKeyWindow());
 }
 
 TEST_F(WindowLifecycle, OpenHiddenPlacesTheWindowButNeitherShowsNorSelectsIt) {
@@ -124,6 +175,11 @@ TEST_F(WindowLifecycle, FindWindowAtIncludesTheRightAndBottomEdges) {
   EXPECT_EQ(CWindow::FindWindowAt({300, 224}), window.get());
   EXPECT_EQ(CWindow::FindWindowAt({100, 100}), window.get()) << "the title bar is in the frame";
   EXPECT_EQ(CWindow::FindWindowAt({301, 150}), nullptr);
+}
+
+TEST(WindowNativeRect, TakesOriginAndSizeWithoutFlipping) {
+  EXPECT_EQ(CWindow::LocalRectToNative(nullptr, {10, 20, 110, 70}), (CWindow::NativeRect{10, 20, 100, 50}));
+  EXPECT_EQ(CWindow::LocalRectToNative(nullptr, {-5, -8, 0, 0}), (CWindow::NativeRect{-5, -8, 5, 8}));
 }
 
 TEST_F(WindowLifecycle, TheSavedPlaceIsWhereTheWindowReopensAndAShrunkScreenClampsIt) {
