@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/common/documents.h"
 #include "support/harness.h"
 
 // Files from strangers: valid files with bytes changed at random, read through each format. Every one gives a
@@ -28,6 +29,25 @@ void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The test pattern of flat stretches, noise and blank rows, in a document of the stand-in editor; an indexed one
+// gets the test palette.
+standin::Document PatternDocument(ImageMode mode, int width, int height) {
+  standin::Document doc = standin::MakeDocument(mode, 8, width, height);
+  for (int p = 0; p < doc.PlaneCount(); ++p) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) doc.Set(p, x, y, testing::Pattern(p, y, x));
+    }
+  }
+  if (mode == ImageMode::Indexed) {
+    for (int i = 1; i < 256; ++i) {
+      doc.palette[i] = static_cast<std::uint8_t>(i * 7);
+      doc.palette[256 + i] = static_cast<std::uint8_t>(255 - i);
+      doc.palette[512 + i] = static_cast<std::uint8_t>(i * 3 + 1);
+    }
+  }
+  return doc;
+}
+
 TEST(DamagedFiles, ChangedBytesGiveAResultNeverACrash) {
   struct Seed {
     const char* format;
@@ -46,7 +66,7 @@ TEST(DamagedFiles, ChangedBytesGiveAResultNeverACrash) {
   const standin::test::TemporaryFolder folder;
   std::mt19937 random(2026);
   for (const auto& seed : seeds) {
-    standin::Document image = standin::test::Noise(seed.mode, 8, 11, 6);
+    standin::Document image = PatternDocument(seed.mode, 11, 6);
     image.imageResources = {1, 2, 3};
     const auto path = folder / "seed";
     ASSERT_TRUE(Module().Save(seed.format, image, path, seed.keys).Ok()) << seed.format;
