@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,11 @@ namespace {
 using fixture::FilterHost;
 using fixture::Image;
 using fixture::Integer;
+using standin::Document;
+using standin::ImageMode;
+using standin::RunOptions;
+using standin::RunResult;
+using standin::test::Noise;
 
 abi::Rect16 Rect(int left, int top, int right, int bottom) {
   return abi::Rect16{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
@@ -32,13 +38,18 @@ abi::Rect16 Rect(int left, int top, int right, int bottom) {
 
 fixture::Script Keys(int size, int seed) { return {Integer("ClSz", size), Integer("FlRs", seed)}; }
 
+RunResult RunCrystallize(Document& doc, int size, int seed, RunOptions options = {}) {
+  return standin::test::Module().Filter("Crystallize", doc,
+                                        {"ClSz=" + std::to_string(size), "FlRs=" + std::to_string(seed)}, options);
+}
+
 // Every pixel's colour names its place: a pair of values drawn at random for it, which a blend of two pixels almost
-// never gives again.
+// never gives again. The third plane stays 0.
 struct Places {
-  Image image;
+  Document image;
   std::map<std::pair<int, int>, std::pair<int, int>> place;  // by colour
 
-  Places(int width, int height) : image(width, height, 2, 16) {
+  Places(int width, int height) : image(standin::MakeDocument(ImageMode::RGB, 16, width, height)) {
     std::uint32_t state = 7;
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
@@ -48,30 +59,30 @@ struct Places {
           colour = {static_cast<int>(state >> 17), static_cast<int>((state >> 2) & 0x7FFF)};
         } while (place.contains(colour));
         place[colour] = {x, y};
-        image.Set(x, y, 0, colour.first);
-        image.Set(x, y, 1, colour.second);
+        image.Set(0, x, y, colour.first);
+        image.Set(1, x, y, colour.second);
       }
     }
   }
 
   // The pixel whose colour this is, or (-1, -1).
-  std::pair<int, int> Of(const Image& result, int x, int y) const {
-    const auto found = place.find({static_cast<int>(result.Get(x, y, 0)), static_cast<int>(result.Get(x, y, 1))});
+  std::pair<int, int> Of(const Document& result, int x, int y) const {
+    const auto found = place.find({static_cast<int>(result.Get(0, x, y)), static_cast<int>(result.Get(1, x, y))});
     return found == place.end() ? std::pair{-1, -1} : found->second;
   }
 };
 
 TEST(Crystallize, FlatImagesStayFlatAtEveryDepth) {
   for (const int depth : {8, 16, 32}) {
-    Image flat(80, 60, 3, depth);
+    Document flat = standin::MakeDocument(ImageMode::RGB, depth, 80, 60);
     for (int y = 0; y < 60; ++y) {
       for (int x = 0; x < 80; ++x) {
-        for (int p = 0; p < 3; ++p) flat.Set(x, y, p, depth == 32 ? 0.25 * (p + 1) : 40 * (p + 1));
+        for (int p = 0; p < 3; ++p) flat.Set(p, x, y, depth == 32 ? 0.25 * (p + 1) : 40 * (p + 1));
       }
     }
-    FilterHost host(flat);
-    ASSERT_EQ(host.Run(CrystallizeMain, Keys(7, 3)), 0);
-    EXPECT_TRUE(host.result == flat) << depth;
+    Document doc = flat;
+    ASSERT_TRUE(RunCrystallize(doc, 7, 3).Ok());
+    EXPECT_TRUE(doc.planes == flat.planes) << depth;
   }
 }
 
@@ -81,13 +92,13 @@ TEST(Crystallize, EveryPixelTakesItsNearestPoint) {
   for (const int size : {3, 10, 25}) {
     constexpr int kWidth = 150, kHeight = 100;
     const Places places(kWidth, kHeight);
-    FilterHost host(places.image);
-    ASSERT_EQ(host.Run(CrystallizeMain, Keys(size, 11)), 0);
+    Document doc = places.image;
+    ASSERT_TRUE(RunCrystallize(doc, size, 11).Ok());
     std::set<std::pair<int, int>> points;
     std::vector<std::pair<int, int>> owner(kWidth * kHeight, {-1, -1});
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
-        owner[y * kWidth + x] = places.Of(host.result, x, y);
+        owner[y * kWidth + x] = places.Of(doc, x, y);
         if (owner[y * kWidth + x].first >= 0) points.insert(owner[y * kWidth + x]);
       }
     }
@@ -113,39 +124,40 @@ TEST(Crystallize, EveryPixelTakesItsNearestPoint) {
 
 TEST(Crystallize, ACellSizeThatDividesTheWidthPutsPointsOnTheLastColumn) {
   const Places places(120, 50);
-  FilterHost host(places.image);
-  ASSERT_EQ(host.Run(CrystallizeMain, Keys(10, 4)), 0);
+  Document doc = places.image;
+  ASSERT_TRUE(RunCrystallize(doc, 10, 4).Ok());
   int onLastColumn = 0;
-  for (int y = 0; y < 50; ++y) onLastColumn += places.Of(host.result, 119, y).first == 119;
+  for (int y = 0; y < 50; ++y) onLastColumn += places.Of(doc, 119, y).first == 119;
   EXPECT_GT(onLastColumn, 10);
 }
 
 TEST(Crystallize, TheRecordedSeedReplaysAndAMovedRectangleMovesTheMosaic) {
-  const Image image = fixture::NoisyImage(140, 110, 3, 8, 6);
-  FilterHost first(image);
-  ASSERT_EQ(first.Run(CrystallizeMain, Keys(9, 12345)), 0);
-  EXPECT_FALSE(first.result == image);
-  FilterHost replay(image);
-  ASSERT_EQ(replay.Run(CrystallizeMain, first.written), 0);
-  EXPECT_TRUE(replay.result == first.result);
-  FilterHost other(image);
-  ASSERT_EQ(other.Run(CrystallizeMain, Keys(9, 54321)), 0);
-  EXPECT_FALSE(other.result == first.result);
+  const Document image = Noise(ImageMode::RGB, 8, 140, 110, 0, 6);
+  Document first = image;
+  const RunResult run = RunCrystallize(first, 9, 12345);
+  ASSERT_TRUE(run.Ok());
+  EXPECT_FALSE(first.planes == image.planes);
+  Document replay = image;
+  ASSERT_TRUE(standin::test::Module().Replay("Crystallize", replay, run.recorded).Ok());
+  EXPECT_TRUE(replay.planes == first.planes);
+  Document other = image;
+  ASSERT_TRUE(RunCrystallize(other, 9, 54321).Ok());
+  EXPECT_FALSE(other.planes == first.planes);
 
-  Image padded(160, 125, 3, 8);
+  Document moved = standin::MakeDocument(ImageMode::RGB, 8, 160, 125);
   for (int y = 0; y < 110; ++y) {
     for (int x = 0; x < 140; ++x) {
-      for (int p = 0; p < 3; ++p) padded.Set(x + 13, y + 7, p, image.Get(x, y, p));
+      for (int p = 0; p < 3; ++p) moved.Set(p, x + 13, y + 7, image.Get(p, x, y));
     }
   }
-  FilterHost moved(padded);
-  moved.filterRect = Rect(13, 7, 153, 117);
-  ASSERT_EQ(moved.Run(CrystallizeMain, Keys(9, 12345)), 0);
+  RunOptions options;
+  options.rect = standin::Rect{13, 7, 153, 117};
+  ASSERT_TRUE(RunCrystallize(moved, 9, 12345, options).Ok());
   for (int y = 0; y < 125; ++y) {
     for (int x = 0; x < 160; ++x) {
       const bool inside = x >= 13 && x < 153 && y >= 7 && y < 117;
       for (int p = 0; p < 3; ++p) {
-        ASSERT_EQ(moved.result.Get(x, y, p), inside ? first.result.Get(x - 13, y - 7, p) : 0) << x << ", " << y;
+        ASSERT_EQ(moved.Get(p, x, y), inside ? first.Get(p, x - 13, y - 7) : 0) << x << ", " << y;
       }
     }
   }

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filters/common/processor_count.h"
@@ -16,6 +18,7 @@
 #include "filters/fixture/half_selection.h"
 #include "filters/fixture/host_suites.h"
 #include "filters/fixture/images.h"
+#include "support/harness.h"
 
 namespace Project {
 namespace {
@@ -26,6 +29,11 @@ using fixture::Image;
 using fixture::Integer;
 using fixture::Script;
 using Bytes = std::vector<std::uint8_t>;
+using standin::Document;
+using standin::ImageMode;
+using standin::InterpolationMethod;
+using standin::RunOptions;
+using standin::test::Noise;
 
 constexpr std::int16_t kSilent = 2;
 
@@ -143,6 +151,33 @@ Script WithData(Script script, const Bytes& data) {
   return script;
 }
 
+// Where the editor's run takes its map from: a file, or the bytes of an embedded map.
+struct MapSource {
+  std::string file;
+  Bytes data;
+};
+
+// Runs Displace through the editor with the editor's interpolation set to `method`; the host's choice is put back
+// after. The descriptor is made by hand, so that it may hold an embedded map.
+bool RunDisplace(Document& doc, int horizontal, int vertical, const char* mode, const char* areas, const MapSource& map,
+                 InterpolationMethod method, RunOptions options = {}) {
+  auto keys = std::make_shared<standin::Descriptor>();
+  keys->Put(standin::FourCCFromText("HrzS"), standin::Value{static_cast<std::int32_t>(horizontal)});
+  keys->Put(standin::FourCCFromText("VrtS"), standin::Value{static_cast<std::int32_t>(vertical)});
+  for (const auto& [key, code] : {std::pair{"DspM", mode}, std::pair{"UndA", areas}}) {
+    const standin::FourCC k = standin::FourCCFromText(key);
+    keys->Put(k, standin::Value{standin::Enumerated{k, standin::FourCCFromText(code)}});
+  }
+  if (!map.file.empty()) keys->Put(standin::FourCCFromText("DspF"), standin::Value{standin::AliasValue{map.file}});
+  if (!map.data.empty()) keys->Put(standin::FourCCFromText("DspD"), standin::Value{standin::DataValue{map.data}});
+  auto& properties = standin::test::Module().Editor().properties;
+  const InterpolationMethod kept = properties.interpolation;
+  properties.interpolation = method;
+  const bool ok = standin::test::Module().Replay("Displace", doc, keys, options).Ok();
+  properties.interpolation = kept;
+  return ok;
+}
+
 // Scale 100 and the uniform map (128 + a, 128 + b): out(y, x) = in(y + b, x + a), wrapped or with the edges
 // repeated. The raw file, the run-length file and the embedded map agree.
 TEST(Displace, UniformMapIsAnExactShiftFromEveryKindOfMap) {
@@ -152,25 +187,24 @@ TEST(Displace, UniformMapIsAnExactShiftFromEveryKindOfMap) {
   const std::string packed = files.Write("packed.lvd", MapFile(map, true));
   for (const int depth : {8, 16, 32}) {
     for (const char* areas : {"WrpA", "RptE"}) {
-      const Image image = fixture::NoisyImage(300, 280, 3, depth);
-      std::vector<Image> results;
-      const Script base = DisplaceScript(100, 100, "StrF", areas);
-      for (const Script& script : {WithFile(base, raw), WithFile(base, packed), WithData(base, Embedded(map))}) {
-        FilterHost host(image);
-        host.filterRect = abi::Rect16{4, 6, 4 + 270, 6 + 290};  // two by two tiles of 256
-        host.interpolationMethod = 2;
-        ASSERT_EQ(host.Run(DisplaceMain, script, kSilent), 0);
-        results.push_back(host.result);
+      const Document image = Noise(ImageMode::RGB, depth, 300, 280);
+      std::vector<Document> results;
+      for (const MapSource& source : {MapSource{raw, {}}, MapSource{packed, {}}, MapSource{"", Embedded(map)}}) {
+        Document doc = image;
+        RunOptions options;
+        options.rect = standin::Rect{6, 4, 6 + 290, 4 + 270};  // two by two tiles of 256
+        ASSERT_TRUE(RunDisplace(doc, 100, 100, "StrF", areas, source, InterpolationMethod::Bicubic, options));
+        results.push_back(doc);
       }
-      EXPECT_TRUE(results[0] == results[1]) << depth << areas;
-      EXPECT_TRUE(results[0] == results[2]) << depth << areas;
+      EXPECT_TRUE(results[0].planes == results[1].planes) << depth << areas;
+      EXPECT_TRUE(results[0].planes == results[2].planes) << depth << areas;
       const bool wrap = std::strcmp(areas, "WrpA") == 0;
       for (int y = 0; y < 270; ++y) {
         for (int x = 0; x < 290; ++x) {
           const int sy = wrap ? (y - 13 + 270) % 270 : std::clamp(y - 13, 0, 269);
           const int sx = wrap ? (x + 9) % 290 : std::clamp(x + 9, 0, 289);
           for (int p = 0; p < 3; ++p) {
-            ASSERT_EQ(results[0].Get(6 + x, 4 + y, p), image.Get(6 + sx, 4 + sy, p)) << depth << " " << x << ", " << y;
+            ASSERT_EQ(results[0].Get(p, 6 + x, 4 + y), image.Get(p, 6 + sx, 4 + sy)) << depth << " " << x << ", " << y;
           }
         }
       }
@@ -181,13 +215,13 @@ TEST(Displace, UniformMapIsAnExactShiftFromEveryKindOfMap) {
 TEST(Displace, NeutralMapsAndZeroScalesReturnTheImage) {
   const Map neutral = Uniform(3, 3, {128, 128});
   const Map busy{2, 2, {{0, 255, 40, 200}, {255, 0, 7, 99}}};
-  for (const std::int16_t method : {0, 1, 2}) {
+  for (const auto method :
+       {InterpolationMethod::Nearest, InterpolationMethod::Bilinear, InterpolationMethod::Bicubic}) {
     for (const auto& [map, scale] : {std::pair{neutral, 250}, std::pair{busy, 0}}) {
-      FilterHost host(fixture::NoisyImage(120, 90, 3, 8));
-      host.interpolationMethod = method;
-      ASSERT_EQ(host.Run(DisplaceMain, WithData(DisplaceScript(scale, scale, "Tile", "WrpA"), Embedded(map)), kSilent),
-                0);
-      EXPECT_TRUE(host.result == host.original) << method << " " << scale;
+      const Document original = Noise(ImageMode::RGB, 8, 120, 90);
+      Document doc = original;
+      ASSERT_TRUE(RunDisplace(doc, scale, scale, "Tile", "WrpA", {"", Embedded(map)}, method));
+      EXPECT_TRUE(doc.planes == original.planes) << static_cast<int>(method) << " " << scale;
     }
   }
 }
@@ -195,13 +229,14 @@ TEST(Displace, NeutralMapsAndZeroScalesReturnTheImage) {
 // Tiles repeat the map from the filter rectangle's corner; one channel drives both directions.
 TEST(Displace, TiledMapRepeatsFromTheCornerAndOneChannelDrivesBoth) {
   const Map map{2, 3, {{128, 130, 125, 128 + 20, 128, 100}}};
-  FilterHost host(fixture::NoisyImage(70, 50, 1, 8));
-  ASSERT_EQ(host.Run(DisplaceMain, WithData(DisplaceScript(100, 100, "Tile", "RptE"), Embedded(map)), kSilent), 0);
+  const Document original = Noise(ImageMode::Grey, 8, 70, 50);
+  Document doc = original;
+  ASSERT_TRUE(RunDisplace(doc, 100, 100, "Tile", "RptE", {"", Embedded(map)}, InterpolationMethod::Nearest));
   for (int y = 0; y < 50; ++y) {
     for (int x = 0; x < 70; ++x) {
       const int shift = map.channels[0][static_cast<std::size_t>((y % 2) * 3 + x % 3)] - 128;
       const int sy = std::clamp(y + shift, 0, 49), sx = std::clamp(x + shift, 0, 69);
-      ASSERT_EQ(host.result.Get(x, y, 0), host.original.Get(sx, sy, 0)) << x << ", " << y;
+      ASSERT_EQ(doc.Get(0, x, y), original.Get(0, sx, sy)) << x << ", " << y;
     }
   }
 }

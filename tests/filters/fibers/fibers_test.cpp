@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "filters/fibers/fibers_texture.h"
 #include "filters/fixture/filter_host.h"
@@ -18,6 +20,8 @@ namespace {
 using fixture::FilterHost;
 using fixture::Image;
 using fixture::Integer;
+using standin::Document;
+using standin::ImageMode;
 
 abi::Rect16 Rect(int left, int top, int right, int bottom) {
   return abi::Rect16{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
@@ -41,6 +45,20 @@ Image Texture(const Image& image, const fixture::Script& keys, std::initializer_
   Colours(host, back, fore);
   EXPECT_EQ(host.Run(FibersMain, keys), 0);
   return host.result;
+}
+
+// The texture of a grey document in the editor, drawn from black to white or, swapped, from white to black. The
+// descriptor is made by hand, so that it may hold values that no command line would pass.
+Document GreyTexture(int width, int height, int variance, int strength, int seed, bool swapped = false) {
+  Document doc = standin::MakeDocument(ImageMode::Grey, 8, width, height);
+  doc.background = swapped ? std::array<std::uint8_t, 4>{255, 255, 255, 0} : std::array<std::uint8_t, 4>{0, 0, 0, 0};
+  doc.foreground = swapped ? std::array<std::uint8_t, 4>{0, 0, 0, 0} : std::array<std::uint8_t, 4>{255, 255, 255, 0};
+  auto keys = std::make_shared<standin::Descriptor>();
+  keys->Put(standin::FourCCFromText("Vrnc"), standin::Value{static_cast<std::int32_t>(variance)});
+  keys->Put(standin::FourCCFromText("Strg"), standin::Value{static_cast<std::int32_t>(strength)});
+  keys->Put(standin::FourCCFromText("RndS"), standin::Value{static_cast<std::int32_t>(seed)});
+  EXPECT_TRUE(standin::test::Module().Replay("Fibers", doc, keys).Ok());
+  return doc;
 }
 
 TEST(Fibers, TablesAndNoiseHaveTheirClosedForms) {
@@ -96,11 +114,10 @@ TEST(Fibers, ColoursFollowTheValueAtEveryDepth) {
 }
 
 TEST(Fibers, SwappedColoursInvertTheTexture) {
-  const auto keys = Keys(16, 4, 31);
-  const Image dark = Texture(Image(70, 80, 1, 8), keys, {0}, {255});
-  const Image light = Texture(Image(70, 80, 1, 8), keys, {255}, {0});
+  const Document dark = GreyTexture(70, 80, 16, 4, 31);
+  const Document light = GreyTexture(70, 80, 16, 4, 31, true);
   for (int y = 0; y < 80; ++y) {
-    for (int x = 0; x < 70; ++x) ASSERT_EQ(light.Get(x, y, 0), 255 - dark.Get(x, y, 0));
+    for (int x = 0; x < 70; ++x) ASSERT_EQ(light.Get(0, x, y), 255 - dark.Get(0, x, y)) << x << ", " << y;
   }
 }
 
@@ -133,11 +150,12 @@ TEST(Fibers, BandsCarryOnAndTheRecordReplays) {
 }
 
 TEST(Fibers, ScriptValuesOutsideTheDialogsRangeAreSafe) {
-  const Image weakest = Texture(Image(50, 40, 1, 8), Keys(16, 1, 9), {0}, {255});
-  EXPECT_TRUE(Texture(Image(50, 40, 1, 8), Keys(16, -1, 9), {0}, {255}) == weakest);
-  EXPECT_TRUE(Texture(Image(50, 40, 1, 8), Keys(16, -500, 9), {0}, {255}) == weakest);
-  for (const auto& keys : {Keys(0, 0, 9), Keys(2000000000, 2000000000, -9), Keys(-70000, 3, 0)}) {
-    const Image any = Texture(Image(50, 40, 1, 8), keys, {0}, {255});
+  const Document weakest = GreyTexture(50, 40, 16, 1, 9);
+  EXPECT_TRUE(GreyTexture(50, 40, 16, -1, 9).planes == weakest.planes);
+  EXPECT_TRUE(GreyTexture(50, 40, 16, -500, 9).planes == weakest.planes);
+  for (const auto& [variance, strength, seed] :
+       {std::tuple{0, 0, 9}, std::tuple{2000000000, 2000000000, -9}, std::tuple{-70000, 3, 0}}) {
+    const Document any = GreyTexture(50, 40, variance, strength, seed);
     EXPECT_EQ(any.width, 50);
   }
 }

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include <unistd.h>
@@ -233,20 +232,29 @@ TEST(Mezzotint, EveryChannelBecomesBlackOrWhiteAtEveryDepth) {
   }
 }
 
-TEST(Mezzotint, TheSeedReplaysAndRefusalsHaveTheirCodes) {
-  const Image image = fixture::NoisyImage(200, 150, 3, 8, 5);
-  FilterHost first(image);
-  ASSERT_EQ(first.Run(MezzotintMain, Keys("LngL", 99)), 0);
-  ASSERT_EQ(first.written.size(), 2u);
-  EXPECT_EQ(first.written[0].value, abi::MakeFourCC("LngL"));
-  EXPECT_EQ(first.written[1].value, 99);
-  FilterHost again(image);
-  ASSERT_EQ(again.Run(MezzotintMain, first.written), 0);
-  EXPECT_TRUE(again.result == first.result);
-  FilterHost other(image);
-  ASSERT_EQ(other.Run(MezzotintMain, Keys("LngL", 98)), 0);
-  EXPECT_FALSE(other.result == first.result);
+TEST(Mezzotint, TheRecordedSeedReplays) {
+  auto& h = standin::test::Module();
+  const standin::Document image = standin::test::Noise(standin::ImageMode::RGB, 8, 200, 150, 0, 5);
+  standin::Document first = image;
+  const standin::RunResult run = h.Filter("Mezzotint", first, {"MztT=LngL", "FlRs=99"});
+  ASSERT_TRUE(run.Ok());
+  ASSERT_NE(run.recorded, nullptr);
+  ASSERT_EQ(run.recorded->items.size(), 2u);
+  const auto* type = run.recorded->Find(standin::FourCCFromText("MztT"));
+  const auto* seed = run.recorded->Find(standin::FourCCFromText("FlRs"));
+  ASSERT_TRUE(type && seed);
+  EXPECT_EQ(std::get<standin::Enumerated>(type->v).value, standin::FourCCFromText("LngL"));
+  EXPECT_EQ(std::get<std::int32_t>(seed->v), 99);
+  standin::Document again = image;
+  ASSERT_TRUE(h.Replay("Mezzotint", again, run.recorded).Ok());
+  EXPECT_TRUE(again.planes == first.planes);
+  standin::Document other = image;
+  ASSERT_TRUE(h.Filter("Mezzotint", other, {"MztT=LngL", "FlRs=98"}).Ok());
+  EXPECT_FALSE(other.planes == first.planes);
+}
 
+TEST(Mezzotint, RefusalsHaveTheirCodes) {
+  const Image image = fixture::NoisyImage(200, 150, 3, 8, 5);
   FilterHost indexed(image);
   indexed.imageMode = 2;
   EXPECT_EQ(indexed.Run(MezzotintMain, Keys("FnDt", 1)), -30101);

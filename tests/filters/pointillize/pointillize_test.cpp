@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "filters/common/processor_count.h"
 #include "filters/fixture/filter_host.h"
 #include "os/random.h"
+#include "support/harness.h"
 
 namespace Project {
 namespace {
@@ -16,26 +19,35 @@ namespace {
 using fixture::FilterHost;
 using fixture::Image;
 using fixture::Integer;
+using standin::Document;
+using standin::ImageMode;
+using standin::test::Module;
+using standin::test::Noise;
 
 abi::Rect16 Rect(int left, int top, int right, int bottom) {
   return abi::Rect16{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
                      static_cast<std::int16_t>(right)};
 }
 
+bool RunPointillize(Document& doc, int size, int seed) {
+  return Module().Filter("Pointillize", doc, {"ClSz=" + std::to_string(size), "FlRs=" + std::to_string(seed)}).Ok();
+}
+
 // One cell larger than the image: two points drawn x then y, pinned to the image, sampled without noise; every
 // pixel lies within half a cell of both and takes the nearer, blended where the other is within a pixel more.
 TEST(Pointillize, OneCellImageTakesItsTwoDrawnPoints) {
-  Image image(4, 4, 1, 8);
+  Document image = standin::MakeDocument(ImageMode::Grey, 8, 4, 4);
   for (int y = 0; y < 4; ++y) {
-    for (int x = 0; x < 4; ++x) image.Set(x, y, 0, 10 + 16 * y + 3 * x);
+    for (int x = 0; x < 4; ++x) image.Set(0, x, y, 10 + 16 * y + 3 * x);
   }
-  FilterHost host(image);
-  ASSERT_EQ(host.Run(PointillizeMain, {Integer("ClSz", 10), Integer("FlRs", 4242)}), 0);
+  image.background = {0, 0, 0, 0};
+  Document doc = image;
+  ASSERT_TRUE(RunPointillize(doc, 10, 4242));
 
   Tarvo::os::Srand(4242);
   auto draw = [] { return std::min(std::abs(Tarvo::os::Rand()) % 10, 3); };
   const int x1 = draw(), y1 = draw(), x2 = draw(), y2 = draw();
-  const double k1 = image.Get(x1, y1, 0), k2 = image.Get(x2, y2, 0);
+  const double k1 = image.Get(0, x1, y1), k2 = image.Get(0, x2, y2);
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 4; ++x) {
       auto distance = [&](int px, int py) {
@@ -52,7 +64,7 @@ TEST(Pointillize, OneCellImageTakesItsTwoDrawnPoints) {
         const int q3 = 80 - d1;
         if (q3 <= 15) want = std::floor((want * (16 + q3) + 16) / 32);
       }
-      EXPECT_EQ(host.result.Get(x, y, 0), want) << x << ", " << y;
+      EXPECT_EQ(doc.Get(0, x, y), want) << x << ", " << y;
     }
   }
 }
@@ -85,18 +97,17 @@ TEST(Pointillize, FarPixelsShowTheBackgroundAndDepthsShareTheGeometry) {
 }
 
 TEST(Pointillize, NoiseIsAtMostAQuarterOfTheRangeAtSixteenBits) {
-  Image flat(100, 80, 1, 16);
+  Document doc = standin::MakeDocument(ImageMode::Grey, 16, 100, 80);
   for (int y = 0; y < 80; ++y) {
-    for (int x = 0; x < 100; ++x) flat.Set(x, y, 0, 16384);
+    for (int x = 0; x < 100; ++x) doc.Set(0, x, y, 16384);
   }
-  FilterHost host(flat);
-  host.backColor[0] = 128;  // (128 x 32768 + 127) / 255 = 16448
-  ASSERT_EQ(host.Run(PointillizeMain, {Integer("ClSz", 5), Integer("FlRs", 7)}), 0);
+  doc.background = {128, 128, 128, 0};  // (128 x 32768 + 127) / 255 = 16448
+  ASSERT_TRUE(RunPointillize(doc, 5, 7));
   double low = 1e9, high = -1e9;
   for (int y = 0; y < 80; ++y) {
     for (int x = 0; x < 100; ++x) {
-      low = std::min(low, host.result.Get(x, y, 0));
-      high = std::max(high, host.result.Get(x, y, 0));
+      low = std::min(low, doc.Get(0, x, y));
+      high = std::max(high, doc.Get(0, x, y));
     }
   }
   EXPECT_GE(low, 16384 - 8191);
@@ -141,15 +152,16 @@ TEST(Pointillize, ScatterFailuresKeepTheirResult) {
 }
 
 TEST(Pointillize, FloatPlanesRunAndKeepTheirScale) {
-  FilterHost host(fixture::NoisyImage(50, 40, 3, 32));
-  ASSERT_EQ(host.Run(PointillizeMain, {Integer("ClSz", 4), Integer("FlRs", 2)}), 0);
+  const Document original = Noise(ImageMode::RGB, 32, 50, 40);
+  Document doc = original;
+  ASSERT_TRUE(RunPointillize(doc, 4, 2));
   for (int y = 0; y < 40; ++y) {
     for (int x = 0; x < 50; ++x) {
-      ASSERT_GE(host.result.Get(x, y, 1), -0.3);
-      ASSERT_LE(host.result.Get(x, y, 1), 1.3);
+      ASSERT_GE(doc.Get(1, x, y), -0.3);
+      ASSERT_LE(doc.Get(1, x, y), 1.3);
     }
   }
-  EXPECT_FALSE(host.result == host.original);
+  EXPECT_FALSE(doc.planes == original.planes);
 }
 
 }  // namespace

@@ -47,26 +47,38 @@ fixture::Script Keys(int amount, Code method, Code quality) {
   return {Integer("Amnt", amount), Enum("BlrM", method), Enum("BlrQ", quality)};
 }
 
+// Runs Radial Blur through the editor with the centre in the middle, as the command line gives the keys.
+bool RunRadialBlur(standin::Document& doc, int amount, const char* method, const char* quality,
+                   standin::RunOptions options = {}) {
+  return standin::test::Module()
+      .Filter("RadialBlur", doc,
+              {"Amnt=" + std::to_string(amount), std::string("BlrM=") + method, std::string("BlrQ=") + quality,
+               "Cntr=0.5,0.5"},
+              options)
+      .Ok();
+}
+
 TEST(RadialBlur, FlatImagesStayFlatAtEveryDepthMethodAndQuality) {
   for (const int depth : {8, 16, 32}) {
     for (const bool zoom : {false, true}) {
       for (const bool best : {false, true}) {
         const char* method = zoom ? "zoom" : "spin";
         const char* quality = best ? "best" : "draft";
-        Image flat(90, 70, 3, depth);
+        standin::Document flat = standin::MakeDocument(standin::ImageMode::RGB, depth, 90, 70);
         for (int y = 0; y < 70; ++y) {
           for (int x = 0; x < 90; ++x) {
             for (int p = 0; p < 3; ++p)
-              flat.Set(x, y, p, depth == 8 ? 77 + p : depth == 16 ? 20000 + p : 0.3 + p * 0.1);
+              flat.Set(p, x, y, depth == 8 ? 77 + p : depth == 16 ? 20000 + p : 0.3 + p * 0.1);
           }
         }
-        FilterHost host(flat);
-        host.filterRect = Rect(5, 3, 85, 66);
-        ASSERT_EQ(host.Run(RadialBlurMain, Keys(100, zoom ? "Zm  " : "Spn ", best ? "Bst " : "Drft")), 0);
+        standin::Document doc = flat;
+        standin::RunOptions options;
+        options.rect = standin::Rect{5, 3, 85, 66};
+        ASSERT_TRUE(RunRadialBlur(doc, 100, zoom ? "Zm  " : "Spn ", best ? "Bst " : "Drft", options));
         for (int y = 0; y < 70; ++y) {
           for (int x = 0; x < 90; ++x) {
             for (int p = 0; p < 3; ++p) {
-              ASSERT_NEAR(host.result.Get(x, y, p), flat.Get(x, y, p), depth == 32 ? 1e-6 : 0)
+              ASSERT_NEAR(doc.Get(p, x, y), flat.Get(p, x, y), depth == 32 ? 1e-6 : 0)
                   << depth << method << quality << " at " << x << ", " << y;
             }
           }
@@ -81,23 +93,24 @@ TEST(RadialBlur, FlatImagesStayFlatAtEveryDepthMethodAndQuality) {
 TEST(RadialBlur, SpinFollowsCirclesAndZoomFollowsRays) {
   constexpr int kSide = 122;  // centre 64/128 of (side - 2): pixel 60, exactly
   constexpr double kCentre = 60;
-  Image radial(kSide, kSide, 1, 16), angular(kSide, kSide, 1, 16);
+  standin::Document radial = standin::MakeDocument(standin::ImageMode::Grey, 16, kSide, kSide);
+  standin::Document angular = radial;
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
       const double dx = x - kCentre, dy = y - kCentre;
-      radial.Set(x, y, 0, 16000 + 12000 * std::cos(0.25 * std::hypot(dx, dy)));
-      angular.Set(x, y, 0, 16000 + 12000 * std::cos(6 * std::atan2(dy, dx)));
+      radial.Set(0, x, y, std::round(16000 + 12000 * std::cos(0.25 * std::hypot(dx, dy))));
+      angular.Set(0, x, y, std::round(16000 + 12000 * std::cos(6 * std::atan2(dy, dx))));
     }
   }
-  auto worst = [&](const Image& image, Code method) {
-    FilterHost host(image);
-    EXPECT_EQ(host.Run(RadialBlurMain, Keys(40, method, "Bst ")), 0);
+  auto worst = [&](const standin::Document& image, const char* method) {
+    standin::Document doc = image;
+    EXPECT_TRUE(RunRadialBlur(doc, 40, method, "Bst "));
     double deviation = 0;
     for (int y = 0; y < kSide; ++y) {
       for (int x = 0; x < kSide; ++x) {
         const double r = std::hypot(x - kCentre, y - kCentre);
         if (r < 20 || r > 50) continue;
-        deviation = std::max(deviation, std::abs(host.result.Get(x, y, 0) - image.Get(x, y, 0)));
+        deviation = std::max(deviation, std::abs(doc.Get(0, x, y) - image.Get(0, x, y)));
       }
     }
     return deviation;

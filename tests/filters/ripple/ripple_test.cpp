@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "filters/fixture/filter_host.h"
 #include "filters/fixture/images.h"
+#include "support/harness.h"
 
 namespace Project {
 namespace {
@@ -20,6 +23,37 @@ using fixture::FilterHost;
 using fixture::Image;
 using fixture::Integer;
 using fixture::PositionImage;
+using standin::Document;
+using standin::ImageMode;
+using standin::InterpolationMethod;
+using standin::RunOptions;
+using standin::RunResult;
+using standin::test::Coordinates;
+using standin::test::Module;
+using standin::test::Noise;
+
+// Runs Ripple with the editor's interpolation set to `method`; the host's choice is put back after. The descriptor
+// is made by hand, so that it may hold an amount or a size that no command line would pass.
+RunResult RunRipple(Document& doc, int amount, const char* size,
+                    InterpolationMethod method = InterpolationMethod::Bilinear, RunOptions options = {}) {
+  auto& properties = Module().Editor().properties;
+  const InterpolationMethod kept = properties.interpolation;
+  properties.interpolation = method;
+  auto keys = std::make_shared<standin::Descriptor>();
+  keys->Put(standin::FourCCFromText("Amnt"), standin::Value{static_cast<std::int32_t>(amount)});
+  const standin::FourCC sizeKey = standin::FourCCFromText("RplS");
+  keys->Put(sizeKey, standin::Value{standin::Enumerated{sizeKey, standin::FourCCFromText(size)}});
+  RunResult run = Module().Replay("Ripple", doc, keys, options);
+  properties.interpolation = kept;
+  return run;
+}
+
+bool SamePlanes(const Document& a, const Document& b) {
+  for (std::size_t p = 0; p < a.planes.size(); ++p) {
+    if (!(a.planes[p] == std::vector<std::uint8_t>(b.planes[p].begin(), b.planes[p].end()))) return false;
+  }
+  return true;
+}
 
 class RippleTest : public testing::Test {
  protected:
@@ -40,12 +74,14 @@ class RippleTest : public testing::Test {
 
 TEST_F(RippleTest, AmountZeroLeavesAnyRectangleExactly) {
   for (const int depth : {8, 16, 32}) {
-    for (const std::int16_t method : {0, 1, 2}) {
-      FilterHost host(fixture::NoisyImage(560, 300, 3, depth));
-      host.filterRect = abi::Rect16{7, 13, 290, 13 + 531};
-      host.interpolationMethod = method;
-      ASSERT_EQ(host.Run(RippleMain, {Integer("Amnt", 0), Enum("RplS", "Lrg ")}), 0);
-      EXPECT_TRUE(host.result == host.original) << "depth " << depth << " method " << method;
+    for (const auto method :
+         {InterpolationMethod::Nearest, InterpolationMethod::Bilinear, InterpolationMethod::Bicubic}) {
+      const Document original = Noise(ImageMode::RGB, depth, 560, 300);
+      Document doc = original;
+      RunOptions options;
+      options.rect = standin::Rect{13, 7, 13 + 531, 290};
+      ASSERT_TRUE(RunRipple(doc, 0, "Lrg ", method, options).Ok());
+      EXPECT_TRUE(SamePlanes(doc, original)) << "depth " << depth << " method " << static_cast<int>(method);
     }
   }
 }
@@ -55,17 +91,16 @@ TEST_F(RippleTest, AmountZeroLeavesAnyRectangleExactly) {
 TEST_F(RippleTest, DisplacesByThePatternRepeatingEvery99Pixels) {
   const std::vector<double> pattern = Pattern(1001);
   ASSERT_EQ(pattern.size(), 10000u);
-  FilterHost host(PositionImage(260, 240));
-  host.interpolationMethod = 1;
-  ASSERT_EQ(host.Run(RippleMain, {Integer("Amnt", 128), Enum("RplS", "Mdm ")}), 0);
+  Document doc = Coordinates(260, 240);
+  ASSERT_TRUE(RunRipple(doc, 128, "Mdm ").Ok());
   int checked = 0;
   for (int y = 20; y < 220; y += 7) {
     for (int x = 20; x < 240; x += 7) {
       const int row = y % 99, column = (x + 37) % 99;
-      EXPECT_NEAR(host.result.Get(x, y, 0) - x, pattern[row * 100 + column], 1.0 / 256) << x << ", " << y;
-      EXPECT_NEAR(host.result.Get(x, y, 1) - y, pattern[column * 100 + row], 1.0 / 256) << x << ", " << y;
+      EXPECT_NEAR(doc.Get(0, x, y) - x, pattern[row * 100 + column], 1.0 / 256) << x << ", " << y;
+      EXPECT_NEAR(doc.Get(1, x, y) - y, pattern[column * 100 + row], 1.0 / 256) << x << ", " << y;
       if (x + 99 < 240 && y + 99 < 220) {
-        EXPECT_EQ(host.result.Get(x + 99, y + 99, 0) - (x + 99), host.result.Get(x, y, 0) - x);
+        EXPECT_EQ(doc.Get(0, x + 99, y + 99) - (x + 99), doc.Get(0, x, y) - x);
       }
       ++checked;
     }
@@ -104,29 +139,31 @@ TEST_F(RippleTest, ReducedPreviewTakesThePatternAtFullSizePositions) {
 }
 
 TEST_F(RippleTest, NegativeAmountMirrorsEveryDisplacement) {
-  FilterHost plus(PositionImage(150, 150)), minus(PositionImage(150, 150));
-  plus.interpolationMethod = minus.interpolationMethod = 1;
-  ASSERT_EQ(plus.Run(RippleMain, {Integer("Amnt", 300), Enum("RplS", "Sml ")}), 0);
-  ASSERT_EQ(minus.Run(RippleMain, {Integer("Amnt", -300), Enum("RplS", "Sml ")}), 0);
+  Document plus = Coordinates(150, 150), minus = Coordinates(150, 150);
+  ASSERT_TRUE(RunRipple(plus, 300, "Sml ").Ok());
+  ASSERT_TRUE(RunRipple(minus, -300, "Sml ").Ok());
   for (int y = 15; y < 135; y += 3) {
     for (int x = 15; x < 135; x += 3) {
       for (int p = 0; p < 2; ++p) {
         const double own = p == 0 ? x : y;
-        EXPECT_NEAR(minus.result.Get(x, y, p) - own, own - plus.result.Get(x, y, p), 2.0 / 256);
+        EXPECT_NEAR(minus.Get(p, x, y) - own, own - plus.Get(p, x, y), 2.0 / 256);
       }
     }
   }
 }
 
 TEST_F(RippleTest, KeysArePinnedAndUnknownSizesAreSmall) {
-  FilterHost host(fixture::NoisyImage(60, 50, 1, 8));
-  ASSERT_EQ(host.Run(RippleMain, {Integer("Amnt", 5000), Enum("RplS", "Huge")}), 0);
-  ASSERT_EQ(host.written.size(), 2u);
-  EXPECT_EQ(host.written[0].key, abi::MakeFourCC("Amnt"));
-  EXPECT_EQ(host.written[0].value, kRippleMaxAmount);
-  EXPECT_EQ(host.written[1].key, abi::MakeFourCC("RplS"));
-  EXPECT_EQ(host.written[1].value, abi::MakeFourCC("Sml "));
-  EXPECT_EQ(host.written[1].enumType, abi::MakeFourCC("RplS"));
+  Document doc = Noise(ImageMode::Grey, 8, 60, 50);
+  const RunResult run = RunRipple(doc, 5000, "Huge");
+  ASSERT_TRUE(run.Ok());
+  ASSERT_NE(run.recorded, nullptr);
+  const auto* amount = run.recorded->Find(standin::FourCCFromText("Amnt"));
+  ASSERT_NE(amount, nullptr);
+  EXPECT_EQ(std::get<std::int32_t>(amount->v), 999);
+  const auto* size = run.recorded->Find(standin::FourCCFromText("RplS"));
+  ASSERT_NE(size, nullptr);
+  EXPECT_EQ(std::get<standin::Enumerated>(size->v).type, standin::FourCCFromText("RplS"));
+  EXPECT_EQ(std::get<standin::Enumerated>(size->v).value, standin::FourCCFromText("Sml "));
 }
 
 TEST_F(RippleTest, MissingPatternFailsStartAndTheNextRunWorks) {
@@ -145,17 +182,15 @@ TEST_F(RippleTest, MissingPatternFailsStartAndTheNextRunWorks) {
 }
 
 TEST_F(RippleTest, UnselectedPixelsStayInPlace) {
-  const Image image = fixture::NoisyImage(120, 100, 3, 16);
-  FilterHost host(image);
-  host.mask.assign(120 * 100, 0);
-  for (int y = 50; y < 100; ++y) {
-    for (int x = 0; x < 120; ++x) host.mask[y * 120 + x] = 255;
-  }
-  ASSERT_EQ(host.Run(RippleMain, {Integer("Amnt", 999), Enum("RplS", "Lrg ")}), 0);
+  const Document image = Noise(ImageMode::RGB, 16, 120, 100);
+  Document doc = image;
+  doc.selection = std::vector<std::uint8_t>(120 * 100, 0);
+  for (int i = 50 * 120; i < 100 * 120; ++i) (*doc.selection)[i] = 255;
+  ASSERT_TRUE(RunRipple(doc, 999, "Lrg ").Ok());
   for (int y = 0; y < 50; ++y) {
-    for (int x = 0; x < 120; ++x) ASSERT_EQ(host.result.Get(x, y, 2), image.Get(x, y, 2));
+    for (int x = 0; x < 120; ++x) ASSERT_EQ(doc.Get(2, x, y), image.Get(2, x, y)) << x << ", " << y;
   }
-  EXPECT_FALSE(host.result == image);
+  EXPECT_FALSE(SamePlanes(doc, image));
 }
 
 }  // namespace

@@ -5,13 +5,15 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "filters/common/processor_count.h"
 #include "filters/fixture/filter_host.h"
 #include "filters/fixture/half_selection.h"
-#include "filters/fixture/images.h"
+#include "support/harness.h"
 
 namespace Project {
 namespace {
@@ -20,6 +22,12 @@ using fixture::FilterHost;
 using fixture::Image;
 using fixture::Integer;
 using fixture::Script;
+using standin::Document;
+using standin::ImageMode;
+using standin::InterpolationMethod;
+using standin::test::Coordinates;
+using standin::test::Module;
+using standin::test::Noise;
 using Points = std::vector<std::pair<double, double>>;
 
 constexpr std::int16_t kSilent = 2;
@@ -43,6 +51,21 @@ Script ShearScript(const Points& points, const char* areas, int first, int last)
 
 const Points kStraight{{0, 1}, {0, 128}};  // NOLINT(cert-err58-cpp)
 
+// Runs Shear through the editor with its keys as the command line gives them and the editor's interpolation set
+// to nearest neighbour; the host's choice is put back after.
+bool RunShear(Document& doc, const Points& points, const char* areas, int first, int last) {
+  std::ostringstream list;
+  for (std::size_t i = 0; i < points.size(); ++i) list << (i ? ":" : "") << points[i].first << "," << points[i].second;
+  auto keys = Module().Keys("Shear", {"ShrP=" + list.str(), std::string("UndA=") + areas,
+                                      "ShrS=" + std::to_string(first), "ShrE=" + std::to_string(last)});
+  auto& properties = Module().Editor().properties;
+  const InterpolationMethod kept = properties.interpolation;
+  properties.interpolation = InterpolationMethod::Nearest;
+  const bool ok = Module().Replay("Shear", doc, keys).Ok();
+  properties.interpolation = kept;
+  return ok;
+}
+
 TEST(Shear, DefaultCurveReturnsTheImageByteForByteOverSeveralBands) {
   for (const int depth : {8, 16, 32}) {
     for (const char* areas : {"WrpA", "RptE"}) {
@@ -58,25 +81,27 @@ TEST(Shear, DefaultCurveReturnsTheImageByteForByteOverSeveralBands) {
 // Heights that divide 128 sample the box curve at its last row, 128.
 TEST(Shear, ShortImagesSampleTheBoxCurveAndStayExact) {
   for (const int height : {1, 2, 4, 8, 16, 32, 64, 100, 127}) {
-    FilterHost host(fixture::NoisyImage(40, height, 1, 8));
-    ASSERT_EQ(host.Run(ShearMain, ShearScript(kStraight, "RptE", 0, 1)), 0) << height;
-    EXPECT_TRUE(host.result == host.original) << height;
+    const Document original = Noise(ImageMode::Grey, 8, 40, height);
+    Document doc = original;
+    ASSERT_TRUE(RunShear(doc, kStraight, "RptE", 0, 1)) << height;
+    EXPECT_TRUE(doc.planes[0] == std::vector<std::uint8_t>(original.planes[0].begin(), original.planes[0].end()))
+        << height;
   }
 }
 
 // (0, 1) to (64, 128): the bottom row moves half the height to the right, the rows in between linearly less.
 TEST(Shear, StraightSlopeMovesTheBottomRowHalfTheHeight) {
   constexpr int kWidth = 300, kHeight = 160;
-  FilterHost host(fixture::PositionImage(kWidth, kHeight));
-  ASSERT_EQ(host.Run(ShearMain, ShearScript({{0, 1}, {64, 128}}, "RptE", 0, 1)), 0);
+  Document doc = Coordinates(kWidth, kHeight);
+  ASSERT_TRUE(RunShear(doc, {{0, 1}, {64, 128}}, "RptE", 0, 1));
   double worst = 0;
   for (int y = 0; y < kHeight; ++y) {
     const double shift = kHeight / 2.0 * y / (kHeight - 1);
     for (int x = 0; x < kWidth; ++x) {
-      ASSERT_EQ(host.result.Get(x, y, 1), y);  // rows never move
+      ASSERT_EQ(doc.Get(1, x, y), y);  // rows never move
       const double source = x - shift;
       if (source < 1 || source > kWidth - 2) continue;
-      worst = std::max(worst, std::abs(host.result.Get(x, y, 0) - source));
+      worst = std::max(worst, std::abs(doc.Get(0, x, y) - source));
     }
   }
   EXPECT_LT(worst, 0.01);
@@ -86,14 +111,14 @@ TEST(Shear, StraightSlopeMovesTheBottomRowHalfTheHeight) {
 TEST(Shear, ConstantOffsetWrapsOrRepeatsTheEdge) {
   constexpr int kWidth = 90, kHeight = 128;  // 20 box units are 20 pixels here
   for (const char* areas : {"WrpA", "RptE"}) {
-    FilterHost host(fixture::PositionImage(kWidth, kHeight));
-    ASSERT_EQ(host.Run(ShearMain, ShearScript({{20, 1}, {20, 128}}, areas, 0, 1)), 0);
+    Document doc = Coordinates(kWidth, kHeight);
+    ASSERT_TRUE(RunShear(doc, {{20, 1}, {20, 128}}, areas, 0, 1));
     const bool wrap = std::strcmp(areas, "WrpA") == 0;
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
         if (x >= 18 && x <= 21) continue;  // the seam, where the cubic reaches over the edge
         const double source = wrap ? (x - 20 + kWidth) % kWidth : std::max(x - 20, 0);
-        ASSERT_NEAR(host.result.Get(x, y, 0), source, 0.01) << areas << " " << x << ", " << y;
+        ASSERT_NEAR(doc.Get(0, x, y), source, 0.01) << areas << " " << x << ", " << y;
       }
     }
   }
@@ -258,10 +283,10 @@ TEST(Shear, SplineThroughSeveralPointsKeepsALineAndPassesThroughThePoints) {
   const Points line{{0, 1}, {10.25, 21}, {20.25, 41}, {50.25, 101}, {63.75, 128}};  // half a pixel a row
   const Points bent{{0, 1}, {30, 33}, {-20, 65}, {10, 97}, {0, 128}};
   for (const Points* points : {&line, &bent}) {
-    FilterHost host(fixture::PositionImage(kWidth, kHeight));
-    ASSERT_EQ(host.Run(ShearMain, ShearScript(*points, "RptE", 0, 4)), 0);
+    Document doc = Coordinates(kWidth, kHeight);
+    ASSERT_TRUE(RunShear(doc, *points, "RptE", 0, 4));
     constexpr int kMiddle = kWidth / 2;
-    auto shiftAt = [&](int y) { return kMiddle - host.result.Get(kMiddle, y, 0); };
+    auto shiftAt = [&](int y) { return kMiddle - doc.Get(0, kMiddle, y); };
     if (points == &line) {
       double worst = 0;
       for (int y = 0; y < kHeight; ++y) worst = std::max(worst, std::abs(shiftAt(y) - 0.5 * y));

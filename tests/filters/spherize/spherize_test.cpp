@@ -6,14 +6,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "filters/common/processor_count.h"
 #include "filters/fixture/filter_host.h"
 #include "filters/fixture/half_selection.h"
 #include "filters/fixture/images.h"
+#include "support/harness.h"
 
 namespace Project {
 namespace {
@@ -24,6 +27,14 @@ using fixture::Image;
 using fixture::Integer;
 using fixture::PositionImage;
 using fixture::Script;
+using standin::Document;
+using standin::ImageMode;
+using standin::InterpolationMethod;
+using standin::RunOptions;
+using standin::RunResult;
+using standin::test::Coordinates;
+using standin::test::Module;
+using standin::test::Noise;
 
 fixture::ScriptValue Mode(const char* code) {
   char name[5] = {};
@@ -32,30 +43,51 @@ fixture::ScriptValue Mode(const char* code) {
                               abi::MakeFourCC("SphM")};
 }
 
-abi::Rect16 Rect(int left, int top, int right, int bottom) {
-  return abi::Rect16{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
-                     static_cast<std::int16_t>(right)};
+// Runs Spherize with the editor's interpolation set to `method`; the host's choice is put back after. The
+// descriptor is made by hand, so that it may hold values that no command line would pass.
+RunResult RunSpherize(Document& doc, int amount, const char* mode,
+                      InterpolationMethod method = InterpolationMethod::Bilinear, RunOptions options = {}) {
+  auto& properties = Module().Editor().properties;
+  const InterpolationMethod kept = properties.interpolation;
+  properties.interpolation = method;
+  auto keys = std::make_shared<standin::Descriptor>();
+  keys->Put(standin::FourCCFromText("Amnt"), standin::Value{static_cast<std::int32_t>(amount)});
+  const standin::FourCC modeKey = standin::FourCCFromText("SphM");
+  keys->Put(modeKey, standin::Value{standin::Enumerated{modeKey, standin::FourCCFromText(mode)}});
+  RunResult run = Module().Replay("Spherize", doc, keys, options);
+  properties.interpolation = kept;
+  return run;
+}
+
+bool SamePlanes(const Document& a, const Document& b) {
+  for (std::size_t p = 0; p < a.planes.size(); ++p) {
+    if (!(a.planes[p] == std::vector<std::uint8_t>(b.planes[p].begin(), b.planes[p].end()))) return false;
+  }
+  return true;
 }
 
 // Amount 0 is exact on a square in every mode, and along the longer side in the one-axis modes.
 TEST(Spherize, AmountZeroReturnsTheImageByteForByte) {
   struct Case {
     const char* mode;
-    abi::Rect16 rect;
+    standin::Rect rect;
   };
   const Case cases[] = {
-      {"Nrml", Rect(17, 9, 17 + 530, 9 + 530)},
-      {"HrzO", Rect(3, 20, 3 + 556, 20 + 521)},  // wider than high
-      {"VrtO", Rect(30, 2, 30 + 515, 2 + 540)},  // higher than wide
+      {"Nrml", {17, 9, 17 + 530, 9 + 530}},
+      {"HrzO", {3, 20, 3 + 556, 20 + 521}},  // wider than high
+      {"VrtO", {30, 2, 30 + 515, 2 + 540}},  // higher than wide
   };
   for (const int depth : {8, 16, 32}) {
-    for (const std::int16_t method : {0, 1, 2}) {
+    for (const auto method :
+         {InterpolationMethod::Nearest, InterpolationMethod::Bilinear, InterpolationMethod::Bicubic}) {
       for (const Case& c : cases) {
-        FilterHost host(fixture::NoisyImage(560, 545, 3, depth));
-        host.filterRect = c.rect;
-        host.interpolationMethod = method;
-        ASSERT_EQ(host.Run(SpherizeMain, {Integer("Amnt", 0), Mode(c.mode)}), 0);
-        EXPECT_TRUE(host.result == host.original) << c.mode << " depth " << depth << " method " << method;
+        const Document original = Noise(ImageMode::RGB, depth, 560, 545);
+        Document doc = original;
+        RunOptions options;
+        options.rect = c.rect;
+        ASSERT_TRUE(RunSpherize(doc, 0, c.mode, method, options).Ok());
+        EXPECT_TRUE(SamePlanes(doc, original))
+            << c.mode << " depth " << depth << " method " << static_cast<int>(method);
       }
     }
   }
@@ -69,9 +101,8 @@ TEST(Spherize, CoordinateMapFollowsTheArcSineAndTheSine) {
   const double centre = kMiddle;
   const double edge = kSide / 2.0 - 1;  // the quarter-pixel radius 2 x side - 4
   for (const int amount : {100, -100}) {
-    FilterHost host(PositionImage(kSide, kSide));
-    host.interpolationMethod = 1;
-    ASSERT_EQ(host.Run(SpherizeMain, {Integer("Amnt", amount), Mode("Nrml")}), 0);
+    Document doc = Coordinates(kSide, kSide);
+    ASSERT_TRUE(RunSpherize(doc, amount, "Nrml").Ok());
     double worst = 0;
     for (int y = 0; y < kSide; y += 3) {
       for (int x = 0; x < kSide; x += 3) {
@@ -80,14 +111,14 @@ TEST(Spherize, CoordinateMapFollowsTheArcSineAndTheSine) {
         if (m >= 0.9 || m == 0) continue;  // where the arc sine grows steep, quarter pixels of radius weigh more
         const double source = amount > 0 ? std::asin(m) / (std::numbers::pi / 2) : std::sin(m * std::numbers::pi / 2);
         const double ratio = source / m;
-        worst = std::max({worst, std::abs(host.result.Get(x, y, 0) - (centre + dx * ratio)),
-                          std::abs(host.result.Get(x, y, 1) - (centre + dy * ratio))});
+        worst = std::max({worst, std::abs(doc.Get(0, x, y) - (centre + dx * ratio)),
+                          std::abs(doc.Get(1, x, y) - (centre + dy * ratio))});
       }
     }
     EXPECT_LT(worst, 0.5) << amount;
     // Near the centre the bulge magnifies by pi / 2: the source lies at 2 / pi of the distance.
     if (amount == 100) {
-      EXPECT_NEAR(host.result.Get(110, 100, 0) - centre, 10 * 2 / std::numbers::pi, 0.02);
+      EXPECT_NEAR(doc.Get(0, 110, 100) - centre, 10 * 2 / std::numbers::pi, 0.02);
     }
   }
 }
@@ -95,15 +126,14 @@ TEST(Spherize, CoordinateMapFollowsTheArcSineAndTheSine) {
 TEST(Spherize, OneAxisModesKeepTheOtherCoordinate) {
   for (const char* mode : {"HrzO", "VrtO"}) {
     for (const auto& [w, h] : {std::pair{150, 90}, std::pair{90, 150}}) {
-      FilterHost host(PositionImage(w, h));
-      host.interpolationMethod = 1;
-      ASSERT_EQ(host.Run(SpherizeMain, {Integer("Amnt", 80), Mode(mode)}), 0);
+      Document doc = Coordinates(w, h);
+      ASSERT_TRUE(RunSpherize(doc, 80, mode).Ok());
       const int kept = std::strcmp(mode, "HrzO") == 0 ? 1 : 0;  // the row plane, or the column plane
       int moved = 0;
       for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-          ASSERT_EQ(host.result.Get(x, y, kept), kept == 1 ? y : x) << mode << " " << x << ", " << y;
-          moved += host.result.Get(x, y, 1 - kept) != (kept == 1 ? x : y);
+          ASSERT_EQ(doc.Get(kept, x, y), kept == 1 ? y : x) << mode << " " << x << ", " << y;
+          moved += doc.Get(1 - kept, x, y) != (kept == 1 ? x : y);
         }
       }
       EXPECT_GT(moved, w * h / 3) << mode;
@@ -143,17 +173,26 @@ TEST(Spherize, LongSidesKeepTheNegativeProfileInRange) {
 }
 
 TEST(Spherize, DescriptorIsPinnedAndUnknownModesAreNormal) {
-  FilterHost host(fixture::NoisyImage(60, 40, 3, 8));
-  ASSERT_EQ(host.Run(SpherizeMain, {Integer("Amnt", -500), Enum("SphM", "Xxxx")}), 0);
-  ASSERT_EQ(host.written.size(), 2u);
-  EXPECT_EQ(host.written[0].key, abi::MakeFourCC("Amnt"));
-  EXPECT_EQ(host.written[0].value, -100);
-  EXPECT_EQ(host.written[1].key, abi::MakeFourCC("SphM"));
-  EXPECT_EQ(host.written[1].value, abi::MakeFourCC("Nrml"));
-  const Image first = host.result;
-  FilterHost replay(fixture::NoisyImage(60, 40, 3, 8));
-  ASSERT_EQ(replay.Run(SpherizeMain, host.written), 0);
-  EXPECT_TRUE(replay.result == first);
+  const Document image = Noise(ImageMode::RGB, 8, 60, 40);
+  Document first = image;
+  const RunResult run = RunSpherize(first, -500, "Xxxx", InterpolationMethod::Nearest);
+  ASSERT_TRUE(run.Ok());
+  ASSERT_NE(run.recorded, nullptr);
+  ASSERT_EQ(run.recorded->items.size(), 2u);
+  const auto* amount = run.recorded->Find(standin::FourCCFromText("Amnt"));
+  const auto* mode = run.recorded->Find(standin::FourCCFromText("SphM"));
+  ASSERT_TRUE(amount && mode);
+  EXPECT_EQ(std::get<std::int32_t>(amount->v), -100);
+  EXPECT_EQ(std::get<standin::Enumerated>(mode->v).value, standin::FourCCFromText("Nrml"));
+  EXPECT_FALSE(SamePlanes(first, image));
+  Document replay = image;
+  auto& properties = Module().Editor().properties;
+  const InterpolationMethod kept = properties.interpolation;
+  properties.interpolation = InterpolationMethod::Nearest;
+  const bool replayed = Module().Replay("Spherize", replay, run.recorded).Ok();
+  properties.interpolation = kept;
+  ASSERT_TRUE(replayed);
+  EXPECT_TRUE(SamePlanes(replay, first));
 }
 
 TEST(Spherize, DialogProfileAndParameterRecord) {
@@ -207,9 +246,8 @@ TEST(Spherize, EllipseFollowsTheClosedFormOnEitherLongerSide) {
   const Case cases[] = {{"Nrml", 241, 161}, {"Nrml", 161, 241}, {"HrzO", 241, 161},
                         {"HrzO", 161, 241}, {"VrtO", 241, 161}, {"VrtO", 161, 241}};
   for (const Case& c : cases) {
-    FilterHost host(PositionImage(c.width, c.height));
-    host.interpolationMethod = 1;
-    ASSERT_EQ(host.Run(SpherizeMain, {Integer("Amnt", 100), Mode(c.mode)}), 0);
+    Document doc = Coordinates(c.width, c.height);
+    ASSERT_TRUE(RunSpherize(doc, 100, c.mode).Ok());
     const int middleX = c.width / 2, middleY = c.height / 2;
     const double cx = middleX, cy = middleY;
     const double longer = std::max(c.width, c.height);
@@ -225,8 +263,7 @@ TEST(Spherize, EllipseFollowsTheClosedFormOnEitherLongerSide) {
         const double ratio = std::asin(m) / (std::numbers::pi / 2) / m;
         const double wantX = horizontal || !vertical ? cx + (x - cx) * ratio : x;
         const double wantY = vertical || !horizontal ? cy + (y - cy) * ratio : y;
-        worst =
-            std::max({worst, std::abs(host.result.Get(x, y, 0) - wantX), std::abs(host.result.Get(x, y, 1) - wantY)});
+        worst = std::max({worst, std::abs(doc.Get(0, x, y) - wantX), std::abs(doc.Get(1, x, y) - wantY)});
       }
     }
     EXPECT_LT(worst, 0.5) << c.mode << " " << c.width << " x " << c.height;

@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "filters/common/processor_count.h"
 #include "filters/fixture/filter_host.h"
+#include "support/harness.h"
 
 namespace Project {
 namespace {
@@ -15,19 +20,38 @@ using fixture::Enum;
 using fixture::FilterHost;
 using fixture::Image;
 using fixture::Integer;
+using standin::Document;
+using standin::ImageMode;
+using standin::RunOptions;
+using standin::RunResult;
+using standin::test::Module;
+using standin::test::Noise;
 
 abi::Rect16 Rect(int left, int top, int right, int bottom) {
   return abi::Rect16{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
                      static_cast<std::int16_t>(right)};
 }
 
+// Runs Tiles through the editor with its keys as the command line gives them.
+RunResult RunTiles(Document& doc, const std::vector<std::string>& keys, RunOptions options = {}) {
+  return Module().Filter("Tiles", doc, keys, options);
+}
+
+bool SamePlanes(const Document& a, const Document& b) {
+  for (std::size_t p = 0; p < a.planes.size(); ++p) {
+    if (!(a.planes[p] == std::vector<std::uint8_t>(b.planes[p].begin(), b.planes[p].end()))) return false;
+  }
+  return true;
+}
+
 // Ten tiles on 500 x 300 are 30 pixels apart; each copies its first 28 x 28 pixels (less at the clipped right
 // edge); an offset of 1 percent gives shifts of 0, so the gaps show the inverted image.
 TEST(Tiles, TenTilesOn500By300CopyBlocksAtPitch30WithInvertedGaps) {
-  FilterHost host(fixture::NoisyImage(510, 310, 3, 8, 4));
-  host.filterRect = Rect(6, 4, 506, 304);
-  ASSERT_EQ(host.Run(TilesMain, {Integer("TlNm", 10), Integer("TlOf", 1), Enum("FlCl", "FlIn"), Integer("FlRs", 5)}),
-            0);
+  const Document original = Noise(ImageMode::RGB, 8, 510, 310, 0, 4);
+  Document doc = original;
+  RunOptions options;
+  options.rect = standin::Rect{6, 4, 506, 304};
+  ASSERT_TRUE(RunTiles(doc, {"TlNm=10", "TlOf=1", "FlCl=FlIn", "FlRs=5"}, options).Ok());
   for (int y = 0; y < 310; ++y) {
     for (int x = 0; x < 510; ++x) {
       const int fx = x - 6, fy = y - 4;
@@ -37,32 +61,32 @@ TEST(Tiles, TenTilesOn500By300CopyBlocksAtPitch30WithInvertedGaps) {
       const int copiedHeight = std::min(30 * j + 29, 300) - 30 * j - 1;
       const bool copied = inside && i <= 16 && fx % 30 < copiedWidth && fy % 30 < copiedHeight;
       for (int p = 0; p < 3; ++p) {
-        const double original = host.original.Get(x, y, p);
-        const double want = !inside ? original : copied ? original : 255 - original;
-        ASSERT_EQ(host.result.Get(x, y, p), want) << x << ", " << y;
+        const double before = original.Get(p, x, y);
+        const double want = !inside ? before : copied ? before : 255 - before;
+        ASSERT_EQ(doc.Get(p, x, y), want) << x << ", " << y;
       }
     }
   }
 }
 
 // Every pixel tells where it came from, so each tile's shift can be read off the output.
-Image PositionBytes(int width, int height) {
-  Image image(width, height, 3, 8);
+Document PositionBytes(int width, int height) {
+  Document doc = standin::MakeDocument(ImageMode::RGB, 8, width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      image.Set(x, y, 0, x % 256);
-      image.Set(x, y, 1, y % 256);
-      image.Set(x, y, 2, 1);
+      doc.Set(0, x, y, x % 256);
+      doc.Set(1, x, y, y % 256);
+      doc.Set(2, x, y, 1);
     }
   }
-  return image;
+  doc.background = {9, 9, 9, 0};
+  return doc;
 }
 
 TEST(Tiles, ShiftsRunFromZeroToAThirdOfTheOffsetOnlyRightAndDownAndReplayFromTheSeed) {
-  FilterHost host(PositionBytes(200, 150));
-  host.backColor[0] = host.backColor[1] = host.backColor[2] = 9;
-  ASSERT_EQ(host.Run(TilesMain, {Integer("TlNm", 5), Integer("TlOf", 10), Enum("FlCl", "FlBc"), Integer("FlRs", 77)}),
-            0);
+  Document doc = PositionBytes(200, 150);
+  const RunResult run = RunTiles(doc, {"TlNm=5", "TlOf=10", "FlCl=FlBc", "FlRs=77"});
+  ASSERT_TRUE(run.Ok());
   // Tile size 30 and offset 10 percent: shifts 0..3.
   int moved = 0;
   for (int j = 0; j < 5; ++j) {
@@ -71,9 +95,8 @@ TEST(Tiles, ShiftsRunFromZeroToAThirdOfTheOffsetOnlyRightAndDownAndReplayFromThe
       for (int dy = 0; dy < 4 && !found; ++dy) {
         for (int dx = 0; dx < 4 && !found; ++dx) {
           const int x = 30 * i + dx + 5, y = 30 * j + dy + 5;
-          found = host.result.Get(x, y, 0) == 30 * i + 5 && host.result.Get(x, y, 1) == 30 * j + 5 &&
-                  host.result.Get(x + 20, y + 20, 0) == 30 * i + 25 &&
-                  host.result.Get(x + 20, y + 20, 1) == 30 * j + 25;
+          found = doc.Get(0, x, y) == 30 * i + 5 && doc.Get(1, x, y) == 30 * j + 5 &&
+                  doc.Get(0, x + 20, y + 20) == 30 * i + 25 && doc.Get(1, x + 20, y + 20) == 30 * j + 25;
           moved += found && (dx != 0 || dy != 0);
         }
       }
@@ -81,15 +104,16 @@ TEST(Tiles, ShiftsRunFromZeroToAThirdOfTheOffsetOnlyRightAndDownAndReplayFromThe
     }
   }
   EXPECT_GT(moved, 10);
-  EXPECT_EQ(host.result.Get(199, 149, 2), 9);  // the background shows at the corner
+  EXPECT_EQ(doc.Get(2, 199, 149), 9);  // the background shows at the corner
 
-  ASSERT_EQ(host.written.size(), 4u);
-  EXPECT_EQ(host.written[3].key, abi::MakeFourCC("FlRs"));
-  EXPECT_EQ(host.written[3].value, 77);
-  FilterHost replay(PositionBytes(200, 150));
-  replay.backColor[0] = replay.backColor[1] = replay.backColor[2] = 9;
-  ASSERT_EQ(replay.Run(TilesMain, host.written), 0);
-  EXPECT_TRUE(replay.result == host.result);
+  ASSERT_NE(run.recorded, nullptr);
+  ASSERT_EQ(run.recorded->items.size(), 4u);
+  const auto* seed = run.recorded->Find(standin::FourCCFromText("FlRs"));
+  ASSERT_NE(seed, nullptr);
+  EXPECT_EQ(std::get<std::int32_t>(seed->v), 77);
+  Document replay = PositionBytes(200, 150);
+  ASSERT_TRUE(Module().Replay("Tiles", replay, run.recorded).Ok());
+  EXPECT_TRUE(SamePlanes(replay, doc));
 }
 
 // With more tiles than pixels along the shorter side the tile size is 0 and the output is the fill alone.

@@ -4,12 +4,15 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <numbers>
+#include <variant>
+#include <vector>
 
 #include "filters/common/processor_count.h"
 #include "filters/fixture/filter_host.h"
 #include "filters/fixture/half_selection.h"
-#include "filters/fixture/images.h"
+#include "support/harness.h"
 
 namespace Project {
 namespace {
@@ -17,9 +20,37 @@ namespace {
 using fixture::FilterHost;
 using fixture::Image;
 using fixture::Integer;
-using fixture::PositionImage;
+using standin::Document;
+using standin::ImageMode;
+using standin::InterpolationMethod;
+using standin::RunOptions;
+using standin::RunResult;
+using standin::test::Coordinates;
+using standin::test::Module;
+using standin::test::Noise;
 
 constexpr std::int16_t kPrepare = 2;
+
+// Runs Twirl by the angle with the editor's interpolation set to `method`; the host's choice is put back after.
+// The descriptor is made by hand, so that it may hold an angle that no command line would pass.
+RunResult RunTwirl(Document& doc, int angle, InterpolationMethod method = InterpolationMethod::Bilinear,
+                   RunOptions options = {}) {
+  auto& properties = Module().Editor().properties;
+  const InterpolationMethod kept = properties.interpolation;
+  properties.interpolation = method;
+  auto keys = std::make_shared<standin::Descriptor>();
+  keys->Put(standin::FourCCFromText("Angl"), standin::Value{static_cast<std::int32_t>(angle)});
+  RunResult run = Module().Replay("Twirl", doc, keys, options);
+  properties.interpolation = kept;
+  return run;
+}
+
+bool SamePlanes(const Document& a, const Document& b) {
+  for (std::size_t p = 0; p < a.planes.size(); ++p) {
+    if (!(a.planes[p] == std::vector<std::uint8_t>(b.planes[p].begin(), b.planes[p].end()))) return false;
+  }
+  return true;
+}
 
 abi::Rect16 Rect(int left, int top, int right, int bottom) {
   return abi::Rect16{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
@@ -28,12 +59,14 @@ abi::Rect16 Rect(int left, int top, int right, int bottom) {
 
 TEST(Twirl, AngleZeroReturnsASquareSelectionByteForByte) {
   for (const int depth : {8, 16, 32}) {
-    for (const std::int16_t method : {0, 1, 2}) {
-      FilterHost host(fixture::NoisyImage(560, 545, 3, depth));
-      host.filterRect = Rect(17, 9, 17 + 530, 9 + 530);  // square, 2 x 2 tiles, offset
-      host.interpolationMethod = method;
-      ASSERT_EQ(host.Run(TwirlMain, {Integer("Angl", 0)}), 0);
-      EXPECT_TRUE(host.result == host.original) << "depth " << depth << " method " << method;
+    for (const auto method :
+         {InterpolationMethod::Nearest, InterpolationMethod::Bilinear, InterpolationMethod::Bicubic}) {
+      const Document original = Noise(ImageMode::RGB, depth, 560, 545);
+      Document doc = original;
+      RunOptions options;
+      options.rect = standin::Rect{17, 9, 17 + 530, 9 + 530};  // square, 2 x 2 tiles, offset
+      ASSERT_TRUE(RunTwirl(doc, 0, method, options).Ok());
+      EXPECT_TRUE(SamePlanes(doc, original)) << "depth " << depth << " method " << static_cast<int>(method);
     }
   }
 }
@@ -41,9 +74,8 @@ TEST(Twirl, AngleZeroReturnsASquareSelectionByteForByte) {
 TEST(Twirl, TurnsByTheAngleTimesTheSquareOfTheRemainingRadius) {
   constexpr int kSide = 201;
   constexpr int kAngle = 120;
-  FilterHost host(PositionImage(kSide, kSide));
-  host.interpolationMethod = 1;
-  ASSERT_EQ(host.Run(TwirlMain, {Integer("Angl", kAngle)}), 0);
+  Document doc = Coordinates(kSide, kSide);
+  ASSERT_TRUE(RunTwirl(doc, kAngle).Ok());
   constexpr int kMiddle = kSide / 2;
   const double centre = kMiddle;
   const double radius = kSide / 2.0;
@@ -57,11 +89,10 @@ TEST(Twirl, TurnsByTheAngleTimesTheSquareOfTheRemainingRadius) {
       const double sourceX = centre + dx * std::cos(turn) - dy * std::sin(turn);
       const double sourceY = centre + dx * std::sin(turn) + dy * std::cos(turn);
       if (sourceX < 0 || sourceY < 0 || sourceX > kSide - 2 || sourceY > kSide - 2) continue;
-      worst =
-          std::max({worst, std::abs(host.result.Get(x, y, 0) - sourceX), std::abs(host.result.Get(x, y, 1) - sourceY)});
+      worst = std::max({worst, std::abs(doc.Get(0, x, y) - sourceX), std::abs(doc.Get(1, x, y) - sourceY)});
       if (r >= radius) {
-        EXPECT_EQ(host.result.Get(x, y, 0), x);
-        EXPECT_EQ(host.result.Get(x, y, 1), y);
+        EXPECT_EQ(doc.Get(0, x, y), x);
+        EXPECT_EQ(doc.Get(1, x, y), y);
       }
     }
   }
@@ -83,11 +114,10 @@ TEST(Twirl, StretchesTheShorterSideExactlyAsTheFixedPointStepsDo) {
       {40, 70, -200, 10, 30, 15.33984375, 18.73046875}, {40, 70, -200, 20, 12, 25.26953125, 13.9296875},
   };
   for (const Case& c : cases) {
-    FilterHost host(PositionImage(c.width, c.height));
-    host.interpolationMethod = 1;
-    ASSERT_EQ(host.Run(TwirlMain, {Integer("Angl", c.angle)}), 0);
-    EXPECT_EQ(host.result.Get(c.x, c.y, 0), c.sourceX) << c.width << " x " << c.height << " at " << c.x << ", " << c.y;
-    EXPECT_EQ(host.result.Get(c.x, c.y, 1), c.sourceY) << c.width << " x " << c.height << " at " << c.x << ", " << c.y;
+    Document doc = Coordinates(c.width, c.height);
+    ASSERT_TRUE(RunTwirl(doc, c.angle).Ok());
+    EXPECT_EQ(doc.Get(0, c.x, c.y), c.sourceX) << c.width << " x " << c.height << " at " << c.x << ", " << c.y;
+    EXPECT_EQ(doc.Get(1, c.x, c.y), c.sourceY) << c.width << " x " << c.height << " at " << c.x << ", " << c.y;
   }
 }
 
@@ -150,34 +180,42 @@ TEST(TwirlThreads, SameBytesForAnyWorkerCountAndEitherImageServices) {
 }
 
 TEST(Twirl, DeepImagesTakeTheSameGeometry) {
-  const Image bytes = fixture::NoisyImage(140, 100, 3, 8);
-  Image deep(140, 100, 3, 16);
+  Document eight = Noise(ImageMode::RGB, 8, 140, 100);
+  Document sixteen = standin::MakeDocument(ImageMode::RGB, 16, 140, 100);
   for (int y = 0; y < 100; ++y) {
     for (int x = 0; x < 140; ++x) {
-      for (int p = 0; p < 3; ++p) deep.Set(x, y, p, bytes.Get(x, y, p) * 128);
+      for (int p = 0; p < 3; ++p) sixteen.Set(p, x, y, eight.Get(p, x, y) * 128);
     }
   }
-  FilterHost eight(bytes), sixteen(deep);
-  ASSERT_EQ(eight.Run(TwirlMain, {Integer("Angl", -200)}), 0);
-  ASSERT_EQ(sixteen.Run(TwirlMain, {Integer("Angl", -200)}), 0);
+  ASSERT_TRUE(RunTwirl(eight, -200, InterpolationMethod::Nearest).Ok());
+  ASSERT_TRUE(RunTwirl(sixteen, -200, InterpolationMethod::Nearest).Ok());
   for (int y = 0; y < 100; ++y) {
     for (int x = 0; x < 140; ++x) {
-      for (int p = 0; p < 3; ++p) ASSERT_EQ(sixteen.result.Get(x, y, p), eight.result.Get(x, y, p) * 128);
+      for (int p = 0; p < 3; ++p) ASSERT_EQ(sixteen.Get(p, x, y), eight.Get(p, x, y) * 128) << x << ", " << y;
     }
   }
 }
 
 TEST(Twirl, DescriptorIsPinnedWrittenAndReplaysTheSameImage) {
-  FilterHost host(fixture::NoisyImage(90, 70, 3, 8));
-  ASSERT_EQ(host.Run(TwirlMain, {Integer("Angl", 5000)}), 0);
-  ASSERT_EQ(host.written.size(), 1u);
-  EXPECT_EQ(host.written[0].key, abi::MakeFourCC("Angl"));
-  EXPECT_EQ(host.written[0].value, kTwirlMaxAngle);
-  const Image first = host.result;
+  const Document image = Noise(ImageMode::RGB, 8, 90, 70);
+  Document first = image;
+  const RunResult run = RunTwirl(first, 5000, InterpolationMethod::Nearest);
+  ASSERT_TRUE(run.Ok());
+  ASSERT_NE(run.recorded, nullptr);
+  ASSERT_EQ(run.recorded->items.size(), 1u);
+  const auto* angle = run.recorded->Find(standin::FourCCFromText("Angl"));
+  ASSERT_NE(angle, nullptr);
+  EXPECT_EQ(std::get<std::int32_t>(angle->v), 999);
+  EXPECT_FALSE(SamePlanes(first, image));
 
-  FilterHost replay(fixture::NoisyImage(90, 70, 3, 8));
-  ASSERT_EQ(replay.Run(TwirlMain, host.written), 0);
-  EXPECT_TRUE(replay.result == first);
+  Document replay = image;
+  auto& properties = Module().Editor().properties;
+  const InterpolationMethod kept = properties.interpolation;
+  properties.interpolation = InterpolationMethod::Nearest;
+  const bool replayed = Module().Replay("Twirl", replay, run.recorded).Ok();
+  properties.interpolation = kept;
+  ASSERT_TRUE(replayed);
+  EXPECT_TRUE(SamePlanes(replay, first));
 }
 
 TEST(Twirl, RefusedKeyEndsPrepareAndKeepsTheParameters) {

@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "filters/common/processor_count.h"
 #include "filters/fixture/filter_host.h"
 #include "filters/fixture/half_selection.h"
-#include "filters/fixture/images.h"
+#include "support/harness.h"
 
 namespace Project {
 namespace {
@@ -17,6 +19,13 @@ using fixture::FilterHost;
 using fixture::Image;
 using fixture::Integer;
 using fixture::Script;
+using standin::Document;
+using standin::ImageMode;
+using standin::InterpolationMethod;
+using standin::RunOptions;
+using standin::test::Coordinates;
+using standin::test::Module;
+using standin::test::Noise;
 
 fixture::ScriptValue EnumOf(const char (&key)[5], const char* code) {
   char name[5] = {};
@@ -33,6 +42,44 @@ Script WaveScript(const char* type, int generators, int wavelength, int amplitud
           Integer("RndS", seed)};
 }
 
+// Runs Wave with equal bounds for wavelength and amplitude and the editor's interpolation set to `method`; the
+// host's choice is put back after. The descriptor is made by hand, so that it may hold values that no command line
+// would pass.
+bool RunWave(Document& doc, const char* type, int generators, int wavelength, int amplitude, const char* undefined,
+             std::int32_t seed, InterpolationMethod method, RunOptions options = {}) {
+  auto& properties = Module().Editor().properties;
+  const InterpolationMethod kept = properties.interpolation;
+  properties.interpolation = method;
+  auto keys = std::make_shared<standin::Descriptor>();
+  auto put = [&](const char* key, std::int32_t value) {
+    keys->Put(standin::FourCCFromText(key), standin::Value{value});
+  };
+  auto putEnum = [&](const char* key, const char* code) {
+    const standin::FourCC k = standin::FourCCFromText(key);
+    keys->Put(k, standin::Value{standin::Enumerated{k, standin::FourCCFromText(code)}});
+  };
+  putEnum("Wvtp", type);
+  put("NmbG", generators);
+  put("WLMn", wavelength);
+  put("WLMx", wavelength);
+  put("AmMn", amplitude);
+  put("AmMx", amplitude);
+  put("SclH", 100);
+  put("SclV", 100);
+  putEnum("UndA", undefined);
+  put("RndS", seed);
+  const bool ok = Module().Replay("Wave", doc, keys, options).Ok();
+  properties.interpolation = kept;
+  return ok;
+}
+
+bool SamePlanes(const Document& a, const Document& b) {
+  for (std::size_t p = 0; p < a.planes.size(); ++p) {
+    if (!(a.planes[p] == std::vector<std::uint8_t>(b.planes[p].begin(), b.planes[p].end()))) return false;
+  }
+  return true;
+}
+
 TEST(Wave, DrawsAreTheFixedPointCosineIterated) {
   std::int32_t draw = 12345;
   const std::int32_t expected[] = {1054748208, -1052605485, -99308020, 513201091};
@@ -46,16 +93,16 @@ TEST(Wave, DrawsAreTheFixedPointCosineIterated) {
 TEST(Wave, SquareOfWavelengthOneIsAnExactWrappedShift) {
   for (const int depth : {8, 16, 32}) {
     for (const std::int32_t seed : {1, 12345, -77}) {
-      FilterHost host(fixture::NoisyImage(300, 260, 3, depth));
-      host.filterRect = abi::Rect16{7, 11, 7 + 240, 11 + 270};  // top, left, bottom, right
-      host.interpolationMethod = 2;
-      ASSERT_EQ(host.Run(WaveMain, WaveScript("WvSq", 1, 1, 32, "WrpA", seed)), 0);
+      const Document original = Noise(ImageMode::RGB, depth, 300, 260);
+      Document doc = original;
+      RunOptions options;
+      options.rect = standin::Rect{11, 7, 11 + 270, 7 + 240};
+      ASSERT_TRUE(RunWave(doc, "WvSq", 1, 1, 32, "WrpA", seed, InterpolationMethod::Bicubic, options));
       for (int y = 0; y < 240; ++y) {
         for (int x = 0; x < 270; ++x) {
           const int sy = (y - 25 + 240) % 240, sx = (x - 25 + 270) % 270;
           for (int p = 0; p < 3; ++p) {
-            ASSERT_EQ(host.result.Get(11 + x, 7 + y, p), host.original.Get(11 + sx, 7 + sy, p))
-                << depth << " " << x << ", " << y;
+            ASSERT_EQ(doc.Get(p, 11 + x, 7 + y), original.Get(p, 11 + sx, 7 + sy)) << depth << " " << x << ", " << y;
           }
         }
       }
@@ -65,12 +112,14 @@ TEST(Wave, SquareOfWavelengthOneIsAnExactWrappedShift) {
 
 TEST(Wave, TriangleOfWavelengthOneReturnsTheImage) {
   for (const int depth : {8, 16, 32}) {
-    for (const std::int16_t method : {0, 1, 2}) {
-      FilterHost host(fixture::NoisyImage(530, 520, 3, depth));
-      host.filterRect = abi::Rect16{3, 5, 3 + 515, 5 + 521};
-      host.interpolationMethod = method;
-      ASSERT_EQ(host.Run(WaveMain, WaveScript("WvTr", 4, 1, 200, "RptE", 99)), 0);
-      EXPECT_TRUE(host.result == host.original) << depth << " " << method;
+    for (const auto method :
+         {InterpolationMethod::Nearest, InterpolationMethod::Bilinear, InterpolationMethod::Bicubic}) {
+      const Document original = Noise(ImageMode::RGB, depth, 530, 520);
+      Document doc = original;
+      RunOptions options;
+      options.rect = standin::Rect{5, 3, 5 + 521, 3 + 515};
+      ASSERT_TRUE(RunWave(doc, "WvTr", 4, 1, 200, "RptE", 99, method, options));
+      EXPECT_TRUE(SamePlanes(doc, original)) << depth << " " << static_cast<int>(method);
     }
   }
 }
@@ -78,11 +127,11 @@ TEST(Wave, TriangleOfWavelengthOneReturnsTheImage) {
 // 999 squares of amplitude 999 sum to about -780000 pixels, far beyond 16.16: with repeat edge pixels every output
 // pixel then takes the top-left input pixel, where a 32-bit sum would wrap to arbitrary places.
 TEST(Wave, SumsOfManyGeneratorsDoNotOverflow) {
-  FilterHost host(fixture::NoisyImage(64, 48, 1, 8));
-  host.interpolationMethod = 0;
-  ASSERT_EQ(host.Run(WaveMain, WaveScript("WvSq", 999, 1, 999, "RptE", 5)), 0);
+  const Document original = Noise(ImageMode::Grey, 8, 64, 48);
+  Document doc = original;
+  ASSERT_TRUE(RunWave(doc, "WvSq", 999, 1, 999, "RptE", 5, InterpolationMethod::Nearest));
   for (int y = 0; y < 48; ++y) {
-    for (int x = 0; x < 64; ++x) ASSERT_EQ(host.result.Get(x, y, 0), host.original.Get(0, 0, 0)) << x << ", " << y;
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(doc.Get(0, x, y), original.Get(0, 0, 0)) << x << ", " << y;
   }
 }
 
@@ -185,9 +234,8 @@ TEST(Wave, TrianglesAndSquaresOfOneWavelengthFollowTheirShape) {
   constexpr int kWidth = 120, kHeight = 90;
   constexpr double kAmplitude = 8 * 0.78125;
   for (const char* type : {"WvTr", "WvSq"}) {
-    FilterHost host(fixture::PositionImage(kWidth, kHeight));
-    host.interpolationMethod = 1;
-    ASSERT_EQ(host.Run(WaveMain, WaveScript(type, 1, 20, 8, "RptE", 4242)), 0);
+    Document doc = Coordinates(kWidth, kHeight);
+    ASSERT_TRUE(RunWave(doc, type, 1, 20, 8, "RptE", 4242, InterpolationMethod::Bilinear));
     const bool triangle = std::strcmp(type, "WvTr") == 0;
     auto wave = [&](int n) {
       return triangle ? kAmplitude * (5 - std::abs(n % 20 - 10)) / 10 : (n % 20 < 10 ? kAmplitude : -kAmplitude);
@@ -197,8 +245,7 @@ TEST(Wave, TrianglesAndSquaresOfOneWavelengthFollowTheirShape) {
       for (int x = 0; x < kWidth; ++x) {
         const double wantX = x + wave(y), wantY = y + wave(x);
         if (wantX < 0 || wantY < 0 || wantX > kWidth - 1 || wantY > kHeight - 1) continue;
-        worst =
-            std::max({worst, std::abs(host.result.Get(x, y, 0) - wantX), std::abs(host.result.Get(x, y, 1) - wantY)});
+        worst = std::max({worst, std::abs(doc.Get(0, x, y) - wantX), std::abs(doc.Get(1, x, y) - wantY)});
       }
     }
     EXPECT_LT(worst, 1e-3) << type;

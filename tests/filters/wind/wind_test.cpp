@@ -58,13 +58,31 @@ Image Spots(int width, int height, int planes) {
   return image;
 }
 
+// The routines as the editor names them.
+struct Named {
+  const char* name;
+  const char* method;
+  const char* direction;
+};
+// NOLINTNEXTLINE(cert-err58-cpp)
+const Named kNamed[] = {
+    {"wind left", "Wnd ", "Left"},   {"wind right", "Wnd ", "Rght"},   {"blast left", "Blst", "Left"},
+    {"blast right", "Blst", "Rght"}, {"stagger left", "Stgr", "Left"}, {"stagger right", "Stgr", "Rght"},
+};
+
+bool RunWind(standin::Document& doc, const Named& routine) {
+  return standin::test::Module()
+      .Filter("Wind", doc, {std::string("WndM=") + routine.method, std::string("Drct=") + routine.direction})
+      .Ok();
+}
+
 TEST(Wind, FlatImagesStayFlat) {
-  for (const Routine& routine : kRoutines) {
-    Image flat(70, 20, 3, 8);
-    std::fill(flat.bytes.begin(), flat.bytes.end(), std::uint8_t{90});
-    FilterHost host(flat);
-    ASSERT_EQ(host.Run(WindMain, routine.keys), 0) << routine.name;
-    EXPECT_TRUE(host.result == flat) << routine.name;
+  for (const Named& routine : kNamed) {
+    standin::Document flat = standin::MakeDocument(standin::ImageMode::RGB, 8, 70, 20);
+    for (auto& plane : flat.planes) std::fill(plane.begin(), plane.end(), std::uint8_t{90});
+    standin::Document doc = flat;
+    ASSERT_TRUE(RunWind(doc, routine)) << routine.name;
+    EXPECT_TRUE(doc.planes == flat.planes) << routine.name;
   }
 }
 
@@ -102,21 +120,21 @@ TEST(Wind, TrailsRunOnTheirSideOfABrightSpot) {
 }
 
 TEST(Wind, StaggerOnlyPermutesEachRowAndColumnZeroStaysUnderWindLeftAndStaggerRight) {
-  const Image image = fixture::NoisyImage(120, 40, 3, 8, 4);
-  for (const Routine& routine : kRoutines) {
-    FilterHost host(image);
-    ASSERT_EQ(host.Run(WindMain, routine.keys), 0);
-    EXPECT_FALSE(host.result == image) << routine.name;
+  const standin::Document image = standin::test::Noise(standin::ImageMode::RGB, 8, 120, 40, 0, 4);
+  for (const Named& routine : kNamed) {
+    standin::Document doc = image;
+    ASSERT_TRUE(RunWind(doc, routine));
+    EXPECT_FALSE(doc.planes == image.planes) << routine.name;
     const std::string name = routine.name;
     for (int y = 0; y < 40; ++y) {
       if (name == "wind left" || name == "stagger right") {
-        for (int p = 0; p < 3; ++p) ASSERT_EQ(host.result.Get(0, y, p), image.Get(0, y, p)) << name << " row " << y;
+        for (int p = 0; p < 3; ++p) ASSERT_EQ(doc.Get(p, 0, y), image.Get(p, 0, y)) << name << " row " << y;
       }
       if (!name.starts_with("stagger")) continue;
       std::vector<std::array<double, 3>> before, after;
       for (int x = 0; x < 120; ++x) {
-        before.push_back({image.Get(x, y, 0), image.Get(x, y, 1), image.Get(x, y, 2)});
-        after.push_back({host.result.Get(x, y, 0), host.result.Get(x, y, 1), host.result.Get(x, y, 2)});
+        before.push_back({image.Get(0, x, y), image.Get(1, x, y), image.Get(2, x, y)});
+        after.push_back({doc.Get(0, x, y), doc.Get(1, x, y), doc.Get(2, x, y)});
       }
       std::sort(before.begin(), before.end());
       std::sort(after.begin(), after.end());

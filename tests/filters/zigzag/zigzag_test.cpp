@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <numbers>
+#include <variant>
+#include <vector>
 
 #include "filters/fixture/filter_host.h"
 #include "filters/fixture/half_selection.h"
-#include "filters/fixture/images.h"
+#include "support/harness.h"
 
 namespace Project {
 namespace {
@@ -16,8 +19,14 @@ namespace {
 using fixture::FilterHost;
 using fixture::Image;
 using fixture::Integer;
-using fixture::PositionImage;
-using fixture::Script;
+using standin::Document;
+using standin::ImageMode;
+using standin::InterpolationMethod;
+using standin::RunOptions;
+using standin::RunResult;
+using standin::test::Coordinates;
+using standin::test::Module;
+using standin::test::Noise;
 
 constexpr std::int16_t kSilent = 2;
 
@@ -28,22 +37,50 @@ fixture::ScriptValue Style(const char* code) {
                               abi::MakeFourCC("ZZTy")};
 }
 
+struct Settings {
+  int amount, ridges;
+  const char* style;
+};
+
+// Runs ZigZag with the editor's interpolation set to `method`; the host's choice is put back after. The
+// descriptor is made by hand, so that it may hold values that no command line would pass.
+RunResult RunZigzag(Document& doc, const Settings& settings, InterpolationMethod method = InterpolationMethod::Bilinear,
+                    RunOptions options = {}) {
+  auto& properties = Module().Editor().properties;
+  const InterpolationMethod kept = properties.interpolation;
+  properties.interpolation = method;
+  auto keys = std::make_shared<standin::Descriptor>();
+  keys->Put(standin::FourCCFromText("Amnt"), standin::Value{static_cast<std::int32_t>(settings.amount)});
+  keys->Put(standin::FourCCFromText("NmbR"), standin::Value{static_cast<std::int32_t>(settings.ridges)});
+  const standin::FourCC styleKey = standin::FourCCFromText("ZZTy");
+  keys->Put(styleKey, standin::Value{standin::Enumerated{styleKey, standin::FourCCFromText(settings.style)}});
+  RunResult run = Module().Replay("ZigZag", doc, keys, options);
+  properties.interpolation = kept;
+  return run;
+}
+
+bool SamePlanes(const Document& a, const Document& b) {
+  for (std::size_t p = 0; p < a.planes.size(); ++p) {
+    if (!(a.planes[p] == std::vector<std::uint8_t>(b.planes[p].begin(), b.planes[p].end()))) return false;
+  }
+  return true;
+}
+
 TEST(Zigzag, NeutralSettingsReturnASquareSelectionByteForByte) {
-  const Script cases[] = {
-      {Integer("Amnt", 0), Integer("NmbR", 5), Style("PndR")},
-      {Integer("Amnt", 0), Integer("NmbR", 9), Style("OtFr")},
-      {Integer("Amnt", 80), Integer("NmbR", 0), Style("ArnC")},
-      {Integer("Amnt", -1), Integer("NmbR", 5), Style("ArnC")},  // the angle step rounds to nothing
+  const Settings cases[] = {
+      {0, 5, "PndR"}, {0, 9, "OtFr"}, {80, 0, "ArnC"}, {-1, 5, "ArnC"},  // the angle step rounds to nothing
   };
   for (const int depth : {8, 16, 32}) {
-    for (const std::int16_t method : {0, 1, 2}) {
-      for (const Script& script : cases) {
-        FilterHost host(fixture::NoisyImage(560, 545, 3, depth));
-        host.filterRect = abi::Rect16{9, 17, 9 + 530, 17 + 530};
-        host.interpolationMethod = method;
-        ASSERT_EQ(host.Run(ZigzagMain, script), 0);
-        EXPECT_TRUE(host.result == host.original)
-            << "depth " << depth << " method " << method << " amount " << script[0].value;
+    for (const auto method :
+         {InterpolationMethod::Nearest, InterpolationMethod::Bilinear, InterpolationMethod::Bicubic}) {
+      for (const Settings& settings : cases) {
+        const Document original = Noise(ImageMode::RGB, depth, 560, 545);
+        Document doc = original;
+        RunOptions options;
+        options.rect = standin::Rect{17, 9, 17 + 530, 9 + 530};
+        ASSERT_TRUE(RunZigzag(doc, settings, method, options).Ok());
+        EXPECT_TRUE(SamePlanes(doc, original))
+            << "depth " << depth << " method " << static_cast<int>(method) << " amount " << settings.amount;
       }
     }
   }
@@ -59,9 +96,8 @@ TEST(Zigzag, CoordinateMapFollowsTheRippleProfile) {
   constexpr int kMiddle = kSide / 2;
   const double centre = kMiddle;
   for (const char* style : {"PndR", "OtFr"}) {
-    FilterHost host(PositionImage(kSide, kSide));
-    host.interpolationMethod = 1;
-    ASSERT_EQ(host.Run(ZigzagMain, {Integer("Amnt", kAmount), Integer("NmbR", kRidges), Style(style)}), 0);
+    Document doc = Coordinates(kSide, kSide);
+    ASSERT_TRUE(RunZigzag(doc, {kAmount, kRidges, style}).Ok());
     double worst = 0;
     for (int y = 2; y < kSide - 2; y += 3) {
       for (int x = 2; x < kSide - 2; x += 3) {
@@ -79,8 +115,7 @@ TEST(Zigzag, CoordinateMapFollowsTheRippleProfile) {
           wantY -= dy / r * along;
         }
         if (wantX < 0 || wantY < 0 || wantX > kSide - 2 || wantY > kSide - 2) continue;
-        worst =
-            std::max({worst, std::abs(host.result.Get(x, y, 0) - wantX), std::abs(host.result.Get(x, y, 1) - wantY)});
+        worst = std::max({worst, std::abs(doc.Get(0, x, y) - wantX), std::abs(doc.Get(1, x, y) - wantY)});
       }
     }
     EXPECT_LT(worst, 0.2) << style;  // a wrong profile is off by pixels
@@ -91,11 +126,10 @@ TEST(Zigzag, AroundCentreTurnsOppositeWaysForOppositeAmounts) {
   constexpr int kSide = 121;
   double turn[2] = {};
   for (const int sign : {1, -1}) {
-    FilterHost host(PositionImage(kSide, kSide));
-    host.interpolationMethod = 1;
-    ASSERT_EQ(host.Run(ZigzagMain, {Integer("Amnt", 60 * sign), Integer("NmbR", 2), Style("ArnC")}), 0);
+    Document doc = Coordinates(kSide, kSide);
+    ASSERT_TRUE(RunZigzag(doc, {60 * sign, 2, "ArnC"}).Ok());
     // A point on the ray to the right of the centre: its source lies above or below the ray.
-    turn[sign > 0] = host.result.Get(80, 60, 1) - 60;
+    turn[sign > 0] = doc.Get(1, 80, 60) - 60;
   }
   EXPECT_GT(std::abs(turn[0]), 0.5);
   EXPECT_LT(turn[0] * turn[1], 0);
@@ -137,16 +171,27 @@ TEST(Zigzag, UnselectedPixelsKeepTheirPlace) {
 }
 
 TEST(Zigzag, DescriptorIsPinnedAndUnknownStylesArePondRipples) {
-  FilterHost host(fixture::NoisyImage(60, 40, 3, 8));
-  ASSERT_EQ(host.Run(ZigzagMain, {Integer("Amnt", 300), Integer("NmbR", 50), Style("Xxxx")}), 0);
-  ASSERT_EQ(host.written.size(), 3u);
-  EXPECT_EQ(host.written[0].value, 100);
-  EXPECT_EQ(host.written[1].value, 20);
-  EXPECT_EQ(host.written[2].value, abi::MakeFourCC("PndR"));
-  const Image first = host.result;
-  FilterHost replay(fixture::NoisyImage(60, 40, 3, 8));
-  ASSERT_EQ(replay.Run(ZigzagMain, host.written), 0);
-  EXPECT_TRUE(replay.result == first);
+  const Document image = Noise(ImageMode::RGB, 8, 60, 40);
+  Document first = image;
+  const RunResult run = RunZigzag(first, {300, 50, "Xxxx"}, InterpolationMethod::Nearest);
+  ASSERT_TRUE(run.Ok());
+  ASSERT_NE(run.recorded, nullptr);
+  ASSERT_EQ(run.recorded->items.size(), 3u);
+  const auto* amount = run.recorded->Find(standin::FourCCFromText("Amnt"));
+  const auto* ridges = run.recorded->Find(standin::FourCCFromText("NmbR"));
+  const auto* style = run.recorded->Find(standin::FourCCFromText("ZZTy"));
+  ASSERT_TRUE(amount && ridges && style);
+  EXPECT_EQ(std::get<std::int32_t>(amount->v), 100);
+  EXPECT_EQ(std::get<std::int32_t>(ridges->v), 20);
+  EXPECT_EQ(std::get<standin::Enumerated>(style->v).value, standin::FourCCFromText("PndR"));
+  Document replay = image;
+  auto& properties = Module().Editor().properties;
+  const InterpolationMethod kept = properties.interpolation;
+  properties.interpolation = InterpolationMethod::Nearest;
+  const bool replayed = Module().Replay("ZigZag", replay, run.recorded).Ok();
+  properties.interpolation = kept;
+  ASSERT_TRUE(replayed);
+  EXPECT_TRUE(SamePlanes(replay, first));
 }
 
 TEST(Zigzag, PrepareThatMakesTheDefaultsShowsNoDialog) {
@@ -184,9 +229,8 @@ TEST(Zigzag, EveryStyleFollowsItsClosedFormOnRectangles) {
                         {"PndR", 20, 241, 161}, {"PndR", -20, 161, 241}, {"OtFr", 20, 241, 161},
                         {"OtFr", -20, 161, 241}};
   for (const Case& c : cases) {
-    FilterHost host(PositionImage(c.width, c.height));
-    host.interpolationMethod = 1;
-    ASSERT_EQ(host.Run(ZigzagMain, {Integer("Amnt", c.amount), Integer("NmbR", 1), Style(c.style)}), 0);
+    Document doc = Coordinates(c.width, c.height);
+    ASSERT_TRUE(RunZigzag(doc, {c.amount, 1, c.style}).Ok());
     const double longer = std::max(c.width, c.height);
     const double sx = longer / c.width, sy = longer / c.height;  // the stretch of each axis
     const int middleX = c.width / 2, middleY = c.height / 2;
@@ -212,8 +256,7 @@ TEST(Zigzag, EveryStyleFollowsItsClosedFormOnRectangles) {
         }
         const double wantX = middleX + column / sx, wantY = middleY + row / sy;
         if (wantX < 0 || wantY < 0 || wantX > c.width - 2 || wantY > c.height - 2) continue;
-        worst =
-            std::max({worst, std::abs(host.result.Get(x, y, 0) - wantX), std::abs(host.result.Get(x, y, 1) - wantY)});
+        worst = std::max({worst, std::abs(doc.Get(0, x, y) - wantX), std::abs(doc.Get(1, x, y) - wantY)});
       }
     }
     EXPECT_LT(worst, 0.25) << c.style << " " << c.amount << " " << c.width << " x " << c.height;

@@ -1,60 +1,78 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <random>
+#include <string>
+#include <vector>
 
-#include "formats/bmp/bmp_format.h"
 #include "formats/common/documents.h"
-#include "formats/targa/targa_format.h"
+#include "support/harness.h"
 
 // Files from strangers: valid files with bytes changed at random, read through each format. Every one gives a
 // result code and leaves nothing behind; the sanitizer builds catch any read out of bounds.
 namespace Project {
 namespace {
 
-using namespace Project::testing;
 using Bytes = std::vector<std::uint8_t>;
+using standin::ImageMode;
+using standin::test::Module;
 
-void BmpMain(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int16_t* result) {
-  BmpFormatMain(selector, record, data, result, {});
-}
-void TargaMain(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int16_t* result) {
-  TargaFormatMain(selector, record, data, result, {});
+Bytes ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-ScriptKey Enum(const char* key, const char* value) {
-  return {abi::MakeFourCC(key[0], key[1], key[2], key[3]), abi::MakeFourCC("enum"),
-          abi::MakeFourCC(key[0], key[1], key[2], key[3]),
-          static_cast<std::int32_t>(abi::MakeFourCC(value[0], value[1], value[2], value[3]))};
+void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
-ScriptKey Flag(const char* key) {
-  return {abi::MakeFourCC(key[0], key[1], key[2], key[3]), abi::MakeFourCC("bool"), 0, 1};
-}
-ScriptKey Integer(const char* key, int value) {
-  return {abi::MakeFourCC(key[0], key[1], key[2], key[3]), abi::MakeFourCC("long"), 0, value};
+
+// The test pattern of flat stretches, noise and blank rows, in a document of the stand-in editor; an indexed one
+// gets the test palette.
+standin::Document PatternDocument(ImageMode mode, int width, int height) {
+  standin::Document doc = standin::MakeDocument(mode, 8, width, height);
+  for (int p = 0; p < doc.PlaneCount(); ++p) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) doc.Set(p, x, y, testing::Pattern(p, y, x));
+    }
+  }
+  if (mode == ImageMode::Indexed) {
+    for (int i = 1; i < 256; ++i) {
+      doc.palette[i] = static_cast<std::uint8_t>(i * 7);
+      doc.palette[256 + i] = static_cast<std::uint8_t>(255 - i);
+      doc.palette[512 + i] = static_cast<std::uint8_t>(i * 3 + 1);
+    }
+  }
+  return doc;
 }
 
 TEST(DamagedFiles, ChangedBytesGiveAResultNeverACrash) {
   struct Seed {
-    FormatMain main;
-    Mode mode;
-    std::vector<ScriptKey> keys;
+    const char* format;
+    ImageMode mode;
+    std::vector<std::string> keys;
   };
   const Seed seeds[] = {
-      {&BmpMain, Mode::Indexed, {Enum("BtDp", "BD8 "), Flag("Cmpr")}},
-      {&BmpMain, Mode::Grey, {Enum("BtDp", "BD4 "), Flag("Cmpr")}},
-      {&BmpMain, Mode::Rgb, {Enum("BtDp", "x565")}},
-      {&BmpMain, Mode::Rgb, {Enum("BtDp", "BD24"), Enum("Pltf", "OS2 ")}},
-      {&TargaMain, Mode::Rgb, {Integer("BtDp", 16), Flag("Cmpr")}},
-      {&TargaMain, Mode::Indexed, {}},
-      {&TargaMain, Mode::Rgb, {Integer("BtDp", 32)}},
+      {"BMP", ImageMode::Indexed, {"BtDp=BD8 ", "Cmpr=true"}},
+      {"BMP", ImageMode::Grey, {"BtDp=BD4 ", "Cmpr=true"}},
+      {"BMP", ImageMode::RGB, {"BtDp=x565"}},
+      {"BMP", ImageMode::RGB, {"BtDp=BD24", "Pltf=OS2 "}},
+      {"Targa", ImageMode::RGB, {"BtDp=16", "Cmpr=true"}},
+      {"Targa", ImageMode::Indexed, {}},
+      {"Targa", ImageMode::RGB, {"BtDp=32"}},
   };
+  const standin::test::TemporaryFolder folder;
   std::mt19937 random(2026);
   for (const auto& seed : seeds) {
-    Document image = MakeDocument(seed.mode, 11, 6);
-    image.resources = {1, 2, 3};
-    std::int16_t result = 1;
-    const Bytes file = SaveWith(seed.main, image, seed.keys.empty() ? nullptr : &seed.keys, result);
-    ASSERT_EQ(result, 0);
+    standin::Document image = PatternDocument(seed.mode, 11, 6);
+    image.imageResources = {1, 2, 3};
+    const auto path = folder / "seed";
+    ASSERT_TRUE(Module().Save(seed.format, image, path, seed.keys).Ok()) << seed.format;
+    const Bytes file = ReadFile(path);
+    ASSERT_FALSE(file.empty());
+    const auto before = Module().Snapshot();
     for (int trial = 0; trial < 400; ++trial) {
       Bytes damaged = file;
       const int changes = 1 + static_cast<int>(random() % 4);
@@ -65,9 +83,11 @@ TEST(DamagedFiles, ChangedBytesGiveAResultNeverACrash) {
         damaged[at] = static_cast<std::uint8_t>(random() % 4 == 0 ? 0xFF : random());
       }
       if (random() % 5 == 0) damaged.resize(random() % damaged.size());
-      OpenWith(seed.main, damaged, result);
-      EXPECT_LE(result, 0);
+      WriteFile(folder / "damaged", damaged);
+      const standin::OpenResult opened = Module().Open(seed.format, folder / "damaged");
+      EXPECT_LE(opened.run.result, 0) << seed.format << " trial " << trial;
     }
+    EXPECT_EQ(Module().Snapshot(), before) << seed.format;
   }
 }
 
