@@ -15,6 +15,7 @@
 #include "framework/windows/window.h"
 #include "framework/windows/window_input_hooks.h"
 #include "framework/windows/window_state_layout.h"
+#include "os/screen/screen.h"
 
 namespace Tarvo {
 namespace {
@@ -567,8 +568,21 @@ void CocoaWindowDelegate::WillClose() {
   if (window_ != nullptr) window_->HandleCloseRequest();
 }
 
+// The hover feedback shows at once for a mouse that already rests on the window.
 void CocoaWindowDelegate::DidBecomeKey() {
-  if (window_ != nullptr) window_->DidBecomeKey();
+  if (window_ == nullptr) return;
+  window_->DidBecomeKey();
+  CocoaWindow* native = window_->GetNSWindow();
+  if (native == nullptr || native->GetContentView() == nullptr) return;
+  const os::screen::Point mouse = os::screen::Get().PointerLocation();
+  const CRectL frame = native->GetFrameRectL();
+  if (mouse.x < frame.left || mouse.x >= frame.right || mouse.y < frame.top || mouse.y >= frame.bottom) return;
+  os::NativeEvent moved;
+  moved.type = os::NativeEventType::kMouseMoved;
+  moved.x = mouse.x;
+  moved.y = mouse.y;
+  moved.window = native->GetScreenWindow()->Id();
+  native->GetContentView()->DoMouseEntered(moved);
 }
 
 void CocoaWindowDelegate::DidResignKey() {
