@@ -289,6 +289,7 @@ class CWindow : public CContext, public CExecutable {
  private:
   void ConstructionTail();
   void SendWindowValue(CObjID name, std::int32_t phase);
+  void RouteClick(const os::NativeEvent& event, bool down);
   CRectL FrameRectFromContent(const CRectL& content) const;
   void SetPlatformContentRect(const CRectL& content);
 

@@ -172,7 +172,33 @@ TEST_F(WindowEvents, PressesReachTheViewUnderTheMouseAndReleasesAlwaysGoOnUnhand
       window->HandleEvent(EventAt(*window, os::NativeEventType::kLeftMouseDown, content.left + 100, content.top + 33)),
       0);
   EXPECT_EQ(ClickPane::Presses().size(), 1u) << "a press beside the nested view does not reach it";
+  window->Hide();
+  EXPECT_EQ(
+      window->HandleEvent(EventAt(*window, os::NativeEventType::kLeftMouseUp, content.left + 58, content.top + 33)),
+      kEventNotHandled);
+  EXPECT_EQ(ClickPane::Releases(), 1) << "a hidden window routes no release, as it routes no press";
   (void)inner;
+}
+
+TEST_F(WindowEvents, BecomingKeyShowsTheHoverOfTheViewUnderARestingMouseAtOnce) {
+  class HoverPane : public CPane {
+   public:
+    using CPane::CPane;
+    void MouseMovedWithin(const CMouseEvent& event) override { seen.push_back(event.where); }
+    std::vector<CPointD> seen;
+  };
+  auto* pane = new HoverPane(window.get(), {10, 10, 110, 110}, 0, 0, 0);
+  pane->InitializeTree();
+  pane->Show();
+  twin_.SetKey(nullptr);
+  twin_.SetPointer({content.left + 40.0, content.top + 30.0}, 0);
+  twin_.SetKey(&Screen(*window));
+  ASSERT_EQ(pane->seen.size(), 1u);
+  EXPECT_EQ(pane->seen[0], (CPointD{30, 20}));
+  twin_.SetKey(nullptr);
+  twin_.SetPointer({content.right + 50.0, content.top + 30.0}, 0);
+  twin_.SetKey(&Screen(*window));
+  EXPECT_EQ(pane->seen.size(), 1u) << "a mouse beside the window changes nothing";
 }
 
 TEST_F(WindowEvents, AResizeFromOutsideSendsBeganThenEndedAndDoneAndResizesTheView) {
