@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/core/geometry/screen_coordinates.h"
+#include "framework/drawing/screen_port.h"
 #include "framework/views/port_draw_scope.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
@@ -108,6 +109,15 @@ void CWindow::InvalidateNativeRect(const CRectD& rect) {
   region.Offset(-origin.x, -origin.y);
   CContext::InvalidateRegionInContext(region);
   Invalidate();
+}
+
+void CWindow::EraseNativeRegion(cairo_t* context, void* view, const CRegion& erase, CRegion& out) const {
+  if (!erase.IsEmpty()) {
+    CWrapperPort port(context, view);
+    port.SetClip(erase);
+    port.EraseRegion(erase, GetBrush(nullptr));
+  }
+  out.MakeEmpty();
 }
 
 void CWindow::InvalidateContent() {

@@ -92,5 +92,35 @@ TEST_F(WindowDrawing, AHiddenWindowMarksNothingInItsContentView) {
   EXPECT_FALSE(window->GetContentView()->NeedsDisplay());
 }
 
+TEST_F(WindowDrawing, ErasingARegionFillsOnlyItWithTheWindowsBrushAndEmptiesTheOutRegion) {
+  class GreenWindow : public CWindow {
+   public:
+    using CWindow::CWindow;
+    CBrush GetBrush(CPointL*) const override { return CBrush(0x00FF00, 0); }
+  };
+  GreenWindow green(nullptr, kWin_Document, 0, CWindowState(), 0, false);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 20, 20);
+  cairo_t* context = cairo_create(surface);
+  cairo_set_source_rgb(context, 1, 0, 1);
+  cairo_paint(context);
+  CRegion out(CRectL{0, 0, 5, 5});
+  green.EraseNativeRegion(context, nullptr, CRegion(CRectL{2, 3, 12, 8}), out);
+  cairo_surface_flush(surface);
+  const auto pixel = [&](int x, int y) {
+    const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+  };
+  EXPECT_EQ(pixel(2, 3), 0x00FF00u);
+  EXPECT_EQ(pixel(11, 7), 0x00FF00u);
+  EXPECT_EQ(pixel(12, 7), 0xFF00FFu);
+  EXPECT_EQ(pixel(2, 2), 0xFF00FFu);
+  EXPECT_TRUE(out.IsEmpty());
+  CRegion again(CRectL{0, 0, 5, 5});
+  green.EraseNativeRegion(context, nullptr, CRegion(), again);
+  EXPECT_TRUE(again.IsEmpty()) << "emptied also when there is nothing to erase";
+  cairo_destroy(context);
+  cairo_surface_destroy(surface);
+}
+
 }  // namespace
 }  // namespace Tarvo::testing
