@@ -3,6 +3,7 @@
 // While drawing is deferred, the areas asked for are only collected and asked for again when the deferral ends.
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "framework/core/geometry/screen_coordinates.h"
@@ -80,7 +81,14 @@ void CocoaContentView::DrawRect(const CRectD& rect) {
   {
     CPortDrawScope scope(window_);
     window_->SetGraphicsContext(context.get(), CPointL{});
+    // The drawing starts in the theme's colours for the window background; the port's colours before come back.
+    CPaintState* paint = window_->GetPaintState();
+    CPaintState saved;
+    if (paint != nullptr) saved = *paint;
+    window_->SetThemeStroke(-1);
+    window_->SetThemeFill(1);
     window_->DrawNativeRect(rect);
+    if (paint != nullptr) *paint = std::move(saved);
     window_->SetGraphicsContext(nullptr, CPointL{});
   }
   cairo_restore(context.get());

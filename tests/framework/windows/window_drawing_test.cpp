@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/drawing/brush.h"
+#include "framework/drawing/system_look.h"
 #include "framework/views/pane.h"
 #include "framework/views/update_area.h"
 #include "window_fixture.h"
@@ -14,9 +15,11 @@ class SolidPane : public CPane {
       : CPane(supervisor, frame, 0, 0, 0), colour_(colour) {}
   void Draw(const CUpdateArea& area) override {
     painted.push_back(area.GetRegion().GetBounds());
+    if (const CPaintState* paint = area.GetPort()->GetPaintState()) fills.push_back(paint->fill);
     area.GetPort()->FillRegion(area.Region(), CBrush(colour_, 0));
   }
   std::vector<CRectL> painted;
+  std::vector<RGBAColor> fills;  // the port's fill colour as the drawing began
 
  private:
   std::uint32_t colour_;
@@ -120,6 +123,19 @@ TEST_F(WindowDrawing, ErasingARegionFillsOnlyItWithTheWindowsBrushAndEmptiesTheO
   EXPECT_TRUE(again.IsEmpty()) << "emptied also when there is nothing to erase";
   cairo_destroy(context);
   cairo_surface_destroy(surface);
+}
+
+TEST_F(WindowDrawing, AWindowIsDrawnStartingInTheWindowBackgroundColour) {
+  pane->fills.clear();
+  window->GetContentView()->DisplayRect({0, 0, 50, 50});
+  const auto background = GetSystemColor(1);
+  ASSERT_TRUE(background.has_value());
+  ASSERT_FALSE(pane->fills.empty());
+  const RGBAColor fill = pane->fills.back();
+  EXPECT_NEAR(fill.red, ((background->value >> 16) & 0xFF) / 255.0, 1e-3);
+  EXPECT_NEAR(fill.green, ((background->value >> 8) & 0xFF) / 255.0, 1e-3);
+  EXPECT_NEAR(fill.blue, (background->value & 0xFF) / 255.0, 1e-3);
+  EXPECT_EQ(fill.alpha, 1.0);
 }
 
 }  // namespace
