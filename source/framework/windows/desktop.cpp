@@ -221,6 +221,13 @@ const CMonitor* CDesktop::FindMonitorAt(const CPointL& point) const {
   return GetMainMonitor();
 }
 
+const CMonitor* CDesktop::FindMonitorIn(const std::vector<const CMonitor*>& monitors, const CPointL& point) const {
+  for (const CMonitor* monitor : monitors) {
+    if (ContainsInclusive(monitor->bounds, point)) return monitor;
+  }
+  return monitors.empty() ? nullptr : monitors.front();
+}
+
 bool CDesktop::GetScaleForRect(const CRectL& rect, double& scale) const {
   const CMonitor* monitor = FindMonitorByArea(rect);
   scale = monitor != nullptr ? monitor->GetScale() : 1.0;

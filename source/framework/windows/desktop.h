@@ -68,6 +68,9 @@ class CDesktop {
   virtual const CMonitor* FindDeepestMonitor(const CRectL& rect) const;
   // Edges count as inside.
   virtual const CMonitor* FindMonitorAt(const CPointL& point) const;
+  // The first monitor of the list that holds the point, edges included; none gives the list's first, an empty list
+  // null.
+  virtual const CMonitor* FindMonitorIn(const std::vector<const CMonitor*>& monitors, const CPointL& point) const;
   virtual bool GetScaleForRect(const CRectL& rect, double& scale) const;
   virtual double GetScaleAt(const CPointL& point) const;
 

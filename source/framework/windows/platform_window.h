@@ -148,6 +148,10 @@ class CocoaWindowDelegate final : public os::screen::WindowListener {
   void DidMove();
   bool ShouldClose();
   void WillClose();
+  // Zooming: whether the window may take the frame, and the frame it takes for a monitor's usable area. The
+  // remembered frame is shared by all windows, so zooming toggles between the whole area and the frame before.
+  bool ShouldZoom(const CRectL& frame) const;
+  CRectL WillUseStandardFrame(const CRectL& defaultFrame);
   void DidBecomeKey();
   void DidResignKey();
   void DidResignMain();

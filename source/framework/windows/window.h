@@ -286,6 +286,8 @@ class CWindow : public CContext, public CExecutable {
   // Drawing.
   void DrawNativeRect(const CRectD& rect);
   void InvalidateNativeRect(const CRectD& rect);
+  // Fills the region with the window's brush through a port over the context and view; the out region is emptied.
+  void EraseNativeRegion(cairo_t* context, void* view, const CRegion& erase, CRegion& out) const;
   void InvalidateContent();
   static void BeginDeferredDrawing(CWindow* window);
   static void EndDeferredDrawing(CWindow* window);
@@ -299,6 +301,7 @@ class CWindow : public CContext, public CExecutable {
  private:
   void ConstructionTail();
   void SendWindowValue(CObjID name, std::int32_t phase);
+  void RouteClick(const os::NativeEvent& event, bool down);
   CRectL FrameRectFromContent(const CRectL& content) const;
   void SetPlatformContentRect(const CRectL& content);
 

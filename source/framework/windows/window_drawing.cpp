@@ -3,9 +3,11 @@
 // While drawing is deferred, the areas asked for are only collected and asked for again when the deferral ends.
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "framework/core/geometry/screen_coordinates.h"
+#include "framework/drawing/screen_port.h"
 #include "framework/views/port_draw_scope.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
@@ -79,7 +81,14 @@ void CocoaContentView::DrawRect(const CRectD& rect) {
   {
     CPortDrawScope scope(window_);
     window_->SetGraphicsContext(context.get(), CPointL{});
+    // The drawing starts in the theme's colours for the window background; the port's colours before come back.
+    CPaintState* paint = window_->GetPaintState();
+    CPaintState saved;
+    if (paint != nullptr) saved = *paint;
+    window_->SetThemeStroke(-1);
+    window_->SetThemeFill(1);
     window_->DrawNativeRect(rect);
+    if (paint != nullptr) *paint = std::move(saved);
     window_->SetGraphicsContext(nullptr, CPointL{});
   }
   cairo_restore(context.get());
@@ -108,6 +117,15 @@ void CWindow::InvalidateNativeRect(const CRectD& rect) {
   region.Offset(-origin.x, -origin.y);
   CContext::InvalidateRegionInContext(region);
   Invalidate();
+}
+
+void CWindow::EraseNativeRegion(cairo_t* context, void* view, const CRegion& erase, CRegion& out) const {
+  if (!erase.IsEmpty()) {
+    CWrapperPort port(context, view);
+    port.SetClip(erase);
+    port.EraseRegion(erase, GetBrush(nullptr));
+  }
+  out.MakeEmpty();
 }
 
 void CWindow::InvalidateContent() {

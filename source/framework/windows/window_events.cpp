@@ -172,28 +172,32 @@ std::int32_t CWindow::HandleEvent(const os::NativeEvent& event) {
   }
 }
 
-std::int32_t CWindow::HandleMouseDown(const os::NativeEvent& event) {
-  if (!IsVisible() || !AcceptsMouseEvents()) return 0;
+// A press or a release reaches the views only inside the window's visible region, with the port focused and
+// clipped to it.
+void CWindow::RouteClick(const os::NativeEvent& event, bool down) {
+  if (!IsVisible() || !AcceptsMouseEvents()) return;
   const CPointD where = GlobalToWindow({event.x, event.y});
   CRegion visible;
   GetVisibleRegion(visible);
   const CPointL point{static_cast<std::int32_t>(std::floor(where.x)), static_cast<std::int32_t>(std::floor(where.y))};
-  if (!visible.Contains(point)) return 0;
-  CMouseClick click(event, GetFrameworkNames().mouseDown);
+  if (!visible.Contains(point)) return;
+  CMouseClick click(event, down ? GetFrameworkNames().mouseDown : GetFrameworkNames().mouseUp);
   click.where = where;
   CPortDrawScope scope(this);
   FocusPort();
   SetClip(visible);
-  RouteMouseDown(click);
+  down ? RouteMouseDown(click) : RouteMouseUp(click);
   ResetOriginAndClip();
+}
+
+std::int32_t CWindow::HandleMouseDown(const os::NativeEvent& event) {
+  RouteClick(event, true);
   return 0;
 }
 
 // The toolkit always sees the release as well.
 std::int32_t CWindow::HandleMouseUp(const os::NativeEvent& event) {
-  CMouseClick click(event, GetFrameworkNames().mouseUp);
-  click.where = GlobalToWindow({event.x, event.y});
-  RouteMouseUp(click);
+  RouteClick(event, false);
   return HandleOtherEvent(event);
 }
 

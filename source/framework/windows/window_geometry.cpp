@@ -2,6 +2,7 @@
 // from the saved state, keeping a window on its monitor, zooming, minimising and full screen, and the notices that
 // a resize or a move sends.
 #include <algorithm>
+#include <optional>
 
 #include "framework/core/messaging/message_kinds.h"
 #include "framework/core/process/process.h"
@@ -14,6 +15,7 @@
 #include "framework/windows/window.h"
 #include "framework/windows/window_input_hooks.h"
 #include "framework/windows/window_state_layout.h"
+#include "os/screen/screen.h"
 
 namespace Tarvo {
 namespace {
@@ -47,6 +49,21 @@ CRectL ShiftInto(CRectL rect, const CRectL& area) {
   if (rect.bottom > area.bottom) rect = Offset(rect, 0, area.bottom - rect.bottom);
   if (rect.top < area.top) rect = Offset(rect, 0, area.top - rect.top);
   return rect;
+}
+
+// The platform's zoom: the window takes the delegate's standard frame for the usable area of its monitor, when the
+// delegate agrees; zooming again takes it back to the frame it had.
+bool ZoomPlatformWindow(CWindow& window, CocoaWindow& native) {
+  CocoaWindowDelegate* delegate = native.GetDelegate();
+  if (delegate == nullptr) return false;
+  CDesktop* desktop = CDesktop::Get(true);
+  desktop->RefreshMonitors();
+  const CMonitor* monitor = desktop->FindMonitor(native.GetFrameRectL());
+  if (monitor == nullptr) return false;
+  const CRectL frame = delegate->WillUseStandardFrame(monitor->usable);
+  if (!delegate->ShouldZoom(frame)) return false;
+  window.SetFrameRect(frame);
+  return true;
 }
 
 bool RegionHolds(const CRegion& region, const CRectL& rect) {
@@ -337,10 +354,7 @@ void CWindow::Zoom() {
     platformWindow_->Deminiaturize();
     SetNormalState();
   }
-  if (platformWindow_->IsZoomed()) return;
-  CRectL zoomed;
-  ComputeZoomFrame(zoomed);
-  SetContentRect(zoomed);
+  if (platformWindow_->IsZoomed() || !ZoomPlatformWindow(*this, *platformWindow_)) return;
   platformWindow_->SetZoomed(true);
   SetMaximized();
 }
@@ -357,6 +371,7 @@ void CWindow::Restore() {
     platformWindow_->Deminiaturize();
     SetNormalState();
   } else if (platformWindow_->IsZoomed()) {
+    ZoomPlatformWindow(*this, *platformWindow_);
     platformWindow_->SetZoomed(false);
     SetNormalState();
     ConstrainSize();
@@ -511,14 +526,63 @@ void CocoaWindowDelegate::DidMove() {
   if (window_ != nullptr) window_->SetMoving(false);
 }
 
+bool CocoaWindowDelegate::ShouldZoom(const CRectL& frame) const {
+  if (window_ == nullptr) return false;
+  CPointL limit = window_->GetMaximumSize();
+  if (CDesktop* desktop = CDesktop::Get(true)) {
+    CRectL current;
+    window_->GetWindowFrame(current);
+    if (const CMonitor* monitor = desktop->FindMonitor(current)) {
+      limit = {std::min(limit.x, monitor->usable.Width()), std::min(limit.y, monitor->usable.Height())};
+    }
+  }
+  return frame.Width() <= limit.x && frame.Height() <= limit.y;
+}
+
+CRectL CocoaWindowDelegate::WillUseStandardFrame(const CRectL& defaultFrame) {
+  static std::optional<CRectL> remembered;
+  const std::int32_t width = defaultFrame.Width();
+  const std::int32_t height = defaultFrame.Height();
+  if (!remembered) {
+    const auto part = [](std::int32_t extent, double fraction) {
+      return static_cast<std::int32_t>(static_cast<double>(extent) * fraction);
+    };
+    const std::int32_t left = defaultFrame.left + part(width, 0.1);
+    const std::int32_t top = defaultFrame.top + part(height, 0.1);
+    remembered = CRectL{left, top, left + part(width, 0.8), top + part(height, 0.8)};
+  }
+  CRectL current;
+  if (window_ != nullptr) window_->GetWindowFrame(current);
+  if (current.Width() == width && current.Height() == height) {
+    const CRectL answer = *remembered;
+    remembered = defaultFrame;
+    return answer;
+  }
+  remembered = current;
+  return defaultFrame;
+}
+
 bool CocoaWindowDelegate::ShouldClose() { return window_ != nullptr && window_->CanClose(); }
 
 void CocoaWindowDelegate::WillClose() {
   if (window_ != nullptr) window_->HandleCloseRequest();
 }
 
+// The hover feedback shows at once for a mouse that already rests on the window.
 void CocoaWindowDelegate::DidBecomeKey() {
-  if (window_ != nullptr) window_->DidBecomeKey();
+  if (window_ == nullptr) return;
+  window_->DidBecomeKey();
+  CocoaWindow* native = window_->GetNSWindow();
+  if (native == nullptr || native->GetContentView() == nullptr) return;
+  const os::screen::Point mouse = os::screen::Get().PointerLocation();
+  const CRectL frame = native->GetFrameRectL();
+  if (mouse.x < frame.left || mouse.x >= frame.right || mouse.y < frame.top || mouse.y >= frame.bottom) return;
+  os::NativeEvent moved;
+  moved.type = os::NativeEventType::kMouseMoved;
+  moved.x = mouse.x;
+  moved.y = mouse.y;
+  moved.window = native->GetScreenWindow()->Id();
+  native->GetContentView()->DoMouseEntered(moved);
 }
 
 void CocoaWindowDelegate::DidResignKey() {

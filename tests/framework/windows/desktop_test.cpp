@@ -29,6 +29,10 @@ TEST_F(Desktop, PicksTheMonitorOfLargestOverlapWithTiesAndStrangersGoingToTheMai
   EXPECT_EQ(desktop->FindDeepestMonitor({5000, 5000, 5100, 5100}), main);
   EXPECT_EQ(desktop->FindMonitorAt({5000, 5000}), main);
   EXPECT_EQ(desktop->FindMonitorAt({2000, 800}), second) << "edges count as inside";
+  EXPECT_EQ(desktop->FindMonitorIn({second, main}, {500, 400}), main);
+  EXPECT_EQ(desktop->FindMonitorIn({second, main}, {1000, 0}), second) << "the first of the list holding the point";
+  EXPECT_EQ(desktop->FindMonitorIn({second}, {500, 400}), second) << "none gives the list's first";
+  EXPECT_EQ(desktop->FindMonitorIn({}, {500, 400}), nullptr);
   CRectL usable;
   desktop->GetUsableBounds(usable);
   EXPECT_EQ(usable, (CRectL{0, 0, 2000, 800}));

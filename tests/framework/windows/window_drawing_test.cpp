@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/drawing/brush.h"
+#include "framework/drawing/system_look.h"
 #include "framework/views/pane.h"
 #include "framework/views/update_area.h"
 #include "window_fixture.h"
@@ -14,9 +15,11 @@ class SolidPane : public CPane {
       : CPane(supervisor, frame, 0, 0, 0), colour_(colour) {}
   void Draw(const CUpdateArea& area) override {
     painted.push_back(area.GetRegion().GetBounds());
+    if (const CPaintState* paint = area.GetPort()->GetPaintState()) fills.push_back(paint->fill);
     area.GetPort()->FillRegion(area.Region(), CBrush(colour_, 0));
   }
   std::vector<CRectL> painted;
+  std::vector<RGBAColor> fills;  // the port's fill colour as the drawing began
 
  private:
   std::uint32_t colour_;
@@ -102,6 +105,49 @@ TEST_F(WindowDrawing, AHiddenWindowMarksNothingInItsContentView) {
   pane->Invalidate();
   window->InvalidateRegionInContext(CRegion(0, 0, 50, 50));
   EXPECT_FALSE(window->GetContentView()->NeedsDisplay());
+}
+
+TEST_F(WindowDrawing, ErasingARegionFillsOnlyItWithTheWindowsBrushAndEmptiesTheOutRegion) {
+  class GreenWindow : public CWindow {
+   public:
+    using CWindow::CWindow;
+    CBrush GetBrush(CPointL*) const override { return CBrush(0x00FF00, 0); }
+  };
+  GreenWindow green(nullptr, kWin_Document, 0, CWindowState(), 0, false);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 20, 20);
+  cairo_t* context = cairo_create(surface);
+  cairo_set_source_rgb(context, 1, 0, 1);
+  cairo_paint(context);
+  CRegion out(CRectL{0, 0, 5, 5});
+  green.EraseNativeRegion(context, nullptr, CRegion(CRectL{2, 3, 12, 8}), out);
+  cairo_surface_flush(surface);
+  const auto pixel = [&](int x, int y) {
+    const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+  };
+  EXPECT_EQ(pixel(2, 3), 0x00FF00u);
+  EXPECT_EQ(pixel(11, 7), 0x00FF00u);
+  EXPECT_EQ(pixel(12, 7), 0xFF00FFu);
+  EXPECT_EQ(pixel(2, 2), 0xFF00FFu);
+  EXPECT_TRUE(out.IsEmpty());
+  CRegion again(CRectL{0, 0, 5, 5});
+  green.EraseNativeRegion(context, nullptr, CRegion(), again);
+  EXPECT_TRUE(again.IsEmpty()) << "emptied also when there is nothing to erase";
+  cairo_destroy(context);
+  cairo_surface_destroy(surface);
+}
+
+TEST_F(WindowDrawing, AWindowIsDrawnStartingInTheWindowBackgroundColour) {
+  pane->fills.clear();
+  window->GetContentView()->DisplayRect({0, 0, 50, 50});
+  const auto background = GetSystemColor(1);
+  ASSERT_TRUE(background.has_value());
+  ASSERT_FALSE(pane->fills.empty());
+  const RGBAColor fill = pane->fills.back();
+  EXPECT_NEAR(fill.red, ((background->value >> 16) & 0xFF) / 255.0, 1e-3);
+  EXPECT_NEAR(fill.green, ((background->value >> 8) & 0xFF) / 255.0, 1e-3);
+  EXPECT_NEAR(fill.blue, (background->value & 0xFF) / 255.0, 1e-3);
+  EXPECT_EQ(fill.alpha, 1.0);
 }
 
 }  // namespace

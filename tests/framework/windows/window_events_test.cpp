@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "framework/core/messaging/keyboard_message.h"
 #include "framework/core/messaging/message_kinds.h"
 #include "framework/core/process/process.h"
@@ -172,7 +174,33 @@ TEST_F(WindowEvents, PressesReachTheViewUnderTheMouseAndReleasesAlwaysGoOnUnhand
       window->HandleEvent(EventAt(*window, os::NativeEventType::kLeftMouseDown, content.left + 100, content.top + 33)),
       0);
   EXPECT_EQ(ClickPane::Presses().size(), 1u) << "a press beside the nested view does not reach it";
+  window->Hide();
+  EXPECT_EQ(
+      window->HandleEvent(EventAt(*window, os::NativeEventType::kLeftMouseUp, content.left + 58, content.top + 33)),
+      kEventNotHandled);
+  EXPECT_EQ(ClickPane::Releases(), 1) << "a hidden window routes no release, as it routes no press";
   (void)inner;
+}
+
+TEST_F(WindowEvents, BecomingKeyShowsTheHoverOfTheViewUnderARestingMouseAtOnce) {
+  class HoverPane : public CPane {
+   public:
+    using CPane::CPane;
+    void MouseMovedWithin(const CMouseEvent& event) override { seen.push_back(event.where); }
+    std::vector<CPointD> seen;
+  };
+  auto* pane = new HoverPane(window.get(), {10, 10, 110, 110}, 0, 0, 0);
+  pane->InitializeTree();
+  pane->Show();
+  twin_.SetKey(nullptr);
+  twin_.SetPointer({content.left + 40.0, content.top + 30.0}, 0);
+  twin_.SetKey(&Screen(*window));
+  ASSERT_EQ(pane->seen.size(), 1u);
+  EXPECT_EQ(pane->seen[0], (CPointD{30, 20}));
+  twin_.SetKey(nullptr);
+  twin_.SetPointer({content.right + 50.0, content.top + 30.0}, 0);
+  twin_.SetKey(&Screen(*window));
+  EXPECT_EQ(pane->seen.size(), 1u) << "a mouse beside the window changes nothing";
 }
 
 TEST_F(WindowEvents, AResizeFromOutsideSendsBeganThenEndedAndDoneAndResizesTheView) {
@@ -192,6 +220,49 @@ TEST_F(WindowEvents, AResizeFromOutsideSendsBeganThenEndedAndDoneAndResizesTheVi
   Screen(*window).MoveFromOutside({150, 120, 400, 300});
   EXPECT_EQ(listener.phases, (std::vector<std::int32_t>{6, 8, 2})) << "a move sends the same phases";
   window->CMessenger::SetSupervisor(nullptr);
+}
+
+TEST_F(WindowEvents, MinimisingSendsTheFourResizePhasesThenTheFourMovePhases) {
+  class Listener : public CMessenger {
+   public:
+    bool DoValue(CValueMessage& message) override {
+      const bool resize = message.GetWhat() == CObjID("Tarvo/Message/WindowResize");
+      phases.push_back((resize ? 100 : 200) + message.GetValue());
+      return true;
+    }
+    std::vector<std::int32_t> phases;
+  } listener;
+  window->CMessenger::SetSupervisor(&listener);
+  const std::vector<std::int32_t> eight{106, 107, 108, 102, 206, 207, 208, 202};
+  Screen(*window).Minimise();
+  EXPECT_EQ(listener.phases, eight);
+  EXPECT_TRUE(window->IsMinimized());
+  window->CMessenger::SetSupervisor(nullptr);
+}
+
+TEST_F(WindowEvents, FreeSpaceFractionsAndCentringPlaceTheFrameInTheMainUsableArea) {
+  struct Case {
+    const char* name;
+    std::function<void(CWindow&)> place;
+    CRectL frame;
+  };
+  const Case cases[] = {
+      {"half and half", [](CWindow& w) { w.PlaceInFreeSpace(0.5, 0.5); }, {300, 250, 700, 550}},
+      {"the top-left corner", [](CWindow& w) { w.PlaceInFreeSpace(0, 0); }, {0, 0, 400, 300}},
+      {"a third down, rounded", [](CWindow& w) { w.PlaceInFreeSpace(1, 1.0 / 3); }, {600, 167, 1000, 467}},
+      {"centred without a parent", [](CWindow& w) { w.Center(2); }, {300, 250, 700, 550}},
+  };
+  for (const Case& c : cases) {
+    window->SetFrameRect({40, 40, 440, 340});
+    c.place(*window);
+    CRectL frame;
+    window->GetWindowFrame(frame);
+    EXPECT_EQ(frame, c.frame) << c.name;
+  }
+  window->SetContentSize(0, 100);
+  CRectL frame;
+  window->GetWindowFrame(frame);
+  EXPECT_EQ(frame, (CRectL{300, 250, 700, 550})) << "a size of zero changes nothing";
 }
 
 }  // namespace

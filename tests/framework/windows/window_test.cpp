@@ -264,3 +264,32 @@ TEST_F(WindowLifecycle, AMovableDialogOfFixedSizeTakesOnlyThePositionOfItsSavedR
 
 }  // namespace
 }  // namespace Tarvo::testing
+
+namespace Tarvo::testing {
+namespace {
+
+// The remembered frame lives for the process, and this is the only test that zooms: its first zoom is the
+// process's first.
+TEST_F(WindowLifecycle, ZoomTogglesBetweenTheUsableAreaAndTheFrameBeforeStartingFromTheCentredEightyPercent) {
+  auto window = MakeWindow(kWin_Document, kWin_CanMove | kWin_CanSize | kWin_CanZoom);
+  window->CExecutable::Open();
+  window->SetFrameRect({0, 0, 1000, 800});
+  window->Zoom();
+  CRectL frame;
+  window->GetWindowFrame(frame);
+  EXPECT_EQ(frame, (CRectL{100, 80, 900, 720})) << "a frame as large as the area shrinks on the first zoom";
+  window->Restore();
+
+  window->SetFrameRect({100, 76, 400, 300});
+  window->Zoom();
+  window->GetWindowFrame(frame);
+  EXPECT_EQ(frame, (CRectL{0, 0, 1000, 800}));
+  EXPECT_TRUE(window->IsZoomed());
+  window->Restore();
+  window->GetWindowFrame(frame);
+  EXPECT_EQ(frame, (CRectL{100, 76, 400, 300}));
+  EXPECT_FALSE(window->IsZoomed());
+}
+
+}  // namespace
+}  // namespace Tarvo::testing
