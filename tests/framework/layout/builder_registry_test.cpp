@@ -9,88 +9,12 @@
 #include "fake_views.h"
 #include "framework/layout/attribute_readers.h"
 #include "framework/layout/build_context.h"
+#include "framework/layout/class_names.h"
 #include "framework/layout/layout_loader.h"
 #include "framework/layout/view_builder.h"
 
 namespace Tarvo {
 namespace {
-
-// Every class name that the module's layouts may name: the framework's widgets, the plug-ins' own classes
-// and the drop-down icon button.
-const std::vector<std::string> kClassNames = {
-    "CView",
-    "CContext",
-    "CWindow",
-    "CDocumentWindow",
-    "CFloater",
-    "CToolbar",
-    "CPopup",
-    "CDialog",
-    "CAlert",
-    "CPane",
-    "CScroller",
-    "CScrollPane",
-    "CScalePane",
-    "CGridPane",
-    "CSheet",
-    "CCellSheet",
-    "CListSheet",
-    "CZoomPane",
-    "COrselSlider",
-    "CAngleSlider",
-    "CButton",
-    "CCasePane",
-    "CCheckButton",
-    "CComboBox",
-    "CCustomButton",
-    "CCustomScrollbar",
-    "CCustomSlider",
-    "CEditNumber",
-    "CEditPopupSlider",
-    "CEditSlider",
-    "CEditString",
-    "CFlyoutPopup",
-    "CFrameInsert",
-    "CFramePane",
-    "CGroupPane",
-    "CHorizontalSizeBar",
-    "CIconButton",
-    "CListBox",
-    "CMenuBarPane",
-    "CMenuPopup",
-    "CPopupSlider",
-    "CProgressBar",
-    "CPushButton",
-    "CRadioButton",
-    "CRadioPopup",
-    "CScrollBar",
-    "CSizeBar",
-    "CSizeBox",
-    "CStaticImage",
-    "CStaticText",
-    "CSwitchPane",
-    "CSwitchPopup",
-    "CSystemButton",
-    "CSystemControl",
-    "CSystemProgress",
-    "CTabbedFrame",
-    "CTabbedPane",
-    "CTabEnclosurePane",
-    "CTabPane",
-    "CVerticalSizeBar",
-    "CWellPopup",
-    "CZoomPanel",
-    "CZoomProgressCombo",
-    "CToolGrid",
-    "CToolButton",
-    "CIconButtonDropDown",
-    "PDialog",
-    "PPreviewPane",
-    "PPreviewScroller",
-    "PStaticView",
-    "PPreciseFlareCenterDialog",
-    "PEditSlider",
-};
 
 std::vector<std::string> RegisteredNames() {
   std::vector<std::string> names;
@@ -98,22 +22,7 @@ std::vector<std::string> RegisteredNames() {
   return names;
 }
 
-TEST(BuilderRegistry, HoldsOnlyKnownClassNamesEachOnceAndListsTheMissing) {
-  ASSERT_EQ(kClassNames.size(), 72u);
-  ASSERT_EQ(std::set<std::string>(kClassNames.begin(), kClassNames.end()).size(), 72u);
-  const std::vector<std::string> registered = RegisteredNames();
-  std::set<std::string> seen;
-  for (const std::string& name : registered) {
-    EXPECT_TRUE(seen.insert(name).second) << "registered twice: " << name;
-    EXPECT_NE(std::find(kClassNames.begin(), kClassNames.end(), name), kClassNames.end())
-        << "not a class name of the module: " << name;
-  }
-  std::string missing;
-  for (const std::string& name : kClassNames) {
-    if (seen.count(name) == 0) missing += " " + name;
-  }
-  std::cout << "[ info     ] " << registered.size() << " of 72 builders registered; still to come:" << missing << "\n";
-}
+TEST(BuilderRegistry, HoldsOnlyKnownClassNamesEachOnceAndListsTheMissing) { ExpectKnownClassNamesEachOnce(); }
 
 TEST(BuilderRegistry, FindsByExactNameOnly) {
   CViewBuilderBase* pane = FindViewBuilder("CPane");
