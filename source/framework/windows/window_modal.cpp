@@ -12,6 +12,7 @@
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "framework/windows/window_kinds.h"
+#include "framework/windows/window_layout.h"
 #include "os/screen/modal_run.h"
 
 namespace Tarvo {
@@ -29,8 +30,6 @@ template <typename Build>
 bool LoadInto(CWindow& window, Build&& build) {
   if (window.GetNSWindow() == nullptr) {
     CBuildContext context;
-    context.targetWindow = &window;
-    context.owner = window.GetParent();
     build(context);
   }
   window.CExecutable::Open();
@@ -121,19 +120,19 @@ void CWindow::HandleCloseRequest() {
 }
 
 bool CWindow::LoadLayout(const char* text) {
-  return LoadInto(*this, [&](CBuildContext& context) { BuildFromLayoutText(context, text); });
+  return LoadInto(*this, [&](CBuildContext& context) { BuildWindowFromLayoutText(context, text, *this); });
 }
 
 bool CWindow::LoadLayoutBlock(const CBlock& block) {
-  return LoadInto(*this, [&](CBuildContext& context) { BuildFromLayoutBlock(context, block); });
+  return LoadInto(*this, [&](CBuildContext& context) { BuildWindowFromLayoutBlock(context, block, *this); });
 }
 
 bool CWindow::LoadLayoutResource(std::int16_t id) {
-  return LoadInto(*this, [&](CBuildContext& context) { BuildFromLayoutResourceId(context, id); });
+  return LoadInto(*this, [&](CBuildContext& context) { BuildWindowFromLayoutResourceId(context, id, *this); });
 }
 
 bool CWindow::LoadLayoutByName(const CString& name) {
-  return LoadInto(*this, [&](CBuildContext& context) { BuildFromLayoutResourceName(context, name); });
+  return LoadInto(*this, [&](CBuildContext& context) { BuildWindowFromLayoutResourceName(context, name, *this); });
 }
 
 }  // namespace Tarvo

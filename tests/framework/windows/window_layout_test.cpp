@@ -2,6 +2,7 @@
 
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
+#include "framework/windows/window_layout.h"
 #include "window_fixture.h"
 
 namespace Tarvo::testing {
@@ -39,6 +40,25 @@ TEST_F(WindowLayout, LoadingIntoAWindowBuildsItsViewsOnlyBeforeItHasAPlatformWin
   window->Hide();
   EXPECT_TRUE(window->LoadLayout("CWindow(width: 120, height: 80) { CPane(width: 40, height: 20); }"));
   EXPECT_EQ(window->CountChildren(), 1u) << "a window that has its platform window builds nothing";
+}
+
+TEST_F(WindowLayout, BuildingIntoAWindowClearsTheContextAlsoWhenTheTextFails) {
+  auto window = MakeWindow(kWin_Document, 0);
+  CBuildContext context;
+  EXPECT_THROW(BuildWindowFromLayoutText(context, "CWindow(width: 120, height: ", *window), std::exception);
+  EXPECT_EQ(context.targetWindow, nullptr);
+  EXPECT_EQ(context.owner, nullptr);
+  EXPECT_EQ(context.rootWindow, nullptr);
+  EXPECT_EQ(context.currentParent, nullptr);
+  EXPECT_EQ(context.generator, nullptr);
+}
+
+TEST_F(WindowLayout, ATextWhoseTopViewIsAPaneLeavesTheWindowEmpty) {
+  auto window = MakeWindow(kWin_Document, 0);
+  CBuildContext context;
+  BuildWindowFromLayoutText(context, "CPane(width: 40, height: 20);", *window);
+  EXPECT_EQ(window->CountChildren(), 0u);
+  EXPECT_EQ(context.targetWindow, nullptr);
 }
 
 }  // namespace
