@@ -92,6 +92,17 @@ void CSystemPort::ResetOriginAndClip() {
   ClipToFrame();
 }
 
+void CSystemPort::ResetState(const CPointL& origin, const CRegion& clip) {
+  brush_ = CBrush(kBlackColor, kCopyTransfer);
+  pen_ = CPen(kBlackColor, 1, 1, kCopyTransfer);
+  backBrush_ = CBrush(kWhiteColor, kCopyTransfer);
+  font_ = CFont(0);
+  penPosition_ = CPointL{};
+  sparePoint_ = CPointL{};
+  SetOrigin(origin);
+  SetClip(clip);
+}
+
 void CSystemPort::ApplyColorState(const CColorState& state) {
   CPaintState* paint = GetPaintState();
   if (paint == nullptr) return;

@@ -144,6 +144,9 @@ class CSystemPort : public CGraphicsPort {
   virtual void GetOriginAndClip(CPointL& origin, CRegion& clip);
   virtual void SetOriginAndClip(const CPointL& origin, const CRegion& clip);
   virtual void ResetOriginAndClip();
+  // Back to the settings of a new port (black brush and pen, white back brush, system font, pen at (0, 0)), then
+  // the origin and the clip given.
+  virtual void ResetState(const CPointL& origin, const CRegion& clip);
   virtual cairo_t* GetContextAlias2() { return GetGraphicsContext(); }
   virtual void ApplyColorState(const CColorState& state);
   virtual cairo_t* PrepareAlias() { return GetGraphicsContext(); }

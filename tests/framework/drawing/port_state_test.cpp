@@ -49,6 +49,54 @@ TEST(PortState, ResetClipAndOffsetRegionByOrigin) {
   EXPECT_EQ(fixture.Changed().size(), 40u * 30u);
 }
 
+TEST(PortState, ResetStateForgetsTheSettingsAndTakesTheNewOriginAndClip) {
+  SurfaceFixture fixture;
+  CSurfacePort& port = fixture.Port();
+  port.SetBrush(CBrush(0x00FF00, kCopyTransfer), false);
+  port.SetPen(CPen(0x0000FF, 3, 3, kCopyTransfer), false);
+  port.SetBackBrush(CBrush(0xFF0000, kCopyTransfer), false);
+  port.MoveTo(7, 9);
+  port.SetOriginAndClip(CPointL{3, 4}, CRegion(CRectL{20, 20, 30, 30}));
+
+  // The clip is taken as given, not moved by the change of origin.
+  port.ResetState(CPointL{5, 6}, CRegion(CRectL{0, 0, 10, 10}));
+  EXPECT_EQ(port.GetBrush().GetColour(), kBlackColor);
+  EXPECT_EQ(port.GetPen().GetColour(), kBlackColor);
+  EXPECT_EQ(port.GetPen().GetWidth(), 1);
+  EXPECT_EQ(port.GetBackBrush().GetColour(), kWhiteColor);
+  EXPECT_EQ(port.GetPenPosition(), CPointL{});
+  CPointL origin;
+  CRegion clip;
+  port.GetOriginAndClip(origin, clip);
+  EXPECT_EQ(origin, (CPointL{5, 6}));
+  EXPECT_EQ(clip.GetBounds(), (CRectL{0, 0, 10, 10}));
+
+  // Port point (5, 6) is the surface's top-left, so only the part of the clip from there on shows, in black.
+  port.FillRect(CRectL{0, 0, 40, 30});
+  EXPECT_EQ(fixture.Changed(), PixelsOf(0, 0, 5, 4));
+  EXPECT_EQ(fixture.Pixel(4, 3), 0xFF000000u);
+}
+
+TEST(PortState, CopyBitsTakesThePixelsOfASurfacePort) {
+  // The source is drawn at twice its unit size: a unit rectangle of it is still one unit of the copy.
+  SurfaceFixture source(10, 10, 2);
+  source.Port().FillRect(CRectL{2, 2, 4, 4}, CBrush(0xFF0000, kCopyTransfer));
+  SurfaceFixture target(20, 20);
+  target.Port().CopyBits(source.Port(), CRectL{2, 2, 4, 4}, CRectL{10, 10, 14, 14});
+  EXPECT_EQ(target.Changed(), PixelsOf(10, 10, 14, 14));
+  EXPECT_EQ(target.Pixel(10, 10), 0xFFFF0000u);
+  EXPECT_EQ(target.Pixel(13, 13), 0xFFFF0000u);
+
+  // The source's origin places the rectangle: port point (2, 2) of an origin (2, 2) is its top-left pixel.
+  SurfaceFixture shifted(10, 10);
+  shifted.Port().FillRect(CRectL{0, 0, 1, 1}, CBrush(0x0000FF, kCopyTransfer));
+  shifted.Port().SetOrigin(CPointL{2, 2});
+  SurfaceFixture second(20, 20);
+  second.Port().CopyBits(shifted.Port(), CRectL{2, 2, 3, 3}, CRectL{0, 0, 2, 2});
+  EXPECT_EQ(second.Changed(), PixelsOf(0, 0, 2, 2));
+  EXPECT_EQ(second.Pixel(1, 1), 0xFF0000FFu);
+}
+
 TEST(PortState, ButtonGraphicHooksCloseAlsoWhenTheGraphicThrows) {
   struct CountingPort : CSurfacePort {
     using CSurfacePort::CSurfacePort;

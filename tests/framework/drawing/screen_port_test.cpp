@@ -45,6 +45,22 @@ class TestWindow final : public CWindowPort, public CNativeWindow {
   cairo_t* context_;
 };
 
+TEST(WindowPort, ItsPixelsCanBeCopiedToAnotherPort) {
+  TestWindow window(CRectD{0, 0, 40, 30}, CRectD{0, 0, 40, 30});
+  window.ClipToFrame();
+  window.FillRect(CRectL{0, 0, 40, 30}, CBrush(kWhiteColor, kCopyTransfer));
+  window.FillRect(CRectL{5, 5, 7, 7}, CBrush(0x00FF00, kCopyTransfer));
+  SurfaceFixture target(20, 20);
+  target.Port().CopyBits(window, CRectL{5, 5, 7, 7}, CRectL{1, 1, 3, 3});
+  EXPECT_EQ(target.Changed(), PixelsOf(1, 1, 3, 3));
+  EXPECT_EQ(target.Pixel(2, 2), 0xFF00FF00u);
+  window.hasContent_ = false;  // the copy does not depend on the content view, only on the context
+  cairo_surface_t* shared = window.CreateImage(false);
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(cairo_surface_get_type(shared), CAIRO_SURFACE_TYPE_IMAGE);
+  cairo_surface_destroy(shared);
+}
+
 TEST(WindowPort, GeometryComesFromTheContentViewTruncated) {
   TestWindow window(CRectD{0, 0, 300.7, 200.2}, CRectD{200, 100, 500, 300});
   CRectL bounds;

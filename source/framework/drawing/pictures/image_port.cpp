@@ -30,6 +30,11 @@ void CImagePort::SetOrigin(const CPointL& origin) {
   if (pixmap_ != nullptr) pixmap_->SetOrigin(origin);
 }
 
+void CImagePort::ResetState(const CPointL& origin, const CRegion& clip) {
+  CSystemPort::ResetState(origin, clip);
+  if (pixmap_ != nullptr) pixmap_->SetOrigin(origin);
+}
+
 cairo_surface_t* CImagePort::CreateImage(bool copy) {
   if (context_ == nullptr || pixmap_ == nullptr) return nullptr;
   if (!copy) return pixmap_->CreateImage(false);

@@ -28,6 +28,7 @@ class CImagePort : public CSystemPort {
   void GetPortFrame(CRectL& out) override;
   // The pixmap moves with the port's origin.
   void SetOrigin(const CPointL& origin) override;
+  void ResetState(const CPointL& origin, const CRegion& clip) override;
   // With copy, a snapshot of the pixels; without, an image over them. Null without a pixmap or context.
   cairo_surface_t* CreateImage(bool copy) override;
 

@@ -248,6 +248,17 @@ TEST(ImagePort, CopyBitsScalesAPartOfAnotherPort) {
   EXPECT_TRUE(untouched.Changed().empty());
 }
 
+TEST(ImagePort, ResetStateMovesThePixmapToTheNewOrigin) {
+  CImage image(CImagePort::kRGBModel, 32, 8, 8);
+  image.SetBrush(CBrush(0xFF0000, kCopyTransfer), false);
+  image.ResetState(CPointL{2, 3}, CRegion(CRectL{0, 0, 4, 4}));
+  EXPECT_EQ(image.GetDisplayPixmap().GetOrigin(), (CPointL{2, 3}));
+  EXPECT_EQ(image.GetBrush().GetColour(), kBlackColor);
+  CRegion clip;
+  image.GetClip(clip);
+  EXPECT_EQ(clip.GetBounds(), (CRectL{0, 0, 4, 4}));
+}
+
 TEST(ImagePort, NoToolSetIsEverFound) { EXPECT_EQ(FindToolSet(GetDefaultToolSetID()), nullptr); }
 
 }  // namespace
