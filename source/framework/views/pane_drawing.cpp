@@ -125,19 +125,11 @@ void CPane::ClipToVisibleBorder() {
 // Drawing.
 
 void CPane::DrawFrameThroughTracker(const CUpdateArea& area) {
-  if (auto tracker = TrackerOf(this)) {
-    tracker->DrawFrame(area);
-  } else {
-    DrawFrame(area);
-  }
+  DrawStepThroughTracker(*this, area, &CTrackerDrawing::DrawFrame, &CPane::DrawFrame);
 }
 
 void CPane::DrawBorderThroughTracker(const CUpdateArea& area) {
-  if (auto tracker = TrackerOf(this)) {
-    tracker->DrawBorder(area);
-  } else {
-    DrawBorder(area);
-  }
+  DrawStepThroughTracker(*this, area, &CTrackerDrawing::DrawBorder, &CPane::DrawBorder);
 }
 
 void CPane::DrawFrame(const CUpdateArea& area) {

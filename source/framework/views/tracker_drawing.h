@@ -36,4 +36,18 @@ void SetCurrentTrackerDrawing(std::shared_ptr<CTrackerDrawing> tracker);
 // The current tracker when it belongs to the view, held for the call; else empty.
 std::shared_ptr<CTrackerDrawing> TrackerOf(const CView* view);
 
+using TrackerDrawingStep = void (CTrackerDrawing::*)(const CUpdateArea&);
+
+// Runs one drawing step of a view: the current tracker's step of the same name when the tracker belongs to the view,
+// else the view's own.
+template <class View>
+void DrawStepThroughTracker(View& view, const CUpdateArea& area, TrackerDrawingStep trackerStep,
+                            void (View::*ownStep)(const CUpdateArea&)) {
+  if (auto tracker = TrackerOf(&view)) {
+    (tracker.get()->*trackerStep)(area);
+  } else {
+    (view.*ownStep)(area);
+  }
+}
+
 }  // namespace Tarvo

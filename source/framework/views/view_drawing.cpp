@@ -233,35 +233,19 @@ void CView::RedrawImageRegion(const CRegion& region, bool now) {
 // The pipeline.
 
 void CView::DrawTreeThroughTracker(const CUpdateArea& area) {
-  if (auto tracker = TrackerOf(this)) {
-    tracker->DrawTree(area);
-  } else {
-    DrawTree(area);
-  }
+  DrawStepThroughTracker(*this, area, &CTrackerDrawing::DrawTree, &CView::DrawTree);
 }
 
 void CView::DrawThroughTracker(const CUpdateArea& area) {
-  if (auto tracker = TrackerOf(this)) {
-    tracker->Draw(area);
-  } else {
-    Draw(area);
-  }
+  DrawStepThroughTracker(*this, area, &CTrackerDrawing::Draw, &CView::Draw);
 }
 
 void CView::DrawImageThroughTracker(const CUpdateArea& area) {
-  if (auto tracker = TrackerOf(this)) {
-    tracker->DrawImage(area);
-  } else {
-    DrawImage(area);
-  }
+  DrawStepThroughTracker(*this, area, &CTrackerDrawing::DrawImage, &CView::DrawImage);
 }
 
 void CView::DrawBackgroundThroughTracker(const CUpdateArea& area) {
-  if (auto tracker = TrackerOf(this)) {
-    tracker->DrawBackground(area);
-  } else {
-    DrawBackground(area);
-  }
+  DrawStepThroughTracker(*this, area, &CTrackerDrawing::DrawBackground, &CView::DrawBackground);
 }
 
 // Children are painted first, front-most first, each only where no sibling in front covered it; the view itself
@@ -342,11 +326,7 @@ bool CView::DrawSelfOffscreen(const CUpdateArea& area) {
   port_ = scratch;
   const CUpdateArea offscreen(scratch, area.GetRegion());
   try {
-    if (auto tracker = TrackerOf(this)) {
-      tracker->DrawSelfDispatch(offscreen);
-    } else {
-      DrawSelfDispatch(offscreen);
-    }
+    DrawStepThroughTracker(*this, offscreen, &CTrackerDrawing::DrawSelfDispatch, &CView::DrawSelfDispatch);
   } catch (...) {
     port_ = window;
     throw;
