@@ -8,6 +8,7 @@
 #include "framework/layout/layout_loader.h"
 #include "framework/layout/layout_seams.h"
 #include "framework/layout/view_builder.h"
+#include "framework/windows/native/system_control.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
@@ -68,6 +69,8 @@ void LinkWindowBuilders() {
   static WindowOperations operations;
   GetWindowBuilder();
   LinkWindowKindBuilders();
+  CSystemControlBuilderAnchor();
+  CSizeBoxBuilderAnchor();
   SetLayoutWindowOperations(&operations);
 }
 
