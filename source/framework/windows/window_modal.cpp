@@ -8,6 +8,7 @@
 #include "framework/layout/layout_loader.h"
 #include "framework/layout/layout_seams.h"
 #include "framework/layout/view_builder.h"
+#include "framework/windows/native/scroll_bar.h"
 #include "framework/windows/native/system_control.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
@@ -71,6 +72,7 @@ void LinkWindowBuilders() {
   LinkWindowKindBuilders();
   CSystemControlBuilderAnchor();
   CSizeBoxBuilderAnchor();
+  CScrollBarBuilderAnchor();
   SetLayoutWindowOperations(&operations);
 }
 

@@ -133,8 +133,8 @@ os::NativeEvent FollowMouse(CocoaControl& control, const os::NativeEvent& down,
   for (;;) {
     std::optional<os::NativeEvent> event = loop.TakeEvent(kFollowedEvents, kMouseSample);
     if (event) {
-      step(control.ConvertFromEvent(*event));
       if (IsRelease(event->type)) return *event;
+      step(control.ConvertFromEvent(*event));
       continue;
     }
     os::NativeEvent now = down;
@@ -143,7 +143,6 @@ os::NativeEvent FollowMouse(CocoaControl& control, const os::NativeEvent& down,
     now.y = where.y;
     if (os::PressedMouseButtons() == 0) {
       now.type = down.type == Type::kRightMouseDown ? Type::kRightMouseUp : Type::kLeftMouseUp;
-      step(control.ConvertFromEvent(now));
       return now;
     }
     now.type = down.type == Type::kRightMouseDown ? Type::kRightMouseDragged : Type::kLeftMouseDragged;

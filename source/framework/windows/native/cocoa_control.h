@@ -107,8 +107,8 @@ class CocoaControl {
   bool needsDisplay_ = false;
 };
 
-// Follows a held mouse button: each wait takes up to a sixtieth of a second, and the position is reported in the
-// control's own coordinates. The release is taken from the queue and answered.
+// Follows a held mouse button: each wait takes up to a sixtieth of a second, and each position while the button is
+// held is reported in the control's own coordinates. The release is taken from the queue and answered.
 os::NativeEvent FollowMouse(CocoaControl& control, const os::NativeEvent& down,
                             const std::function<void(const CPointD&)>& step);
 
