@@ -100,7 +100,7 @@ void CScrollBar::SyncKnob() {
     const double steps = RoundHalfAway(std::ceil(std::fabs(range)) * (value_ - minimum_) / range);
     scroller->SetKnobPosition(steps / range);
     scroller->SetKnobProportion(proportion);
-    scroller->SetEnabled(IsLive());
+    scroller->SetEnabled(IsLiveControl());
   } else {
     scroller->SetKnobPosition(0);
     scroller->SetKnobProportion(1);

@@ -67,7 +67,7 @@ class CSystemControl : public CPane {
   CString GetNativeTitle() const;
   void CopyNativeTitle(CString& out) const;
   // Whether the native control is enabled: the pane is enabled and active.
-  bool IsLive() const { return IsEnabled() && IsViewActive(); }
+  bool IsLiveControl() const { return IsEnabled() && IsViewActive(); }
 
  protected:
   // Takes a derived class's new native view and puts it into the window's content view.
