@@ -12,6 +12,7 @@
 #include "framework/windows/native/radio_popup.h"
 #include "framework/windows/native/scroll_bar.h"
 #include "framework/windows/native/system_control.h"
+#include "framework/windows/native/system_progress.h"
 #include "framework/windows/native/toggle_buttons.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
@@ -81,6 +82,7 @@ void LinkWindowBuilders() {
   GetRadioButtonBuilder();
   GetPushButtonBuilder();
   CRadioPopupBuilderAnchor();
+  CSystemProgressBuilderAnchor();
   SetLayoutWindowOperations(&operations);
 }
 
