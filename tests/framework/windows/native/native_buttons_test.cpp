@@ -141,5 +141,15 @@ TEST_F(NativeButtons, APushButtonMeasuresItsTitleWithThePadding) {
   EXPECT_EQ(button->CPane::GetFrame(), (CRectL{4, 4, 96, 36})) << "six on every side beyond the control";
 }
 
+TEST_F(NativeButtons, ReturnPressesTheDefaultButtonAndAHiddenButtonTakesNoPress) {
+  CPushButton* ok = Push(&recorder, {10, 10, 90, 30}, true, false, 41);
+  ASSERT_EQ(window->GetReturnButton(), ok);
+  EXPECT_TRUE(ok->Push());
+  EXPECT_EQ(recorder.commands, (std::vector<std::uint32_t>{41}));
+  ok->Hide();
+  EXPECT_FALSE(ok->Press());
+  EXPECT_EQ(recorder.commands.size(), 1u);
+}
+
 }  // namespace
 }  // namespace Tarvo::testing
