@@ -108,16 +108,12 @@ class NativeOnDisplay : public ::testing::Test {
     Settle();
   }
   ~NativeOnDisplay() override {
-    if (sender.joinable()) sender.join();
     window.reset();
     ShutdownServices();
   }
 
-  // xdotool on its own thread, so that a menu's run or a tracking loop may block the main loop meanwhile.
-  void Drive(const std::string& commands) {
-    if (sender.joinable()) sender.join();
-    Shell("xdotool " + commands);
-  }
+  // The events that xdotool makes wait in the queue until RunFor hands them on.
+  void Drive(const std::string& commands) { Shell("xdotool " + commands); }
   std::string At(double x, double y) const {
     return std::to_string(static_cast<int>(content.left + x)) + " " + std::to_string(static_cast<int>(content.top + y));
   }
@@ -128,7 +124,6 @@ class NativeOnDisplay : public ::testing::Test {
   std::unique_ptr<RecorderWindow> window = std::make_unique<RecorderWindow>();
   CRadioPopup* popup = nullptr;
   CRectL content;
-  std::thread sender;
 };
 
 TEST_F(NativeOnDisplay, APopupChoosesAnItemWithTheMouseAndWithTheKeyboard) {
@@ -154,7 +149,8 @@ TEST_F(NativeOnDisplay, APopupChoosesAnItemWithTheMouseAndWithTheKeyboard) {
     const std::string target = At(60, 42 + 14);
     std::thread([target] { std::system(("xdotool mousemove --sync " + target + " click 1").c_str()); }).detach();
   });
-  Drive("mousemove --sync " + At(60, 30) + " click 1");
+  // A different point: a synchronous move to where the pointer already is would wait for nothing.
+  Drive("mousemove --sync " + At(70, 32) + " click 1");
   ASSERT_TRUE(RunFor([&] { return !window->values.empty(); }));
   os::EventLoop::Main().StopTimer(mouse);
   EXPECT_EQ(window->values.back(), (Value{2, 1, 3, 3}));
