@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "abi/suites.h"
 #include "abi/types.h"
 #include "editor/descriptor.h"
 #include "editor/document.h"
@@ -118,6 +119,12 @@ class Host {
 
   TestSwitches switches;
   HostProperties properties;
+  // The plug-in whose window is up and the hook that describes its views ("getViewInfo"); null while none is.
+  struct OpenWindow {
+    abi::PluginRef plugin = nullptr;
+    abi::ViewInfoProc viewInfo = nullptr;
+  };
+  OpenWindow openWindow;
   Counters& Count();  // the live balances are filled in at each call
   void ResetCounts();
 

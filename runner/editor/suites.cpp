@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "editor/advance_state.h"
 #include "editor/call_context.h"
 #include "editor/channel_ports.h"
 #include "editor/colour_space.h"
@@ -400,8 +401,19 @@ const abi::TextDictionarySuite kTextDictionarySuite = {LookUp};
 
 // Properties, plug-in state, interface hooks.
 
-abi::SuiteResult BeginState(abi::PluginRef, int32_t, int32_t, intptr_t, abi::ViewInfoProc) { return kSuiteOk; }
-abi::SuiteResult EndState(abi::PluginRef) { return kSuiteOk; }
+// A plug-in's state is begun while its window is up: the filter's previews then go to buffers of their own.
+abi::SuiteResult BeginState(abi::PluginRef plugin, int32_t, int32_t, intptr_t, abi::ViewInfoProc viewInfo) {
+  CallContext& call = CurrentCall();
+  if (call.advance) call.advance->BeginDialog();
+  if (call.host) call.host->openWindow = {plugin, viewInfo};
+  return kSuiteOk;
+}
+abi::SuiteResult EndState(abi::PluginRef) {
+  CallContext& call = CurrentCall();
+  if (call.advance) call.advance->EndDialog();
+  if (call.host) call.host->openWindow = {};
+  return kSuiteOk;
+}
 const abi::PluginStateSuite kPluginStateSuite = {BeginState, EndState};
 
 abi::SuiteResult PluginName(abi::PluginRef plugin, abi::HostString* name) {

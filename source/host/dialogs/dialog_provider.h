@@ -10,6 +10,7 @@ namespace Tarvo {
 class CLumenvalePlugin;
 class CWindowState;
 class CMenuBar;
+class CTaskStack;
 
 enum class DialogKind {
   Filter,
@@ -33,6 +34,8 @@ class DialogProvider {
   virtual void RunAboutBox(CLumenvalePlugin& /*plugin*/) {}
   // The menu bar shown while a plug-in's window is up, owned by the caller; null for none.
   virtual CMenuBar* MakeMenuBar(CLumenvalePlugin& /*plugin*/) { return nullptr; }
+  // The undo history behind that menu bar, owned by the caller; null for none.
+  virtual CTaskStack* MakeTaskStack(CLumenvalePlugin& /*plugin*/) { return nullptr; }
 };
 
 // Installs provider (not owned; null removes it) and answers the one it replaces.
