@@ -20,6 +20,7 @@
 #include "framework/views/mouse_event.h"
 #include "framework/views/tracker.h"
 #include "framework/views/update_area.h"
+#include "framework/views/view_flags.h"
 #include "host/bases/p_filter.h"
 
 namespace Project {
@@ -47,6 +48,15 @@ PreviewPaneBuilder& Builder() {
 [[maybe_unused]] const bool kRegistered = (Builder(), true);
 
 PFilter* CurrentFilter() { return dynamic_cast<PFilter*>(Tarvo::GetCurrentFilter()); }
+
+constexpr double kScreenResolution = 72;
+
+CPointD ImageResolution() {
+  const Tarvo::CLumenvaleFilter* filter = Tarvo::GetCurrentFilter();
+  const double horizontal = filter != nullptr ? filter->GetHorizontalResolution() : 0;
+  const double vertical = filter != nullptr ? filter->GetVerticalResolution() : 0;
+  return {horizontal > 0 ? horizontal : kScreenResolution, vertical > 0 ? vertical : kScreenResolution};
+}
 
 }  // namespace
 
@@ -78,12 +88,18 @@ class PPreviewPane::Engine : public PreviewEngine {
 };
 
 PPreviewPane::PPreviewPane(Tarvo::CView* supervisor, Tarvo::CBuildContext& description)
-    : ZoomPaneBase(supervisor, description, 1.0 / std::max<std::int16_t>(PreviewSamplingFactor(), 1),
-                   Tarvo::ReadDoubleAttribute(description, "zoom_min", kDefaultZoomMinimum),
-                   Tarvo::ReadDoubleAttribute(description, "zoom_max", kDefaultZoomMaximum)),
+    : CZoomPane(supervisor, description, 0, 0, 1.0 / std::max<std::int16_t>(PreviewSamplingFactor(), 1),
+                Tarvo::ReadDoubleAttribute(description, "zoom_min", kDefaultZoomMinimum),
+                Tarvo::ReadDoubleAttribute(description, "zoom_max", kDefaultZoomMaximum), ImageResolution()),
       engine_(std::make_unique<Engine>(*this)),
       cycle_(std::make_unique<PreviewCycle>(*engine_)) {
-  SetScaling(DocumentRect(), GetZoom());
+  // The preview scrolls on both axes whatever the layout binds. One image pixel is one point at zoom 1: the image's
+  // resolution is both the base and the display resolution.
+  SetBinding(GetBinding() | Tarvo::Bind::kScrollable);
+  const CRectL document = DocumentRect();
+  const CPointD scale{GetZoom(), GetZoom()};
+  const CPointD resolution = ImageResolution();
+  SetScaling(&document, &scale, &resolution, &resolution, nullptr, 0.5, 0.5, true);
   UpdateZoomLimits();
 }
 
@@ -107,7 +123,7 @@ void PPreviewPane::SetInputMargins(std::int16_t padding, std::int32_t topAndLeft
 }
 
 double PPreviewPane::NextZoomStep(double z) const {
-  if (!(z < GetZoomMaximum())) return z;
+  if (!(z < GetUpperLimit())) return z;
   for (double step : kLadder) {
     if (step > z) return step;
   }
@@ -115,7 +131,7 @@ double PPreviewPane::NextZoomStep(double z) const {
 }
 
 double PPreviewPane::PreviousZoomStep(double z) const {
-  if (!(z > GetZoomMinimum())) return z;
+  if (!(z > GetLowerLimit())) return z;
   for (auto step = std::rbegin(kLadder); step != std::rend(kLadder); ++step) {
     if (*step < z) return *step;
   }
@@ -124,8 +140,8 @@ double PPreviewPane::PreviousZoomStep(double z) const {
 
 // From the top of the ladder down, a step is kept only when strictly nearer, so a tie goes to the larger step.
 double PPreviewPane::NearestZoomStep(double z) const {
-  if (z > GetZoomMaximum()) return GetZoomMaximum();
-  if (z < GetZoomMinimum()) return GetZoomMinimum();
+  if (z > GetUpperLimit()) return GetUpperLimit();
+  if (z < GetLowerLimit()) return GetLowerLimit();
   double nearest = kLadder[std::size(kLadder) - 1];
   for (auto step = std::rbegin(kLadder); step != std::rend(kLadder); ++step) {
     if (std::fabs(*step - z) < std::fabs(nearest - z)) nearest = *step;
@@ -134,8 +150,8 @@ double PPreviewPane::NearestZoomStep(double z) const {
 }
 
 void PPreviewPane::FitToView() {
-  double scale = ComputeFitScale();
-  if (scale > GetZoomMinimum()) {
+  double scale = GetFitZoom();
+  if (scale > GetLowerLimit()) {
     double snapped = kSmallestFit;
     for (double step : kLadder) {
       if (step <= scale) snapped = step;
@@ -175,7 +191,7 @@ void PPreviewPane::ZoomChanged() {
 }
 
 void PPreviewPane::BackingScaleChanged() {
-  ZoomPaneBase::BackingScaleChanged();
+  CZoomPane::BackingScaleChanged();
   const double scale = GetBackingScale();
   ScaleFactorChanged(scale > 1 ? 1 : 2, scale);
 }
@@ -184,7 +200,8 @@ void PPreviewPane::ScaleFactorChanged(double before, double now) {
   if (before == now || before <= 0) return;
   const double z = NearestZoomStep(GetZoom() * now / before);
   cycle_->Rebuild(true);
-  SetScaling(DocumentRect(), GetZoom());
+  const CRectL document = DocumentRect();
+  SetScaling(&document, nullptr, nullptr, nullptr, nullptr, 0.5, 0.5, true);
   if (z != GetZoom()) {
     SetZoom(nullptr, z);
   } else {
@@ -200,7 +217,7 @@ void PPreviewPane::Draw(const Tarvo::CUpdateArea& area) {
     port->FillRect(GetBounds(), Tarvo::CBrush(*Tarvo::GetDrawTools()->GetColor01(), Tarvo::kCopyTransfer));
     return;
   }
-  if (DrawsSurround()) DrawSurround(area);
+  if (DrawsSurround()) DrawBackground(area);
   if (owner_ != nullptr) owner_->SetZoomPanelBusy(true);
   DrawPreview(area);
   if (owner_ != nullptr) owner_->SetZoomPanelBusy(false);
@@ -248,9 +265,9 @@ void PPreviewPane::AdjustCursor(const Tarvo::CMouseEvent& event) {
   if (!toolsEnabled) {
     Tarvo::IconCursor26000()->Set();
   } else if (event.modifiers.IsOption()) {
-    (GetZoom() > GetZoomMinimum() ? Tarvo::IconCursor26009() : Tarvo::IconCursor26010())->Set();
+    (GetZoom() > GetLowerLimit() ? Tarvo::IconCursor26009() : Tarvo::IconCursor26010())->Set();
   } else if (event.modifiers.IsCommand()) {
-    (GetZoom() < GetZoomMaximum() ? Tarvo::IconCursor26008() : Tarvo::IconCursor26010())->Set();
+    (GetZoom() < GetUpperLimit() ? Tarvo::IconCursor26008() : Tarvo::IconCursor26010())->Set();
   } else if (!Tarvo::GetCurrentTracker()) {
     Tarvo::IconCursor26005()->Set();
   }
@@ -268,9 +285,9 @@ void PPreviewPane::Click(const Tarvo::CMouseClick& click) {
   if (keys.IsControl()) {
     // At a zoom limit a Control-click pans instead.
     if (keys.IsOption()) {
-      if (GetZoom() > GetZoomMinimum()) return ZoomClick(click, true);
+      if (GetZoom() > GetLowerLimit()) return ZoomClick(click, true);
     } else if (keys.IsCommand()) {
-      if (GetZoom() < GetZoomMaximum()) return ZoomClick(click, false);
+      if (GetZoom() < GetUpperLimit()) return ZoomClick(click, false);
     }
   } else if (keys.IsCommand() || keys.IsOption()) {
     return ZoomClick(click, keys.IsOption());
@@ -282,7 +299,8 @@ void PPreviewPane::Click(const Tarvo::CMouseClick& click) {
 }
 
 void PPreviewPane::ZoomClick(const Tarvo::CMouseClick& click, bool zoomOut) {
-  const CPointD centre = ViewToImage(click.where);
+  CPointD centre = click.where;
+  Tarvo::ViewToImage(*this, centre);
   if (zoomOut) {
     ZoomOutAround(&centre);
   } else {
@@ -314,7 +332,7 @@ void PPreviewPane::ContextClick(const Tarvo::CMouseClick& click) {
 // With Option the wheel moves the zoom along the ladder; the page modifier steps about the pane's centre.
 bool PPreviewPane::DoScrollWheel(const Tarvo::CMouseEvent& event, std::int32_t axis, std::int32_t count) {
   if (!IsEnabled() || !IsViewActive() || !event.modifiers.IsOption()) {
-    return ZoomPaneBase::DoScrollWheel(event, axis, count);
+    return CZoomPane::DoScrollWheel(event, axis, count);
   }
   const bool page = (event.modifiers.Get() & kPageModifier) != 0;
   if (count > 0) {

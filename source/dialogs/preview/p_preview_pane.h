@@ -13,7 +13,7 @@
 
 #include "dialogs/preview/preview_cycle.h"
 #include "dialogs/preview/preview_engine.h"
-#include "dialogs/preview/zoom_pane_base.h"
+#include "framework/views/panes/zoom_pane.h"
 
 namespace Tarvo {
 class CBuildContext;
@@ -25,7 +25,7 @@ namespace Project {
 
 class PreviewPaneOwner;
 
-class PPreviewPane : public ZoomPaneBase {
+class PPreviewPane : public Tarvo::CZoomPane {
  public:
   // Port, image rectangle (device pixels), bounds, update bounds and zoom; true when it drew.
   using DrawHook = std::function<bool(Tarvo::CSystemPort& port, const Tarvo::CRectL& image, const Tarvo::CRectL& bounds,
@@ -61,6 +61,8 @@ class PPreviewPane : public ZoomPaneBase {
   void SetInputMargins(std::int16_t padding, std::int32_t topAndLeft, std::int32_t bottomAndRight);
   void RequestRender() { cycle_->RequestRender(); }
 
+  void StepZoomIn() { ZoomInAround(nullptr); }
+  void StepZoomOut() { ZoomOutAround(nullptr); }
   // The preview's ladder has no 2/3 step.
   double NextZoomStep(double z) const override;
   double PreviousZoomStep(double z) const override;
@@ -70,7 +72,8 @@ class PPreviewPane : public ZoomPaneBase {
   // Scrolls the filter rectangle's centre to the pane's centre; nothing in whole-image mode.
   void CenterOnFilterRect();
   void ZoomChanged() override;
-  bool DrawsSurround() const override { return drawsSurround; }
+  bool DrawsSurround() const { return drawsSurround; }
+  bool DrawsImageFrame() const override { return drawsSurround; }
 
   void BackingScaleChanged() override;
   void ScaleFactorChanged(double before, double now);

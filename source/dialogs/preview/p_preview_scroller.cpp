@@ -28,7 +28,7 @@ void CPreviewPanner::EndTracking(bool cancelled) {
 }
 
 PPreviewScroller::PPreviewScroller(Tarvo::CView* supervisor, Tarvo::CBuildContext& description)
-    : CPane(supervisor, description) {}
+    : CScroller(supervisor, description) {}
 
 PPreviewScroller::~PPreviewScroller() { Detach(); }
 

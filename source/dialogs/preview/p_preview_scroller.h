@@ -4,7 +4,7 @@
 #pragma once
 
 #include "framework/views/mouse_event.h"
-#include "framework/views/pane.h"
+#include "framework/views/panes/scroller.h"
 #include "framework/views/panner.h"
 
 namespace Tarvo {
@@ -23,7 +23,7 @@ class CPreviewPanner : public Tarvo::CPanner {
   void EndTracking(bool cancelled) override;
 };
 
-class PPreviewScroller : public Tarvo::CPane {
+class PPreviewScroller : public Tarvo::CScroller {
  public:
   PPreviewScroller(Tarvo::CView* supervisor, Tarvo::CBuildContext& description);
   ~PPreviewScroller() override;

@@ -173,6 +173,8 @@ TEST_F(PreviewPaneTest, AtFullSizeTheWindowShowsTheFilteredCropAndZoomedInEachPi
   EXPECT_EQ(pane->GetZoom(), 1);
   root_.DrawPending();
   EXPECT_EQ(pane->Cycle().SourceRect(), (PreviewRect{50, 50, 250, 350}));  // centred on the filter rectangle
+  Redraw(*pane);
+  EXPECT_EQ(pane->Cycle().SourceRect(), (PreviewRect{50, 50, 250, 350}));  // where the pane was scrolled to
   ExpectFilteredCrop(*pane, 1);
   for (const auto& [x, y] : {std::pair{0, 0}, {150, 100}, {299, 199}}) {
     EXPECT_EQ(root_.Pixel(x, y), ShownColour(x, y)) << x << ", " << y;
@@ -254,14 +256,14 @@ TEST_F(PreviewPaneTest, AControlOptionClickAtTheSmallestZoomPansInstead) {
   PPreviewPane* pane = Build();
   ASSERT_NE(pane, nullptr);
   pane->SetZoom(nullptr, 0);
-  ASSERT_EQ(pane->GetZoom(), pane->GetZoomMinimum());
+  ASSERT_EQ(pane->GetZoom(), pane->GetLowerLimit());
   pane->Click(CMouseClick({10, 10}, CKeyboardMod(CKeyboardMod::kControl | CKeyboardMod::kOption), {}, {}, {}));
   EXPECT_TRUE(pane->IsPanning());
-  EXPECT_EQ(pane->GetZoom(), pane->GetZoomMinimum());
+  EXPECT_EQ(pane->GetZoom(), pane->GetLowerLimit());
   Tarvo::GetCurrentTracker()->Cancel();
   pane->Click(CMouseClick({10, 10}, CKeyboardMod(CKeyboardMod::kCommand), {}, {}, {}));
   EXPECT_FALSE(pane->IsPanning());
-  EXPECT_GT(pane->GetZoom(), pane->GetZoomMinimum());
+  EXPECT_GT(pane->GetZoom(), pane->GetLowerLimit());
 }
 
 TEST_F(PreviewPaneTest, TheHostsAnswersShowTheMessageNothingOrNoPreviewAndTheNextPaneWorks) {
