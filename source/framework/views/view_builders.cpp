@@ -1,6 +1,9 @@
 #include "framework/views/view_builders.h"
 
 #include "framework/layout/layout_seams.h"
+#include "framework/views/panes/scale_pane.h"
+#include "framework/views/panes/scroll_pane.h"
+#include "framework/views/panes/zoom_pane.h"
 #include "framework/views/view_globals.h"
 
 namespace Tarvo {
@@ -60,6 +63,9 @@ void LinkViewTreeBuilders() {
   CViewBuilderAnchor();
   CPaneBuilderAnchor();
   CContextBuilderAnchor();
+  CScrollPaneBuilderAnchor();
+  CScalePaneBuilderAnchor();
+  CZoomPaneBuilderAnchor();
   SetLayoutViewOperations(&operations);
 }
 
