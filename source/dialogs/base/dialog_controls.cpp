@@ -1,24 +1,47 @@
 #include "dialogs/base/dialog_controls.h"
 
 #include "dialogs/base/p_dialog.h"
+#include "dialogs/preview/p_preview_pane.h"
 
 namespace Project {
 
-// The native push button, the edit fields and the preview pane are not in this build of the controls yet: no
-// view is of their classes, so each operation finds nothing to act on.
+// The native push button, the edit fields and the zoom panel are not in this build of the controls yet: no view
+// is of their classes, so the operations on them find nothing to act on.
 
 void SetCancelButtonTitle(Tarvo::CView&, const Tarvo::CString&) {}
 
 bool CommitsOnReturn(Tarvo::CMessenger*) { return false; }
 
-bool HasPreviewPane(PDialog&) { return false; }
+bool HasPreviewPane(PDialog& dialog) { return dialog.FindPreviewPane() != nullptr; }
 
-double PreviewZoom(const PDialog&) { return 1; }
+double PreviewZoom(const PDialog& dialog) {
+  const PPreviewPane* pane = dialog.FindPreviewPane();
+  return pane != nullptr ? pane->GetZoom() : 1;
+}
 
-void SetPreviewZoom(PDialog&, double) {}
+void SetPreviewZoom(PDialog& dialog, double scale) {
+  if (PPreviewPane* pane = dialog.FindPreviewPane()) pane->SetZoom(nullptr, scale);
+}
 
-void StepPreviewZoom(PDialog&, bool) {}
+void StepPreviewZoom(PDialog& dialog, bool in) {
+  PPreviewPane* pane = dialog.FindPreviewPane();
+  if (pane == nullptr) return;
+  if (in) {
+    pane->ZoomInAround(nullptr);
+  } else {
+    pane->ZoomOutAround(nullptr);
+  }
+}
 
-bool BringZoomControlsInLine(PDialog&, bool) { return false; }
+bool BringZoomControlsInLine(PDialog& dialog, bool) {
+  PPreviewPane* pane = dialog.FindPreviewPane();
+  if (pane == nullptr) return false;
+  SetZoomFactors(*pane, pane->GetZoom());
+  return true;
+}
+
+void GiveZoomPanelTheMenu(PDialog&) {}
+
+bool PopUpMenu(PDialog&, Tarvo::CMenu&, const Tarvo::CPointL&) { return false; }
 
 }  // namespace Project

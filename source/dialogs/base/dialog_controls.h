@@ -3,9 +3,11 @@
 // with its zoom panel. A control that is missing or of another class is skipped.
 #pragma once
 
+#include "framework/core/geometry/point.h"
 #include "framework/core/text/string.h"
 
 namespace Tarvo {
+class CMenu;
 class CMessenger;
 class CView;
 }  // namespace Tarvo
@@ -28,5 +30,8 @@ void SetPreviewZoom(PDialog& dialog, double scale);
 void StepPreviewZoom(PDialog& dialog, bool in);
 // Zoom buttons, zoom panel and zoom factors brought in line with the pane; false without a pane or a panel.
 bool BringZoomControlsInLine(PDialog& dialog, bool redraw);
+void GiveZoomPanelTheMenu(PDialog& dialog);
+// Pops the menu up at a point in window coordinates; false when it cannot be shown.
+bool PopUpMenu(PDialog& dialog, Tarvo::CMenu& menu, const Tarvo::CPointL& where);
 
 }  // namespace Project

@@ -3,6 +3,7 @@
 #include "dialogs/base/dialog_controls.h"
 #include "dialogs/base/dialog_ids.h"
 #include "dialogs/menus/p_zoom_menu.h"
+#include "dialogs/preview/p_preview_pane.h"
 #include "framework/core/messaging/key_table.h"
 #include "framework/core/messaging/keyboard.h"
 #include "framework/core/messaging/keyboard_message.h"
@@ -86,8 +87,12 @@ void PDialog::KeyPollFired(Tarvo::CTimer*, Tarvo::CSystemTime, Tarvo::CSystemTim
 }
 
 void PDialog::Initialize() {
+  PPreviewPane* pane = FindPreviewPane();
   Tarvo::CDialog::Initialize();
+  if (pane != nullptr) pane->SetOwningDialog(this);
   UpdateControls(false);
+  if (pane != nullptr) pane->CenterOnFilterRect();
+  GiveZoomPanelTheMenu(*this);
   UpdateZoomText();
   keyPoll_.Start();
 }
@@ -203,6 +208,12 @@ void PDialog::UpdateZoomButtons(bool redraw) {
   if (!BringZoomControlsInLine(*this, redraw)) return;
   ZoomChanged();
 }
+
+PPreviewPane* PDialog::FindPreviewPane() const {
+  return dynamic_cast<PPreviewPane*>(FindSubView(dialog_ids::PreviewPane(), true));
+}
+
+bool PDialog::PopUpZoomMenu(const Tarvo::CPointL& where) { return PopUpMenu(*this, *zoomMenu_, where); }
 
 double PDialog::ZoomPercentage() const { return 100 * PreviewZoom(*this); }
 

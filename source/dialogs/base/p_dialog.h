@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "dialogs/preview/preview_pane_owner.h"
 #include "framework/core/process/timer.h"
 #include "framework/core/registry/identifiers.h"
 #include "framework/core/text/string.h"
@@ -27,9 +28,10 @@ class CViewBuilderBase;
 
 namespace Project {
 
+class PPreviewPane;
 class PZoomMenu;
 
-class PDialog : public Tarvo::CDialog, public Tarvo::PluginDialog {
+class PDialog : public Tarvo::CDialog, public Tarvo::PluginDialog, public PreviewPaneOwner {
  public:
   static constexpr std::uint32_t kFeatures = 387;  // can close, move, take the target and the bullseye
   static constexpr double kKeyPollInterval = 1.0 / 15;
@@ -58,18 +60,21 @@ class PDialog : public Tarvo::CDialog, public Tarvo::PluginDialog {
   virtual void DoDefault() {}
   virtual void SetMinimumSize(std::int32_t width, std::int32_t height) { minimumSize_ = {width, height}; }
   virtual void ZoomChanged() {}
-  virtual void PreparePreview() {}
-  virtual void RenderPreview() {}
+  void PreparePreview() override {}
+  void RenderPreview() override {}
+  bool IsCancelled() const override { return cancelled_; }
+  bool PopUpZoomMenu(const Tarvo::CPointL& where) override;
 
+  // The preview pane with its id, when it is one; null otherwise.
+  PPreviewPane* FindPreviewPane() const;
   PZoomMenu* GetZoomMenu() const { return zoomMenu_.get(); }
-  void UpdateZoomText();
-  void UpdateZoomButtons(bool redraw);
+  void UpdateZoomText() override;
+  void UpdateZoomButtons(bool redraw) override;
   void ZoomToMenuItem(std::uint32_t id);
   void PollModifierKeys();
 
   // The dialog's result as the runner reads it.
   bool IsAccepted() const { return accepted_; }
-  bool IsCancelled() const { return cancelled_; }
   bool IsOptionDown() const { return optionDown_; }
   bool IsCommandAlone() const { return commandAlone_; }
   bool IsResetAndDefaultAllowed() const { return resetAndDefaultAllowed_; }
