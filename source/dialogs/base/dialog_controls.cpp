@@ -2,15 +2,19 @@
 
 #include "dialogs/base/p_dialog.h"
 #include "dialogs/preview/p_preview_pane.h"
+#include "framework/windows/native/push_button.h"
+#include "framework/windows/native/radio_popup.h"
 
 namespace Project {
 
-// The native push button, the edit fields and the zoom panel are not in this build of the controls yet: no view
-// is of their classes, so the operations on them find nothing to act on.
+// The edit fields and the zoom panel are not in this build of the controls yet: no view is of their classes, so
+// Return accepts only from a radio pop-up and the zoom panel's operations find nothing to act on.
 
-void SetCancelButtonTitle(Tarvo::CView&, const Tarvo::CString&) {}
+void SetCancelButtonTitle(Tarvo::CView& button, const Tarvo::CString& title) {
+  if (auto* push = dynamic_cast<Tarvo::CPushButton*>(&button)) push->SetTitle(title);
+}
 
-bool CommitsOnReturn(Tarvo::CMessenger*) { return false; }
+bool CommitsOnReturn(Tarvo::CMessenger* target) { return dynamic_cast<Tarvo::CRadioPopup*>(target) != nullptr; }
 
 bool HasPreviewPane(PDialog& dialog) { return dialog.FindPreviewPane() != nullptr; }
 

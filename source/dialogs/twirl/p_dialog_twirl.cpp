@@ -5,7 +5,7 @@
 
 #include "dialogs/twirl/twirl_controls.h"
 #include "filters/twirl/twirl.h"
-#include "framework/controls/value_message.h"
+#include "framework/views/value_message.h"
 #include "framework/core/process/utilities.h"
 #include "host/bases/p_filter.h"
 #include "host/plugin/lumenvale_filter.h"

@@ -1,5 +1,5 @@
 // The runner's --dialog on a real display: the Twirl dialog opens over a photograph-like image with a selection
-// and an alpha plane, and xdotool presses its buttons as a user would.
+// and an alpha plane, and xdotool presses Return and Escape as a user would.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,11 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Where the Twirl layout puts its buttons, in the window's content: the column right of the preview.
-constexpr int kButtonX = 400;
-constexpr int kOKButtonY = 196;
-constexpr int kCancelButtonY = 233;
-
 int Shell(const std::string& command) { return std::system(command.c_str()); }
 
 Document MaskFor(const Document& image) {
@@ -27,17 +22,15 @@ Document MaskFor(const Document& image) {
   return mask;
 }
 
-// Runs the dialog, waits for its window, clicks at a point of its content and answers what the runner said.
-Outcome ClickInDialog(const TemporaryFolder& folder, const std::string& arguments, int x, int y) {
+// Runs the dialog, waits for its window, gives it the keys (xdotool's names) and answers what the runner said.
+Outcome KeysInDialog(const TemporaryFolder& folder, const std::string& arguments, const std::string& keys) {
   Outcome outcome{};
   std::thread runner([&] { outcome = RunRunner(arguments, folder, "timeout 60"); });
   const int found = Shell("timeout 20 xdotool search --sync --onlyvisible --name '^Twirl$' >'" +
                           (folder / "window.txt").string() + "'");
   if (found == 0) {
-    // The window is mapped; its first draw follows at once, and a click before it is still queued for it.
-    Shell("w=$(head -1 '" + (folder / "window.txt").string() +
-          "'); eval $(xdotool getwindowgeometry --shell $w); xdotool mousemove --sync $((X+" + std::to_string(x) +
-          ")) $((Y+" + std::to_string(y) + ")) click 1");
+    // The window is mapped; keys sent before its first draw are still queued for it.
+    Shell("w=$(head -1 '" + (folder / "window.txt").string() + "'); xdotool windowactivate --sync $w key " + keys);
   }
   runner.join();
   EXPECT_EQ(found, 0) << "the dialog's window did not appear";
@@ -54,7 +47,7 @@ TEST_P(DialogRun, OKWritesTheImageOfThePrintedReplayLineAndCancelWritesNothing) 
   WriteLvd(folder / "mask.lvd", MaskFor(image));
   const std::string common = " --mask mask.lvd --dialog ";
 
-  const Outcome ok = ClickInDialog(folder, "filter Twirl in.lvd out.lvd" + common, kButtonX, kOKButtonY);
+  const Outcome ok = KeysInDialog(folder, "filter Twirl in.lvd out.lvd" + common, "Return");
   ASSERT_EQ(ok.exit, 0) << ok.err;
   const std::string replayLine = ok.out.substr(0, ok.out.find('\n'));
   EXPECT_EQ(replayLine, "Angl=50");
@@ -66,7 +59,7 @@ TEST_P(DialogRun, OKWritesTheImageOfThePrintedReplayLineAndCancelWritesNothing) 
   // Cancel leaves an existing OUT as it was and says so.
   const std::string before = Slurp(folder / "in.lvd");
   fs::copy_file(folder / "in.lvd", folder / "kept.lvd");
-  const Outcome cancel = ClickInDialog(folder, "filter Twirl in.lvd kept.lvd" + common, kButtonX, kCancelButtonY);
+  const Outcome cancel = KeysInDialog(folder, "filter Twirl in.lvd kept.lvd" + common, "Escape");
   EXPECT_EQ(cancel.exit, 130) << cancel.err;
   EXPECT_TRUE(Contains(cancel.err, "cancelled")) << cancel.err;
   EXPECT_EQ(Slurp(folder / "kept.lvd"), before);
