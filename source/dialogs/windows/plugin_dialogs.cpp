@@ -4,6 +4,7 @@
 #include "dialogs/about/p_task_stack.h"
 #include "dialogs/base/p_dialog.h"
 #include "dialogs/menus/p_menu_bar.h"
+#include "dialogs/windows/view_description.h"
 #include "host/bases/p_filter.h"
 
 namespace Project {
@@ -49,6 +50,14 @@ Tarvo::CMenuBar* PluginDialogs::MakeMenuBar(Tarvo::CLumenvalePlugin& plugin) {
 
 Tarvo::CTaskStack* PluginDialogs::MakeTaskStack(Tarvo::CLumenvalePlugin& plugin) {
   return dynamic_cast<PFilter*>(&plugin) != nullptr ? new PTaskStack() : nullptr;
+}
+
+// A filter's dialog while it is up, else the front modal window.
+std::int32_t PluginDialogs::DescribeOpenWindow(Tarvo::CLumenvalePlugin& plugin, abi::DescriptorRef* descriptor) {
+  Tarvo::CWindow* window = nullptr;
+  if (auto* filter = dynamic_cast<PFilter*>(&plugin)) window = dynamic_cast<Tarvo::CWindow*>(filter->GetDialog());
+  if (window == nullptr) window = Tarvo::CWindow::GetFrontWindow(true);
+  return window != nullptr ? Tarvo::DescribeWindow(plugin, *window, descriptor) : 0;
 }
 
 void InstallPluginDialogs() {

@@ -18,6 +18,7 @@ class PluginDialogs final : public Tarvo::DialogProvider {
   void RunAboutBox(Tarvo::CLumenvalePlugin& plugin) override;
   Tarvo::CMenuBar* MakeMenuBar(Tarvo::CLumenvalePlugin& plugin) override;
   Tarvo::CTaskStack* MakeTaskStack(Tarvo::CLumenvalePlugin& plugin) override;
+  std::int32_t DescribeOpenWindow(Tarvo::CLumenvalePlugin& plugin, abi::DescriptorRef* descriptor) override;
 };
 
 // A filter's dialog, made but not yet built from its layout, and the layout's name.

@@ -5,6 +5,10 @@
 // shows nothing and there is no menu bar. Tests install a scripted provider that edits, previews and confirms.
 #pragma once
 
+#include <cstdint>
+
+#include "abi/suites.h"
+
 namespace Tarvo {
 
 class CLumenvalePlugin;
@@ -36,6 +40,11 @@ class DialogProvider {
   virtual CMenuBar* MakeMenuBar(CLumenvalePlugin& /*plugin*/) { return nullptr; }
   // The undo history behind that menu bar, owned by the caller; null for none.
   virtual CTaskStack* MakeTaskStack(CLumenvalePlugin& /*plugin*/) { return nullptr; }
+  // Writes the description of the plug-in's open window ("getViewInfo") into a new descriptor: 1, or 0 and null
+  // when there is no window or a host suite is missing.
+  virtual std::int32_t DescribeOpenWindow(CLumenvalePlugin& /*plugin*/, abi::DescriptorRef* /*descriptor*/) {
+    return 0;
+  }
 };
 
 // Installs provider (not owned; null removes it) and answers the one it replaces.
