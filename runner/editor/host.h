@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "abi/display_pixels.h"
 #include "abi/suites.h"
 #include "abi/types.h"
 #include "editor/descriptor.h"
@@ -125,6 +126,9 @@ class Host {
     abi::ViewInfoProc viewInfo = nullptr;
   };
   OpenWindow openWindow;
+  // Called on the module's thread whenever the module draws pixels through the display procedure (a dialog's
+  // preview and pictures), before they are drawn; tests look at the open window from here.
+  std::function<void(const abi::PixelMap& map, const abi::Rect32& source)> onDisplay;
   Counters& Count();  // the live balances are filled in at each call
   void ResetCounts();
 

@@ -502,4 +502,20 @@ int64_t LiveSuiteObjects() {
   return int64_t(gDescriptors.Size() + gLists.Size() + gReferences.Size() + gStrings.Size());
 }
 
+uint32_t StringKey(const char* name) {
+  uint32_t id = 0;
+  StringToID(name, &id);
+  return id;
+}
+
+std::shared_ptr<Descriptor> AskViewInfo(abi::ViewInfoProc viewInfo) {
+  if (viewInfo == nullptr) return nullptr;
+  abi::DescriptorRef described = nullptr;
+  if (viewInfo(nullptr, 0, &described, StringKey("getViewInfo")) != 1 || described == nullptr) return nullptr;
+  std::shared_ptr<Descriptor> answer;
+  if (DescriptorObject* object = D(described)) answer = object->descriptor;
+  gDescriptors.Free(described);
+  return answer;
+}
+
 }  // namespace standin

@@ -18,7 +18,7 @@ namespace {
 
 std::string Utf8(const CString& text) {
   const std::uint8_t* bytes = text.GetUtf8Bytes();
-  return bytes == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(bytes));
+  return bytes == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(bytes), text.GetByteLength());
 }
 
 constexpr std::uint32_t Code(const char (&text)[5]) { return abi::MakeFourCC(text); }
