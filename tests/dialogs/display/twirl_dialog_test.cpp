@@ -7,7 +7,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -74,8 +76,11 @@ class TwirlDialog : public ::testing::Test {
   }
   static void TearDownTestSuite() { fs::remove_all(prefs_); }
 
-  // Runs Twirl with its dialog; once the dialog has drawn and described itself, the keys go to its window.
-  RunResult RunWithKeys(Document& doc, const std::string& keys) {
+  // The shell words that work the dialog, made once it has described itself; $w is its window.
+  using Actions = std::function<std::string(const Descriptor& window)>;
+
+  // Runs Twirl with its dialog, and the actions once the dialog has drawn and described itself.
+  RunResult RunWith(Document& doc, const std::vector<std::string>& keys, const Actions& actions) {
     Host& host = Module().Editor();
     std::atomic<bool> described{false};
     host.onDisplay = [&](const abi::PixelMap&, const abi::Rect32&) {
@@ -85,20 +90,29 @@ class TwirlDialog : public ::testing::Test {
       described = description_ != nullptr;
     };
     std::thread user([&] {
-      // Bounded: the run ends by itself if the dialog never draws, and the expectations below fail.
+      // Bounded: without a description the actions go to the window as it is, and the expectations fail.
       for (int i = 0; i < 2000 && !described; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::string script;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        script = description_ ? actions(*description_) : std::string("key Escape");
+      }
       Shell(
           "w=$(timeout 20 xdotool search --sync --onlyvisible --name '^Twirl$' | head -1); "
-          "xdotool windowactivate --sync $w key " +
-          keys);
+          "xdotool windowactivate --sync $w; " +
+          script);
     });
     RunOptions options;
     options.playMode = PlayMode::Dialog;
     options.sendParameters = true;
-    const RunResult run = Module().Filter("Twirl", doc, {}, options);
+    const RunResult run = Module().Filter("Twirl", doc, keys, options);
     user.join();
     host.onDisplay = nullptr;
     return run;
+  }
+
+  RunResult RunWithKeys(Document& doc, const std::string& keys) {
+    return RunWith(doc, {}, [&](const Descriptor&) { return "xdotool key " + keys; });
   }
 
   std::mutex mutex_;
@@ -134,6 +148,38 @@ TEST_F(TwirlDialog, DescribesItsViewsWhileUpAndOKRunsTheFilter) {
   EXPECT_EQ(Edge(*picture, "Rght") - Edge(*picture, "Left"), 128);
   EXPECT_EQ(Edge(*picture, "Btom") - Edge(*picture, "Top "), 128);
   EXPECT_LE(Edge(*pane, "Rght"), Edge(*picture, "Left")) << "the preview lies left of the picture";
+}
+
+// Holds Ctrl until the Cancel button shows its new title, clicks it and lets go. (Alt with a click or Escape is
+// the window manager's; Reset is tested on the offscreen twin.)
+std::string ClickCancelHoldingCtrl(const Descriptor& window) {
+  const Descriptor* cancel = FindView(window, "Project/Dialog/CancelButton");
+  if (cancel == nullptr) return "xdotool key Escape";
+  const int32_t left = Edge(*cancel, "Left"), top = Edge(*cancel, "Top ");
+  const int32_t width = Edge(*cancel, "Rght") - left, height = Edge(*cancel, "Btom") - top;
+  const std::string face = "import -window $w -crop " + std::to_string(width) + "x" + std::to_string(height) + "+" +
+                           std::to_string(left) + "+" + std::to_string(top) + " png:- | md5sum";
+  return "before=$(" + face + "); xdotool keydown ctrl; for i in $(seq 100); do [ \"$(" + face +
+         ")\" != \"$before\" ] && break; done; xdotool mousemove --window $w " + std::to_string(left + width / 2) +
+         " " + std::to_string(top + height / 2) + " click 1 keyup ctrl; ";
+}
+
+std::optional<int32_t> RecordedAngle(const RunResult& run) {
+  const Value* angle = run.recorded ? run.recorded->Find(MakeFourCC("Angl")) : nullptr;
+  const auto* number = angle ? std::get_if<int32_t>(&angle->v) : nullptr;
+  return number ? std::optional<int32_t>(*number) : std::nullopt;
+}
+
+TEST_F(TwirlDialog, CancelClickedWithCtrlSetsTheDefaultAngleAndTheDialogStaysOpen) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
+  Document doc = Noise(ImageMode::RGB, 8, 96, 64);
+  const RunResult kept = RunWith(doc, {"Angl=10"}, [](const Descriptor&) { return "xdotool key Return"; });
+  ASSERT_TRUE(kept.Ok()) << kept.result;
+  EXPECT_EQ(RecordedAngle(kept), 10);
+  const RunResult defaults = RunWith(
+      doc, {"Angl=10"}, [](const Descriptor& window) { return ClickCancelHoldingCtrl(window) + "xdotool key Return"; });
+  ASSERT_TRUE(defaults.Ok()) << defaults.result;
+  EXPECT_EQ(RecordedAngle(defaults), 50);
 }
 
 TEST_F(TwirlDialog, EscapeCancelsAndLeavesTheDocumentAsItWas) {
