@@ -202,6 +202,7 @@ class CEditString : public CPane, public CTimer {
   void AutoGrow();
   void SendValue(std::int32_t value);
   void PassOn(CKeyboardMessage& message);
+  void SetEditFlags(std::uint32_t bits, bool on) { flags_.Set(bits, on); }
 
  private:
   void Construct(std::uint32_t textOptions);
