@@ -9,6 +9,12 @@
 #include "framework/layout/layout_seams.h"
 #include "framework/layout/view_builder.h"
 #include "framework/windows/edit/edit_string.h"
+#include "framework/windows/native/push_button.h"
+#include "framework/windows/native/radio_popup.h"
+#include "framework/windows/native/scroll_bar.h"
+#include "framework/windows/native/system_control.h"
+#include "framework/windows/native/system_progress.h"
+#include "framework/windows/native/toggle_buttons.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
@@ -70,6 +76,15 @@ void LinkWindowBuilders() {
   GetWindowBuilder();
   GetEditStringBuilder();
   LinkWindowKindBuilders();
+  CSystemControlBuilderAnchor();
+  CSizeBoxBuilderAnchor();
+  CScrollBarBuilderAnchor();
+  GetSystemButtonBuilder();
+  GetCheckButtonBuilder();
+  GetRadioButtonBuilder();
+  GetPushButtonBuilder();
+  CRadioPopupBuilderAnchor();
+  CSystemProgressBuilderAnchor();
   SetLayoutWindowOperations(&operations);
 }
 

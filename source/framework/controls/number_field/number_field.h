@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "framework/controls/value_message.h"
 #include "framework/core/geometry/point.h"
+#include "framework/views/value_message.h"
 #include "framework/windows/edit/edit_string.h"
 
 namespace Tarvo {

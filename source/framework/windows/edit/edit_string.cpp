@@ -77,16 +77,15 @@ bool IsApplicationActive() {
 }  // namespace
 
 CEditString::CEditString(CView* supervisor, CBuildContext& description)
-    : CPane(supervisor, description, ComputeViewFrame(description, supervisor),
-            ReadViewOptions(description, 0, kForcedViewOptions, 0),
-            ReadViewBinding(description, 0, Bind::kPortCoordinates, 0), ReadViewId(description, CObjID{})),
+    : CSystemControl(supervisor, description, ComputeViewFrame(description, supervisor), CRectL{},
+                     ReadViewOptions(description, 0, kForcedViewOptions, 0), ReadViewBinding(description, 0, 0, 0),
+                     ReadViewId(description, CObjID{}), ReadTextFont(description)),
       CTimer(1.0, nullptr),
       whiteSpace_(ReadWhiteSpace(description, GetCompactInsets())),
       declaredWhiteSpace_(whiteSpace_),
       alignment_(ReadTextAlignX(description, 0)),
       maxCharacters_(ReadMaxCharacters(description, 0)),
-      textFont_(ReadTextFont(description)),
-      controlFont_(textFont_) {
+      textFont_(GetControlFont()) {
   SetGrowLimits(ReadGrowAnchor(description, 0), ReadMinGrowWidth(description, 3), ReadMaxGrowWidth(description, 128),
                 ReadMinGrowLines(description, 1), ReadMaxGrowLines(description, 3));
   Construct(ReadTextOptions(description, 0));
@@ -95,14 +94,13 @@ CEditString::CEditString(CView* supervisor, CBuildContext& description)
 CEditString::CEditString(CView* supervisor, CBuildContext& description, const CRectL& frame, const CRectL& whiteSpace,
                          std::uint32_t options, std::uint32_t binding, CObjID id, std::uint32_t textOptions,
                          const CFont& font, std::int32_t alignment, std::int32_t maxCharacters)
-    : CPane(supervisor, description, frame, options | kForcedViewOptions, binding | Bind::kPortCoordinates, id),
+    : CSystemControl(supervisor, description, frame, CRectL{}, options | kForcedViewOptions, binding, id, font),
       CTimer(1.0, nullptr),
       whiteSpace_(whiteSpace),
       declaredWhiteSpace_(whiteSpace),
       alignment_(alignment),
       maxCharacters_(maxCharacters),
-      textFont_(font),
-      controlFont_(font) {
+      textFont_(font) {
   SetGrowLimits(ReadGrowAnchor(description, 0), ReadMinGrowWidth(description, 3), ReadMaxGrowWidth(description, 128),
                 ReadMinGrowLines(description, 1), ReadMaxGrowLines(description, 3));
   Construct(textOptions);
@@ -111,14 +109,13 @@ CEditString::CEditString(CView* supervisor, CBuildContext& description, const CR
 CEditString::CEditString(CView* supervisor, const CRectL& frame, const CRectL& whiteSpace, std::uint32_t options,
                          std::uint32_t binding, CObjID id, std::uint32_t textOptions, const CFont& font,
                          std::int32_t alignment, std::int32_t maxCharacters)
-    : CPane(supervisor, frame, options | kForcedViewOptions, binding | Bind::kPortCoordinates, id),
+    : CSystemControl(supervisor, frame, CRectL{}, options | kForcedViewOptions, binding, id, font),
       CTimer(1.0, nullptr),
       whiteSpace_(whiteSpace),
       declaredWhiteSpace_(whiteSpace),
       alignment_(alignment),
       maxCharacters_(maxCharacters),
-      textFont_(font),
-      controlFont_(font) {
+      textFont_(font) {
   Construct(textOptions);
 }
 
@@ -183,7 +180,7 @@ void CEditString::DestroySystemControl() {
 
 void CEditString::Detach() {
   DestroySystemControl();
-  CPane::Detach();
+  CSystemControl::Detach();
 }
 
 CRectL CEditString::GetNativeFrame() const {

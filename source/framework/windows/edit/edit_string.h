@@ -16,7 +16,7 @@
 #include "framework/core/text/string.h"
 #include "framework/drawing/font.h"
 #include "framework/layout/view_builder.h"
-#include "framework/views/pane.h"
+#include "framework/windows/native/system_control.h"
 #include "os/native_event.h"
 
 namespace Tarvo {
@@ -67,7 +67,7 @@ inline constexpr std::uint32_t kNoRangeAlert = 0x80000;
 inline constexpr std::uint32_t kNoInvalidValueAlert = 0x100000;
 }  // namespace EditFlag
 
-class CEditString : public CPane, public CTimer {
+class CEditString : public CSystemControl, public CTimer {
  public:
   // Answers whether editing may end; interactive is true only when the user can see an alert.
   using Validator = bool (*)(CEditString* edit, void* userData, bool interactive);
@@ -103,7 +103,7 @@ class CEditString : public CPane, public CTimer {
   std::int32_t GetAlignment() const { return alignment_; }
   std::int32_t GetMaxCharacters() const { return maxCharacters_; }
   const CFont& GetTextFont() const { return textFont_; }
-  CocoaEditorView* GetNativeView() const { return native_.get(); }
+  CocoaEditorView* GetEditorView() const { return native_.get(); }
 
   virtual bool IsEditing() const { return flags_.Has(EditFlag::kEditing); }
   virtual void SetFocus(bool on);
@@ -178,18 +178,14 @@ class CEditString : public CPane, public CTimer {
   void DidDisable() override;
   void DidActivate() override;
   void DidDeactivate() override;
-  // The native editor draws itself, so the own area is never drawn at once.
-  void UpdateOwn() override { InvalidateOwn(); }
   void Draw(const CUpdateArea& area) override;
   CBrush GetBrush(CPointL* patternOrigin) const override;
   CPointL GetMinimumSize() const override;
   CPointL GetPreferredSize() const override;
   void AdjustCursor(const CMouseEvent& event) override;
-  void Click(const CMouseClick&) override {}
-  void OnBackingScaleChanged() override { SetFont(controlFont_); }
-  void PropagateToChildren() override {}
   void Detach() override;
-  virtual void SetFont(const CFont& font);
+  // Only the text font changes; the control font stays, and a backing-scale change applies it again.
+  void SetFont(const CFont& font) override;
 
   // The native editor's frame in window coordinates, as the geometry rule places it; empty without a window.
   CRectL GetNativeFrame() const;
@@ -226,7 +222,6 @@ class CEditString : public CPane, public CTimer {
   Validator validator_ = nullptr;
   void* validatorData_ = nullptr;
   CFont textFont_;
-  CFont controlFont_;
   CString pendingText_;
   std::unique_ptr<CocoaEditorView> native_;
   // The native editor already committed the text that the framework is about to end editing with.
@@ -236,9 +231,9 @@ class CEditString : public CPane, public CTimer {
   friend class CocoaEditorView;
 };
 
-class CEditStringBuilder : public CPaneBuilder<CEditString, CPaneBuilder<CPane>> {
+class CEditStringBuilder : public CPaneBuilder<CEditString, CSystemControlBuilder> {
  public:
-  using CPaneBuilder<CEditString, CPaneBuilder<CPane>>::CPaneBuilder;
+  using CPaneBuilder<CEditString, CSystemControlBuilder>::CPaneBuilder;
   void MeasureSpec(CView* parent, CBuildContext& context) override;
 };
 

@@ -111,13 +111,14 @@ std::int32_t CEditString::PreferredHeight(const CBuildContext& description, cons
 // Geometry and state of the native editor.
 
 void CEditString::AdjustBounds(const CRectL& frameDelta) {
-  CPane::AdjustBounds(frameDelta);
+  CSystemControl::AdjustBounds(frameDelta);
   if (native_ == nullptr) return;
   native_->SetFrame(GetNativeFrame());
   if (IsVisible()) native_->SetHidden(!ImageIntersectsVisible());
 }
 
 void CEditString::DidShow() {
+  CSystemControl::DidShow();
   if (!EnsureNativeView()) return;
   AdjustBounds({});
   UpdateNativeVisibility();
@@ -125,11 +126,11 @@ void CEditString::DidShow() {
 
 void CEditString::DidHide() {
   if (native_ != nullptr) native_->SetHidden(true);
-  CPane::DidHide();
+  CSystemControl::DidHide();
 }
 
 void CEditString::DidEnable() {
-  CPane::DidEnable();
+  CSystemControl::DidEnable();
   if (native_ != nullptr) {
     UpdateNativeVisibility();
     native_->SetEnabled(IsViewActive());
@@ -143,12 +144,12 @@ void CEditString::DidDisable() {
     UpdateNativeVisibility();
     native_->SetEnabled(false);
   }
-  CPane::DidDisable();
+  CSystemControl::DidDisable();
 }
 
 // The text view stays editable while its window is inactive.
 void CEditString::DidActivate() {
-  CPane::DidActivate();
+  CSystemControl::DidActivate();
   if (native_ != nullptr && !flags_.HasAny(EditFlag::kCanScroll | EditFlag::kMultiLine)) {
     native_->SetEnabled(IsEnabled());
   }
@@ -158,7 +159,7 @@ void CEditString::DidActivate() {
 void CEditString::DidDeactivate() {
   SetFocus(false);
   if (native_ != nullptr && !flags_.HasAny(EditFlag::kCanScroll | EditFlag::kMultiLine)) native_->SetEnabled(false);
-  CPane::DidDeactivate();
+  CSystemControl::DidDeactivate();
 }
 
 void CEditString::SetFont(const CFont& font) {
@@ -202,7 +203,7 @@ void CEditString::Draw(const CUpdateArea& area) {
 }
 
 void CEditString::AdjustCursor(const CMouseEvent& event) {
-  if (!IsEnabled() || !IsViewActive()) CPane::AdjustCursor(event);
+  if (!IsEnabled() || !IsViewActive()) CSystemControl::AdjustCursor(event);
 }
 
 CPointL CEditString::MeasureSize(const CString& text) const {
@@ -299,7 +300,7 @@ void CEditStringBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
                        whiteSpace.bottom + ReadPadHeight(context, 0);
     }
   }
-  CPaneBuilder<CEditString, CPaneBuilder<CPane>>::MeasureSpec(parent, context);
+  CPaneBuilder<CEditString, CSystemControlBuilder>::MeasureSpec(parent, context);
 }
 
 namespace {

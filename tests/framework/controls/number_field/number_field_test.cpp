@@ -88,7 +88,7 @@ class NumberFieldTest : public WindowTest {
     return field;
   }
   static os::screen::OffscreenEditor& Native(const CEditNumber& field) {
-    return static_cast<os::screen::OffscreenEditor&>(field.GetNativeView()->GetEditor());
+    return static_cast<os::screen::OffscreenEditor&>(field.GetEditorView()->GetEditor());
   }
   static std::string Text(const CEditNumber& field) { return std::string(field.GetText().View()); }
   static void Arrow(CEditNumber* field, std::uint16_t code, bool shift) {

@@ -80,7 +80,7 @@ class EditStringTest : public WindowTest {
     return field;
   }
   static os::screen::OffscreenEditor& Native(const CEditString& field) {
-    return static_cast<os::screen::OffscreenEditor&>(field.GetNativeView()->GetEditor());
+    return static_cast<os::screen::OffscreenEditor&>(field.GetEditorView()->GetEditor());
   }
   static void Focus(CEditString* field) { ASSERT_TRUE(field->BecomeTarget(false)); }
   // A key as the toolkit sends it to the focused editor.
@@ -191,7 +191,7 @@ TEST_F(EditStringTest, AValidatorThatRefusesKeepsTheFocusAndSendsNoCommit) {
 
 TEST_F(EditStringTest, ReturnInAMultiLineFieldBreaksTheLineUnlessReturnIsEnter) {
   CEditString* lines = Field(kEdit_MultiLine, {20, 20, 220, 80});
-  EXPECT_EQ(lines->GetNativeView()->GetEditor().Kind(), os::screen::EditorKind::kMultiLine);
+  EXPECT_EQ(lines->GetEditorView()->GetEditor().Kind(), os::screen::EditorKind::kMultiLine);
   Focus(lines);
   Native(*lines).Type("a\nb");
   EXPECT_EQ(lines->GetText(), "a\nb");
@@ -223,7 +223,7 @@ TEST_F(EditStringTest, CutCopyPasteAndUndoGoThroughTheEditKeys) {
   EXPECT_EQ(field->GetText(), "hello");
 
   CEditString* secret = Field(kEdit_Password, {20, 60, 220, 84});
-  EXPECT_EQ(secret->GetNativeView()->GetEditor().Kind(), os::screen::EditorKind::kSecure);
+  EXPECT_EQ(secret->GetEditorView()->GetEditor().Kind(), os::screen::EditorKind::kSecure);
   Focus(secret);
   Native(*secret).Type("pw");
   secret->SelectAll();
