@@ -2,6 +2,7 @@
 
 #include "framework/controls/custom_button.h"
 #include "framework/controls/frame_border.h"
+#include "framework/controls/frame_look.h"
 #include "framework/controls/grid_pane.h"
 #include "framework/controls/group_pane.h"
 #include "framework/controls/icon_button.h"
@@ -29,6 +30,7 @@ void LinkControlBuilders() {
   CToolButtonBuilderAnchor();
   CToolGridBuilderAnchor();
   InstallFrameTargetRing();
+  InstallFramePaneLook();
 }
 
 }  // namespace Tarvo
