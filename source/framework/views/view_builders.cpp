@@ -5,6 +5,7 @@
 #include "framework/views/panes/frame_pane.h"
 #include "framework/views/panes/scale_pane.h"
 #include "framework/views/panes/scroll_pane.h"
+#include "framework/views/panes/switch_pane.h"
 #include "framework/views/panes/zoom_pane.h"
 #include "framework/views/view_globals.h"
 
@@ -70,6 +71,8 @@ void LinkViewTreeBuilders() {
   CScrollPaneBuilderAnchor();
   CScalePaneBuilderAnchor();
   CZoomPaneBuilderAnchor();
+  CSwitchPaneBuilderAnchor();
+  CCasePaneBuilderAnchor();
   SetLayoutViewOperations(&operations);
 }
 
