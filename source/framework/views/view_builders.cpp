@@ -5,6 +5,7 @@
 #include "framework/views/panes/frame_pane.h"
 #include "framework/views/panes/scale_pane.h"
 #include "framework/views/panes/scroll_pane.h"
+#include "framework/views/panes/scroller.h"
 #include "framework/views/panes/switch_pane.h"
 #include "framework/views/panes/zoom_pane.h"
 #include "framework/views/view_globals.h"
@@ -69,6 +70,7 @@ void LinkViewTreeBuilders() {
   CFramePaneBuilderAnchor();
   CFrameInsertBuilderAnchor();
   CScrollPaneBuilderAnchor();
+  CScrollerBuilderAnchor();
   CScalePaneBuilderAnchor();
   CZoomPaneBuilderAnchor();
   CSwitchPaneBuilderAnchor();

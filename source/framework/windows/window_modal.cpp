@@ -13,6 +13,7 @@
 #include "framework/windows/native/system_control.h"
 #include "framework/windows/native/toggle_buttons.h"
 #include "framework/windows/platform_window.h"
+#include "framework/windows/scroller_parts.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "framework/windows/window_kinds.h"
@@ -75,6 +76,7 @@ void LinkWindowBuilders() {
   CSystemControlBuilderAnchor();
   CSizeBoxBuilderAnchor();
   CScrollBarBuilderAnchor();
+  InstallScrollerParts();
   GetSystemButtonBuilder();
   GetCheckButtonBuilder();
   GetRadioButtonBuilder();
