@@ -9,8 +9,10 @@
 #include "framework/layout/layout_seams.h"
 #include "framework/layout/view_builder.h"
 #include "framework/windows/native/push_button.h"
+#include "framework/windows/native/radio_popup.h"
 #include "framework/windows/native/scroll_bar.h"
 #include "framework/windows/native/system_control.h"
+#include "framework/windows/native/system_progress.h"
 #include "framework/windows/native/toggle_buttons.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/scroller_parts.h"
@@ -81,6 +83,8 @@ void LinkWindowBuilders() {
   GetCheckButtonBuilder();
   GetRadioButtonBuilder();
   GetPushButtonBuilder();
+  CRadioPopupBuilderAnchor();
+  CSystemProgressBuilderAnchor();
   SetLayoutWindowOperations(&operations);
 }
 
