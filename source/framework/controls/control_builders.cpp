@@ -6,6 +6,7 @@
 #include "framework/controls/grid_pane.h"
 #include "framework/controls/group_pane.h"
 #include "framework/controls/icon_button.h"
+#include "framework/controls/number_field/number_field.h"
 #include "framework/controls/static_image.h"
 #include "framework/controls/static_text.h"
 #include "framework/controls/styled_button.h"
@@ -23,6 +24,7 @@ void LinkControlBuilders() {
   CGroupPaneBuilderAnchor();
   CIconButtonBuilderAnchor();
   CIconButtonDropDownBuilderAnchor();
+  CEditNumberBuilderAnchor();
   CProgressBarBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();

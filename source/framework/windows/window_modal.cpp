@@ -8,6 +8,7 @@
 #include "framework/layout/layout_loader.h"
 #include "framework/layout/layout_seams.h"
 #include "framework/layout/view_builder.h"
+#include "framework/windows/edit/edit_string.h"
 #include "framework/windows/native/push_button.h"
 #include "framework/windows/native/radio_popup.h"
 #include "framework/windows/native/scroll_bar.h"
@@ -74,6 +75,7 @@ CWindowBuilderBase* GetWindowBuilder() { return &WindowBuilder(); }
 void LinkWindowBuilders() {
   static WindowOperations operations;
   GetWindowBuilder();
+  GetEditStringBuilder();
   LinkWindowKindBuilders();
   CSystemControlBuilderAnchor();
   CSizeBoxBuilderAnchor();
