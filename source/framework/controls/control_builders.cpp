@@ -13,6 +13,8 @@
 #include "framework/controls/tab_pane.h"
 #include "framework/controls/tool_button.h"
 #include "framework/controls/tool_grid.h"
+#include "framework/controls/zoom/zoom_panel.h"
+#include "framework/controls/zoom/zoom_progress_combo.h"
 #include "framework/views/progress_bar.h"
 
 namespace Tarvo {
@@ -31,6 +33,8 @@ void LinkControlBuilders() {
   CTabPaneBuilderAnchor();
   CToolButtonBuilderAnchor();
   CToolGridBuilderAnchor();
+  CZoomPanelBuilderAnchor();
+  CZoomProgressComboBuilderAnchor();
   InstallFrameTargetRing();
   InstallFramePaneLook();
 }
