@@ -10,6 +10,7 @@
 #include "framework/controls/static_image.h"
 #include "framework/controls/static_text.h"
 #include "framework/controls/styled_button.h"
+#include "framework/controls/switch_popup.h"
 #include "framework/controls/tab_pane.h"
 #include "framework/controls/tool_button.h"
 #include "framework/controls/tool_grid.h"
@@ -30,6 +31,7 @@ void LinkControlBuilders() {
   CProgressBarBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
+  CSwitchPopupBuilderAnchor();
   CTabPaneBuilderAnchor();
   CToolButtonBuilderAnchor();
   CToolGridBuilderAnchor();
