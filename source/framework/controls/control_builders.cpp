@@ -2,6 +2,7 @@
 
 #include "framework/controls/custom_button.h"
 #include "framework/controls/frame_border.h"
+#include "framework/controls/frame_look.h"
 #include "framework/controls/grid_pane.h"
 #include "framework/controls/group_pane.h"
 #include "framework/controls/icon_button.h"
@@ -9,9 +10,12 @@
 #include "framework/controls/static_image.h"
 #include "framework/controls/static_text.h"
 #include "framework/controls/styled_button.h"
+#include "framework/controls/switch_popup.h"
 #include "framework/controls/tab_pane.h"
 #include "framework/controls/tool_button.h"
 #include "framework/controls/tool_grid.h"
+#include "framework/controls/zoom/zoom_panel.h"
+#include "framework/controls/zoom/zoom_progress_combo.h"
 #include "framework/views/progress_bar.h"
 
 namespace Tarvo {
@@ -27,10 +31,14 @@ void LinkControlBuilders() {
   CProgressBarBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
+  CSwitchPopupBuilderAnchor();
   CTabPaneBuilderAnchor();
   CToolButtonBuilderAnchor();
   CToolGridBuilderAnchor();
+  CZoomPanelBuilderAnchor();
+  CZoomProgressComboBuilderAnchor();
   InstallFrameTargetRing();
+  InstallFramePaneLook();
 }
 
 }  // namespace Tarvo
