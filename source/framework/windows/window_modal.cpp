@@ -10,6 +10,7 @@
 #include "framework/layout/view_builder.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/popups/popup.h"
+#include "framework/windows/user_interface.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "framework/windows/window_kinds.h"
@@ -71,6 +72,7 @@ void LinkWindowBuilders() {
   LinkWindowKindBuilders();
   LinkPopupBuilders();
   SetLayoutWindowOperations(&operations);
+  InstallWindowUserInterface();
 }
 
 CObjID GetCloseBoxCommand() { return CloseBoxCommand(); }
