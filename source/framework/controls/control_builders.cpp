@@ -5,6 +5,7 @@
 #include "framework/controls/grid_pane.h"
 #include "framework/controls/group_pane.h"
 #include "framework/controls/icon_button.h"
+#include "framework/controls/popups/menu_popup.h"
 #include "framework/controls/progress_bar.h"
 #include "framework/controls/static_image.h"
 #include "framework/controls/static_text.h"
@@ -22,6 +23,8 @@ void LinkControlBuilders() {
   CGroupPaneBuilderAnchor();
   CIconButtonBuilderAnchor();
   CIconButtonDropDownBuilderAnchor();
+  CMenuPopupBuilderAnchor();
+  CFlyoutPopupBuilderAnchor();
   CProgressBarBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
