@@ -7,6 +7,7 @@
 #include "framework/controls/group_pane.h"
 #include "framework/controls/icon_button.h"
 #include "framework/controls/number_field/number_field.h"
+#include "framework/controls/popups/menu_popup.h"
 #include "framework/controls/static_image.h"
 #include "framework/controls/static_text.h"
 #include "framework/controls/styled_button.h"
@@ -28,6 +29,8 @@ void LinkControlBuilders() {
   CIconButtonBuilderAnchor();
   CIconButtonDropDownBuilderAnchor();
   CEditNumberBuilderAnchor();
+  CMenuPopupBuilderAnchor();
+  CFlyoutPopupBuilderAnchor();
   CProgressBarBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
