@@ -6,6 +6,9 @@
 #include "framework/controls/group_pane.h"
 #include "framework/controls/icon_button.h"
 #include "framework/controls/progress_bar.h"
+#include "framework/controls/sliders/angle_slider.h"
+#include "framework/controls/sliders/custom_slider.h"
+#include "framework/controls/sliders/orsel_slider.h"
 #include "framework/controls/static_image.h"
 #include "framework/controls/static_text.h"
 #include "framework/controls/styled_button.h"
@@ -16,12 +19,15 @@
 namespace Tarvo {
 
 void LinkControlBuilders() {
+  CAngleSliderBuilderAnchor();
   CCustomButtonBuilderAnchor();
   CButtonBuilderAnchor();
+  CCustomSliderBuilderAnchor();
   CGridPaneBuilderAnchor();
   CGroupPaneBuilderAnchor();
   CIconButtonBuilderAnchor();
   CIconButtonDropDownBuilderAnchor();
+  COrselSliderBuilderAnchor();
   CProgressBarBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
