@@ -9,6 +9,7 @@
 #include "framework/layout/layout_seams.h"
 #include "framework/layout/view_builder.h"
 #include "framework/windows/platform_window.h"
+#include "framework/windows/popups/popup.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "framework/windows/window_kinds.h"
@@ -68,6 +69,7 @@ void LinkWindowBuilders() {
   static WindowOperations operations;
   GetWindowBuilder();
   LinkWindowKindBuilders();
+  LinkPopupBuilders();
   SetLayoutWindowOperations(&operations);
 }
 
