@@ -12,6 +12,7 @@
 #include "framework/layout/vocabulary_readers.h"
 #include "framework/views/update_area.h"
 #include "framework/views/view_flags.h"
+#include "framework/views/view_tracker.h"
 
 namespace Tarvo {
 namespace {
@@ -270,6 +271,24 @@ void CCustomSlider::Click(const CMouseClick& click) {
   if (!IsLiveView()) return;
   if (!HitThumb(click.where)) RestartClickCount();
   StartTracking([this, click]() -> std::shared_ptr<CNonPollingTracker> { return MakeTracker(click); });
+}
+
+bool CCustomSlider::BeginTracking(CViewTracker& tracker) {
+  viewDrag_ = std::make_unique<CSliderTracker>(*this, tracker.GetClick());
+  return viewDrag_->BeginTracking();
+}
+
+bool CCustomSlider::TrackMouseMoved(CViewTracker& tracker, bool, bool modifiersChanged) {
+  if (viewDrag_ == nullptr) return false;
+  const CMouseEvent& current = tracker.GetCurrent();
+  viewDrag_->TrackPoint(current.where, modifiersChanged, current.modifiers, current.time);
+  return true;
+}
+
+void CCustomSlider::EndTracking(CViewTracker& tracker, bool cancelled) {
+  if (viewDrag_ == nullptr) return;
+  const std::unique_ptr<CSliderTracker> drag = std::move(viewDrag_);
+  drag->Finish(cancelled, tracker.GetCurrent().modifiers, tracker.GetCurrent().time);
 }
 
 bool CCustomSlider::MultiClick(const CMouseClick& click, std::int32_t count) {

@@ -115,6 +115,11 @@ class CCustomSlider : public CPane, public CSliderControl {
   bool DoKeyboard(CKeyboardMessage& message) override;
   // The tracker a click starts; null unless the slider is active and enabled.
   virtual std::shared_ptr<CSliderTracker> MakeTracker(const CMouseClick& click);
+  // A view tracker that another window started for the slider (a pop-up tracks its opening click in it) drives a
+  // slider drag of its own.
+  bool BeginTracking(CViewTracker& tracker) override;
+  bool TrackMouseMoved(CViewTracker& tracker, bool moved, bool modifiersChanged) override;
+  void EndTracking(CViewTracker& tracker, bool cancelled) override;
 
   std::uint32_t GetStateFlags() const { return stateFlags_; }
   bool HasDefault() const { return hasDefault_; }
@@ -130,6 +135,8 @@ class CCustomSlider : public CPane, public CSliderControl {
  private:
   void Step(double delta);
   void Reposition();
+
+  std::unique_ptr<CSliderTracker> viewDrag_;
 
   std::int32_t controlSize_;
   std::int32_t orientation_;
