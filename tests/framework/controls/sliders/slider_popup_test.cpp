@@ -23,7 +23,8 @@ using testing::Sent;
 class SliderPopups : public testing::WindowTest {
  protected:
   SliderPopups() {
-    testing::Process();
+    // The process whose current event tells how long a press lasted; an input rig of an earlier test replaced it.
+    SetProcess(&testing::Process());
     LinkControlBuilders();
     WindowInputHooks hooks;
     InstallPopupHooks(hooks);
