@@ -5,6 +5,7 @@
 #include "framework/controls/grid_pane.h"
 #include "framework/controls/group_pane.h"
 #include "framework/controls/icon_button.h"
+#include "framework/controls/number_field/number_field.h"
 #include "framework/controls/progress_bar.h"
 #include "framework/controls/sliders/angle_slider.h"
 #include "framework/controls/sliders/custom_slider.h"
@@ -28,6 +29,7 @@ void LinkControlBuilders() {
   CGroupPaneBuilderAnchor();
   CIconButtonBuilderAnchor();
   CIconButtonDropDownBuilderAnchor();
+  CEditNumberBuilderAnchor();
   COrselSliderBuilderAnchor();
   CPopupSliderBuilderAnchor();
   CProgressBarBuilderAnchor();

@@ -8,6 +8,7 @@
 #include "framework/layout/layout_loader.h"
 #include "framework/layout/layout_seams.h"
 #include "framework/layout/view_builder.h"
+#include "framework/windows/edit/edit_string.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/popups/popup.h"
 #include "framework/windows/window.h"
@@ -68,6 +69,7 @@ CWindowBuilderBase* GetWindowBuilder() { return &WindowBuilder(); }
 void LinkWindowBuilders() {
   static WindowOperations operations;
   GetWindowBuilder();
+  GetEditStringBuilder();
   LinkWindowKindBuilders();
   LinkPopupBuilders();
   SetLayoutWindowOperations(&operations);
