@@ -9,6 +9,7 @@
 #include "framework/controls/progress_bar.h"
 #include "framework/controls/sliders/angle_slider.h"
 #include "framework/controls/sliders/custom_slider.h"
+#include "framework/controls/sliders/edit_slider.h"
 #include "framework/controls/sliders/orsel_slider.h"
 #include "framework/controls/sliders/popup_slider.h"
 #include "framework/controls/static_image.h"
@@ -30,6 +31,7 @@ void LinkControlBuilders() {
   CIconButtonBuilderAnchor();
   CIconButtonDropDownBuilderAnchor();
   CEditNumberBuilderAnchor();
+  CEditSliderBuilderAnchor();
   COrselSliderBuilderAnchor();
   CPopupSliderBuilderAnchor();
   CProgressBarBuilderAnchor();
@@ -38,6 +40,7 @@ void LinkControlBuilders() {
   CTabPaneBuilderAnchor();
   CToolButtonBuilderAnchor();
   CToolGridBuilderAnchor();
+  Project::PEditSliderBuilderAnchor();
   InstallFrameTargetRing();
 }
 
