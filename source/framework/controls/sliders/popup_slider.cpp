@@ -160,10 +160,8 @@ void CPopupSlider::Click(const CMouseClick& click) {
   popup_->OpenAndClick(global, anchor, RoundToNearest, placementX, placementY);
 }
 
-void CPopupSlider::SliderTrackingEnded() {
-  CProcess* process = GetProcess();
-  const double now = process != nullptr ? process->GetCurrentEventTime().Seconds() : openedAt_.Seconds();
-  if (now - openedAt_.Seconds() <= GetDoubleClickInterval() || popup_ == nullptr) return;
+void CPopupSlider::SliderTrackingEnded(CSystemTime ended) {
+  if (ended.Seconds() - openedAt_.Seconds() <= GetDoubleClickInterval() || popup_ == nullptr) return;
   state_ &= ~kPopupShowing;
   CPopup::CloseThrough(popup_.get(), true);
   InvalidateVisible();

@@ -48,7 +48,7 @@ class CPopupSlider : public CPane, public CSliderControl, public CSliderPopupOwn
   void MouseExited() override;
   void Click(const CMouseClick& click) override;
   // A press that lasted longer than a double click closes the pop-up when tracking in its slider ends.
-  void SliderTrackingEnded() override;
+  void SliderTrackingEnded(CSystemTime ended) override;
   // The icon's size (the graphic's content size where it has none, 16 without a graphic) and the insets.
   CPointL GetMinimumSize() const override;
   void Detach() override;

@@ -5,9 +5,11 @@
 #include "framework/controls/sliders/orsel_slider.h"
 #include "framework/controls/value_message.h"
 #include "framework/core/messaging/keyboard_message.h"
+#include "framework/core/process/process.h"
 #include "framework/core/registry/framework_names.h"
 #include "framework/views/view_flags.h"
 #include "framework/windows/window_flags.h"
+#include "os/event_loop.h"
 
 namespace Tarvo {
 namespace {
@@ -148,7 +150,15 @@ bool CSliderPopup::DoKeyboard(CKeyboardMessage& message) {
 
 void CSliderPopup::TrackingEnded() {
   CPopup::TrackingEnded();
-  if (auto* owner = dynamic_cast<CSliderPopupOwner*>(GetOwnerPane())) owner->SliderTrackingEnded();
+  CProcess* process = GetProcess();
+  const CSystemTime ended = process != nullptr ? process->GetCurrentEventTime() : CSystemTime::Now();
+  const std::weak_ptr<bool> alive = alive_;
+  auto timer = std::make_shared<os::EventLoop::TimerId>();
+  *timer = os::EventLoop::Main().StartRepeatingTimer(0.0, [this, alive, timer, ended] {
+    os::EventLoop::Main().StopTimer(*timer);
+    if (alive.expired()) return;
+    if (auto* owner = dynamic_cast<CSliderPopupOwner*>(GetOwnerPane())) owner->SliderTrackingEnded(ended);
+  });
 }
 
 }  // namespace Tarvo

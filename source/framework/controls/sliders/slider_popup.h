@@ -4,18 +4,21 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "framework/controls/sliders/slider_control.h"
+#include "framework/core/messaging/system_time.h"
 #include "framework/windows/popups/popup.h"
 
 namespace Tarvo {
 
 class COrselSlider;
 
-// A pane that opens a slider pop-up hears through this when tracking in the pop-up's slider ended.
+// A pane that opens a slider pop-up hears through this when tracking in the pop-up's slider ended, with the time
+// of the event that ended it.
 class CSliderPopupOwner {
  public:
-  virtual void SliderTrackingEnded() = 0;
+  virtual void SliderTrackingEnded(CSystemTime ended) = 0;
 
  protected:
   ~CSliderPopupOwner() = default;
@@ -40,7 +43,8 @@ class CSliderPopup : public CPopup, public CSliderControl {
   bool DoValue(CValueMessage& message) override;
   // The arrow keys step the slider by the minor increment, by the major one with Shift.
   bool DoKeyboard(CKeyboardMessage& message) override;
-  // Handed on to the owner.
+  // Handed on to the owner once the tracker's own end has run: the tracker tells the window first, and an owner
+  // that closes the pop-up at once would cancel the drag that is ending.
   void TrackingEnded() override;
   void DidCreate() override;
   void WillDestroy() override;
@@ -61,6 +65,8 @@ class CSliderPopup : public CPopup, public CSliderControl {
   std::int32_t orientation_;
   std::int32_t ticks_;
   double tickLocation_;
+  // Expires with the pop-up, so that a notice still queued then is dropped.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Tarvo

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <vector>
 
 #include "framework/controls/control_builders.h"
@@ -43,6 +45,12 @@ class SliderPopups : public testing::WindowTest {
   bool Key(CSliderPopup& popup, std::uint32_t code, unsigned modifiers = 0) {
     CKeyboardMessage message(GetFrameworkNames().keyDown, CKeyInfo{code, 0}, CKeyboardMod(modifiers));
     return popup.DoKeyboard(message);
+  }
+  // Turns the loop until the condition holds, for at most two seconds.
+  static bool TurnUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    os::EventLoop::Main().RunUntil([&] { return condition() || std::chrono::steady_clock::now() > deadline; });
+    return condition();
   }
   CPopupSlider* BuildPopupSlider(const char* text) {
     CBuildContext context;
@@ -139,10 +147,25 @@ TEST_F(SliderPopups, APopupSliderWithoutAStyleIsBareAndAnchorsBelowItsLeftCorner
   EXPECT_EQ(styled->GetFrame().Height(), 23);
 }
 
+// Counts the notices that tracking in its pop-up ended.
+class CountingPopupSlider : public CPopupSlider {
+ public:
+  using CPopupSlider::CPopupSlider;
+  void SliderTrackingEnded(CSystemTime ended) override {
+    ++notices;
+    CPopupSlider::SliderTrackingEnded(ended);
+  }
+  int notices = 0;
+};
+
 TEST_F(SliderPopups, AQuickClickLeavesThePopupOpenAndALongPressClosesIt) {
-  CPopupSlider* pane = BuildPopupSlider(
-      "CPopupSlider(view_id: 'strength', slider_value: 30, slider_maximum: 100, button_style: kButtonStyle_Bevel);");
-  ASSERT_NE(pane, nullptr);
+  CBuildContext outsideABuild;
+  auto* pane = new CountingPopupSlider(recorder, outsideABuild);
+  pane->SetFrame({10, 10, 30, 30});
+  pane->SetID(CObjID("strength"));
+  pane->SetValueRange(30, 0, 100);
+  pane->CMessenger::SetActive(true);
+  pane->CMessenger::SetEnabled(true);
   const CObjID id("strength");
   const CMouseClick press({5, 5}, CKeyboardMod(), CSystemTime(100), GetFrameworkNames().primaryButton,
                           GetFrameworkNames().mouseDown);
@@ -153,12 +176,15 @@ TEST_F(SliderPopups, AQuickClickLeavesThePopupOpenAndALongPressClosesIt) {
   EXPECT_EQ(pane->GetButtonState() & CPopupSlider::kPopupShowing, CPopupSlider::kPopupShowing);
   EXPECT_EQ(pane->GetPopup()->GetSlider()->GetValue(), 30);
 
-  // The press ends quickly: the end of the tracking in the pop-up's slider reaches the pane, and the pop-up stays.
+  // The press ends quickly: the end of the tracking in the pop-up's slider reaches the pane once the tracker is
+  // done, and the pop-up stays.
   os::NativeEvent quick;
   quick.timestamp = 100.1;
   testing::Process().SetCurrentEvent(quick);
   AbortCurrentTracker();
   testing::Process().ReleaseCurrentEvent();
+  EXPECT_EQ(pane->notices, 0) << "not while the tracker still ends";
+  ASSERT_TRUE(TurnUntil([&] { return pane->notices == 1; }));
   EXPECT_TRUE(pane->GetPopup()->IsOpen());
 
   // Its slider reports to the dialog under the pane's own identifier, once for each change.
@@ -184,7 +210,7 @@ TEST_F(SliderPopups, AQuickClickLeavesThePopupOpenAndALongPressClosesIt) {
   testing::Process().SetCurrentEvent(late);
   AbortCurrentTracker();
   testing::Process().ReleaseCurrentEvent();
-  EXPECT_FALSE(pane->GetPopup()->IsOpen());
+  ASSERT_TRUE(TurnUntil([&] { return !pane->GetPopup()->IsOpen(); }));
   EXPECT_EQ(pane->GetButtonState() & CPopupSlider::kPopupShowing, 0);
 }
 
