@@ -8,6 +8,11 @@
 #include "framework/controls/icon_button.h"
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/popups/menu_popup.h"
+#include "framework/controls/sliders/angle_slider.h"
+#include "framework/controls/sliders/custom_slider.h"
+#include "framework/controls/sliders/edit_slider.h"
+#include "framework/controls/sliders/orsel_slider.h"
+#include "framework/controls/sliders/popup_slider.h"
 #include "framework/controls/static_image.h"
 #include "framework/controls/static_text.h"
 #include "framework/controls/styled_button.h"
@@ -22,8 +27,10 @@
 namespace Tarvo {
 
 void LinkControlBuilders() {
+  CAngleSliderBuilderAnchor();
   CCustomButtonBuilderAnchor();
   CButtonBuilderAnchor();
+  CCustomSliderBuilderAnchor();
   CGridPaneBuilderAnchor();
   CGroupPaneBuilderAnchor();
   CIconButtonBuilderAnchor();
@@ -31,6 +38,9 @@ void LinkControlBuilders() {
   CEditNumberBuilderAnchor();
   CMenuPopupBuilderAnchor();
   CFlyoutPopupBuilderAnchor();
+  CEditSliderBuilderAnchor();
+  COrselSliderBuilderAnchor();
+  CPopupSliderBuilderAnchor();
   CProgressBarBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
@@ -40,6 +50,7 @@ void LinkControlBuilders() {
   CToolGridBuilderAnchor();
   CZoomPanelBuilderAnchor();
   CZoomProgressComboBuilderAnchor();
+  Project::PEditSliderBuilderAnchor();
   InstallFrameTargetRing();
   InstallFramePaneLook();
 }
