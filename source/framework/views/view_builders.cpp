@@ -1,5 +1,7 @@
 #include "framework/views/view_builders.h"
 
+#include "framework/views/menu_bar_pane.h"
+
 #include "framework/layout/layout_seams.h"
 #include "framework/views/view_globals.h"
 
@@ -60,6 +62,7 @@ void LinkViewTreeBuilders() {
   CViewBuilderAnchor();
   CPaneBuilderAnchor();
   CContextBuilderAnchor();
+  CMenuBarPaneBuilderAnchor();
   SetLayoutViewOperations(&operations);
 }
 

@@ -11,10 +11,10 @@
 #include "framework/core/geometry/point.h"
 #include "framework/core/geometry/rect.h"
 #include "framework/core/geometry/region.h"
+#include "framework/views/menu_bar.h"
 
 namespace Tarvo {
 
-class CMenuBar;
 class CWindow;
 
 struct CMonitor {
@@ -36,7 +36,9 @@ struct CMonitor {
 // Bits per pixel for a display's pixel encoding, compared without regard to case; 1 when unknown.
 std::int32_t DepthForPixelEncoding(std::string_view encoding);
 
-class CDesktop {
+// The desktop observes the attached menu bar: the menu strip at the top of the main monitor shows it, and the
+// strip's height is taken off the main monitor's usable area while a bar is attached.
+class CDesktop : public CMenuBarObserver {
  public:
   // The service: made on the first request with create, ended with the other services.
   static CDesktop* Get(bool create = true);
@@ -44,7 +46,7 @@ class CDesktop {
   CDesktop();
   CDesktop(const CDesktop&) = delete;
   CDesktop& operator=(const CDesktop&) = delete;
-  virtual ~CDesktop();
+  ~CDesktop() override;
 
   virtual void RefreshMonitors();
   virtual void GetBounds(CRectL& out) const;
@@ -78,6 +80,8 @@ class CDesktop {
   virtual void AttachMenuBar(CMenuBar* bar);
   virtual CMenuBar* DetachMenuBar();
   CMenuBar* GetMenuBar() const { return menuBar_; }
+  void Detach() override { DetachMenuBar(); }
+  void MenusChanged() override;
 
   virtual void ModalBegan() {}
   virtual void ModalEnded() {}

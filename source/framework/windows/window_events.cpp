@@ -12,6 +12,7 @@
 #include "framework/views/port_draw_scope.h"
 #include "framework/views/tip.h"
 #include "framework/views/tracker.h"
+#include "framework/windows/menus/installed_menu_bar.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_button.h"
@@ -156,6 +157,7 @@ std::int32_t CWindow::HandleEvent(const os::NativeEvent& event) {
     if (IsMouseDragged(type)) return HandleMouseDragged(event);
     if (type == Type::kKeyDown) {
       if (event.characterIgnoringModifiers == 0) return kEventNotHandled;
+      if (HandleMenuKeyEquivalent(event)) return 0;
       const std::int32_t answer = event.isRepeat ? HandleKeyRepeat(event) : HandleKeyDown(event);
       return answer == kEventNotHandled ? HandleUnhandledKey(event) : answer;
     }
