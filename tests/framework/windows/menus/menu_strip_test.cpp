@@ -103,7 +103,7 @@ TEST_F(MenuStrip, KeyEquivalentsOfEnabledItemsReachTheTarget) {
   Send(Key(kKeyZ, os::native_modifier::kCommand | os::native_modifier::kShift, u'Z'));  // Redo: disabled
   Send(Key(kKeyDelete, 0, u'\b'));
   Send(Key(static_cast<EKey>(kKeyA + ('X' - 'A')), os::native_modifier::kCommand, u'x'));  // Cut: disabled
-  Send(Key(kKeyPlus, os::native_modifier::kCommand, u'='));  // the key of '=' and '+'
+  Send(Key(kKeyPlus, os::native_modifier::kCommand, u'='));                                // the key of '=' and '+'
   EXPECT_EQ(target.commands, (std::vector<std::uint32_t>{ids.undo, ids.clear, GetLumenvaleMenuIDs().zoomIn}));
 }
 
