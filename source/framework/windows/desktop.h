@@ -16,6 +16,7 @@
 namespace Tarvo {
 
 class CWindow;
+struct DraggingInfo;
 
 struct CMonitor {
   static constexpr std::uint32_t kMain = 0x1;
@@ -82,6 +83,14 @@ class CDesktop : public CMenuBarObserver {
   CMenuBar* GetMenuBar() const { return menuBar_; }
   void Detach() override { DetachMenuBar(); }
   void MenusChanged() override;
+
+  // Drags over one of our windows, routed to the view under the pointer that takes them. Entering and moving
+  // answer the drag operation of the window system; the drop answers 0 when a view took it, else -1857.
+  virtual std::uint32_t DragEntered(CWindow* window, const DraggingInfo& info);
+  virtual std::uint32_t DragUpdated(CWindow* window, const DraggingInfo& info);
+  virtual void DragExited(CWindow* window, const DraggingInfo& info);
+  virtual std::int32_t PerformDrop(CWindow* window, const DraggingInfo& info);
+  virtual void ConcludeDrop(const DraggingInfo& info);
 
   virtual void ModalBegan() {}
   virtual void ModalEnded() {}
