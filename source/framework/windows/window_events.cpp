@@ -7,6 +7,7 @@
 #include "framework/core/process/process.h"
 #include "framework/core/registry/framework_names.h"
 #include "framework/core/services/reporter.h"
+#include "framework/views/gestures.h"
 #include "framework/views/mouse_event.h"
 #include "framework/views/pane.h"
 #include "framework/views/port_draw_scope.h"
@@ -102,9 +103,12 @@ void CocoaContentView::Dispatch(const os::NativeEvent& event) {
     if (ProcessIsActive() && window_ != nullptr && window_->IsViewActive()) TrackerTakes(event);
   } else if (type == Type::kMagnify || type == Type::kRotate || type == Type::kSwipe) {
     if (window_->IsViewActive() && window_->AcceptsMouseEvents()) {
-      if (type == Type::kMagnify) window_->HandleMagnify(event);
-      if (type == Type::kRotate) window_->HandleRotate(event);
-      if (type == Type::kSwipe) window_->HandleSwipe(event);
+      const CMouseEvent at = CMouseEvent::Of(event);
+      if (type == Type::kMagnify) window_->HandleMagnify(CMagnifyGesture(at, static_cast<float>(event.magnification)));
+      if (type == Type::kRotate) window_->HandleRotate(CRotateGesture(at, static_cast<float>(event.rotation)));
+      if (type == Type::kSwipe) {
+        window_->HandleSwipe(CSwipeGesture(at, static_cast<float>(event.deltaX), static_cast<float>(event.deltaY)));
+      }
     }
   } else if (!IgnoreEvent()) {
     window_->HandleEvent(event);
