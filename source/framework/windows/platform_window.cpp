@@ -69,6 +69,7 @@ bool CocoaWindow::Make() {
   options.minimisable = style_.miniaturizable;
   options.resizable = style_.resizable;
   options.level = level_;
+  options.acceptsDrops = screenStyle_ != os::screen::WindowStyle::kToolTip;
   try {
     screen_ = os::screen::Get().MakeWindow(options, delegate_.get());
   } catch (const os::screen::NoDisplay&) {
