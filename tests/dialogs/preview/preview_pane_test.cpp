@@ -3,7 +3,6 @@
 // panning, and the host's failures.
 #include "dialogs/preview/p_preview_pane.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -36,33 +35,6 @@ std::uint8_t Pattern(std::int32_t x, std::int32_t y, std::int32_t plane) {
 
 std::uint32_t Colour(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return static_cast<std::uint32_t>(red) << 16 | static_cast<std::uint32_t>(green) << 8 | blue;
-}
-
-// The host's recording display procedure, which also draws the interleaved 8-bit RGB pixels into the context, as
-// the editor's does.
-abi::DisplayPixelsProc gRecording = nullptr;
-
-abi::HostResult RecordAndDraw(const abi::PixelMap* map, const abi::Rect32* source, abi::Point32 destination,
-                              void* context) {
-  gRecording(map, source, destination, context);
-  const std::int32_t width = source->right - source->left, height = source->bottom - source->top;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  auto* pixels = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  const auto* base = static_cast<const std::uint8_t*>(map->baseAddress);
-  for (std::int32_t y = 0; y < height; ++y) {
-    for (std::int32_t x = 0; x < width; ++x) {
-      const std::uint8_t* pixel =
-          base + static_cast<std::int64_t>(source->top + y) * map->rowBytes + (source->left + x) * map->columnBytes;
-      reinterpret_cast<std::uint32_t*>(pixels + y * stride)[x] = Colour(pixel[0], pixel[1], pixel[2]);
-    }
-  }
-  cairo_surface_mark_dirty(surface);
-  auto* cr = static_cast<cairo_t*>(context);
-  cairo_set_source_surface(cr, surface, destination.h, destination.v);
-  cairo_paint(cr);
-  cairo_surface_destroy(surface);
-  return 0;
 }
 
 // The filter of the running call, over the small host's record.
@@ -112,8 +84,7 @@ class PreviewPaneTest : public ::testing::Test {
  protected:
   PreviewPaneTest() {
     host_.SetFilterRect(20, 10, 380, 290);
-    gRecording = host_.record.displayPixels;
-    host_.record.displayPixels = &RecordAndDraw;
+    host_.paints = true;
     SetPreviewRecord(&host_.record);
     Tarvo::LinkViewTreeBuilders();
     LinkDialogBuilders();
