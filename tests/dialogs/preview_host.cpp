@@ -113,11 +113,12 @@ abi::HostResult PreviewHost::DisplayCallback(const abi::PixelMap* map, const abi
   ++host.tilesShown;
   const std::int32_t width = map->bounds.right - map->bounds.left, height = map->bounds.bottom - map->bounds.top;
   host.shownPixels.resize(static_cast<std::size_t>(width) * height * map->columnBytes);
+  // The base address holds the map's top-left pixel; the picture is kept from there.
   const auto* base = static_cast<const std::uint8_t*>(map->baseAddress);
-  for (std::int32_t y = source->top; y < source->bottom; ++y) {
-    std::memcpy(host.shownPixels.data() + (static_cast<std::size_t>(y) * width + source->left) * map->columnBytes,
-                base + static_cast<std::int64_t>(y) * map->rowBytes +
-                    static_cast<std::int64_t>(source->left) * map->columnBytes,
+  for (std::int32_t y = source->top - map->bounds.top; y < source->bottom - map->bounds.top; ++y) {
+    const std::int32_t left = source->left - map->bounds.left;
+    std::memcpy(host.shownPixels.data() + (static_cast<std::size_t>(y) * width + left) * map->columnBytes,
+                base + static_cast<std::int64_t>(y) * map->rowBytes + static_cast<std::int64_t>(left) * map->columnBytes,
                 static_cast<std::size_t>(source->right - source->left) * map->columnBytes);
   }
   if (host.paints) Paint(*map, *source, destination, static_cast<cairo_t*>(context));
@@ -134,8 +135,8 @@ void PreviewHost::Paint(const abi::PixelMap& map, const abi::Rect32& source, abi
   const auto* base = static_cast<const std::uint8_t*>(map.baseAddress);
   for (std::int32_t y = 0; y < height; ++y) {
     for (std::int32_t x = 0; x < width; ++x) {
-      const std::uint8_t* pixel = base + static_cast<std::int64_t>(source.top + y) * map.rowBytes +
-                                  static_cast<std::int64_t>(source.left + x) * map.columnBytes;
+      const std::uint8_t* pixel = base + static_cast<std::int64_t>(source.top - map.bounds.top + y) * map.rowBytes +
+                                  static_cast<std::int64_t>(source.left - map.bounds.left + x) * map.columnBytes;
       const std::uint8_t* green = map.planeBytes > 1 && map.columnBytes == 1 ? pixel + map.planeBytes : pixel + 1;
       const std::uint8_t* blue = map.planeBytes > 1 && map.columnBytes == 1 ? pixel + 2 * map.planeBytes : pixel + 2;
       reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride)[x] =

@@ -15,6 +15,7 @@
 #include "filters/common/preview_state.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
+#include "framework/look/draw_tools.h"
 #include "framework/views/mouse_event.h"
 #include "framework/views/tracker.h"
 #include "framework/views/view_builders.h"
@@ -272,6 +273,36 @@ TEST_F(PreviewPaneTest, TheHostsAnswersShowTheMessageNothingOrNoPreviewAndTheNex
     ExpectFilteredCrop(*next, 1);
     delete next;
   }
+}
+
+TEST_F(PreviewPaneTest, AWholeImagePreviewShowsTheOutputCentredAmidTheThemesFirstColour) {
+  PPreviewPane* pane = Build();
+  ASSERT_NE(pane, nullptr);
+  pane->drawHook = &DrawWholeImagePreview;
+  pane->drawsSurround = false;
+  // A 100 x 60 output whose rectangle does not start at the origin.
+  std::vector<std::uint8_t> output(100 * 60 * 3);
+  for (std::int32_t y = 0; y < 60; ++y) {
+    for (std::int32_t x = 0; x < 100; ++x) {
+      for (int p = 0; p < 3; ++p) output[(y * 100 + x) * 3 + p] = Pattern(x, y, p);
+    }
+  }
+  abi::FilterRecord& record = host_.record;
+  record.outRect = {10, 20, 70, 120};
+  record.outData = output.data();
+  record.outRowBytes = 300;
+  record.outColumnBytes = 3;
+  record.outPlaneBytes = 1;
+  Redraw(*pane);
+  const std::uint32_t surround = *Tarvo::GetDrawTools()->GetColor01() & 0xFFFFFF;
+  for (const auto& [x, y] : {std::pair{5, 5}, {99, 100}, {200, 100}, {150, 69}, {150, 130}, {295, 195}}) {
+    EXPECT_EQ(root_.Pixel(x, y), surround) << x << ", " << y;
+  }
+  for (const auto& [x, y] : {std::pair{0, 0}, {99, 59}, {50, 30}, {7, 44}}) {
+    EXPECT_EQ(root_.Pixel(100 + x, 70 + y), Colour(Pattern(x, y, 0), Pattern(x, y, 1), Pattern(x, y, 2)))
+        << x << ", " << y;
+  }
+  record.outData = nullptr;
 }
 
 }  // namespace
