@@ -2,16 +2,17 @@
 
 #include "framework/controls/custom_button.h"
 #include "framework/controls/frame_border.h"
+#include "framework/controls/frame_look.h"
 #include "framework/controls/grid_pane.h"
 #include "framework/controls/group_pane.h"
 #include "framework/controls/icon_button.h"
-#include "framework/controls/progress_bar.h"
 #include "framework/controls/static_image.h"
 #include "framework/controls/static_text.h"
 #include "framework/controls/styled_button.h"
 #include "framework/controls/tab_pane.h"
 #include "framework/controls/tool_button.h"
 #include "framework/controls/tool_grid.h"
+#include "framework/views/progress_bar.h"
 
 namespace Tarvo {
 
@@ -29,6 +30,7 @@ void LinkControlBuilders() {
   CToolButtonBuilderAnchor();
   CToolGridBuilderAnchor();
   InstallFrameTargetRing();
+  InstallFramePaneLook();
 }
 
 }  // namespace Tarvo

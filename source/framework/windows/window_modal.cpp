@@ -8,6 +8,10 @@
 #include "framework/layout/layout_loader.h"
 #include "framework/layout/layout_seams.h"
 #include "framework/layout/view_builder.h"
+#include "framework/windows/native/push_button.h"
+#include "framework/windows/native/scroll_bar.h"
+#include "framework/windows/native/system_control.h"
+#include "framework/windows/native/toggle_buttons.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
@@ -68,6 +72,13 @@ void LinkWindowBuilders() {
   static WindowOperations operations;
   GetWindowBuilder();
   LinkWindowKindBuilders();
+  CSystemControlBuilderAnchor();
+  CSizeBoxBuilderAnchor();
+  CScrollBarBuilderAnchor();
+  GetSystemButtonBuilder();
+  GetCheckButtonBuilder();
+  GetRadioButtonBuilder();
+  GetPushButtonBuilder();
   SetLayoutWindowOperations(&operations);
 }
 
