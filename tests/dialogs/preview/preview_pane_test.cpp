@@ -70,12 +70,18 @@ class InvertingDialog : public PreviewPaneOwner {
       }
     }
   }
-  bool IsCancelled() const override { return false; }
+  bool IsCancelled() const override { return cancelled; }
   void UpdateZoomButtons(bool) override { ++zoomUpdates; }
   void UpdateZoomText() override {}
+  bool PopUpZoomMenu(const Tarvo::CPointL& where) override {
+    menuAt = where;
+    return true;
+  }
 
   int renders = 0;
   int zoomUpdates = 0;
+  bool cancelled = false;
+  Tarvo::CPointL menuAt{-1, -1};
 
  private:
   abi::FilterRecord& record_;
@@ -273,6 +279,32 @@ TEST_F(PreviewPaneTest, TheHostsAnswersShowTheMessageNothingOrNoPreviewAndTheNex
     ExpectFilteredCrop(*next, 1);
     delete next;
   }
+}
+
+TEST_F(PreviewPaneTest, TheDialogsHooksComeFirstAndItsCancelBlanksThePane) {
+  PPreviewPane* pane = Build();
+  ASSERT_NE(pane, nullptr);
+  int asked = 0;
+  pane->clickHook = [&](void* data, const CMouseClick&) {
+    EXPECT_EQ(data, &dialog_);
+    return ++asked == 1;  // takes the first click only
+  };
+  pane->hookData = &dialog_;
+  const CMouseClick plain({150, 100}, CKeyboardMod(), {}, {}, {});
+  pane->Click(plain);
+  EXPECT_FALSE(pane->IsPanning());
+  pane->ContextClick(plain);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(dialog_.menuAt, (Tarvo::CPointL{154, 100}));  // 4 points right of the click, in the window
+  pane->toolsEnabled = false;
+  pane->Click(plain);
+  EXPECT_FALSE(pane->IsPanning());
+
+  dialog_.cancelled = true;
+  const int advances = host_.advances;
+  Redraw(*pane);
+  EXPECT_EQ(host_.advances, advances);
+  EXPECT_EQ(root_.Pixel(150, 100), *Tarvo::GetDrawTools()->GetColor01() & 0xFFFFFF);
 }
 
 TEST_F(PreviewPaneTest, AWholeImagePreviewShowsTheOutputCentredAmidTheThemesFirstColour) {
