@@ -117,17 +117,18 @@ class PreviewPaneTest : public ::testing::Test {
     root_.DrawPending();
   }
   // The map last shown is the inverted crop at the pane's source rectangle, each pixel repeat x repeat times.
-  void ExpectFilteredCrop(PPreviewPane& pane, std::int32_t repeat) {
+  void ExpectFilteredCrop(PPreviewPane& pane, std::int32_t repeat, std::int32_t width = 300,
+                          std::int32_t height = 200) {
     const PreviewRect shown = pane.Cycle().SourceRect();
-    ASSERT_EQ(host_.shownMap.bounds.right, 300);
-    ASSERT_EQ(host_.shownMap.bounds.bottom, 200);
-    for (std::int32_t y = 0; y < 200; ++y) {
-      for (std::int32_t x = 0; x < 300; ++x) {
+    ASSERT_EQ(host_.shownMap.bounds.right, width);
+    ASSERT_EQ(host_.shownMap.bounds.bottom, height);
+    for (std::int32_t y = 0; y < height; ++y) {
+      for (std::int32_t x = 0; x < width; ++x) {
         const std::int32_t imageX = shown.left + x / repeat, imageY = shown.top + y / repeat;
         const bool filtered = imageX >= 20 && imageX < 380 && imageY >= 10 && imageY < 290;
         for (int p = 0; p < 3; ++p) {
           const std::uint8_t original = Pattern(imageX, imageY, p);
-          ASSERT_EQ(host_.shownPixels[(y * 300 + x) * 3 + p], filtered ? 255 - original : original)
+          ASSERT_EQ(host_.shownPixels[(y * width + x) * 3 + p], filtered ? 255 - original : original)
               << x << ", " << y << " at " << pane.GetZoom();
         }
       }
@@ -198,8 +199,20 @@ TEST_F(PreviewPaneTest, TheLadderHasNoTwoThirdsStepAndStopsAtTheLimits) {
   EXPECT_EQ(pane->NearestZoomStep(0.7), 0.5);
   EXPECT_EQ(pane->NearestZoomStep(0.75), 1);  // a tie goes to the larger step
   EXPECT_EQ(pane->NearestZoomStep(40), 16);
-  pane->ScaleFactorChanged(1, 2);  // onto a display of twice the density
-  EXPECT_EQ(pane->GetZoom(), 2);
+}
+
+TEST_F(PreviewPaneTest, OnADisplayOfTwiceTheDensityAnImagePixelStillCoversTwoByTwoDevicePixels) {
+  PPreviewPane* pane = Build();
+  ASSERT_NE(pane, nullptr);
+  root_.DrawPending();
+  root_.SetBackingScale(2);
+  pane->BackingScaleChanged();
+  EXPECT_EQ(pane->GetZoom(), 2);                                    // the ladder step nearest to 1 x 2 / 1
+  EXPECT_EQ(pane->GetBaseRect(), (Tarvo::CRectL{0, 0, 200, 150}));  // the image in points
+  root_.DrawPending();
+  // The buffers were made again for 600 x 400 device pixels; the picture keeps its place.
+  EXPECT_EQ(pane->Cycle().Magnification(), 2);
+  ExpectFilteredCrop(*pane, 2, 600, 400);
 }
 
 TEST_F(PreviewPaneTest, APanShowsTheUnfilteredPictureAndTheFilteredOneWhenItEnds) {
