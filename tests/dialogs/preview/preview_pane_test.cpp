@@ -199,6 +199,15 @@ TEST_F(PreviewPaneTest, TheLadderHasNoTwoThirdsStepAndStopsAtTheLimits) {
   EXPECT_EQ(pane->NearestZoomStep(0.7), 0.5);
   EXPECT_EQ(pane->NearestZoomStep(0.75), 1);  // a tie goes to the larger step
   EXPECT_EQ(pane->NearestZoomStep(40), 16);
+
+  // Fitting snaps down to the ladder and never beyond 12: the 400 x 300 image fits 280 x 250 at 0.7 and
+  // 16000 x 12000 at 40.
+  pane->SetSize(280, 250);
+  pane->FitToView();
+  EXPECT_EQ(pane->GetZoom(), 0.5);
+  pane->SetSize(16000, 12000);
+  pane->FitToView();
+  EXPECT_EQ(pane->GetZoom(), 12);
 }
 
 TEST_F(PreviewPaneTest, OnADisplayOfTwiceTheDensityAnImagePixelStillCoversTwoByTwoDevicePixels) {
