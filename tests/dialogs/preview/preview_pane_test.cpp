@@ -359,5 +359,25 @@ TEST_F(PreviewPaneTest, AWholeImagePreviewShowsTheOutputCentredAmidTheThemesFirs
   record.outData = nullptr;
 }
 
+TEST(PreviewPaneWithoutFilter, AFormatsPaneShowsNoPreviewAndTakesNoStep) {
+  ResetPreviewState();
+  Tarvo::LinkViewTreeBuilders();
+  LinkDialogBuilders();
+  Tarvo::testing::ImageContext root(120, 80);
+  Tarvo::CBuildContext context;
+  context.defaultParent = &root;
+  context.currentParent = &root;
+  auto* pane =
+      dynamic_cast<PPreviewPane*>(Tarvo::BuildFromLayoutText(context, "PPreviewPane(width: 120, height: 80);"));
+  ASSERT_NE(pane, nullptr);
+  pane->CenterOnFilterRect();
+  pane->ScaleFactorChanged(1, 2);
+  root.DrawPending();
+  EXPECT_TRUE(PreviewUnavailable());
+  EXPECT_FALSE(pane->MessageShown());
+  root.DeleteChildren();
+  ResetPreviewState();
+}
+
 }  // namespace
 }  // namespace Project
