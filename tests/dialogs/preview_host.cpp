@@ -117,9 +117,10 @@ abi::HostResult PreviewHost::DisplayCallback(const abi::PixelMap* map, const abi
   const auto* base = static_cast<const std::uint8_t*>(map->baseAddress);
   for (std::int32_t y = source->top - map->bounds.top; y < source->bottom - map->bounds.top; ++y) {
     const std::int32_t left = source->left - map->bounds.left;
-    std::memcpy(host.shownPixels.data() + (static_cast<std::size_t>(y) * width + left) * map->columnBytes,
-                base + static_cast<std::int64_t>(y) * map->rowBytes + static_cast<std::int64_t>(left) * map->columnBytes,
-                static_cast<std::size_t>(source->right - source->left) * map->columnBytes);
+    std::memcpy(
+        host.shownPixels.data() + (static_cast<std::size_t>(y) * width + left) * map->columnBytes,
+        base + static_cast<std::int64_t>(y) * map->rowBytes + static_cast<std::int64_t>(left) * map->columnBytes,
+        static_cast<std::size_t>(source->right - source->left) * map->columnBytes);
   }
   if (host.paints) Paint(*map, *source, destination, static_cast<cairo_t*>(context));
   return 0;
