@@ -14,6 +14,7 @@
 #include "dialogs/preview_host.h"
 #include "filters/common/preview_state.h"
 #include "framework/layout/build_context.h"
+#include "framework/layout/class_names.h"
 #include "framework/layout/layout_loader.h"
 #include "framework/look/draw_tools.h"
 #include "framework/views/mouse_event.h"
@@ -357,6 +358,15 @@ TEST_F(PreviewPaneTest, AWholeImagePreviewShowsTheOutputCentredAmidTheThemesFirs
         << x << ", " << y;
   }
   record.outData = nullptr;
+}
+
+TEST(DialogBuilders, TheLinkRegistersThePreviewClassesUnderKnownNamesOnce) {
+  Tarvo::LinkViewTreeBuilders();
+  LinkDialogBuilders();
+  Tarvo::ExpectKnownClassNamesEachOnce();
+  for (const char* name : {"PPreviewPane", "PPreviewScroller", "PStaticView"}) {
+    EXPECT_NE(Tarvo::FindViewBuilder(name), nullptr) << name;
+  }
 }
 
 TEST(PreviewPaneWithoutFilter, AFormatsPaneShowsNoPreviewAndTakesNoStep) {
