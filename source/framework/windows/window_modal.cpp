@@ -8,6 +8,7 @@
 #include "framework/layout/layout_loader.h"
 #include "framework/layout/layout_seams.h"
 #include "framework/layout/view_builder.h"
+#include "framework/windows/edit/edit_string.h"
 #include "framework/windows/native/push_button.h"
 #include "framework/windows/native/radio_popup.h"
 #include "framework/windows/native/scroll_bar.h"
@@ -15,6 +16,9 @@
 #include "framework/windows/native/system_progress.h"
 #include "framework/windows/native/toggle_buttons.h"
 #include "framework/windows/platform_window.h"
+#include "framework/windows/popups/popup.h"
+#include "framework/windows/scroller_parts.h"
+#include "framework/windows/user_interface.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "framework/windows/window_kinds.h"
@@ -73,10 +77,13 @@ CWindowBuilderBase* GetWindowBuilder() { return &WindowBuilder(); }
 void LinkWindowBuilders() {
   static WindowOperations operations;
   GetWindowBuilder();
+  GetEditStringBuilder();
   LinkWindowKindBuilders();
+  LinkPopupBuilders();
   CSystemControlBuilderAnchor();
   CSizeBoxBuilderAnchor();
   CScrollBarBuilderAnchor();
+  InstallScrollerParts();
   GetSystemButtonBuilder();
   GetCheckButtonBuilder();
   GetRadioButtonBuilder();
@@ -84,6 +91,7 @@ void LinkWindowBuilders() {
   CRadioPopupBuilderAnchor();
   CSystemProgressBuilderAnchor();
   SetLayoutWindowOperations(&operations);
+  InstallWindowUserInterface();
 }
 
 CObjID GetCloseBoxCommand() { return CloseBoxCommand(); }
