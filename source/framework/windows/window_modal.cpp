@@ -15,8 +15,8 @@
 #include "framework/windows/native/system_control.h"
 #include "framework/windows/native/system_progress.h"
 #include "framework/windows/native/toggle_buttons.h"
+#include "framework/windows/pane_services.h"
 #include "framework/windows/platform_window.h"
-#include "framework/windows/scroller_parts.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "framework/windows/window_kinds.h"
@@ -80,7 +80,7 @@ void LinkWindowBuilders() {
   CSystemControlBuilderAnchor();
   CSizeBoxBuilderAnchor();
   CScrollBarBuilderAnchor();
-  InstallScrollerParts();
+  InstallPaneServices();
   GetSystemButtonBuilder();
   GetCheckButtonBuilder();
   GetRadioButtonBuilder();
