@@ -16,6 +16,7 @@
 #include "framework/controls/tool_grid.h"
 #include "framework/controls/zoom/zoom_panel.h"
 #include "framework/controls/zoom/zoom_progress_combo.h"
+#include "framework/controls/zoom/zoom_tracker.h"
 #include "framework/views/progress_bar.h"
 
 namespace Tarvo {
@@ -39,6 +40,7 @@ void LinkControlBuilders() {
   CZoomProgressComboBuilderAnchor();
   InstallFrameTargetRing();
   InstallFramePaneLook();
+  InstallZoomTracker();
 }
 
 }  // namespace Tarvo
