@@ -2,6 +2,7 @@
 // its registration is kept, the ports reach the theme's colours from the first call on, and zoom panes hear the
 // host's preference that the wheel zooms.
 #include "framework/views/view_builders.h"
+#include "dialogs/dialog_builders.h"
 #include "framework/controls/control_builders.h"
 #include "framework/core/process/framework_entry.h"
 #include "framework/look/draw_tools.h"
@@ -21,6 +22,7 @@ void LinkAllViewBuilders() {
   LinkViewTreeBuilders();
   LinkWindowBuilders();
   LinkControlBuilders();
+  Project::LinkDialogBuilders();
   InstallPortTheme();
   SetWheelZoomPreference(&HostWheelZooms);
 }

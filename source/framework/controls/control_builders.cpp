@@ -7,6 +7,12 @@
 #include "framework/controls/group_pane.h"
 #include "framework/controls/icon_button.h"
 #include "framework/controls/number_field/number_field.h"
+#include "framework/controls/popups/menu_popup.h"
+#include "framework/controls/sliders/angle_slider.h"
+#include "framework/controls/sliders/custom_slider.h"
+#include "framework/controls/sliders/edit_slider.h"
+#include "framework/controls/sliders/orsel_slider.h"
+#include "framework/controls/sliders/popup_slider.h"
 #include "framework/controls/static_image.h"
 #include "framework/controls/static_text.h"
 #include "framework/controls/styled_button.h"
@@ -22,13 +28,20 @@
 namespace Tarvo {
 
 void LinkControlBuilders() {
+  CAngleSliderBuilderAnchor();
   CCustomButtonBuilderAnchor();
   CButtonBuilderAnchor();
+  CCustomSliderBuilderAnchor();
   CGridPaneBuilderAnchor();
   CGroupPaneBuilderAnchor();
   CIconButtonBuilderAnchor();
   CIconButtonDropDownBuilderAnchor();
   CEditNumberBuilderAnchor();
+  CMenuPopupBuilderAnchor();
+  CFlyoutPopupBuilderAnchor();
+  CEditSliderBuilderAnchor();
+  COrselSliderBuilderAnchor();
+  CPopupSliderBuilderAnchor();
   CProgressBarBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
@@ -38,6 +51,7 @@ void LinkControlBuilders() {
   CToolGridBuilderAnchor();
   CZoomPanelBuilderAnchor();
   CZoomProgressComboBuilderAnchor();
+  Project::PEditSliderBuilderAnchor();
   InstallFrameTargetRing();
   InstallFramePaneLook();
   InstallZoomTracker();

@@ -1,6 +1,7 @@
 #include "framework/views/view_builders.h"
 
 #include "framework/layout/layout_seams.h"
+#include "framework/views/menu_bar_pane.h"
 #include "framework/views/panes/frame_insert.h"
 #include "framework/views/panes/frame_pane.h"
 #include "framework/views/panes/scale_pane.h"
@@ -75,6 +76,7 @@ void LinkViewTreeBuilders() {
   CZoomPaneBuilderAnchor();
   CSwitchPaneBuilderAnchor();
   CCasePaneBuilderAnchor();
+  CMenuBarPaneBuilderAnchor();
   SetLayoutViewOperations(&operations);
 }
 

@@ -17,6 +17,8 @@
 #include "framework/windows/native/toggle_buttons.h"
 #include "framework/windows/pane_services.h"
 #include "framework/windows/platform_window.h"
+#include "framework/windows/popups/popup.h"
+#include "framework/windows/user_interface.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "framework/windows/window_kinds.h"
@@ -77,6 +79,7 @@ void LinkWindowBuilders() {
   GetWindowBuilder();
   GetEditStringBuilder();
   LinkWindowKindBuilders();
+  LinkPopupBuilders();
   CSystemControlBuilderAnchor();
   CSizeBoxBuilderAnchor();
   CScrollBarBuilderAnchor();
@@ -88,6 +91,7 @@ void LinkWindowBuilders() {
   CRadioPopupBuilderAnchor();
   CSystemProgressBuilderAnchor();
   SetLayoutWindowOperations(&operations);
+  InstallWindowUserInterface();
 }
 
 CObjID GetCloseBoxCommand() { return CloseBoxCommand(); }

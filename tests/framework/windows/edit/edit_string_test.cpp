@@ -8,6 +8,7 @@
 #include "framework/core/messaging/message_kinds.h"
 #include "framework/core/registry/identifiers.h"
 #include "framework/layout/build_context.h"
+#include "framework/layout/layout_loader.h"
 #include "framework/look/draw_tools.h"
 #include "framework/windows/edit/edit_views.h"
 #include "framework/windows/window_button.h"
@@ -279,6 +280,39 @@ TEST_F(EditStringTest, FramedWhiteSpaceAndTheNativeFrameFollowThePane) {
   EXPECT_TRUE(Native(*plain).IsVisible());
   plain->SetFrame({30, 60, 130, 84});
   EXPECT_EQ(Native(*plain).Frame(), (os::screen::Rect{30, 60, 100, 24}));
+}
+
+TEST_F(EditStringTest, ALayoutFieldIsSizedFromItsDigitsLinesAndMargins) {
+  CBuildContext context;
+  context.defaultParent = owner;
+  context.currentParent = owner;
+  auto* field = dynamic_cast<CEditString*>(
+      BuildFromLayoutText(context, "CEditString(view_id: 9, text_digits: 5, text_lines: 2, pad_width: 3);"));
+  ASSERT_NE(field, nullptr);
+  const CFont& font = *GetDrawTools()->GetFontUI();
+  CFontMetrics metrics;
+  window->GetFontMetrics(font, metrics);
+  const std::int32_t zero = window->TextWidth("0", font, 1);
+  const std::int32_t line = metrics.ascent + metrics.descent + metrics.leading;
+  // Five digits, the frame insets 2 + 2, the white space 1 + 1 and 2; two lines, the frame 2 + 2, white space 1 + 2.
+  EXPECT_EQ(field->GetFrame().Width(), 5 * zero + 4 + 2 + 2 + 3);
+  EXPECT_EQ(field->GetFrame().Height(), 2 * line + 4 + 3);
+  EXPECT_EQ(field->GetDeclaredWhiteSpace(), (CRectL{1, 1, 1, 2}));
+  EXPECT_EQ(field->GetWhiteSpace(), (CRectL{3, 3, 3, 4}));
+  EXPECT_EQ(CEditString::HeightForLines(metrics, 3, 2), 3 * line + 7);
+  EXPECT_EQ(CEditString::WidthPadding(3), 14);
+}
+
+TEST_F(EditStringTest, DisablingAnEditingFieldEndsTheEditWithACommit) {
+  CEditString* field = Field(kEdit_NoOptions);
+  Focus(field);
+  Native(*field).Type("a");
+  field->Disable();
+  EXPECT_FALSE(field->IsEditing());
+  EXPECT_EQ(owner->values, (std::vector<std::int32_t>{1, 4, 5}));
+  EXPECT_FALSE(field->GetEditorView()->IsEnabled());
+  field->Enable();
+  EXPECT_TRUE(field->GetEditorView()->IsEnabled());
 }
 
 }  // namespace
