@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/controls/value_message.h"
 #include "framework/core/messaging/keyboard_message.h"
 #include "framework/core/process/process.h"
 #include "framework/core/process/utilities.h"
@@ -11,6 +10,7 @@
 #include "framework/layout/attribute_readers.h"
 #include "framework/layout/vocabulary_readers.h"
 #include "framework/views/update_area.h"
+#include "framework/views/value_message.h"
 #include "framework/views/view_flags.h"
 #include "framework/views/view_tracker.h"
 

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/controls/sliders/slider_control.h"
 #include "framework/core/geometry/point.h"
 #include "framework/core/geometry/region.h"
 #include "framework/layout/view_builder.h"
 #include "framework/views/pane.h"
+#include "framework/views/slider_control.h"
 #include "framework/views/tracker.h"
 
 namespace Tarvo {

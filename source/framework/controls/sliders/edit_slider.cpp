@@ -7,7 +7,6 @@
 
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/static_text.h"
-#include "framework/controls/value_message.h"
 #include "framework/core/messaging/keyboard_message.h"
 #include "framework/core/registry/framework_names.h"
 #include "framework/drawing/surface_port.h"
@@ -17,6 +16,7 @@
 #include "framework/layout/look_readers.h"
 #include "framework/layout/option_readers.h"
 #include "framework/layout/vocabulary_readers.h"
+#include "framework/views/value_message.h"
 #include "framework/views/view_flags.h"
 #include "framework/views/view_readers.h"
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "framework/controls/sliders/orsel_slider.h"
-#include "framework/controls/sliders/slider_control.h"
 #include "framework/layout/view_builder.h"
 #include "framework/views/pane.h"
+#include "framework/views/slider_control.h"
 
 namespace Tarvo {
 

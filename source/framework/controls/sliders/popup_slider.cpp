@@ -1,6 +1,5 @@
 #include "framework/controls/sliders/popup_slider.h"
 
-#include "framework/controls/value_message.h"
 #include "framework/core/messaging/message.h"
 #include "framework/core/process/process.h"
 #include "framework/drawing/system_port.h"
@@ -11,6 +10,7 @@
 #include "framework/layout/vocabulary_readers.h"
 #include "framework/views/mouse_event.h"
 #include "framework/views/update_area.h"
+#include "framework/views/value_message.h"
 #include "framework/views/view_flags.h"
 #include "framework/views/view_readers.h"
 

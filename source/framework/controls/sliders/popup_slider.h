@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "framework/controls/button_graphic.h"
-#include "framework/controls/sliders/slider_control.h"
 #include "framework/controls/sliders/slider_popup.h"
 #include "framework/core/messaging/system_time.h"
 #include "framework/drawing/pictures/picture_set.h"
 #include "framework/layout/view_builder.h"
 #include "framework/views/pane.h"
+#include "framework/views/slider_control.h"
 
 namespace Tarvo {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "framework/controls/sliders/orsel_slider.h"
-#include "framework/controls/value_message.h"
 #include "framework/core/messaging/keyboard_message.h"
 #include "framework/core/process/process.h"
 #include "framework/core/registry/framework_names.h"
+#include "framework/views/value_message.h"
 #include "framework/views/view_flags.h"
 #include "framework/windows/window_flags.h"
 #include "os/event_loop.h"

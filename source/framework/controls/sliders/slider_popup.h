@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/controls/sliders/slider_control.h"
 #include "framework/core/messaging/system_time.h"
+#include "framework/views/slider_control.h"
 #include "framework/windows/popups/popup.h"
 
 namespace Tarvo {

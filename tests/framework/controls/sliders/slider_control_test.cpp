@@ -1,4 +1,4 @@
-#include "framework/controls/sliders/slider_control.h"
+#include "framework/views/slider_control.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/controls/value_message.h"
 #include "framework/views/pane.h"
+#include "framework/views/value_message.h"
 
 namespace Tarvo::testing {
 
