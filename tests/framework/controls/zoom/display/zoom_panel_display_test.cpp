@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -13,6 +14,8 @@
 #include "framework/controls/zoom/zoom_panel.h"
 #include "framework/core/messaging/message.h"
 #include "framework/core/services/service.h"
+#include "framework/layout/build_context.h"
+#include "framework/layout/layout_loader.h"
 #include "framework/views/menu.h"
 #include "framework/views/menu_text_item.h"
 #include "framework/views/view_builders.h"
@@ -46,7 +49,7 @@ bool RunFor(const std::function<bool()>& condition, double seconds = 10) {
 class RecorderWindow : public CWindow {
  public:
   RecorderWindow()
-      : CWindow(nullptr, kWin_Document, kWin_CanTarget, CWindowState(kWinState_Normal, CRectL{200, 200, 420, 300}), 0,
+      : CWindow(nullptr, kWin_Document, kWin_CanTarget, CWindowState(kWinState_Normal, CRectL{200, 200, 360, 310}), 0,
                 false) {}
   bool DoCommand(CCommandMessage& message) override {
     commands.push_back(message.GetWhat());
@@ -55,6 +58,7 @@ class RecorderWindow : public CWindow {
   std::vector<std::uint32_t> commands;
 };
 
+// A window holding two zoom panels and a zoom-and-progress combo.
 class ZoomPanelOnDisplay : public ::testing::Test {
  protected:
   ZoomPanelOnDisplay() {
@@ -62,26 +66,74 @@ class ZoomPanelOnDisplay : public ::testing::Test {
     LinkViewTreeBuilders();
     LinkWindowBuilders();
     LinkControlBuilders();
+  }
+  ~ZoomPanelOnDisplay() override {
+    window.reset();
+    testing::Process().level = 0;
+    ShutdownServices();
+  }
+  void Open() {
+    window = std::make_unique<RecorderWindow>();
     panel = new CZoomPanel(window.get(), {20, 20, 130, 38}, 0, 0, CObjID{}, false);
-    new CCommandItem(&menu, "Fit on Screen", kFitCommand, MenuFlags::kDefaultEnabled);
-    new CCommandItem(&menu, "Actual Pixels", kActualCommand, MenuFlags::kDefaultEnabled);
+    auto* third = new CZoomPanel(window.get(), {20, 46, 130, 64}, 0, 0, CObjID{}, false);
+    third->SetZoom(1.0 / 3);
+    CBuildContext context;
+    context.defaultParent = window.get();
+    context.currentParent = window.get();
+    CView* combo = BuildFromLayoutText(context, "CZoomProgressCombo();");
+    if (combo != nullptr) combo->SetFrame({20, 72, 131, 90});
+    if (menu.GetItemCount() == 0) {
+      new CCommandItem(&menu, "Fit on Screen", kFitCommand, MenuFlags::kDefaultEnabled);
+      new CCommandItem(&menu, "Actual Pixels", kActualCommand, MenuFlags::kDefaultEnabled);
+    }
     panel->SetZoomMenu(&menu);
     window->CExecutable::Open();
     window->SetTitle("zoom panel");
     window->GetContentRect(content);
     RunFor([] { return Shell("xdotool search --onlyvisible --name 'zoom panel'").size() > 1; });
-    RunFor([&] { return !window->GetContentView()->NeedsDisplay(); }, 2);
+    Settle();
   }
-  ~ZoomPanelOnDisplay() override {
-    window.reset();
-    ShutdownServices();
+  void Settle() {
+    RunFor([&] { return !window->GetContentView()->NeedsDisplay(); }, 2);
   }
   std::string At(double x, double y) const {
     return std::to_string(static_cast<int>(content.left + 20 + x)) + " " +
            std::to_string(static_cast<int>(content.top + 20 + y));
   }
+  // The window's content on the screen at the display's scale, once the field of the first panel shows text: its
+  // lightest and darkest pixels differ by more than a third of the range.
+  cairo_surface_t* ShotOfContent(int scale) {
+    cairo_surface_t* crop = nullptr;
+    const bool shown = RunFor([&] {
+      cairo_surface_t* shot = os::screen::testing::Screenshot();
+      if (shot == nullptr) return false;
+      if (crop != nullptr) cairo_surface_destroy(crop);
+      crop = cairo_image_surface_create(CAIRO_FORMAT_RGB24, scale * content.Width(), scale * content.Height());
+      cairo_t* cr = cairo_create(crop);
+      cairo_set_source_surface(cr, shot, -scale * content.left, -scale * content.top);
+      cairo_paint(cr);
+      cairo_destroy(cr);
+      cairo_surface_destroy(shot);
+      std::uint32_t lightest = 0;
+      std::uint32_t darkest = 0xFF;
+      for (int y = 23; y < 35; ++y) {
+        for (int x = 62; x < 109; ++x) {
+          const std::uint32_t grey = os::screen::testing::ScreenPixel(crop, scale * x, scale * y) & 0xFF;
+          lightest = std::max(lightest, grey);
+          darkest = std::min(darkest, grey);
+        }
+      }
+      return lightest - darkest > 0x55;
+    });
+    EXPECT_TRUE(shown) << "the field shows its text";
+    return crop;
+  }
+  static void Save(cairo_surface_t* shot, const char* name) {
+    cairo_surface_write_to_png(shot, (std::string(LUMENVALE_BINARY_DIR) + "/" + name).c_str());
+    cairo_surface_destroy(shot);
+  }
 
-  std::unique_ptr<RecorderWindow> window = std::make_unique<RecorderWindow>();
+  std::unique_ptr<RecorderWindow> window;
   CMenu menu{CMenuID(), MenuFlags::kEnabled};
   CZoomPanel* panel = nullptr;
   CRectL content;
@@ -89,6 +141,7 @@ class ZoomPanelOnDisplay : public ::testing::Test {
 
 TEST_F(ZoomPanelOnDisplay, MinusAndPlusSendTheirCommandsAndTheFieldOpensTheZoomMenu) {
   ASSERT_TRUE(os::screen::Get().HasDisplay()) << "these tests run under tools/with-display";
+  Open();
   Shell("xdotool mousemove --sync " + At(9, 9) + " click 1");
   ASSERT_TRUE(RunFor([&] { return window->commands.size() == 1; }));
   Shell("xdotool mousemove --sync " + At(28, 9) + " click 1");
@@ -110,39 +163,26 @@ TEST_F(ZoomPanelOnDisplay, MinusAndPlusSendTheirCommandsAndTheFieldOpensTheZoomM
   EXPECT_EQ(panel->GetState() & CZoomPanel::kMenuOpen, 0u) << "the field is drawn up again";
 }
 
-// The dark pixels of the text inside the field, left of the arrow, on the screen.
-int DarkPixelsInField(cairo_surface_t* shot, const CRectL& content) {
-  int dark = 0;
-  for (int y = 3; y < 15; ++y) {
-    for (int x = 42; x < 89; ++x) {
-      if ((os::screen::testing::ScreenPixel(shot, content.left + 20 + x, content.top + 20 + y) & 0xFF) < 0x80) ++dark;
-    }
+// The panels and the combo at the darkest and the default brightness, written beside the tests for a person to
+// look at.
+TEST_F(ZoomPanelOnDisplay, TheFieldShowsItsTextAtEveryBrightness) {
+  ASSERT_TRUE(os::screen::Get().HasDisplay());
+  for (const std::int32_t level : {0, 2}) {
+    testing::Process().level = level;
+    Open();
+    Save(ShotOfContent(1), ("zoom-panel-brightness-" + std::to_string(level) + ".png").c_str());
+    window.reset();
   }
-  return dark;
 }
 
-TEST_F(ZoomPanelOnDisplay, TheFieldShowsTheZoomOnTheScreen) {
+TEST_F(ZoomPanelOnDisplay, TheFieldShowsItsTextAtScaleTwo) {
+  ASSERT_EQ(os::screen::Started(), nullptr) << "the toolkit must start in this test";
+  setenv("GDK_SCALE", "2", 1);
   ASSERT_TRUE(os::screen::Get().HasDisplay());
-  panel->SetZoom(1.0 / 3);
-  RunFor([&] { return !window->GetContentView()->NeedsDisplay(); }, 2);
-  cairo_surface_t* shot = nullptr;
-  const bool shown = RunFor([&] {
-    if (shot != nullptr) cairo_surface_destroy(shot);
-    shot = os::screen::testing::Screenshot();
-    return shot != nullptr && DarkPixelsInField(shot, content) > 20;
-  });
-  ASSERT_NE(shot, nullptr);
-  EXPECT_TRUE(shown) << "the field shows its text";
-  if (const char* out = std::getenv("LUMENVALE_SCREENSHOT_DIR")) {
-    cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 150, 58);
-    cairo_t* cr = cairo_create(part);
-    cairo_set_source_surface(cr, shot, -content.left, -content.top);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_write_to_png(part, (std::string(out) + "/zoom-panel.png").c_str());
-    cairo_surface_destroy(part);
-  }
-  cairo_surface_destroy(shot);
+  testing::Process().level = 2;
+  Open();
+  EXPECT_EQ(window->GetBackingScale(window.get()), 2);
+  Save(ShotOfContent(2), "zoom-panel-scale-2.png");
 }
 
 }  // namespace
