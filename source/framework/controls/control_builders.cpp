@@ -22,6 +22,7 @@
 #include "framework/controls/tool_grid.h"
 #include "framework/controls/zoom/zoom_panel.h"
 #include "framework/controls/zoom/zoom_progress_combo.h"
+#include "framework/controls/zoom/zoom_tracker.h"
 #include "framework/views/progress_bar.h"
 
 namespace Tarvo {
@@ -53,6 +54,7 @@ void LinkControlBuilders() {
   Project::PEditSliderBuilderAnchor();
   InstallFrameTargetRing();
   InstallFramePaneLook();
+  InstallZoomTracker();
 }
 
 }  // namespace Tarvo

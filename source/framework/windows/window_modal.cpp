@@ -15,9 +15,9 @@
 #include "framework/windows/native/system_control.h"
 #include "framework/windows/native/system_progress.h"
 #include "framework/windows/native/toggle_buttons.h"
+#include "framework/windows/pane_services.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/popups/popup.h"
-#include "framework/windows/scroller_parts.h"
 #include "framework/windows/user_interface.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
@@ -83,7 +83,7 @@ void LinkWindowBuilders() {
   CSystemControlBuilderAnchor();
   CSizeBoxBuilderAnchor();
   CScrollBarBuilderAnchor();
-  InstallScrollerParts();
+  InstallPaneServices();
   GetSystemButtonBuilder();
   GetCheckButtonBuilder();
   GetRadioButtonBuilder();

@@ -158,6 +158,8 @@ void CZoomPanel::Draw(const CUpdateArea& area) {
   const CRectL text = GetTextRect();
   const CRectL field{text.left, text.top, text.right - kArrowWidth, text.bottom};
   port->SetClip(area.Region());
+  // What the buttons and the arrow leave uncovered shows the panel's own fill.
+  port->FillRegion(area.Region(), GetBrush(nullptr));
   port->FillRect(field, *tools.GetBrush04());
   const bool live = IsEnabled() && IsViewActive();
   {

@@ -208,6 +208,22 @@ TEST(ZoomPane, ClicksZoomByTheirModifiersAndASpaceClickIsPlainWhileAButtonHasThe
   button.ResignTarget(true);
 }
 
+TEST(ZoomPane, TheDisplayRectangleIsTheScaledImageReducedToFitTheBaseSize) {
+  struct Case {
+    double zoom;
+    CRectL display;
+  };
+  // A 100 x 50 image: at 2 it is 200 x 100, which shrinks with its proportions to 100 x 50; at 0.5 it fits.
+  const Case cases[] = {{2, {0, 0, 100, 50}}, {0.5, {0, 0, 50, 25}}, {1, {0, 0, 100, 50}}};
+  for (const Case& c : cases) {
+    ImageContext root(400, 300);
+    RecordingZoomPane* pane = BuildZoomPane(root, 200, 200, 100, 50);
+    ASSERT_NE(pane, nullptr);
+    pane->SetZoom(nullptr, c.zoom);
+    EXPECT_EQ(pane->GetDisplayRect(), c.display) << c.zoom;
+  }
+}
+
 TEST(ZoomPane, PhysicalSizeShowsTheImageAtScreenResolution) {
   ImageContext root(400, 300);
   RecordingZoomPane* pane = BuildZoomPane(root, 100, 100, 144, 72, ", resolution: 144");

@@ -1,12 +1,16 @@
-#include "framework/windows/scroller_parts.h"
+#include "framework/windows/pane_services.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "framework/layout/build_context.h"
 #include "framework/views/panes/scroll_pane.h"
 #include "framework/views/panes/scroller.h"
+#include "framework/views/panes/zoom_pane.h"
+#include "framework/views/tracker.h"
 #include "framework/windows/native/cocoa_scroll_bar.h"
+#include "framework/windows/native/push_button.h"
 #include "framework/windows/native/scroll_bar.h"
 #include "native/native_fixture.h"
 
@@ -69,6 +73,40 @@ TEST_F(NativeScrollerTest, ScrollingThePaneMovesTheKnob) {
   pane->ScrollToPosition({0, 265}, true, false);
   EXPECT_EQ(Vertical().GetValue(), 265);
   EXPECT_DOUBLE_EQ(Vertical().GetScroller()->GetKnobPosition(), 1.0);
+}
+
+// Counts the plain clicks.
+class CountingZoomPane : public CZoomPane {
+ public:
+  CountingZoomPane(CView* supervisor, CBuildContext& description) : CZoomPane(supervisor, description) {}
+  void ContentClick(const CMouseClick&) override { ++plainClicks; }
+  int plainClicks = 0;
+};
+
+TEST_F(NativeTest, ASpaceClickPansUnlessAFocusedNativeButtonTakesTheSpaceBar) {
+  auto targetWindow = MakeWindow(kWin_Document, kWin_CanTarget);
+  targetWindow->CExecutable::Open();
+  CBuildContext description;
+  description.left = 0;
+  description.top = 0;
+  description.width = 100;
+  description.height = 100;
+  auto* zoom = new CountingZoomPane(targetWindow.get(), description);
+  auto* button = new CPushButton(targetWindow.get(), {150, 10, 230, 30}, ViewOption::kTarget | ViewOption::kBullseye, 0,
+                                 CObjID("Test/Button"), CFont(), CString("OK"), false, false);
+  const CMouseClick spaceClick({50, 50}, CKeyboardMod(CKeyboardMod::kSpace), CSystemTime{}, CObjID{}, CObjID{});
+
+  button->InitializeTree();
+  ASSERT_TRUE(button->BecomeTarget(false));
+  zoom->Click(spaceClick);
+  EXPECT_EQ(zoom->plainClicks, 1);
+  EXPECT_EQ(GetCurrentTracker(), nullptr);
+
+  button->ResignTarget(true);
+  zoom->Click(spaceClick);
+  EXPECT_EQ(zoom->plainClicks, 1);
+  EXPECT_NE(GetCurrentTracker(), nullptr) << "the pane pans";
+  AbortCurrentTracker();
 }
 
 }  // namespace

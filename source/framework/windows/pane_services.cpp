@@ -1,7 +1,9 @@
-#include "framework/windows/scroller_parts.h"
+#include "framework/windows/pane_services.h"
 
 #include "framework/views/panes/scroller.h"
+#include "framework/views/panes/zoom_pane.h"
 #include "framework/windows/native/scroll_bar.h"
+#include "framework/windows/native/system_button.h"
 #include "framework/windows/native/system_control.h"
 
 namespace Tarvo {
@@ -24,11 +26,14 @@ class NativeScrollerParts : public CScrollerPartsMaker {
   }
 };
 
+bool IsSystemButton(const CMessenger* messenger) { return dynamic_cast<const CSystemButton*>(messenger) != nullptr; }
+
 }  // namespace
 
-void InstallScrollerParts() {
+void InstallPaneServices() {
   static const NativeScrollerParts parts;
   SetScrollerPartsMaker(&parts);
+  SetSystemButtonTest(&IsSystemButton);
 }
 
 }  // namespace Tarvo
