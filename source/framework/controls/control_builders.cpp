@@ -6,6 +6,7 @@
 #include "framework/controls/grid_pane.h"
 #include "framework/controls/group_pane.h"
 #include "framework/controls/icon_button.h"
+#include "framework/controls/number_field/edit_popup_slider.h"
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/popups/menu_popup.h"
 #include "framework/controls/sliders/angle_slider.h"
@@ -37,6 +38,7 @@ void LinkControlBuilders() {
   CIconButtonBuilderAnchor();
   CIconButtonDropDownBuilderAnchor();
   CEditNumberBuilderAnchor();
+  CEditPopupSliderBuilderAnchor();
   CMenuPopupBuilderAnchor();
   CFlyoutPopupBuilderAnchor();
   CEditSliderBuilderAnchor();

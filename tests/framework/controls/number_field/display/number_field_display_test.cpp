@@ -81,6 +81,8 @@ class NumberOnDisplay : public ::testing::Test {
     LinkViewTreeBuilders();
     LinkWindowBuilders();
     LinkControlBuilders();
+    // Linking the window builders installs the window layer's own interface; the recording one goes in after it.
+    SetUserInterface(&alerts);
   }
   ~NumberOnDisplay() override {
     if (window != nullptr) window->CExecutable::Close();
