@@ -7,6 +7,7 @@
 #include "framework/controls/icon_button.h"
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/popups/menu_popup.h"
+#include "framework/controls/popups/well_popup.h"
 #include "framework/controls/static_image.h"
 #include "framework/controls/static_text.h"
 #include "framework/controls/styled_button.h"
@@ -27,6 +28,7 @@ void LinkControlBuilders() {
   CEditNumberBuilderAnchor();
   CMenuPopupBuilderAnchor();
   CFlyoutPopupBuilderAnchor();
+  CWellPopupBuilderAnchor();
   CProgressBarBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
