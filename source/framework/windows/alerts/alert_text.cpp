@@ -1,6 +1,7 @@
 #include "framework/windows/alerts/alert_text.h"
 
 #include "framework/drawing/system_port.h"
+#include "framework/look/draw_tools.h"
 #include "framework/views/update_area.h"
 #include "framework/windows/window.h"
 
@@ -20,9 +21,17 @@ std::int32_t CAlertText::GetPreferredHeight() {
   return size.y;
 }
 
+// In the theme's text colour, dimmed in an inactive window.
 void CAlertText::Draw(const CUpdateArea& area) {
-  DrawSupervisorBehind(area);
-  if (CSystemPort* port = area.GetPort()) port->DrawTextBox(text_, GetBounds(), font_, 0, kTextLabelColor | kTextWrap);
+  DrawBehind(area);
+  CSystemPort* port = area.GetPort();
+  if (port == nullptr) return;
+  CDrawTools& tools = *GetDrawTools();
+  CFont font = font_;
+  const std::uint32_t colour = IsViewActive() ? *tools.GetColor08() : *tools.GetColor10();
+  font.SetColour(colour & 0xFFFFFF);
+  port->SetClip(area.Region());
+  port->DrawTextBox(text_, GetBounds(), font, 0, kTextWrap);
 }
 
 }  // namespace Tarvo
