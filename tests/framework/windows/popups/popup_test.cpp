@@ -6,6 +6,7 @@
 
 #include "framework/core/messaging/message.h"
 #include "framework/views/pane.h"
+#include "framework/views/tracker.h"
 #include "framework/windows/window_button.h"
 #include "framework/windows/window_fixture.h"
 
@@ -92,6 +93,31 @@ TEST_F(Popups, OpenAtPlacesTheFractionOfTheSizeOnTheAnchorAndOpensOnlyOnce) {
   EXPECT_EQ(CPopup::GetNewestOpen(), popup.get());
   EXPECT_EQ(popup->GetWindowStateBits().Has(window_state_bit::kPopupLayer), true);
   EXPECT_FALSE(Screen(*popup).IsKey()) << "a pop-up never takes the focus";
+}
+
+TEST_F(Popups, APopupNearTheScreensEdgeIsMovedInsideItWithoutResizing) {
+  auto popup = MakePopup();
+  OpenAt(*popup, 960, 760);
+  CRectL frame;
+  popup->GetContentRect(frame);
+  EXPECT_EQ(frame.Width(), 100);
+  EXPECT_EQ(frame.Height(), 100);
+  EXPECT_LE(frame.right, 1000);
+  EXPECT_LE(frame.bottom, 800);
+}
+
+TEST_F(Popups, TheOpeningClickIsTrackedInThePopupWhichTakesTheKeyboard) {
+  auto popup = MakePopup();
+  CMouseClick click;
+  click.where = {320, 330};  // global, as a pane hands it over
+  popup->OpenAndClick(click, {300, 300}, RoundToNearest, 0, 0);
+  ASSERT_TRUE(popup->IsOpen());
+  EXPECT_TRUE(popup->IsTarget());
+  const auto tracker = GetCurrentTracker();
+  ASSERT_NE(tracker, nullptr);
+  EXPECT_EQ(tracker->GetTrackedView(), popup.get());
+  EXPECT_EQ(tracker->GetClick().where, (CPointD{20, 30})) << "in the pop-up's own coordinates";
+  AbortCurrentTracker();
 }
 
 TEST_F(Popups, TheChainClosesAboveAndThroughAPopupNewestFirstAndTellsTheOwner) {

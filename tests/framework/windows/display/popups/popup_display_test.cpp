@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "display_support.h"
+#include "framework/core/errors/exception.h"
 #include "framework/core/process/process.h"
+#include "framework/core/services/reporter.h"
 #include "framework/core/services/service.h"
 #include "framework/drawing/brush.h"
 #include "framework/views/pane.h"
@@ -225,6 +228,20 @@ TEST_F(PopupsOnDisplay, AMessageAlertShowsItsPartsAndReportsTheButtonTheTypedTex
   alert.Run(result, nullptr);
   EXPECT_EQ(result, AlertOkId());
   EXPECT_EQ(std::string(alert.GetEditText().View()), "grid") << "the edit field takes the keyboard first";
+}
+
+TEST_F(PopupsOnDisplay, TheReportersAlertShowsThroughTheSystemAlertOnceTheDisplayHasStarted) {
+  ASSERT_TRUE(os::screen::Get().HasDisplay());
+  const std::string seen = ShotPath("reporter-alert-seen");
+  std::remove(seen.c_str());
+  // The mark is written only when a window titled as the reporter's alert came up.
+  Shell("(xdotool search --sync --name '^Error$' > " + seen +
+            "; xdotool search --name '^Error$' windowactivate --sync; sleep 0.3; import -window root " +
+            ShotPath("reporter-alert.png") + "; xdotool key Return) >/dev/null 2>&1 &",
+        false);
+  GetReporter(true)->Report(CException());
+  EXPECT_EQ(std::system(("test -s " + seen).c_str()), 0) << "no alert window titled Error showed";
+  std::remove(seen.c_str());
 }
 
 }  // namespace
