@@ -5,6 +5,8 @@
 #include <chrono>
 
 #include "framework/core/messaging/message.h"
+#include "framework/layout/build_context.h"
+#include "framework/layout/view_builder.h"
 #include "framework/views/pane.h"
 #include "framework/views/tracker.h"
 #include "framework/windows/window_button.h"
@@ -218,6 +220,33 @@ TEST_F(Popups, LosingTheKeyWindowClosesEveryPopup) {
   Screen(*owner).ChangeKeyStatus(true);
   Screen(*owner).ChangeKeyStatus(false);
   EXPECT_FALSE(CPopup::AnyOpen());
+}
+
+TEST_F(Popups, ReturnInAToolbarHandsTheKeyboardBackAndBothKindsAreBuiltFromLayouts) {
+  CBuildContext context;
+  auto* builder = dynamic_cast<CWindowBuilderBase*>(FindViewBuilder("CToolbar"));
+  ASSERT_NE(builder, nullptr);
+  std::unique_ptr<CWindow> toolbar(builder->CreateWindow(nullptr, context));
+  ASSERT_NE(dynamic_cast<CToolbar*>(toolbar.get()), nullptr);
+  EXPECT_EQ(toolbar->GetKind(), kWin_Toolbar);
+  auto* field = new ClickPane(toolbar.get(), {0, 0, 50, 20});
+  toolbar->CExecutable::Open();
+  field->CMessenger::SetActive(true);
+  field->CMessenger::SetEnabled(true);
+  ASSERT_TRUE(field->BecomeTarget(false));
+  os::NativeEvent event = EventAt(*toolbar, os::NativeEventType::kKeyDown, 0, 0);
+  event.keyCode = kReturnKey;
+  event.character = event.characterIgnoringModifiers = u'\r';
+  toolbar->GetContentView()->Dispatch(event);
+  EXPECT_FALSE(field->IsTarget());
+
+  auto* popupBuilder = dynamic_cast<CWindowBuilderBase*>(FindViewBuilder("CPopup"));
+  ASSERT_NE(popupBuilder, nullptr);
+  std::unique_ptr<CWindow> built(popupBuilder->CreateWindow(nullptr, context));
+  auto* popup = dynamic_cast<CPopup*>(built.get());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->GetOwnerPane(), nullptr);
+  EXPECT_EQ(popup->GetKind(), kWin_Popup);
 }
 
 }  // namespace
