@@ -7,6 +7,7 @@
 #include "framework/core/messaging/message.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/view_builder.h"
+#include "framework/views/menu.h"
 #include "framework/views/pane.h"
 #include "framework/views/tracker.h"
 #include "framework/windows/window_button.h"
@@ -220,6 +221,22 @@ TEST_F(Popups, LosingTheKeyWindowClosesEveryPopup) {
   Screen(*owner).ChangeKeyStatus(true);
   Screen(*owner).ChangeKeyStatus(false);
   EXPECT_FALSE(CPopup::AnyOpen());
+}
+
+TEST_F(Popups, LosingTheKeyWindowToOneOfOurMenusLeavesThePopupsOpen) {
+  auto popup = MakePopup();
+  OpenAt(*popup, 300, 300);
+  Screen(*owner).ChangeKeyStatus(true);
+  CMenu menu(CMenuID(0x6d656e75), 0);
+  bool openWhileMenuUp = false;
+  twin_.SetWhileModal([&] {
+    Screen(*owner).ChangeKeyStatus(false);
+    openWhileMenuUp = popup->IsOpen();
+  });
+  menu.PopUp(popup.get(), {310, 310});
+  twin_.SetWhileModal({});
+  EXPECT_TRUE(openWhileMenuUp);
+  EXPECT_TRUE(popup->IsOpen());
 }
 
 TEST_F(Popups, ReturnInAToolbarHandsTheKeyboardBackAndBothKindsAreBuiltFromLayouts) {
