@@ -70,7 +70,7 @@ void DrawRow(ImageContext& sheet, std::int32_t top, CMenu& menu) {
 }
 
 TEST(PopupSheet, TheFlyoutsAndWellsDrawTheirStatesAtTwoBrightnessLevels) {
-  testing::Process();
+  CProcess* previous = SetProcess(&testing::Process());
   LinkViewTreeBuilders();
   LinkControlBuilders();
   CMenu menu(CMenuID(0x73686565), 0);
@@ -111,6 +111,7 @@ TEST(PopupSheet, TheFlyoutsAndWellsDrawTheirStatesAtTwoBrightnessLevels) {
   };
   EXPECT_NE(cell(4), cell(5));
   EXPECT_NE(cell(1), cell(2));
+  SetProcess(previous);
 }
 
 }  // namespace

@@ -48,6 +48,11 @@ class WellPopups : public WindowTest {
     window->GetContentView()->Dispatch(event);
   }
 
+  // The process that was current before the test's own comes back once that one has gone.
+  struct ProcessRestorer {
+    CProcess* previous;
+    ~ProcessRestorer() { SetProcess(previous); }
+  } restorer_{GetProcess()};
   CProcess process;
   std::unique_ptr<CWindow> window = MakeWindow(kWin_Document, kWin_CanTarget, CWindowState(1, {300, 200}, {50, 50}));
   Holder* holder = new Holder(window.get(), {20, 30, 220, 130});
