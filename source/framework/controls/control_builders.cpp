@@ -9,6 +9,7 @@
 #include "framework/controls/number_field/edit_popup_slider.h"
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/popups/menu_popup.h"
+#include "framework/controls/popups/well_popup.h"
 #include "framework/controls/sliders/angle_slider.h"
 #include "framework/controls/sliders/custom_slider.h"
 #include "framework/controls/sliders/edit_slider.h"
@@ -44,6 +45,7 @@ void LinkControlBuilders() {
   CEditSliderBuilderAnchor();
   COrselSliderBuilderAnchor();
   CPopupSliderBuilderAnchor();
+  CWellPopupBuilderAnchor();
   CProgressBarBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();

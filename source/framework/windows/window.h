@@ -210,7 +210,7 @@ class CWindow : public CContext, public CExecutable {
   void AddPushButton(CWindowButton* button);
   void RemovePushButton(CWindowButton* button);
   CWindowButton* GetDefaultButton() const;
-  CWindowButton* GetCancelButton() const;
+  virtual CWindowButton* GetCancelButton() const;
   CWindowButton* FindReturnButton(bool liveOnly) const;
   CWindowButton* GetReturnButton() const { return FindReturnButton(true); }
   void SetDefaultButton(CWindowButton* button);

@@ -51,6 +51,11 @@ class WindowIdle : public WindowTest {
     return tracker;
   }
 
+  // The process that was current before the test's own comes back once that one has gone.
+  struct ProcessRestorer {
+    CProcess* previous;
+    ~ProcessRestorer() { SetProcess(previous); }
+  } restorer_{GetProcess()};
   CProcess process;
   std::unique_ptr<CWindow> window = MakeWindow(kWin_Document, kWin_CanTarget, CWindowState(1, {300, 200}, {50, 50}));
   MovePane* pane = new MovePane(window.get(), {10, 10, 110, 60});

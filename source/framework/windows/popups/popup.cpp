@@ -8,6 +8,7 @@
 #include "framework/core/process/process.h"
 #include "framework/core/registry/identifiers.h"
 #include "framework/layout/view_builder.h"
+#include "framework/views/menu.h"
 #include "framework/views/mouse_event.h"
 #include "framework/views/pane.h"
 #include "framework/views/view_tracker.h"
@@ -249,7 +250,10 @@ void InstallPopupHooks(WindowInputHooks& hooks) {
   hooks.filterPopupMouseDown = [](CWindow& window, const CPointD& global) {
     return CPopup::FilterMouseDown(&window, global);
   };
-  hooks.closeAllPopups = [](bool redraw) { CPopup::CloseAll(redraw); };
+  // A menu of ours may take the focus while it is open; the pop-up it was opened from stays.
+  hooks.closeAllPopups = [](bool redraw) {
+    if (OpenMenuCount() == 0) CPopup::CloseAll(redraw);
+  };
 }
 
 }  // namespace Tarvo

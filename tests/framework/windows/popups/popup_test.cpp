@@ -5,7 +5,11 @@
 #include <chrono>
 
 #include "framework/core/messaging/message.h"
+#include "framework/layout/build_context.h"
+#include "framework/layout/view_builder.h"
+#include "framework/views/menu.h"
 #include "framework/views/pane.h"
+#include "framework/views/tracker.h"
 #include "framework/windows/window_button.h"
 #include "framework/windows/window_fixture.h"
 
@@ -92,6 +96,31 @@ TEST_F(Popups, OpenAtPlacesTheFractionOfTheSizeOnTheAnchorAndOpensOnlyOnce) {
   EXPECT_EQ(CPopup::GetNewestOpen(), popup.get());
   EXPECT_EQ(popup->GetWindowStateBits().Has(window_state_bit::kPopupLayer), true);
   EXPECT_FALSE(Screen(*popup).IsKey()) << "a pop-up never takes the focus";
+}
+
+TEST_F(Popups, APopupNearTheScreensEdgeIsMovedInsideItWithoutResizing) {
+  auto popup = MakePopup();
+  OpenAt(*popup, 960, 760);
+  CRectL frame;
+  popup->GetContentRect(frame);
+  EXPECT_EQ(frame.Width(), 100);
+  EXPECT_EQ(frame.Height(), 100);
+  EXPECT_LE(frame.right, 1000);
+  EXPECT_LE(frame.bottom, 800);
+}
+
+TEST_F(Popups, TheOpeningClickIsTrackedInThePopupWhichTakesTheKeyboard) {
+  auto popup = MakePopup();
+  CMouseClick click;
+  click.where = {320, 330};  // global, as a pane hands it over
+  popup->OpenAndClick(click, {300, 300}, RoundToNearest, 0, 0);
+  ASSERT_TRUE(popup->IsOpen());
+  EXPECT_TRUE(popup->IsTarget());
+  const auto tracker = GetCurrentTracker();
+  ASSERT_NE(tracker, nullptr);
+  EXPECT_EQ(tracker->GetTrackedView(), popup.get());
+  EXPECT_EQ(tracker->GetClick().where, (CPointD{20, 30})) << "in the pop-up's own coordinates";
+  AbortCurrentTracker();
 }
 
 TEST_F(Popups, TheChainClosesAboveAndThroughAPopupNewestFirstAndTellsTheOwner) {
@@ -192,6 +221,49 @@ TEST_F(Popups, LosingTheKeyWindowClosesEveryPopup) {
   Screen(*owner).ChangeKeyStatus(true);
   Screen(*owner).ChangeKeyStatus(false);
   EXPECT_FALSE(CPopup::AnyOpen());
+}
+
+TEST_F(Popups, LosingTheKeyWindowToOneOfOurMenusLeavesThePopupsOpen) {
+  auto popup = MakePopup();
+  OpenAt(*popup, 300, 300);
+  Screen(*owner).ChangeKeyStatus(true);
+  CMenu menu(CMenuID(0x6d656e75), 0);
+  bool openWhileMenuUp = false;
+  twin_.SetWhileModal([&] {
+    Screen(*owner).ChangeKeyStatus(false);
+    openWhileMenuUp = popup->IsOpen();
+  });
+  menu.PopUp(popup.get(), {310, 310});
+  twin_.SetWhileModal({});
+  EXPECT_TRUE(openWhileMenuUp);
+  EXPECT_TRUE(popup->IsOpen());
+}
+
+TEST_F(Popups, ReturnInAToolbarHandsTheKeyboardBackAndBothKindsAreBuiltFromLayouts) {
+  CBuildContext context;
+  auto* builder = dynamic_cast<CWindowBuilderBase*>(FindViewBuilder("CToolbar"));
+  ASSERT_NE(builder, nullptr);
+  std::unique_ptr<CWindow> toolbar(builder->CreateWindow(nullptr, context));
+  ASSERT_NE(dynamic_cast<CToolbar*>(toolbar.get()), nullptr);
+  EXPECT_EQ(toolbar->GetKind(), kWin_Toolbar);
+  auto* field = new ClickPane(toolbar.get(), {0, 0, 50, 20});
+  toolbar->CExecutable::Open();
+  field->CMessenger::SetActive(true);
+  field->CMessenger::SetEnabled(true);
+  ASSERT_TRUE(field->BecomeTarget(false));
+  os::NativeEvent event = EventAt(*toolbar, os::NativeEventType::kKeyDown, 0, 0);
+  event.keyCode = kReturnKey;
+  event.character = event.characterIgnoringModifiers = u'\r';
+  toolbar->GetContentView()->Dispatch(event);
+  EXPECT_FALSE(field->IsTarget());
+
+  auto* popupBuilder = dynamic_cast<CWindowBuilderBase*>(FindViewBuilder("CPopup"));
+  ASSERT_NE(popupBuilder, nullptr);
+  std::unique_ptr<CWindow> built(popupBuilder->CreateWindow(nullptr, context));
+  auto* popup = dynamic_cast<CPopup*>(built.get());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->GetOwnerPane(), nullptr);
+  EXPECT_EQ(popup->GetKind(), kWin_Popup);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "framework/core/process/process.h"
 #include "framework/windows/tips/tip_display.h"
 #include "framework/windows/tips/tool_tip.h"
 #include "framework/windows/user_interface.h"
@@ -141,6 +142,42 @@ TEST_F(Tips, CancellingAPendingTipLeavesNoneCurrentAndDeletingTheShownOneHidesIt
   second->DeleteTips();
   EXPECT_EQ(CTipDisplay::GetCurrent(), nullptr);
   EXPECT_TRUE(CTipDisplay::GetTipFrame().IsEmpty());
+}
+
+// A process whose status line is a list.
+class StatusProcess : public CProcess {
+ public:
+  void ShowStatusText(const CString& text, void* view) override { lines.push_back({std::string(text.View()), view}); }
+  std::vector<std::pair<std::string, void*>> lines;
+};
+
+// A pane that supplies its status text when the tip has none.
+class StatusPane : public CPane {
+ public:
+  using CPane::CPane;
+  void ProvideStatusText(const CTip&, CString& text) override { text = CString("Drag to move the centre"); }
+};
+
+TEST_F(Tips, TheStatusLineGetsATipOnceAndIsClearedWhenItGoes) {
+  StatusProcess process;
+  auto* status = new StatusPane(window.get(), {10, 90, 110, 110}, 0, 0, 0);
+  status->AddTip(CString(), CTip::kEnabledStatus);
+  first->AddTip(CString("Angle in degrees"), CTip::kEnabledStatus);
+  CTip* own = status->FindTip(CTip::kEnabledStatus, CTip::kFallbackStatus);
+  CTip* given = first->FindTip(CTip::kEnabledStatus, CTip::kFallbackStatus);
+  CTipDisplay::PostStatusText(given);
+  CTipDisplay::PostStatusText(given);
+  CTipDisplay::PostStatusText(own);
+  CTipDisplay::ClearStatusText();
+  CTipDisplay::ClearStatusText();
+  CTipDisplay::PostStatusText(own);
+  status->DeleteTips();
+  using Line = std::pair<std::string, void*>;
+  EXPECT_EQ(process.lines, (std::vector<Line>{{"Angle in degrees", first},
+                                              {"Drag to move the centre", status},
+                                              {"", nullptr},
+                                              {"Drag to move the centre", status},
+                                              {"", nullptr}}));
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "display_support.h"
+#include "framework/core/errors/exception.h"
 #include "framework/core/process/process.h"
+#include "framework/core/services/reporter.h"
 #include "framework/core/services/service.h"
 #include "framework/drawing/brush.h"
 #include "framework/views/pane.h"
@@ -14,6 +17,7 @@
 #include "framework/views/tracker.h"
 #include "framework/views/update_area.h"
 #include "framework/views/view_builders.h"
+#include "framework/windows/alerts/message_alert.h"
 #include "framework/windows/alerts/system_alert.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/popups/popup.h"
@@ -210,6 +214,34 @@ TEST_F(PopupsOnDisplay, ASystemAlertShowsItsTextsAndButtonsAndAnswersReturnEscap
   EXPECT_EQ(AlertAnswering("key Escape"), AlertCancelId());
   // The buttons stand No, Cancel, Yes: twice Shift-Tab from the default one reaches No.
   EXPECT_EQ(AlertAnswering("key shift+Tab shift+Tab space"), AlertOtherId());
+}
+
+TEST_F(PopupsOnDisplay, AMessageAlertShowsItsPartsAndReportsTheButtonTheTypedTextAndTheBox) {
+  ASSERT_TRUE(os::screen::Get().HasDisplay());
+  CMessageAlert alert(nullptr, 3, CMessageAlert::kCautionIcon, CString("No more points can be inserted."),
+                      CString("The curve holds as many points as it can; remove one to add another."), CString("Shear"),
+                      AlertOkId(), true, false, true, false);
+  Shell("(xdotool search --sync --name '^Shear$' windowactivate --sync; sleep 0.3; import -window root " +
+            ShotPath("message-alert.png") + "; xdotool type --delay 30 'grid'; xdotool key Return) >/dev/null 2>&1 &",
+        false);
+  CObjID result;
+  alert.Run(result, nullptr);
+  EXPECT_EQ(result, AlertOkId());
+  EXPECT_EQ(std::string(alert.GetEditText().View()), "grid") << "the edit field takes the keyboard first";
+}
+
+TEST_F(PopupsOnDisplay, TheReportersAlertShowsThroughTheSystemAlertOnceTheDisplayHasStarted) {
+  ASSERT_TRUE(os::screen::Get().HasDisplay());
+  const std::string seen = ShotPath("reporter-alert-seen");
+  std::remove(seen.c_str());
+  // The mark is written only when a window titled as the reporter's alert came up.
+  Shell("(xdotool search --sync --name '^Error$' > " + seen +
+            "; xdotool search --name '^Error$' windowactivate --sync; sleep 0.3; import -window root " +
+            ShotPath("reporter-alert.png") + "; xdotool key Return) >/dev/null 2>&1 &",
+        false);
+  GetReporter(true)->Report(CException());
+  EXPECT_EQ(std::system(("test -s " + seen).c_str()), 0) << "no alert window titled Error showed";
+  std::remove(seen.c_str());
 }
 
 }  // namespace

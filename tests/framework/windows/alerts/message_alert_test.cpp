@@ -1,0 +1,144 @@
+#include "framework/windows/alerts/message_alert.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/windows/alerts/alert_text.h"
+#include "framework/windows/alerts/system_alert.h"
+#include "framework/windows/native/push_button.h"
+#include "framework/windows/native/toggle_buttons.h"
+#include "framework/windows/window_fixture.h"
+
+namespace Tarvo::testing {
+namespace {
+
+constexpr std::uint16_t kReturnKey = 36;
+constexpr std::uint16_t kEscapeKey = 53;
+
+class MessageAlerts : public WindowTest {
+ protected:
+  static void Key(CWindow& window, std::uint16_t code, char16_t character) {
+    os::NativeEvent event = EventAt(window, os::NativeEventType::kKeyDown, 0, 0);
+    event.keyCode = code;
+    event.character = event.characterIgnoringModifiers = character;
+    window.GetContentView()->Dispatch(event);
+  }
+  // Runs the alert; the step runs inside its modal run, with the alert open.
+  CObjID RunWith(CMessageAlert& alert, const std::function<void(CMessageAlert&)>& step, bool* checked = nullptr) {
+    RunSteps({[&] { step(alert); }});
+    CObjID result(12345);
+    alert.Run(result, checked);
+    StopSteps();
+    return result;
+  }
+  static std::unique_ptr<CMessageAlert> Make(std::int32_t set, std::int32_t icon, bool checkBox = false,
+                                             bool edit = false, bool toTheRight = false, const char* detail = "") {
+    return std::make_unique<CMessageAlert>(nullptr, set, icon, CString("No more points can be inserted."),
+                                           CString(detail), CString(), AlertOkId(), checkBox, false, edit, toTheRight);
+  }
+};
+
+TEST_F(MessageAlerts, TheContentSizeGrowsForTheIconTheCheckBoxTheButtonsAndTheEditField) {
+  struct Case {
+    std::int32_t set;
+    std::int32_t icon;
+    bool checkBox;
+    bool edit;
+    CPointL size;
+  };
+  const Case cases[] = {
+      {0, 3, false, false, {320 + 75, 153}},     {1, 0, false, false, {320, 153}},
+      {6, 0, false, false, {320 + 55, 153}},     {9, 0, false, false, {320 + 55 + 45, 153}},
+      {1, 0, true, false, {320 + 75 + 30, 153}}, {3, 1, true, true, {320 + 75 + 55 + 50, 153 + 32}},
+      {0, 0, true, false, {320 + 75 + 20, 153}}, {9, 4, true, false, {320 + 75 + 55 + 45 + 50, 153}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Make(c.set, c.icon, c.checkBox, c.edit)->GetContentSize(), c.size) << "set " << c.set;
+  }
+}
+
+TEST_F(MessageAlerts, ButtonSetsGiveTheirTitlesAndIdentifiers) {
+  auto nine = Make(9, 0);
+  const char* titles[] = {"Yes", "Cancel", "Yes to All", "No"};
+  const CObjID ids[] = {AlertOkId(), AlertCancelId(), AlertOther2Id(), AlertOtherId()};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(std::string(nine->GetButtonTitle(i).View()), titles[i]);
+    EXPECT_EQ(nine->GetButtonId(i), ids[i]);
+  }
+  auto five = Make(5, 0);
+  EXPECT_EQ(five->GetButtonId(1), AlertCancelId()) << "Abort cancels";
+  EXPECT_EQ(Make(42, 0)->GetButtonId(1), CObjID()) << "an unknown set has OK alone";
+}
+
+TEST_F(MessageAlerts, ReturnAnswersTheDefaultButtonAndEscapeTheSecondWhenNoneCancels) {
+  auto caution = Make(0, 3);
+  EXPECT_EQ(RunWith(*caution, [](CMessageAlert& alert) { Key(alert, kReturnKey, u'\r'); }), AlertOkId());
+  auto yesNo = Make(2, 0);
+  EXPECT_EQ(RunWith(*yesNo, [](CMessageAlert& alert) { Key(alert, kEscapeKey, u'\x1b'); }), AlertOtherId());
+  auto okCancel = Make(1, 0);
+  EXPECT_EQ(RunWith(*okCancel, [](CMessageAlert& alert) { Key(alert, kEscapeKey, u'\x1b'); }), AlertCancelId());
+  auto closed = Make(1, 0);
+  EXPECT_EQ(RunWith(*closed, [](CMessageAlert& alert) { alert.HandleCloseRequest(); }), CObjID())
+      << "closed by other means";
+}
+
+TEST_F(MessageAlerts, TheThirdButtonStandsAtTheTextsLeftEdgeUnlessAllStandToTheRight) {
+  for (const bool toTheRight : {false, true}) {
+    auto alert = Make(6, 0, false, false, toTheRight);
+    CRectL save, cancel, dontSave;
+    RunWith(*alert, [&](CMessageAlert& open) {
+      save = open.GetButton(0)->GetFrame();
+      cancel = open.GetButton(1)->GetFrame();
+      dontSave = open.GetButton(2)->GetFrame();
+      Key(open, kReturnKey, u'\r');
+    });
+    const std::int32_t right = alert->GetContentSize().x - 20;
+    EXPECT_EQ(save.right, right);
+    if (!toTheRight) {
+      EXPECT_EQ(cancel.right, save.left - 16);
+      EXPECT_EQ(dontSave.left, 20) << "at the text's left edge without an icon";
+    } else {
+      EXPECT_EQ(dontSave.right, save.left - 16) << "between Save and Cancel";
+      EXPECT_EQ(cancel.right, dontSave.left - 16);
+    }
+  }
+}
+
+TEST_F(MessageAlerts, AShortMessageShrinksTheContentToItsTextAndThreePlainButtonsFitWithoutWidening) {
+  auto plain = Make(0, 0);
+  CRectL content;
+  RunWith(*plain, [&](CMessageAlert& open) {
+    open.GetContentRect(content);
+    Key(open, kReturnKey, u'\r');
+  });
+  EXPECT_EQ(content.Height(), 153 - 58);
+
+  auto wide = std::make_unique<CMessageAlert>(nullptr, 3, 0, CString("Replace it?"), CString(), CString(), AlertOkId(),
+                                              false, false, false, false);
+  std::int32_t width = 0;
+  RunWith(*wide, [&](CMessageAlert& open) {
+    width = open.GetBounds().Width();
+    Key(open, kReturnKey, u'\r');
+  });
+  EXPECT_EQ(width, 375) << "three plain titles fit";
+}
+
+TEST_F(MessageAlerts, TheCheckBoxStateGoesInAndComesBack) {
+  auto alert = Make(1, 0, true);
+  bool checked = true;
+  bool shownOn = false;
+  const CObjID result = RunWith(
+      *alert,
+      [&](CMessageAlert& open) {
+        ASSERT_NE(open.GetCheckBox(), nullptr);
+        shownOn = open.GetCheckBox()->GetValue() == kOn;
+        open.GetCheckBox()->Press();
+        open.GetButton(0)->Press();
+      },
+      &checked);
+  EXPECT_TRUE(shownOn);
+  EXPECT_FALSE(checked) << "the press turned it off";
+  EXPECT_EQ(result, AlertOkId());
+}
+
+}  // namespace
+}  // namespace Tarvo::testing
