@@ -148,7 +148,6 @@ TEST_F(MenusOnDisplay, TheStripShowsAboveTheWindowAndGoesWithIt) {
   EXPECT_FALSE(strip->GetWindow()->GetNSWindow()->IsKeyWindow());
 
   cairo_surface_t* shot = Screenshot();
-  cairo_surface_write_to_png(shot, "/tmp/menus-strip.png");
   // The strip's background, between two titles, differs from the bare desktop below the window.
   const std::uint32_t strip_pixel = ScreenPixel(shot, rect.right - 3, rect.top + 3);
   cairo_surface_destroy(shot);
@@ -170,10 +169,8 @@ TEST_F(MenusOnDisplay, AClickOnATitleOpensItsMenuAndItsItemReachesTheTarget) {
     std::thread click([edit] {
       std::system(("xdotool mousemove " + std::to_string(edit.x) + " " + std::to_string(edit.y) + " click 1").c_str());
     });
-    std::thread shot([] { std::system("sleep 1.5; import -window root /tmp/menus-edit-open.png"); });
     EXPECT_TRUE(RunUntil([this] { return !target.commands.empty(); }));
     click.join();
-    shot.join();
   }
   EXPECT_EQ(target.commands, std::vector<std::uint32_t>{ids.copy});
 }
