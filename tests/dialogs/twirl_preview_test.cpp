@@ -1,6 +1,6 @@
-// Twirl's live preview, shown by a dialog inside the module as the stand-in editor runs it: at 100 % the picture
-// handed to the display procedure is the crop of the confirmed image, at 300 % that crop with each pixel repeated
-// 3 x 3.
+// Twirl's live preview, shown by a preview pane inside the module as the stand-in editor runs it: at 100 % the
+// picture handed to the display procedure is the crop of the confirmed image, at 300 % that crop with each pixel
+// repeated 3 x 3, and at 50 % the filter's result on the image the host sampled down to every second pixel.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -31,7 +31,7 @@ class TwirlPreview : public ::testing::Test {
   static inline fs::path prefs_;
 };
 
-TEST_F(TwirlPreview, ThePictureShownIsTheCropOfTheConfirmedImageAndAtThreeTimesEachPixelCoversThreeByThree) {
+TEST_F(TwirlPreview, ThePictureShownIsTheCropOfTheResultMagnifiedOrTheResultOnTheReducedImage) {
   // The editor keeps the plug-ins' parameter blocks for as long as it runs, as the shared module harness does.
   static standin::test::Harness& probe = *new standin::test::Harness(ProbePath());
   void* module = dlopen(ProbePath().c_str(), RTLD_NOW | RTLD_NOLOAD);
@@ -39,7 +39,7 @@ TEST_F(TwirlPreview, ThePictureShownIsTheCropOfTheConfirmedImageAndAtThreeTimesE
   auto setPlan = reinterpret_cast<preview_probe::SetPlanProc>(dlsym(module, "PreviewProbeSetPlan"));
   auto shots = reinterpret_cast<preview_probe::ShotsProc>(dlsym(module, "PreviewProbeShots"));
   ASSERT_TRUE(setPlan && shots);
-  const preview_probe::Plan plan{120, 90, 2, {1.0, 3.0}};
+  const preview_probe::Plan plan{120, 90, 3, {1.0, 3.0, 0.5}};
   setPlan(&plan);
 
   const Document original = standin::test::Noise(ImageMode::RGB, 8, 240, 180, 0, 7);
@@ -53,21 +53,34 @@ TEST_F(TwirlPreview, ThePictureShownIsTheCropOfTheConfirmedImageAndAtThreeTimesE
   ASSERT_TRUE(probe.Filter("Twirl", scripted, {"angle=150"}).Ok());
   for (int p = 0; p < 3; ++p) ASSERT_EQ(confirmed.planes[p], scripted.planes[p]) << "plane " << p;
 
+  // The filter run on every second pixel of the original, as the host samples it for a reduced preview.
+  Document sampled = standin::MakeDocument(ImageMode::RGB, 8, 120, 90);
+  for (int p = 0; p < 3; ++p) {
+    for (std::int32_t y = 0; y < 90; ++y) {
+      for (std::int32_t x = 0; x < 120; ++x) sampled.Set(p, x, y, original.Get(p, 2 * x, 2 * y));
+    }
+  }
+  ASSERT_TRUE(probe.Filter("Twirl", sampled, {"angle=150"}).Ok());
+
   int count = 0;
   const preview_probe::Shot* shot = shots(&count);
-  ASSERT_EQ(count, 2);
+  ASSERT_EQ(count, 3);
   for (int i = 0; i < count; ++i, ++shot) {
-    const auto repeat = static_cast<std::int32_t>(shot->zoom);
+    const bool reduced = shot->zoom < 1;
+    const auto repeat = reduced ? 1 : static_cast<std::int32_t>(shot->zoom);
     ASSERT_EQ(shot->width, 120) << shot->zoom;
     ASSERT_EQ(shot->height, 90) << shot->zoom;
     ASSERT_EQ(shot->columnBytes, 3);
-    EXPECT_EQ((shot->right - shot->left) * repeat, repeat == 1 ? 120 : 123);
+    ASSERT_EQ(shot->reduction, reduced ? 2 : 1);
+    EXPECT_EQ((shot->right - shot->left) * repeat, reduced ? 240 : repeat == 1 ? 120 : 123);
+    const Document& expected = reduced ? sampled : confirmed;
+    const std::int32_t left = shot->left / shot->reduction, top = shot->top / shot->reduction;
     int differing = 0;
     for (std::int32_t y = 0; y < shot->height; ++y) {
       for (std::int32_t x = 0; x < shot->width; ++x) {
         for (int p = 0; p < 3; ++p) {
           const std::uint8_t shown = shot->pixels[(y * shot->width + x) * 3 + p];
-          differing += shown != confirmed.Get(p, shot->left + x / repeat, shot->top + y / repeat);
+          differing += shown != expected.Get(p, left + x / repeat, top + y / repeat);
         }
       }
     }

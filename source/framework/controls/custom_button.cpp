@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "framework/controls/button_face.h"
-#include "framework/controls/value_message.h"
 #include "framework/core/messaging/message.h"
 #include "framework/core/process/process.h"
 #include "framework/core/registry/control_metrics.h"
@@ -13,6 +12,7 @@
 #include "framework/layout/build_context.h"
 #include "framework/look/draw_tools.h"
 #include "framework/views/update_area.h"
+#include "framework/views/value_message.h"
 
 namespace Tarvo {
 namespace {

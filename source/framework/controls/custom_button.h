@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/controls/button_control.h"
 #include "framework/core/geometry/point.h"
 #include "framework/core/messaging/keyboard.h"
 #include "framework/core/messaging/system_time.h"
 #include "framework/core/text/string.h"
 #include "framework/layout/view_builder.h"
+#include "framework/views/button_control.h"
 #include "framework/views/pane.h"
 #include "framework/views/tracker.h"
 

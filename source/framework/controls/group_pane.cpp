@@ -1,15 +1,15 @@
 #include "framework/controls/group_pane.h"
 
-#include "framework/controls/button_control.h"
 #include "framework/controls/frame_graphic.h"
 #include "framework/controls/static_image.h"
-#include "framework/controls/value_message.h"
 #include "framework/core/messaging/message.h"
 #include "framework/core/process/process.h"
 #include "framework/drawing/system_port.h"
 #include "framework/layout/attribute_readers.h"
 #include "framework/layout/build_context.h"
+#include "framework/views/button_control.h"
 #include "framework/views/update_area.h"
+#include "framework/views/value_message.h"
 
 namespace Tarvo {
 namespace {

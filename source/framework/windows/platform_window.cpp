@@ -8,6 +8,7 @@
 #include "framework/views/view.h"
 #include "framework/views/view_input.h"
 #include "framework/windows/window.h"
+#include "framework/windows/window_input_hooks.h"
 #include "os/event_loop.h"
 #include "os/screen/screen.h"
 
@@ -267,6 +268,9 @@ void InstallWindowEventDispatch() {
   process.clearHoverView = [] { CView::ClearHoverView(); };
   process.setDefaultCursor = [] { IconCursor26000()->Set(); };
   process.isModal = [] { return CocoaWindow::ModalWindow() != nullptr; };
+  process.closePopups = [] {
+    if (const auto close = GetWindowInputHooks().closeAllPopups) close(true);
+  };
   SetProcessInterfaceHooks(process);
   os::EventLoop& loop = os::EventLoop::Main();
   loop.SetDispatcher([](const os::NativeEvent& event) {

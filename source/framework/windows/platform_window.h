@@ -18,6 +18,7 @@ namespace Tarvo {
 
 class CWindow;
 class CocoaContentView;
+class CocoaControl;
 class CocoaWindowDelegate;
 
 class CocoaWindow : public CNativeWindow {
@@ -165,10 +166,15 @@ class CocoaWindowDelegate final : public os::screen::WindowListener {
 };
 
 // Receives a window's input events and draws it. Invalidated areas collect here and are drawn before the event loop
-// waits again.
+// waits again. The native views of system controls are its direct subviews: they are drawn over the view tree and
+// take the presses that land on them.
 class CocoaContentView {
  public:
   explicit CocoaContentView(CWindow* window) : window_(window) {}
+  // The subviews that are still listed forget it.
+  ~CocoaContentView();
+  CocoaContentView(const CocoaContentView&) = delete;
+  CocoaContentView& operator=(const CocoaContentView&) = delete;
   CWindow* GetWindow() const { return window_; }
   void ForgetWindow() { window_ = nullptr; }
 
@@ -189,9 +195,19 @@ class CocoaContentView {
   void DisplayRect(const CRectD& rect);
   void DrawRect(const CRectD& rect);
 
+  // Subviews, the one added last on top; CocoaControl adds and removes itself.
+  void AddSubview(CocoaControl* view);
+  void RemoveSubview(CocoaControl* view);
+  const std::vector<CocoaControl*>& GetSubviews() const { return subviews_; }
+  // The top shown subview under a point of the window; null for none.
+  CocoaControl* HitTestSubviews(const CPointD& where) const;
+
  private:
+  void DrawSubviews(cairo_t* context, const CRectD& rect);
+
   CWindow* window_;
   CRegion needsDisplay_;
+  std::vector<CocoaControl*> subviews_;
 };
 
 // The event loop hands each input event to the content view of the window it names, the key window for keys

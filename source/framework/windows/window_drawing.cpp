@@ -1,6 +1,7 @@
 // A window draws when its content view is asked to: invalidations of the view tree are mirrored into the content
 // view's marked area, which is drawn before the event loop waits again, or at once when a view asks for it.
 // While drawing is deferred, the areas asked for are only collected and asked for again when the deferral ends.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "framework/core/geometry/screen_coordinates.h"
 #include "framework/drawing/screen_port.h"
 #include "framework/views/port_draw_scope.h"
+#include "framework/windows/native/cocoa_control.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 
@@ -88,11 +90,50 @@ void CocoaContentView::DrawRect(const CRectD& rect) {
     window_->SetThemeStroke(-1);
     window_->SetThemeFill(1);
     window_->DrawNativeRect(rect);
+    DrawSubviews(context.get(), rect);
     if (paint != nullptr) *paint = std::move(saved);
     window_->SetGraphicsContext(nullptr, CPointL{});
   }
   cairo_restore(context.get());
   screen->Damage(ToScreenRect(rect));
+}
+
+CocoaContentView::~CocoaContentView() {
+  for (CocoaControl* view : subviews_) view->ForgetSuperview();
+}
+
+void CocoaContentView::AddSubview(CocoaControl* view) {
+  if (std::find(subviews_.begin(), subviews_.end(), view) == subviews_.end()) subviews_.push_back(view);
+}
+
+void CocoaContentView::RemoveSubview(CocoaControl* view) { std::erase(subviews_, view); }
+
+CocoaControl* CocoaContentView::HitTestSubviews(const CPointD& where) const {
+  for (auto walk = subviews_.rbegin(); walk != subviews_.rend(); ++walk) {
+    CocoaControl* view = *walk;
+    const CRectD& frame = view->GetFrame();
+    if (!view->IsHidden() && where.x >= frame.left && where.x < frame.right && where.y >= frame.top &&
+        where.y < frame.bottom) {
+      return view;
+    }
+  }
+  return nullptr;
+}
+
+// Each shown subview that meets the rectangle draws its part of it in its own coordinates.
+void CocoaContentView::DrawSubviews(cairo_t* context, const CRectD& rect) {
+  const std::vector<CocoaControl*> views = subviews_;
+  for (CocoaControl* view : views) {
+    const CRectD& frame = view->GetFrame();
+    const CRectD dirty{std::max(rect.left, frame.left), std::max(rect.top, frame.top),
+                       std::min(rect.right, frame.right), std::min(rect.bottom, frame.bottom)};
+    if (view->IsHidden() || dirty.right <= dirty.left || dirty.bottom <= dirty.top) continue;
+    cairo_save(context);
+    cairo_translate(context, frame.left, frame.top);
+    view->Display(context,
+                  {dirty.left - frame.left, dirty.top - frame.top, dirty.right - frame.left, dirty.bottom - frame.top});
+    cairo_restore(context);
+  }
 }
 
 void CWindow::DrawNativeRect(const CRectD& rect) {

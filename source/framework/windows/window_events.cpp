@@ -14,6 +14,7 @@
 #include "framework/views/tip.h"
 #include "framework/views/tracker.h"
 #include "framework/windows/menus/installed_menu_bar.h"
+#include "framework/windows/native/cocoa_control.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_button.h"
@@ -60,6 +61,19 @@ bool TakesMouse(const CWindow& window) { return window.IsViewActive() && window.
 bool SendToTarget(CKeyboardMessage& message) {
   CMessenger* target = CMessenger::GetCurrentTarget();
   return target != nullptr && target->HandleKeyboard(message);
+}
+
+// A native control takes its own presses; a failure in its handling is reported and goes no further.
+void PressSubview(CocoaControl& control, const os::NativeEvent& event) {
+  try {
+    if (event.type == Type::kRightMouseDown) {
+      control.RightMouseDown(event);
+    } else if (event.type == Type::kLeftMouseDown) {
+      control.MouseDown(event);
+    }
+  } catch (...) {
+    ReportCurrentException();
+  }
 }
 
 }  // namespace
@@ -123,7 +137,12 @@ void CocoaContentView::MouseDown(const os::NativeEvent& event) {
       !hooks.filterPopupMouseDown(*window_, {event.x, event.y})) {
     return;
   }
-  if (window_ != nullptr) window_->HandleEvent(event);
+  if (window_ == nullptr) return;
+  if (CocoaControl* control = HitTestSubviews(window_->GlobalToWindow({event.x, event.y}))) {
+    PressSubview(*control, event);
+    return;
+  }
+  window_->HandleEvent(event);
 }
 
 // Unhandled space and arrow keys stay here: the toolkit would otherwise move its own focus with them.

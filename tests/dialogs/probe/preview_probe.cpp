@@ -1,13 +1,18 @@
-// The module's plug-ins with a dialog provider of the tests: a filter's dialog shows the live preview of Twirl at the
-// planned zooms, keeps what the display procedure was given, and confirms.
+// The module's plug-ins with a dialog provider of the tests: a filter's dialog shows the live preview of Twirl in a
+// preview pane on the offscreen twin at the planned zooms, keeps what the display procedure was given, and confirms.
 #include "preview_probe.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
-#include "dialogs/preview/preview_cycle.h"
+#include "dialogs/preview/p_preview_pane.h"
+#include "dialogs/preview/preview_pane_owner.h"
 #include "filters/common/preview_state.h"
 #include "filters/twirl/twirl.h"
+#include "framework/layout/build_context.h"
+#include "framework/layout/layout_loader.h"
+#include "framework/views/view_fixture.h"
 #include "host/bases/p_filter.h"
 #include "host/dialogs/dialog_provider.h"
 
@@ -17,27 +22,21 @@ namespace {
 preview_probe::Plan gPlan{};
 std::vector<preview_probe::Shot> gShots;
 std::vector<std::vector<std::uint8_t>> gPixels;
+abi::DisplayPixelsProc gDisplay = nullptr;
 
-class TwirlPreview : public PreviewEngine {
+// The dialog's side of Twirl's preview: the engine prepares and renders.
+class TwirlOwner : public PreviewPaneOwner {
  public:
-  explicit TwirlPreview(PFilter& filter) : filter_(filter) {}
-  bool PreviewOnScaledImage() override { return filter_.PreviewOnScaledImage(); }
-  bool GetEnginePreviewFlag() override { return filter_.GetEnginePreviewFlag(); }
-  void SetEnginePreviewFlag(bool on) override { filter_.SetEnginePreviewFlag(on); }
   void PreparePreview() override { TwirlPreparePreview(); }
   void RenderPreview() override { TwirlRenderPreview(); }
-
- private:
-  PFilter& filter_;
+  bool IsCancelled() const override { return false; }
+  void UpdateZoomButtons(bool) override {}
+  void UpdateZoomText() override {}
 };
 
-class Scratch : public PreviewSurface {
- public:
-  void* TileContext() override { return this; }
-  void PlaceTile(const PreviewRect&) override {}
-};
-
-extern "C" abi::HostResult CaptureMap(const abi::PixelMap* map, const abi::Rect32* source, abi::Point32, void*) {
+extern "C" abi::HostResult CaptureMap(const abi::PixelMap* map, const abi::Rect32* source, abi::Point32 destination,
+                                      void* context) {
+  if (gShots.empty()) return gDisplay(map, source, destination, context);
   preview_probe::Shot& shot = gShots.back();
   std::vector<std::uint8_t>& pixels = gPixels.back();
   shot.width = map->bounds.right - map->bounds.left;
@@ -51,19 +50,7 @@ extern "C" abi::HostResult CaptureMap(const abi::PixelMap* map, const abi::Rect3
                 base + y * map->rowBytes + static_cast<std::int64_t>(source->left) * map->columnBytes,
                 static_cast<std::size_t>(source->right - source->left) * shot.columnBytes);
   }
-  return 0;
-}
-
-// The pane scrolled so that the filter rectangle's centre is at its centre.
-PreviewView CentredPane(const abi::FilterRecord& record, double zoom) {
-  PreviewView view;
-  view.bounds = {0, 0, gPlan.paneHeight, gPlan.paneWidth};
-  const std::int32_t centreX = (record.filterRect.left + record.filterRect.right) / 2;
-  const std::int32_t centreY = (record.filterRect.top + record.filterRect.bottom) / 2;
-  view.imageRect.left = gPlan.paneWidth / 2 - static_cast<std::int32_t>(centreX * zoom);
-  view.imageRect.top = gPlan.paneHeight / 2 - static_cast<std::int32_t>(centreY * zoom);
-  view.zoom = zoom;
-  return view;
+  return gDisplay(map, source, destination, context);
 }
 
 class ProbeProvider : public Tarvo::DialogProvider {
@@ -71,35 +58,47 @@ class ProbeProvider : public Tarvo::DialogProvider {
   ProbeProvider() { Tarvo::InstallDialogProvider(this); }
 
   bool RunDialog(Tarvo::DialogSession& run) override {
-    auto* filter = dynamic_cast<PFilter*>(&run.plugin);
-    abi::FilterRecord* record = PreviewRecord();
-    if (!filter || !record) return false;
+    if (dynamic_cast<PFilter*>(&run.plugin) == nullptr || PreviewRecord() == nullptr) return false;
+    abi::FilterRecord& record = *PreviewRecord();
     gShots.clear();
     gPixels.clear();
-    const abi::DisplayPixelsProc display = record->displayPixels;
-    record->displayPixels = &CaptureMap;
+    gDisplay = record.displayPixels;
+    record.displayPixels = &CaptureMap;
     {
-      TwirlPreview engine(*filter);
-      PreviewCycle cycle(engine);
-      cycle.SetInputMargins(-1, 0, 1);
-      Scratch scratch;
+      // A window on the offscreen twin holding the pane, as the dialog's layout would.
+      Tarvo::testing::ImageContext window(gPlan.paneWidth, gPlan.paneHeight);
+      Tarvo::CBuildContext context;
+      context.defaultParent = &window;
+      context.currentParent = &window;
+      const std::string layout = "PPreviewPane(width: " + std::to_string(gPlan.paneWidth) +
+                                 ", height: " + std::to_string(gPlan.paneHeight) + ", view_big_coordinates: 1);";
+      auto* pane = dynamic_cast<PPreviewPane*>(Tarvo::BuildFromLayoutText(context, layout.c_str()));
+      if (pane == nullptr) return false;
+      TwirlOwner owner;
+      pane->SetOwningDialog(&owner);
+      pane->SetInputMargins(-1, 0, 1);
+      pane->CenterOnFilterRect();
       for (int i = 0; i < gPlan.zooms; ++i) {
-        gShots.push_back({gPlan.zoom[i], 0, 0, 0, 0, 0, 0, 0, 0, nullptr});
+        gShots.push_back({gPlan.zoom[i], 0, 0, 0, 0, 1, 0, 0, 0, 0, nullptr});
         gPixels.emplace_back();
-        cycle.SetZoomFactors(gPlan.zoom[i]);
-        cycle.RequestRender();
-        cycle.PreparePreviewRun();
+        pane->SetZoom(nullptr, gPlan.zoom[i]);
+        PreparePreviewRun(*pane);
         // The first draw after the buffers are made is at full size; the second shows the zoom.
-        for (int draw = 0; draw < 2; ++draw) cycle.Draw(CentredPane(*record, gPlan.zoom[i]), scratch);
-        const PreviewRect& shown = cycle.SourceRect();
+        for (int draw = 0; draw < 2; ++draw) {
+          pane->InvalidateVisible();
+          window.DrawPending();
+        }
+        const PreviewRect& shown = pane->Cycle().SourceRect();
         gShots.back().top = shown.top;
         gShots.back().left = shown.left;
         gShots.back().bottom = shown.bottom;
         gShots.back().right = shown.right;
+        gShots.back().reduction = pane->Cycle().Reduction();
         gShots.back().pixels = gPixels.back().data();
       }
+      pane->SetOwningDialog(nullptr);
     }
-    record->displayPixels = display;
+    record.displayPixels = gDisplay;
     return true;
   }
 };

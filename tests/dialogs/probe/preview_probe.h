@@ -11,6 +11,7 @@ inline constexpr int kMostShots = 4;
 struct Shot {
   double zoom;
   std::int32_t top, left, bottom, right;  // the part of the image shown, in image pixels
+  std::int32_t reduction;                 // each shown pixel stands for reduction x reduction image pixels
   std::int32_t width, height;             // of the pixel map, in buffer pixels
   std::int32_t columnBytes;
   std::int64_t rowBytes;

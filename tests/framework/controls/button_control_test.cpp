@@ -1,11 +1,11 @@
-#include "framework/controls/button_control.h"
+#include "framework/views/button_control.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "framework/controls/value_message.h"
 #include "framework/core/messaging/messenger.h"
+#include "framework/views/value_message.h"
 
 namespace Tarvo {
 namespace {

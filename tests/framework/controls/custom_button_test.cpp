@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "framework/controls/control_builders.h"
-#include "framework/controls/value_message.h"
 #include "framework/core/messaging/message.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
+#include "framework/views/value_message.h"
 #include "framework/views/view_builders.h"
 #include "framework/views/view_fixture.h"
 #include "input_fixture.h"

@@ -1,4 +1,4 @@
-#include "framework/controls/progress_bar.h"
+#include "framework/views/progress_bar.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "framework/controls/button_control.h"
+#include "framework/views/button_control.h"
 
 #include "framework/core/messaging/messenger.h"
 

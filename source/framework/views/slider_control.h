@@ -1,0 +1,41 @@
+// The value model of every slider-like control, carried beside its pane or window base: a value and its range.
+// Each concrete control supplies its identity and the one store of a value triple that also updates its look;
+// none of the setters sends a message, only SetValueAndNotify and the controls' own interaction do.
+#pragma once
+
+#include "framework/core/registry/identifiers.h"
+
+namespace Tarvo {
+
+class CSliderControl {
+ public:
+  // Stored as given, not constrained.
+  CSliderControl(double value, double minimum, double maximum) : value_(value), minimum_(minimum), maximum_(maximum) {}
+  CSliderControl(const CSliderControl&) = delete;
+  CSliderControl& operator=(const CSliderControl&) = delete;
+  virtual ~CSliderControl() = default;
+
+  virtual CObjID GetControlID() const = 0;
+  virtual void SetControlID(CObjID id) = 0;
+  virtual double GetValue() const { return value_; }
+  virtual double GetMinimum() const { return minimum_; }
+  virtual double GetMaximum() const { return maximum_; }
+  virtual void SetValue(double value) { SetValueRange(value, minimum_, maximum_); }
+  virtual void SetMinimum(double minimum) { SetValueRange(value_, minimum, maximum_); }
+  virtual void SetMaximum(double maximum) { SetValueRange(value_, minimum_, maximum); }
+  virtual void SetRange(double minimum, double maximum) { SetValueRange(value_, minimum, maximum); }
+  // Stores the triple, constrains it and updates the control's look; sends nothing.
+  virtual void SetValueRange(double value, double minimum, double maximum) = 0;
+  // Sets the value and, when it changed or when forced, sends a committed change from the control's pane.
+  virtual void SetValueAndNotify(double value, bool force);
+  // The maximum is raised to the minimum; the value is brought into the range, a value that is not a number to
+  // the minimum.
+  virtual void Constrain();
+
+ protected:
+  double value_;
+  double minimum_;
+  double maximum_;
+};
+
+}  // namespace Tarvo

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/core/messaging/messenger.h"
+#include "framework/views/mouse_event.h"
+#include "framework/views/panes/zoom_pane.h"
+#include "pane_layout.h"
+
+namespace Tarvo {
+namespace {
+
+using testing::BuildInto;
+using testing::ImageContext;
+
+// Records the zoom notices and the plain clicks.
+class RecordingZoomPane : public CZoomPane {
+ public:
+  using CZoomPane::CZoomPane;
+  void ZoomChanged() override { zooms.push_back(GetZoom()); }
+  void ContentClick(const CMouseClick&) override { ++contentClicks; }
+  std::vector<double> zooms;
+  int contentClicks = 0;
+};
+
+[[maybe_unused]] CPaneBuilder<RecordingZoomPane, CPaneBuilder<CPane>> gRecordingBuilder("TestRecordingZoomPane");
+
+RecordingZoomPane* BuildZoomPane(CView& root, std::int32_t width, std::int32_t height, std::int32_t imageWidth,
+                                 std::int32_t imageHeight, const std::string& more = "") {
+  const std::string text = "TestRecordingZoomPane(width: " + std::to_string(width) +
+                           ", height: " + std::to_string(height) +
+                           ", view_binding: kBind_Scrollable, view_bounds_width: " + std::to_string(imageWidth) +
+                           ", view_bounds_height: " + std::to_string(imageHeight) + more + ");";
+  return BuildInto<RecordingZoomPane>(root, text.c_str());
+}
+
+CMouseEvent WheelEvent(unsigned modifiers) { return CMouseEvent({50, 50}, CKeyboardMod(modifiers), CSystemTime{}); }
+
+CMouseClick ClickAt(const CPointD& where, unsigned modifiers) {
+  return CMouseClick(where, CKeyboardMod(modifiers), CSystemTime{}, CObjID{}, CObjID{});
+}
+
+TEST(ZoomPane, TheLadderStepsUpAndDownWithinTheLimits) {
+  struct Case {
+    std::int32_t imageSide;
+    double from, next, previous;
+  };
+  // A 100-unit image zooms from 1/100 (one pixel) to 16; a 10000-unit one from 1/10000 to 3.2 (32000 pixels).
+  const Case cases[] = {
+      {100, 0.3, 1.0 / 3, 0.25}, {100, 12, 16, 10},        {100, 13, 16, 12},           {100, 16, 16, 12},
+      {100, 1, 2, 2.0 / 3},      {100, 0.01, 0.025, 0.01}, {10000, 0.005, 0.01, 0.001}, {10000, 0.003, 0.005, 0.001},
+      {10000, 3.2, 3.2, 3}};
+  for (const Case& c : cases) {
+    ImageContext root(400, 300);
+    RecordingZoomPane* pane = BuildZoomPane(root, 200, 200, c.imageSide, c.imageSide, ", zoom_min: '0.0001'");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_DOUBLE_EQ(pane->NextZoomStep(c.from), c.next) << c.imageSide << " " << c.from;
+    EXPECT_DOUBLE_EQ(pane->PreviousZoomStep(c.from), c.previous) << c.imageSide << " " << c.from;
+  }
+}
+
+TEST(ZoomPane, TenOptionWheelStepsTakeTheZoomFromOneToTwo) {
+  ImageContext root(400, 300);
+  RecordingZoomPane* pane = BuildZoomPane(root, 200, 200, 100, 100);
+  ASSERT_NE(pane, nullptr);
+  for (int step = 1; step <= 10; ++step) {
+    EXPECT_TRUE(pane->ScrollWheel(WheelEvent(CKeyboardMod::kOption), 2, -1));
+    EXPECT_NEAR(pane->GetZoom(), 1 + step / 10.0, 1e-12) << step;
+  }
+  EXPECT_EQ(pane->GetZoom(), 2);
+  EXPECT_EQ(pane->GetScale(), (CPointD{2, 2}));
+  EXPECT_EQ(pane->GetImageRect(), (CRectL{0, 0, 200, 200}));
+  pane->ScrollWheel(WheelEvent(CKeyboardMod::kOption), 2, -7);
+  EXPECT_NEAR(pane->GetZoom(), 2.1, 1e-12);
+  EXPECT_EQ(pane->zooms.size(), 11u);
+}
+
+TEST(ZoomPane, WheelOutStepsATenthOfTheIntervalBelowAndTheCommandKeyStepsTheLadder) {
+  struct Case {
+    unsigned modifiers;
+    std::int32_t count;
+    std::vector<double> zooms;
+  };
+  const Case cases[] = {
+      {CKeyboardMod::kOption, 1, {1 - 0.1 / 3, 1 - 0.2 / 3}},
+      {CKeyboardMod::kOption | CKeyboardMod::kSpare, -1, {2, 3}},
+      {CKeyboardMod::kOption | CKeyboardMod::kSpare, 1, {2.0 / 3, 0.5}},
+  };
+  for (const Case& c : cases) {
+    ImageContext root(400, 300);
+    RecordingZoomPane* pane = BuildZoomPane(root, 200, 200, 100, 100);
+    ASSERT_NE(pane, nullptr);
+    for (double expected : c.zooms) {
+      EXPECT_TRUE(pane->ScrollWheel(WheelEvent(c.modifiers), 2, c.count));
+      EXPECT_NEAR(pane->GetZoom(), expected, 1e-12) << c.modifiers << " " << c.count;
+    }
+  }
+}
+
+TEST(ZoomPane, WithoutOptionTheWheelScrolls) {
+  ImageContext root(400, 300);
+  RecordingZoomPane* pane = BuildZoomPane(root, 100, 100, 400, 400);
+  ASSERT_NE(pane, nullptr);
+  EXPECT_TRUE(pane->ScrollWheel(WheelEvent(0), 2, 2));
+  EXPECT_EQ(pane->GetZoom(), 1);
+  EXPECT_EQ(pane->GetScrollPosition(), (CPointL{0, 32}));
+  SetWheelZoomPreference([] { return true; });
+  EXPECT_TRUE(pane->ScrollWheel(WheelEvent(0), 2, -1));
+  SetWheelZoomPreference(nullptr);
+  EXPECT_NEAR(pane->GetZoom(), 1.1, 1e-12);
+}
+
+TEST(ZoomPane, TheLimitsClampTheZoom) {
+  ImageContext root(400, 300);
+  RecordingZoomPane* pane = BuildZoomPane(root, 200, 200, 100, 100);
+  ASSERT_NE(pane, nullptr);
+  pane->SetZoom(nullptr, 20);
+  EXPECT_EQ(pane->GetZoom(), 16);
+  pane->zooms.clear();
+  pane->ZoomInAround(nullptr);
+  EXPECT_TRUE(pane->zooms.empty());
+  pane->SetZoom(nullptr, 0.0001);
+  EXPECT_EQ(pane->GetZoom(), 0.0625);
+  // 32000 pixels is the largest image side: a 1000-unit image stops at 32 even when 64 is allowed.
+  RecordingZoomPane* large = BuildZoomPane(root, 200, 200, 1000, 1000, ", zoom_max: 64");
+  ASSERT_NE(large, nullptr);
+  EXPECT_EQ(large->GetUpperLimit(), 32);
+  large->SetZoom(nullptr, 50);
+  EXPECT_EQ(large->GetZoom(), 32);
+  RecordingZoomPane* plain = BuildZoomPane(root, 200, 200, 1000, 1000);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->GetUpperLimit(), 16);
+  // The lower limit keeps the shorter side at one pixel at least.
+  EXPECT_EQ(plain->GetLowerLimit(), 0.0625);
+  RecordingZoomPane* wide = BuildZoomPane(root, 200, 200, 100000, 20, ", zoom_min: '0.0001'");
+  ASSERT_NE(wide, nullptr);
+  EXPECT_DOUBLE_EQ(wide->GetLowerLimit(), 1.0 / 20);
+}
+
+TEST(ZoomPane, AnImageNarrowerThanThePaneIsCentredInItsScrollRange) {
+  ImageContext root(400, 300);
+  RecordingZoomPane* pane = BuildZoomPane(root, 80, 80, 100, 100);
+  ASSERT_NE(pane, nullptr);
+  pane->SetZoom(nullptr, 0.5);
+  EXPECT_EQ(pane->GetImageRect(), (CRectL{0, 0, 50, 50}));
+  EXPECT_EQ(pane->GetScrollRange().left, -15);
+  EXPECT_EQ(pane->GetScrollRange().right, 65);
+  EXPECT_EQ(pane->GetBounds().left, -15);
+}
+
+TEST(ZoomPane, AnAnchorLandsAtTheCentre) {
+  ImageContext root(400, 300);
+  RecordingZoomPane* pane = BuildZoomPane(root, 100, 100, 400, 400);
+  ASSERT_NE(pane, nullptr);
+  const CPointD anchor{300, 100};
+  pane->SetZoom(&anchor, 2);
+  EXPECT_EQ(pane->GetBounds(), (CRectL{550, 150, 650, 250}));
+}
+
+TEST(ZoomPane, SmallMarqueesZoomOneStepAtTheClickAndLargerOnesZoomToTheMarquee) {
+  ImageContext root(400, 300);
+  RecordingZoomPane* pane = BuildZoomPane(root, 100, 100, 400, 400);
+  ASSERT_NE(pane, nullptr);
+  pane->ZoomToMarquee(ClickAt({40, 60}, 0), {39, 59, 42, 62});
+  EXPECT_EQ(pane->GetZoom(), 2);
+  EXPECT_EQ(pane->GetBounds(), (CRectL{30, 70, 130, 170}));  // (80, 120) in the middle
+  pane->ZoomToMarquee(ClickAt({40, 80}, 0), {40, 80, 45, 82});
+  // The tighter direction is the width: 100 / 5 of zoom 2's pixels.
+  EXPECT_DOUBLE_EQ(pane->GetZoom(), 16);
+  pane->SetZoom(nullptr, 1);
+  pane->ZoomToMarquee(ClickAt({0, 0}, 0), {0, 0, 50, 25});
+  EXPECT_DOUBLE_EQ(pane->GetZoom(), 2);
+}
+
+TEST(ZoomPane, FittingWithoutEnlargingLeavesASmallImageAlone) {
+  ImageContext root(400, 300);
+  RecordingZoomPane* pane = BuildZoomPane(root, 200, 200, 50, 40);
+  ASSERT_NE(pane, nullptr);
+  pane->ZoomToFitNoEnlarge();
+  EXPECT_EQ(pane->GetZoom(), 1);
+  EXPECT_TRUE(pane->zooms.empty());
+  pane->ZoomToFit();
+  EXPECT_DOUBLE_EQ(pane->GetZoom(), 4);
+  EXPECT_DOUBLE_EQ(pane->GetFitZoom(), 4);
+}
+
+TEST(ZoomPane, ClicksZoomByTheirModifiersAndASpaceClickIsPlainWhileAButtonHasTheFocus) {
+  ImageContext root(400, 300);
+  RecordingZoomPane* pane = BuildZoomPane(root, 100, 100, 400, 400);
+  ASSERT_NE(pane, nullptr);
+  pane->Click(ClickAt({50, 50}, CKeyboardMod::kCommand));
+  EXPECT_EQ(pane->GetZoom(), 2);
+  pane->Click(ClickAt({50, 50}, CKeyboardMod::kOption));
+  EXPECT_EQ(pane->GetZoom(), 1);
+  pane->Click(ClickAt({50, 50}, 0));
+  EXPECT_EQ(pane->contentClicks, 1);
+
+  CMessenger button;
+  button.SetID(CObjID("Test/Button"));
+  button.SetActive(true);
+  button.SetEnabled(true);
+  SetSystemButtonTest([](const CMessenger* messenger) { return messenger->GetID() == CObjID("Test/Button"); });
+  ASSERT_TRUE(button.BecomeTarget(false));
+  pane->Click(ClickAt({50, 50}, CKeyboardMod::kSpace));
+  EXPECT_EQ(pane->contentClicks, 2);
+  SetSystemButtonTest(nullptr);
+  button.ResignTarget(true);
+}
+
+TEST(ZoomPane, PhysicalSizeShowsTheImageAtScreenResolution) {
+  ImageContext root(400, 300);
+  RecordingZoomPane* pane = BuildZoomPane(root, 100, 100, 144, 72, ", resolution: 144");
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->GetImageRect(), (CRectL{0, 0, 144, 72}));
+  pane->SetPhysicalSize(true);
+  EXPECT_EQ(pane->GetImageRect(), (CRectL{0, 0, 72, 36}));
+  EXPECT_EQ(pane->GetZoom(), 1);
+  pane->SetZoom(nullptr, 2);
+  pane->ActualPixels();
+  EXPECT_EQ(pane->GetImageRect(), (CRectL{0, 0, 144, 72}));
+  EXPECT_EQ(pane->GetZoom(), 1);
+}
+
+}  // namespace
+}  // namespace Tarvo

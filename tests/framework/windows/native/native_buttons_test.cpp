@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "framework/controls/group_pane.h"
+#include "framework/look/draw_tools.h"
+#include "framework/views/view_flags.h"
+#include "framework/windows/native/push_button.h"
+#include "framework/windows/native/toggle_buttons.h"
+#include "native_fixture.h"
+
+namespace Tarvo::testing {
+namespace {
+
+using Value = RecorderPane::Value;
+
+std::uint32_t ThemeRGB(int index) { return *GetDrawTools()->GetColor(index) & 0xFFFFFF; }
+
+class NativeButtons : public NativeTest {
+ protected:
+  CCheckButton* Check(CView* supervisor, const CRectL& frame, std::int32_t value, CObjID id = 21) {
+    return new CCheckButton(supervisor, frame, 0, 0, id, CFont(), "Preview", value, false);
+  }
+  CPushButton* Push(CView* supervisor, const CRectL& frame, bool isDefault, bool isCancel, CObjID id = 31) {
+    return new CPushButton(supervisor, frame, 0, 0, id, CFont(), "OK", isDefault, isCancel);
+  }
+  RecorderPane recorder{window.get(), {0, 0, 300, 200}};
+};
+
+TEST_F(NativeButtons, ACheckBoxReportsEachClickFromTheValueItWasBuiltWith) {
+  CCheckButton* off = Check(&recorder, {10, 10, 110, 26}, kOff, 21);
+  CCheckButton* on = Check(&recorder, {10, 40, 110, 56}, kOn, 22);
+  ClickAt(15, 18);
+  ClickAt(15, 48);
+  ClickAt(15, 48);
+  EXPECT_EQ(recorder.values, (std::vector<Value>{{2, 1, 0, 0}, {2, 0, 1, 1}, {2, 1, 0, 0}}));
+  EXPECT_EQ(off->GetValue(), kOn);
+  EXPECT_EQ(on->GetValue(), kOn);
+}
+
+TEST_F(NativeButtons, ACheckBoxFaceFollowsItsValueInTheThemeColours) {
+  CCheckButton* box = Check(&recorder, {10, 10, 110, 26}, kOff);
+  Show();
+  EXPECT_EQ(Pixel(14, 22), ThemeRGB(31)) << "an off box is filled with its off colour";
+  box->SetValue(kOn);
+  Show();
+  EXPECT_EQ(Pixel(14, 22), ThemeRGB(37));
+  box->SetValue(kNeutral);
+  Show();
+  EXPECT_EQ(Pixel(14, 22), ThemeRGB(31)) << "mixed looks like off";
+  EXPECT_EQ(Pixel(18, 18), ThemeRGB(31)) << "and has no mark";
+}
+
+TEST_F(NativeButtons, RadioButtonsInAGroupKeepOneOn) {
+  auto* group = new CGroupPane(&recorder, {0, 0, 200, 100}, 0, 0, 40);
+  std::vector<CRadioButton*> radios;
+  for (int i = 0; i < 3; ++i) {
+    radios.push_back(new CRadioButton(group, {10, 10 + 20 * i, 110, 26 + 20 * i}, 0, 0, 50 + i, CFont(), "Mode",
+                                      i == 0 ? kOn : kOff, false));
+  }
+  ClickAt(15, 38);
+  EXPECT_EQ(radios[0]->GetValue(), kOff);
+  EXPECT_EQ(radios[1]->GetValue(), kOn);
+  EXPECT_EQ(radios[2]->GetValue(), kOff);
+  ClickAt(15, 38);
+  EXPECT_EQ(radios[1]->GetValue(), kOn) << "a click on the one that is on keeps it on";
+  ASSERT_FALSE(recorder.commands.empty());
+  EXPECT_EQ(recorder.commands.back(), 51u);
+  EXPECT_FALSE(radios[0]->IsTabStop()) << "an off radio is no tab stop";
+}
+
+TEST_F(NativeButtons, ToggleButtonsFromALayoutAreNoTabStopsAndMeasureTheirTitles) {
+  auto layoutWindow = MakeWindow(kWin_Document, 0);
+  ASSERT_TRUE(layoutWindow->LoadLayout(
+      "CWindow(width: 200, height: 120) { CCheckButton(button_label: 'Preview', view_tab_stop: true); "
+      "CRadioButton(button_label: 'Preview'); }"));
+  auto* check = dynamic_cast<CCheckButton*>(layoutWindow->GetChild(0));
+  auto* radio = dynamic_cast<CRadioButton*>(layoutWindow->GetChild(1));
+  ASSERT_NE(check, nullptr);
+  ASSERT_NE(radio, nullptr);
+  EXPECT_FALSE(check->HasTabStopOption());
+  EXPECT_TRUE(check->IsNoFocusOnClick());
+  const std::int32_t title = layoutWindow->TextWidth("Preview", check->GetControlFont(), 0x21);
+  EXPECT_EQ(check->GetFrame().Width(), title + 21);
+  EXPECT_EQ(radio->GetFrame().Width(), title + 27);
+  EXPECT_EQ(check->GetFrame().Height(), 16);
+  EXPECT_EQ(check->GetMinimumSize(), (CPointL{title + 21, 16}));
+}
+
+TEST_F(NativeButtons, APushButtonSendsItsCommandUnlessTheFocusedFieldHoldsOn) {
+  Push(&recorder, {10, 10, 90, 30}, false, false, 31);
+  ClickAt(50, 20);
+  EXPECT_EQ(recorder.commands, (std::vector<std::uint32_t>{31}));
+  class StubbornField : public CMessenger {
+   public:
+    bool CanResignTarget(bool) override { return false; }
+  } field;
+  field.SetSupervisor(window.get());
+  field.SetActive(true);
+  field.SetEnabled(true);
+  ASSERT_TRUE(field.BecomeTarget(true) || CMessenger::GetCurrentTarget() == &field);
+  ClickAt(50, 20);
+  EXPECT_EQ(recorder.commands.size(), 1u) << "the field refused to give up the focus";
+  auto* surrenders = new CPushButton(&recorder, {10, 40, 90, 60}, ViewOption::kSupressSurrenders, 0, 32, CFont(),
+                                     "Cancel", false, false);
+  ASSERT_TRUE(surrenders->IsSupressSurrenders());
+  ClickAt(50, 50);
+  EXPECT_EQ(recorder.commands, (std::vector<std::uint32_t>{31, 32}));
+  field.ReleaseTarget(true);
+}
+
+TEST_F(NativeButtons, DefaultAndCancelRolesMarkTheNativeButtonsAndTheLook) {
+  CPushButton* both = Push(&recorder, {10, 10, 90, 30}, true, true);
+  EXPECT_TRUE(both->GetPushView()->IsNativeDefault());
+  EXPECT_TRUE(both->GetPushView()->GetKeyEquivalent().empty()) << "a default button gets no Escape";
+  CPushButton* cancel = Push(&recorder, {100, 10, 180, 30}, false, true);
+  EXPECT_EQ(cancel->GetPushView()->GetKeyEquivalent(), "\x1b");
+  CPushButton* third = Push(&recorder, {190, 10, 270, 30}, false, false);
+  EXPECT_TRUE(third->IsEmphasised()) << "beside a default or cancel button";
+  RecorderPane alone(window.get(), {0, 100, 300, 200});
+  CPushButton* plain = Push(&alone, {10, 110, 90, 130}, false, false);
+  EXPECT_FALSE(plain->IsEmphasised());
+}
+
+TEST_F(NativeButtons, TheNativeDefaultFollowsTheReturnHighlightWhereverItStandsInTheList) {
+  CPushButton* first = Push(&recorder, {10, 10, 90, 30}, false, false);
+  CPushButton* second = Push(&recorder, {100, 10, 180, 30}, true, false);
+  window->SetReturnButton(first);
+  EXPECT_TRUE(first->GetPushView()->IsNativeDefault());
+  EXPECT_FALSE(second->GetPushView()->IsNativeDefault());
+  window->SetReturnButton(second);
+  EXPECT_TRUE(second->GetPushView()->IsNativeDefault());
+  EXPECT_FALSE(first->GetPushView()->IsNativeDefault());
+}
+
+TEST_F(NativeButtons, APushButtonFromALayoutIsItsTitlePlusTheMarginsWide) {
+  auto layoutWindow = MakeWindow(kWin_Document, 0);
+  ASSERT_TRUE(layoutWindow->LoadLayout(
+      "CWindow(width: 200, height: 120) { CPushButton(button_label: 'Apply', ok_button: true); }"));
+  auto* button = dynamic_cast<CPushButton*>(layoutWindow->GetChild(0));
+  ASSERT_NE(button, nullptr);
+  const std::int32_t title = layoutWindow->TextWidth("Apply", button->GetControlFont(), 0x21);
+  EXPECT_EQ(button->GetFrame().Width(), title + 28);
+  EXPECT_EQ(button->GetMinimumSize().x, title + 28);
+  EXPECT_GE(button->GetPreferredSize().x, 80);
+  EXPECT_TRUE(button->IsDefault()) << "ok_button stands for default_button";
+  EXPECT_EQ(layoutWindow->GetDefaultButton(), button);
+}
+
+TEST_F(NativeButtons, APushButtonMeasuresItsTitleWithThePadding) {
+  CPushButton* button = Push(&recorder, {10, 10, 90, 30}, false, false);
+  CFontMetrics metrics;
+  window->GetFontMetrics(button->GetControlFont(), metrics);
+  const std::int32_t title = window->TextWidth("OK", button->GetControlFont(), 0x21);
+  EXPECT_EQ(button->GetMinimumSize(), (CPointL{title + 28, metrics.ascent + metrics.descent + metrics.leading + 12}));
+  EXPECT_EQ(button->GetPreferredSize().x, std::max(80, title + 28));
+  EXPECT_EQ(button->CPane::GetFrame(), (CRectL{4, 4, 96, 36})) << "six on every side beyond the control";
+}
+
+TEST_F(NativeButtons, ReturnPressesTheDefaultButtonAndAHiddenButtonTakesNoPress) {
+  CPushButton* ok = Push(&recorder, {10, 10, 90, 30}, true, false, 41);
+  ASSERT_EQ(window->GetReturnButton(), ok);
+  EXPECT_TRUE(ok->Push());
+  EXPECT_EQ(recorder.commands, (std::vector<std::uint32_t>{41}));
+  ok->Hide();
+  EXPECT_FALSE(ok->Press());
+  EXPECT_EQ(recorder.commands.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Tarvo::testing

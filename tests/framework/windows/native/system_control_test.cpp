@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "framework/layout/build_context.h"
+#include "framework/layout/layout_loader.h"
+#include "framework/views/mouse_event.h"
+#include "framework/windows/window_flags.h"
+#include "native_fixture.h"
+#include "os/screen/font.h"
+
+namespace Tarvo::testing {
+namespace {
+
+// A native view that paints itself one colour and counts its actions.
+class SolidView : public CocoaControl {
+ public:
+  using CocoaControl::CocoaControl;
+  bool RespondsToTitle() const override { return true; }
+  void DrawRect(cairo_t* context, const CRectD&) override {
+    cairo_set_source_rgb(context, 0.2, 0.4, 0.8);
+    cairo_paint(context);
+  }
+  void PerformAction() override { ++actions; }
+  int actions = 0;
+};
+
+class PlainControl : public CSystemControl {
+ public:
+  PlainControl(CView* supervisor, const CRectL& frame, const CRectL& insets, const CFont& font = CFont())
+      : CSystemControl(supervisor, frame, insets, 0, 0, 0, font) {
+    SetNativeView(std::make_unique<SolidView>(ComputeNativeFrame()));
+    AttachNativeView();
+  }
+  SolidView& View() const { return static_cast<SolidView&>(*GetNativeView()); }
+};
+
+using SystemControl = NativeTest;
+
+TEST_F(SystemControl, ThePaneExtendsBeyondTheControlByItsInsets) {
+  PlainControl control(window.get(), {10, 10, 110, 32}, {2, 2, 2, 2});
+  EXPECT_EQ(control.CPane::GetFrame(), (CRectL{8, 8, 112, 34}));
+  EXPECT_EQ(control.GetFrame(), (CRectL{10, 10, 110, 32}));
+  EXPECT_EQ(control.View().GetFrame(), (CRectD{10, 10, 110, 32})) << "window coordinates";
+  EXPECT_EQ(control.View().GetSuperview(), window->GetContentView());
+  EXPECT_FALSE(control.View().IsHidden());
+}
+
+// Extra native insets beyond half the control, as a derived class may ask for.
+class DeepInsetControl : public PlainControl {
+ public:
+  using PlainControl::PlainControl;
+  void GetNativeInsets(CRectL& out) const override { out = {5, 5, 5, 5}; }
+};
+
+TEST_F(SystemControl, InsetsLargerThanHalfThePaneGiveAnEmptyNativeFrame) {
+  DeepInsetControl control(window.get(), {20, 20, 26, 26}, {2, 2, 2, 2});
+  control.SetFrame({30, 30, 36, 36});
+  EXPECT_EQ(control.View().GetFrame(), (CRectD{35, 35, 35, 35}));
+}
+
+TEST_F(SystemControl, TheControlSizeIsSmallUpToTheSystemsSmallFontSize) {
+  const auto small = static_cast<std::int16_t>(os::screen::SystemFontSize(os::screen::SystemFont::kSmallSystem));
+  PlainControl atSmall(window.get(), {0, 0, 50, 20}, {}, CFont("DejaVu Sans", small, 0, 0));
+  PlainControl larger(window.get(), {0, 30, 50, 50}, {}, CFont("DejaVu Sans", small + 1, 0, 0));
+  EXPECT_EQ(atSmall.View().GetControlSize(), ControlSize::kSmall);
+  EXPECT_EQ(larger.View().GetControlSize(), ControlSize::kRegular);
+}
+
+TEST_F(SystemControl, TheNativeViewIsEnabledOnlyWhileThePaneIsEnabledAndActive) {
+  PlainControl control(window.get(), {10, 10, 60, 30}, {});
+  ASSERT_TRUE(control.IsViewActive());
+  control.SetViewEnabled(false);
+  EXPECT_FALSE(control.View().IsEnabled()) << "disabling an active control";
+  control.Deactivate();
+  control.Activate();
+  EXPECT_FALSE(control.View().IsEnabled()) << "activating a disabled control";
+  control.SetViewEnabled(true);
+  EXPECT_TRUE(control.View().IsEnabled());
+  control.Deactivate();
+  EXPECT_FALSE(control.View().IsEnabled());
+}
+
+TEST_F(SystemControl, HidingMovingAndDetachingFollowThePane) {
+  auto control = std::make_unique<PlainControl>(window.get(), CRectL{10, 10, 60, 30}, CRectL{});
+  control->Hide();
+  EXPECT_TRUE(control->View().IsHidden());
+  control->Show();
+  EXPECT_FALSE(control->View().IsHidden());
+  control->SetFrame({40, 50, 90, 70});
+  EXPECT_EQ(control->View().GetFrame(), (CRectD{40, 50, 90, 70}));
+  control->SetFrame({400, 50, 450, 70});
+  EXPECT_TRUE(control->View().IsHidden()) << "outside the window's visible area";
+  control.reset();
+  EXPECT_TRUE(window->GetContentView()->GetSubviews().empty());
+}
+
+TEST_F(SystemControl, TheNativeViewIsDrawnOverTheTreeAndTakesThePressesOnIt) {
+  PlainControl control(window.get(), {20, 20, 60, 40}, {});
+  Show();
+  EXPECT_EQ(Pixel(30, 30), 0x3366CCu);
+  EXPECT_NE(Pixel(70, 30), 0x3366CCu);
+  ClickAt(30, 30);
+  EXPECT_EQ(control.View().actions, 1);
+  ClickAt(70, 30);
+  EXPECT_EQ(control.View().actions, 1);
+}
+
+TEST_F(SystemControl, ATitleIsLocalizedStoredAndChangedOnlyWhenItDiffers) {
+  PlainControl control(window.get(), {20, 20, 60, 40}, {});
+  control.SetTitle("$$$/Test/Native/Title=Sharpen");
+  EXPECT_EQ(control.GetStoredTitle().ToNative(), "Sharpen");
+  EXPECT_EQ(control.GetNativeTitle().ToNative(), "Sharpen");
+}
+
+TEST_F(SystemControl, AControlFromALayoutHasNoNativeViewAndKeepsNoTitle) {
+  auto layoutWindow = MakeWindow(kWin_Document, 0);
+  ASSERT_TRUE(layoutWindow->LoadLayout(
+      "CWindow(width: 120, height: 80) { CSystemControl(width: 40, height: 20); CSizeBox(); }"));
+  ASSERT_EQ(layoutWindow->CountChildren(), 2u);
+  auto* control = dynamic_cast<CSystemControl*>(layoutWindow->GetChild(0));
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->GetNativeView(), nullptr);
+  control->SetTitle("Sharpen");
+  EXPECT_TRUE(control->GetStoredTitle().IsEmpty());
+  EXPECT_EQ(control->GetBinding() & Bind::kPortCoordinates, Bind::kPortCoordinates);
+  auto* box = dynamic_cast<CSizeBox*>(layoutWindow->GetChild(1));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->CPane::GetFrame().Width(), 15);
+  EXPECT_EQ(box->CPane::GetFrame().Height(), 15);
+}
+
+TEST_F(SystemControl, ASizeBoxStartsAResizeOnlyWhenItCanResize) {
+  RecorderPane recorder(window.get(), {0, 0, 300, 200});
+  CSizeBox box(&recorder, {285, 185, 300, 200}, 0, 0, 0, false, false);
+  CSizeBox filler(&recorder, {0, 185, 15, 200}, 0, 0, 0, false, true);
+  filler.Click(CMouseClick{});
+  EXPECT_TRUE(recorder.commands.empty()) << "a filler";
+  box.Click(CMouseClick{});
+  ASSERT_EQ(recorder.commands.size(), 1u);
+  EXPECT_EQ(recorder.commands[0], static_cast<std::uint32_t>(SizeBoxBeginMessage()));
+  box.SetViewEnabled(false);
+  box.Click(CMouseClick{});
+  EXPECT_EQ(recorder.commands.size(), 1u) << "disabled";
+}
+
+}  // namespace
+}  // namespace Tarvo::testing
