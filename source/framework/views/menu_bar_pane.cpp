@@ -172,13 +172,15 @@ void CMenuBarPane::Layout(bool force) {
   if (menuBar_ != nullptr) {
     std::int32_t x = firstOffset_;
     for (std::uint32_t i = 0; i < menuBar_->GetMenuCount(); ++i) {
-      const std::int32_t width = port.TextWidth(menuBar_->GetMenuAt(i)->GetText(), menuBarFont_, 0);
+      const std::int32_t width = port.TextWidth(GetTitleText(*menuBar_->GetMenuAt(i)), menuBarFont_, 0);
       entries_.push_back({x, width});
       x += width + 2 * spacing_;
     }
   }
   layoutValid_ = true;
 }
+
+CString CMenuBarPane::GetTitleText(const CMenu& menu) const { return menu.GetText(); }
 
 CBrush CMenuBarPane::GetBrush(CPointL* /*patternOrigin*/) const { return *GetDrawTools()->GetBrush16(); }
 
@@ -198,10 +200,10 @@ void CMenuBarPane::Draw(const CUpdateArea& area) {
       port.FillRect(GetHighlightRect(index), *GetDrawTools()->GetBrush15());
       CFont white = menuBarFont_;
       white.SetColour(kWhiteColor);
-      port.DrawTextInRect(menu->GetText(), title, white, kCentred, kCentred, kPlainText);
+      port.DrawTextInRect(GetTitleText(*menu), title, white, kCentred, kCentred, kPlainText);
     } else {
       const std::uint32_t flags = live && menu->IsEnabled() ? kPlainText : kLabelText;
-      port.DrawTextInRect(menu->GetText(), title, menuBarFont_, kCentred, kCentred, flags);
+      port.DrawTextInRect(GetTitleText(*menu), title, menuBarFont_, kCentred, kCentred, flags);
     }
   }
 }

@@ -13,6 +13,7 @@
 
 namespace Tarvo {
 
+class CMenu;
 class CMenuBarBase;
 class CViewBuilderBase;
 
@@ -62,6 +63,10 @@ class CMenuBarPane : public CPane {
   };
   const std::vector<Entry>& GetEntries() const { return entries_; }
   std::int32_t GetSpacing() const { return spacing_; }
+
+ protected:
+  // The title shown for a menu: its text, mnemonic markers included.
+  virtual CString GetTitleText(const CMenu& menu) const;
 
  private:
   bool IsLive() const;

@@ -179,8 +179,8 @@ std::int32_t CWindow::HandleEvent(const os::NativeEvent& event) {
     if (type == Type::kMouseMoved) return HandleMouseMoved(event);
     if (IsMouseDragged(type)) return HandleMouseDragged(event);
     if (type == Type::kKeyDown) {
-      if (event.characterIgnoringModifiers == 0) return kEventNotHandled;
       if (HandleMenuKeyEquivalent(event)) return 0;
+      if (event.characterIgnoringModifiers == 0) return kEventNotHandled;
       const std::int32_t answer = event.isRepeat ? HandleKeyRepeat(event) : HandleKeyDown(event);
       return answer == kEventNotHandled ? HandleUnhandledKey(event) : answer;
     }

@@ -7,6 +7,7 @@
 #include "framework/views/view_flags.h"
 #include "framework/windows/window.h"
 #include "os/screen/screen.h"
+#include "os/special_folders.h"
 
 namespace Tarvo {
 namespace {
@@ -15,6 +16,56 @@ std::unique_ptr<CMenuStrip>& Strip() {
   static std::unique_ptr<CMenuStrip> strip;
   return strip;
 }
+
+constexpr char32_t kApplicationMenuTitle = 0x14;
+
+// The strip's titles: the application menu, whose title never shows, goes by the application's name. A click on a
+// title opens its menu without taking the target from the window the menu works on.
+class CMenuStripPane final : public CMenuBarPane {
+ public:
+  CMenuStripPane(CView* supervisor, const CRectL& frame) : CMenuBarPane(supervisor, frame, 0) {
+    SetNoFocusOnClick(true);
+    SetSupressSurrenders(true);
+  }
+  ~CMenuStripPane() override {
+    if (timer_ != 0) os::EventLoop::Main().StopTimer(timer_);
+    Detach();
+  }
+
+  // The menu opens once the press that asked for it is over: while the button is down the toolkit cannot take
+  // the pointer for the menu.
+  void Click(const CMouseClick& click) override {
+    if (timer_ != 0) return;
+    pending_ = click;
+    timer_ = os::EventLoop::Main().StartRepeatingTimer(0, [this] {
+      os::EventLoop::Main().StopTimer(timer_);
+      timer_ = 0;
+      if (!IsPointerButtonDown()) {
+        CMenuBarPane::Click(pending_);
+      } else {
+        Click(pending_);
+      }
+    });
+  }
+
+ protected:
+  static bool IsPointerButtonDown() {
+    os::screen::Screen* screen = os::screen::Started();
+    return screen != nullptr && screen->PressedButtons() != 0;
+  }
+
+  CString GetTitleText(const CMenu& menu) const override {
+    const CString title = menu.GetText();
+    if (title.GetLength() != 1 || !(title == CString(kApplicationMenuTitle))) return title;
+    CString name;
+    name.SetNative(os::ApplicationName());
+    return name;
+  }
+
+ private:
+  CMouseClick pending_;
+  os::EventLoop::TimerId timer_ = 0;
+};
 
 // Any of our windows on screen other than pop-ups, the strip among them.
 bool AnotherWindowShown() {
@@ -49,7 +100,7 @@ CMenuStrip::~CMenuStrip() {
 void CMenuStrip::Make() {
   window_ = std::make_unique<CWindow>(nullptr, kWin_Popup, kWin_OpenHidden, CWindowState(), CObjID(), false);
   const CRectL rect = StripRect();
-  pane_ = new CMenuBarPane(window_.get(), {0, 0, rect.Width(), rect.Height()}, Bind::kXSizeable | Bind::kYSizeable);
+  pane_ = new CMenuStripPane(window_.get(), {0, 0, rect.Width(), rect.Height()});
   pane_->SetMenuBar(&bar_);
   window_->CExecutable::Open();
   Place();
@@ -89,7 +140,7 @@ bool CMenuStrip::OpenMenu(std::uint32_t index) {
   const CRectL title = pane_->GetTitleRect(static_cast<std::int32_t>(index));
   CMouseClick click;
   click.where = {static_cast<double>(title.left), static_cast<double>(title.top)};
-  pane_->Click(click);
+  pane_->CMenuBarPane::Click(click);
   return true;
 }
 

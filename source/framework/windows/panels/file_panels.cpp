@@ -3,6 +3,8 @@
 #include <string>
 
 #include "framework/windows/panels/navigator.h"
+#include "framework/windows/user_interface.h"
+#include "os/screen/screen.h"
 
 namespace Tarvo {
 namespace {
@@ -65,9 +67,16 @@ bool RunSave(const CString& prompt, CString& path) {
   return true;
 }
 
+const bool kRunnerInstalled = [] {
+  SetFilePanelRunner(&RunSystemFilePanel);
+  return true;
+}();
+
 }  // namespace
 
+// Before any window the toolkit has not started: a scripted run, whose panels answer cancel as without a display.
 bool RunSystemFilePanel(FilePanelKind kind, const CString& prompt, CString& path) {
+  if (os::screen::Started() == nullptr) return false;
   switch (kind) {
     case FilePanelKind::Open:
       return RunOpen(prompt, path);

@@ -1,6 +1,7 @@
 // The file panels behind the core's interface call: an open panel offers the module's map files ("lvd", the only
 // files that a panel of this module opens), a save panel proposes the given name and appends its extension.
-// The window layer's interface object answers its file-panel call with this.
+// The window layer's interface object answers its file-panel call with this; it is installed when the module
+// loads.
 #pragma once
 
 #include "framework/core/services/user_interface.h"

@@ -137,3 +137,28 @@ TEST_F(MenuStrip, F10OpensTheApplicationMenuAndHideIconifiesOurWindows) {
 
 }  // namespace
 }  // namespace Tarvo
+
+namespace Tarvo {
+namespace {
+
+TEST_F(MenuStrip, AClickRoutedToTheStripOpensTheMenuUnderIt) {
+  const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();
+  target.enabled = {ids.copy};
+  CMenuStrip* strip = GetMenuStrip();
+  strip->Follow();
+  twin_.ScriptMenuChoice(ids.copy);
+  strip->GetPane()->Layout(false);
+  const CRectL title = strip->GetPane()->GetTitleRect(2);
+  os::NativeEvent down = EventAt(*strip->GetWindow(), os::NativeEventType::kLeftMouseDown, title.left + 2, 10);
+  strip->GetWindow()->GetContentView()->Dispatch(down);
+  EXPECT_TRUE(target.commands.empty());  // the menu opens once the press is over
+  bool late = false;
+  const os::EventLoop::TimerId bound = os::EventLoop::Main().StartRepeatingTimer(5, [&late] { late = true; });
+  os::EventLoop::Main().RunUntil([&] { return late || !target.commands.empty(); });
+  os::EventLoop::Main().StopTimer(bound);
+  EXPECT_EQ(target.commands, std::vector<std::uint32_t>{ids.copy});
+  EXPECT_EQ(CMessenger::GetCurrentTarget(), &target);
+}
+
+}  // namespace
+}  // namespace Tarvo

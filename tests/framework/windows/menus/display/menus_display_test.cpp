@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "display_support.h"
+#include "framework/core/messaging/message_kinds.h"
+#include "framework/core/messaging/messenger.h"
+#include "framework/core/services/service.h"
+#include "framework/views/menu_bar_pane.h"
+#include "framework/views/view_builders.h"
+#include "framework/windows/desktop.h"
+#include "framework/windows/menus/installed_menu_bar.h"
+#include "framework/windows/menus/lumenvale_menu_bar.h"
+#include "framework/windows/menus/menu_strip.h"
+#include "framework/windows/panels/navigator.h"
+#include "framework/windows/platform_window.h"
+#include "framework/windows/window.h"
+#include "framework/windows/window_builder.h"
+#include "os/event_loop.h"
+#include "os/screen/screen.h"
+
+namespace Tarvo {
+namespace {
+
+using os::screen::testing::ScreenPixel;
+using os::screen::testing::Screenshot;
+using os::screen::testing::Shell;
+using os::screen::testing::WaitFor;
+
+// Runs a shell command (xdotool's) from inside the nested runs of menus and panels, again every few tenths of a second
+// until told to stop: the first ones may come before the menu or panel is up.
+class RepeatedKeys {
+ public:
+  explicit RepeatedKeys(std::string command) : command_(std::move(command)) {
+    timer_ = os::EventLoop::Main().StartRepeatingTimer(0.4, [this] {
+      if (busy_) return;
+      if (sender_.joinable()) sender_.join();
+      busy_ = true;
+      sender_ = std::thread([this] {
+        std::system(command_.c_str());
+        busy_ = false;
+      });
+    });
+  }
+  ~RepeatedKeys() {
+    os::EventLoop::Main().StopTimer(timer_);
+    if (sender_.joinable()) sender_.join();
+  }
+
+ private:
+  std::string command_;
+  os::EventLoop::TimerId timer_ = 0;
+  std::thread sender_;
+  std::atomic<bool> busy_{false};
+};
+
+// Runs the main loop, dispatching input, until the condition holds or the seconds pass; answers the condition.
+bool RunUntil(const std::function<bool()>& condition, double seconds = 20) {
+  os::EventLoop& loop = os::EventLoop::Main();
+  bool late = false;
+  const os::EventLoop::TimerId tick = loop.StartRepeatingTimer(0.05, [] {});
+  const os::EventLoop::TimerId deadline = loop.StartRepeatingTimer(seconds, [&late] { late = true; });
+  loop.RunUntil([&] { return late || condition(); });
+  loop.StopTimer(tick);
+  loop.StopTimer(deadline);
+  return condition();
+}
+
+// Enables what it is told to and records the commands that reach it.
+class Target : public CMessenger {
+ public:
+  std::vector<std::uint32_t> enabled;
+  std::vector<std::uint32_t> commands;
+  bool DoMenu(CMenuMessage& message) override {
+    for (std::uint32_t id : enabled) {
+      if (message.GetWhat() == id) message.EnableItem(true);
+    }
+    return false;
+  }
+  bool DoCommand(CCommandMessage& command) override {
+    commands.push_back(command.GetWhat());
+    return true;
+  }
+};
+
+class MenusOnDisplay : public ::testing::Test {
+ protected:
+  MenusOnDisplay() {
+    LinkViewTreeBuilders();
+    LinkWindowBuilders();
+  }
+  ~MenusOnDisplay() override {
+    target.ReleaseTarget(true);
+    window.reset();
+    RemoveProcessMenuBar(bar.get());
+    bar.reset();
+    ShutdownServices();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(os::screen::Get().HasDisplay()) << "these tests run under tools/with-display";
+    InstallProcessMenuBar(bar.get());
+    window = std::make_unique<CWindow>(nullptr, kWin_Document, kWin_CanTarget,
+                                       CWindowState(kWinState_Normal, {100, 200, 600, 500}), 0, false);
+    window->SetTitle("menus under test");
+    window->CExecutable::Open();
+    target.SetSupervisor(window.get());
+    target.SetActive(true);
+    target.SetEnabled(true);
+    target.BecomeTarget(true);
+    ASSERT_TRUE(WaitFor([] { return GetMenuStrip() != nullptr && GetMenuStrip()->IsShown(); }));
+    ASSERT_TRUE(WaitFor([this] { return window->GetNSWindow()->IsKeyWindow(); }));
+  }
+
+  // The centre of a title of the strip, on the screen.
+  CPointL TitleCentre(std::uint32_t index) const {
+    CMenuStrip* strip = GetMenuStrip();
+    strip->GetPane()->Layout(false);
+    CRectL title = strip->GetPane()->GetTitleRect(static_cast<std::int32_t>(index));
+    CRectL content;
+    strip->GetWindow()->GetContentRect(content);
+    return {content.left + (title.left + title.right) / 2, content.top + (title.top + title.bottom) / 2};
+  }
+
+  std::unique_ptr<CLumenvaleMenuBar> bar = std::make_unique<CLumenvaleMenuBar>();
+  std::unique_ptr<CWindow> window;
+  Target target;
+};
+
+TEST_F(MenusOnDisplay, TheStripShowsAboveTheWindowAndGoesWithIt) {
+  CMenuStrip* strip = GetMenuStrip();
+  CRectL rect;
+  strip->GetWindow()->GetContentRect(rect);
+  const CMonitor* main = CDesktop::Get(true)->GetMainMonitor();
+  EXPECT_EQ(rect.top + kMenuStripHeight, main->usable.top);
+  EXPECT_EQ(rect.Height(), kMenuStripHeight);
+  CRectL content;
+  window->GetContentRect(content);
+  EXPECT_GE(content.top, rect.bottom);
+  EXPECT_FALSE(strip->GetWindow()->GetNSWindow()->IsKeyWindow());
+
+  cairo_surface_t* shot = Screenshot();
+  // The strip's background, between two titles, differs from the bare desktop below the window.
+  const std::uint32_t strip_pixel = ScreenPixel(shot, rect.right - 3, rect.top + 3);
+  cairo_surface_destroy(shot);
+  EXPECT_NE(strip_pixel, 0u);
+
+  window->Hide();
+  EXPECT_TRUE(WaitFor([strip] { return !strip->IsShown(); }));
+  window->Show();
+  EXPECT_TRUE(WaitFor([strip] { return strip->IsShown(); }));
+}
+
+TEST_F(MenusOnDisplay, AClickOnATitleOpensItsMenuAndItsItemReachesTheTarget) {
+  const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();
+  target.enabled = {ids.copy};
+  const CPointL edit = TitleCentre(2);
+  {
+    // The first enabled entry below the title is Copy; the disabled ones are passed over.
+    RepeatedKeys keys("xdotool key --delay 60 Down Return");
+    std::thread click([edit] {
+      std::system(("xdotool mousemove " + std::to_string(edit.x) + " " + std::to_string(edit.y) + " click 1").c_str());
+    });
+    EXPECT_TRUE(RunUntil([this] { return !target.commands.empty(); }));
+    click.join();
+  }
+  EXPECT_EQ(target.commands, std::vector<std::uint32_t>{ids.copy});
+}
+
+TEST_F(MenusOnDisplay, F10OpensTheApplicationMenuFromTheKeyboard) {
+  const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();
+  target.enabled = {ids.about};
+  {
+    std::thread press([] { std::system("xdotool key F10"); });
+    RepeatedKeys keys("xdotool key --delay 60 Down Return");
+    EXPECT_TRUE(RunUntil([this] { return !target.commands.empty(); }));
+    press.join();
+  }
+  EXPECT_EQ(target.commands, std::vector<std::uint32_t>{ids.about});
+}
+
+TEST_F(MenusOnDisplay, AKeyEquivalentWorksOnlyForAnEnabledItem) {
+  const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();
+  target.enabled = {ids.undo};
+  // Redo is disabled and comes first: had it reached the target, it would stand before Undo.
+  std::thread press([] { std::system("xdotool key --delay 60 ctrl+shift+z ctrl+z"); });
+  EXPECT_TRUE(RunUntil([this] { return !target.commands.empty(); }));
+  press.join();
+  EXPECT_EQ(target.commands, std::vector<std::uint32_t>{ids.undo});
+}
+
+// The panels run over one of our windows, as a plug-in's dialog runs them.
+class PanelsOnDisplay : public MenusOnDisplay {
+ protected:
+  void SetUp() override {
+    MenusOnDisplay::SetUp();
+    folder = "/tmp/panels-display-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  std::string folder;
+};
+
+TEST_F(PanelsOnDisplay, AnOpenPanelFilteredToMapsChoosesATypedFile) {
+  const std::string map = folder + "/ripple.LVD";
+  std::ofstream(map) << "x";
+  COpenFile panel(nullptr, 0, 0);
+  panel.SetTitle("Choose a map");
+  panel.AddFilter(MakeFileFilter("maps", 0, 0x38424C56, 0x6C766420));
+  CFile file;
+  bool chosen = false;
+  {
+    // Ctrl+L opens the location field once the panel is up; the path typed there is the answer.
+    RepeatedKeys keys("sleep 1; xdotool key --delay 40 ctrl+l; sleep 0.5; xdotool type --delay 20 '" + map +
+                      "'; xdotool key Return");
+    chosen = panel.Run(file);
+  }
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(file.GetPathString().ToNative(), map);
+}
+
+TEST_F(PanelsOnDisplay, ASavePanelAppendsTheExtensionAndConfirmsOverwriting) {
+  std::ofstream(folder + "/paths.sk") << "x";
+  CSaveFile panel(nullptr, 0, 0);
+  panel.SetTitle("Save the paths");
+  const FileFilter sk = MakeFileFilter("paths", 0, 0, 0x736B2020);
+  panel.AddFilter(sk);
+  CFileLocation location;
+  location.FromPath(CString(folder.c_str()), nullptr, 0);
+  CDirectory directory(location);
+  CString name = "untitled.txt";
+  bool exists = false;
+  bool chosen = false;
+  {
+    // A name typed without its extension; the second round of keys answers the question to replace.
+    RepeatedKeys keys("xdotool key --delay 40 ctrl+a && xdotool type --delay 20 paths && xdotool key Return");
+    chosen = panel.Run(sk, directory, name, exists, nullptr, nullptr);
+  }
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(name.ToNative(), "paths.sk");
+  EXPECT_TRUE(exists);
+  EXPECT_EQ(directory.GetPathString().ToNative(), folder);
+}
+
+}  // namespace
+}  // namespace Tarvo
