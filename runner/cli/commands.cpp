@@ -230,6 +230,10 @@ standin::RunResult Run(Context& context, const PluginSpec& plugin, Document& doc
   standin::RunOptions run;
   run.rect = options.rect;
   run.descriptor = std::move(keys);
+  if (context.dialog) {
+    run.playMode = standin::PlayMode::Dialog;
+    run.sendParameters = true;
+  }
   run.interrupt = context.interrupt;
   ProgressBar bar(plugin.title);
   run.progress = [&](int32_t done, int32_t total) { bar.Update(done, total); };
@@ -353,6 +357,7 @@ void ExportPathsCommand(Context& context, const DocumentOptions& options, const 
   keys->Put(standin::MakeFourCC("In  "), standin::Value{standin::AliasValue{fs::absolute(file.Temporary()).string()}});
   standin::FormatOptions run;
   run.descriptor = keys;
+  if (context.dialog) run.playMode = standin::PlayMode::Dialog;
   run.interrupt = context.interrupt;
   ProgressBar bar(plugin.title);
   run.progress = [&](int32_t done, int32_t total) { bar.Update(done, total); };

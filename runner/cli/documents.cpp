@@ -209,6 +209,7 @@ std::shared_ptr<standin::Descriptor> ParseKeys(const PluginSpec& plugin, const s
 void FailWith(Context& context, const PluginSpec& plugin, const std::string& who, const standin::RunResult& run,
               const fs::path& written) {
   if (context.interrupt && context.interrupt->load()) throw Interrupted();
+  if (context.dialog && run.result == standin::kUserCancelled) throw Cancelled();
   if (run.result > 0 && context.host->About(plugin.name) != 0)
     throw Failure(std::string(plugin.title) + " is not in this build of the module.");
   if (!written.empty() && DiskIsFull(written)) throw Failure(who + " failed: the disk is full.");
@@ -322,6 +323,7 @@ void SaveDocument(Context& context, Document& doc, const fs::path& out) {
   }
   standin::FormatOptions options;
   options.descriptor = plan.keys;
+  if (context.saveDialog) options.playMode = standin::PlayMode::Dialog;
   options.interrupt = context.interrupt;
   ProgressBar bar("Saving " + out.filename().string());
   options.progress = [&](int32_t done, int32_t total) { bar.Update(done, total); };

@@ -24,6 +24,9 @@ struct Context {
   standin::Host* host = nullptr;
   const std::atomic<bool>* interrupt = nullptr;
   std::vector<std::string> openKeys, saveKeys;
+  // The plug-in of the command shows its dialog (a format's options only when saving by convert).
+  bool dialog = false;
+  bool saveDialog = false;
 };
 
 // Throws Failure naming the file when it is missing or not a regular file (a folder, a device, a pipe), before

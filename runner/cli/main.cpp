@@ -2,8 +2,8 @@
 //
 //   lumenvale-host list
 //   lumenvale-host help NAME
-//   lumenvale-host filter NAME IN OUT [KEY=VALUE...]
-//   lumenvale-host convert IN OUT
+//   lumenvale-host filter NAME IN OUT [KEY=VALUE...] [--dialog]
+//   lumenvale-host convert IN OUT [--dialog]
 //   lumenvale-host find-photos IN [One=true]
 //   lumenvale-host export-paths IN OUT [--path NAME=FILE]... [PthS=AllP | PthS=SngP WhcP=NAME]
 //
@@ -14,6 +14,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -49,6 +50,11 @@ struct CommandLine {
   std::string name, in, out;
   int depth = 0;
   double ppi = 0;
+  // The dialog and the editor settings that it reads.
+  bool dialog = false;
+  int brightness = 2;
+  double uiScale = 1;
+  bool wheelZoom = false;
 };
 
 std::optional<standin::Rect> ParseRect(const std::string& text) {
@@ -89,9 +95,10 @@ std::string ClosestCommand(const std::string& word) {
 }
 
 bool IsOption(const std::string& word) {
-  static const char* const kOptions[] = {"--open", "--save",       "--rect",       "--mask",  "--interpolation",
-                                         "--ppi",  "--foreground", "--background", "--depth", "--path",
-                                         "--help", "-h",           "--version",    "--"};
+  static const char* const kOptions[] = {
+      "--open",       "--save",       "--rect",       "--mask",     "--interpolation", "--ppi",
+      "--foreground", "--background", "--depth",      "--path",     "--help",          "-h",
+      "--version",    "--dialog",     "--brightness", "--ui-scale", "--wheel-zoom",    "--"};
   const std::string name = word.substr(0, word.find('='));
   for (const char* option : kOptions)
     if (name == option) return true;
@@ -135,6 +142,16 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
         ->check(CLI::IsMember({8, 16, 32}));
   };
 
+  // The plug-in's dialog, as the editor shows it when a step is played with its dialog.
+  auto dialogOptions = [&](CLI::App* command, const char* what) {
+    command->add_flag("--dialog", line.dialog, what);
+    command->add_option("--brightness", line.brightness, "the interface brightness of the dialog, 0..3 (default 2)")
+        ->check(CLI::Range(0, 3));
+    command->add_option("--ui-scale", line.uiScale, "the interface scale of the dialog, as a factor (default 1)")
+        ->check(kPositive);
+    command->add_flag("--wheel-zoom", line.wheelZoom, "the mouse wheel zooms the dialog's preview");
+  };
+
   auto* list = app.add_subcommand("list", "one line for each of the 31 plug-ins");
   auto* help = app.add_subcommand("help", "the keys, values, ranges, defaults, modes and depths of a plug-in");
   help->add_option("NAME", line.name, "the entry's name without Entry, or the plug-in's title")->required();
@@ -144,10 +161,12 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
   filter->add_option("OUT", line.out)->required();
   filter->add_option("KEY=VALUE", line.keys);
   documentOptions(filter);
+  dialogOptions(filter, "show the filter's dialog; Cancel writes nothing and exits 130");
   auto* convert = app.add_subcommand("convert", "reads IN and writes OUT");
   convert->add_option("IN", line.in)->required();
   convert->add_option("OUT", line.out)->required();
   documentOptions(convert);
+  dialogOptions(convert, "show the save format's options dialog; Cancel writes nothing and exits 130");
   auto* photos = app.add_subcommand("find-photos", "prints the corners of the photos found in a scan");
   photos->add_option("IN", line.in)->required();
   photos->add_option("KEY=VALUE", line.keys);
@@ -162,6 +181,7 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
       ->allow_extra_args(false);
   exportPaths->add_option("KEY=VALUE", line.keys);
   documentOptions(exportPaths);
+  dialogOptions(exportPaths, "show the export's dialog; Cancel writes nothing and exits 130");
   app.footer("A file name that starts with a dash goes after --, as in: filter Twirl -- -in.bmp out.bmp");
 
   const auto usage = [&](const std::string& why) {
@@ -198,16 +218,29 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
   return std::nullopt;
 }
 
-// Runs the command; throws UsageError, Failure or Interrupted.
+// A dialog is a window: without an X display to show it on, the command fails before anything is read.
+void RequireDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == 0)
+    throw runner::Failure("--dialog needs a display to show the dialog on, and DISPLAY is not set.");
+}
+
+// Runs the command; throws UsageError, Failure, Interrupted or Cancelled.
 void RunCommand(CommandLine& line) {
   line.options.rect = ParseRect(line.rect);
   if (line.depth) line.options.depth = line.depth;
   if (line.ppi > 0) line.options.ppi = line.ppi;
   if (line.command == "list") return runner::ListPlugins();
   if (line.command == "help") return runner::HelpPlugin(line.name);
+  if (line.dialog) RequireDisplay();
   runner::PrepareScratchFolder();
   gHost = new standin::Host(standin::ModuleBesideProgram());
+  gHost->properties.brightness = line.brightness;
+  gHost->properties.interfaceScale = static_cast<int32_t>(std::lround(line.uiScale * 100));
+  gHost->properties.wheelZooms = line.wheelZoom ? 1 : 0;
   runner::Context context{gHost, &gInterrupted, line.openKeys, line.saveKeys};
+  context.dialog = line.dialog;
+  context.saveDialog = line.dialog && line.command == "convert";
   if (line.command == "filter") runner::FilterCommand(context, line.options, line.name, line.in, line.out, line.keys);
   if (line.command == "convert") runner::ConvertCommand(context, line.options, line.in, line.out);
   if (line.command == "find-photos") runner::FindPhotosCommand(context, line.options, line.in, line.keys);
@@ -234,6 +267,9 @@ int RunCommandLine(int argc, char** argv) {
   } catch (const runner::UsageError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return runner::kExitUsage;
+  } catch (const runner::Cancelled& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return runner::kExitInterrupted;
   } catch (const runner::Interrupted&) {
     std::fprintf(stderr, "Interrupted; nothing was written.\n");
     return InterruptedExit();

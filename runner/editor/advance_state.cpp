@@ -137,8 +137,21 @@ bool AdvanceState::AnythingRequested() const {
          !ReadRequest(Stream::Mask).rect.Empty();
 }
 
+void AdvanceState::BeginDialog() {
+  if (inDialog_) return;
+  Commit();
+  output_.valid = false;
+  inDialog_ = true;
+}
+
+void AdvanceState::EndDialog() {
+  if (!inDialog_) return;
+  inDialog_ = false;
+  input_.valid = output_.valid = mask_.valid = false;
+}
+
 void AdvanceState::Commit() {
-  if (!output_.valid || output_.step != 1) return;
+  if (inDialog_ || !output_.valid || output_.step != 1) return;
   const Rect area = Intersect(Intersect(output_.rect, filterRect_), working_.Bounds());
   if (area.Empty()) return;
   const int sample = working_.SampleBytes();
@@ -223,7 +236,7 @@ void AdvanceState::Deliver(Stream stream, Delivery& delivery) {
 }
 
 void AdvanceState::Fill(Stream stream, Delivery& delivery) {
-  const Document& source = stream == Stream::Output ? working_ : original_;
+  const Document& source = stream == Stream::Output && !inDialog_ ? working_ : original_;
   PlaneFill fill;
   fill.width = source.width;
   fill.height = source.height;

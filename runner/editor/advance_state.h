@@ -2,6 +2,10 @@
 // Advance state of a filter run: commit the output delivered last time, then deliver what the record now
 // requests. Input always comes from the untouched original, output is pre-filled from the working copy (earlier
 // commits included), the mask from the selection. A buffer whose request has not changed is kept as it is.
+//
+// While the plug-in's dialog is up, what is delivered is a preview: the output comes filled from the original as
+// well, lands in a buffer of its own and is never committed, so no preview pixel reaches the document. The
+// buffers stay valid until the next advance state; after the dialog every request is delivered afresh.
 
 #include <cstdint>
 #include <vector>
@@ -25,6 +29,12 @@ class AdvanceState {
   void DeliverNothing();
 
   bool AnythingRequested() const;
+
+  // The dialog opens: the output delivered before it is committed, and previews begin.
+  void BeginDialog();
+  // The dialog closed: the preview's buffers are forgotten without a commit.
+  void EndDialog();
+  bool InDialog() const { return inDialog_; }
 
  private:
   enum class Stream { Input, Output, Mask };
@@ -56,6 +66,7 @@ class AdvanceState {
   Document& working_;
   Rect filterRect_;
   Delivery input_, output_, mask_;
+  bool inDialog_ = false;
 };
 
 }  // namespace standin

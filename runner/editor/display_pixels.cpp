@@ -10,7 +10,9 @@
 
 #include "abi/image_mode.h"
 #include "abi/results.h"
+#include "editor/call_context.h"
 #include "editor/colour_space.h"
+#include "editor/host.h"
 
 namespace standin {
 namespace {
@@ -115,6 +117,7 @@ extern "C" abi::HostResult DisplayPixels(const abi::PixelMap* map, const abi::Re
                                          void* platformContext) {
   if (!map || !source || !platformContext || !map->baseAddress || map->version < kOldestMapVersion)
     return abi::kParameterError;
+  if (Host* host = CurrentCall().host; host != nullptr && host->onDisplay) host->onDisplay(*map, *source);
   const int bits = map->version >= kDepthFromVersion ? map->bitsPerSample : 8;
   if (bits != 8 && bits != 16 && bits != 32) return abi::kParameterError;
   const abi::PixelMask* masks = map->version >= kMasksFromVersion ? map->masks : nullptr;

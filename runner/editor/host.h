@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "abi/display_pixels.h"
+#include "abi/suites.h"
 #include "abi/types.h"
 #include "editor/descriptor.h"
 #include "editor/document.h"
@@ -118,6 +120,15 @@ class Host {
 
   TestSwitches switches;
   HostProperties properties;
+  // The plug-in whose window is up and the hook that describes its views ("getViewInfo"); null while none is.
+  struct OpenWindow {
+    abi::PluginRef plugin = nullptr;
+    abi::ViewInfoProc viewInfo = nullptr;
+  };
+  OpenWindow openWindow;
+  // Called on the module's thread whenever the module draws pixels through the display procedure (a dialog's
+  // preview and pictures), before they are drawn; tests look at the open window from here.
+  std::function<void(const abi::PixelMap& map, const abi::Rect32& source)> onDisplay;
   Counters& Count();  // the live balances are filled in at each call
   void ResetCounts();
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "editor/advance_state.h"
 #include "editor/call_context.h"
 #include "editor/channel_ports.h"
 #include "editor/colour_space.h"
@@ -400,8 +401,19 @@ const abi::TextDictionarySuite kTextDictionarySuite = {LookUp};
 
 // Properties, plug-in state, interface hooks.
 
-abi::SuiteResult BeginState(abi::PluginRef, int32_t, int32_t, intptr_t, abi::ViewInfoProc) { return kSuiteOk; }
-abi::SuiteResult EndState(abi::PluginRef) { return kSuiteOk; }
+// A plug-in's state is begun while its window is up: the filter's previews then go to buffers of their own.
+abi::SuiteResult BeginState(abi::PluginRef plugin, int32_t, int32_t, intptr_t, abi::ViewInfoProc viewInfo) {
+  CallContext& call = CurrentCall();
+  if (call.advance) call.advance->BeginDialog();
+  if (call.host) call.host->openWindow = {plugin, viewInfo};
+  return kSuiteOk;
+}
+abi::SuiteResult EndState(abi::PluginRef) {
+  CallContext& call = CurrentCall();
+  if (call.advance) call.advance->EndDialog();
+  if (call.host) call.host->openWindow = {};
+  return kSuiteOk;
+}
 const abi::PluginStateSuite kPluginStateSuite = {BeginState, EndState};
 
 abi::SuiteResult PluginName(abi::PluginRef plugin, abi::HostString* name) {
@@ -488,6 +500,22 @@ abi::BasicSuite* BasicSuiteTable() { return &gBasicSuite; }
 
 int64_t LiveSuiteObjects() {
   return int64_t(gDescriptors.Size() + gLists.Size() + gReferences.Size() + gStrings.Size());
+}
+
+uint32_t StringKey(const char* name) {
+  uint32_t id = 0;
+  StringToID(name, &id);
+  return id;
+}
+
+std::shared_ptr<Descriptor> AskViewInfo(abi::ViewInfoProc viewInfo) {
+  if (viewInfo == nullptr) return nullptr;
+  abi::DescriptorRef described = nullptr;
+  if (viewInfo(nullptr, 0, &described, StringKey("getViewInfo")) != 1 || described == nullptr) return nullptr;
+  std::shared_ptr<Descriptor> answer;
+  if (DescriptorObject* object = D(described)) answer = object->descriptor;
+  gDescriptors.Free(described);
+  return answer;
 }
 
 }  // namespace standin

@@ -9,6 +9,7 @@
 #include "framework/layout/layout_seams.h"
 #include "framework/layout/view_builder.h"
 #include "framework/windows/native/push_button.h"
+#include "framework/windows/native/radio_popup.h"
 #include "framework/windows/native/scroll_bar.h"
 #include "framework/windows/native/system_control.h"
 #include "framework/windows/native/toggle_buttons.h"
@@ -79,6 +80,7 @@ void LinkWindowBuilders() {
   GetCheckButtonBuilder();
   GetRadioButtonBuilder();
   GetPushButtonBuilder();
+  CRadioPopupBuilderAnchor();
   SetLayoutWindowOperations(&operations);
 }
 

@@ -60,6 +60,11 @@ void PFilter::ShowAbout() {
   if (Tarvo::DialogProvider* provider = Tarvo::GetDialogProvider()) provider->RunAboutBox(*this);
 }
 
+Tarvo::CTaskStack* PFilter::CreateTaskStack() {
+  Tarvo::DialogProvider* provider = Tarvo::GetDialogProvider();
+  return provider != nullptr ? provider->MakeTaskStack(*this) : nullptr;
+}
+
 Tarvo::PluginPrefs& PFilter::LoadPrefs() {
   if (!prefs_) {
     Tarvo::CString settingsPath;

@@ -57,6 +57,8 @@ class PFilter : public Tarvo::CLumenvaleFilter {
 
   bool AdjustMemorySplit(std::uint32_t maximumSpace, Tarvo::MemorySplit& split) override;
   void AboutBox() override {}
+  // The undo history of the dialog's steps, made by the dialog provider.
+  Tarvo::CTaskStack* CreateTaskStack() override;
   Tarvo::CString GetWindowClassName(int kind) const override;
 
  private:

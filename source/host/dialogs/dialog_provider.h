@@ -5,11 +5,16 @@
 // shows nothing and there is no menu bar. Tests install a scripted provider that edits, previews and confirms.
 #pragma once
 
+#include <cstdint>
+
+#include "abi/suites.h"
+
 namespace Tarvo {
 
 class CLumenvalePlugin;
 class CWindowState;
 class CMenuBar;
+class CTaskStack;
 
 enum class DialogKind {
   Filter,
@@ -33,6 +38,13 @@ class DialogProvider {
   virtual void RunAboutBox(CLumenvalePlugin& /*plugin*/) {}
   // The menu bar shown while a plug-in's window is up, owned by the caller; null for none.
   virtual CMenuBar* MakeMenuBar(CLumenvalePlugin& /*plugin*/) { return nullptr; }
+  // The undo history behind that menu bar, owned by the caller; null for none.
+  virtual CTaskStack* MakeTaskStack(CLumenvalePlugin& /*plugin*/) { return nullptr; }
+  // Writes the description of the plug-in's open window ("getViewInfo") into a new descriptor: 1, or 0 and null
+  // when there is no window or a host suite is missing.
+  virtual std::int32_t DescribeOpenWindow(CLumenvalePlugin& /*plugin*/, abi::DescriptorRef* /*descriptor*/) {
+    return 0;
+  }
 };
 
 // Installs provider (not owned; null removes it) and answers the one it replaces.

@@ -1,5 +1,6 @@
 #include "host/plugin/view_info.h"
 
+#include "host/dialogs/dialog_provider.h"
 #include "host/dispatch/format_dispatch.h"
 #include "host/plugin/lumenvale_filter.h"
 #include "host/plugin/lumenvale_format.h"
@@ -19,10 +20,10 @@ bool IsGetViewInfo(CLumenvalePlugin& plugin, std::uint32_t event) {
   return event == getViewInfo;
 }
 
-// The description of the plug-in's framework window. The windows are not part of this build, so there is never one
-// to describe.
-std::int32_t DescribeOpenWindow(CLumenvalePlugin& /*plugin*/, abi::DescriptorRef* /*descriptor*/) {
-  return kNotHandled;
+// The description of the plug-in's open window, which the dialog provider writes; none without a provider.
+std::int32_t DescribeOpenWindow(CLumenvalePlugin& plugin, abi::DescriptorRef* descriptor) {
+  DialogProvider* provider = GetDialogProvider();
+  return provider != nullptr ? provider->DescribeOpenWindow(plugin, descriptor) : kNotHandled;
 }
 
 }  // namespace

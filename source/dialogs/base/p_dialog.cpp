@@ -1,0 +1,226 @@
+#include "dialogs/base/p_dialog.h"
+
+#include "dialogs/base/dialog_controls.h"
+#include "dialogs/base/dialog_ids.h"
+#include "dialogs/menus/p_zoom_menu.h"
+#include "dialogs/preview/p_preview_pane.h"
+#include "framework/core/messaging/key_table.h"
+#include "framework/core/messaging/keyboard.h"
+#include "framework/core/messaging/keyboard_message.h"
+#include "framework/core/messaging/message.h"
+#include "framework/core/messaging/message_kinds.h"
+#include "framework/core/text/number_text.h"
+#include "framework/layout/build_context.h"
+#include "framework/layout/view_builder.h"
+#include "host/bases/p_filter.h"
+#include "host/plugin/lumenvale_filter.h"
+
+namespace Project {
+
+namespace {
+
+using Tarvo::CString;
+
+constexpr std::int32_t kWindowState = 0;
+constexpr Tarvo::CPointL kSizeFromLayout{0, 0};
+constexpr Tarvo::CPointL kCentredOneThirdDown{-50, -33};
+constexpr int kPercentDigits = 1;
+
+Tarvo::CWindowState DialogState() { return Tarvo::CWindowState(kWindowState, kSizeFromLayout, kCentredOneThirdDown); }
+
+const CString& ResetTitle() {
+  static const CString title("$$$/OrselPlugin/Shared/Reset=Reset");
+  return title;
+}
+
+const CString& DefaultTitle() {
+  static const CString title("$$$/OrselPlugin/Shared/Default=Default");
+  return title;
+}
+
+const CString& CancelTitle() {
+  static const CString title("$$$/OrselPlugin/Shared/Cancel=Cancel");
+  return title;
+}
+
+// Every PDialog is made by its plug-in: the builder only configures the window that the text is loaded into.
+class DialogBuilder final : public Tarvo::CWindowBuilder<Tarvo::CDialog, Tarvo::CWindowBuilder<Tarvo::CWindow>> {
+ public:
+  using CWindowBuilder::CWindowBuilder;
+  Tarvo::CWindow* CreateWindow(Tarvo::CExecutable*, Tarvo::CBuildContext&) override { return nullptr; }
+  void Configure(Tarvo::CWindow& window, Tarvo::CBuildContext& context) override {
+    CWindowBuilder::Configure(window, context);
+    if (auto* dialog = dynamic_cast<PDialog*>(&window)) dialog->SetMinimumSize(context.width, context.height);
+  }
+};
+
+DialogBuilder& Builder() {
+  static DialogBuilder builder("PDialog");
+  return builder;
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  Builder();
+  return true;
+}();
+
+}  // namespace
+
+Tarvo::CViewBuilderBase* GetDialogBuilder() { return &Builder(); }
+
+PDialog::PDialog(Tarvo::CExecutable* owner, const CString& titleKey)
+    : Tarvo::CDialog(owner, kFeatures, DialogState(), dialog_ids::Dialog()),
+      titlePattern_(titleKey),
+      keyPoll_(kKeyPollInterval, &PDialog::KeyPollFired, this, nullptr) {
+  titlePattern_.Localize();
+  zoomMenu_ = std::make_unique<PZoomMenu>();
+}
+
+PDialog::~PDialog() {
+  keyPoll_.Stop();
+  zoomMenu_.reset();
+  Dispose();
+}
+
+void PDialog::KeyPollFired(Tarvo::CTimer*, Tarvo::CSystemTime, Tarvo::CSystemTime, void* self) {
+  static_cast<PDialog*>(self)->PollModifierKeys();
+}
+
+void PDialog::Initialize() {
+  PPreviewPane* pane = FindPreviewPane();
+  Tarvo::CDialog::Initialize();
+  if (pane != nullptr) pane->SetOwningDialog(this);
+  UpdateControls(false);
+  if (pane != nullptr) pane->CenterOnFilterRect();
+  GiveZoomPanelTheMenu(*this);
+  UpdateZoomText();
+  keyPoll_.Start();
+}
+
+void PDialog::UpdateControls(bool redraw) {
+  UpdateZoomButtons(false);
+  if (redraw && IsVisible()) Invalidate();
+}
+
+bool PDialog::HandleValueChange(Tarvo::CValueMessage&) { return false; }
+
+bool PDialog::HandleValue(Tarvo::CValueMessage& message) { return Tarvo::CDialog::HandleValue(message); }
+
+bool PDialog::DoOK() {
+  if (auto* filter = dynamic_cast<PFilter*>(Tarvo::GetCurrentFilter())) filter->dialogAccepted = true;
+  EndModal(true);
+  return true;
+}
+
+bool PDialog::DoCancel() {
+  Tarvo::CanCurrentTargetResign(true);
+  EndModal(true);
+  cancelled_ = true;
+  return true;
+}
+
+bool PDialog::ShouldRun() {
+  if (initialTarget_ != 0) {
+    if (Tarvo::CView* view = FindSubView(initialTarget_, true)) view->BecomeTarget(false);
+  }
+  return true;
+}
+
+CString PDialog::CancelButtonTitle() const {
+  if (optionDown_ && resetAndDefaultAllowed_) return ResetTitle();
+  if (commandAlone_ && resetAndDefaultAllowed_) return DefaultTitle();
+  return CancelTitle();
+}
+
+void PDialog::PollModifierKeys() {
+  Tarvo::CKeyboardMod modifiers;
+  Tarvo::GetModifierState(modifiers);
+  const bool option = modifiers.IsOption();
+  const bool commandAlone = modifiers.IsCommand() && !option;
+  if (option == optionDown_ && commandAlone == commandAlone_) return;
+  optionDown_ = option;
+  commandAlone_ = commandAlone;
+  RetitleCancelButton();
+}
+
+void PDialog::RetitleCancelButton() {
+  if (Tarvo::CView* button = FindSubView(dialog_ids::CancelButton(), true))
+    SetCancelButtonTitle(*button, CancelButtonTitle());
+}
+
+bool PDialog::HandleKey(Tarvo::CKeyboardMessage& message) {
+  if (IsVisible() && IsViewActive() && IsEnabled() && message.IsEnter() &&
+      CommitsOnReturn(Tarvo::CMessenger::GetCurrentTarget())) {
+    if (IsLive() && !IsTarget()) accepted_ = DoOK();
+    PollModifierKeys();
+    return true;
+  }
+  PollModifierKeys();
+  return Tarvo::CDialog::DoKeyboard(message);
+}
+
+bool PDialog::HandleWindowCommand(Tarvo::CCommandMessage& message) {
+  const std::uint32_t id = message.GetWhat();
+  if (IsZoomRangeCommand(id)) {
+    ZoomToMenuItem(id);
+    return true;
+  }
+  if (id == dialog_ids::ZoomIncButton() || id == dialog_ids::ZoomDecButton()) {
+    StepPreviewZoom(*this, id == dialog_ids::ZoomIncButton());
+    return true;
+  }
+  if (id == dialog_ids::OKButton()) {
+    accepted_ = DoOK();
+    return true;
+  }
+  if (id == dialog_ids::CancelButton()) {
+    if (optionDown_ && resetAndDefaultAllowed_) {
+      DoReset();
+    } else if (commandAlone_ && resetAndDefaultAllowed_) {
+      DoDefault();
+    } else {
+      accepted_ = false;
+      DoCancel();
+    }
+    return true;
+  }
+  if (id == dialog_ids::CloseBox()) {
+    DoCancel();
+    return Tarvo::CDialog::HandleWindowCommand(message);
+  }
+  return Tarvo::CDialog::HandleWindowCommand(message);
+}
+
+bool PDialog::UpdateMenuItem(Tarvo::CMenuMessage& message) {
+  if (IsZoomRangeCommand(message.GetWhat())) {
+    message.EnableItem(HasPreviewPane(*this));
+    return true;
+  }
+  return Tarvo::CDialog::DoMenu(message);
+}
+
+void PDialog::ZoomToMenuItem(std::uint32_t id) {
+  const double scale = ZoomMenuScale(id);
+  if (scale > 0) SetPreviewZoom(*this, scale);
+}
+
+void PDialog::UpdateZoomButtons(bool redraw) {
+  if (!BringZoomControlsInLine(*this, redraw)) return;
+  ZoomChanged();
+}
+
+PPreviewPane* PDialog::FindPreviewPane() const {
+  return dynamic_cast<PPreviewPane*>(FindSubView(dialog_ids::PreviewPane(), true));
+}
+
+bool PDialog::PopUpZoomMenu(const Tarvo::CPointL& where) { return PopUpMenu(*this, *zoomMenu_, where); }
+
+double PDialog::ZoomPercentage() const { return 100 * PreviewZoom(*this); }
+
+void PDialog::UpdateZoomText() {
+  CString title(titlePattern_);
+  title.ReplaceParameter(0, Tarvo::FormatLocalizedReal(kPercentDigits, false, ZoomPercentage()));
+  SetTitle(title);
+}
+
+}  // namespace Project

@@ -1,0 +1,146 @@
+#include "dialogs/menus/p_menu_bar.h"
+
+#include "framework/views/menu_item.h"
+#include "framework/views/menu_keys.h"
+#include "framework/views/menu_text_item.h"
+
+namespace Project {
+
+namespace {
+
+using Tarvo::CKeyboardMod;
+using Tarvo::CKeySpec;
+using Tarvo::CString;
+
+// Keys in the framework's key numbering.
+constexpr int kKeyA = 10;
+constexpr int kKeyC = 12;
+constexpr int kKeyV = 31;
+constexpr int kKeyX = 33;
+constexpr int kKeyZ = 35;
+constexpr int kKeyOne = 40;
+constexpr int kKeyZero = 49;
+constexpr int kKeyMinus = 61;
+constexpr int kKeyPlus = 82;
+constexpr int kKeyDelete = 2;
+
+constexpr unsigned kCommand = CKeyboardMod::kCommand;
+constexpr unsigned kShiftCommand = CKeyboardMod::kCommand | CKeyboardMod::kShift;
+constexpr unsigned kOptionCommand = CKeyboardMod::kCommand | CKeyboardMod::kOption;
+
+CKeySpec Key(int key, unsigned modifiers) {
+  CKeySpec spec;
+  spec.key = static_cast<Tarvo::EKey>(key);
+  spec.modifiers = CKeyboardMod(modifiers);
+  return spec;
+}
+
+// One item of a table: a command with its key, or a separator where the text is null.
+struct MenuEntry {
+  const char* text;
+  const char* command;
+  int key;
+  unsigned modifiers;
+};
+
+template <std::size_t N>
+void AddItems(Tarvo::CMenu& menu, const MenuEntry (&entries)[N]) {
+  for (const MenuEntry& entry : entries) {
+    if (entry.text == nullptr) {
+      new Tarvo::CSeparatorItem(&menu);
+      continue;
+    }
+    new Tarvo::CCommandItem(&menu, CString(entry.text), Key(entry.key, entry.modifiers), Tarvo::CItemID(entry.command),
+                            0);
+  }
+}
+
+constexpr MenuEntry kEditItems[] = {
+    {"$$$/TarvoFilter/EditMenu/UndoRedo=Undo", "tarvo/command/undoRedo", kKeyZ, kCommand},
+    {"$$$/TarvoFilter/EditMenu/StepForward=Step Forward", "tarvo/command/stepForward", kKeyZ, kShiftCommand},
+    {"$$$/TarvoFilter/EditMenu/StepBackward=Step Backward", "tarvo/command/stepBackward", kKeyZ, kOptionCommand},
+    {nullptr, nullptr, 0, 0},
+    {"$$$/TarvoFilter/EditMenu/Cut=Cut", "tarvo/command/cut", kKeyX, kCommand},
+    {"$$$/TarvoFilter/EditMenu/Copy=Copy", "tarvo/command/copy", kKeyC, kCommand},
+    {"$$$/TarvoFilter/EditMenu/Paste=Paste", "tarvo/command/paste", kKeyV, kCommand},
+    {"$$$/TarvoFilter/EditMenu/Clear=Clear", "tarvo/command/clear", kKeyDelete, 0},
+    {nullptr, nullptr, 0, 0},
+    {"$$$/TarvoFilter/EditMenu/SelectAll=Select All", "tarvo/command/selectAll", kKeyA, kCommand},
+};
+
+constexpr MenuEntry kViewItems[] = {
+    {"$$$/TarvoFilter/ViewMenu/ZoomIn=Zoom In", "Project/Item/ZoomIn", kKeyPlus, kCommand},
+    {"$$$/TarvoFilter/ViewMenu/ZoomOut=Zoom Out", "Project/Item/ZoomOut", kKeyMinus, kCommand},
+    {nullptr, nullptr, 0, 0},
+    {"$$$/TarvoFilter/ViewMenu/FitOnScreen=Fit on Screen", "Project/Item/FitOnScreen", kKeyZero, kCommand},
+    {"$$$/TarvoFilter/ViewMenu/FitInView=Fit in View", "Project/Item/FitInView", kKeyZero, kShiftCommand},
+    {"$$$/TarvoFilter/ViewMenu/ActualPixels=Actual Pixels", "Project/Item/ActualPixels", kKeyOne, kCommand},
+};
+
+// The titles after the application menu, with their ids; the Edit and View menus get their items.
+struct TitledMenu {
+  const char* title;
+  const char* id;
+};
+
+constexpr TitledMenu kMenus[PMenuBar::kMenuCount - 1] = {
+    {"$$$/TarvoFilter/FileMenu/Title=File", "tarvo/menu/file"},
+    {"$$$/TarvoFilter/EditMenu/Title=Edit", "tarvo/menu/edit"},
+    {"$$$/TarvoFilter/ImageMenu/Title=Image", "Project/Menu/Image"},
+    {"$$$/TarvoFilter/LayerMenu/Title=Layer", "Project/Menu/Layer"},
+    {"$$$/TarvoFilter/TypeMenu/Title=Type", "Project/Menu/Type"},
+    {"$$$/TarvoFilter/SelectMenu/Title=Select", "Project/Menu/Select"},
+    {"$$$/TarvoFilter/FilterMenu/Title=Filter", "Project/Menu/Filter"},
+    {"$$$/TarvoFilter/3DMenus/Title=3D", "Project/Menu/3D"},
+    {"$$$/TarvoFilter/ViewMenu/Title=View", "tarvo/menu/view"},
+    {"$$$/TarvoFilter/WindowMenu/Title=Window", "tarvo/menu/window"},
+    {"$$$/TarvoFilter/HelpMenu/Title=Help", "tarvo/menu/help"},
+};
+
+constexpr int kEditMenu = 1;
+constexpr int kViewMenu = 8;
+
+[[maybe_unused]] const bool kInterned = [] {
+  Tarvo::CMenuID("tarvo/menu/apple");
+  for (const TitledMenu& menu : kMenus) Tarvo::CMenuID{menu.id};
+  for (const char* item :
+       {"Project/Item/ZoomIn", "Project/Item/ZoomOut", "Project/Item/FitOnScreen", "Project/Item/FitInView",
+        "Project/Item/ActualPixels", "tarvo/command/preferences", "tarvo/command/about"})
+    Tarvo::CItemID{item};
+  return true;
+}();
+
+}  // namespace
+
+PSystemMenu::PSystemMenu(Tarvo::CMenuBarLink* bar) : Tarvo::CAppleMenu(bar, Tarvo::CMenuID("tarvo/menu/apple")) {
+  preferences_ = new Tarvo::CCommandItem(this, CString("$$$/TarvoFilter/SystemMenu/Preferences=Preferences..."),
+                                         Tarvo::CItemID("tarvo/command/preferences"), 0);
+  separator_ = new Tarvo::CSeparatorItem(this);
+  about_ = new Tarvo::CCommandItem(this, CString("$$$/TarvoFilter/SystemMenu/About=About Tarvo Filter..."),
+                                   Tarvo::CItemID("tarvo/command/about"), 0);
+}
+
+PSystemMenu::~PSystemMenu() {
+  for (Tarvo::CMenuItem* item : {about_, separator_, preferences_}) {
+    RemoveItem(item);
+    delete item;
+  }
+}
+
+PMenuBar::PMenuBar() {
+  try {
+    new PSystemMenu(this);
+    for (int i = 0; i < kMenuCount - 1; ++i) {
+      auto* menu = new Tarvo::CMenu(this, CString(kMenus[i].title), Tarvo::CMenuID(kMenus[i].id), 0);
+      if (i == kEditMenu) AddItems(*menu, kEditItems);
+      if (i == kViewMenu) AddItems(*menu, kViewItems);
+    }
+  } catch (...) {
+    DisposeMenus();
+    throw;
+  }
+}
+
+PMenuBar::~PMenuBar() { DisposeMenus(); }
+
+}  // namespace Project

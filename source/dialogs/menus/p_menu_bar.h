@@ -1,0 +1,38 @@
+// The menu bar shown while a filter's dialog is up: the editor's twelve menu titles, with only what makes sense
+// inside a filter dialog (the about box, undo and redo of the dialog's steps, the clipboard commands of the edit
+// fields, zoom of the preview). The filter plug-in object makes it and deletes it with itself.
+#pragma once
+
+#include "framework/views/application_menu.h"
+#include "framework/views/menu_bar.h"
+
+namespace Tarvo {
+class CMenuItem;
+}
+
+namespace Project {
+
+class PSystemMenu final : public Tarvo::CAppleMenu {
+ public:
+  explicit PSystemMenu(Tarvo::CMenuBarLink* bar);
+  // Detaches and deletes the three items it keeps.
+  ~PSystemMenu() override;
+
+  Tarvo::CMenuItem* GetAboutItem() const { return about_; }
+
+ private:
+  Tarvo::CMenuItem* preferences_ = nullptr;
+  Tarvo::CMenuItem* separator_ = nullptr;
+  Tarvo::CMenuItem* about_ = nullptr;
+};
+
+class PMenuBar final : public Tarvo::CMenuBarBase {
+ public:
+  static constexpr int kMenuCount = 12;
+
+  // If a menu cannot be made, those made so far are disposed of and the failure goes on.
+  PMenuBar();
+  ~PMenuBar() override;
+};
+
+}  // namespace Project

@@ -1,0 +1,71 @@
+#include "dialogs/twirl/twirl_controls.h"
+
+#include "dialogs/preview/p_preview_pane.h"
+#include "dialogs/preview/p_static_view.h"
+#include "dialogs/twirl/p_dialog_twirl.h"
+#include "dialogs/twirl/twirl_picture.h"
+
+namespace Project {
+
+namespace {
+
+constexpr std::int16_t kPaddingRepeatEdge = -1;
+constexpr std::int32_t kNoMargin = 0;
+constexpr std::int32_t kOnePixel = 1;
+
+[[maybe_unused]] const bool kInterned = [] {
+  TwirlAngleId();
+  TwirlStaticViewId();
+  return true;
+}();
+
+PStaticView* StaticView(PDialogTwirl& dialog) {
+  return dynamic_cast<PStaticView*>(dialog.FindSubView(TwirlStaticViewId(), true));
+}
+
+}  // namespace
+
+Tarvo::CObjID TwirlAngleId() {
+  static const Tarvo::CObjID id("Project/Dialog/Angle");
+  return id;
+}
+
+Tarvo::CObjID TwirlStaticViewId() {
+  static const Tarvo::CObjID id("Project/Dialog/StaticView");
+  return id;
+}
+
+// The edit slider is not in this build of the controls yet: no view is of its class, so the angle has no control.
+
+bool HasTwirlAngleControl(PDialogTwirl&) { return false; }
+
+void SetTwirlAngleControl(PDialogTwirl&, std::int16_t) {}
+
+void SetTwirlPictureCallback(PDialogTwirl& dialog) {
+  PStaticView* view = StaticView(dialog);
+  if (view == nullptr) return;
+  SetStaticViewCallbacks(
+      *view, [view](PDialog*, const Tarvo::CUpdateArea&) { DrawTwirlPicture(*view); }, nullptr, &dialog);
+}
+
+void InvalidateTwirlPicture(PDialogTwirl& dialog) {
+  if (PStaticView* view = StaticView(dialog)) view->Invalidate();
+}
+
+void SetTwirlPreviewMargins(PDialogTwirl& dialog) {
+  if (PPreviewPane* pane = dialog.FindPreviewPane()) pane->SetInputMargins(kPaddingRepeatEdge, kNoMargin, kOnePixel);
+}
+
+void PrepareTwirlPreviewRun(PDialogTwirl& dialog) {
+  if (PPreviewPane* pane = dialog.FindPreviewPane()) PreparePreviewRun(*pane);
+}
+
+void RefreshTwirlPreview(PDialogTwirl& dialog) {
+  PPreviewPane* pane = dialog.FindPreviewPane();
+  if (pane == nullptr) return;
+  pane->RequestRender();
+  PreparePreviewRun(*pane);
+  pane->InvalidateVisible();
+}
+
+}  // namespace Project

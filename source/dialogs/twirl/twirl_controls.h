@@ -1,0 +1,27 @@
+// What the Twirl dialog does to its views: the angle's edit slider, the picture's static view and the preview
+// pane, each found by identifier and class and skipped when missing.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/core/registry/identifiers.h"
+
+namespace Project {
+
+class PDialogTwirl;
+
+Tarvo::CObjID TwirlAngleId();
+Tarvo::CObjID TwirlStaticViewId();
+
+bool HasTwirlAngleControl(PDialogTwirl& dialog);
+// Sets the slider without a value message.
+void SetTwirlAngleControl(PDialogTwirl& dialog, std::int16_t angle);
+void SetTwirlPictureCallback(PDialogTwirl& dialog);
+void InvalidateTwirlPicture(PDialogTwirl& dialog);
+// Input margins: padding -1, nothing above and left, one pixel below and right.
+void SetTwirlPreviewMargins(PDialogTwirl& dialog);
+void PrepareTwirlPreviewRun(PDialogTwirl& dialog);
+// The pane renders again: render requested, the run prepared, the visible pane invalidated.
+void RefreshTwirlPreview(PDialogTwirl& dialog);
+
+}  // namespace Project

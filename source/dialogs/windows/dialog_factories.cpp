@@ -1,0 +1,14 @@
+// Which dialog each filter shows, and from which layout.
+#include "dialogs/base/p_dialog.h"
+#include "dialogs/twirl/p_dialog_twirl.h"
+#include "dialogs/windows/plugin_dialogs.h"
+#include "filters/twirl/p_filter_twirl.h"
+
+namespace Project {
+
+FilterDialog MakeFilterDialog(PFilter& filter) {
+  if (dynamic_cast<PFilterTwirl*>(&filter) != nullptr) return {std::make_unique<PDialogTwirl>(&filter), "Twirl.ora"};
+  return {};
+}
+
+}  // namespace Project

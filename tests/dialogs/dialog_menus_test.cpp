@@ -1,0 +1,109 @@
+// The dialogs' menus as data: the zoom menu with its steps and scales, the filter menu bar's menus, items and keys,
+// and the undo history's depth.
+#include <gtest/gtest.h>
+
+#include "dialogs/about/p_task_stack.h"
+#include "dialogs/base/dialog_ids.h"
+#include "dialogs/menus/p_menu_bar.h"
+#include "dialogs/menus/p_zoom_menu.h"
+#include "framework/views/menu_item.h"
+#include "framework/views/menu_text_item.h"
+
+namespace Project {
+namespace {
+
+using Tarvo::CKeyboardMod;
+
+TEST(ZoomMenu, HoldsTheFourteenStepsWithSeparatorsAfterFiftyAndAHundredPercent) {
+  PZoomMenu menu;
+  ASSERT_EQ(menu.GetItemCount(), 16u);
+  const char* const texts[] = {"6%",   "12%",  "25%",  "33%",  "50%",  "",      "100%",  "",
+                               "200%", "300%", "400%", "600%", "800%", "1000%", "1200%", "1600%"};
+  const double scales[] = {0.0625, 0.125, 0.25, 1.0 / 3, 0.5, 1, 2, 3, 4, 6, 8, 10, 12, 16};
+  int step = 0;
+  for (std::uint32_t i = 0; i < menu.GetItemCount(); ++i) {
+    Tarvo::CMenuItem* item = menu.GetItem(i);
+    const bool separator = dynamic_cast<Tarvo::CSeparatorItem*>(item) != nullptr;
+    EXPECT_EQ(separator, texts[i][0] == 0) << "item " << i;
+    if (separator) continue;
+    EXPECT_EQ(item->GetText(), Tarvo::CString(texts[i])) << "item " << i;
+    EXPECT_EQ(item->GetItemID(), ZoomMenuBase() + std::uint32_t(step));
+    EXPECT_DOUBLE_EQ(ZoomMenuScale(item->GetItemID()), scales[step]);
+    ++step;
+  }
+}
+
+TEST(ZoomMenu, TheZoomRangeIsSeventeenIdsOfWhichTheLastThreeHaveNoScale) {
+  const std::uint32_t base = ZoomMenuBase();
+  for (std::uint32_t offset : {14u, 15u, 16u}) {
+    EXPECT_TRUE(IsZoomRangeCommand(base + offset));
+    EXPECT_EQ(ZoomMenuScale(base + offset), 0);
+  }
+  EXPECT_FALSE(IsZoomRangeCommand(base + 17));
+  EXPECT_FALSE(IsZoomRangeCommand(base - 1));
+}
+
+Tarvo::CTextItem* ItemOf(Tarvo::CMenu& menu, const char* command) {
+  for (std::uint32_t i = 0; i < menu.GetItemCount(); ++i)
+    if (menu.GetItem(i)->GetItemID() == Tarvo::CItemID(command))
+      return dynamic_cast<Tarvo::CTextItem*>(menu.GetItem(i));
+  return nullptr;
+}
+
+TEST(FilterMenuBar, ShowsTheTwelveTitlesWithTheEditAndViewItemsAndTheirKeys) {
+  PMenuBar bar;
+  ASSERT_EQ(bar.GetMenuCount(), 12u);
+  Tarvo::CMenu* edit = bar.FindMenu(Tarvo::CMenuID("tarvo/menu/edit"));
+  Tarvo::CMenu* view = bar.FindMenu(Tarvo::CMenuID("tarvo/menu/view"));
+  Tarvo::CMenu* file = bar.FindMenu(Tarvo::CMenuID("tarvo/menu/file"));
+  ASSERT_TRUE(edit && view && file);
+  EXPECT_EQ(edit->GetItemCount(), 10u);
+  EXPECT_EQ(view->GetItemCount(), 6u);
+  EXPECT_EQ(file->GetItemCount(), 0u);
+  struct Key {
+    Tarvo::CMenu* menu;
+    const char* command;
+    int key;
+    unsigned modifiers;
+  };
+  const Key keys[] = {
+      {edit, "tarvo/command/undoRedo", 35, CKeyboardMod::kCommand},
+      {edit, "tarvo/command/stepForward", 35, CKeyboardMod::kCommand | CKeyboardMod::kShift},
+      {edit, "tarvo/command/stepBackward", 35, CKeyboardMod::kCommand | CKeyboardMod::kOption},
+      {edit, "tarvo/command/clear", 2, 0},
+      {edit, "tarvo/command/selectAll", 10, CKeyboardMod::kCommand},
+      {view, "Project/Item/ZoomIn", 82, CKeyboardMod::kCommand},
+      {view, "Project/Item/ZoomOut", 61, CKeyboardMod::kCommand},
+      {view, "Project/Item/FitInView", 49, CKeyboardMod::kCommand | CKeyboardMod::kShift},
+      {view, "Project/Item/ActualPixels", 40, CKeyboardMod::kCommand},
+  };
+  for (const Key& key : keys) {
+    Tarvo::CTextItem* item = ItemOf(*key.menu, key.command);
+    ASSERT_NE(item, nullptr) << key.command;
+    EXPECT_EQ(item->GetKey().key, key.key) << key.command;
+    EXPECT_EQ(item->GetKey().modifiers.Get(), key.modifiers) << key.command;
+  }
+  auto* system = dynamic_cast<PSystemMenu*>(bar.FindMenu(Tarvo::CMenuID("tarvo/menu/apple")));
+  ASSERT_NE(system, nullptr);
+  EXPECT_EQ(system->GetAboutItem()->GetItemID(), Tarvo::CItemID("tarvo/command/about"));
+}
+
+struct CountedTask : Tarvo::CTask {
+  explicit CountedTask(int& alive) : alive_(alive) { ++alive_; }
+  ~CountedTask() override { --alive_; }
+  int& alive_;
+};
+
+TEST(TaskStack, TheHundredAndFirstStepDropsTheOldest) {
+  int alive = 0;
+  {
+    PTaskStack stack;
+    for (int i = 0; i < 101; ++i) stack.PushTask(new CountedTask(alive));
+    EXPECT_EQ(stack.CountUndo(), 100);
+    EXPECT_EQ(alive, 100);
+  }
+  EXPECT_EQ(alive, 0);
+}
+
+}  // namespace
+}  // namespace Project

@@ -1,0 +1,196 @@
+// The Twirl dialog as the editor shows it, on a display: its views read back through "getViewInfo" while it is
+// up, and OK and Cancel worked with xdotool.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "editor/suites.h"
+#include "support/harness.h"
+
+namespace standin::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+int Shell(const std::string& command) { return std::system(command.c_str()); }
+
+const Value* Key(const Descriptor& d, const char* name) { return d.Find(StringKey(name)); }
+
+std::string Text(const Descriptor& d, FourCC key);
+
+// Every view's name, depth first, for the messages.
+std::string Names(const Descriptor& view) {
+  std::string names = Text(view, MakeFourCC("Nm  "));
+  const Value* sub = Key(view, "subViews");
+  const auto* list = sub ? std::get_if<ListValue>(&sub->v) : nullptr;
+  if (!list) return names;
+  std::ostringstream out;
+  out << names << " {";
+  for (const Value& item : list->items)
+    if (const auto* object = std::get_if<ObjectValue>(&item.v)) out << ' ' << Names(*object->descriptor);
+  out << " }";
+  return out.str();
+}
+
+std::string Text(const Descriptor& d, FourCC key) {
+  const Value* value = d.Find(key);
+  const auto* text = value ? std::get_if<StringValue>(&value->v) : nullptr;
+  return text ? std::string(text->text.begin(), text->text.end()) : std::string();
+}
+
+// The first view of the tree with that name, depth first.
+const Descriptor* FindView(const Descriptor& view, const std::string& name) {
+  if (Text(view, MakeFourCC("Nm  ")) == name) return &view;
+  const Value* sub = Key(view, "subViews");
+  const auto* list = sub ? std::get_if<ListValue>(&sub->v) : nullptr;
+  if (!list) return nullptr;
+  for (const Value& item : list->items)
+    if (const auto* object = std::get_if<ObjectValue>(&item.v))
+      if (const Descriptor* found = FindView(*object->descriptor, name)) return found;
+  return nullptr;
+}
+
+int32_t Edge(const Descriptor& view, const char (&edge)[5]) {
+  const Value* bounds = Key(view, "globalBounds");
+  const auto* object = bounds ? std::get_if<ObjectValue>(&bounds->v) : nullptr;
+  const Value* value = object ? object->descriptor->Find(MakeFourCC(edge)) : nullptr;
+  const auto* number = value ? std::get_if<int32_t>(&value->v) : nullptr;
+  return number ? *number : -1;
+}
+
+class TwirlDialog : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    prefs_ = fs::temp_directory_path() / ("lumenvale-dialog-prefs-" + std::to_string(::getpid()));
+    ::setenv("XDG_CONFIG_HOME", prefs_.c_str(), 1);
+  }
+  static void TearDownTestSuite() { fs::remove_all(prefs_); }
+
+  // The shell words that work the dialog, made once it has described itself; $w is its window.
+  using Actions = std::function<std::string(const Descriptor& window)>;
+
+  // Runs Twirl with its dialog, and the actions once the dialog has drawn and described itself.
+  RunResult RunWith(Document& doc, const std::vector<std::string>& keys, const Actions& actions) {
+    Host& host = Module().Editor();
+    std::atomic<bool> described{false};
+    host.onDisplay = [&](const abi::PixelMap&, const abi::Rect32&) {
+      if (described) return;
+      std::lock_guard<std::mutex> lock(mutex_);
+      description_ = AskViewInfo(host.openWindow.viewInfo);
+      described = description_ != nullptr;
+    };
+    std::thread user([&] {
+      // Bounded: without a description the actions go to the window as it is, and the expectations fail.
+      for (int i = 0; i < 2000 && !described; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::string script;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        script = description_ ? actions(*description_) : std::string("key Escape");
+      }
+      Shell(
+          "w=$(timeout 20 xdotool search --sync --onlyvisible --name '^Twirl$' | head -1); "
+          "xdotool windowactivate --sync $w; " +
+          script);
+    });
+    RunOptions options;
+    options.playMode = PlayMode::Dialog;
+    options.sendParameters = true;
+    const RunResult run = Module().Filter("Twirl", doc, keys, options);
+    user.join();
+    host.onDisplay = nullptr;
+    return run;
+  }
+
+  RunResult RunWithKeys(Document& doc, const std::string& keys) {
+    return RunWith(doc, {}, [&](const Descriptor&) { return "xdotool key " + keys; });
+  }
+
+  std::mutex mutex_;
+  std::shared_ptr<Descriptor> description_;
+  static inline fs::path prefs_;
+};
+
+TEST_F(TwirlDialog, DescribesItsViewsWhileUpAndOKRunsTheFilter) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
+  Document doc = Noise(ImageMode::RGB, 8, 160, 120, 1);
+  const Document original = CopyOf(doc);
+  const RunResult run = RunWithKeys(doc, "Return");
+  ASSERT_TRUE(run.Ok()) << run.result;
+  EXPECT_NE(doc.planes[0], original.planes[0]);
+
+  ASSERT_NE(description_, nullptr) << "the dialog did not describe itself";
+  const Descriptor& window = *description_;
+  EXPECT_EQ(Text(window, MakeFourCC("Nm  ")), "Project/Dialog");
+  const Value* visible = window.Find(MakeFourCC("Vsbl"));
+  ASSERT_NE(visible, nullptr);
+  EXPECT_TRUE(std::get<bool>(visible->v));
+  for (const char* name : {"Project/Dialog/OKButton", "Project/Dialog/CancelButton"}) {
+    const Descriptor* button = FindView(window, name);
+    ASSERT_NE(button, nullptr) << name << " in " << Names(window);
+    EXPECT_EQ(Text(*button, MakeFourCC("Type")), "button") << name;
+    EXPECT_EQ(Text(*button, MakeFourCC("Knd ")), "pushButton") << name;
+    EXPECT_EQ(Text(*button, MakeFourCC("Vl  ")), "off") << name;
+    EXPECT_GT(Edge(*button, "Rght"), Edge(*button, "Left")) << name;
+  }
+  const Descriptor* pane = FindView(window, "Project/Dialog/PreviewPane");
+  const Descriptor* picture = FindView(window, "Project/Dialog/StaticView");
+  ASSERT_TRUE(pane && picture) << Names(window);
+  EXPECT_EQ(Edge(*picture, "Rght") - Edge(*picture, "Left"), 128);
+  EXPECT_EQ(Edge(*picture, "Btom") - Edge(*picture, "Top "), 128);
+  EXPECT_LE(Edge(*pane, "Rght"), Edge(*picture, "Left")) << "the preview lies left of the picture";
+}
+
+// Holds Ctrl until the Cancel button shows its new title, clicks it and lets go. (Alt with a click or Escape is
+// the window manager's; Reset is tested on the offscreen twin.)
+std::string ClickCancelHoldingCtrl(const Descriptor& window) {
+  const Descriptor* cancel = FindView(window, "Project/Dialog/CancelButton");
+  if (cancel == nullptr) return "xdotool key Escape";
+  const int32_t left = Edge(*cancel, "Left"), top = Edge(*cancel, "Top ");
+  const int32_t width = Edge(*cancel, "Rght") - left, height = Edge(*cancel, "Btom") - top;
+  const std::string face = "import -window $w -crop " + std::to_string(width) + "x" + std::to_string(height) + "+" +
+                           std::to_string(left) + "+" + std::to_string(top) + " png:- | md5sum";
+  return "before=$(" + face + "); xdotool keydown ctrl; for i in $(seq 100); do [ \"$(" + face +
+         ")\" != \"$before\" ] && break; done; xdotool mousemove --window $w " + std::to_string(left + width / 2) +
+         " " + std::to_string(top + height / 2) + " click 1 keyup ctrl; ";
+}
+
+std::optional<int32_t> RecordedAngle(const RunResult& run) {
+  const Value* angle = run.recorded ? run.recorded->Find(MakeFourCC("Angl")) : nullptr;
+  const auto* number = angle ? std::get_if<int32_t>(&angle->v) : nullptr;
+  return number ? std::optional<int32_t>(*number) : std::nullopt;
+}
+
+TEST_F(TwirlDialog, CancelClickedWithCtrlSetsTheDefaultAngleAndTheDialogStaysOpen) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
+  Document doc = Noise(ImageMode::RGB, 8, 96, 64);
+  const RunResult kept = RunWith(doc, {"Angl=10"}, [](const Descriptor&) { return "xdotool key Return"; });
+  ASSERT_TRUE(kept.Ok()) << kept.result;
+  EXPECT_EQ(RecordedAngle(kept), 10);
+  const RunResult defaults = RunWith(
+      doc, {"Angl=10"}, [](const Descriptor& window) { return ClickCancelHoldingCtrl(window) + "xdotool key Return"; });
+  ASSERT_TRUE(defaults.Ok()) << defaults.result;
+  EXPECT_EQ(RecordedAngle(defaults), 50);
+}
+
+TEST_F(TwirlDialog, EscapeCancelsAndLeavesTheDocumentAsItWas) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
+  Document doc = Noise(ImageMode::RGB, 16, 160, 120, 1);
+  doc.selection = std::vector<uint8_t>(size_t(doc.width) * doc.height, 128);
+  const Document original = CopyOf(doc);
+  const RunResult run = RunWithKeys(doc, "Escape");
+  EXPECT_EQ(run.result, kUserCancelled);
+  for (int p = 0; p < doc.PlaneCount(); ++p) EXPECT_EQ(doc.planes[p], original.planes[p]) << "plane " << p;
+}
+
+}  // namespace
+}  // namespace standin::test

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "framework/layout/build_context.h"
+#include "framework/windows/native/radio_popup.h"
+#include "native_fixture.h"
+
+namespace Tarvo::testing {
+namespace {
+
+using Value = RecorderPane::Value;
+
+// A window that records the value messages that climb to it.
+class RecorderWindow : public CWindow {
+ public:
+  RecorderWindow() : CWindow(nullptr, kWin_Document, 0, CWindowState(), 0, false) {}
+  bool DoValue(CValueMessage& message) override {
+    if (auto* index = dynamic_cast<CValMsg<unsigned int>*>(&message)) {
+      values.push_back({index->GetPhase(), static_cast<double>(index->value), static_cast<double>(index->oldValue),
+                        static_cast<double>(index->oldValue2)});
+    }
+    return true;
+  }
+  std::vector<Value> values;
+};
+
+class RadioPopupTest : public NativeTest {
+ protected:
+  // A pop-up built from a layout into the recorder, with the items given.
+  CRadioPopup* MakePopup(std::uint32_t id, const char* extra = "",
+                         std::vector<const char*> items = {"Low", "Medium", "High"}) {
+    CBuildContext context;
+    std::string text = "CWindow(width: 300, height: 200) { CRadioPopup(view_id: " + std::to_string(id) +
+                       ", width: 120, left: 10, top: 10" + extra + "); }";
+    auto* holder = new RecorderWindow;
+    windows.emplace_back(holder);
+    EXPECT_TRUE(holder->LoadLayout(text.c_str()));
+    auto* popup = dynamic_cast<CRadioPopup*>(holder->GetChild(0));
+    EXPECT_NE(popup, nullptr);
+    for (const char* item : items) popup->AppendTextItem(item, true, false);
+    return popup;
+  }
+  // Chooses an entry (counted from 1) through the native menu, as a press on the pop-up does.
+  void Choose(CRadioPopup& popup, std::uint32_t entry) {
+    twin_.ScriptMenuChoice(entry);
+    CWindow& owner = *popup.GetWindow();
+    CRectL content;
+    owner.GetContentRect(content);
+    const CRectD frame = popup.GetPopupView()->GetFrame();
+    owner.GetContentView()->Dispatch(EventAt(owner, os::NativeEventType::kLeftMouseDown, content.left + frame.left + 5,
+                                             content.top + frame.top + 5));
+  }
+  static std::vector<Value>& Values(CRadioPopup& popup) {
+    return static_cast<RecorderWindow*>(popup.GetWindow())->values;
+  }
+  std::vector<std::unique_ptr<CWindow>> windows;
+};
+
+TEST_F(RadioPopupTest, InsertingAndRemovingItemsKeepsTheSameItemSelected) {
+  CRadioPopup* popup = MakePopup(31);
+  popup->SetSelection(2, false);
+  popup->InsertItem(new CRadioPopupItem(popup, "Lowest", 0, 0), 1, true, false);
+  EXPECT_EQ(popup->GetSelection(), 3u);
+  EXPECT_EQ(popup->GetItemText(3).ToNative(), "Medium");
+  popup->RemoveItem(3, true, false);
+  EXPECT_EQ(popup->GetSelection(), 2u);
+  EXPECT_EQ(popup->GetNativeMenu()->Count(), 3);
+  popup->RemoveAllItems(true, false);
+  EXPECT_EQ(popup->GetSelection(), 0u);
+  EXPECT_EQ(popup->GetPopupView()->GetIndexOfSelectedItem(), 0);
+  EXPECT_EQ(popup->GetNativeMenu()->Count(), 0);
+}
+
+TEST_F(RadioPopupTest, AChoiceIsReportedOnceUnlessEveryChoiceIsAskedFor) {
+  CRadioPopup* popup = MakePopup(31);
+  Choose(*popup, 2);
+  Choose(*popup, 2);
+  EXPECT_EQ(Values(*popup), (std::vector<Value>{{2, 2, 0, 0}}));
+  EXPECT_EQ(popup->GetSelection(), 2u);
+  CRadioPopup* all = MakePopup(32, ", radio_options: 2");
+  Choose(*all, 1);
+  Choose(*all, 1);
+  EXPECT_EQ(Values(*all), (std::vector<Value>{{2, 1, 0, 0}, {2, 1, 1, 1}}));
+}
+
+TEST_F(RadioPopupTest, APopupWithoutAnIdAndAChoiceBeyondItsOwnItemsSendNothing) {
+  CRadioPopup* unnamed = MakePopup(0);
+  Choose(*unnamed, 1);
+  EXPECT_TRUE(Values(*unnamed).empty());
+  CRadioPopup* first = MakePopup(33, "", {"A", "B"});
+  CRadioPopup* second = MakePopup(33, "", {"C", "D", "E"});
+  ASSERT_EQ(first->GetNativeMenu(), second->GetNativeMenu());
+  ASSERT_EQ(first->GetNativeMenu()->Count(), 5);
+  Choose(*first, 4);
+  EXPECT_TRUE(Values(*first).empty()) << "the fourth entry is the other pop-up's";
+  EXPECT_EQ(first->GetSelection(), 0u);
+}
+
+TEST_F(RadioPopupTest, PopupsWithOneIdShareTheMenuUntilTheLastGoes) {
+  CRadioPopup* first = MakePopup(34);
+  CRadioPopup* second = MakePopup(34);
+  os::screen::Menu* shared = first->GetNativeMenu();
+  EXPECT_EQ(second->GetNativeMenu(), shared);
+  EXPECT_EQ(CRadioPopup::FirstInChain(), second);
+  windows[0].reset();
+  EXPECT_EQ(second->GetNativeMenu(), shared);
+  EXPECT_EQ(CRadioPopup::FirstInChain(), second);
+  windows[1].reset();
+  EXPECT_EQ(CRadioPopup::FirstInChain(), nullptr);
+}
+
+TEST_F(RadioPopupTest, TheMenuNameSpellsTheIdAndUnsetMaximumsBecome32) {
+  EXPECT_EQ(RadioPopupMenuName(31), "tarvoradiopopup_AAAAAABP");
+  EXPECT_EQ(RadioPopupMenuName(0xFFFFFFFF), "tarvoradiopopup_PPPPPPPP");
+  CRadioPopup* popup = MakePopup(35, ", max_items: 0");
+  EXPECT_EQ(popup->GetMaxItems(), 32);
+  EXPECT_FALSE(popup->HasTabStopOption());
+  EXPECT_TRUE(popup->IsNoFocusOnClick());
+}
+
+}  // namespace
+}  // namespace Tarvo::testing

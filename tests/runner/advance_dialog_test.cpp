@@ -1,0 +1,67 @@
+// Advance state while a plug-in's dialog is up: previews read the original, write into buffers of their own and
+// never reach the document; only what is delivered after the dialog is committed.
+#include <gtest/gtest.h>
+
+#include "editor/advance_state.h"
+#include "editor/filter_record.h"
+#include "support/harness.h"
+
+namespace standin::test {
+namespace {
+
+namespace fr = filter_record;
+
+constexpr Rect kWhole{0, 0, 8, 6};
+
+void Request(RecordBytes& record, const Rect& rect) {
+  record.SetRect16(fr::kInRect, rect);
+  record.SetRect16(fr::kOutRect, rect);
+  record.Set<int16_t>(fr::kInLoPlane, 0);
+  record.Set<int16_t>(fr::kInHiPlane, 2);
+  record.Set<int16_t>(fr::kOutLoPlane, 0);
+  record.Set<int16_t>(fr::kOutHiPlane, 2);
+  record.Set<int32_t>(fr::kInputRate, 0x10000);
+  for (size_t edge : {fr::kInEdgeMode, fr::kOutEdgeMode, fr::kMaskEdgeMode}) record.Set<int16_t>(edge, -2);
+}
+
+void Scribble(RecordBytes& record, const Rect& rect, uint8_t value) {
+  auto* out = record.Get<uint8_t*>(fr::kOutData);
+  const int32_t rowBytes = record.Get<int32_t>(fr::kOutRowBytes);
+  for (int32_t y = 0; y < rect.Height(); ++y)
+    for (int32_t x = 0; x < rect.Width() * 3; ++x) out[y * rowBytes + x] = value;
+}
+
+TEST(AdvanceInDialog, PreviewOutputIsFilledFromTheOriginalAndNeverCommitted) {
+  const Document original = Noise(ImageMode::RGB, 8, kWhole.right, kWhole.bottom);
+  Document working = CopyOf(original);
+  working.planes[0][0] = uint8_t(original.planes[0][0] ^ 0xff);  // an earlier commit
+  RecordBytes record(fr::kSize);
+  AdvanceState advance(record, original, working, kWhole);
+
+  advance.BeginDialog();
+  Request(record, {0, 0, 4, 3});
+  advance.Advance();
+  const auto* out = record.Get<const uint8_t*>(fr::kOutData);
+  const auto* in = record.Get<const uint8_t*>(fr::kInData);
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(out[0], original.planes[0][0]) << "the preview's output comes filled from the original";
+  EXPECT_NE(out, in) << "input and output are separate buffers";
+  Scribble(record, {0, 0, 4, 3}, 200);
+  Request(record, kWhole);  // a changed request would commit outside a dialog
+  advance.Advance();
+  Scribble(record, kWhole, 201);
+  advance.Commit();
+  advance.EndDialog();
+  EXPECT_EQ(working.planes[1], original.planes[1]) << "no preview pixel reached the document";
+
+  // The confirmed run after the dialog commits as usual.
+  Request(record, {0, 0, 4, 3});
+  advance.Advance();
+  Scribble(record, {0, 0, 4, 3}, 77);
+  advance.Commit();
+  EXPECT_EQ(working.planes[1][0], 77);
+  EXPECT_EQ(working.planes[1][size_t(kWhole.right) * 5 + 7], original.planes[1][size_t(kWhole.right) * 5 + 7]);
+}
+
+}  // namespace
+}  // namespace standin::test
