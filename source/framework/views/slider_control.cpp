@@ -1,8 +1,6 @@
 #include "framework/views/slider_control.h"
 
-#include "framework/core/messaging/key_table.h"
-#include "framework/core/messaging/keyboard.h"
-#include "framework/core/messaging/system_time.h"
+#include "framework/core/process/process.h"
 #include "framework/views/pane.h"
 #include "framework/views/value_message.h"
 
@@ -15,9 +13,10 @@ void CSliderControl::SetValueAndNotify(double value, bool force) {
   if (!force && now == old) return;
   auto* pane = dynamic_cast<CPane*>(this);
   if (pane == nullptr) return;
-  CKeyboardMod modifiers;
-  GetModifierState(modifiers);
-  CValMsg<CNumber> message(pane, modifiers, CSystemTime::Now(), GetControlID(), kPhaseCommitted);
+  CProcess* process = GetProcess();
+  CValMsg<CNumber> message(pane, process != nullptr ? process->GetCurrentModifiers() : CKeyboardMod(),
+                           process != nullptr ? process->GetCurrentEventTime() : CSystemTime(), GetControlID(),
+                           kPhaseCommitted);
   message.value = now;
   message.oldValue = old;
   message.oldValue2 = old;

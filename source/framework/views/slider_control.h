@@ -13,17 +13,16 @@ class CSliderControl {
   CSliderControl(double value, double minimum, double maximum) : value_(value), minimum_(minimum), maximum_(maximum) {}
   CSliderControl(const CSliderControl&) = delete;
   CSliderControl& operator=(const CSliderControl&) = delete;
-  virtual ~CSliderControl() = default;
 
   virtual CObjID GetControlID() const = 0;
   virtual void SetControlID(CObjID id) = 0;
   virtual double GetValue() const { return value_; }
   virtual double GetMinimum() const { return minimum_; }
   virtual double GetMaximum() const { return maximum_; }
-  virtual void SetValue(double value) { SetValueRange(value, minimum_, maximum_); }
-  virtual void SetMinimum(double minimum) { SetValueRange(value_, minimum, maximum_); }
-  virtual void SetMaximum(double maximum) { SetValueRange(value_, minimum_, maximum); }
-  virtual void SetRange(double minimum, double maximum) { SetValueRange(value_, minimum, maximum); }
+  virtual void SetValue(double value) { SetValueRange(value, GetMinimum(), GetMaximum()); }
+  virtual void SetMinimum(double minimum) { SetValueRange(GetValue(), minimum, GetMaximum()); }
+  virtual void SetMaximum(double maximum) { SetValueRange(GetValue(), GetMinimum(), maximum); }
+  virtual void SetRange(double minimum, double maximum) { SetValueRange(GetValue(), minimum, maximum); }
   // Stores the triple, constrains it and updates the control's look; sends nothing.
   virtual void SetValueRange(double value, double minimum, double maximum) = 0;
   // Sets the value and, when it changed or when forced, sends a committed change from the control's pane.
@@ -33,6 +32,9 @@ class CSliderControl {
   virtual void Constrain();
 
  protected:
+  // Only ever destroyed as part of the control that carries it.
+  virtual ~CSliderControl() = default;
+
   double value_;
   double minimum_;
   double maximum_;

@@ -1,10 +1,12 @@
 #include "framework/views/view_builders.h"
 
 #include "framework/layout/layout_seams.h"
+#include "framework/views/menu_bar_pane.h"
 #include "framework/views/panes/frame_insert.h"
 #include "framework/views/panes/frame_pane.h"
 #include "framework/views/panes/scale_pane.h"
 #include "framework/views/panes/scroll_pane.h"
+#include "framework/views/panes/scroller.h"
 #include "framework/views/panes/switch_pane.h"
 #include "framework/views/panes/zoom_pane.h"
 #include "framework/views/view_globals.h"
@@ -69,10 +71,12 @@ void LinkViewTreeBuilders() {
   CFramePaneBuilderAnchor();
   CFrameInsertBuilderAnchor();
   CScrollPaneBuilderAnchor();
+  CScrollerBuilderAnchor();
   CScalePaneBuilderAnchor();
   CZoomPaneBuilderAnchor();
   CSwitchPaneBuilderAnchor();
   CCasePaneBuilderAnchor();
+  CMenuBarPaneBuilderAnchor();
   SetLayoutViewOperations(&operations);
 }
 

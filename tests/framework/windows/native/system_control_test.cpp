@@ -140,6 +140,12 @@ TEST_F(SystemControl, ASizeBoxStartsAResizeOnlyWhenItCanResize) {
   box.SetViewEnabled(false);
   box.Click(CMouseClick{});
   EXPECT_EQ(recorder.commands.size(), 1u) << "disabled";
+  box.SetViewEnabled(true);
+  window->EnterFullScreen(false);
+  ASSERT_TRUE(window->GetWindowStateBits().Has(window_state_bit::kFullScreen));
+  EXPECT_FALSE(box.CanResize());
+  box.Click(CMouseClick{});
+  EXPECT_EQ(recorder.commands.size(), 1u) << "full screen";
 }
 
 }  // namespace
