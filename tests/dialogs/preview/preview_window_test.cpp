@@ -8,7 +8,6 @@
 
 #include "dialogs/dialog_builders.h"
 #include "dialogs/preview/p_preview_pane.h"
-#include "dialogs/preview/p_preview_scroller.h"
 #include "dialogs/preview/preview_pane_owner.h"
 #include "dialogs/preview_host.h"
 #include "filters/common/preview_state.h"
@@ -74,10 +73,9 @@ class PreviewWindow : public Tarvo::testing::WindowTest {
     Tarvo::CBuildContext context;
     Tarvo::CView* built = Tarvo::BuildFromLayoutText(
         context,
-        "CWindow(width: 300, height: 200) { PPreviewScroller(width: 300, height: 200) { PPreviewPane(width: 300, "
-        "height: 200, view_big_coordinates: 1); } }");
+        "CWindow(width: 300, height: 200) { PPreviewPane(width: 300, height: 200, view_big_coordinates: 1); }");
     window_.reset(static_cast<Tarvo::CContext*>(built)->AsWindow());
-    pane_ = dynamic_cast<PPreviewPane*>(window_->GetChild(0)->GetChild(0));
+    pane_ = dynamic_cast<PPreviewPane*>(window_->GetChild(0));
     pane_->SetOwningDialog(&owner_);
     pane_->CenterOnFilterRect();
     window_->CExecutable::Open();
