@@ -6,7 +6,7 @@
 namespace Project {
 namespace {
 
-using PreviewScrollerBuilder = Tarvo::CPaneBuilder<PPreviewScroller, Tarvo::CPaneBuilder<Tarvo::CPane>>;
+using PreviewScrollerBuilder = Tarvo::CPaneBuilder<PPreviewScroller, Tarvo::CScrollerBuilder>;
 
 PreviewScrollerBuilder& Builder() {
   static PreviewScrollerBuilder builder("PPreviewScroller");

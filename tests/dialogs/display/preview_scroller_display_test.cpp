@@ -148,20 +148,25 @@ TEST(PreviewScrollerOnDisplay, TheScannerSampleShowsItsNegativeSelectionAtFullSi
     Tarvo::CBuildContext context;
     Tarvo::CView* built = Tarvo::BuildFromLayoutText(
         context,
-        "CWindow(width: 320, height: 240, window_title: 'Preview scroller') { PPreviewScroller(width: 320, height: "
-        "240) { PPreviewPane(width: 320, height: 240, view_big_coordinates: 1); } }");
+        "CWindow(width: 340, height: 260, window_title: 'Preview scroller') { PPreviewScroller() { PPreviewPane(width: "
+        "320, height: 240, view_big_coordinates: 1); } }");
     ASSERT_NE(built, nullptr);
     std::unique_ptr<Tarvo::CWindow> window(static_cast<Tarvo::CContext*>(built)->AsWindow());
     ASSERT_NE(window, nullptr);
     auto* scroller = dynamic_cast<PPreviewScroller*>(window->GetChild(0));
     ASSERT_NE(scroller, nullptr);
-    auto* pane = dynamic_cast<PPreviewPane*>(scroller->GetChild(0));
+    PPreviewPane* pane = nullptr;  // beside the scroller's bars
+    for (std::uint32_t i = 0; i < scroller->CountChildren() && pane == nullptr; ++i) {
+      pane = dynamic_cast<PPreviewPane*>(scroller->GetChild(i));
+    }
     ASSERT_NE(pane, nullptr);
+    Tarvo::CPointL paneAt{pane->GetBounds().left, pane->GetBounds().top};
+    pane->LocalToContext(paneAt);
     pane->SetOwningDialog(&dialog);
     pane->CenterOnFilterRect();
     window->CExecutable::Open();
     window->SetTitle("Preview scroller");
-    ASSERT_TRUE(WaitFor([] { return ContentOnScreen("Preview scroller").Width() == 320; }));
+    ASSERT_TRUE(WaitFor([] { return ContentOnScreen("Preview scroller").Width() == 340; }));
 
     // Each shown pixel is the image pixel under it, negative inside the selection.
     auto expected = [&](std::int32_t x, std::int32_t y) {
@@ -185,7 +190,7 @@ TEST(PreviewScrollerOnDisplay, TheScannerSampleShowsItsNegativeSelectionAtFullSi
         const Tarvo::CRectL on = ContentOnScreen("Preview scroller");
         mismatch.clear();
         for (const auto& [x, y] : points) {
-          const std::uint32_t screen = ScreenPixel(shot, on.left + x, on.top + y);
+          const std::uint32_t screen = ScreenPixel(shot, on.left + paneAt.x + x, on.top + paneAt.y + y);
           if (screen != expected(x, y)) {
             mismatch = std::to_string(x) + ", " + std::to_string(y) + ": " + std::to_string(screen) + " for " +
                        std::to_string(expected(x, y));

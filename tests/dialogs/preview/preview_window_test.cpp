@@ -74,10 +74,9 @@ class PreviewWindow : public Tarvo::testing::WindowTest {
     Tarvo::CBuildContext context;
     Tarvo::CView* built = Tarvo::BuildFromLayoutText(
         context,
-        "CWindow(width: 300, height: 200) { PPreviewScroller(width: 300, height: 200) { PPreviewPane(width: 300, "
-        "height: 200, view_big_coordinates: 1); } }");
+        "CWindow(width: 300, height: 200) { PPreviewPane(width: 300, height: 200, view_big_coordinates: 1); }");
     window_.reset(static_cast<Tarvo::CContext*>(built)->AsWindow());
-    pane_ = dynamic_cast<PPreviewPane*>(window_->GetChild(0)->GetChild(0));
+    pane_ = dynamic_cast<PPreviewPane*>(window_->GetChild(0));
     pane_->SetOwningDialog(&owner_);
     pane_->CenterOnFilterRect();
     window_->CExecutable::Open();
@@ -106,7 +105,9 @@ class PreviewWindow : public Tarvo::testing::WindowTest {
     }
     return true;
   }
-  std::uint8_t ShownRed(std::int32_t x, std::int32_t y) const { return host_.shownPixels[(y * 300 + x) * 3]; }
+  std::uint8_t ShownRed(std::int32_t x, std::int32_t y) const {
+    return host_.shownPixels[(y * host_.shownMap.bounds.right + x) * 3];
+  }
 
   testing::PreviewHost host_{400, 300, 3, Pattern};
   WindowFilter filter_{host_.record};
@@ -161,6 +162,35 @@ TEST_F(PreviewWindow, ADragPansTheUnfilteredPictureAndTheReleaseRendersTheFilter
   EXPECT_EQ(owner_.renders, renders + 1);
   EXPECT_EQ(ShownRed(150, 100), 255 - Pattern(230, 170, 0));
   EXPECT_TRUE(ScreenShowsTheMap());
+}
+
+TEST_F(PreviewWindow, TheScrollersPageKeyScrollsThePreviewToThePartBelow) {
+  window_.reset();  // one preview at a time
+  // The scroller moves the pane it knows by its id.
+  Tarvo::CBuildContext context;
+  Tarvo::CView* built = Tarvo::BuildFromLayoutText(context,
+                                                   "CWindow(width: 340, height: 260) { PPreviewScroller() { "
+                                                   "PPreviewPane(view_id: 'Preview', width: 320, height: 240, "
+                                                   "view_big_coordinates: 1); } }");
+  window_.reset(static_cast<Tarvo::CContext*>(built)->AsWindow());
+  auto* scroller = dynamic_cast<PPreviewScroller*>(window_->GetChild(0));
+  ASSERT_NE(scroller, nullptr);
+  PPreviewPane* pane = nullptr;  // beside the bars
+  for (std::uint32_t i = 0; i < scroller->CountChildren() && pane == nullptr; ++i) {
+    pane = dynamic_cast<PPreviewPane*>(scroller->GetChild(i));
+  }
+  ASSERT_NE(pane, nullptr);
+  pane->SetOwningDialog(&owner_);
+  pane->CenterOnFilterRect();
+  window_->CExecutable::Open();
+  Display();
+  ASSERT_EQ(pane->Cycle().SourceRect(), (PreviewRect{30, 40, 270, 360}));
+  EXPECT_NE(scroller->GetVerticalBar(), nullptr);
+
+  scroller->PageDown();  // as far as the image goes
+  Display();
+  EXPECT_EQ(pane->Cycle().SourceRect(), (PreviewRect{60, 40, 300, 360}));
+  EXPECT_EQ(ShownRed(10, 10), 255 - Pattern(50, 70, 0));
 }
 
 }  // namespace
