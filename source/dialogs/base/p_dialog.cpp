@@ -209,6 +209,46 @@ void PDialog::UpdateZoomButtons(bool redraw) {
   ZoomChanged();
 }
 
+bool PDialog::CanDoPreviewCommand(Tarvo::PreviewCommand command) const {
+  const PPreviewPane* pane = FindPreviewPane();
+  switch (command) {
+    case Tarvo::PreviewCommand::ZoomIn:
+      return pane != nullptr && pane->GetZoom() < pane->GetZoomMaximum();
+    case Tarvo::PreviewCommand::ZoomOut:
+      return pane != nullptr && pane->GetZoom() > pane->GetZoomMinimum();
+    case Tarvo::PreviewCommand::FitOnScreen:
+      return true;
+    case Tarvo::PreviewCommand::FitInView:
+    case Tarvo::PreviewCommand::ActualPixels:
+      return pane != nullptr;
+  }
+  return false;
+}
+
+void PDialog::DoPreviewCommand(Tarvo::PreviewCommand command) {
+  PPreviewPane* pane = FindPreviewPane();
+  if (pane == nullptr || !pane->menuZoomAllowed) return;
+  switch (command) {
+    case Tarvo::PreviewCommand::ZoomIn:
+    case Tarvo::PreviewCommand::ZoomOut:
+      if (FindSubView(dialog_ids::ZoomPanel(), true) == nullptr) return;
+      StepPreviewZoom(*this, command == Tarvo::PreviewCommand::ZoomIn);
+      return;
+    case Tarvo::PreviewCommand::FitOnScreen:
+    case Tarvo::PreviewCommand::FitInView:
+      pane->FitToView();
+      return;
+    case Tarvo::PreviewCommand::ActualPixels:
+      pane->ActualPixels();
+      return;
+  }
+}
+
+void PDialog::TargetPreview() {
+  PPreviewPane* pane = FindPreviewPane();
+  if (pane != nullptr && pane->IsLive() && !pane->IsTarget()) pane->BecomeTarget(false);
+}
+
 PPreviewPane* PDialog::FindPreviewPane() const {
   return dynamic_cast<PPreviewPane*>(FindSubView(dialog_ids::PreviewPane(), true));
 }
