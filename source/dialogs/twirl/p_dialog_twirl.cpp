@@ -5,8 +5,8 @@
 
 #include "dialogs/twirl/twirl_controls.h"
 #include "filters/twirl/twirl.h"
-#include "framework/views/value_message.h"
 #include "framework/core/process/utilities.h"
+#include "framework/views/value_message.h"
 #include "host/bases/p_filter.h"
 #include "host/plugin/lumenvale_filter.h"
 
