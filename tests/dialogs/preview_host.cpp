@@ -1,5 +1,7 @@
 #include "preview_host.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -103,21 +105,51 @@ void PreviewHost::Deliver(const abi::Rect16& rect, std::int16_t low, std::int16_
   rowBytes = columns * planes;
 }
 
-abi::HostResult PreviewHost::DisplayCallback(const abi::PixelMap* map, const abi::Rect32* source, abi::Point32, void*) {
+abi::HostResult PreviewHost::DisplayCallback(const abi::PixelMap* map, const abi::Rect32* source,
+                                             abi::Point32 destination, void* context) {
   PreviewHost& host = *gHost;
   if (host.tilesShown == 0 || map->baseAddress != host.shownMap.baseAddress) host.tilesShown = 0;
   host.shownMap = *map;
   ++host.tilesShown;
   const std::int32_t width = map->bounds.right - map->bounds.left, height = map->bounds.bottom - map->bounds.top;
   host.shownPixels.resize(static_cast<std::size_t>(width) * height * map->columnBytes);
+  // The base address holds the map's top-left pixel; the picture is kept from there.
   const auto* base = static_cast<const std::uint8_t*>(map->baseAddress);
-  for (std::int32_t y = source->top; y < source->bottom; ++y) {
-    std::memcpy(host.shownPixels.data() + (static_cast<std::size_t>(y) * width + source->left) * map->columnBytes,
-                base + static_cast<std::int64_t>(y) * map->rowBytes +
-                    static_cast<std::int64_t>(source->left) * map->columnBytes,
-                static_cast<std::size_t>(source->right - source->left) * map->columnBytes);
+  for (std::int32_t y = source->top - map->bounds.top; y < source->bottom - map->bounds.top; ++y) {
+    const std::int32_t left = source->left - map->bounds.left;
+    std::memcpy(
+        host.shownPixels.data() + (static_cast<std::size_t>(y) * width + left) * map->columnBytes,
+        base + static_cast<std::int64_t>(y) * map->rowBytes + static_cast<std::int64_t>(left) * map->columnBytes,
+        static_cast<std::size_t>(source->right - source->left) * map->columnBytes);
   }
+  if (host.paints) Paint(*map, *source, destination, static_cast<cairo_t*>(context));
   return 0;
+}
+
+// The first three samples of each pixel as red, green and blue.
+void PreviewHost::Paint(const abi::PixelMap& map, const abi::Rect32& source, abi::Point32 destination,
+                        cairo_t* context) {
+  const std::int32_t width = source.right - source.left, height = source.bottom - source.top;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  auto* pixels = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const auto* base = static_cast<const std::uint8_t*>(map.baseAddress);
+  for (std::int32_t y = 0; y < height; ++y) {
+    for (std::int32_t x = 0; x < width; ++x) {
+      const std::uint8_t* pixel = base + static_cast<std::int64_t>(source.top - map.bounds.top + y) * map.rowBytes +
+                                  static_cast<std::int64_t>(source.left - map.bounds.left + x) * map.columnBytes;
+      const std::uint8_t* green = map.planeBytes > 1 && map.columnBytes == 1 ? pixel + map.planeBytes : pixel + 1;
+      const std::uint8_t* blue = map.planeBytes > 1 && map.columnBytes == 1 ? pixel + 2 * map.planeBytes : pixel + 2;
+      reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride)[x] =
+          static_cast<std::uint32_t>(pixel[0]) << 16 | static_cast<std::uint32_t>(*green) << 8 | *blue;
+    }
+  }
+  cairo_surface_mark_dirty(surface);
+  cairo_save(context);
+  cairo_set_source_surface(context, surface, destination.h, destination.v);
+  cairo_paint(context);
+  cairo_restore(context);
+  cairo_surface_destroy(surface);
 }
 
 }  // namespace Project::testing

@@ -14,6 +14,8 @@
 #include "abi/display_pixels.h"
 #include "abi/filter_record.h"
 
+struct _cairo;
+
 namespace Project::testing {
 
 class PreviewHost {
@@ -40,11 +42,15 @@ class PreviewHost {
   abi::PixelMap shownMap{};
   int tilesShown = 0;
   std::vector<std::uint8_t> shownPixels;
+  // The display procedure also draws the pixels, as red, green and blue, into the drawing context it is handed (a
+  // cairo_t), as the editor's does.
+  bool paints = false;
 
  private:
   static abi::HostResult AdvanceCallback();
   static abi::HostResult DisplayCallback(const abi::PixelMap* map, const abi::Rect32* source, abi::Point32 destination,
                                          void* context);
+  static void Paint(const abi::PixelMap& map, const abi::Rect32& source, abi::Point32 destination, _cairo* context);
   abi::HostResult Advance();
   void Deliver(const abi::Rect16& rect, std::int16_t low, std::int16_t high, abi::Fixed rate,
                std::vector<std::uint8_t>& into, void*& data, std::int32_t& rowBytes) const;

@@ -60,8 +60,34 @@ Harness::Balance Harness::Snapshot() {
 
 // Never destroyed: what the module keeps for the life of the process (data slots, parameter handles) stays
 // reachable, as it does in the editor.
+namespace {
+
+Harness* gHarness = nullptr;
+
+// Each test starts with the parameters of a first run after the module was loaded, whatever ran before it in this
+// process. The module made the handles with its own allocator, so the forgotten ones stay reachable here until the
+// program ends, as the editor keeps every parameter handle it was given.
+class ForgetParametersAtEachTest final : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    if (!gHarness) return;
+    static auto* forgotten = new std::vector<char**>;
+    for (const PluginSpec& plugin : Plugins()) {
+      char**& kept = gHarness->Editor().LoadedModule().ParameterHandle(plugin.name);
+      if (kept) forgotten->push_back(kept);
+      kept = nullptr;
+    }
+  }
+};
+
+const bool gForgetsAtEachTest = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetParametersAtEachTest);
+  return true;
+}();
+
+}  // namespace
+
 Harness& Module() {
-  static Harness* harness = new Harness([] {
+  static Harness* harness = gHarness = new Harness([] {
     const char* path = std::getenv("LUMENVALE_MODULE");
     if (!path || !*path) throw std::runtime_error("LUMENVALE_MODULE names no module");
     return std::filesystem::path(path);

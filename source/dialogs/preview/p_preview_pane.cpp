@@ -7,6 +7,7 @@
 #include "dialogs/preview/p_preview_scroller.h"
 #include "dialogs/preview/port_tiles.h"
 #include "dialogs/preview/preview_pane_owner.h"
+#include "dialogs/preview/whole_image_picture.h"
 #include "filters/common/preview_state.h"
 #include "framework/core/messaging/keyboard.h"
 #include "framework/core/text/string.h"
@@ -214,7 +215,7 @@ void PPreviewPane::Draw(const Tarvo::CUpdateArea& area) {
   Tarvo::CSystemPort* port = area.GetPort();
   if (port == nullptr) return;
   if (owner_ != nullptr && owner_->IsCancelled()) {
-    port->FillRect(GetBounds(), Tarvo::CBrush(*Tarvo::GetDrawTools()->GetColor01(), Tarvo::kCopyTransfer));
+    port->FillRect(GetBounds(), Tarvo::CBrush(*Tarvo::GetDrawTools()->GetColor01() & 0xFFFFFF, Tarvo::kCopyTransfer));
     return;
   }
   if (DrawsSurround()) DrawBackground(area);
@@ -359,6 +360,30 @@ void SetZoomFactors(PPreviewPane& pane, double zoom) { pane.Cycle().SetZoomFacto
 
 PreviewStep ApplyWholeImageSampling(PPreviewPane& pane, std::int32_t width, std::int32_t height) {
   return pane.Cycle().ApplyWholeImageSampling(width, height, pane.GetBackingScale());
+}
+
+// The picture goes where the bands leave room for it, whatever the output rectangle's origin.
+bool DrawWholeImagePreview(Tarvo::CSystemPort& port, const Tarvo::CRectL&, const Tarvo::CRectL& bounds,
+                           const Tarvo::CRectL&, double) {
+  const Tarvo::CLumenvaleFilter* filter = Tarvo::GetCurrentFilter();
+  const abi::FilterRecord* record = PreviewRecord();
+  if (filter == nullptr || record == nullptr) return false;
+  const double scale = Tarvo::GetDeviceScale(port);
+  const WholeImagePicture picture(*record, {bounds.top, bounds.left, bounds.bottom, bounds.right}, scale);
+  const PreviewRect& place = picture.Place();
+  const Tarvo::CBrush surround(*Tarvo::GetDrawTools()->GetColor01() & 0xFFFFFF, Tarvo::kCopyTransfer);
+  const CRectL bands[] = {{bounds.left, bounds.top, place.left, bounds.bottom},
+                          {place.right, bounds.top, bounds.right, bounds.bottom},
+                          {place.left, bounds.top, place.right, place.top},
+                          {place.left, place.bottom, place.right, bounds.bottom}};
+  for (const CRectL& band : bands) {
+    if (!band.IsEmpty()) port.FillRect(band, surround);
+  }
+  if (record->outData != nullptr && filter->HasDisplayPixels()) {
+    PortTiles tiles(port, {place.left, place.top}, scale);
+    tiles.Show(filter->GetDisplayPixelsProc(), picture.Map());
+  }
+  return true;
 }
 
 Tarvo::CViewBuilderBase* GetPreviewPaneBuilder() { return &Builder(); }

@@ -109,6 +109,11 @@ void PreparePreviewRun(PPreviewPane& pane);
 void SetZoomFactors(PPreviewPane& pane, double zoom);
 PreviewStep ApplyWholeImageSampling(PPreviewPane& pane, std::int32_t width, std::int32_t height);
 
+// The draw hook of the dialogs that show the whole selection reduced: the engine's output, centred in the bounds,
+// through the display procedure, and the bands around it in the theme's first colour. False without a filter.
+bool DrawWholeImagePreview(Tarvo::CSystemPort& port, const Tarvo::CRectL& image, const Tarvo::CRectL& bounds,
+                           const Tarvo::CRectL& update, double zoom);
+
 Tarvo::CViewBuilderBase* GetPreviewPaneBuilder();
 
 }  // namespace Project

@@ -10,7 +10,7 @@
 namespace Project {
 namespace {
 
-using StaticViewBuilder = Tarvo::CPaneBuilder<PStaticView, Tarvo::CPaneBuilder<Tarvo::CPane>>;
+using StaticViewBuilder = Tarvo::CPaneBuilder<PStaticView, Tarvo::CFramePaneBuilder>;
 
 StaticViewBuilder& Builder() {
   static StaticViewBuilder builder("PStaticView");
@@ -22,7 +22,7 @@ StaticViewBuilder& Builder() {
 }  // namespace
 
 PStaticView::PStaticView(Tarvo::CView* supervisor, Tarvo::CBuildContext& description)
-    : CPane(supervisor, description) {}
+    : CFramePane(supervisor, description) {}
 
 PStaticView::~PStaticView() { Detach(); }
 
@@ -33,7 +33,7 @@ void PStaticView::SetCallbacks(DrawCallback draw, ClickCallback click, PDialog* 
 }
 
 void PStaticView::Draw(const Tarvo::CUpdateArea& area) {
-  CPane::Draw(area);
+  CFramePane::Draw(area);
   if (draw_) draw_(dialog_, area);
 }
 

@@ -10,7 +10,7 @@
 
 #include "dialogs/preview/grid_picture.h"
 #include "framework/views/mouse_event.h"
-#include "framework/views/pane.h"
+#include "framework/views/panes/frame_pane.h"
 #include "framework/views/update_area.h"
 
 namespace Tarvo {
@@ -22,7 +22,7 @@ namespace Project {
 
 class PDialog;
 
-class PStaticView : public Tarvo::CPane {
+class PStaticView : public Tarvo::CFramePane {
  public:
   using DrawCallback = std::function<void(PDialog* dialog, const Tarvo::CUpdateArea& area)>;
   using ClickCallback = std::function<void(PDialog* dialog, const Tarvo::CMouseClick& click)>;

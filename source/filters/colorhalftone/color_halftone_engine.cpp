@@ -11,6 +11,7 @@
 #include "filters/common/engine_result.h"
 #include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
+#include "filters/common/filter_dialog.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/script_keys.h"
 #include "filters/common/tile_requests.h"
@@ -408,8 +409,7 @@ void ColorHalftoneMain(std::int16_t selector, abi::FilterRecord* record, std::in
 abi::FilterRecord* CurrentColorHalftoneRecord() { return gState.record; }
 
 void RunColorHalftoneDialog() {
-  auto* filter = dynamic_cast<PFilterColorHalftone*>(Tarvo::GetCurrentFilter());
-  gState.result = filter && RunFilterDialog(*filter) ? kResultOk : kResultCancelled;
+  gState.result = RunCurrentFilterDialog<PFilterColorHalftone>() ? kResultOk : kResultCancelled;
 }
 
 }  // namespace Project

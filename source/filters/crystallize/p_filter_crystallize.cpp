@@ -1,9 +1,9 @@
 #include "filters/crystallize/p_filter_crystallize.h"
 
 #include "filters/common/engine_result.h"
+#include "filters/common/filter_dialog.h"
 #include "filters/common/preview_state.h"
 #include "filters/crystallize/crystallize.h"
-#include "host/plugin/lumenvale_filter.h"
 
 namespace Project {
 
@@ -11,8 +11,7 @@ namespace Project {
 std::int16_t RunCrystallizeDialog() {
   CrystallizeEngine* engine = CurrentCrystallizeEngine();
   if (engine) CrystallizeDialogCellSize() = engine->cellSize;
-  auto* filter = dynamic_cast<PFilterCrystallize*>(Tarvo::GetCurrentFilter());
-  const bool confirmed = filter && RunFilterDialog(*filter);
+  const bool confirmed = RunCurrentFilterDialog<PFilterCrystallize>();
   if (engine) engine->cellSize = CrystallizeDialogCellSize();
   if (confirmed) CrystallizeResetParams(false);
   return confirmed ? kResultOk : kResultCancelled;

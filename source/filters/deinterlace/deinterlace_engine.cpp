@@ -5,6 +5,7 @@
 #include "filters/common/engine_result.h"
 #include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
+#include "filters/common/filter_dialog.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/script_keys.h"
 #include "filters/common/tile_requests.h"
@@ -13,7 +14,6 @@
 #include "filters/deinterlace/p_filter_deinterlace.h"
 #include "host/engine_services/filter_rect.h"
 #include "host/engine_services/script_params.h"
-#include "host/plugin/lumenvale_filter.h"
 
 namespace Project {
 
@@ -175,8 +175,7 @@ void DeinterlaceMain(std::int16_t selector, abi::FilterRecord* record, std::intp
 abi::FilterRecord* CurrentDeinterlaceRecord() { return gState.record; }
 
 void RunDeinterlaceDialog() {
-  auto* filter = dynamic_cast<PFilterDeinterlace*>(Tarvo::GetCurrentFilter());
-  gState.result = filter && RunFilterDialog(*filter) ? kResultOk : kResultCancelled;
+  gState.result = RunCurrentFilterDialog<PFilterDeinterlace>() ? kResultOk : kResultCancelled;
 }
 
 }  // namespace Project

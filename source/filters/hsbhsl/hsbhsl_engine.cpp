@@ -6,6 +6,7 @@
 #include "filters/common/engine_result.h"
 #include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
+#include "filters/common/filter_dialog.h"
 #include "filters/common/script_keys.h"
 #include "filters/common/tile_requests.h"
 #include "filters/hsbhsl/hsbhsl.h"
@@ -13,7 +14,6 @@
 #include "filters/hsbhsl/p_filter_hsbhsl.h"
 #include "host/engine_services/filter_rect.h"
 #include "host/engine_services/script_params.h"
-#include "host/plugin/lumenvale_filter.h"
 
 namespace Project {
 
@@ -167,8 +167,7 @@ void HsbHslMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t*
 HsbHslEngine* CurrentHsbHslEngine() { return gHsbHslEngine; }
 
 std::int16_t RunHSBHSLDialog(HsbHslEngine& engine) {
-  auto* filter = dynamic_cast<PFilterHSBHSL*>(Tarvo::GetCurrentFilter());
-  engine.result = filter && RunFilterDialog(*filter) ? kResultOk : kResultCancelled;
+  engine.result = RunCurrentFilterDialog<PFilterHSBHSL>() ? kResultOk : kResultCancelled;
   return engine.result;
 }
 

@@ -1,10 +1,10 @@
 #include "filters/mezzotint/p_filter_mezzotint.h"
 
 #include "filters/common/engine_result.h"
+#include "filters/common/filter_dialog.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/preview_state.h"
 #include "filters/mezzotint/mezzotint.h"
-#include "host/plugin/lumenvale_filter.h"
 
 namespace Project {
 
@@ -14,8 +14,7 @@ std::int16_t RunMezzotintDialog() {
   if (!engine || !engine->record) return kResultStopped;
   MezzotintParams params = LoadParameters(*engine->record, kMezzotintDefaults);
   engine->workingType = params.type;
-  auto* filter = dynamic_cast<PFilterMezzotint*>(Tarvo::GetCurrentFilter());
-  if (!filter || !RunFilterDialog(*filter)) {
+  if (!RunCurrentFilterDialog<PFilterMezzotint>()) {
     engine->result = kResultStopped;
     return kResultStopped;
   }

@@ -5,6 +5,7 @@
 #include "filters/common/engine_result.h"
 #include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
+#include "filters/common/filter_dialog.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/preview_state.h"
 #include "filters/common/script_keys.h"
@@ -13,7 +14,6 @@
 #include "filters/smartblur/smart_blur_core.h"
 #include "host/engine_services/filter_rect.h"
 #include "host/engine_services/script_params.h"
-#include "host/plugin/lumenvale_filter.h"
 
 namespace Project {
 
@@ -168,8 +168,7 @@ void SmartBlurResetParams(bool defaults) {
 }
 
 std::int16_t RunSmartBlurDialog() {
-  auto* filter = dynamic_cast<PFilterSmartBlur*>(Tarvo::GetCurrentFilter());
-  if (!filter || !RunFilterDialog(*filter)) return kResultCancelled;
+  if (!RunCurrentFilterDialog<PFilterSmartBlur>()) return kResultCancelled;
   SmartBlurResetParams(false);
   return kResultOk;
 }

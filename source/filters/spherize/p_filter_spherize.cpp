@@ -1,16 +1,15 @@
 #include "filters/spherize/p_filter_spherize.h"
 
 #include "filters/common/engine_result.h"
+#include "filters/common/filter_dialog.h"
 #include "filters/common/preview_state.h"
 #include "filters/spherize/spherize.h"
-#include "host/plugin/lumenvale_filter.h"
 
 namespace Project {
 
 // On OK the dialog's amount and mode go into the parameter record.
 std::int16_t RunSpherizeDialog() {
-  auto* filter = dynamic_cast<PFilterSpherize*>(Tarvo::GetCurrentFilter());
-  if (!filter || !RunFilterDialog(*filter)) return kResultCancelled;
+  if (!RunCurrentFilterDialog<PFilterSpherize>()) return kResultCancelled;
   SpherizeResetParams(false);
   return kResultOk;
 }

@@ -7,6 +7,7 @@
 #include "filters/common/engine_result.h"
 #include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
+#include "filters/common/filter_dialog.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/parameter_keys.h"
 #include "filters/common/script_keys.h"
@@ -268,8 +269,7 @@ void TilesMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* 
 TilesEngine* CurrentTilesEngine() { return gTilesEngine; }
 
 void RunTilesDialog(TilesEngine& engine) {
-  auto* filter = dynamic_cast<PFilterTiles*>(Tarvo::GetCurrentFilter());
-  engine.result = filter && RunFilterDialog(*filter) ? kResultOk : kResultCancelled;
+  engine.result = RunCurrentFilterDialog<PFilterTiles>() ? kResultOk : kResultCancelled;
 }
 
 }  // namespace Project

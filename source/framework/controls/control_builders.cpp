@@ -2,33 +2,57 @@
 
 #include "framework/controls/custom_button.h"
 #include "framework/controls/frame_border.h"
+#include "framework/controls/frame_look.h"
 #include "framework/controls/grid_pane.h"
 #include "framework/controls/group_pane.h"
 #include "framework/controls/icon_button.h"
+#include "framework/controls/number_field/number_field.h"
+#include "framework/controls/popups/menu_popup.h"
+#include "framework/controls/sliders/angle_slider.h"
+#include "framework/controls/sliders/custom_slider.h"
+#include "framework/controls/sliders/edit_slider.h"
+#include "framework/controls/sliders/orsel_slider.h"
+#include "framework/controls/sliders/popup_slider.h"
 #include "framework/controls/static_image.h"
 #include "framework/controls/static_text.h"
 #include "framework/controls/styled_button.h"
+#include "framework/controls/switch_popup.h"
 #include "framework/controls/tab_pane.h"
 #include "framework/controls/tool_button.h"
 #include "framework/controls/tool_grid.h"
+#include "framework/controls/zoom/zoom_panel.h"
+#include "framework/controls/zoom/zoom_progress_combo.h"
 #include "framework/views/progress_bar.h"
 
 namespace Tarvo {
 
 void LinkControlBuilders() {
+  CAngleSliderBuilderAnchor();
   CCustomButtonBuilderAnchor();
   CButtonBuilderAnchor();
+  CCustomSliderBuilderAnchor();
   CGridPaneBuilderAnchor();
   CGroupPaneBuilderAnchor();
   CIconButtonBuilderAnchor();
   CIconButtonDropDownBuilderAnchor();
+  CEditNumberBuilderAnchor();
+  CMenuPopupBuilderAnchor();
+  CFlyoutPopupBuilderAnchor();
+  CEditSliderBuilderAnchor();
+  COrselSliderBuilderAnchor();
+  CPopupSliderBuilderAnchor();
   CProgressBarBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
+  CSwitchPopupBuilderAnchor();
   CTabPaneBuilderAnchor();
   CToolButtonBuilderAnchor();
   CToolGridBuilderAnchor();
+  CZoomPanelBuilderAnchor();
+  CZoomProgressComboBuilderAnchor();
+  Project::PEditSliderBuilderAnchor();
   InstallFrameTargetRing();
+  InstallFramePaneLook();
 }
 
 }  // namespace Tarvo

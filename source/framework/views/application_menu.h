@@ -25,6 +25,14 @@ class CAppleMenu : public CMenu {
 
   CAppleItems* GetApplicationItems() const { return applicationItems_; }
 
+  // What Hide and Quit do, set by the window side; the entry's id is passed. Without one they do nothing.
+  using EntryHandler = void (*)(std::uint32_t entry);
+  static void SetEntryHandler(EntryHandler handler);
+
+  void ChooseOwnEntry(std::uint32_t id) override;
+  // The framework's items first, then the keys of Hide and Quit.
+  bool HandleKeyEquivalent(CKeyboardMessage& message) override;
+
  private:
   void AddApplicationEntries();
 

@@ -23,17 +23,26 @@ constexpr std::int32_t kOutOfMemory = -108;
 
 int openMenus = 0;
 
-// A menu with no screen behind it: the entries as data; a pop-up answers no choice.
+// A menu made before any screen started: the entries as data. A pop-up shows them in a screen menu made for the
+// occasion once a screen runs (a menu bar is made before the first window), and answers no choice before.
 class DataMenu final : public os::screen::Menu {
  public:
+  explicit DataMenu(os::screen::MenuListener* listener) : listener_(listener) {}
   int Count() const override { return items_.Count(); }
   const os::screen::MenuItem& Item(int index) const override { return items_.At(index); }
   void Insert(int index, const os::screen::MenuItem& item) override { items_.Insert(index, item); }
   void Remove(int index) override { items_.Remove(index); }
   void Update(int index, const os::screen::MenuItem& item) override { items_.Update(index, item); }
-  std::optional<std::uint32_t> PopUp(os::screen::Point /*where*/) override { return std::nullopt; }
+  std::optional<std::uint32_t> PopUp(os::screen::Point where) override {
+    os::screen::Screen* screen = os::screen::Started();
+    if (screen == nullptr) return std::nullopt;
+    std::unique_ptr<os::screen::Menu> shown = screen->MakeMenu(listener_);
+    for (int i = 0; i < items_.Count(); ++i) shown->Insert(i, items_.At(i));
+    return shown->PopUp(where);
+  }
 
  private:
+  os::screen::MenuListener* listener_;
   os::screen::MenuItems items_;
 };
 
@@ -79,7 +88,11 @@ int OpenMenuCount() { return openMenus; }
 
 std::unique_ptr<os::screen::Menu> MakeScreenMenu(os::screen::MenuListener* listener) {
   if (os::screen::Screen* screen = os::screen::Started()) return screen->MakeMenu(listener);
-  return std::make_unique<DataMenu>();
+  return MakeDataMenu(listener);
+}
+
+std::unique_ptr<os::screen::Menu> MakeDataMenu(os::screen::MenuListener* listener) {
+  return std::make_unique<DataMenu>(listener);
 }
 
 CMenu::CMenu(CMenuBarLink* menuBar, const CString& title, CMenuID id, unsigned flags)
@@ -231,8 +244,12 @@ void CMenu::ChooseEntry(std::uint32_t id) {
   const std::optional<std::uint32_t> entry = EntryOfChoice(*native_, id);
   if (!entry) return;
   CMenuItem* item = GetItemAtNativeIndex(*entry);
-  if (item == nullptr || item->GetItemID() == AppleItemsID()) return;
+  if (item == nullptr) return;
   CTip::HideCurrent();
+  if (item->GetItemID() == AppleItemsID()) {
+    RunReportingExceptions([&] { ChooseOwnEntry(id); });
+    return;
+  }
   CProcess* process = GetProcess();
   CMenuSelection selection(item, process != nullptr ? process->GetCurrentModifiers() : CKeyboardMod(),
                            process != nullptr ? process->GetCurrentEventTime() : CSystemTime(), false, false);

@@ -78,6 +78,8 @@ class CMenu : public CGroupItem, private os::screen::MenuListener {
   // What a native entry's action does: the first enabled entry with the id is chosen, with the current event's
   // modifiers and time; whatever the choice throws is reported, never passed on.
   void ChooseEntry(std::uint32_t id);
+  // An entry that the menu put into its native menu itself, chosen; nothing here.
+  virtual void ChooseOwnEntry(std::uint32_t /*id*/) {}
   virtual bool RefusesBarClick(CSystemTime /*clickTime*/) const { return false; }
 
   // Native entries of the tree's leaves; the entry's id is the item's id.
@@ -126,6 +128,8 @@ class CMenu : public CGroupItem, private os::screen::MenuListener {
 
 // The started screen's menu, else one that is plain data.
 std::unique_ptr<os::screen::Menu> MakeScreenMenu(os::screen::MenuListener* listener);
+// A menu that is plain data until it pops up.
+std::unique_ptr<os::screen::Menu> MakeDataMenu(os::screen::MenuListener* listener);
 
 // How many native menus are open; while any is, idle work skips its hover handling.
 int OpenMenuCount();

@@ -54,14 +54,23 @@ int EntryOf(const os::screen::Menu& bar, const CMenu& menu) {
   }
   return -1;
 }
+std::shared_ptr<os::screen::Menu>& MainMenu() {
+  static std::shared_ptr<os::screen::Menu> menu;
+  return menu;
+}
 }  // namespace
 
-CMenuBarBase::CMenuBarBase() : menus_(kMenuQuantum), native_(MakeScreenMenu(nullptr)) {}
+os::screen::Menu* CMenuBarBase::GetMainMenu() { return MainMenu().get(); }
+
+CMenuBarBase::CMenuBarBase() : menus_(kMenuQuantum), native_(MakeDataMenu(nullptr)), savedMainMenu_(MainMenu()) {
+  MainMenu() = native_;
+}
 
 CMenuBarBase::~CMenuBarBase() {
   DetachObserver();
   DeleteAllMenus();
   for (CMenu* menu : installed_) menu->SetNativeBar(nullptr);
+  if (savedMainMenu_ != nullptr) MainMenu() = std::move(savedMainMenu_);
 }
 
 CMessenger* CMenuBarBase::GetTarget() { return target_ != nullptr ? target_ : CMessenger::GetCurrentTarget(); }
@@ -87,6 +96,7 @@ void CMenuBarBase::InsertMenu(std::uint32_t index, CMenu* menu, bool addToList) 
   native_->Insert(static_cast<int>(index), entry);
   if (std::find(installed_.begin(), installed_.end(), menu) == installed_.end()) installed_.push_back(menu);
   menu->SetNativeBar(this);
+  MainMenu() = native_;
   observer_->MenusChanged();
 }
 

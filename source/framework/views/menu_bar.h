@@ -1,8 +1,8 @@
 // CMenuBarBase: the ordered menus of a menu bar with the target that their items report to. It drives the menus'
-// update passes and the key-equivalent search and finds items and menus by id. The bar keeps one native menu
-// whose entries carry its menus as submenus; the entries follow the list only while an observer is attached (the
-// desktop that shows the bar), so a bar without one is plain data that the drawn bar reads directly. The window
-// side installs the native menu where the bar shows and derives the process's bar from this.
+// update passes and the key-equivalent search and finds items and menus by id. The bar keeps one native menu, plain
+// data that nothing shows, whose entries carry its menus as submenus; the entries follow the list only while an
+// observer is attached (the desktop that shows the bar), so a bar without one is plain data that the drawn bar reads
+// directly. The window side installs the native menu where the bar shows and derives the process's bar from this.
 #pragma once
 
 #include <cstdint>
@@ -62,6 +62,10 @@ class CMenuBarBase : public CMenuBar, public CMenuBarLink {
   CMenu* GetMenuAt(std::uint32_t index) const { return menus_[index]; }
   os::screen::Menu& GetNativeMenu() { return *native_; }
 
+  // The application's main menu: the bar's own native menu while the bar lives. A bar puts back the one it found
+  // when it goes; one made while there was none leaves its own, emptied, in place.
+  static os::screen::Menu* GetMainMenu();
+
   CMessenger* GetBarTarget() override { return GetTarget(); }
   void AppendMenu(CMenu* menu) override { InsertMenu(menus_.GetCount(), menu, true); }
   CMenu* RemoveMenu(CMenu* menu) override;
@@ -74,7 +78,8 @@ class CMenuBarBase : public CMenuBar, public CMenuBarLink {
 
   CMessenger* target_ = nullptr;
   CList<CMenu> menus_;
-  std::unique_ptr<os::screen::Menu> native_;
+  std::shared_ptr<os::screen::Menu> native_;
+  std::shared_ptr<os::screen::Menu> savedMainMenu_;
   CMenuBarObserver* observer_ = nullptr;
   std::vector<CMenu*> installed_;  // the menus that have an entry in the native menu
 };

@@ -36,6 +36,15 @@ class CTip {
   std::int32_t GetPlacement() const { return placement_; }
   CTip* GetNext() const { return next_; }
   void SetNext(CTip* next) { next_ = next; }
+  // Whether the tip may show at once right after another one was hidden.
+  bool AllowsQuickFollowUp() const { return quickFollowUp_; }
+  void SetQuickFollowUp(bool allowed) { quickFollowUp_ = allowed; }
+  // Seconds before the tip shows (negative for the usual second) and how long it stays (below half a second for
+  // the usual five).
+  double GetDelay() const { return delay_; }
+  void SetDelay(double seconds) { delay_ = seconds; }
+  double GetDuration() const { return duration_; }
+  void SetDuration(double seconds) { duration_ = seconds; }
 
   static void HideCurrent();
   static void ClearStatusText();
@@ -50,6 +59,9 @@ class CTip {
   std::int32_t kind_;
   std::int32_t placement_;
   CTip* next_ = nullptr;
+  bool quickFollowUp_ = true;
+  double delay_ = -1;
+  double duration_ = -1;
 };
 
 // What the window side does when the views drop a tip: hide the one on screen, clear the status line, and forget a

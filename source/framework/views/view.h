@@ -233,6 +233,8 @@ class CView : public virtual CMessenger {
                                     AnchorMapping mapping, bool invalidate);
   virtual CRectL GetScrollRange() const { return scroll_; }
   virtual CRectL GetInteriorRect() const { return GetImageRect(); }
+  // The interior of a numbered kind in which layouts place children; a view has one interior for every kind.
+  virtual CRectL GetInteriorRect(std::uint32_t) const { return GetInteriorRect(); }
   CRectL GetInteriorRectCopy() const { return GetInteriorRect(); }
   virtual bool IsXScrollable() const { return binding_.Has(Bind::kXScrollable); }
   virtual bool IsYScrollable() const { return binding_.Has(Bind::kYScrollable); }

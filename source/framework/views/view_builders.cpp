@@ -1,8 +1,13 @@
 #include "framework/views/view_builders.h"
 
 #include "framework/layout/layout_seams.h"
+#include "framework/views/menu_bar_pane.h"
+#include "framework/views/panes/frame_insert.h"
+#include "framework/views/panes/frame_pane.h"
 #include "framework/views/panes/scale_pane.h"
 #include "framework/views/panes/scroll_pane.h"
+#include "framework/views/panes/scroller.h"
+#include "framework/views/panes/switch_pane.h"
 #include "framework/views/panes/zoom_pane.h"
 #include "framework/views/view_globals.h"
 
@@ -38,7 +43,7 @@ class ViewOperations : public LayoutViewOperations {
   CRectL GetFrame(const CView& view) override { return view.GetFrame(); }
   void SetFrame(CView& view, const CRectL& frame) override { view.SetFrame(frame); }
   CRectL GetImageRect(const CView& view) override { return view.GetImageRect(); }
-  CRectL GetInteriorRect(const CView& view, std::uint32_t) override { return view.GetInteriorRect(); }
+  CRectL GetInteriorRect(const CView& view, std::uint32_t kind) override { return view.GetInteriorRect(kind); }
   void AddTip(CView& view, const CString& text, std::int32_t placement, std::int32_t kind) override {
     view.AddTipWithPlacement(text, kind, placement);
   }
@@ -63,9 +68,15 @@ void LinkViewTreeBuilders() {
   CViewBuilderAnchor();
   CPaneBuilderAnchor();
   CContextBuilderAnchor();
+  CFramePaneBuilderAnchor();
+  CFrameInsertBuilderAnchor();
   CScrollPaneBuilderAnchor();
+  CScrollerBuilderAnchor();
   CScalePaneBuilderAnchor();
   CZoomPaneBuilderAnchor();
+  CSwitchPaneBuilderAnchor();
+  CCasePaneBuilderAnchor();
+  CMenuBarPaneBuilderAnchor();
   SetLayoutViewOperations(&operations);
 }
 

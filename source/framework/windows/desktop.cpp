@@ -7,6 +7,8 @@
 
 #include "framework/core/process/process.h"
 #include "framework/core/services/service.h"
+#include "framework/windows/menus/installed_menu_bar.h"
+#include "framework/windows/menus/menu_strip.h"
 #include "framework/windows/window.h"
 #include "os/desktop.h"
 #include "os/screen/screen.h"
@@ -93,9 +95,15 @@ std::int32_t DepthForPixelEncoding(std::string_view encoding) {
 
 CDesktop* CDesktop::Get(bool create) { return DesktopService().Get(create); }
 
-CDesktop::CDesktop() { RefreshMonitors(); }
+CDesktop::CDesktop() {
+  RefreshMonitors();
+  if (CMenuBar* pending = PendingProcessMenuBar()) AttachMenuBar(pending);
+}
 
-CDesktop::~CDesktop() { monitors_.clear(); }
+CDesktop::~CDesktop() {
+  DetachMenuBar();
+  monitors_.clear();
+}
 
 // The main display first, then the others in the screen's order; all or nothing.
 void CDesktop::RefreshMonitors() {
@@ -108,6 +116,10 @@ void CDesktop::RefreshMonitors() {
   }
   for (std::size_t i = 0; i < sources.size(); ++i) {
     if (!sources[i].primary) made.push_back(MakeMonitor(sources[i], static_cast<std::uint32_t>(i)));
+  }
+  if (menuBar_ != nullptr && !made.empty() && made.front().IsMain()) {
+    made.front().usable.top = std::min(made.front().usable.top + kMenuStripHeight, made.front().usable.bottom);
+    made.front().workArea = made.front().usable;
   }
   monitors_ = std::move(made);
 }
@@ -246,14 +258,29 @@ void CDesktop::UpdateMenuBar(bool keysOnly, bool menusOnly) {
 void CDesktop::AttachMenuBar(CMenuBar* bar) {
   if (bar == menuBar_) return;
   if (menuBar_ != nullptr) DetachMenuBar();
+  if (bar == nullptr) return;
   menuBar_ = bar;
+  if (auto* menus = dynamic_cast<CMenuBarBase*>(bar)) {
+    menus->SetObserver(this);
+    for (std::uint32_t i = 0; i < menus->GetMenuCount(); ++i) menus->InsertMenu(i, menus->GetMenuAt(i), false);
+    OpenMenuStrip(*menus);
+  }
+  RefreshMonitors();
 }
 
 CMenuBar* CDesktop::DetachMenuBar() {
   CMenuBar* bar = menuBar_;
+  if (bar == nullptr) return nullptr;
   menuBar_ = nullptr;
+  CloseMenuStrip();
+  if (auto* menus = dynamic_cast<CMenuBarBase*>(bar); menus != nullptr && menus->GetObserver() == this) {
+    menus->SetObserver(nullptr);
+  }
+  RefreshMonitors();
   return bar;
 }
+
+void CDesktop::MenusChanged() { MenuStripChanged(); }
 
 // At the second level the front dialog floats, so that it stays above the windows of the outer run's owner.
 void CDesktop::BeginModal() {

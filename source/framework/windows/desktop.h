@@ -11,11 +11,12 @@
 #include "framework/core/geometry/point.h"
 #include "framework/core/geometry/rect.h"
 #include "framework/core/geometry/region.h"
+#include "framework/views/menu_bar.h"
 
 namespace Tarvo {
 
-class CMenuBar;
 class CWindow;
+struct DraggingInfo;
 
 struct CMonitor {
   static constexpr std::uint32_t kMain = 0x1;
@@ -36,7 +37,9 @@ struct CMonitor {
 // Bits per pixel for a display's pixel encoding, compared without regard to case; 1 when unknown.
 std::int32_t DepthForPixelEncoding(std::string_view encoding);
 
-class CDesktop {
+// The desktop observes the attached menu bar: the menu strip at the top of the main monitor shows it, and the
+// strip's height is taken off the main monitor's usable area while a bar is attached.
+class CDesktop : public CMenuBarObserver {
  public:
   // The service: made on the first request with create, ended with the other services.
   static CDesktop* Get(bool create = true);
@@ -44,7 +47,7 @@ class CDesktop {
   CDesktop();
   CDesktop(const CDesktop&) = delete;
   CDesktop& operator=(const CDesktop&) = delete;
-  virtual ~CDesktop();
+  ~CDesktop() override;
 
   virtual void RefreshMonitors();
   virtual void GetBounds(CRectL& out) const;
@@ -78,6 +81,16 @@ class CDesktop {
   virtual void AttachMenuBar(CMenuBar* bar);
   virtual CMenuBar* DetachMenuBar();
   CMenuBar* GetMenuBar() const { return menuBar_; }
+  void Detach() override { DetachMenuBar(); }
+  void MenusChanged() override;
+
+  // Drags over one of our windows, routed to the view under the pointer that takes them. Entering and moving
+  // answer the drag operation of the window system; the drop answers 0 when a view took it, else -1857.
+  virtual std::uint32_t DragEntered(CWindow* window, const DraggingInfo& info);
+  virtual std::uint32_t DragUpdated(CWindow* window, const DraggingInfo& info);
+  virtual void DragExited(CWindow* window, const DraggingInfo& info);
+  virtual std::int32_t PerformDrop(CWindow* window, const DraggingInfo& info);
+  virtual void ConcludeDrop(const DraggingInfo& info);
 
   virtual void ModalBegan() {}
   virtual void ModalEnded() {}

@@ -8,6 +8,7 @@
 #include "framework/views/view.h"
 #include "framework/views/view_input.h"
 #include "framework/windows/window.h"
+#include "framework/windows/window_input_hooks.h"
 #include "os/event_loop.h"
 #include "os/screen/screen.h"
 
@@ -68,6 +69,7 @@ bool CocoaWindow::Make() {
   options.minimisable = style_.miniaturizable;
   options.resizable = style_.resizable;
   options.level = level_;
+  options.acceptsDrops = screenStyle_ != os::screen::WindowStyle::kToolTip;
   try {
     screen_ = os::screen::Get().MakeWindow(options, delegate_.get());
   } catch (const os::screen::NoDisplay&) {
@@ -266,6 +268,9 @@ void InstallWindowEventDispatch() {
   process.clearHoverView = [] { CView::ClearHoverView(); };
   process.setDefaultCursor = [] { IconCursor26000()->Set(); };
   process.isModal = [] { return CocoaWindow::ModalWindow() != nullptr; };
+  process.closePopups = [] {
+    if (const auto close = GetWindowInputHooks().closeAllPopups) close(true);
+  };
   SetProcessInterfaceHooks(process);
   os::EventLoop& loop = os::EventLoop::Main();
   loop.SetDispatcher([](const os::NativeEvent& event) {

@@ -141,6 +141,10 @@ class CocoaWindowDelegate final : public os::screen::WindowListener {
   void BackingScaleChanged(int scale) override;
   void KeyStatusChanged(bool isKey) override;
   void MinimisedChanged(bool minimised) override;
+  // Drags over the window go to the desktop's drop routing.
+  bool DragMoved(const std::vector<std::string>& paths, os::screen::Point where) override;
+  void DragLeft() override;
+  bool Dropped(const std::vector<std::string>& paths, os::screen::Point where) override;
 
   // The steps that a resize or a move from outside goes through, one will/did pair per change.
   CRectL WillResize(const CRectL& proposed);

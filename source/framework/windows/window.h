@@ -30,6 +30,9 @@ class CBuildContext;
 class CBlock;
 class CCommandMessage;
 class CKeyboardMessage;
+class CMagnifyGesture;
+class CRotateGesture;
+class CSwipeGesture;
 class CWindowButton;
 class CocoaContentView;
 class CocoaWindow;
@@ -196,9 +199,10 @@ class CWindow : public CContext, public CExecutable {
   virtual std::int32_t HandleScrollWheel(const os::NativeEvent& event);
   virtual std::int32_t HandleUnhandledKey(const os::NativeEvent& event);
   virtual std::int32_t HandleOtherEvent(const os::NativeEvent& event);
-  virtual void HandleSwipe(const os::NativeEvent&) {}
-  virtual void HandleRotate(const os::NativeEvent&) {}
-  virtual void HandleMagnify(const os::NativeEvent&) {}
+  // Trackpad gestures; the framework's windows leave them to their classes.
+  virtual void HandleSwipe(const CSwipeGesture&) {}
+  virtual void HandleRotate(const CRotateGesture&) {}
+  virtual void HandleMagnify(const CMagnifyGesture&) {}
   // A global point in the window's coordinates.
   CPointD GlobalToWindow(const CPointD& global) const;
 

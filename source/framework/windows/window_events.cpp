@@ -7,11 +7,13 @@
 #include "framework/core/process/process.h"
 #include "framework/core/registry/framework_names.h"
 #include "framework/core/services/reporter.h"
+#include "framework/views/gestures.h"
 #include "framework/views/mouse_event.h"
 #include "framework/views/pane.h"
 #include "framework/views/port_draw_scope.h"
 #include "framework/views/tip.h"
 #include "framework/views/tracker.h"
+#include "framework/windows/menus/installed_menu_bar.h"
 #include "framework/windows/native/cocoa_control.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
@@ -115,9 +117,12 @@ void CocoaContentView::Dispatch(const os::NativeEvent& event) {
     if (ProcessIsActive() && window_ != nullptr && window_->IsViewActive()) TrackerTakes(event);
   } else if (type == Type::kMagnify || type == Type::kRotate || type == Type::kSwipe) {
     if (window_->IsViewActive() && window_->AcceptsMouseEvents()) {
-      if (type == Type::kMagnify) window_->HandleMagnify(event);
-      if (type == Type::kRotate) window_->HandleRotate(event);
-      if (type == Type::kSwipe) window_->HandleSwipe(event);
+      const CMouseEvent at = CMouseEvent::Of(event);
+      if (type == Type::kMagnify) window_->HandleMagnify(CMagnifyGesture(at, static_cast<float>(event.magnification)));
+      if (type == Type::kRotate) window_->HandleRotate(CRotateGesture(at, static_cast<float>(event.rotation)));
+      if (type == Type::kSwipe) {
+        window_->HandleSwipe(CSwipeGesture(at, static_cast<float>(event.deltaX), static_cast<float>(event.deltaY)));
+      }
     }
   } else if (!IgnoreEvent()) {
     window_->HandleEvent(event);
@@ -175,6 +180,7 @@ std::int32_t CWindow::HandleEvent(const os::NativeEvent& event) {
     if (IsMouseDragged(type)) return HandleMouseDragged(event);
     if (type == Type::kKeyDown) {
       if (event.characterIgnoringModifiers == 0) return kEventNotHandled;
+      if (HandleMenuKeyEquivalent(event)) return 0;
       const std::int32_t answer = event.isRepeat ? HandleKeyRepeat(event) : HandleKeyDown(event);
       return answer == kEventNotHandled ? HandleUnhandledKey(event) : answer;
     }

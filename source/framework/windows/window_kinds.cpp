@@ -4,6 +4,8 @@
 #include "framework/core/messaging/message_kinds.h"
 #include "framework/core/registry/identifiers.h"
 #include "framework/layout/view_builder.h"
+#include "framework/views/menu_bar.h"
+#include "framework/windows/panels/navigator.h"
 #include "framework/windows/window_builder.h"
 
 namespace Tarvo {
@@ -17,6 +19,13 @@ CItemID CloseCommand() {
 CItemID ApplicationMenu() {
   static const CItemID name("tarvo/menu/apple");
   return name;
+}
+
+// The editing commands that a running file panel takes.
+bool IsPanelEditing(std::uint32_t what) {
+  const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();
+  return what == ids.edit || what == ids.cut || what == ids.copy || what == ids.paste || what == ids.clear ||
+         what == ids.selectAll;
 }
 
 template <class TWindow>
@@ -57,11 +66,17 @@ bool CDocumentWindow::DoMenu(CMenuMessage& message) {
 }
 
 bool CDialog::DoMenu(CMenuMessage& message) {
-  if (message.GetWhat() == ApplicationMenu()) {
+  if (message.GetWhat() == ApplicationMenu() || (IsFilePanelRunning() && IsPanelEditing(message.GetWhat()))) {
     message.EnableItem(true);
     return true;
   }
   return CMessenger::DoMenu(message);
+}
+
+// The panel's own text field acts on the editing keys itself, so the commands end here while it runs.
+bool CDialog::HandleWindowCommand(CCommandMessage& message) {
+  if (IsFilePanelRunning() && IsPanelEditing(message.GetWhat())) return true;
+  return CWindow::HandleWindowCommand(message);
 }
 
 }  // namespace Tarvo

@@ -32,6 +32,7 @@ class CDialog : public CWindow {
       : CWindow(parent, kWin_Dialog, features, state, id, false) {}
   ~CDialog() override { Dispose(); }
   bool DoMenu(CMenuMessage& message) override;
+  bool HandleWindowCommand(CCommandMessage& message) override;
 };
 
 class CFloater : public CWindow {

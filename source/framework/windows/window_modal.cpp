@@ -8,12 +8,17 @@
 #include "framework/layout/layout_loader.h"
 #include "framework/layout/layout_seams.h"
 #include "framework/layout/view_builder.h"
+#include "framework/windows/edit/edit_string.h"
 #include "framework/windows/native/push_button.h"
 #include "framework/windows/native/radio_popup.h"
 #include "framework/windows/native/scroll_bar.h"
 #include "framework/windows/native/system_control.h"
+#include "framework/windows/native/system_progress.h"
 #include "framework/windows/native/toggle_buttons.h"
 #include "framework/windows/platform_window.h"
+#include "framework/windows/popups/popup.h"
+#include "framework/windows/scroller_parts.h"
+#include "framework/windows/user_interface.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "framework/windows/window_kinds.h"
@@ -72,16 +77,21 @@ CWindowBuilderBase* GetWindowBuilder() { return &WindowBuilder(); }
 void LinkWindowBuilders() {
   static WindowOperations operations;
   GetWindowBuilder();
+  GetEditStringBuilder();
   LinkWindowKindBuilders();
+  LinkPopupBuilders();
   CSystemControlBuilderAnchor();
   CSizeBoxBuilderAnchor();
   CScrollBarBuilderAnchor();
+  InstallScrollerParts();
   GetSystemButtonBuilder();
   GetCheckButtonBuilder();
   GetRadioButtonBuilder();
   GetPushButtonBuilder();
   CRadioPopupBuilderAnchor();
+  CSystemProgressBuilderAnchor();
   SetLayoutWindowOperations(&operations);
+  InstallWindowUserInterface();
 }
 
 CObjID GetCloseBoxCommand() { return CloseBoxCommand(); }

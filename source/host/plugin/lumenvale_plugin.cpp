@@ -260,9 +260,20 @@ bool CLumenvalePlugin::LocalizeString(CString& text) { return localizer_.Localiz
 
 bool CLumenvalePlugin::HasHostProperty() const { return properties_.HasHostProperty(); }
 
+namespace {
+MenuBarHooks& InstalledMenuBarHooks() {
+  static MenuBarHooks hooks;
+  return hooks;
+}
+}  // namespace
+
+void SetMenuBarHooks(const MenuBarHooks& hooks) { InstalledMenuBarHooks() = hooks; }
+
 CMenuBar* CLumenvalePlugin::CreateMenuBar() {
   DialogProvider* provider = GetDialogProvider();
-  return provider != nullptr ? provider->MakeMenuBar(*this) : nullptr;
+  if (CMenuBar* bar = provider != nullptr ? provider->MakeMenuBar(*this) : nullptr) return bar;
+  const MenuBarHooks& hooks = InstalledMenuBarHooks();
+  return hooks.make != nullptr ? hooks.make() : nullptr;
 }
 
 std::int32_t CLumenvalePlugin::GetSystemCommandStatus(std::uint32_t command, bool& enabled) {
@@ -285,15 +296,27 @@ void CLumenvalePlugin::DoOpen() {
       palettesOff = true;
     }
     if (HostIs(kSignatureQYN5)) SetRunWithoutMenuBar(true);
+    if (!RunsWithoutMenuBar()) {
+      const MenuBarHooks& hooks = InstalledMenuBarHooks();
+      if (hooks.install != nullptr) hooks.install(GetMenuBar());
+    }
     PluginStateBegin();
   } catch (...) {
+    if (!RunsWithoutMenuBar()) TakeDownMenuBar();
     if (palettesOff) PalettesOn();
     CProcess::DoClose();
     throw;
   }
 }
 
+void CLumenvalePlugin::TakeDownMenuBar() {
+  const MenuBarHooks& hooks = InstalledMenuBarHooks();
+  if (hooks.remove != nullptr) hooks.remove(GetMenuBar());
+  ResetMenuBar();
+}
+
 void CLumenvalePlugin::DoClose() {
+  if (!HasState(PluginState::InAbout) && !RunsWithoutMenuBar()) TakeDownMenuBar();
   if (!HasState(PluginState::InAbout) && HasState(PluginState::PalettesAroundRun)) PalettesOn();
   CProcess::DoClose();
   PluginStateEnd();

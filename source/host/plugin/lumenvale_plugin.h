@@ -150,12 +150,16 @@ class CLumenvalePlugin : public CProcess {
   void DoClose() override;
 
  protected:
-  // The menu bar shown while the plug-in's window is up, from the installed dialog provider.
+  // The menu bar shown while the plug-in's window is up: the installed dialog provider's, else the module's
+  // default bar.
   CMenuBar* CreateMenuBar() override;
 
   static constexpr std::uint32_t kSignature8BIM = Tarvo::kSignature8BIM;
 
  private:
+  // Removes the run's menu bar from the window side and deletes it.
+  void TakeDownMenuBar();
+
   std::int32_t stateFlags_;
   const abi::AboutRecord* aboutRecord_ = nullptr;
   std::uint32_t hostSignature_ = 0;
@@ -176,5 +180,14 @@ std::uint32_t WindowClassCode(char first, char second, int kind);
 
 CLumenvalePlugin* GetCurrentPlugin();
 void SetCurrentPlugin(CLumenvalePlugin* plugin);
+
+// The window side of the plug-in's menu bar, installed by the module: the default bar, and how a bar is put up
+// for a run and taken down after it. Without them there is no default bar and nothing is installed.
+struct MenuBarHooks {
+  CMenuBar* (*make)() = nullptr;
+  void (*install)(CMenuBar* bar) = nullptr;
+  void (*remove)(CMenuBar* bar) = nullptr;
+};
+void SetMenuBarHooks(const MenuBarHooks& hooks);
 
 }  // namespace Tarvo

@@ -12,6 +12,7 @@ enum class AlertKind { kNote, kCaution, kStop };
 
 struct AlertRequest {
   AlertKind kind = AlertKind::kNote;
+  std::string title{};  // of the alert's window; empty keeps the toolkit's own
   std::string message{};
   std::string details{};
   std::vector<std::string> buttons{};  // from the default one on; empty means a single "OK"

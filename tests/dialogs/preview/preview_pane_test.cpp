@@ -3,7 +3,6 @@
 // panning, and the host's failures.
 #include "dialogs/preview/p_preview_pane.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,7 +14,9 @@
 #include "dialogs/preview_host.h"
 #include "filters/common/preview_state.h"
 #include "framework/layout/build_context.h"
+#include "framework/layout/class_names.h"
 #include "framework/layout/layout_loader.h"
+#include "framework/look/draw_tools.h"
 #include "framework/views/mouse_event.h"
 #include "framework/views/tracker.h"
 #include "framework/views/view_builders.h"
@@ -36,33 +37,6 @@ std::uint8_t Pattern(std::int32_t x, std::int32_t y, std::int32_t plane) {
 
 std::uint32_t Colour(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return static_cast<std::uint32_t>(red) << 16 | static_cast<std::uint32_t>(green) << 8 | blue;
-}
-
-// The host's recording display procedure, which also draws the interleaved 8-bit RGB pixels into the context, as
-// the editor's does.
-abi::DisplayPixelsProc gRecording = nullptr;
-
-abi::HostResult RecordAndDraw(const abi::PixelMap* map, const abi::Rect32* source, abi::Point32 destination,
-                              void* context) {
-  gRecording(map, source, destination, context);
-  const std::int32_t width = source->right - source->left, height = source->bottom - source->top;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  auto* pixels = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  const auto* base = static_cast<const std::uint8_t*>(map->baseAddress);
-  for (std::int32_t y = 0; y < height; ++y) {
-    for (std::int32_t x = 0; x < width; ++x) {
-      const std::uint8_t* pixel =
-          base + static_cast<std::int64_t>(source->top + y) * map->rowBytes + (source->left + x) * map->columnBytes;
-      reinterpret_cast<std::uint32_t*>(pixels + y * stride)[x] = Colour(pixel[0], pixel[1], pixel[2]);
-    }
-  }
-  cairo_surface_mark_dirty(surface);
-  auto* cr = static_cast<cairo_t*>(context);
-  cairo_set_source_surface(cr, surface, destination.h, destination.v);
-  cairo_paint(cr);
-  cairo_surface_destroy(surface);
-  return 0;
 }
 
 // The filter of the running call, over the small host's record.
@@ -97,12 +71,18 @@ class InvertingDialog : public PreviewPaneOwner {
       }
     }
   }
-  bool IsCancelled() const override { return false; }
+  bool IsCancelled() const override { return cancelled; }
   void UpdateZoomButtons(bool) override { ++zoomUpdates; }
   void UpdateZoomText() override {}
+  bool PopUpZoomMenu(const Tarvo::CPointL& where) override {
+    menuAt = where;
+    return true;
+  }
 
   int renders = 0;
   int zoomUpdates = 0;
+  bool cancelled = false;
+  Tarvo::CPointL menuAt{-1, -1};
 
  private:
   abi::FilterRecord& record_;
@@ -112,8 +92,7 @@ class PreviewPaneTest : public ::testing::Test {
  protected:
   PreviewPaneTest() {
     host_.SetFilterRect(20, 10, 380, 290);
-    gRecording = host_.record.displayPixels;
-    host_.record.displayPixels = &RecordAndDraw;
+    host_.paints = true;
     SetPreviewRecord(&host_.record);
     Tarvo::LinkViewTreeBuilders();
     LinkDialogBuilders();
@@ -139,17 +118,18 @@ class PreviewPaneTest : public ::testing::Test {
     root_.DrawPending();
   }
   // The map last shown is the inverted crop at the pane's source rectangle, each pixel repeat x repeat times.
-  void ExpectFilteredCrop(PPreviewPane& pane, std::int32_t repeat) {
+  void ExpectFilteredCrop(PPreviewPane& pane, std::int32_t repeat, std::int32_t width = 300,
+                          std::int32_t height = 200) {
     const PreviewRect shown = pane.Cycle().SourceRect();
-    ASSERT_EQ(host_.shownMap.bounds.right, 300);
-    ASSERT_EQ(host_.shownMap.bounds.bottom, 200);
-    for (std::int32_t y = 0; y < 200; ++y) {
-      for (std::int32_t x = 0; x < 300; ++x) {
+    ASSERT_EQ(host_.shownMap.bounds.right, width);
+    ASSERT_EQ(host_.shownMap.bounds.bottom, height);
+    for (std::int32_t y = 0; y < height; ++y) {
+      for (std::int32_t x = 0; x < width; ++x) {
         const std::int32_t imageX = shown.left + x / repeat, imageY = shown.top + y / repeat;
         const bool filtered = imageX >= 20 && imageX < 380 && imageY >= 10 && imageY < 290;
         for (int p = 0; p < 3; ++p) {
           const std::uint8_t original = Pattern(imageX, imageY, p);
-          ASSERT_EQ(host_.shownPixels[(y * 300 + x) * 3 + p], filtered ? 255 - original : original)
+          ASSERT_EQ(host_.shownPixels[(y * width + x) * 3 + p], filtered ? 255 - original : original)
               << x << ", " << y << " at " << pane.GetZoom();
         }
       }
@@ -220,8 +200,29 @@ TEST_F(PreviewPaneTest, TheLadderHasNoTwoThirdsStepAndStopsAtTheLimits) {
   EXPECT_EQ(pane->NearestZoomStep(0.7), 0.5);
   EXPECT_EQ(pane->NearestZoomStep(0.75), 1);  // a tie goes to the larger step
   EXPECT_EQ(pane->NearestZoomStep(40), 16);
-  pane->ScaleFactorChanged(1, 2);  // onto a display of twice the density
-  EXPECT_EQ(pane->GetZoom(), 2);
+
+  // Fitting snaps down to the ladder and never beyond 12: the 400 x 300 image fits 280 x 250 at 0.7 and
+  // 16000 x 12000 at 40.
+  pane->SetSize(280, 250);
+  pane->FitToView();
+  EXPECT_EQ(pane->GetZoom(), 0.5);
+  pane->SetSize(16000, 12000);
+  pane->FitToView();
+  EXPECT_EQ(pane->GetZoom(), 12);
+}
+
+TEST_F(PreviewPaneTest, OnADisplayOfTwiceTheDensityAnImagePixelStillCoversTwoByTwoDevicePixels) {
+  PPreviewPane* pane = Build();
+  ASSERT_NE(pane, nullptr);
+  root_.DrawPending();
+  root_.SetBackingScale(2);
+  pane->BackingScaleChanged();
+  EXPECT_EQ(pane->GetZoom(), 2);                                    // the ladder step nearest to 1 x 2 / 1
+  EXPECT_EQ(pane->GetBaseRect(), (Tarvo::CRectL{0, 0, 200, 150}));  // the image in points
+  root_.DrawPending();
+  // The buffers were made again for 600 x 400 device pixels; the picture keeps its place.
+  EXPECT_EQ(pane->Cycle().Magnification(), 2);
+  ExpectFilteredCrop(*pane, 2, 600, 400);
 }
 
 TEST_F(PreviewPaneTest, APanShowsTheUnfilteredPictureAndTheFilteredOneWhenItEnds) {
@@ -301,6 +302,91 @@ TEST_F(PreviewPaneTest, TheHostsAnswersShowTheMessageNothingOrNoPreviewAndTheNex
     ExpectFilteredCrop(*next, 1);
     delete next;
   }
+}
+
+TEST_F(PreviewPaneTest, TheDialogsHooksComeFirstAndItsCancelBlanksThePane) {
+  PPreviewPane* pane = Build();
+  ASSERT_NE(pane, nullptr);
+  int asked = 0;
+  pane->clickHook = [&](void* data, const CMouseClick&) {
+    EXPECT_EQ(data, &dialog_);
+    return ++asked == 1;  // takes the first click only
+  };
+  pane->hookData = &dialog_;
+  const CMouseClick plain({150, 100}, CKeyboardMod(), {}, {}, {});
+  pane->Click(plain);
+  EXPECT_FALSE(pane->IsPanning());
+  pane->ContextClick(plain);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(dialog_.menuAt, (Tarvo::CPointL{154, 100}));  // 4 points right of the click, in the window
+  pane->toolsEnabled = false;
+  pane->Click(plain);
+  EXPECT_FALSE(pane->IsPanning());
+
+  dialog_.cancelled = true;
+  const int advances = host_.advances;
+  Redraw(*pane);
+  EXPECT_EQ(host_.advances, advances);
+  EXPECT_EQ(root_.Pixel(150, 100), *Tarvo::GetDrawTools()->GetColor01() & 0xFFFFFF);
+}
+
+TEST_F(PreviewPaneTest, AWholeImagePreviewShowsTheOutputCentredAmidTheThemesFirstColour) {
+  PPreviewPane* pane = Build();
+  ASSERT_NE(pane, nullptr);
+  pane->drawHook = &DrawWholeImagePreview;
+  pane->drawsSurround = false;
+  // A 100 x 60 output whose rectangle does not start at the origin.
+  std::vector<std::uint8_t> output(100 * 60 * 3);
+  for (std::int32_t y = 0; y < 60; ++y) {
+    for (std::int32_t x = 0; x < 100; ++x) {
+      for (int p = 0; p < 3; ++p) output[(y * 100 + x) * 3 + p] = Pattern(x, y, p);
+    }
+  }
+  abi::FilterRecord& record = host_.record;
+  record.outRect = {10, 20, 70, 120};
+  record.outData = output.data();
+  record.outRowBytes = 300;
+  record.outColumnBytes = 3;
+  record.outPlaneBytes = 1;
+  Redraw(*pane);
+  const std::uint32_t surround = *Tarvo::GetDrawTools()->GetColor01() & 0xFFFFFF;
+  for (const auto& [x, y] : {std::pair{5, 5}, {99, 100}, {200, 100}, {150, 69}, {150, 130}, {295, 195}}) {
+    EXPECT_EQ(root_.Pixel(x, y), surround) << x << ", " << y;
+  }
+  for (const auto& [x, y] : {std::pair{0, 0}, {99, 59}, {50, 30}, {7, 44}}) {
+    EXPECT_EQ(root_.Pixel(100 + x, 70 + y), Colour(Pattern(x, y, 0), Pattern(x, y, 1), Pattern(x, y, 2)))
+        << x << ", " << y;
+  }
+  record.outData = nullptr;
+}
+
+TEST(DialogBuilders, TheLinkRegistersThePreviewClassesUnderKnownNamesOnce) {
+  Tarvo::LinkViewTreeBuilders();
+  LinkDialogBuilders();
+  Tarvo::ExpectKnownClassNamesEachOnce();
+  for (const char* name : {"PPreviewPane", "PPreviewScroller", "PStaticView"}) {
+    EXPECT_NE(Tarvo::FindViewBuilder(name), nullptr) << name;
+  }
+}
+
+TEST(PreviewPaneWithoutFilter, AFormatsPaneShowsNoPreviewAndTakesNoStep) {
+  ResetPreviewState();
+  Tarvo::LinkViewTreeBuilders();
+  LinkDialogBuilders();
+  Tarvo::testing::ImageContext root(120, 80);
+  Tarvo::CBuildContext context;
+  context.defaultParent = &root;
+  context.currentParent = &root;
+  auto* pane =
+      dynamic_cast<PPreviewPane*>(Tarvo::BuildFromLayoutText(context, "PPreviewPane(width: 120, height: 80);"));
+  ASSERT_NE(pane, nullptr);
+  pane->CenterOnFilterRect();
+  pane->ScaleFactorChanged(1, 2);
+  root.DrawPending();
+  EXPECT_TRUE(PreviewUnavailable());
+  EXPECT_FALSE(pane->MessageShown());
+  root.DeleteChildren();
+  ResetPreviewState();
 }
 
 }  // namespace

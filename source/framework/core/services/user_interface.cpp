@@ -35,10 +35,14 @@ UserInterface*& Installed() {
 
 }  // namespace
 
-UserInterface& GetUserInterface() {
+UserInterface& GetHeadlessUserInterface() {
   static HeadlessUserInterface headless;
+  return headless;
+}
+
+UserInterface& GetUserInterface() {
   UserInterface* installed = Installed();
-  return installed != nullptr ? *installed : headless;
+  return installed != nullptr ? *installed : GetHeadlessUserInterface();
 }
 
 void SetUserInterface(UserInterface* userInterface) { Installed() = userInterface; }

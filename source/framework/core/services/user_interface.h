@@ -39,6 +39,8 @@ class UserInterface {
 
 // The installed interface, or the headless one.
 UserInterface& GetUserInterface();
+// The headless one, which an installed interface uses where no display is there.
+UserInterface& GetHeadlessUserInterface();
 // Installs an interface that the caller keeps alive; nullptr goes back to headless.
 void SetUserInterface(UserInterface* userInterface);
 

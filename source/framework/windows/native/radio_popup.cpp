@@ -450,8 +450,9 @@ CPointL CRadioPopup::GetMinimumSize() const {
   return {widest + kArrowRoom, LineHeight(port, GetControlFont()) + 8 - (IsSmallFont(GetControlFont()) ? 2 : 0)};
 }
 
+// What lies behind the pop-up shows in its insets; the native view paints the control.
 void CRadioPopup::Draw(const CUpdateArea& area) {
-  DrawFrame(area);
+  DrawBehind(area);
   CSystemControl::Draw(area);
 }
 

@@ -27,7 +27,6 @@ class CSystemControl : public CPane {
                  std::uint32_t binding, CObjID id, const CFont& font);
   ~CSystemControl() override;
 
-  virtual NativeWindow GetNativeWindowOfChain() { return CMessenger::GetNativeWindow(); }
   virtual void SetFont(const CFont& font);
   virtual void SetTitle(const CString& title);
   // Extra insets of the native frame beyond the pane's own.

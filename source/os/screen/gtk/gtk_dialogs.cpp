@@ -114,6 +114,7 @@ bool ConfirmReplace(GtkWidget* parent, const std::string& path) {
 AlertAnswer GtkScreen::RunAlert(const AlertRequest& request) {
   GtkWidget* const dialog = gtk_message_dialog_new(KeyParent(), GTK_DIALOG_MODAL, TypeOf(request.kind),
                                                    GTK_BUTTONS_NONE, "%s", request.message.c_str());
+  if (!request.title.empty()) gtk_window_set_title(GTK_WINDOW(dialog), request.title.c_str());
   if (!request.details.empty()) {
     gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", request.details.c_str());
   }

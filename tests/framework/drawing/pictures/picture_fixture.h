@@ -30,9 +30,11 @@ class PictureProcess : public CProcess {
 };
 
 // One process for the whole test program, made before any picture is loaded: the icon store reads the folder of
-// the process it first meets.
+// the process it first meets. It is made current again at each call, since a test's own process, once destroyed,
+// leaves none current.
 inline PictureProcess& Process() {
   static PictureProcess* process = new PictureProcess;
+  SetProcess(process);
   return *process;
 }
 

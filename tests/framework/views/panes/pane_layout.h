@@ -15,6 +15,7 @@ TView* BuildInto(CView& root, const char* text) {
   LinkViewTreeBuilders();
   CBuildContext context;
   context.defaultParent = &root;
+  context.currentParent = &root;
   CView* top = BuildFromLayoutText(context, text);
   auto* view = dynamic_cast<TView*>(top);
   EXPECT_NE(view, nullptr) << text;

@@ -131,6 +131,20 @@ TEST_F(NativeButtons, TheNativeDefaultFollowsTheReturnHighlightWhereverItStandsI
   EXPECT_FALSE(first->GetPushView()->IsNativeDefault());
 }
 
+TEST_F(NativeButtons, APushButtonFromALayoutIsItsTitlePlusTheMarginsWide) {
+  auto layoutWindow = MakeWindow(kWin_Document, 0);
+  ASSERT_TRUE(layoutWindow->LoadLayout(
+      "CWindow(width: 200, height: 120) { CPushButton(button_label: 'Apply', ok_button: true); }"));
+  auto* button = dynamic_cast<CPushButton*>(layoutWindow->GetChild(0));
+  ASSERT_NE(button, nullptr);
+  const std::int32_t title = layoutWindow->TextWidth("Apply", button->GetControlFont(), 0x21);
+  EXPECT_EQ(button->GetFrame().Width(), title + 28);
+  EXPECT_EQ(button->GetMinimumSize().x, title + 28);
+  EXPECT_GE(button->GetPreferredSize().x, 80);
+  EXPECT_TRUE(button->IsDefault()) << "ok_button stands for default_button";
+  EXPECT_EQ(layoutWindow->GetDefaultButton(), button);
+}
+
 TEST_F(NativeButtons, APushButtonMeasuresItsTitleWithThePadding) {
   CPushButton* button = Push(&recorder, {10, 10, 90, 30}, false, false);
   CFontMetrics metrics;
@@ -139,6 +153,16 @@ TEST_F(NativeButtons, APushButtonMeasuresItsTitleWithThePadding) {
   EXPECT_EQ(button->GetMinimumSize(), (CPointL{title + 28, metrics.ascent + metrics.descent + metrics.leading + 12}));
   EXPECT_EQ(button->GetPreferredSize().x, std::max(80, title + 28));
   EXPECT_EQ(button->CPane::GetFrame(), (CRectL{4, 4, 96, 36})) << "six on every side beyond the control";
+}
+
+TEST_F(NativeButtons, ReturnPressesTheDefaultButtonAndAHiddenButtonTakesNoPress) {
+  CPushButton* ok = Push(&recorder, {10, 10, 90, 30}, true, false, 41);
+  ASSERT_EQ(window->GetReturnButton(), ok);
+  EXPECT_TRUE(ok->Push());
+  EXPECT_EQ(recorder.commands, (std::vector<std::uint32_t>{41}));
+  ok->Hide();
+  EXPECT_FALSE(ok->Press());
+  EXPECT_EQ(recorder.commands.size(), 1u);
 }
 
 }  // namespace

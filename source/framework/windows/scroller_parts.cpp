@@ -1,0 +1,34 @@
+#include "framework/windows/scroller_parts.h"
+
+#include "framework/views/panes/scroller.h"
+#include "framework/windows/native/scroll_bar.h"
+#include "framework/windows/native/system_control.h"
+
+namespace Tarvo {
+namespace {
+
+constexpr std::int32_t kHorizontal = 1;
+constexpr std::int32_t kVertical = 2;
+
+// The drawn bars of the other styles belong to the lists; a scroller of such a style has no bars until they exist.
+class NativeScrollerParts : public CScrollerPartsMaker {
+ public:
+  CPane* MakeBar(CScroller& scroller, const CRectL& frame, std::uint32_t binding, CObjID id, bool vertical,
+                 std::int32_t style) const override {
+    if (style != CScroller::kStyleDefault) return nullptr;
+    return new CScrollBar(&scroller, frame, 0, binding, id, vertical ? kVertical : kHorizontal, 0, 0, 0, 0);
+  }
+  CPane* MakeSizeBox(CScroller& scroller, const CRectL& frame, std::uint32_t binding, CObjID id,
+                     bool filler) const override {
+    return new CSizeBox(&scroller, frame, 0, binding, id, true, filler);
+  }
+};
+
+}  // namespace
+
+void InstallScrollerParts() {
+  static const NativeScrollerParts parts;
+  SetScrollerPartsMaker(&parts);
+}
+
+}  // namespace Tarvo

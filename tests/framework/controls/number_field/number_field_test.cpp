@@ -1,0 +1,270 @@
+#include "framework/controls/number_field/number_field.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../windows/window_fixture.h"
+#include "framework/controls/control_builders.h"
+#include "framework/core/services/user_interface.h"
+#include "framework/layout/build_context.h"
+#include "framework/layout/layout_loader.h"
+#include "framework/look/draw_tools.h"
+#include "framework/windows/edit/edit_views.h"
+#include "os/screen/offscreen/offscreen_editor.h"
+
+namespace Tarvo::testing {
+namespace {
+
+constexpr std::uint32_t kFieldId = 0x7101;
+
+struct Sent {
+  std::int32_t phase;
+  double value, oldValue, oldValue2;
+  bool operator==(const Sent&) const = default;
+};
+
+void PrintTo(const Sent& s, std::ostream* out) {
+  *out << "{" << s.phase << ", " << s.value << ", " << s.oldValue << ", " << s.oldValue2 << "}";
+}
+
+class Owner : public CPane {
+ public:
+  Owner(CView* supervisor, const CRectL& frame) : CPane(supervisor, frame, ViewOption::kTarget, 0, 0) {}
+  bool DoValue(CValueMessage& message) override {
+    auto* number = dynamic_cast<CValMsg<CNumber>*>(&message);
+    EXPECT_NE(number, nullptr) << "every notice of a number field carries numbers";
+    if (number != nullptr) sent.push_back({number->GetPhase(), number->value, number->oldValue, number->oldValue2});
+    return true;
+  }
+  std::vector<Sent> sent;
+};
+
+class Alerts : public UserInterface {
+ public:
+  Alerts() { SetUserInterface(this); }
+  ~Alerts() override { SetUserInterface(nullptr); }
+  AlertAnswer ShowAlert(const AlertRequest& request) override {
+    messages.emplace_back(request.message.View());
+    titles.emplace_back(request.title.View());
+    return AlertAnswer::Ok;
+  }
+  void Beep() override {}
+  void SetWaitCursor(bool) override {}
+  bool RunFilePanel(FilePanelKind, const CString&, CString&) override { return false; }
+  void UpdateMenuBar() override {}
+  void SetTipsEnabled(bool) override {}
+  void DoIdle() override {}
+  std::vector<std::string> messages;
+  std::vector<std::string> titles;
+};
+
+struct FieldSetup {
+  std::uint32_t format = kNumber_Default;
+  std::int32_t digits = 2;
+  double value = 0;
+  double minimum = -1000;
+  double maximum = 1000;
+  bool expressionsDisabled = false;
+};
+
+class NumberFieldTest : public WindowTest {
+ protected:
+  NumberFieldTest() {
+    LinkControlBuilders();
+    window->CExecutable::Open();
+    owner = new Owner(window.get(), {0, 0, 400, 300});
+    owner->InitializeTree();
+    owner->Show();
+  }
+
+  CEditNumber* Field(const FieldSetup& s, CRectL frame = {20, 20, 120, 44}) {
+    auto* field =
+        new CEditNumber(owner, frame, {1, 1, 2, 2}, 0, 0, kFieldId, kEdit_NoOptions, *GetDrawTools()->GetFontUI(), 0, 0,
+                        s.format, s.digits, s.value, s.minimum, s.maximum, 1, 10, s.expressionsDisabled);
+    field->InitializeTree();
+    field->Show();
+    return field;
+  }
+  static os::screen::OffscreenEditor& Native(const CEditNumber& field) {
+    return static_cast<os::screen::OffscreenEditor&>(field.GetEditorView()->GetEditor());
+  }
+  static std::string Text(const CEditNumber& field) { return std::string(field.GetText().View()); }
+  static void Arrow(CEditNumber* field, std::uint16_t code, bool shift) {
+    os::NativeEvent key;
+    key.type = os::NativeEventType::kKeyDown;
+    key.keyCode = code;
+    key.character = key.characterIgnoringModifiers = 0xF700;
+    key.modifierFlags = shift ? os::native_modifier::kShift : 0;
+    Native(*field).Listener()->KeyPressed(key);
+  }
+
+  Alerts alerts;
+  std::unique_ptr<CWindow> window = MakeWindow(kWin_Document, kWin_CanTarget);
+  Owner* owner = nullptr;
+};
+
+TEST_F(NumberFieldTest, FormatsRoundHalfAwayFromZeroPadAfterTheSignAndShowThePlus) {
+  struct Case {
+    std::uint32_t format;
+    std::int32_t digits;
+    double value;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {kNumber_Integer, 2, 2.5, "3"},
+      {kNumber_Integer, 2, -2.5, "-3"},
+      {kNumber_ShowPlus, 2, 0.3, "+0"},
+      {kNumber_PadInteger, 3, 7, "007"},
+      {kNumber_PadInteger, 3, -5, "-05"},
+      {kNumber_Decimal, 2, 1.5, "1.5"},
+      {kNumber_Decimal | kNumber_FixedDecimal, 2, 1.5, "1.50"},
+      {kNumber_Decimal, 2, 0.125, "0.13"},
+      {kNumber_Decimal, 2, -0.125, "-0.13"},
+  };
+  for (const Case& c : cases) {
+    CEditNumber* field = Field({.format = c.format, .digits = c.digits, .value = c.value});
+    EXPECT_EQ(Text(*field), c.shown) << c.value;
+  }
+  CEditNumber* mixed = Field({.value = 12});
+  mixed->SetIndeterminate(true);
+  EXPECT_EQ(Text(*mixed), "");
+  EXPECT_FALSE(mixed->IsTabStop());
+}
+
+TEST_F(NumberFieldTest, TypedArithmeticFollowsTheValueAndReturnShowsItInTheFormat) {
+  CEditNumber* field = Field({});
+  ASSERT_TRUE(field->BecomeTarget(false));
+  field->SelectAll();
+  Native(*field).Type("2*(3+4)");
+  EXPECT_EQ(Text(*field), "2*(3+4)");
+  EXPECT_DOUBLE_EQ(field->GetValue(), 14);
+  ASSERT_FALSE(owner->sent.empty());
+  EXPECT_EQ(owner->sent.back(), (Sent{kPhaseTyping, 14, 2, 2})) << "the value followed the text as it was typed";
+  Native(*field).Type("\n");
+  EXPECT_EQ(Text(*field), "14");
+  EXPECT_EQ(owner->sent.back(), (Sent{kPhaseFinished, 14, 14, 14}));
+  EXPECT_TRUE(alerts.messages.empty());
+}
+
+TEST_F(NumberFieldTest, TheKeyFilterSwallowsWhatCannotBeTyped) {
+  CEditNumber* field = Field({.minimum = 0});
+  ASSERT_TRUE(field->BecomeTarget(false));
+  field->SelectAll();
+  Native(*field).Type("1%^xa+2*(3)/4.5");
+  EXPECT_EQ(Text(*field), "1+2*(3)/4.5");
+  CEditNumber* plain = Field({.minimum = -1000, .expressionsDisabled = true}, {20, 60, 120, 84});
+  ASSERT_TRUE(plain->BecomeTarget(false));
+  plain->SelectAll();
+  Native(*plain).Type("-3*2.5");
+  EXPECT_EQ(Text(*plain), "-325") << "plain numbers only, and no decimal point in an integer format";
+  CEditNumber* positive = Field({.minimum = 0, .expressionsDisabled = true}, {20, 100, 120, 124});
+  ASSERT_TRUE(positive->BecomeTarget(false));
+  positive->SelectAll();
+  Native(*positive).Type("-4+");
+  EXPECT_EQ(Text(*positive), "4") << "no sign that the range or the format does not allow";
+}
+
+TEST_F(NumberFieldTest, AnOutOfRangeEntryIsCorrectedToTheLimitWithTheAlertAndKeepsTheFocus) {
+  CEditNumber* field = Field({.format = kNumber_Decimal, .digits = 2, .minimum = 0, .maximum = 100});
+  ASSERT_TRUE(field->BecomeTarget(false));
+  field->SelectAll();
+  Native(*field).Type("100.004\n");
+  EXPECT_EQ(Text(*field), "100") << "in range when rounded to the digits";
+  EXPECT_TRUE(alerts.messages.empty());
+
+  field->SelectAll();
+  Native(*field).Type("100.006\n");
+  EXPECT_EQ(Text(*field), "100");
+  ASSERT_EQ(alerts.messages.size(), 1u);
+  EXPECT_NE(alerts.messages[0].find("A value between 0 and 100 is"), std::string::npos) << alerts.messages[0];
+  EXPECT_EQ(alerts.titles[0], "Out of Range");
+  EXPECT_TRUE(field->IsEditing());
+
+  field->SelectAll();
+  Native(*field).Type("1/0\n");
+  EXPECT_EQ(Text(*field), "100") << "division by zero counts as the largest float";
+  EXPECT_EQ(alerts.messages.size(), 2u);
+}
+
+TEST_F(NumberFieldTest, AnInvalidEntryPutsThePreviousValueBackWithTheAlertAndBlocksTab) {
+  CEditNumber* field = Field({.value = 7});
+  CEditNumber* next = Field({}, {20, 60, 120, 84});
+  ASSERT_TRUE(field->BecomeTarget(false));
+  twin_.SetClipboardText("50%");
+  field->SelectAll();
+  field->Paste();
+  EXPECT_EQ(Text(*field), "50%");
+  Native(*field).Type("\t");
+  EXPECT_TRUE(field->IsTarget()) << "the bad entry keeps the keyboard";
+  EXPECT_FALSE(next->IsTarget());
+  EXPECT_EQ(Text(*field), "7");
+  ASSERT_EQ(alerts.titles.size(), 1u);
+  EXPECT_EQ(alerts.titles[0], "Invalid Numeric Entry");
+
+  twin_.SetClipboardText("pi / 4");
+  field->SelectAll();
+  field->Paste();
+  EXPECT_DOUBLE_EQ(field->GetEnteredValue(), 0.7853981633974483);
+  Native(*field).Type("\t");
+  EXPECT_TRUE(next->IsTarget());
+  EXPECT_DOUBLE_EQ(field->GetValue(), 1) << "pi / 4 shown in the integer format";
+}
+
+TEST_F(NumberFieldTest, ArrowKeysStepByTheIncrementsAndWrapAroundNeverShowsTheMaximum) {
+  CEditNumber* field = Field({.value = 5});
+  ASSERT_TRUE(field->BecomeTarget(false));
+  owner->sent.clear();
+  Arrow(field, 126, false);
+  Arrow(field, 126, true);
+  Arrow(field, 125, false);
+  EXPECT_EQ(owner->sent, (std::vector<Sent>{{3, 6, 5, 5}, {3, 16, 6, 6}, {3, 15, 16, 16}}));
+  EXPECT_EQ(Text(*field), "15");
+
+  CEditNumber* angle = Field({.format = kNumber_WrapAround, .value = 359, .minimum = 0, .maximum = 360});
+  angle->IncrementBy(1);
+  EXPECT_EQ(Text(*angle), "0");
+  angle->DecrementBy(1);
+  EXPECT_EQ(Text(*angle), "359");
+}
+
+TEST_F(NumberFieldTest, AScrubSendsBeginStepsEndAndTheCommittedChange) {
+  CEditNumber* field = Field({.value = 10});
+  owner->sent.clear();
+  field->Scrub({}, kPhaseTrackBegin, 0);
+  field->Scrub({}, kPhaseTrackChange, 3);
+  field->Scrub({}, kPhaseTrackChange, -1);
+  field->Scrub({}, kPhaseTrackEnd, 0);
+  EXPECT_EQ(owner->sent,
+            (std::vector<Sent>{{6, 10, 10, 10}, {7, 13, 10, 10}, {7, 12, 13, 10}, {8, 12, 10, 10}, {2, 12, 10, 10}}));
+  EXPECT_TRUE(field->IsTarget()) << "the field took the focus for the scrub";
+}
+
+TEST_F(NumberFieldTest, ALayoutFieldTakesItsDefaultsAndClickingAMixedFieldShowsItsValue) {
+  CBuildContext context;
+  context.defaultParent = owner;
+  context.currentParent = owner;
+  auto* field = dynamic_cast<CEditNumber*>(BuildFromLayoutText(
+      context, "CEditNumber(view_id: 5, number_value: 12, increment: 2, text_options: kEdit_MultiLine);"));
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->GetMinimum(), -2147483648.0);
+  EXPECT_EQ(field->GetMaximum(), 2147483647.0);
+  EXPECT_EQ(field->GetMinorIncrement(), 2);
+  EXPECT_EQ(field->GetMajorIncrement(), 20);
+  EXPECT_FALSE(field->IsMultiLine());
+  EXPECT_GT(field->GetFrame().Width(), 0);
+  field->InitializeTree();
+  field->Show();
+  EXPECT_EQ(Text(*field), "12");
+  field->SetIndeterminate(true);
+  owner->sent.clear();
+  CMouseClick click(os::NativeEvent{}, 0);
+  field->Click(click);
+  EXPECT_FALSE(field->IsIndeterminate());
+  EXPECT_EQ(Text(*field), "12");
+  EXPECT_EQ(owner->sent, (std::vector<Sent>{{2, 12, 12, 12}}));
+}
+
+}  // namespace
+}  // namespace Tarvo::testing

@@ -1,0 +1,165 @@
+#include "framework/controls/sliders/angle_slider.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "framework/controls/control_builders.h"
+#include "framework/layout/build_context.h"
+#include "framework/layout/layout_loader.h"
+#include "framework/views/view_builders.h"
+#include "framework/views/view_fixture.h"
+#include "pictures/picture_fixture.h"
+#include "slider_recorder.h"
+
+namespace Tarvo {
+namespace {
+
+using testing::Sent;
+
+// A point at a dial angle, 10 pixels from the centre (18, 18) of a 36-pixel dial.
+CPointD AtAngle(double degrees) {
+  const double radians = degrees * std::numbers::pi / 180;
+  return {18 + 10 * std::cos(radians), 18 - 10 * std::sin(radians)};
+}
+
+class AngleSliders : public ::testing::Test {
+ protected:
+  AngleSliders() { testing::Process(); }
+  CAngleSlider* Make(double value, double maximum = 360, std::uint32_t options = kAngleSlider_CCW, double range = 360,
+                     double offset = 0) {
+    return new CAngleSlider(&recorder_, CRectL{10, 10, 46, 46}, CObjID(52), options, offset, range, value, 0, maximum);
+  }
+
+  testing::ImageContext root_{200, 100};
+  testing::ValueRecorder recorder_{&root_};
+};
+
+TEST_F(AngleSliders, ValuesOutsideTheRangeWrapUnlessPinned) {
+  struct Case {
+    double value;
+    std::uint32_t options;
+    double want;
+  };
+  for (const Case& c : {Case{370, 0, 10}, Case{-10, 0, 350}, Case{360, 0, 360}, Case{725, 0, 5},
+                        Case{370, kAngleSlider_PinValue, 360}, Case{-10, kAngleSlider_PinValue, 0}}) {
+    CAngleSlider* slider = Make(c.value, 360, c.options);
+    EXPECT_DOUBLE_EQ(slider->GetValue(), c.want) << c.value << " with options " << c.options;
+  }
+  CAngleSlider* slider = Make(100);
+  slider->SetValue(-90);
+  EXPECT_DOUBLE_EQ(slider->GetValue(), 270) << "the setters wrap as well";
+  slider->StepBy(100);
+  EXPECT_DOUBLE_EQ(slider->GetValue(), 10);
+  ASSERT_EQ(recorder_.sent.size(), 1u);
+  EXPECT_EQ(recorder_.sent[0], (Sent{3, 10, 270, 270}));
+}
+
+TEST_F(AngleSliders, AnEmptyRangeHoldsTheMinimumAndTheDotRestsAtTheOffset) {
+  auto* slider = new CAngleSlider(&recorder_, CRectL{10, 10, 46, 46}, CObjID(52), 0, 90, 360, 40, 5, 5);
+  EXPECT_EQ(slider->GetValue(), 5);
+  slider->SetValue(123);
+  EXPECT_EQ(slider->GetValue(), 5);
+  // R = (36 / 2 - 1) x 0.6 = 10.2, so the dot stands 10 pixels straight up from the centre.
+  EXPECT_EQ(slider->GetDotPosition(), (CPointL{18, 8}));
+}
+
+TEST_F(AngleSliders, TheDotFollowsTheValueOffsetAndDirection) {
+  EXPECT_EQ(Make(90)->GetDotPosition(), (CPointL{18, 8}));
+  EXPECT_EQ(Make(90, 360, kAngleSlider_CW)->GetDotPosition(), (CPointL{18, 28}));
+  EXPECT_EQ(Make(0, 360, 0, 360, 180)->GetDotPosition(), (CPointL{8, 18}));
+  EXPECT_EQ(Make(45)->GetDotPosition(), (CPointL{25, 11})) << "10.2 x cos 45 is 7.2";
+}
+
+TEST_F(AngleSliders, APointerInTheGapSnapsToTheNearerEndOfTheArc) {
+  CAngleSlider* slider = Make(0, 270, 0, 270);
+  EXPECT_NEAR(slider->PointerAngle(AtAngle(300)), 270, 1e-9) << "30 past the end of a 90-degree gap";
+  EXPECT_NEAR(slider->PointerAngle(AtAngle(330)), 0, 1e-9) << "60 past the end";
+  EXPECT_NEAR(slider->PointerAngle(AtAngle(200)), 200, 1e-9);
+  EXPECT_EQ(slider->PointerAngle({18, 18}), 0) << "the centre itself is angle 0";
+  // Clockwise with an offset: the pointer straight down is 90 clockwise from right, 45 past an offset of 45.
+  CAngleSlider* turned = Make(0, 360, kAngleSlider_CW, 360, 45);
+  EXPECT_NEAR(turned->PointerAngle(AtAngle(270)), 45, 1e-9);
+}
+
+TEST_F(AngleSliders, ADragReportsEveryPhaseAndCommitsTheChange) {
+  CAngleSlider* slider = Make(45);
+  slider->TrackBegin(AtAngle(90), CKeyboardMod(), CSystemTime(1));
+  EXPECT_EQ(slider->GetStateBits(), CAngleSlider::kPressed | CAngleSlider::kDragging | CAngleSlider::kAngleHeld);
+  slider->TrackMove(AtAngle(180), false, CKeyboardMod(), CSystemTime(2));
+  slider->TrackMove(AtAngle(180), true, CKeyboardMod(), CSystemTime(2));
+  slider->TrackEnd(false, CKeyboardMod(), CSystemTime(3));
+  ASSERT_EQ(recorder_.sent.size(), 6u);
+  const std::vector<Sent> want{{6, 45, 45, 45},   {7, 90, 45, 45},  {7, 180, 90, 45},
+                               {7, 180, 180, 45}, {2, 180, 45, 45}, {8, 180, 45, 45}};
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(recorder_.sent[i].phase, want[i].phase) << i;
+    EXPECT_NEAR(recorder_.sent[i].value, want[i].value, 1e-9) << i;
+    EXPECT_NEAR(recorder_.sent[i].oldValue, want[i].oldValue, 1e-9) << i;
+    EXPECT_NEAR(recorder_.sent[i].oldValue2, want[i].oldValue2, 1e-9) << i;
+    EXPECT_EQ(recorder_.sent[i].what, 52u);
+  }
+  EXPECT_NEAR(slider->GetValue(), 180, 1e-9);
+  EXPECT_EQ(slider->GetStateBits(), 0u);
+}
+
+TEST_F(AngleSliders, ADragFromOutsideStartsWhenItEntersAndIsSilentOtherwise) {
+  CAngleSlider* slider = Make(45);
+  slider->TrackBegin({-5, -5}, CKeyboardMod(), CSystemTime());
+  slider->TrackMove({-2, 40}, false, CKeyboardMod(), CSystemTime());
+  slider->TrackEnd(false, CKeyboardMod(), CSystemTime());
+  EXPECT_TRUE(recorder_.sent.empty());
+  EXPECT_EQ(slider->GetValue(), 45);
+  EXPECT_EQ(slider->GetStateBits(), 0u);
+
+  slider->TrackBegin({-5, -5}, CKeyboardMod(), CSystemTime());
+  EXPECT_TRUE(recorder_.sent.empty());
+  slider->TrackMove(AtAngle(0), false, CKeyboardMod(), CSystemTime());
+  EXPECT_EQ(recorder_.sent, (std::vector<Sent>{{6, 45, 45, 45}, {7, 0, 45, 45}}));
+}
+
+TEST_F(AngleSliders, ACancelledDragGoesBackWithoutACommittedChange) {
+  CAngleSlider* slider = Make(45);
+  slider->TrackBegin(AtAngle(0), CKeyboardMod(), CSystemTime());
+  slider->TrackEnd(true, CKeyboardMod(), CSystemTime());
+  EXPECT_EQ(recorder_.sent, (std::vector<Sent>{{6, 45, 45, 45}, {7, 0, 45, 45}, {7, 45, 0, 45}, {8, 45, 45, 45}}));
+  EXPECT_EQ(slider->GetValue(), 45);
+}
+
+TEST_F(AngleSliders, TheDialDrawsItsCircleAndDot) {
+  Make(90);
+  root_.DrawPending();
+  const std::uint32_t background = root_.Pixel(0, 0);
+  // The dot covers (16, 6) to (20, 10) in the dial, the dial lies at (10, 10).
+  EXPECT_NE(root_.Pixel(10 + 18, 10 + 8), background);
+  EXPECT_EQ(root_.Pixel(10 + 18, 10 + 18), background) << "the centre stays clear";
+  EXPECT_NE(root_.Pixel(10 + 1, 10 + 18), background) << "the circle touches the left edge";
+}
+
+TEST(AngleSliderBuild, UnsetSidesAre36AndTheLayoutSetsTheDial) {
+  testing::Process();
+  LinkViewTreeBuilders();
+  LinkControlBuilders();
+  testing::ImageContext root(200, 200);
+  CBuildContext context;
+  context.defaultParent = &root;
+  context.currentParent = &root;
+  auto* slider = dynamic_cast<CAngleSlider*>(
+      BuildFromLayoutText(context,
+                          "CAngleSlider(slider_maximum: 360, slider_value: 400, angle_offset: 450, angle_range: 500, "
+                          "angle_slider_clockwise: true);"));
+  ASSERT_NE(slider, nullptr);
+  EXPECT_EQ(slider->GetFrame().Width(), 36);
+  EXPECT_EQ(slider->GetFrame().Height(), 36);
+  EXPECT_EQ(slider->GetValue(), 40);
+  EXPECT_EQ(slider->GetAngleOffset(), 90);
+  EXPECT_EQ(slider->GetOptions(), kAngleSlider_CW);
+  double low = 0, high = 0;
+  slider->GetAngleRange(low, high);
+  EXPECT_EQ(high, 360);
+}
+
+}  // namespace
+}  // namespace Tarvo

@@ -1,0 +1,193 @@
+#include "framework/controls/zoom/zoom_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/controls/control_builders.h"
+#include "framework/controls/icon_button.h"
+#include "framework/controls/zoom/zoom_progress_combo.h"
+#include "framework/core/messaging/message.h"
+#include "framework/layout/build_context.h"
+#include "framework/layout/layout_loader.h"
+#include "framework/views/menu.h"
+#include "framework/views/menu_text_item.h"
+#include "framework/views/mouse_event.h"
+#include "framework/views/view_builders.h"
+#include "framework/views/view_fixture.h"
+#include "framework/windows/native/system_progress.h"
+#include "os/screen/offscreen/offscreen_screen.h"
+#include "pictures/picture_fixture.h"
+
+namespace Tarvo {
+namespace {
+
+using testing::ImageContext;
+
+constexpr std::uint32_t kFitCommand = 7001;
+
+// The dialog above the panel: it records the commands that reach it and the panel's state at that moment.
+class Recorder : public CPane {
+ public:
+  explicit Recorder(CView* supervisor) : CPane(supervisor, CRectL{0, 0, 300, 100}, 0, 0, 0) {}
+  ~Recorder() override { Detach(); }
+  bool DoCommand(CCommandMessage& message) override {
+    commands.push_back(message.GetWhat());
+    if (panel != nullptr) states.push_back(panel->GetState());
+    return true;
+  }
+  CZoomPanel* panel = nullptr;
+  std::vector<std::uint32_t> commands;
+  std::vector<std::uint32_t> states;
+};
+
+CMouseClick Press(const CPointD& where) {
+  return CMouseClick(where, CKeyboardMod(), CSystemTime(0), CObjID{}, CObjID{});
+}
+
+class ZoomPanelTest : public ::testing::Test {
+ protected:
+  ZoomPanelTest() {
+    testing::Process();
+    LinkViewTreeBuilders();
+    LinkControlBuilders();
+    context_.defaultParent = &recorder_;
+    context_.currentParent = &recorder_;
+  }
+  template <class T>
+  T* Build(const char* text) {
+    return dynamic_cast<T*>(BuildFromLayoutText(context_, text));
+  }
+  // A press and release in the middle of a button, as its tracker sees them.
+  static void Push(CIconButton& button) {
+    const CRectL bounds = button.GetBounds();
+    const CPointD middle{(bounds.left + bounds.right) / 2.0, (bounds.top + bounds.bottom) / 2.0};
+    auto tracker = button.MakeTracker(Press(middle));
+    ASSERT_NE(tracker, nullptr);
+    tracker->BeginTracking();
+    tracker->TrackPoint(middle);
+    tracker->EndTracking(false);
+  }
+
+  os::screen::OffscreenScreen screen_;
+  os::screen::ScopedScreen installed_{screen_};
+  ImageContext root_{300, 100};
+  Recorder recorder_{&root_};
+  CBuildContext context_;
+};
+
+TEST_F(ZoomPanelTest, TheFieldShowsThePercentageToOneDecimal) {
+  CZoomPanel panel(&recorder_, {0, 0, 110, 18}, 0, 0, CObjID{}, false);
+  EXPECT_EQ(panel.GetZoomText(), CString("100%"));
+  const struct {
+    double zoom;
+    const char* text;
+  } cases[] = {{0.0625, "6.3%"}, {1.0 / 3, "33.3%"}, {16, "1600%"}, {2.0 / 3, "66.7%"}, {0.5, "50%"}};
+  for (const auto& c : cases) {
+    panel.SetZoom(c.zoom);
+    EXPECT_EQ(panel.GetZoomText(), CString(c.text)) << c.zoom;
+  }
+}
+
+TEST_F(ZoomPanelTest, MinusAndPlusSendTheirCommands) {
+  auto* panel = Build<CZoomPanel>("CZoomPanel(width: 110);");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->GetFrame(), (CRectL{0, 0, 110, 18}));
+  ASSERT_NE(panel->GetMinusButton(), nullptr);
+  ASSERT_NE(panel->GetPlusButton(), nullptr);
+  EXPECT_EQ(panel->GetMinusButton()->GetFrame(), (CRectL{0, 0, 19, 18}));
+  EXPECT_EQ(panel->GetPlusButton()->GetFrame(), (CRectL{19, 0, 38, 18}));
+  EXPECT_GT(panel->GetPlusButton()->GetCurrentIcon().GetWidth(), 0) << "the plus picture is loaded";
+  Push(*panel->GetMinusButton());
+  Push(*panel->GetPlusButton());
+  EXPECT_EQ(recorder_.commands, (std::vector<std::uint32_t>{ZoomPanelDecButtonID(), ZoomPanelIncButtonID()}));
+  // A press on the buttons area lands on the buttons, not on the field.
+  EXPECT_EQ(panel->FindViewAt({10, 9}), panel->GetMinusButton());
+  EXPECT_EQ(panel->FindViewAt({60, 9}), panel);
+}
+
+TEST_F(ZoomPanelTest, AClickOnTheFieldOpensTheZoomMenuShowingTheFieldPressed) {
+  CZoomPanel panel(&recorder_, {10, 20, 120, 38}, 0, 0, CObjID{}, false);
+  recorder_.panel = &panel;
+  panel.Click(Press({50, 9}));  // no menu yet: nothing (clicks are in the panel's own coordinates)
+  EXPECT_TRUE(screen_.MenuPoints().empty());
+
+  CMenu menu(CMenuID(), MenuFlags::kEnabled);
+  new CCommandItem(&menu, "Fit on Screen", kFitCommand, MenuFlags::kDefaultEnabled);
+  panel.SetZoomMenu(&menu);
+  panel.SetState(CZoomPanel::kHighlight);
+  screen_.ScriptMenuChoice(kFitCommand);
+  panel.Click(Press({10, 9}));  // on the minus button's area: not the field
+  EXPECT_TRUE(screen_.MenuPoints().empty());
+  panel.Click(Press({50, 9}));
+  ASSERT_EQ(screen_.MenuPoints().size(), 1u);
+  EXPECT_EQ(recorder_.commands, (std::vector<std::uint32_t>{kFitCommand}));
+  EXPECT_EQ(recorder_.states, (std::vector<std::uint32_t>{CZoomPanel::kMenuOpen}));
+  EXPECT_EQ(panel.GetState(), 0u) << "the highlight is cleared when the menu closes";
+  recorder_.panel = nullptr;
+}
+
+TEST_F(ZoomPanelTest, TheSameZoomAgainInvalidatesNothing) {
+  CZoomPanel panel(&recorder_, {0, 0, 110, 18}, 0, 0, CObjID{}, false);
+  root_.ValidateRegion(CRegion(0, 0, 300, 100));
+  panel.SetZoom(1.0);
+  EXPECT_TRUE(root_.Pending().IsEmpty());
+  panel.SetZoom(2.0);
+  EXPECT_EQ(root_.Pending(), CRegion(38, 0, 110, 18)) << "the field, right of the buttons";
+}
+
+TEST_F(ZoomPanelTest, TheFieldIsDrawnWithItsText) {
+  CZoomPanel panel(&recorder_, {0, 0, 110, 18}, 0, 0, CObjID{}, false);
+  root_.InvalidateVisible();
+  root_.DrawPending();
+  // The field between the buttons and the arrow holds dark text on its light fill.
+  std::uint32_t darkest = 0xFFFFFF;
+  std::uint32_t lightest = 0;
+  for (std::int32_t y = 2; y < 16; ++y) {
+    for (std::int32_t x = 40; x < 89; ++x) {
+      const std::uint32_t grey = root_.Pixel(x, y) & 0xFF;
+      darkest = std::min(darkest, grey);
+      lightest = std::max(lightest, grey);
+    }
+  }
+  EXPECT_GT(lightest - darkest, 0x60u);
+}
+
+TEST_F(ZoomPanelTest, LayoutsGiveThePanelAndTheComboTheirDefaultSizes) {
+  SetZoomPanelDefaultWidth(30);
+  SetZoomComboDefaultWidth(80);
+  const struct {
+    const char* text;
+    CPointL size;
+  } cases[] = {
+      {"CZoomPanel();", {31, 18}},
+      {"CZoomPanel(in_scroll_gap: 1);", {30, 15}},
+      {"CZoomProgressCombo();", {111, 18}},
+      {"CZoomProgressCombo(in_scroll_gap: 1);", {110, 15}},
+      {"CZoomPanel(width: kZoomPanel_DefaultWidth, height: 20);", {30, 20}},
+      {"CZoomProgressCombo(width: kZoomCombo_DefaultWidth);", {110, 18}},
+  };
+  for (const auto& c : cases) {
+    CView* view = BuildFromLayoutText(context_, c.text);
+    ASSERT_NE(view, nullptr) << c.text;
+    EXPECT_EQ(view->GetFrame(), (CRectL{0, 0, c.size.x, c.size.y})) << c.text;
+    delete view;
+  }
+}
+
+TEST_F(ZoomPanelTest, TheComboPutsTheProgressBarBesideThePanel) {
+  auto* combo = Build<CZoomProgressCombo>("CZoomProgressCombo();");
+  ASSERT_NE(combo, nullptr);
+  ASSERT_NE(combo->GetZoomPanel(), nullptr);
+  ASSERT_NE(combo->GetProgress(), nullptr);
+  EXPECT_EQ(combo->GetZoomPanel()->GetFrame(), (CRectL{0, 0, 31, 18}));
+  EXPECT_EQ(combo->GetProgress()->GetFrame(), (CRectL{32, 2, 110, 15}));
+  EXPECT_EQ(combo->GetBackgroundRect(), (CRectL{0, 0, 111, 18}));
+  auto* gap = Build<CZoomProgressCombo>("CZoomProgressCombo(in_scroll_gap: 1);");
+  ASSERT_NE(gap, nullptr);
+  EXPECT_EQ(gap->GetBackgroundRect(), (CRectL{-1, 0, 110, 16}));
+  EXPECT_TRUE(gap->GetZoomPanel()->IsInScrollGap());
+}
+
+}  // namespace
+}  // namespace Tarvo

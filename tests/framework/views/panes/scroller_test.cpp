@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "framework/core/messaging/keyboard_message.h"
+#include "framework/core/registry/framework_names.h"
+#include "framework/views/panes/scroll_pane.h"
+#include "framework/views/panes/scroller.h"
+#include "framework/views/scrollbar_control.h"
+#include "framework/views/value_message.h"
+#include "pane_layout.h"
+
+namespace Tarvo {
+namespace {
+
+using testing::BuildInto;
+using testing::ImageContext;
+
+constexpr std::int32_t kBar = 15;  // the native bar's thickness; it does not overlap the interior
+
+// A bar that keeps what it is given.
+class RecordingBar : public CPane, public CScrollbarControl {
+ public:
+  RecordingBar(CView* supervisor, const CRectL& frame, std::uint32_t binding, CObjID id, bool vertical)
+      : CPane(supervisor, frame, 0, binding, id), CScrollbarControl(0, 0, 0, 0, 1, 10), vertical(vertical) {}
+  ~RecordingBar() override { Detach(); }
+  CObjID GetControlID() const override { return GetID(); }
+  void SetControlID(CObjID id) override { SetID(id); }
+  void SetValues(double value, double minimum, double maximum, double page) override {
+    value_ = value;
+    minimum_ = minimum;
+    maximum_ = maximum;
+    page_ = page;
+  }
+  bool vertical;
+};
+
+class RecordingParts : public CScrollerPartsMaker {
+ public:
+  CPane* MakeBar(CScroller& scroller, const CRectL& frame, std::uint32_t binding, CObjID id, bool vertical,
+                 std::int32_t) const override {
+    return new RecordingBar(&scroller, frame, binding, id, vertical);
+  }
+  CPane* MakeSizeBox(CScroller& scroller, const CRectL& frame, std::uint32_t binding, CObjID id,
+                     bool filler) const override {
+    fillers += filler ? 1 : 0;
+    return new CPane(&scroller, frame, 0, binding, id);
+  }
+  mutable int fillers = 0;
+};
+
+class ScrollerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetScrollerPartsMaker(&parts_); }
+  void TearDown() override { SetScrollerPartsMaker(nullptr); }
+
+  CPane* Bar(CScroller& scroller, CObjID id) { return dynamic_cast<CPane*>(scroller.FindSubView(id, false)); }
+
+  ImageContext root_{400, 300};
+  RecordingParts parts_;
+};
+
+TEST_F(ScrollerTest, BarsRunAlongTheBottomAndRightWithTheSizeBoxInTheCorner) {
+  CScroller scroller(&root_, {0, 0, 200, 150}, 0, 0, CObjID{}, CScroller::kAllControls, 0, 0, {});
+  EXPECT_EQ(Bar(scroller, ScrollerHorizontalBarID())->GetFrame(), (CRectL{0, 135, 185, 150}));
+  EXPECT_EQ(Bar(scroller, ScrollerVerticalBarID())->GetFrame(), (CRectL{185, 0, 200, 135}));
+  EXPECT_EQ(Bar(scroller, ScrollerSizeBoxID())->GetFrame(), (CRectL{185, 135, 200, 150}));
+  EXPECT_EQ(scroller.GetPaneInsets(), (CRectL{0, 0, kBar, kBar}));
+  EXPECT_EQ(scroller.GetInteriorRect(), (CRectL{0, 0, 185, 135}));
+  EXPECT_EQ(parts_.fillers, 0);
+  EXPECT_NE(scroller.GetHorizontalBar(), nullptr);
+  EXPECT_NE(scroller.GetVerticalBar(), nullptr);
+}
+
+TEST_F(ScrollerTest, WhichPartsAScrollerMakesFollowsItsOptions) {
+  struct Case {
+    std::uint32_t options;
+    bool horizontal, vertical, box;
+    int fillers;
+    CRectL insets;
+  };
+  const Case cases[] = {
+      {CScroller::kNoControls, false, false, false, 0, {0, 0, 0, 0}},
+      {CScroller::kXBar | CScroller::kYBar, true, true, true, 1, {0, 0, kBar, kBar}},
+      {CScroller::kXBar, true, false, false, 0, {0, 0, 0, kBar}},
+      {CScroller::kYBar | CScroller::kSizeBox, false, true, true, 0, {0, 0, kBar, 0}},
+  };
+  for (const Case& c : cases) {
+    parts_.fillers = 0;
+    CScroller scroller(&root_, {0, 0, 200, 150}, 0, 0, CObjID{}, c.options, 0, 0, {});
+    EXPECT_EQ(scroller.GetHorizontalBar() != nullptr, c.horizontal) << c.options;
+    EXPECT_EQ(scroller.GetVerticalBar() != nullptr, c.vertical) << c.options;
+    EXPECT_EQ(scroller.GetSizeBox() != nullptr, c.box) << c.options;
+    EXPECT_EQ(parts_.fillers, c.fillers) << c.options;
+    EXPECT_EQ(scroller.GetPaneInsets(), c.insets) << c.options;
+  }
+  // A single horizontal bar runs to the right edge.
+  CScroller single(&root_, {0, 0, 200, 150}, 0, 0, CObjID{}, CScroller::kXBar, 0, 0, {});
+  EXPECT_EQ(Bar(single, ScrollerHorizontalBarID())->GetFrame(), (CRectL{0, 135, 200, 150}));
+}
+
+TEST_F(ScrollerTest, AGapBesideABarLeavesRoomForAnotherView) {
+  CScroller scroller(&root_, {0, 0, 200, 150}, 0, 0, CObjID{}, CScroller::kAllControls, 0, 0, {40, 0, 20, 0});
+  EXPECT_EQ(Bar(scroller, ScrollerHorizontalBarID())->GetFrame(), (CRectL{40, 135, 165, 150}));
+  EXPECT_EQ(scroller.GetInteriorRect(CScroller::kInteriorGapLeft), (CRectL{0, 135, 40, 150}));
+  EXPECT_EQ(scroller.GetInteriorRect(CScroller::kInteriorGapRight), (CRectL{165, 135, 185, 150}));
+}
+
+TEST_F(ScrollerTest, TheBarsFollowThePaneAndMoveIt) {
+  CScroller scroller(&root_, {0, 0, 200, 150}, 0, 0, CObjID{}, CScroller::kAllControls, 0, 0, {});
+  CScrollPane pane(&scroller, scroller.GetInteriorRect(), 0, Bind::kScrollable, 500, 400, CObjID("Test/Pane"));
+  CScrollbarControl* horizontal = scroller.GetHorizontalBar();
+  CScrollbarControl* vertical = scroller.GetVerticalBar();
+  ASSERT_EQ(scroller.GetScrollPane(), &pane);
+  EXPECT_EQ(horizontal->GetMaximum(), 500 - 185);
+  EXPECT_EQ(horizontal->GetPage(), 185);
+  EXPECT_EQ(vertical->GetMaximum(), 400 - 135);
+  EXPECT_EQ(vertical->GetButtonIncrement(), 16);
+  EXPECT_EQ(vertical->GetPageIncrement(), 135 - 16);
+
+  pane.ScrollToPosition({30, 40}, true, false);
+  EXPECT_EQ(horizontal->GetValue(), 30);
+  EXPECT_EQ(vertical->GetValue(), 40);
+
+  const struct {
+    double value;
+    std::int32_t y;
+  } moves[] = {{12.5, 13}, {-0.5, 0}, {300, 265}};
+  for (const auto& move : moves) {
+    CValMsg<CNumber> message(nullptr, CKeyboardMod(), CSystemTime{}, ScrollerVerticalBarID(), kPhaseTrackChange);
+    message.value = move.value;
+    EXPECT_TRUE(scroller.DoValue(message));
+    EXPECT_EQ(pane.GetScrollPosition(), (CPointL{30, move.y})) << move.value;
+  }
+}
+
+TEST_F(ScrollerTest, PageKeysHomeAndEndScrollThePane) {
+  CScroller scroller(&root_, {0, 0, 200, 115}, 0, 0, CObjID{}, CScroller::kAllControls, 0, 0, {});
+  CScrollPane pane(&scroller, scroller.GetInteriorRect(), 0, Bind::kScrollable, 500, 400, CObjID("Test/Pane"));
+  ASSERT_EQ(pane.GetBoundsHeight(), 100);
+  const auto press = [&](std::uint32_t keyCode) {
+    CKeyboardMessage message(GetFrameworkNames().keyDown, CKeyInfo{keyCode, 0}, CKeyboardMod());
+    return scroller.DoKeyboard(message);
+  };
+  constexpr std::uint32_t kPageDown = 121, kPageUp = 116, kHome = 115, kEnd = 119;
+  EXPECT_TRUE(press(kPageDown));
+  EXPECT_EQ(pane.GetScrollPosition(), (CPointL{0, 84}));
+  EXPECT_TRUE(press(kEnd));
+  EXPECT_EQ(pane.GetScrollPosition(), (CPointL{315, 300}));
+  EXPECT_TRUE(press(kPageUp));
+  EXPECT_EQ(pane.GetScrollPosition(), (CPointL{315, 216}));
+  EXPECT_TRUE(press(kHome));
+  EXPECT_EQ(pane.GetScrollPosition(), (CPointL{0, 0}));
+  EXPECT_EQ(scroller.GetVerticalBar()->GetValue(), 0);
+}
+
+TEST_F(ScrollerTest, AutoHiddenBarsGiveTheirRoomToThePaneAndComeBack) {
+  CScroller scroller(&root_, {0, 0, 200, 150}, 0, 0, CObjID{}, CScroller::kAllControls | CScroller::kAutoHideScrollBars,
+                     0, 0, {});
+  CPane* horizontal = Bar(scroller, ScrollerHorizontalBarID());
+  CPane* vertical = Bar(scroller, ScrollerVerticalBarID());
+  CPane* box = scroller.GetSizeBox();
+  // Tall enough to scroll vertically only.
+  CScrollPane pane(&scroller, scroller.GetInteriorRect(), 0, Bind::kScrollable, 100, 400, CObjID("Test/Pane"));
+  EXPECT_FALSE(horizontal->IsShown());
+  EXPECT_TRUE(vertical->IsShown());
+  EXPECT_EQ(pane.GetFrame(), (CRectL{0, 0, 185, 150}));
+  EXPECT_EQ(vertical->GetFrame(), (CRectL{185, 0, 200, 150}));
+  EXPECT_TRUE(box->IsShown());
+  EXPECT_EQ(scroller.GetVerticalBar()->GetPage(), 150);
+
+  pane.SetImageRect({0, 0, 100, 100}, false);  // fits both ways
+  EXPECT_FALSE(vertical->IsShown());
+  EXPECT_FALSE(box->IsShown());
+  EXPECT_EQ(pane.GetFrame(), (CRectL{0, 0, 200, 150}));
+
+  pane.SetImageRect({0, 0, 500, 400}, false);  // scrolls both ways again
+  EXPECT_TRUE(horizontal->IsShown());
+  EXPECT_TRUE(vertical->IsShown());
+  EXPECT_TRUE(box->IsShown());
+  EXPECT_EQ(pane.GetFrame(), (CRectL{0, 0, 185, 135}));
+  EXPECT_EQ(horizontal->GetFrame(), (CRectL{0, 135, 185, 150}));
+  EXPECT_EQ(vertical->GetFrame(), (CRectL{185, 0, 200, 135}));
+  EXPECT_EQ(scroller.GetHorizontalBar()->GetMaximum(), 500 - 185);
+}
+
+TEST_F(ScrollerTest, ALayoutSizesAnEmptyScrollerForItsBarsAndKeepsChildrenClearOfThem) {
+  auto* empty = BuildInto<CScroller>(root_, "CScroller(frame_size: 3);");
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->GetFrame(), (CRectL{0, 0, 70, 70}));
+  auto* single = BuildInto<CScroller>(root_, "CScroller(scroller_vertical_bar: 0, scroller_size_box: 0);");
+  ASSERT_NE(single, nullptr);
+  EXPECT_EQ(single->GetFrame(), (CRectL{0, 0, 64, kBar}));
+  auto* filled = BuildInto<CScroller>(root_,
+                                      "CScroller(frame_size: 3) { CScrollPane(view_id: 'Test/Pane', width: 100, "
+                                      "height: 80, view_binding: kBind_Scrollable, "
+                                      "view_bounds_width: 300, view_bounds_height: 300); }");
+  ASSERT_NE(filled, nullptr);
+  ASSERT_NE(filled->GetScrollPane(), nullptr);
+  EXPECT_EQ(filled->GetScrollPane()->GetFrame(), (CRectL{3, 3, 103, 83}));
+  EXPECT_EQ(filled->GetFrame().Width(), 3 + 100 + 3 + kBar);
+  EXPECT_EQ(filled->GetFrame().Height(), 3 + 80 + 3 + kBar);
+}
+
+}  // namespace
+}  // namespace Tarvo

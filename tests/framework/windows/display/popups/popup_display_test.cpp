@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "display_support.h"
+#include "framework/core/process/process.h"
+#include "framework/core/services/service.h"
+#include "framework/drawing/brush.h"
+#include "framework/views/pane.h"
+#include "framework/views/tip.h"
+#include "framework/views/tracker.h"
+#include "framework/views/update_area.h"
+#include "framework/views/view_builders.h"
+#include "framework/windows/alerts/system_alert.h"
+#include "framework/windows/platform_window.h"
+#include "framework/windows/popups/popup.h"
+#include "framework/windows/tips/tip_display.h"
+#include "framework/windows/window.h"
+#include "framework/windows/window_builder.h"
+#include "os/event_loop.h"
+#include "os/screen/screen.h"
+
+namespace Tarvo {
+namespace {
+
+using os::screen::testing::ScreenPixel;
+using os::screen::testing::Screenshot;
+using os::screen::testing::Shell;
+
+// Turns the loop, dispatching the events that arrive, until the condition holds or ten seconds pass.
+bool WaitFor(const std::function<bool()>& condition, double seconds = 10) {
+  os::EventLoop& loop = os::EventLoop::Main();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  const os::EventLoop::TimerId tick = loop.StartRepeatingTimer(0.01, [] {});
+  loop.RunUntil([&] { return condition() || std::chrono::steady_clock::now() > deadline; });
+  loop.StopTimer(tick);
+  return condition();
+}
+
+// Polls screenshots, without taking events, until the screen shows the colour at the point.
+bool ShowsColour(std::int32_t x, std::int32_t y, std::uint32_t colour) {
+  return os::screen::testing::WaitFor([&] {
+    cairo_surface_t* shot = Screenshot();
+    const bool shown = ScreenPixel(shot, x, y) == colour;
+    cairo_surface_destroy(shot);
+    return shown;
+  });
+}
+
+std::string Number(std::int32_t value) { return std::to_string(value); }
+
+// Where screenshots go for a look: the build's folder when the test runs from it.
+std::string ShotPath(const char* name) {
+  const char* folder = std::getenv("LUMENVALE_SHOTS");
+  return std::string(folder != nullptr ? folder : "/tmp") + "/" + name;
+}
+
+class SolidPane : public CPane {
+ public:
+  SolidPane(CView* supervisor, const CRectL& frame, std::uint32_t colour)
+      : CPane(supervisor, frame, 0, 0, 0), colour_(colour) {}
+  void Draw(const CUpdateArea& area) override { area.GetPort()->FillRegion(area.Region(), CBrush(colour_, 0)); }
+
+ private:
+  std::uint32_t colour_;
+};
+
+// A tracker that counts the idle ticks it asked for.
+class IdleTracker : public CCoalescedTracker {
+ public:
+  IdleTracker(CView& view, const CMouseClick& click) : CCoalescedTracker(view, CTracker::kIdleCalls) {
+    SetClick(click);
+  }
+  bool IdleDuringTracking(CSystemTime) override { return ++idles, true; }
+  void EndTracking(bool) override { ended = true; }
+  int idles = 0;
+  bool ended = false;
+};
+
+class TrackingPane : public SolidPane {
+ public:
+  using SolidPane::SolidPane;
+  void Click(const CMouseClick& click) override {
+    tracker = std::make_shared<IdleTracker>(*this, click);
+    StartTracking([this] { return tracker; });
+  }
+  std::shared_ptr<IdleTracker> tracker;
+};
+
+class PopupsOnDisplay : public ::testing::Test {
+ protected:
+  PopupsOnDisplay() {
+    LinkViewTreeBuilders();
+    LinkWindowBuilders();
+  }
+  ~PopupsOnDisplay() override {
+    CPopup::CloseAll(false);
+    ShutdownServices();
+  }
+
+  static std::unique_ptr<CWindow> Open(const char* title, const CRectL& content) {
+    auto window = std::make_unique<CWindow>(nullptr, kWin_Document, kWin_CanTarget,
+                                            CWindowState(kWinState_Normal, content), 0, false);
+    window->CExecutable::Open();
+    window->SetTitle(title);
+    return window;
+  }
+  static bool Activate(CWindow& window, const char* title) {
+    Shell(std::string("xdotool search --sync --name '^") + title + "$' windowactivate --sync");
+    return WaitFor([&] { return window.GetNSWindow()->IsKeyWindow(); });
+  }
+  static std::string FocusedTitle() { return Shell("xdotool getwindowfocus getwindowname"); }
+
+  CProcess process_;
+};
+
+TEST_F(PopupsOnDisplay, APopupOpensWithoutTakingTheFocusAndClosesWhenItsWindowLosesIt) {
+  ASSERT_TRUE(os::screen::Get().HasDisplay()) << "these tests run under tools/with-display";
+  auto owner = Open("popup owner", {100, 100, 400, 300});
+  auto* pane = new SolidPane(owner.get(), {20, 20, 120, 60}, 0x3070B0);
+  ASSERT_TRUE(Activate(*owner, "popup owner"));
+  CPopup popup(pane, kWin_CanTarget, CWindowState(), 0);
+  new SolidPane(&popup, {0, 0, 100, 100}, 0xE0A020);
+  CRectL anchor{0, 40, 0, 40};
+  pane->LocalToScreen(anchor);
+  ASSERT_TRUE(popup.OpenAt({anchor.left, anchor.top}, RoundToNearest, 0, 0));
+  ASSERT_TRUE(WaitFor([&] { return popup.GetNSWindow()->GetScreenWindow()->IsVisible(); }));
+  EXPECT_TRUE(ShowsColour(anchor.left + 50, anchor.top + 50, 0xE0A020)) << "the pop-up shows below its pane";
+  Shell("import -window root " + ShotPath("popup-open.png"), false);
+  EXPECT_TRUE(owner->GetNSWindow()->IsKeyWindow());
+  EXPECT_EQ(FocusedTitle(), "popup owner\n");
+
+  auto other = Open("popup other", {600, 100, 800, 300});
+  ASSERT_TRUE(Activate(*other, "popup other"));
+  EXPECT_TRUE(WaitFor([&] { return !popup.IsOpen(); })) << "losing the key window closed it";
+}
+
+TEST_F(PopupsOnDisplay, EscapeTypedAndAPressElsewhereCloseThePopup) {
+  ASSERT_TRUE(os::screen::Get().HasDisplay());
+  auto owner = Open("popup keys", {100, 100, 400, 300});
+  auto* pane = new SolidPane(owner.get(), {20, 20, 120, 60}, 0x3070B0);
+  pane->CMessenger::SetActive(true);
+  pane->CMessenger::SetEnabled(true);
+  ASSERT_TRUE(Activate(*owner, "popup keys"));
+  CPopup popup(pane, kWin_CanTarget, CWindowState(), 0);
+  ASSERT_TRUE(popup.OpenAt({500, 150}, RoundToNearest, 0, 0));
+  ASSERT_TRUE(popup.BecomeTarget(false));
+  Shell("xdotool key Escape");
+  EXPECT_TRUE(WaitFor([&] { return !popup.IsOpen(); })) << "Escape";
+
+  ASSERT_TRUE(popup.OpenAt({500, 150}, RoundToNearest, 0, 0));
+  CRectL content;
+  owner->GetContentRect(content);
+  Shell("xdotool mousemove --sync " + Number(content.left + 250) + " " + Number(content.top + 150) + " click 1");
+  EXPECT_TRUE(WaitFor([&] { return !popup.IsOpen(); })) << "a press in its window outside its pane";
+}
+
+TEST_F(PopupsOnDisplay, ATipAppearsBelowItsViewAfterTheDelayAndGoesWhenTheMouseLeaves) {
+  ASSERT_TRUE(os::screen::Get().HasDisplay());
+  auto owner = Open("tip owner", {100, 100, 400, 300});
+  auto* pane = new SolidPane(owner.get(), {40, 40, 160, 70}, 0x3070B0);
+  pane->AddTipWithPlacement(CString("Radius of the blur, in pixels"), CTip::kEnabledTip, 3);
+  pane->FindTip(CTip::kEnabledTip, CTip::kFallbackTip)->SetDelay(0.3);
+  ASSERT_TRUE(Activate(*owner, "tip owner"));
+  CRectL content;
+  owner->GetContentRect(content);
+  Shell("xdotool mousemove --sync " + Number(content.left + 100) + " " + Number(content.top + 55));
+  ASSERT_TRUE(WaitFor([] { return CTipDisplay::IsShown(); }));
+  const CRectL frame = CTipDisplay::GetTipFrame();
+  EXPECT_EQ(frame.top, content.top + 70);
+  EXPECT_EQ(frame.left, content.left + 100 - frame.Width() / 2);
+  EXPECT_TRUE(ShowsColour(frame.left + 3, frame.top + frame.Height() / 2, 0xFFF5C2))
+      << "the pale yellow tip window is on the screen";
+  Shell("import -window root " + ShotPath("tip-shown.png"), false);
+  EXPECT_TRUE(owner->GetNSWindow()->IsKeyWindow()) << "the tip took no focus";
+
+  Shell("xdotool mousemove --sync " + Number(content.left + 250) + " " + Number(content.top + 150));
+  EXPECT_TRUE(WaitFor([] { return CTipDisplay::GetTipFrame().IsEmpty(); }));
+}
+
+TEST_F(PopupsOnDisplay, IdleTicksReachATrackerThatAsksForThemWhileTheMouseRests) {
+  ASSERT_TRUE(os::screen::Get().HasDisplay());
+  auto owner = Open("idle owner", {100, 100, 400, 300});
+  auto* pane = new TrackingPane(owner.get(), {40, 40, 160, 100}, 0x3070B0);
+  ASSERT_TRUE(Activate(*owner, "idle owner"));
+  CRectL content;
+  owner->GetContentRect(content);
+  Shell("xdotool mousemove --sync " + Number(content.left + 80) + " " + Number(content.top + 60) + " mousedown 1");
+  ASSERT_TRUE(WaitFor([&] { return pane->tracker != nullptr && pane->tracker->idles >= 5; }));
+  Shell("xdotool mouseup 1");
+  EXPECT_TRUE(WaitFor([&] { return pane->tracker->ended; }));
+}
+
+// The alert runs its own loop; the keys and the screenshot come from a command that waits for it to show.
+CObjID AlertAnswering(const std::string& keys, const char* shot = nullptr) {
+  std::string command = "(xdotool search --sync --name '^Displace$' windowactivate --sync";
+  if (shot != nullptr) command += "; sleep 0.3; import -window root " + ShotPath(shot);
+  command += "; xdotool " + keys + ") >/dev/null 2>&1 &";
+  Shell(command, false);
+  return ShowSystemAlert(CAlertContext(), 3, 3, false, CString("The displacement map could not be read."),
+                         CString("Choose a map of 8 bits per channel (100% grey is no shift)."), CString("Displace"));
+}
+
+TEST_F(PopupsOnDisplay, ASystemAlertShowsItsTextsAndButtonsAndAnswersReturnEscapeAndTheButtonChosen) {
+  ASSERT_TRUE(os::screen::Get().HasDisplay());
+  EXPECT_EQ(AlertAnswering("key Return", "system-alert.png"), AlertOkId());
+  EXPECT_EQ(AlertAnswering("key Escape"), AlertCancelId());
+  // The buttons stand No, Cancel, Yes: twice Shift-Tab from the default one reaches No.
+  EXPECT_EQ(AlertAnswering("key shift+Tab shift+Tab space"), AlertOtherId());
+}
+
+}  // namespace
+}  // namespace Tarvo

@@ -1,0 +1,319 @@
+#include "framework/windows/edit/edit_string.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../window_fixture.h"
+#include "framework/core/messaging/message_kinds.h"
+#include "framework/core/registry/identifiers.h"
+#include "framework/layout/build_context.h"
+#include "framework/layout/layout_loader.h"
+#include "framework/look/draw_tools.h"
+#include "framework/windows/edit/edit_views.h"
+#include "framework/windows/window_button.h"
+#include "os/screen/offscreen/offscreen_editor.h"
+
+namespace Tarvo::testing {
+namespace {
+
+constexpr std::uint32_t kFieldId = 0x7001;
+
+// The supervisor of the fields: it records the value kinds and commands that climb to it.
+class RecordingPane : public CPane {
+ public:
+  RecordingPane(CView* supervisor, const CRectL& frame) : CPane(supervisor, frame, ViewOption::kTarget, 0, 0) {}
+  bool DoValue(CValueMessage& message) override {
+    values.push_back(message.GetValue());
+    return true;
+  }
+  bool DoCommand(CCommandMessage& message) override {
+    commands.push_back(message.GetWhat());
+    return handlesCommands;
+  }
+  std::vector<std::int32_t> values;
+  std::vector<std::uint32_t> commands;
+  bool handlesCommands = true;
+};
+
+class Button : public CWindowButton {
+ public:
+  Button(bool isDefault, bool isCancel) : default_(isDefault), cancel_(isCancel) {}
+  bool IsLiveButton() const override { return true; }
+  bool IsButtonTarget() const override { return false; }
+  bool IsDefault() const override { return default_; }
+  bool IsCancel() const override { return cancel_; }
+  void SetDefault(bool on) override { default_ = on; }
+  void SetCancel(bool on) override { cancel_ = on; }
+  void SetReturnHighlight(bool) override {}
+  bool Push() override {
+    ++pushes;
+    return true;
+  }
+  int pushes = 0;
+
+ private:
+  bool default_;
+  bool cancel_;
+};
+
+class EditStringTest : public WindowTest {
+ protected:
+  EditStringTest() {
+    window->CExecutable::Open();
+    window->AddPushButton(&ok);
+    window->AddPushButton(&cancel);
+    owner = new RecordingPane(window.get(), {0, 0, 400, 300});
+    owner->InitializeTree();
+    owner->Show();
+  }
+  ~EditStringTest() override {
+    window->RemovePushButton(&ok);
+    window->RemovePushButton(&cancel);
+  }
+
+  CEditString* Field(std::uint32_t textOptions, CRectL frame = {20, 20, 220, 44}, std::int32_t maxCharacters = 0,
+                     CObjID id = kFieldId) {
+    auto* field = new CEditString(owner, frame, CEditString::GetCompactInsets(), 0, 0, id, textOptions,
+                                  *GetDrawTools()->GetFontUI(), 0, maxCharacters);
+    field->InitializeTree();
+    field->Show();
+    return field;
+  }
+  static os::screen::OffscreenEditor& Native(const CEditString& field) {
+    return static_cast<os::screen::OffscreenEditor&>(field.GetEditorView()->GetEditor());
+  }
+  static void Focus(CEditString* field) { ASSERT_TRUE(field->BecomeTarget(false)); }
+  // A key as the toolkit sends it to the focused editor.
+  static void Press(CEditString* field, std::uint16_t code, char16_t character, std::uint32_t modifiers = 0) {
+    os::NativeEvent key;
+    key.type = os::NativeEventType::kKeyDown;
+    key.keyCode = code;
+    key.character = character;
+    key.characterIgnoringModifiers = character;
+    key.modifierFlags = modifiers;
+    Native(*field).Listener()->KeyPressed(key);
+  }
+
+  std::unique_ptr<CWindow> window = MakeWindow(kWin_Document, kWin_CanTarget);
+  RecordingPane* owner = nullptr;
+  Button ok{true, false};
+  Button cancel{false, true};
+};
+
+TEST_F(EditStringTest, TypingSendsBeganAndTypedNoticesAndReturnCommitsSendsTheCommandAndReachesTheDefaultButton) {
+  CEditString* field = Field(kEdit_NoOptions);
+  Focus(field);
+  EXPECT_TRUE(field->IsEditing());
+  EXPECT_TRUE(Native(*field).HasFocus());
+  Native(*field).Type("ab");
+  EXPECT_EQ(field->GetText(), "ab");
+  EXPECT_EQ(owner->values, (std::vector<std::int32_t>{1, 4, 4}));
+
+  owner->handlesCommands = false;
+  Native(*field).Type("\n");
+  EXPECT_EQ(owner->values.back(), 5);
+  EXPECT_EQ(owner->commands, (std::vector<std::uint32_t>{kFieldId}));
+  EXPECT_EQ(ok.pushes, 1) << "an unhandled command lets Return go on to the default button";
+  EXPECT_TRUE(Native(*field).HasFocus()) << "Return in a field does not end the edit";
+
+  owner->handlesCommands = true;
+  Native(*field).Type("\n");
+  EXPECT_EQ(ok.pushes, 1) << "a handled command keeps Return";
+}
+
+TEST_F(EditStringTest, EscapeAndTabGoToTheWindowAndTheNextField) {
+  CEditString* first = Field(kEdit_NoOptions);
+  CEditString* second = Field(kEdit_NoOptions, {20, 60, 220, 84});
+  Focus(first);
+  Press(first, 53, 27);
+  EXPECT_EQ(cancel.pushes, 1);
+  EXPECT_EQ(first->GetText(), "");
+  Press(first, 48, 9);
+  EXPECT_TRUE(second->IsTarget());
+  EXPECT_TRUE(second->IsEditing());
+  EXPECT_FALSE(first->IsEditing());
+  EXPECT_TRUE(Native(*second).HasFocus());
+}
+
+TEST_F(EditStringTest, AFullFieldBeepsOnALetterButReplacesASelectionAndStillPassesControlKeys) {
+  CEditString* field = Field(kEdit_NoOptions, {20, 20, 220, 44}, 4);
+  Focus(field);
+  Native(*field).Type("abcd");
+  Native(*field).Type("e");
+  EXPECT_EQ(field->GetText(), "abcd");
+  EXPECT_EQ(twin_.Beeps(), 1);
+  field->SetSelection(1, 3);
+  Native(*field).Type("X");
+  EXPECT_EQ(field->GetText(), "aXd");
+  EXPECT_EQ(twin_.Beeps(), 1);
+  field->SelectAll();
+  Native(*field).Type("abcd");
+  os::NativeEvent backspace;
+  backspace.type = os::NativeEventType::kKeyDown;
+  backspace.keyCode = 51;
+  backspace.character = backspace.characterIgnoringModifiers = 8;
+  EXPECT_FALSE(Native(*field).Listener()->KeyPressed(backspace)) << "a full field still lets Backspace through";
+  field->SetText("aXd", false);
+  Native(*field).Type("\t");
+  EXPECT_EQ(field->GetText(), "aXd") << "Tab went to the framework, not into the text";
+  EXPECT_EQ(twin_.Beeps(), 1);
+}
+
+TEST_F(EditStringTest, AValidatorThatRefusesKeepsTheFocusAndSendsNoCommit) {
+  CEditString* field = Field(kEdit_NoOptions);
+  bool accept = false;
+  bool interactive = false;
+  struct Answer {
+    bool* accept;
+    bool* interactive;
+  } answer{&accept, &interactive};
+  field->SetValidator(
+      [](CEditString*, void* data, bool isInteractive) {
+        auto* a = static_cast<Answer*>(data);
+        *a->interactive = isInteractive;
+        return *a->accept;
+      },
+      &answer);
+  Focus(field);
+  Native(*field).Type("x");
+  Native(*field).Blur();
+  EXPECT_TRUE(Native(*field).HasFocus());
+  EXPECT_TRUE(field->IsEditing());
+  EXPECT_EQ(owner->values, (std::vector<std::int32_t>{1, 4}));
+  accept = true;
+  Native(*field).Blur();
+  EXPECT_FALSE(Native(*field).HasFocus());
+  EXPECT_EQ(owner->values, (std::vector<std::int32_t>{1, 4, 5}));
+  ASSERT_TRUE(window->BecomeTarget(true));
+  EXPECT_FALSE(field->IsEditing());
+  EXPECT_EQ(owner->values, (std::vector<std::int32_t>{1, 4, 5})) << "committed once when the focus left";
+}
+
+TEST_F(EditStringTest, ReturnInAMultiLineFieldBreaksTheLineUnlessReturnIsEnter) {
+  CEditString* lines = Field(kEdit_MultiLine, {20, 20, 220, 80});
+  EXPECT_EQ(lines->GetEditorView()->GetEditor().Kind(), os::screen::EditorKind::kMultiLine);
+  Focus(lines);
+  Native(*lines).Type("a\nb");
+  EXPECT_EQ(lines->GetText(), "a\nb");
+  EXPECT_TRUE(owner->commands.empty());
+
+  CEditString* enter = Field(kEdit_MultiLine | kEdit_ReturnIsEnter, {20, 100, 220, 160});
+  Focus(enter);
+  owner->handlesCommands = false;
+  Native(*enter).Type("c\n");
+  EXPECT_EQ(enter->GetText(), "c");
+  EXPECT_EQ(owner->commands.size(), 1u);
+  EXPECT_EQ(ok.pushes, 1);
+}
+
+TEST_F(EditStringTest, CutCopyPasteAndUndoGoThroughTheEditKeys) {
+  CEditString* field = Field(kEdit_NoOptions);
+  Focus(field);
+  Native(*field).Type("hello");
+  field->SetSelection(0, 5);
+  constexpr std::uint32_t kCommand = os::native_modifier::kCommand;
+  Press(field, 8, u'c', kCommand);
+  EXPECT_EQ(twin_.ClipboardText(), "hello");
+  Press(field, 7, u'x', kCommand);
+  EXPECT_EQ(field->GetText(), "");
+  Press(field, 9, u'v', kCommand);
+  Press(field, 9, u'v', kCommand);
+  EXPECT_EQ(field->GetText(), "hellohello");
+  field->Undo();
+  EXPECT_EQ(field->GetText(), "hello");
+
+  CEditString* secret = Field(kEdit_Password, {20, 60, 220, 84});
+  EXPECT_EQ(secret->GetEditorView()->GetEditor().Kind(), os::screen::EditorKind::kSecure);
+  Focus(secret);
+  Native(*secret).Type("pw");
+  secret->SelectAll();
+  twin_.SetClipboardText("kept");
+  secret->Copy();
+  EXPECT_EQ(twin_.ClipboardText(), "kept") << "a secure field never copies its text out";
+}
+
+TEST_F(EditStringTest, ProgramChangesSendNothingAndLeavingLocalizesTheText) {
+  CEditString* field = Field(kEdit_NoOptions);
+  field->SetText("same", false);
+  Focus(field);
+  owner->values.clear();
+  field->SetText("same", false);
+  field->SetText("other", false);
+  EXPECT_TRUE(owner->values.empty());
+  field->SetSelection(5, 5);
+  EXPECT_EQ(Native(*field).Selection(), (std::pair<std::int32_t, std::int32_t>{0, 0}));
+  Native(*field).SetText("$$$/Test/Never/Defined=Shown");
+  ASSERT_TRUE(window->BecomeTarget(true));
+  EXPECT_EQ(field->GetText(), "Shown");
+
+  CEditString* silent = Field(kEdit_NoOptions, {20, 60, 220, 84}, 0, 0);
+  owner->values.clear();
+  Focus(silent);
+  Native(*silent).Type("a\n");
+  EXPECT_TRUE(owner->values.empty());
+  EXPECT_TRUE(owner->commands.empty());
+}
+
+TEST_F(EditStringTest, AFieldGrowsWithItsTextFromItsAnchorInsideItsSupervisor) {
+  CEditString* right = Field(kEdit_AutoGrow, {200, 20, 260, 44});
+  right->SetGrowLimits(2, 10, 1000, 1, 3);
+  right->SetText("a rather longer text that grows", false);
+  const CRectL grown = right->GetFrame();
+  EXPECT_EQ(grown.right, 260) << "the right edge stays";
+  EXPECT_GT(grown.Width(), 60);
+  right->SetText(std::string(200, 'w').c_str(), false);
+  EXPECT_GE(right->GetFrame().left, 0);
+  EXPECT_LE(right->GetFrame().right, 400);
+}
+
+TEST_F(EditStringTest, FramedWhiteSpaceAndTheNativeFrameFollowThePane) {
+  CEditString* framed = Field(kEdit_NoOptions, {20, 20, 220, 44});
+  EXPECT_EQ(framed->GetWhiteSpace(), (CRectL{3, 3, 3, 4}));
+  EXPECT_EQ(framed->GetNativeFrame(), (CRectL{22, 22, 218, 42}));
+  CEditString* plain = Field(kEdit_NoFrame, {20, 60, 220, 84});
+  EXPECT_EQ(plain->GetWhiteSpace(), (CRectL{1, 1, 1, 2}));
+  EXPECT_EQ(plain->GetNativeFrame(), (CRectL{20, 60, 220, 84}));
+  plain->Hide();
+  EXPECT_FALSE(Native(*plain).IsVisible());
+  plain->Show();
+  EXPECT_TRUE(Native(*plain).IsVisible());
+  plain->SetFrame({30, 60, 130, 84});
+  EXPECT_EQ(Native(*plain).Frame(), (os::screen::Rect{30, 60, 100, 24}));
+}
+
+TEST_F(EditStringTest, ALayoutFieldIsSizedFromItsDigitsLinesAndMargins) {
+  CBuildContext context;
+  context.defaultParent = owner;
+  context.currentParent = owner;
+  auto* field = dynamic_cast<CEditString*>(
+      BuildFromLayoutText(context, "CEditString(view_id: 9, text_digits: 5, text_lines: 2, pad_width: 3);"));
+  ASSERT_NE(field, nullptr);
+  const CFont& font = *GetDrawTools()->GetFontUI();
+  CFontMetrics metrics;
+  window->GetFontMetrics(font, metrics);
+  const std::int32_t zero = window->TextWidth("0", font, 1);
+  const std::int32_t line = metrics.ascent + metrics.descent + metrics.leading;
+  // Five digits, the frame insets 2 + 2, the white space 1 + 1 and 2; two lines, the frame 2 + 2, white space 1 + 2.
+  EXPECT_EQ(field->GetFrame().Width(), 5 * zero + 4 + 2 + 2 + 3);
+  EXPECT_EQ(field->GetFrame().Height(), 2 * line + 4 + 3);
+  EXPECT_EQ(field->GetDeclaredWhiteSpace(), (CRectL{1, 1, 1, 2}));
+  EXPECT_EQ(field->GetWhiteSpace(), (CRectL{3, 3, 3, 4}));
+  EXPECT_EQ(CEditString::HeightForLines(metrics, 3, 2), 3 * line + 7);
+  EXPECT_EQ(CEditString::WidthPadding(3), 14);
+}
+
+TEST_F(EditStringTest, DisablingAnEditingFieldEndsTheEditWithACommit) {
+  CEditString* field = Field(kEdit_NoOptions);
+  Focus(field);
+  Native(*field).Type("a");
+  field->Disable();
+  EXPECT_FALSE(field->IsEditing());
+  EXPECT_EQ(owner->values, (std::vector<std::int32_t>{1, 4, 5}));
+  EXPECT_FALSE(field->GetEditorView()->IsEnabled());
+  field->Enable();
+  EXPECT_TRUE(field->GetEditorView()->IsEnabled());
+}
+
+}  // namespace
+}  // namespace Tarvo::testing
