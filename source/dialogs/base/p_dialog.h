@@ -64,6 +64,7 @@ class PDialog : public Tarvo::CDialog, public Tarvo::PluginDialog, public Previe
   void RenderPreview() override {}
   bool IsCancelled() const override { return cancelled_; }
   bool PopUpZoomMenu(const Tarvo::CPointL& where) override;
+  void SetZoomPanelBusy(bool busy) override;
 
   // What the filter object asks of its dialog for the menus and keys.
   Tarvo::CExecutable* GetDialogExecutable() override { return this; }
