@@ -31,6 +31,8 @@ void StepPreviewZoom(PDialog& dialog, bool in);
 // Zoom buttons, zoom panel and zoom factors brought in line with the pane; false without a pane or a panel.
 bool BringZoomControlsInLine(PDialog& dialog, bool redraw);
 void GiveZoomPanelTheMenu(PDialog& dialog);
+void SetZoomPanelBusy(PDialog& dialog, bool busy);
+bool HasZoomPanel(PDialog& dialog);
 // Pops the menu up at a point in window coordinates; false when it cannot be shown.
 bool PopUpMenu(PDialog& dialog, Tarvo::CMenu& menu, const Tarvo::CPointL& where);
 

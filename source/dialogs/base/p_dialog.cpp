@@ -4,6 +4,8 @@
 #include "dialogs/base/dialog_ids.h"
 #include "dialogs/menus/p_zoom_menu.h"
 #include "dialogs/preview/p_preview_pane.h"
+#include "framework/controls/zoom/zoom_panel.h"
+#include "framework/controls/zoom/zoom_progress_combo.h"
 #include "framework/core/messaging/key_table.h"
 #include "framework/core/messaging/keyboard.h"
 #include "framework/core/messaging/keyboard_message.h"
@@ -25,6 +27,8 @@ constexpr std::int32_t kWindowState = 0;
 constexpr Tarvo::CPointL kSizeFromLayout{0, 0};
 constexpr Tarvo::CPointL kCentredOneThirdDown{-50, -33};
 constexpr int kPercentDigits = 1;
+constexpr std::int32_t kZoomPanelDefaultWidth = 30;
+constexpr std::int32_t kZoomComboDefaultWidth = 80;
 
 Tarvo::CWindowState DialogState() { return Tarvo::CWindowState(kWindowState, kSizeFromLayout, kCentredOneThirdDown); }
 
@@ -66,7 +70,16 @@ DialogBuilder& Builder() {
 
 }  // namespace
 
-Tarvo::CViewBuilderBase* GetDialogBuilder() { return &Builder(); }
+// Asking for the builder first makes the zoom panel 30 and the zoom-and-progress combo 80 wide by default.
+Tarvo::CViewBuilderBase* GetDialogBuilder() {
+  static const bool kWidthsSet = [] {
+    Tarvo::SetZoomPanelDefaultWidth(kZoomPanelDefaultWidth);
+    Tarvo::SetZoomComboDefaultWidth(kZoomComboDefaultWidth);
+    return true;
+  }();
+  (void)kWidthsSet;
+  return &Builder();
+}
 
 PDialog::PDialog(Tarvo::CExecutable* owner, const CString& titleKey)
     : Tarvo::CDialog(owner, kFeatures, DialogState(), dialog_ids::Dialog()),
@@ -209,11 +222,53 @@ void PDialog::UpdateZoomButtons(bool redraw) {
   ZoomChanged();
 }
 
+bool PDialog::CanDoPreviewCommand(Tarvo::PreviewCommand command) const {
+  const PPreviewPane* pane = FindPreviewPane();
+  switch (command) {
+    case Tarvo::PreviewCommand::ZoomIn:
+      return pane != nullptr && pane->GetZoom() < pane->GetZoomMaximum();
+    case Tarvo::PreviewCommand::ZoomOut:
+      return pane != nullptr && pane->GetZoom() > pane->GetZoomMinimum();
+    case Tarvo::PreviewCommand::FitOnScreen:
+      return true;
+    case Tarvo::PreviewCommand::FitInView:
+    case Tarvo::PreviewCommand::ActualPixels:
+      return pane != nullptr;
+  }
+  return false;
+}
+
+void PDialog::DoPreviewCommand(Tarvo::PreviewCommand command) {
+  PPreviewPane* pane = FindPreviewPane();
+  if (pane == nullptr || !pane->menuZoomAllowed) return;
+  switch (command) {
+    case Tarvo::PreviewCommand::ZoomIn:
+    case Tarvo::PreviewCommand::ZoomOut:
+      if (!HasZoomPanel(*this)) return;
+      StepPreviewZoom(*this, command == Tarvo::PreviewCommand::ZoomIn);
+      return;
+    case Tarvo::PreviewCommand::FitOnScreen:
+    case Tarvo::PreviewCommand::FitInView:
+      pane->FitToView();
+      return;
+    case Tarvo::PreviewCommand::ActualPixels:
+      pane->ActualPixels();
+      return;
+  }
+}
+
+void PDialog::TargetPreview() {
+  PPreviewPane* pane = FindPreviewPane();
+  if (pane != nullptr && pane->IsLive() && !pane->IsTarget()) pane->BecomeTarget(false);
+}
+
 PPreviewPane* PDialog::FindPreviewPane() const {
   return dynamic_cast<PPreviewPane*>(FindSubView(dialog_ids::PreviewPane(), true));
 }
 
 bool PDialog::PopUpZoomMenu(const Tarvo::CPointL& where) { return PopUpMenu(*this, *zoomMenu_, where); }
+
+void PDialog::SetZoomPanelBusy(bool busy) { Project::SetZoomPanelBusy(*this, busy); }
 
 double PDialog::ZoomPercentage() const { return 100 * PreviewZoom(*this); }
 

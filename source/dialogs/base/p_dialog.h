@@ -64,6 +64,15 @@ class PDialog : public Tarvo::CDialog, public Tarvo::PluginDialog, public Previe
   void RenderPreview() override {}
   bool IsCancelled() const override { return cancelled_; }
   bool PopUpZoomMenu(const Tarvo::CPointL& where) override;
+  void SetZoomPanelBusy(bool busy) override;
+
+  // What the filter object asks of its dialog for the menus and keys.
+  Tarvo::CExecutable* GetDialogExecutable() override { return this; }
+  bool IsDialogLive() const override { return IsVisible() && IsViewActive() && IsEnabled(); }
+  bool IsDialogActive() const override { return IsViewActive(); }
+  bool CanDoPreviewCommand(Tarvo::PreviewCommand command) const override;
+  void DoPreviewCommand(Tarvo::PreviewCommand command) override;
+  void TargetPreview() override;
 
   // The preview pane with its id, when it is one; null otherwise.
   PPreviewPane* FindPreviewPane() const;

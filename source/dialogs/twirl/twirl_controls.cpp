@@ -4,6 +4,7 @@
 #include "dialogs/preview/p_static_view.h"
 #include "dialogs/twirl/p_dialog_twirl.h"
 #include "dialogs/twirl/twirl_picture.h"
+#include "framework/controls/sliders/edit_slider.h"
 
 namespace Project {
 
@@ -18,6 +19,10 @@ constexpr std::int32_t kOnePixel = 1;
   TwirlStaticViewId();
   return true;
 }();
+
+Tarvo::CEditSlider* AngleSlider(PDialogTwirl& dialog) {
+  return dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(TwirlAngleId(), true));
+}
 
 PStaticView* StaticView(PDialogTwirl& dialog) {
   return dynamic_cast<PStaticView*>(dialog.FindSubView(TwirlStaticViewId(), true));
@@ -35,11 +40,11 @@ Tarvo::CObjID TwirlStaticViewId() {
   return id;
 }
 
-// The edit slider is not in this build of the controls yet: no view is of its class, so the angle has no control.
+bool HasTwirlAngleControl(PDialogTwirl& dialog) { return AngleSlider(dialog) != nullptr; }
 
-bool HasTwirlAngleControl(PDialogTwirl&) { return false; }
-
-void SetTwirlAngleControl(PDialogTwirl&, std::int16_t) {}
+void SetTwirlAngleControl(PDialogTwirl& dialog, std::int16_t angle) {
+  if (Tarvo::CEditSlider* slider = AngleSlider(dialog)) slider->SetValue(angle);
+}
 
 void SetTwirlPictureCallback(PDialogTwirl& dialog) {
   PStaticView* view = StaticView(dialog);

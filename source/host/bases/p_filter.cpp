@@ -56,7 +56,7 @@ bool PFilter::AdjustMemorySplit(std::uint32_t maximumSpace, Tarvo::MemorySplit& 
   return true;
 }
 
-void PFilter::ShowAbout() {
+void PFilter::RunAboutBox() {
   if (Tarvo::DialogProvider* provider = Tarvo::GetDialogProvider()) provider->RunAboutBox(*this);
 }
 

@@ -30,7 +30,8 @@ class PFilter : public Tarvo::CLumenvaleFilter {
   virtual void GetAboutLines(Tarvo::CString& first, Tarvo::CString& second, Tarvo::CString& third) = 0;
   // The filter's dialog window, built by the window layer; null while there is none.
   virtual std::unique_ptr<Tarvo::PluginDialog> MakeDialog() { return nullptr; }
-  virtual void ShowAbout();
+  // Makes the about box for this filter, runs it modally and destroys it.
+  virtual void RunAboutBox();
   virtual bool PreviewOnScaledImage() { return false; }
   virtual bool GetEnginePreviewFlag() { return false; }
   virtual void SetEnginePreviewFlag(bool /*on*/) {}
@@ -59,6 +60,12 @@ class PFilter : public Tarvo::CLumenvaleFilter {
   void AboutBox() override {}
   // The undo history of the dialog's steps, made by the dialog provider.
   Tarvo::CTaskStack* CreateTaskStack() override;
+
+  // While the dialog is up: its executable, and the About, undo and redo and View menu commands and keys.
+  Tarvo::CExecutable* GetExecutable() override;
+  bool UpdateCommand(Tarvo::CMenuMessage& message) override;
+  bool DoCommand(Tarvo::CCommandMessage& message) override;
+  bool HandleKeyMessage(Tarvo::CKeyboardMessage& message) override;
   Tarvo::CString GetWindowClassName(int kind) const override;
 
  private:

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "editor/suites.h"
 #include "support/harness.h"
@@ -182,12 +183,49 @@ TEST_F(TwirlDialog, CancelClickedWithCtrlSetsTheDefaultAngleAndTheDialogStaysOpe
   EXPECT_EQ(RecordedAngle(defaults), 50);
 }
 
+// Drags the angle slider's thumb from the value's place to the right end of the slider.
+std::string DragAngleToTheRight(const Descriptor& window) {
+  const Descriptor* slider = FindView(window, "tarvo/editSlider/slider");
+  if (slider == nullptr) return "xdotool key Escape";
+  const int32_t left = Edge(*slider, "Left"), right = Edge(*slider, "Rght");
+  const int32_t y = (Edge(*slider, "Top ") + Edge(*slider, "Btom")) / 2;
+  const int32_t thumb = left + (right - left) * (50 + 999) / 1998;  // the default angle 50 of -999..999
+  const std::string at = " mousemove --window $w ";
+  return "xdotool" + at + std::to_string(thumb) + " " + std::to_string(y) + " mousedown 1" + at +
+         std::to_string(thumb + 10) + " " + std::to_string(y) + at + std::to_string(right - 4) + " " +
+         std::to_string(y) + " mouseup 1; ";
+}
+
+class TwirlDialogDepths : public TwirlDialog, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TwirlDialogDepths, ADraggedAngleGivesTheImageOfItsReplayAndTheSourceIsUntouched) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
+  Document doc = Noise(ImageMode::RGB, GetParam(), 200, 150, 1);
+  std::vector<uint8_t> mask(size_t(doc.width) * doc.height);
+  for (size_t i = 0; i < mask.size(); ++i) mask[i] = uint8_t(i * 7);
+  doc.selection = mask;
+  const Document original = CopyOf(doc);
+  const RunResult run =
+      RunWith(doc, {}, [](const Descriptor& window) { return DragAngleToTheRight(window) + "xdotool key Return"; });
+  ASSERT_TRUE(run.Ok()) << run.result;
+  const auto angle = RecordedAngle(run);
+  ASSERT_TRUE(angle.has_value());
+  EXPECT_GT(*angle, 500) << "the drag moved the angle towards 999";
+
+  Document replayed = CopyOf(original);
+  ASSERT_TRUE(Module().Replay("Twirl", replayed, run.recorded).Ok());
+  for (int p = 0; p < doc.PlaneCount(); ++p) EXPECT_EQ(doc.planes[p], replayed.planes[p]) << "plane " << p;
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, TwirlDialogDepths, ::testing::Values(8, 16));
+
 TEST_F(TwirlDialog, EscapeCancelsAndLeavesTheDocumentAsItWas) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
   Document doc = Noise(ImageMode::RGB, 16, 160, 120, 1);
   doc.selection = std::vector<uint8_t>(size_t(doc.width) * doc.height, 128);
   const Document original = CopyOf(doc);
-  const RunResult run = RunWithKeys(doc, "Escape");
+  const RunResult run =
+      RunWith(doc, {}, [](const Descriptor& window) { return DragAngleToTheRight(window) + "xdotool key Escape"; });
   EXPECT_EQ(run.result, kUserCancelled);
   for (int p = 0; p < doc.PlaneCount(); ++p) EXPECT_EQ(doc.planes[p], original.planes[p]) << "plane " << p;
 }

@@ -1,0 +1,55 @@
+// The about box on the offscreen twin: its three texts over the about picture, and the keys that close it.
+#include <gtest/gtest.h>
+
+#include "dialogs/about/p_about_box.h"
+#include "framework/controls/static_text.h"
+#include "framework/core/messaging/keyboard.h"
+#include "framework/core/messaging/keyboard_message.h"
+#include "framework/core/registry/framework_names.h"
+#include "framework/windows/window_fixture.h"
+
+namespace Project {
+namespace {
+
+using Tarvo::CString;
+
+Tarvo::CKeyboardMessage Key(std::uint32_t character, std::uint32_t keyCode) {
+  Tarvo::CKeyInfo key;
+  key.character = character;
+  key.keyCode = keyCode;
+  return Tarvo::CKeyboardMessage(Tarvo::GetFrameworkNames().keyDown, key, Tarvo::CKeyboardMod());
+}
+
+class AboutBox : public Tarvo::testing::WindowTest {};
+
+TEST_F(AboutBox, WithoutAFilterShowsTitleAndVersionOverAnEmptyLinesText) {
+  PAboutBox box(nullptr);
+  box.CExecutable::Open();
+  ASSERT_NE(box.GetTitleText(), nullptr);
+  EXPECT_EQ(box.GetContentSize(), (Tarvo::CPointL{PAboutBox::kWidth, PAboutBox::kHeight}));
+  EXPECT_EQ(box.GetVersionText()->GetText(), CString("Version 1.0"));
+  EXPECT_EQ(box.GetLinesText()->GetText(), CString());
+  // The version sits right below the picture's band, the title and lines in its plain part.
+  EXPECT_EQ(box.GetVersionText()->GetFrame().top, 190);
+  EXPECT_EQ(box.GetTitleText()->GetFrame().top, PAboutBox::kHeight - 130);
+  EXPECT_EQ(box.GetLinesText()->GetFrame().bottom, PAboutBox::kHeight - 8);
+}
+
+TEST_F(AboutBox, EscapeAndReturnCloseItAndTabDoesNot) {
+  struct Case {
+    std::uint32_t character;
+    std::uint32_t keyCode;
+    bool closes;
+  };
+  const Case cases[] = {{27, 53, true}, {13, 36, true}, {9, 48, false}};
+  for (const Case& c : cases) {
+    PAboutBox box(nullptr);
+    box.CExecutable::Open();
+    Tarvo::CKeyboardMessage message = Key(c.character, c.keyCode);
+    box.DoKeyboard(message);
+    EXPECT_EQ(box.IsStopRequested(), c.closes) << "character " << c.character;
+  }
+}
+
+}  // namespace
+}  // namespace Project
