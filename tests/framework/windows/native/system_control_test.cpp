@@ -94,6 +94,16 @@ TEST_F(SystemControl, HidingMovingAndDetachingFollowThePane) {
   EXPECT_TRUE(window->GetContentView()->GetSubviews().empty());
 }
 
+TEST_F(SystemControl, AControlMovedToAnotherSupervisorTakesItsNativeViewAlong) {
+  CPane left(window.get(), {0, 0, 100, 100}, 0, 0, 0);
+  CPane right(window.get(), {150, 20, 250, 120}, 0, 0, 0);
+  auto* control = new PlainControl(&left, CRectL{10, 10, 60, 30}, CRectL{});
+  EXPECT_EQ(control->View().GetFrame(), (CRectD{10, 10, 60, 30}));
+  left.RemoveChild(control);
+  right.AppendChild(control);
+  EXPECT_EQ(control->View().GetFrame(), (CRectD{160, 30, 210, 50}));
+}
+
 TEST_F(SystemControl, TheNativeViewIsDrawnOverTheTreeAndTakesThePressesOnIt) {
   PlainControl control(window.get(), {20, 20, 60, 40}, {});
   Show();
