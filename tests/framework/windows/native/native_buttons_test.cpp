@@ -91,6 +91,15 @@ TEST_F(NativeButtons, ASecondaryClickOnAToggleReachesThePaneAsPressAndReleaseAnd
   EXPECT_TRUE(recorder.values.empty());
 }
 
+TEST_F(NativeButtons, ATitleKeyIsShownLocalizedAndWithoutItsMnemonic) {
+  CCheckButton* box = Check(&recorder, {10, 10, 110, 26}, kOff);
+  box->SetTitle("$$$/Test/Native/Preview=Pre&view");
+  EXPECT_EQ(std::string(box->GetNativeTitle().View()), "Preview");
+  CPushButton* push = Push(&recorder, {10, 40, 90, 60}, false, false);
+  push->SetTitle("$$$/Test/Native/Apply=&Apply");
+  EXPECT_EQ(std::string(push->GetNativeTitle().View()), "Apply");
+}
+
 TEST_F(NativeButtons, ToggleButtonsFromALayoutAreNoTabStopsAndMeasureTheirTitles) {
   auto layoutWindow = MakeWindow(kWin_Document, 0);
   ASSERT_TRUE(layoutWindow->LoadLayout(
