@@ -78,6 +78,11 @@ TEST_F(SystemControl, TheNativeViewIsEnabledOnlyWhileThePaneIsEnabledAndActive) 
   EXPECT_TRUE(control.View().IsEnabled());
   control.Deactivate();
   EXPECT_FALSE(control.View().IsEnabled());
+  control.SetViewEnabled(false);
+  control.SetViewEnabled(true);
+  EXPECT_FALSE(control.View().IsEnabled()) << "enabling an inactive control";
+  control.Activate();
+  EXPECT_TRUE(control.View().IsEnabled());
 }
 
 TEST_F(SystemControl, HidingMovingAndDetachingFollowThePane) {
