@@ -130,7 +130,8 @@ void InstallWindowUserInterface() {
   hooks.pointOnTip = &PointOnTip;
   SetWindowInputHooks(hooks);
   CTipDisplay::Install();
-  SetUserInterface(&GetWindowUserInterface());
+  // An interface that was installed on purpose (a test's recorder, a scripted run's) stays.
+  if (&GetUserInterface() == &GetHeadlessUserInterface()) SetUserInterface(&GetWindowUserInterface());
 }
 
 }  // namespace Tarvo

@@ -35,7 +35,7 @@ using FilePanelRunner = bool (*)(FilePanelKind kind, const CString& prompt, CStr
 void SetFilePanelRunner(FilePanelRunner runner);
 
 // Installs the window layer's interface, the tips' display and the pop-ups' and tips' hooks into the windows'
-// event path. Idempotent.
+// event path. Idempotent; an interface that another caller installed stays installed.
 void InstallWindowUserInterface();
 CWindowUserInterface& GetWindowUserInterface();
 

@@ -5,17 +5,18 @@
 #include <numbers>
 
 #include "framework/controls/interface_scale.h"
-#include "framework/controls/sliders/slider_skin.h"
 #include "framework/core/process/process.h"
 #include "framework/core/process/utilities.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/option_readers.h"
 #include "framework/layout/vocabulary_readers.h"
+#include "framework/look/widget_skin.h"
 #include "framework/views/update_area.h"
 #include "framework/views/value_message.h"
 #include "framework/views/view_flags.h"
 #include "framework/views/view_readers.h"
 #include "framework/views/view_tracker.h"
+#include "framework/windows/native/pane_skin.h"
 
 namespace Tarvo {
 namespace {
@@ -192,7 +193,10 @@ CPointL CAngleSlider::GetDotPosition() const {
 void CAngleSlider::Draw(const CUpdateArea& area) {
   DrawBehind(area);
   if (area.GetPort() == nullptr) return;
-  DrawAngleDialFace(*area.GetPort(), GetImageRect(), GetDotPosition());
+  CRegion visible;
+  CRegion::Intersect(area.Region(), VisibleRegion(), visible);
+  const CPaneSkin skinPane(*this);
+  CWidgetSkin(&skinPane, visible.GetBounds(), area.GetPort()).DrawAngleDial(GetImageRect(), GetDotPosition());
 }
 
 void CAngleSlider::MouseEntered() { SetState(state_ | kMouseOver, value_, heldAngle_); }

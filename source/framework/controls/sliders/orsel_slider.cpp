@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "framework/controls/sliders/slider_skin.h"
 #include "framework/drawing/brush.h"
 #include "framework/drawing/pictures/picture.h"
 #include "framework/drawing/pictures/picture_set.h"
@@ -14,9 +13,11 @@
 #include "framework/layout/look_readers.h"
 #include "framework/layout/vocabulary_readers.h"
 #include "framework/look/draw_tools.h"
+#include "framework/look/widget_skin.h"
 #include "framework/pixmaps/basic_pixmap.h"
 #include "framework/pixmaps/pixel_operations.h"
 #include "framework/views/update_area.h"
+#include "framework/windows/native/pane_skin.h"
 
 namespace Tarvo {
 namespace {
@@ -426,13 +427,14 @@ void COrselSlider::Draw(const CUpdateArea& area) {
       DrawTrack(area, trackPart);
     } else {
       const CRectL bounds = track.GetBounds();
-      ClipScope clip(*port, trackPart);
+      const CPaneSkin skinPane(*this);
+      CWidgetSkin skin(&skinPane, Intersection(trackPart, VisibleRegion()).GetBounds(), port);
       if (IsHorizontal()) {
         const std::int32_t mid = (bounds.top + bounds.bottom) / 2;
-        DrawSliderTrackFace(*port, {bounds.left, mid - 1, bounds.right, mid + 2});
+        skin.DrawSliderTrack({bounds.left, mid - 1, bounds.right, mid + 2});
       } else {
         const std::int32_t mid = (bounds.left + bounds.right) / 2;
-        DrawSliderTrackFace(*port, {mid - 1, bounds.top, mid + 2, bounds.bottom});
+        skin.DrawSliderTrack({mid - 1, bounds.top, mid + 2, bounds.bottom});
       }
     }
   }
@@ -444,8 +446,9 @@ void COrselSlider::Draw(const CUpdateArea& area) {
   }
   const CRegion thumbPart = Intersection(thumb, area.Region());
   if (!thumbPart.IsEmpty()) {
-    ClipScope clip(*port, thumbPart);
-    DrawSliderThumbFace(*port, thumb.GetBounds(), IsHorizontal(), IsFlipped());
+    const CPaneSkin skinPane(*this);
+    CWidgetSkin(&skinPane, Intersection(thumbPart, VisibleRegion()).GetBounds(), port)
+        .DrawSliderThumb(thumb.GetBounds(), IsHorizontal(), IsFlipped());
   }
   DrawMarker(area, position);
 }
