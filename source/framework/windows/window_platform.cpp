@@ -4,7 +4,10 @@
 
 #include "framework/core/errors/exception.h"
 #include "framework/core/process/process.h"
+#include "framework/layout/layout_names.h"
+#include "framework/views/view_flags.h"
 #include "framework/windows/desktop.h"
+#include "framework/windows/native/system_control.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 
@@ -109,6 +112,16 @@ bool Matches(const CocoaWindow* candidate, const CWindow::WindowSearch& search) 
   return plain && search.plain;
 }
 
+// The size box fills the bottom right corner of the window view and stays there when the window is resized.
+void MakeSizeBox(CWindow& window, bool live) {
+  const CRectL image = window.GetImageRect();
+  const CRectL corner{image.right - CSizeBox::DefaultWidth(), image.bottom - CSizeBox::DefaultHeight(), image.right,
+                      image.bottom};
+  auto* box = new CSizeBox(&window, corner, ViewOption::kInvalidOnActivate, Bind::kRight | Bind::kBottom,
+                           GetLayoutNames().sizeBox, live, false);
+  box->SetSupervisorEnabled(true);
+}
+
 }  // namespace
 
 void CWindow::MakeWindow(std::int32_t kind, CFlags<std::uint32_t> features) {
@@ -143,6 +156,7 @@ void CWindow::MakeWindow(std::int32_t kind, CFlags<std::uint32_t> features) {
   }
 
   state_.SetAll(state);
+  if (state_.Has(bit::kSizeBox)) MakeSizeBox(*this, state_.Has(bit::kLiveResize));
   std::uint32_t attributes = attribute::kStandard;
   if (state_.Has(bit::kCloseBox)) attributes |= attribute::kCloseBox;
   if (state_.Has(bit::kZoomable)) attributes |= attribute::kZoomBox;

@@ -272,7 +272,8 @@ os::NativeEvent CocoaScrollBar::TrackScrollButtonsUntilRelease(const os::NativeE
     if (scrollBar_ == nullptr) return;
     const Part part = TestPart(where);
     const double now = os::SecondsSinceBoot();
-    if (part == previousPart && now - lastStep < delay) return;
+    const bool repeat = part == previousPart;
+    if (repeat && now - lastStep < delay) return;
     previousPart = part;
     lastStep = now;
     HighlightArrow(IsArrow(part) ? part : kNoPart);
@@ -286,6 +287,9 @@ os::NativeEvent CocoaScrollBar::TrackScrollButtonsUntilRelease(const os::NativeE
     SetKnobPosition((value - minimum) / range);
     bar->SendValue(kPhaseTrackChange, value, before, start);
     bar->SendValue(kPhaseCommitted, value, before, before);
+    // The step taken as the mouse comes onto an arrow leaves the first delay whole, so that holding the arrow
+    // repeats only after it.
+    if (!repeat) return;
     delay /= kDelayFactor;
     if (delay < kFastestDelay) {
       multiplier = std::min(multiplier * kMultiplierGrowth, largest);

@@ -74,8 +74,11 @@ void PlainOutline(cairo_t* context, double l, double t, double r, double b) {
   cairo_close_path(context);
 }
 
-void Capsule(cairo_t* context, double l, double t, double r, double b) {
-  const double d = std::trunc(0.75 * ((b - 1) - (t + 1)));
+// How far the round ends reach in from each side, from the button's own bounds.
+double CapsuleReach(double t, double b) { return std::trunc(0.75 * ((b - 1) - (t + 1))); }
+
+// The stroke runs half a unit inside the fill so that it covers whole pixels; both keep the reach of the bounds.
+void Capsule(cairo_t* context, double l, double t, double r, double b, double d) {
   cairo_new_path(context);
   cairo_move_to(context, l + 1 + d, t + 1);
   cairo_line_to(context, r - 1 - d, t + 1);
@@ -179,11 +182,12 @@ void CocoaPushButton::DrawRect(cairo_t* context, const CRectD&) {
                                 : pressed ? (isDefault ? kDefaultCapsulePressed : kCapsulePressed)
                                           : (isDefault ? kDefaultCapsule : kCapsule);
     SetThemeColourSource(context, colour);
+    const double reach = CapsuleReach(t, b);
     if (pressed) {
-      Capsule(context, l, t, r, b);
+      Capsule(context, l, t, r, b, reach);
       cairo_fill(context);
     }
-    Capsule(context, l + 0.5, t + 0.5, r - 0.5, b - 0.5);
+    Capsule(context, l + 0.5, t + 0.5, r - 0.5, b - 0.5, reach);
     cairo_set_line_width(context, 1);
     cairo_stroke(context);
   } else {

@@ -123,11 +123,12 @@ void CSystemControl::DidHide() {
   CPane::DidHide();
 }
 
+// Enabling an inactive control leaves the native view disabled until the control is activated.
 void CSystemControl::DidEnable() {
   CPane::DidEnable();
   if (native_ == nullptr) return;
   native_->SetHidden(!IsVisible());
-  native_->SetEnabled(true);
+  native_->SetEnabled(IsViewActive());
 }
 
 void CSystemControl::DidDisable() {

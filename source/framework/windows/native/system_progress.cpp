@@ -160,9 +160,10 @@ void CSystemProgress::DrawBarArea(const CUpdateArea&) {
   if (GetValue() < 0) native_->SetNeedsDisplay();
 }
 
-// The model also runs this for each change of its value; a pane that has never been shown makes no indicator.
+// The model also runs this for each change of its value, so a hidden pane neither makes nor shows its indicator.
 void CSystemProgress::DidShow() {
-  if (native_ == nullptr && IsVisible()) DrawBarArea(CUpdateArea());
+  if (!IsVisible()) return;
+  if (native_ == nullptr) DrawBarArea(CUpdateArea());
   if (native_ == nullptr) return;
   native_->SetHidden(false);
   native_->StartAnimation();

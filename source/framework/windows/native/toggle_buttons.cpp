@@ -99,8 +99,11 @@ void CocoaToggleButton::MouseDown(const os::NativeEvent& event) {
   if (inside) PerformClick();
 }
 
-void CocoaToggleButton::RightMouseDown(const os::NativeEvent&) {
+// The release of the secondary button comes back to the view that took its press.
+void CocoaToggleButton::RightMouseDown(const os::NativeEvent& event) {
   if (CSystemButton* button = GetTarvoButton()) button->ContextClick(CMouseClick{});
+  FollowMouse(*this, event, [](const CPointD&) {});
+  if (CSystemButton* button = GetTarvoButton()) button->ContextClickUp(CMouseClick{});
 }
 
 // The face and the title are drawn by the pane in its own coordinates through the window's port.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "framework/controls/group_pane.h"
 #include "framework/look/draw_tools.h"
 #include "framework/views/view_flags.h"
@@ -65,6 +68,36 @@ TEST_F(NativeButtons, RadioButtonsInAGroupKeepOneOn) {
   ASSERT_FALSE(recorder.commands.empty());
   EXPECT_EQ(recorder.commands.back(), 51u);
   EXPECT_FALSE(radios[0]->IsTabStop()) << "an off radio is no tab stop";
+}
+
+TEST_F(NativeButtons, ASecondaryClickOnAToggleReachesThePaneAsPressAndReleaseAndChangesNothing) {
+  class ContextCheck : public CCheckButton {
+   public:
+    using CCheckButton::CCheckButton;
+    void ContextClick(const CMouseClick&) override { calls.push_back("press"); }
+    void ContextClickUp(const CMouseClick&) override { calls.push_back("release"); }
+    std::vector<std::string> calls;
+  };
+  auto* box = new ContextCheck(&recorder, {10, 10, 110, 26}, 0, 0, 21, CFont(), "Preview", kOff, false);
+  const CRectL content = ContentRect();
+  const double x = content.left + 15.0;
+  const double y = content.top + 18.0;
+  twin_.SetPointer({x, y}, 2);
+  twin_.Inject(EventAt(*window, os::NativeEventType::kRightMouseUp, x, y));
+  window->GetContentView()->Dispatch(EventAt(*window, os::NativeEventType::kRightMouseDown, x, y));
+  twin_.SetPointer({x, y}, 0);
+  EXPECT_EQ(box->calls, (std::vector<std::string>{"press", "release"}));
+  EXPECT_EQ(box->GetValue(), kOff);
+  EXPECT_TRUE(recorder.values.empty());
+}
+
+TEST_F(NativeButtons, ATitleKeyIsShownLocalizedAndWithoutItsMnemonic) {
+  CCheckButton* box = Check(&recorder, {10, 10, 110, 26}, kOff);
+  box->SetTitle("$$$/Test/Native/Preview=Pre&view");
+  EXPECT_EQ(std::string(box->GetNativeTitle().View()), "Preview");
+  CPushButton* push = Push(&recorder, {10, 40, 90, 60}, false, false);
+  push->SetTitle("$$$/Test/Native/Apply=&Apply");
+  EXPECT_EQ(std::string(push->GetNativeTitle().View()), "Apply");
 }
 
 TEST_F(NativeButtons, ToggleButtonsFromALayoutAreNoTabStopsAndMeasureTheirTitles) {

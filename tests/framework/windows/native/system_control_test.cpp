@@ -2,6 +2,7 @@
 
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
+#include "framework/layout/layout_names.h"
 #include "framework/views/mouse_event.h"
 #include "framework/windows/window_flags.h"
 #include "native_fixture.h"
@@ -77,6 +78,11 @@ TEST_F(SystemControl, TheNativeViewIsEnabledOnlyWhileThePaneIsEnabledAndActive) 
   EXPECT_TRUE(control.View().IsEnabled());
   control.Deactivate();
   EXPECT_FALSE(control.View().IsEnabled());
+  control.SetViewEnabled(false);
+  control.SetViewEnabled(true);
+  EXPECT_FALSE(control.View().IsEnabled()) << "enabling an inactive control";
+  control.Activate();
+  EXPECT_TRUE(control.View().IsEnabled());
 }
 
 TEST_F(SystemControl, HidingMovingAndDetachingFollowThePane) {
@@ -91,6 +97,16 @@ TEST_F(SystemControl, HidingMovingAndDetachingFollowThePane) {
   EXPECT_TRUE(control->View().IsHidden()) << "outside the window's visible area";
   control.reset();
   EXPECT_TRUE(window->GetContentView()->GetSubviews().empty());
+}
+
+TEST_F(SystemControl, AControlMovedToAnotherSupervisorTakesItsNativeViewAlong) {
+  CPane left(window.get(), {0, 0, 100, 100}, 0, 0, 0);
+  CPane right(window.get(), {150, 20, 250, 120}, 0, 0, 0);
+  auto* control = new PlainControl(&left, CRectL{10, 10, 60, 30}, CRectL{});
+  EXPECT_EQ(control->View().GetFrame(), (CRectD{10, 10, 60, 30}));
+  left.RemoveChild(control);
+  right.AppendChild(control);
+  EXPECT_EQ(control->View().GetFrame(), (CRectD{160, 30, 210, 50}));
 }
 
 TEST_F(SystemControl, TheNativeViewIsDrawnOverTheTreeAndTakesThePressesOnIt) {
@@ -146,6 +162,26 @@ TEST_F(SystemControl, ASizeBoxStartsAResizeOnlyWhenItCanResize) {
   EXPECT_FALSE(box.CanResize());
   box.Click(CMouseClick{});
   EXPECT_EQ(recorder.commands.size(), 1u) << "full screen";
+}
+
+TEST_F(SystemControl, AWindowWithASizeBoxKeepsOneInItsBottomRightCorner) {
+  const CWindowState placement(kWinState_Normal, CRectL{100, 100, 400, 300});
+  auto sized = MakeWindow(kWin_Document, kWin_CanSize | kWin_HasSizeBox | kWin_LiveResize | kWin_OpenHidden, placement);
+  sized->CExecutable::Open();
+  CSizeBox* box = nullptr;
+  for (std::uint32_t i = 0; i < sized->CountChildren(); ++i) {
+    if (sized->GetChild(i)->GetID() == GetLayoutNames().sizeBox) box = dynamic_cast<CSizeBox*>(sized->GetChild(i));
+  }
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetFrame(), (CRectL{285, 185, 300, 200}));
+  EXPECT_TRUE(box->IsLive());
+  EXPECT_FALSE(box->IsFiller());
+  sized->ResizeContentBy(40, 30);
+  EXPECT_EQ(box->GetFrame(), (CRectL{325, 215, 340, 230})) << "bound to the bottom right";
+
+  auto plain = MakeWindow(kWin_Document, kWin_CanSize | kWin_OpenHidden, placement);
+  plain->CExecutable::Open();
+  EXPECT_EQ(plain->CountChildren(), 0u) << "no size box without the feature";
 }
 
 }  // namespace

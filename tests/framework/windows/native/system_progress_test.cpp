@@ -46,6 +46,8 @@ TEST_F(SystemProgressTest, TheIndicatorFollowsTheModeThePlaceAndTheVisibility) {
   bar->Hide();
   EXPECT_TRUE(bar->GetIndicator()->IsHidden());
   EXPECT_FALSE(bar->GetIndicator()->IsAnimating());
+  bar->SetValue(true, 0.5);
+  EXPECT_TRUE(bar->GetIndicator()->IsHidden()) << "a new value does not show the bar of a hidden pane";
   bar->Show();
   EXPECT_FALSE(bar->GetIndicator()->IsHidden());
   EXPECT_TRUE(bar->GetIndicator()->IsAnimating());
