@@ -184,14 +184,25 @@ bool CEditString::GetColors(std::uint32_t& text, std::uint32_t& background, std:
 
 CBrush CEditString::GetBrush(CPointL*) const { return *GetDrawTools()->GetBrush05(); }
 
+// The native editor draws only its text, so the pane fills the field with the background colour first; a framed
+// field then gets its ring and one-pixel frame.
 void CEditString::Draw(const CUpdateArea& area) {
-  if (!flags_.Has(EditFlag::kFramed)) return;
   CSystemPort* port = area.GetPort();
+  if (port == nullptr) return;
   CDrawTools* tools = GetDrawTools();
   const CRectL r = GetBounds();
+  std::uint32_t text = 0;
+  std::uint32_t background = 0;
+  std::uint32_t selection = 0;
+  GetColors(text, background, selection);
+  if (!flags_.Has(EditFlag::kFramed)) {
+    port->FillRect(r, CBrush(background & kColourBits, kCopyTransfer));
+    return;
+  }
+  const std::int32_t t = std::min({kRingThickness, r.Width() / 2, r.Height() / 2});
+  port->FillRect({r.left + t, r.top + t, r.right - t, r.bottom - t}, CBrush(background & kColourBits, kCopyTransfer));
   const bool live = IsOwnEnabled() && IsViewActive() && IsSupervisorEnabled();
   const CBrush ring(*(live ? tools->GetColor42() : tools->GetColor46()) & kColourBits, kCopyTransfer);
-  const std::int32_t t = std::min({kRingThickness, r.Width() / 2, r.Height() / 2});
   port->FillRect({r.left, r.top, r.right, r.top + t}, ring);
   port->FillRect({r.left, r.bottom - t, r.right, r.bottom}, ring);
   port->FillRect({r.left, r.top + t, r.left + t, r.bottom - t}, ring);

@@ -5,12 +5,18 @@
 
 #include "display_support.h"
 #include "framework/controls/control_builders.h"
+#include "framework/controls/number_field/edit_popup_slider.h"
 #include "framework/controls/number_field/number_field.h"
+#include "framework/controls/sliders/slider_popup.h"
 #include "framework/controls/static_text.h"
+#include "framework/core/messaging/system_time.h"
 #include "framework/core/process/process.h"
 #include "framework/core/services/service.h"
 #include "framework/core/services/user_interface.h"
+#include "framework/layout/build_context.h"
+#include "framework/layout/layout_loader.h"
 #include "framework/look/draw_tools.h"
+#include "framework/views/tracker.h"
 #include "framework/views/view_builders.h"
 #include "framework/windows/edit/edit_views.h"
 #include "framework/windows/platform_window.h"
@@ -180,6 +186,38 @@ TEST_F(NumberOnDisplay, ArrowKeysStepByTheIncrementsAndAScrubFromTheLabelSendsIt
   EXPECT_EQ(owner->phases[owner->phases.size() - 2], kPhaseTrackEnd);
   EXPECT_EQ(owner->values.back(), 25) << "ten pixels to the right, one increment each";
   EXPECT_EQ(Text(), "25");
+}
+
+TEST_F(NumberOnDisplay, APopupSlidersButtonStaysOpenAfterAQuickClickAndClosesAfterALongPress) {
+  Open("pop-up slider", 100);
+  CBuildContext context;
+  context.defaultParent = owner;
+  context.currentParent = owner;
+  auto* pane = dynamic_cast<CEditPopupSlider*>(
+      BuildFromLayoutText(context,
+                          "CEditPopupSlider(view_id: 9, width: 90, height: 22, slider_value: 40, "
+                          "slider_maximum: 100);"));
+  ASSERT_NE(pane, nullptr);
+  pane->SetFrame({20, 100, 110, 122});
+  pane->InitializeTree();
+  pane->Show();
+  const CRectL button = pane->GetButtonRect();
+  const std::string on = Global(pane, button.left + button.Width() / 2, button.top + button.Height() / 2);
+  Shell("xdotool mousemove --sync " + on + " click 1");
+  ASSERT_TRUE(RunUntil([&] { return pane->GetPopup() != nullptr && pane->GetPopup()->IsOpen(); }));
+  ASSERT_TRUE(RunUntil([&] { return GetCurrentTracker() == nullptr; }));
+  EXPECT_TRUE(pane->GetPopup()->IsOpen()) << "a quick click leaves it open";
+  EXPECT_TRUE(pane->IsPopupShowing());
+  Shell("xdotool click 1");
+  ASSERT_TRUE(RunUntil([&] { return !pane->GetPopup()->IsOpen(); }));
+  EXPECT_FALSE(pane->IsPopupShowing());
+
+  Shell("xdotool mousedown 1");
+  ASSERT_TRUE(RunUntil([&] { return pane->GetPopup()->IsOpen(); }));
+  const double pressed = os::SecondsSinceBoot();
+  RunUntil([&] { return os::SecondsSinceBoot() > pressed + GetDoubleClickInterval() + 0.2; });
+  Shell("xdotool mouseup 1");
+  EXPECT_TRUE(RunUntil([&] { return !pane->GetPopup()->IsOpen(); })) << "a long press closes it on release";
 }
 
 }  // namespace
