@@ -285,6 +285,11 @@ bool CCustomSlider::TrackMouseMoved(CViewTracker& tracker, bool, bool modifiersC
   return true;
 }
 
+bool CCustomSlider::TrackIdle(CViewTracker&, CSystemTime) {
+  if (viewDrag_ != nullptr) viewDrag_->SendTrackerValue();
+  return true;
+}
+
 void CCustomSlider::EndTracking(CViewTracker& tracker, bool cancelled) {
   if (viewDrag_ == nullptr) return;
   const std::unique_ptr<CSliderTracker> drag = std::move(viewDrag_);
@@ -409,6 +414,11 @@ void CSliderTracker::TrackPoint(const CPointD& mouse, bool force, CKeyboardMod m
   if (!onTrack_) return;
   if (began) slider_.SendValue(kPhaseTrackBegin, startValue_, startValue_, startValue_, modifiers, time);
   if (value != previous || force) slider_.SendValue(kPhaseTrackChange, value, previous, startValue_, modifiers, time);
+}
+
+bool CSliderTracker::IdleDuringTracking(CSystemTime) {
+  SendTrackerValue();
+  return true;
 }
 
 void CSliderTracker::SendTrackerValue() {

@@ -119,6 +119,7 @@ class CCustomSlider : public CPane, public CSliderControl {
   // slider drag of its own.
   bool BeginTracking(CViewTracker& tracker) override;
   bool TrackMouseMoved(CViewTracker& tracker, bool moved, bool modifiersChanged) override;
+  bool TrackIdle(CViewTracker& tracker, CSystemTime now) override;
   void EndTracking(CViewTracker& tracker, bool cancelled) override;
 
   std::uint32_t GetStateFlags() const { return stateFlags_; }
@@ -160,6 +161,9 @@ class CSliderTracker : public CCoalescedTracker {
 
   bool BeginTracking() override;
   bool MouseMoved(bool moved, bool modifiersChanged) override;
+  // While the button is held and the mouse stands still (the slider's track flag asks for these calls), the
+  // slider's supervisors hear a plain value message with phase 9.
+  bool IdleDuringTracking(CSystemTime now) override;
   void EndTracking(bool cancelled) override;
   // One mouse position in the slider's coordinates; force sends a change even when the value stayed.
   void TrackPoint(const CPointD& mouse, bool force, CKeyboardMod modifiers, CSystemTime time);
