@@ -287,18 +287,22 @@ void PDialogLensFlare::FlareScaleChanged() {
   InvalidateVisible();
 }
 
+Tarvo::CPointD PDialogLensFlare::PreciseCentreOffer() const {
+  const abi::FilterRecord* record = Record();
+  if (record == nullptr) return {};
+  return {block_.centreX * static_cast<float>(Width(record->filterRect)),
+          block_.centreY * static_cast<float>(Height(record->filterRect))};
+}
+
 bool PDialogLensFlare::AskPreciseCenter() {
-  const Tarvo::CLumenvaleFilter* filter = Tarvo::GetCurrentFilter();
   const abi::FilterRecord* record = Record();
   if (record == nullptr) return false;
-  const std::int32_t width = Width(record->filterRect);
-  const std::int32_t height = Height(record->filterRect);
+  const Tarvo::CPointD offer = PreciseCentreOffer();
   PPreciseFlareCenterDialog dialog(nullptr);
-  dialog.x = block_.centreX * static_cast<float>(width);
-  dialog.y = block_.centreY * static_cast<float>(height);
-  dialog.SetLimits(height, width);
+  dialog.x = static_cast<float>(offer.x);
+  dialog.y = static_cast<float>(offer.y);
+  dialog.SetLimits(Height(record->filterRect), Width(record->filterRect));
   if (!dialog.LoadLayoutByName(Tarvo::CString(PPreciseFlareCenterDialog::kLayout))) return false;
-  (void)filter;
   dialog.ConstrainToMonitor(true);
   if (dialog.IsLive() && !dialog.IsTarget()) dialog.BecomeTarget(false);
   dialog.Execute();

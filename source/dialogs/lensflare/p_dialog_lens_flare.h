@@ -53,6 +53,8 @@ class PDialogLensFlare final : public PDialog {
   void SetCentre(const Tarvo::CPointL& centre);
   // The Option-click's question: the centre in pixels of the full filter rectangle; true when confirmed.
   bool AskPreciseCenter();
+  // What the precise dialog offers: the centre in pixels of the full filter rectangle.
+  Tarvo::CPointD PreciseCentreOffer() const;
   // The precise dialog's answer, in pixels of the full filter rectangle: the fractions exactly, the cross at the
   // preview pixel they fall in.
   void SetPreciseCentre(float x, float y);
