@@ -9,6 +9,12 @@
 #include "filters/crystallize/p_filter_crystallize.h"
 #include "filters/pinch/p_filter_pinch.h"
 #include "filters/spherize/p_filter_spherize.h"
+#include "dialogs/lensflare/p_dialog_lens_flare.h"
+#include "dialogs/radialblur/p_dialog_radial_blur.h"
+#include "dialogs/twirl/p_dialog_twirl.h"
+#include "dialogs/windows/plugin_dialogs.h"
+#include "filters/lensflare/p_filter_lens_flare.h"
+#include "filters/radialblur/p_filter_radial_blur.h"
 #include "filters/twirl/p_filter_twirl.h"
 #include "filters/zigzag/p_filter_zigzag.h"
 
@@ -24,6 +30,10 @@ FilterDialog MakeFilterDialog(PFilter& filter) {
   if (dynamic_cast<PFilterSpherize*>(&filter) != nullptr) {
     return {std::make_unique<PDialogSpherize>(&filter), "Spherize.ora"};
   }
+  if (dynamic_cast<PFilterLensFlare*>(&filter) != nullptr)
+    return {std::make_unique<PDialogLensFlare>(&filter), "LensFlare.ora"};
+  if (dynamic_cast<PFilterRadialBlur*>(&filter) != nullptr)
+    return {std::make_unique<PDialogRadialBlur>(&filter), "RadialBlur.ora"};
   return {};
 }
 
