@@ -61,6 +61,25 @@ const Descriptor* FindView(const Descriptor& view, const std::string& name) {
   return nullptr;
 }
 
+// The first view of the tree of that type, depth first.
+const Descriptor* FindOfType(const Descriptor& view, const std::string& type) {
+  if (Text(view, MakeFourCC("Type")) == type) return &view;
+  const Value* sub = Key(view, "subViews");
+  const auto* list = sub ? std::get_if<ListValue>(&sub->v) : nullptr;
+  if (!list) return nullptr;
+  for (const Value& item : list->items)
+    if (const auto* object = std::get_if<ObjectValue>(&item.v))
+      if (const Descriptor* found = FindOfType(*object->descriptor, type)) return found;
+  return nullptr;
+}
+
+template <class T>
+std::optional<T> Read(const Descriptor& d, const char* key) {
+  const Value* value = Key(d, key);
+  const auto* read = value ? std::get_if<T>(&value->v) : nullptr;
+  return read ? std::optional<T>(*read) : std::nullopt;
+}
+
 int32_t Edge(const Descriptor& view, const char (&edge)[5]) {
   const Value* bounds = Key(view, "globalBounds");
   const auto* object = bounds ? std::get_if<ObjectValue>(&bounds->v) : nullptr;
@@ -149,6 +168,18 @@ TEST_F(TwirlDialog, DescribesItsViewsWhileUpAndOKRunsTheFilter) {
   EXPECT_EQ(Edge(*picture, "Rght") - Edge(*picture, "Left"), 128);
   EXPECT_EQ(Edge(*picture, "Btom") - Edge(*picture, "Top "), 128);
   EXPECT_LE(Edge(*pane, "Rght"), Edge(*picture, "Left")) << "the preview lies left of the picture";
+
+  // The angle's field reads back the engine's default over its range.
+  const Descriptor* angle = FindOfType(window, "editNumber");
+  ASSERT_NE(angle, nullptr) << Names(window);
+  EXPECT_EQ(Read<int32_t>(*angle, "integerValue"), 50);
+  EXPECT_EQ(Read<double>(*angle, "floatValue"), 50.0);
+  EXPECT_EQ(Read<int32_t>(*angle, "integerMinimum"), -999);
+  EXPECT_EQ(Read<int32_t>(*angle, "integerMaximum"), 999);
+  EXPECT_EQ(Text(*angle, StringKey("string")), "50");
+  EXPECT_EQ(Read<bool>(*angle, "isEditable"), true);
+  EXPECT_EQ(Read<bool>(*angle, "mixed"), false);
+  EXPECT_EQ(Read<bool>(*angle, "valueInRange"), true);
 }
 
 // Holds Ctrl until the Cancel button shows its new title, clicks it and lets go. (Alt with a click or Escape is
