@@ -18,7 +18,9 @@
 #include "filters/spherize/p_filter_spherize.h"
 #include "dialogs/lensflare/p_dialog_lens_flare.h"
 #include "dialogs/radialblur/p_dialog_radial_blur.h"
+#include "dialogs/shear/p_dialog_shear.h"
 #include "dialogs/twirl/p_dialog_twirl.h"
+#include "dialogs/wave/p_dialog_wave.h"
 #include "dialogs/windows/plugin_dialogs.h"
 #include "filters/lensflare/p_filter_lens_flare.h"
 #include "filters/radialblur/p_filter_radial_blur.h"
@@ -46,6 +48,9 @@
 #include "filters/smartblur/p_filter_smart_blur.h"
 #include "filters/twirl/p_filter_twirl.h"
 #include "filters/wind/p_filter_wind.h"
+#include "filters/shear/p_filter_shear.h"
+#include "filters/twirl/p_filter_twirl.h"
+#include "filters/wave/p_filter_wave.h"
 
 namespace Project {
 
@@ -83,6 +88,8 @@ FilterDialog MakeFilterDialog(PFilter& filter) {
     return {std::make_unique<PDialogMezzotint>(&filter), "Mezzotint.ora"};
   if (dynamic_cast<PFilterPointillize*>(&filter) != nullptr)
     return {std::make_unique<PDialogPointillize>(&filter), "Pointillize.ora"};
+  if (dynamic_cast<PFilterShear*>(&filter) != nullptr) return {std::make_unique<PDialogShear>(&filter), "Shear.ora"};
+  if (dynamic_cast<PFilterWave*>(&filter) != nullptr) return {std::make_unique<PDialogWave>(&filter), "Wave.ora"};
   return {};
 }
 
