@@ -49,7 +49,7 @@ std::optional<double> TitleZoom(const std::string& title) {
   }
 }
 
-class TwirlScript : public ::testing::TestWithParam<int> {
+class TwirlDialogWorked : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     prefs_ = std::filesystem::temp_directory_path() / ("lumenvale-script-prefs-" + std::to_string(::getpid()));
@@ -58,6 +58,8 @@ class TwirlScript : public ::testing::TestWithParam<int> {
   static void TearDownTestSuite() { std::filesystem::remove_all(prefs_); }
   static inline std::filesystem::path prefs_;
 };
+
+class TwirlScript : public TwirlDialogWorked, public ::testing::WithParamInterface<int> {};
 
 TEST_P(TwirlScript, AWorkedDialogWritesTheImageOfItsReplayLineAndNoPreviewTouchesTheDocument) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
@@ -79,6 +81,7 @@ TEST_P(TwirlScript, AWorkedDialogWritesTheImageOfItsReplayLineAndNoPreviewTouche
 
   std::vector<double> zooms;  // the title's zoom after each zoom step
   std::string names;
+  bool draggedTo999 = false;
   const RunResult run = session.Run("Twirl", doc, {}, [&](DialogDriver& user) {
     if (!user.FindWindow("^Twirl \\(")) return;
     const auto described = session.WaitForView("Project/Dialog/Angle");
@@ -103,6 +106,12 @@ TEST_P(TwirlScript, AWorkedDialogWritesTheImageOfItsReplayLineAndNoPreviewTouche
     // The thumb of the default angle 50 of -999..999, dragged to the right end.
     const int32_t thumb = track.left + track.Width() * (50 + 999) / 1998;
     user.Drag(thumb, track.CentreY(), track.right - 4, track.CentreY());
+    // The field follows the slider, as the dialog describes it.
+    const auto dragged = session.WaitFor([](const Descriptor& d) {
+      const Descriptor* number = FindOfType(d, "editNumber");
+      return number != nullptr && IntegerOf(*number, "integerValue") == 999;
+    });
+    draggedTo999 = dragged != nullptr;
     zoomStep([&] { user.Click(FrameOf(*plus)); });
     zoomStep([&] { user.Wheel(preview.CentreX(), preview.CentreY(), true); });
     const int seen = session.Displays();
@@ -116,6 +125,7 @@ TEST_P(TwirlScript, AWorkedDialogWritesTheImageOfItsReplayLineAndNoPreviewTouche
   editor.properties.wheelZooms = 0;
   ASSERT_TRUE(session.User().Ok()) << session.User().Failure();
   ASSERT_TRUE(run.Ok()) << run.result << "\n" << names;
+  EXPECT_TRUE(draggedTo999) << "the field did not read 999 after the drag to the slider's end";
   ASSERT_EQ(zooms.size(), 4u) << names;
   EXPECT_EQ(zooms[0], 200) << "the panel's plus goes one step up the ladder from 100 %";
   EXPECT_GT(zooms[1], zooms[0]) << "the wheel turned up zooms in";
@@ -132,6 +142,22 @@ TEST_P(TwirlScript, AWorkedDialogWritesTheImageOfItsReplayLineAndNoPreviewTouche
   ASSERT_TRUE(Module().Filter("Twirl", replayed, Words(line)).Ok());
   for (int p = 0; p < doc.PlaneCount(); ++p) EXPECT_EQ(doc.planes[p], replayed.planes[p]) << "plane " << p;
   EXPECT_NE(doc.planes[0], original.planes[0]);
+}
+
+TEST_F(TwirlDialogWorked, ReturnInTheFieldCommitsTheTypedAngleAndConfirms) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
+  Document doc = Photograph(8, 160, 120);
+  DialogSession session(Module());
+  const RunResult run = session.Run("Twirl", doc, {}, [&](DialogDriver& user) {
+    const auto described = session.WaitForView("tarvo/editSlider/edit");
+    if (!described || !user.FindWindow("^Twirl \\(")) return;
+    user.TypeInto(FrameOf(*FindView(*described, "tarvo/editSlider/edit")), "123");
+    user.Key("Return");
+  });
+  ASSERT_TRUE(session.User().Ok()) << session.User().Failure();
+  ASSERT_TRUE(run.Ok()) << run.result;
+  ASSERT_NE(run.recorded, nullptr);
+  EXPECT_EQ(DescribeDescriptor(*run.recorded), "Angl=123");
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, TwirlScript, ::testing::Values(8, 16));
