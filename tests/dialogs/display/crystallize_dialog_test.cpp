@@ -1,6 +1,6 @@
 // The Crystallize dialog on a display, worked with xdotool: the cell size dragged and then typed and confirmed by
 // clicking OK, with the preview zoomed out (smaller cells) and in again and panned, gives the image of its replay
-// line at 8 and 16 bits; Escape leaves the image unchanged.
+// line at 8, 16 and 32 bits; Escape leaves the image unchanged.
 #include "distort_dialog_rig.h"
 
 namespace standin::test::rig {
@@ -31,7 +31,7 @@ TEST_P(CrystallizeDialog, EscapeAfterAChangeLeavesTheImageAsItWas) {
   ExpectUnchanged(original, doc);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, CrystallizeDialog, ::testing::Values(8, 16));
+INSTANTIATE_TEST_SUITE_P(Depths, CrystallizeDialog, ::testing::Values(8, 16, 32));
 
 }  // namespace
 }  // namespace standin::test::rig

@@ -1,5 +1,5 @@
 // The Pinch dialog on a display, worked with xdotool: an amount typed and confirmed by clicking OK, with a zoom and
-// a pan of the preview between, gives the image of its replay line at 8 and 16 bits; Escape leaves it unchanged.
+// a pan of the preview between, gives the image of its replay line at 8, 16 and 32 bits; Escape leaves it unchanged.
 #include "distort_dialog_rig.h"
 
 namespace standin::test::rig {
@@ -29,7 +29,7 @@ TEST_P(PinchDialog, EscapeAfterAChangeLeavesTheImageAsItWas) {
   ExpectUnchanged(original, doc);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, PinchDialog, ::testing::Values(8, 16));
+INSTANTIATE_TEST_SUITE_P(Depths, PinchDialog, ::testing::Values(8, 16, 32));
 
 }  // namespace
 }  // namespace standin::test::rig

@@ -1,5 +1,5 @@
 // The ZigZag dialog on a display, worked with xdotool: the amount typed, the ridges dragged, the style chosen from
-// its pop-up, the preview zoomed and panned, and OK clicked give the image of the replay line at 8 and 16 bits;
+// its pop-up, the preview zoomed and panned, and OK clicked give the image of the replay line at 8, 16 and 32 bits;
 // Escape leaves the image unchanged.
 #include "distort_dialog_rig.h"
 
@@ -33,7 +33,7 @@ TEST_P(ZigzagDialog, EscapeAfterAChangeLeavesTheImageAsItWas) {
   ExpectUnchanged(original, doc);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, ZigzagDialog, ::testing::Values(8, 16));
+INSTANTIATE_TEST_SUITE_P(Depths, ZigzagDialog, ::testing::Values(8, 16, 32));
 
 }  // namespace
 }  // namespace standin::test::rig
