@@ -24,8 +24,8 @@ struct BmpDialogLoop {
   bool done = false;
 };
 
-// Empty while no BMP options dialog runs.
-const BmpDialogRecords& KeptBmpDialogRecords();
+// Empty while no BMP options dialog runs; a test may fill it to run the dialog on records of its own.
+BmpDialogRecords& KeptBmpDialogRecords();
 BmpDialogLoop& GetBmpDialogLoop();
 
 // Runs the current BMP format's options dialog on the state's records; true when the last opening was confirmed.

@@ -36,7 +36,7 @@ void PFormatBMP::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& setting
 void SetBmpAdvancedLayout(bool advanced) { gAdvancedLayout = advanced; }
 bool BmpAdvancedLayout() { return gAdvancedLayout; }
 
-const BmpDialogRecords& KeptBmpDialogRecords() { return gKept; }
+BmpDialogRecords& KeptBmpDialogRecords() { return gKept; }
 BmpDialogLoop& GetBmpDialogLoop() { return gLoop; }
 
 bool RunBmpFormatDialog(BmpFormatState& state) {

@@ -13,8 +13,8 @@ struct IffDialogRecords {
   abi::Handle options = nullptr;
 };
 
-// Empty while no IFF options dialog runs.
-const IffDialogRecords& KeptIffDialogRecords();
+// Empty while no IFF options dialog runs; a test may fill it to run the dialog on records of its own.
+IffDialogRecords& KeptIffDialogRecords();
 
 // Runs the current IFF format's options dialog on the state's records; true when the user confirmed.
 bool RunIffOptionsDialog(IffFormatState& state);

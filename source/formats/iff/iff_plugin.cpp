@@ -30,7 +30,7 @@ void PFormatAIFF::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settin
                      : "$$$/private/PFormatAIFF/Prefs/RegPath/Lumenvale=Software^LOrsel^LAIFF Format^L2021^LLumenvale";
 }
 
-const IffDialogRecords& KeptIffDialogRecords() { return gKept; }
+IffDialogRecords& KeptIffDialogRecords() { return gKept; }
 
 bool RunIffOptionsDialog(IffFormatState& state) {
   if (gCurrentFormat == nullptr || state.record == nullptr) return false;

@@ -15,8 +15,8 @@ struct ExrDialogRecords {
   OpenExrFileInfo* options = nullptr;
 };
 
-// Empty while no OpenEXR options dialog runs.
-const ExrDialogRecords& KeptExrDialogRecords();
+// Empty while no OpenEXR options dialog runs; a test may fill it to run the dialog on records of its own.
+ExrDialogRecords& KeptExrDialogRecords();
 
 // Runs the current OpenEXR format's options dialog of the role on the state's records; true when confirmed.
 bool RunOpenExrOptionsDialog(OpenExrFormatState& state, ExrRole role);

@@ -77,7 +77,7 @@ void PFormatOpenEXR::StoreOptionChunk(Tarvo::CContainer& container) {
   WriteOptionChunk(container, body, kOptionTag, role_ == ExrRole::Read ? kReadSubtag : kWriteSubtag, 0, kOptionVersion);
 }
 
-const ExrDialogRecords& KeptExrDialogRecords() { return gKept; }
+ExrDialogRecords& KeptExrDialogRecords() { return gKept; }
 
 bool RunOpenExrOptionsDialog(OpenExrFormatState& state, ExrRole role) {
   if (gCurrentFormat == nullptr || state.record == nullptr) return false;

@@ -13,8 +13,8 @@ struct TargaDialogRecords {
   TargaFileInfo* options = nullptr;
 };
 
-// Empty while no Targa options dialog runs.
-const TargaDialogRecords& KeptTargaDialogRecords();
+// Empty while no Targa options dialog runs; a test may fill it to run the dialog on records of its own.
+TargaDialogRecords& KeptTargaDialogRecords();
 
 // Runs the current Targa format's options dialog on the state's records; true when the user confirmed.
 bool RunTargaOptionsDialog(TargaFormatState& state);

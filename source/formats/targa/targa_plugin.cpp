@@ -32,7 +32,7 @@ void PFormatTarga::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& setti
           : "$$$/private/PFormatTarga/Prefs/RegPath/Lumenvale=Software^LOrsel^LTarga Format^L2021^LLumenvale";
 }
 
-const TargaDialogRecords& KeptTargaDialogRecords() { return gKept; }
+TargaDialogRecords& KeptTargaDialogRecords() { return gKept; }
 
 bool RunTargaOptionsDialog(TargaFormatState& state) {
   if (gCurrentFormat == nullptr || state.record == nullptr) return false;
