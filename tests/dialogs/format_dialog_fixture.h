@@ -4,39 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "dialogs/base/p_dialog.h"
-#include "dialogs/dialog_builders.h"
 #include "dialogs/formats/option_controls.h"
-#include "framework/controls/control_builders.h"
+#include "dialogs/layouts/layout_check.h"
 #include "framework/core/messaging/message.h"
 #include "framework/views/button_control.h"
 #include "framework/windows/native/push_button.h"
 #include "framework/windows/native/toggle_buttons.h"
-#include "framework/windows/window_fixture.h"
 
 namespace Project::testing {
 
-inline std::string LayoutText(const std::string& name) {
-  std::ifstream in(std::string(LUMENVALE_LAYOUTS) + "/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class FormatDialogTest : public Tarvo::testing::WindowTest {
+class FormatDialogTest : public layout_check::LayoutTest {
  protected:
-  FormatDialogTest() {
-    Tarvo::LinkControlBuilders();
-    LinkDialogBuilders();
-  }
-
   // Builds the dialog from its layout; it initializes itself from the kept records.
   static void Load(PDialog& dialog, const std::string& layout) {
-    const std::string text = LayoutText(layout);
+    const std::string text = layout_check::LayoutText(layout);
     ASSERT_FALSE(text.empty()) << layout;
     ASSERT_TRUE(dialog.LoadLayout(text.c_str())) << layout;
     ASSERT_NE(dialog.FindSubView(Tarvo::CObjID("Project/Dialog/OKButton"), true), nullptr) << layout;

@@ -8,6 +8,7 @@
 #include "host/bases/p_export.h"
 #include "host/bases/p_filter.h"
 #include "host/bases/p_format.h"
+#include "os/screen/screen.h"
 
 namespace Project {
 
@@ -46,7 +47,9 @@ bool RunOptionsDialog(FilterDialog made, Tarvo::DialogSession& run) {
 
 }  // namespace
 
+// Without a display no dialog can show, and one that cannot show counts as cancelled, as without a provider.
 bool PluginDialogs::RunDialog(Tarvo::DialogSession& run) {
+  if (!Tarvo::os::screen::Get().MakesWindows()) return false;
   switch (run.kind) {
     case Tarvo::DialogKind::Filter: {
       auto* filter = dynamic_cast<PFilter*>(&run.plugin);
