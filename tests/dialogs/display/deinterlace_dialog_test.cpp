@@ -15,12 +15,11 @@ TEST_P(DeinterlaceDisplay, ChosenFieldsGiveTheImageOfTheReplayLineAndEscapeKeeps
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
   const Document original = PhotoWithSelectionAndAlpha(GetParam(), 100, 80);
   Document doc = CopyOf(original);
-  const RunResult run = RunWith("Deinterlace", kTitle, doc, {"IntE=odd", "IntC=interpolate"},
-                                [](const Descriptor& window) {
-                                  return Click(window, "Project/Deinterlace/EvenFields") +
-                                         Click(window, "Project/Deinterlace/Duplication") +
-                                         Click(window, "Project/Dialog/OKButton");
-                                });
+  const RunResult run =
+      RunWith("Deinterlace", kTitle, doc, {"IntE=odd", "IntC=interpolate"}, [](const Descriptor& window) {
+        return Click(window, "Project/Deinterlace/EvenFields") + Click(window, "Project/Deinterlace/Duplication") +
+               Click(window, "Project/Dialog/OKButton");
+      });
   ASSERT_TRUE(run.Ok()) << run.result;
   EXPECT_EQ(ReplayLine(run), "IntE=ElmE IntC=CrtD");
   EXPECT_FALSE(SamePlanes(doc, original));
@@ -36,9 +35,8 @@ TEST_P(DeinterlaceDisplay, ChosenFieldsGiveTheImageOfTheReplayLineAndEscapeKeeps
   EXPECT_EQ(cancel.result, kUserCancelled);
   ExpectSamePlanes(cancelled, original);
   Document kept = CopyOf(original);
-  const RunResult again = RunWith("Deinterlace", kTitle, kept, {}, [](const Descriptor& window) {
-    return Click(window, "Project/Dialog/OKButton");
-  });
+  const RunResult again = RunWith("Deinterlace", kTitle, kept, {},
+                                  [](const Descriptor& window) { return Click(window, "Project/Dialog/OKButton"); });
   ASSERT_TRUE(again.Ok()) << again.result;
   EXPECT_EQ(ReplayLine(again), "IntE=ElmE IntC=CrtD");
   ExpectSamePlanes(kept, doc);

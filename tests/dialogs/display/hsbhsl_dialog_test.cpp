@@ -16,8 +16,8 @@ TEST_P(HsbHslDisplay, ChosenModelsGiveTheImageOfTheReplayLineAndEscapeKeepsThem)
   const Document original = PhotoWithSelectionAndAlpha(GetParam(), 120, 90);
   Document doc = CopyOf(original);
   const RunResult run = RunWith("Hsbhsl", kTitle, doc, {"Inpt=rgb", "Otpt=hsb"}, [](const Descriptor& window) {
-    return Click(window, "HSBHSL/Input/HSB") + Click(window, "HSBHSL/Input/HSL") +
-           Click(window, "HSBHSL/Output/RGB") + Click(window, "Project/Dialog/OKButton");
+    return Click(window, "HSBHSL/Input/HSB") + Click(window, "HSBHSL/Input/HSL") + Click(window, "HSBHSL/Output/RGB") +
+           Click(window, "Project/Dialog/OKButton");
   });
   ASSERT_TRUE(run.Ok()) << run.result;
   EXPECT_EQ(ReplayLine(run), "Inpt=HSLC Otpt=RGBC");
@@ -34,9 +34,8 @@ TEST_P(HsbHslDisplay, ChosenModelsGiveTheImageOfTheReplayLineAndEscapeKeepsThem)
   ExpectSamePlanes(cancelled, original);
   // The models the cancelled dialog opened with are still the ones a plain run takes.
   Document kept = CopyOf(original);
-  const RunResult again = RunWith("Hsbhsl", kTitle, kept, {}, [](const Descriptor& window) {
-    return Click(window, "Project/Dialog/OKButton");
-  });
+  const RunResult again = RunWith("Hsbhsl", kTitle, kept, {},
+                                  [](const Descriptor& window) { return Click(window, "Project/Dialog/OKButton"); });
   ASSERT_TRUE(again.Ok()) << again.result;
   EXPECT_EQ(ReplayLine(again), "Inpt=HSLC Otpt=RGBC");
   ExpectSamePlanes(kept, doc);
