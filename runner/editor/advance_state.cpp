@@ -206,8 +206,9 @@ void AdvanceState::Deliver(Stream stream, Delivery& delivery) {
     Publish(stream, delivery);
     return;
   }
-  if (Unchanged(delivery, request)) {
-    // Unchanged: keep the buffer and what was written into it.
+  // Unchanged: keep the buffer and what was written into it. A preview's input is read again each time, since an
+  // engine may draw into its input and the next preview must start from the untouched source.
+  if (Unchanged(delivery, request) && !(inDialog_ && stream == Stream::Input)) {
     Publish(stream, delivery);
     return;
   }

@@ -110,6 +110,8 @@ abi::HostResult PreviewHost::DisplayCallback(const abi::PixelMap* map, const abi
   PreviewHost& host = *gHost;
   if (host.tilesShown == 0 || map->baseAddress != host.shownMap.baseAddress) host.tilesShown = 0;
   host.shownMap = *map;
+  host.shownMasks.clear();
+  for (const abi::PixelMask* mask = map->masks; mask != nullptr; mask = mask->next) host.shownMasks.push_back(*mask);
   ++host.tilesShown;
   const std::int32_t width = map->bounds.right - map->bounds.left, height = map->bounds.bottom - map->bounds.top;
   host.shownPixels.resize(static_cast<std::size_t>(width) * height * map->columnBytes);

@@ -40,6 +40,7 @@ class PreviewHost {
 
   // The last map the display procedure got, its tiles, and a copy of its pixels (map bounds, interleaved).
   abi::PixelMap shownMap{};
+  std::vector<abi::PixelMask> shownMasks;  // copies of its mask chain; the map's own pointers are the caller's
   int tilesShown = 0;
   std::vector<std::uint8_t> shownPixels;
   // The display procedure also draws the pixels, as red, green and blue, into the drawing context it is handed (a

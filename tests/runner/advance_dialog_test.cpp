@@ -24,9 +24,10 @@ void Request(RecordBytes& record, const Rect& rect) {
   for (size_t edge : {fr::kInEdgeMode, fr::kOutEdgeMode, fr::kMaskEdgeMode}) record.Set<int16_t>(edge, -2);
 }
 
-void Scribble(RecordBytes& record, const Rect& rect, uint8_t value) {
-  auto* out = record.Get<uint8_t*>(fr::kOutData);
-  const int32_t rowBytes = record.Get<int32_t>(fr::kOutRowBytes);
+void Scribble(RecordBytes& record, const Rect& rect, uint8_t value, size_t data = fr::kOutData,
+              size_t rowBytesField = fr::kOutRowBytes) {
+  auto* out = record.Get<uint8_t*>(data);
+  const int32_t rowBytes = record.Get<int32_t>(rowBytesField);
   for (int32_t y = 0; y < rect.Height(); ++y)
     for (int32_t x = 0; x < rect.Width() * 3; ++x) out[y * rowBytes + x] = value;
 }
@@ -61,6 +62,26 @@ TEST(AdvanceInDialog, PreviewOutputIsFilledFromTheOriginalAndNeverCommitted) {
   advance.Commit();
   EXPECT_EQ(working.planes[1][0], 77);
   EXPECT_EQ(working.planes[1][size_t(kWhole.right) * 5 + 7], original.planes[1][size_t(kWhole.right) * 5 + 7]);
+}
+
+TEST(AdvanceInDialog, APreviewThatDrawsIntoItsInputGetsTheSourceAgainAtTheNextRequest) {
+  const Document original = Noise(ImageMode::RGB, 8, kWhole.right, kWhole.bottom);
+  Document working = CopyOf(original);
+  RecordBytes record(fr::kSize);
+  AdvanceState advance(record, original, working, kWhole);
+
+  advance.BeginDialog();
+  for (int preview = 0; preview < 2; ++preview) {
+    Request(record, kWhole);
+    advance.Advance();
+    const auto* in = record.Get<const uint8_t*>(fr::kInData);
+    ASSERT_NE(in, nullptr);
+    for (int x = 0; x < kWhole.right; ++x)
+      EXPECT_EQ(in[x * 3 + 1], original.planes[1][size_t(x)]) << "preview " << preview << ", column " << x;
+    Scribble(record, kWhole, 9, fr::kInData, fr::kInRowBytes);
+  }
+  advance.EndDialog();
+  EXPECT_EQ(working.planes[1], original.planes[1]);
 }
 
 }  // namespace

@@ -77,32 +77,12 @@ constexpr MenuEntry kViewItems[] = {
     {"$$$/TarvoFilter/ViewMenu/ActualPixels=Actual Pixels", "Project/Item/ActualPixels", kKeyOne, kCommand},
 };
 
-// The titles after the application menu, with their ids; the Edit and View menus get their items.
-struct TitledMenu {
-  const char* title;
-  const char* id;
-};
-
-constexpr TitledMenu kMenus[PMenuBar::kMenuCount - 1] = {
-    {"$$$/TarvoFilter/FileMenu/Title=File", "tarvo/menu/file"},
-    {"$$$/TarvoFilter/EditMenu/Title=Edit", "tarvo/menu/edit"},
-    {"$$$/TarvoFilter/ImageMenu/Title=Image", "Project/Menu/Image"},
-    {"$$$/TarvoFilter/LayerMenu/Title=Layer", "Project/Menu/Layer"},
-    {"$$$/TarvoFilter/TypeMenu/Title=Type", "Project/Menu/Type"},
-    {"$$$/TarvoFilter/SelectMenu/Title=Select", "Project/Menu/Select"},
-    {"$$$/TarvoFilter/FilterMenu/Title=Filter", "Project/Menu/Filter"},
-    {"$$$/TarvoFilter/3DMenus/Title=3D", "Project/Menu/3D"},
-    {"$$$/TarvoFilter/ViewMenu/Title=View", "tarvo/menu/view"},
-    {"$$$/TarvoFilter/WindowMenu/Title=Window", "tarvo/menu/window"},
-    {"$$$/TarvoFilter/HelpMenu/Title=Help", "tarvo/menu/help"},
-};
-
-constexpr int kEditMenu = 1;
-constexpr int kViewMenu = 8;
-
 [[maybe_unused]] const bool kInterned = [] {
   Tarvo::CMenuID("tarvo/menu/apple");
-  for (const TitledMenu& menu : kMenus) Tarvo::CMenuID{menu.id};
+  for (const char* menu : {"tarvo/menu/file", "tarvo/menu/edit", "Project/Menu/Image", "Project/Menu/Layer",
+                           "Project/Menu/Type", "Project/Menu/Select", "Project/Menu/Filter", "Project/Menu/3D",
+                           "tarvo/menu/view", "tarvo/menu/window", "tarvo/menu/help"})
+    Tarvo::CMenuID{menu};
   for (const char* item :
        {"Project/Item/ZoomIn", "Project/Item/ZoomOut", "Project/Item/FitOnScreen", "Project/Item/FitInView",
         "Project/Item/ActualPixels", "tarvo/command/preferences", "tarvo/command/about"})
@@ -112,12 +92,17 @@ constexpr int kViewMenu = 8;
 
 }  // namespace
 
+// The menu's own items go before the entries that the application menu puts into its native menu itself, so they
+// are prepended, last first.
 PSystemMenu::PSystemMenu(Tarvo::CMenuBarLink* bar) : Tarvo::CAppleMenu(bar, Tarvo::CMenuID("tarvo/menu/apple")) {
-  preferences_ = new Tarvo::CCommandItem(this, CString("$$$/TarvoFilter/SystemMenu/Preferences=Preferences..."),
-                                         Tarvo::CItemID("tarvo/command/preferences"), 0);
-  separator_ = new Tarvo::CSeparatorItem(this);
-  about_ = new Tarvo::CCommandItem(this, CString("$$$/TarvoFilter/SystemMenu/About=About Tarvo Filter..."),
+  about_ = new Tarvo::CCommandItem(CString("$$$/TarvoFilter/SystemMenu/About=About Tarvo Filter..."),
                                    Tarvo::CItemID("tarvo/command/about"), 0);
+  PrependItem(about_);
+  separator_ = new Tarvo::CSeparatorItem();
+  PrependItem(separator_);
+  preferences_ = new Tarvo::CCommandItem(CString("$$$/TarvoFilter/SystemMenu/Preferences=Preferences..."),
+                                         Tarvo::CItemID("tarvo/command/preferences"), 0);
+  PrependItem(preferences_);
 }
 
 PSystemMenu::~PSystemMenu() {
@@ -127,14 +112,50 @@ PSystemMenu::~PSystemMenu() {
   }
 }
 
+PTitledMenu::PTitledMenu(Tarvo::CMenuBarLink* bar, const char* title, const char* id)
+    : Tarvo::CMenu(bar, CString(title), Tarvo::CMenuID(id), 0) {}
+
+PFileMenu::PFileMenu(Tarvo::CMenuBarLink* bar)
+    : PTitledMenu(bar, "$$$/TarvoFilter/FileMenu/Title=File", "tarvo/menu/file") {}
+PEditMenu::PEditMenu(Tarvo::CMenuBarLink* bar)
+    : PTitledMenu(bar, "$$$/TarvoFilter/EditMenu/Title=Edit", "tarvo/menu/edit") {
+  AddItems(*this, kEditItems);
+}
+PImageMenu::PImageMenu(Tarvo::CMenuBarLink* bar)
+    : PTitledMenu(bar, "$$$/TarvoFilter/ImageMenu/Title=Image", "Project/Menu/Image") {}
+PLayerMenu::PLayerMenu(Tarvo::CMenuBarLink* bar)
+    : PTitledMenu(bar, "$$$/TarvoFilter/LayerMenu/Title=Layer", "Project/Menu/Layer") {}
+PTypeMenu::PTypeMenu(Tarvo::CMenuBarLink* bar)
+    : PTitledMenu(bar, "$$$/TarvoFilter/TypeMenu/Title=Type", "Project/Menu/Type") {}
+PSelectMenu::PSelectMenu(Tarvo::CMenuBarLink* bar)
+    : PTitledMenu(bar, "$$$/TarvoFilter/SelectMenu/Title=Select", "Project/Menu/Select") {}
+PFilterMenu::PFilterMenu(Tarvo::CMenuBarLink* bar)
+    : PTitledMenu(bar, "$$$/TarvoFilter/FilterMenu/Title=Filter", "Project/Menu/Filter") {}
+P3DMenu::P3DMenu(Tarvo::CMenuBarLink* bar) : PTitledMenu(bar, "$$$/TarvoFilter/3DMenus/Title=3D", "Project/Menu/3D") {}
+PViewMenu::PViewMenu(Tarvo::CMenuBarLink* bar)
+    : PTitledMenu(bar, "$$$/TarvoFilter/ViewMenu/Title=View", "tarvo/menu/view") {
+  AddItems(*this, kViewItems);
+}
+PWindowMenu::PWindowMenu(Tarvo::CMenuBarLink* bar)
+    : PTitledMenu(bar, "$$$/TarvoFilter/WindowMenu/Title=Window", "tarvo/menu/window") {}
+PHelpMenu::PHelpMenu(Tarvo::CMenuBarLink* bar)
+    : PTitledMenu(bar, "$$$/TarvoFilter/HelpMenu/Title=Help", "tarvo/menu/help") {}
+
+// The menus in the bar's order, each adding itself to the bar.
 PMenuBar::PMenuBar() {
   try {
     new PSystemMenu(this);
-    for (int i = 0; i < kMenuCount - 1; ++i) {
-      auto* menu = new Tarvo::CMenu(this, CString(kMenus[i].title), Tarvo::CMenuID(kMenus[i].id), 0);
-      if (i == kEditMenu) AddItems(*menu, kEditItems);
-      if (i == kViewMenu) AddItems(*menu, kViewItems);
-    }
+    new PFileMenu(this);
+    new PEditMenu(this);
+    new PImageMenu(this);
+    new PLayerMenu(this);
+    new PTypeMenu(this);
+    new PSelectMenu(this);
+    new PFilterMenu(this);
+    new P3DMenu(this);
+    new PViewMenu(this);
+    new PWindowMenu(this);
+    new PHelpMenu(this);
   } catch (...) {
     DisposeMenus();
     throw;

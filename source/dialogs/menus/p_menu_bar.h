@@ -26,6 +26,30 @@ class PSystemMenu final : public Tarvo::CAppleMenu {
   Tarvo::CMenuItem* about_ = nullptr;
 };
 
+// The bar's other menus: a title each, and for Edit and View their items, which they delete with themselves.
+class PTitledMenu : public Tarvo::CMenu {
+ public:
+  PTitledMenu(Tarvo::CMenuBarLink* bar, const char* title, const char* id);
+};
+
+#define PROJECT_TITLED_MENU(name)            \
+  class name final : public PTitledMenu {    \
+   public:                                   \
+    explicit name(Tarvo::CMenuBarLink* bar); \
+  };
+PROJECT_TITLED_MENU(PFileMenu)
+PROJECT_TITLED_MENU(PEditMenu)
+PROJECT_TITLED_MENU(PImageMenu)
+PROJECT_TITLED_MENU(PLayerMenu)
+PROJECT_TITLED_MENU(PTypeMenu)
+PROJECT_TITLED_MENU(PSelectMenu)
+PROJECT_TITLED_MENU(PFilterMenu)
+PROJECT_TITLED_MENU(P3DMenu)
+PROJECT_TITLED_MENU(PViewMenu)
+PROJECT_TITLED_MENU(PWindowMenu)
+PROJECT_TITLED_MENU(PHelpMenu)
+#undef PROJECT_TITLED_MENU
+
 class PMenuBar final : public Tarvo::CMenuBarBase {
  public:
   static constexpr int kMenuCount = 12;

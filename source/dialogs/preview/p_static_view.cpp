@@ -61,21 +61,10 @@ void PStaticView::GridLineTo(double x, double y) {
 }
 
 void PStaticView::ShowGrid() {
-  const Tarvo::CLumenvaleFilter* filter = Tarvo::GetCurrentFilter();
+  const Tarvo::CLumenvalePlugin* filter = Tarvo::GetCurrentFilter();
   Tarvo::CSystemPort* port = GetPort();
-  if (!grid_ || filter == nullptr || port == nullptr || !filter->HasDisplayPixels()) return;
-  abi::PixelMap map{};
-  map.version = abi::kPixelMapVersion;
-  map.bounds = {0, 0, grid_->Height(), grid_->Width()};
-  map.imageMode = static_cast<std::int32_t>(abi::ImageMode::RGB);
-  map.rowBytes = grid_->RowBytes();
-  map.columnBytes = 1;
-  map.planeBytes = static_cast<std::int32_t>(grid_->Plane(1) - grid_->Plane(0));
-  map.baseAddress = grid_->Plane(0);
-  map.bitsPerSample = 8;
-  const Tarvo::CRectL image = GetImageRect();
-  PortTiles tiles(*port, {image.left, image.top}, GetBackingScale());
-  tiles.Show(filter->GetDisplayPixelsProc(), map);
+  if (!grid_ || filter == nullptr || port == nullptr) return;
+  DrawPixmap(*filter, *port, grid_->Pixmap(), static_cast<std::int32_t>(abi::ImageMode::RGB), GetImageRect(), false);
 }
 
 Tarvo::CViewBuilderBase* GetStaticViewBuilder() { return &Builder(); }

@@ -6,6 +6,7 @@
 #include "dialogs/menus/p_menu_bar.h"
 #include "dialogs/windows/view_description.h"
 #include "host/bases/p_filter.h"
+#include "os/screen/screen.h"
 
 namespace Project {
 
@@ -36,8 +37,9 @@ bool RunFilterDialog(PFilter& filter, Tarvo::DialogSession& run) {
 
 }  // namespace
 
+// Without a display no dialog can show, and one that cannot show counts as cancelled, as without a provider.
 bool PluginDialogs::RunDialog(Tarvo::DialogSession& run) {
-  if (run.kind != Tarvo::DialogKind::Filter) return false;
+  if (run.kind != Tarvo::DialogKind::Filter || !Tarvo::os::screen::Get().MakesWindows()) return false;
   auto* filter = dynamic_cast<PFilter*>(&run.plugin);
   return filter != nullptr && RunFilterDialog(*filter, run);
 }

@@ -1,13 +1,18 @@
 #include "dialogs/windows/view_description.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "abi/types.h"
 #include "framework/controls/custom_button.h"
+#include "framework/controls/number_field/number_field.h"
 #include "framework/controls/styled_button.h"
 #include "framework/core/registry/identifiers.h"
 #include "framework/views/button_control.h"
+#include "framework/windows/edit/edit_string.h"
 #include "framework/windows/window.h"
 #include "host/plugin/host_suites.h"
 #include "host/plugin/lumenvale_plugin.h"
@@ -64,6 +69,7 @@ class Writer {
   void Integer(abi::DescriptorRef d, std::uint32_t key, std::int32_t value) {
     Check(descriptors_->putInteger(d, key, value));
   }
+  void Float(abi::DescriptorRef d, std::uint32_t key, double value) { Check(descriptors_->putFloat(d, key, value)); }
   void Boolean(abi::DescriptorRef d, std::uint32_t key, bool value) {
     Check(descriptors_->putBoolean(d, key, value ? 1 : 0));
   }
@@ -125,6 +131,60 @@ void DescribeButton(Writer& writer, abi::DescriptorRef d, const CView& view) {
     writer.String(d, Code("Styl"), Named(kButtonStyles, styled->GetStyle(), "unexpected button style"));
 }
 
+// Rounded half away from zero, and held to the 32-bit range.
+std::int32_t WholeNumber(double value) {
+  constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
+  constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
+  if (std::isnan(value)) return 0;
+  return static_cast<std::int32_t>(std::clamp(std::round(value), kLowest, kHighest));
+}
+
+void DescribeEditField(Writer& writer, abi::DescriptorRef d, CView& view) {
+  auto* field = dynamic_cast<CEditString*>(&view);
+  if (field == nullptr) return;
+  writer.String(d, Code("Type"), "editString");
+  writer.Boolean(d, writer.Key("isEditable"), !field->IsReadOnly());
+  writer.String(d, writer.Key("string"), Utf8(field->GetText()).c_str());
+  const bool selected = field->HasSelection();
+  writer.Boolean(d, writer.Key("hasSelection"), selected);
+  if (selected) {
+    std::int32_t start = 0;
+    std::int32_t end = 0;
+    field->GetSelection(start, end);
+    abi::DescriptorRef range = writer.Make();
+    try {
+      writer.Integer(range, writer.Key("start"), start);
+      writer.Integer(range, writer.Key("end"), end);
+    } catch (...) {
+      writer.Free(range);
+      throw;
+    }
+    writer.Object(d, Code("fsel"), range);
+  }
+  writer.Boolean(d, writer.Key("hasFrame"), field->GetEditFlags().Has(EditFlag::kFramed));
+  writer.Boolean(d, writer.Key("canUndo"), field->CanUndo());
+  writer.Boolean(d, writer.Key("canPaste"), field->CanPaste());
+}
+
+// The key "valueInRange" is written twice; the second answer, whether the entered text passes, is the one kept.
+void DescribeNumberField(Writer& writer, abi::DescriptorRef d, CView& view) {
+  auto* field = dynamic_cast<CEditNumber*>(&view);
+  if (field == nullptr) return;
+  const double value = field->GetValue();
+  writer.String(d, Code("Type"), "editNumber");
+  writer.String(d, writer.Key("string"), Utf8(field->GetText()).c_str());
+  writer.Integer(d, writer.Key("integerValue"), WholeNumber(value));
+  writer.Float(d, writer.Key("floatValue"), value);
+  writer.Integer(d, writer.Key("integerMinimum"), WholeNumber(field->GetMinimum()));
+  writer.Float(d, writer.Key("floatMinimum"), field->GetMinimum());
+  writer.Integer(d, writer.Key("integerMaximum"), WholeNumber(field->GetMaximum()));
+  writer.Float(d, writer.Key("floatMaximum"), field->GetMaximum());
+  writer.Boolean(d, writer.Key("mixed"), field->IsIndeterminate());
+  writer.Boolean(d, writer.Key("canScrub"), field->CanScrub());
+  writer.Boolean(d, writer.Key("valueInRange"), field->IsInRange());
+  writer.Boolean(d, writer.Key("valueInRange"), field->ValidateEntry());
+}
+
 abi::DescriptorRef DescribeView(Writer& writer, CView& view);
 
 void DescribeViewInto(Writer& writer, abi::DescriptorRef d, CView& view) {
@@ -142,6 +202,8 @@ void DescribeViewInto(Writer& writer, abi::DescriptorRef d, CView& view) {
     writer.Boolean(d, writer.Key("isTarget"), view.IsTarget());
     writer.Boolean(d, Code("Fcs "), view.IsOnDuty() && view.IsTarget());
     DescribeButton(writer, d, view);
+    DescribeEditField(writer, d, view);
+    DescribeNumberField(writer, d, view);
     if (view.CountChildren() > 0) {
       abi::DescriptorListRef list = writer.MakeList();
       try {

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include <cairo.h>
-
 #include "framework/core/messaging/message_kinds.h"
-#include "framework/drawing/surface_port.h"
 #include "framework/drawing/system_port.h"
 #include "framework/layout/attribute_readers.h"
 #include "framework/layout/build_context.h"
@@ -15,6 +12,7 @@
 #include "framework/layout/vocabulary_readers.h"
 #include "framework/look/draw_tools.h"
 #include "framework/views/cursors.h"
+#include "framework/views/measuring_port.h"
 #include "framework/views/tracker.h"
 #include "framework/views/update_area.h"
 #include "framework/views/view_flags.h"
@@ -51,33 +49,6 @@ std::int32_t LineHeight(CSystemPort& port, const CFont& font) {
   port.GetFontMetrics(font, metrics);
   return metrics.ascent + metrics.descent + metrics.leading;
 }
-
-// The port that measures text: the view's window when it is in one, else a scratch port of our own.
-class MeasuringPort {
- public:
-  explicit MeasuringPort(const CView* view) {
-    for (const CView* at = view; at != nullptr; at = at->GetSupervisor()) {
-      if (auto* port = dynamic_cast<CSystemPort*>(const_cast<CView*>(at))) port_ = port;
-    }
-    if (port_ != nullptr) return;
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    scratch_ = std::make_unique<CSurfacePort>(surface_);
-    port_ = scratch_.get();
-  }
-  MeasuringPort(const MeasuringPort&) = delete;
-  MeasuringPort& operator=(const MeasuringPort&) = delete;
-  ~MeasuringPort() {
-    scratch_.reset();
-    if (surface_ != nullptr) cairo_surface_destroy(surface_);
-  }
-  CSystemPort& Get() { return *port_; }
-  bool IsWindow() const { return scratch_ == nullptr; }
-
- private:
-  CSystemPort* port_ = nullptr;
-  cairo_surface_t* surface_ = nullptr;
-  std::unique_ptr<CSurfacePort> scratch_;
-};
 
 CStaticTextBuilder& StaticTextBuilder() {
   static CStaticTextBuilder builder("CStaticText");
@@ -230,7 +201,7 @@ CString CStaticText::DisplayText(std::uint32_t& options) const {
 
 CPointL CStaticText::GetMinimumSize() const {
   if (measured_) return measuredSize_;
-  MeasuringPort measuring(this);
+  CMeasuringPort measuring(this);
   if (!measuring.IsWindow()) return {};
   CSystemPort& port = measuring.Get();
   std::uint32_t options = 0;
@@ -349,7 +320,7 @@ void CStaticTextBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
     const LabelMeasure label{Localized(ReadText(context, CString())), ReadTextFont(context),
                              (ReadStaticOptions(context, 0) & kStatic_Wrap) != 0,
                              ReadObjIDAttribute(context, "hotkey_id", 0) != 0};
-    MeasuringPort measuring(parent);
+    CMeasuringPort measuring(parent);
     const bool widthGiven = CBuildContext::IsGiven(context.width);
     const CPointL size = MeasureLabel(measuring.Get(), label, widthGiven ? context.width : CBuildContext::kNotGiven);
     if (!widthGiven) context.width = size.x + ReadPadWidth(context, 0) + 4;

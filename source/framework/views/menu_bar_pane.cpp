@@ -1,16 +1,14 @@
 #include "framework/views/menu_bar_pane.h"
 
-#include <cairo.h>
-
 #include <cmath>
 #include <memory>
 
-#include "framework/drawing/surface_port.h"
 #include "framework/drawing/system_port.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/look_readers.h"
 #include "framework/layout/view_builder.h"
 #include "framework/look/draw_tools.h"
+#include "framework/views/measuring_port.h"
 #include "framework/views/menu_bar.h"
 #include "framework/views/mouse_event.h"
 #include "framework/views/update_area.h"
@@ -25,32 +23,6 @@ constexpr std::uint32_t kLabelText = 3;
 constexpr std::int32_t kCentred = 1;
 
 CFont DefaultControlFont() { return *GetDrawTools()->GetFontUI(); }
-
-// The port that measures the titles: the pane's window when it is in one, else a scratch port of our own.
-class MeasuringPort {
- public:
-  explicit MeasuringPort(const CView* view) {
-    for (const CView* at = view; at != nullptr; at = at->GetSupervisor()) {
-      if (auto* port = dynamic_cast<CSystemPort*>(const_cast<CView*>(at))) port_ = port;
-    }
-    if (port_ != nullptr) return;
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    scratch_ = std::make_unique<CSurfacePort>(surface_);
-    port_ = scratch_.get();
-  }
-  MeasuringPort(const MeasuringPort&) = delete;
-  MeasuringPort& operator=(const MeasuringPort&) = delete;
-  ~MeasuringPort() {
-    scratch_.reset();
-    if (surface_ != nullptr) cairo_surface_destroy(surface_);
-  }
-  CSystemPort& Get() { return *port_; }
-
- private:
-  CSystemPort* port_ = nullptr;
-  cairo_surface_t* surface_ = nullptr;
-  std::unique_ptr<CSurfacePort> scratch_;
-};
 
 // Puts the state from before a click back however the pop-up ends.
 class StateRestorer {
@@ -159,7 +131,7 @@ void CMenuBarPane::TrackHover(const CMouseEvent& /*event*/) { ClearHighlight(); 
 
 void CMenuBarPane::Layout(bool force) {
   if (layoutValid_ && !force) return;
-  MeasuringPort measuring(this);
+  CMeasuringPort measuring(this);
   CSystemPort& port = measuring.Get();
   CFontMetrics metrics;
   port.GetFontMetrics(menuBarFont_, metrics);

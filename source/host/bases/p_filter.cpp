@@ -60,6 +60,12 @@ void PFilter::RunAboutBox() {
   if (Tarvo::DialogProvider* provider = Tarvo::GetDialogProvider()) provider->RunAboutBox(*this);
 }
 
+Tarvo::CMenuBar* PFilter::CreateMenuBar() {
+  Tarvo::DialogProvider* provider = Tarvo::GetDialogProvider();
+  if (Tarvo::CMenuBar* bar = provider != nullptr ? provider->MakeMenuBar(*this) : nullptr) return bar;
+  return Tarvo::CLumenvaleFilter::CreateMenuBar();
+}
+
 Tarvo::CTaskStack* PFilter::CreateTaskStack() {
   Tarvo::DialogProvider* provider = Tarvo::GetDialogProvider();
   return provider != nullptr ? provider->MakeTaskStack(*this) : nullptr;

@@ -58,7 +58,8 @@ class PFilter : public Tarvo::CLumenvaleFilter {
 
   bool AdjustMemorySplit(std::uint32_t maximumSpace, Tarvo::MemorySplit& split) override;
   void AboutBox() override {}
-  // The undo history of the dialog's steps, made by the dialog provider.
+  // The filter window's menu bar and the undo history of the dialog's steps, made by the dialog provider.
+  Tarvo::CMenuBar* CreateMenuBar() override;
   Tarvo::CTaskStack* CreateTaskStack() override;
 
   // While the dialog is up: its executable, and the About, undo and redo and View menu commands and keys.

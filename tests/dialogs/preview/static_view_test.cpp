@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/dialog_builders.h"
+#include "dialogs/preview/port_tiles.h"
 #include "dialogs/preview_host.h"
 #include "filters/common/preview_state.h"
 #include "framework/layout/build_context.h"
@@ -37,9 +38,8 @@ class StaticViewTest : public ::testing::Test {
   }
   ~StaticViewTest() override { root_.DeleteChildren(); }
 
-  PStaticView* Build() {
-    auto* view =
-        dynamic_cast<PStaticView*>(Tarvo::BuildFromLayoutText(context_, "PStaticView(width: 64, height: 48);"));
+  PStaticView* Build(const char* layout = "PStaticView(width: 64, height: 48);") {
+    auto* view = dynamic_cast<PStaticView*>(Tarvo::BuildFromLayoutText(context_, layout));
     if (view == nullptr) return nullptr;
     // A horizontal line across the top half and a vertical one down the left, in points.
     SetStaticViewCallbacks(
@@ -103,6 +103,40 @@ TEST_F(StaticViewTest, OnADisplayOfTwiceTheDensityEveryGridCoordinateIsDoubled) 
     EXPECT_EQ(grid->Sample(0, x, 9), x == 40 ? 0 : 255) << x;
   }
   for (std::int32_t y = 0; y < 96; ++y) EXPECT_EQ(grid->Sample(0, 40, y), y <= 60 ? 0 : 255) << y;
+}
+
+TEST_F(StaticViewTest, AGridWiderThanATileGoesToTheHostInTilesOfFiveHundredAndTwelvePixels) {
+  Tarvo::testing::ImageContext wide{700, 320};
+  context_.defaultParent = &wide;
+  context_.currentParent = &wide;
+  PStaticView* view = Build("PStaticView(width: 600, height: 300);");
+  ASSERT_NE(view, nullptr);
+  wide.DrawPending();
+  EXPECT_EQ(host_.tilesShown, 2) << "two tiles across, one down";
+  EXPECT_EQ(host_.shownMap.imageMode, 3);
+  EXPECT_TRUE(host_.shownMasks.empty());
+  EXPECT_EQ(wide.Pixel(599, 5), 0xFFFFFFu) << "the second tile is in its place";
+  EXPECT_EQ(wide.Pixel(5, 5), 0u);
+  wide.DeleteChildren();
+}
+
+TEST_F(StaticViewTest, APixmapsPlaneAfterTheModesColourPlanesIsItsMaskWhenAskedFor) {
+  Tarvo::CMemoryPixmap pixmap(8, 4, 2, 4, 4, 0);
+  struct Case {
+    std::int32_t mode;
+    bool withMask;
+    std::int64_t maskPlane;  // -1: none
+  };
+  for (const Case& c : {Case{3, true, 3}, Case{1, true, 1}, Case{3, false, -1}, Case{4, true, -1}}) {
+    ASSERT_TRUE(DrawPixmap(filter_, root_, pixmap, c.mode, {0, 0, 4, 2}, c.withMask));
+    if (c.maskPlane < 0) {
+      EXPECT_TRUE(host_.shownMasks.empty()) << c.mode;
+      continue;
+    }
+    ASSERT_EQ(host_.shownMasks.size(), 1u) << c.mode;
+    EXPECT_EQ(host_.shownMasks[0].maskData, pixmap.GetBaseAddress() + c.maskPlane * pixmap.GetPlaneBytes()) << c.mode;
+    EXPECT_EQ(host_.shownMasks[0].columnBytes, 1);
+  }
 }
 
 }  // namespace

@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <memory>
 
-#include <cairo.h>
-
 #include "framework/drawing/brush.h"
 #include "framework/drawing/pen.h"
-#include "framework/drawing/surface_port.h"
 #include "framework/drawing/system_port.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/look_readers.h"
 #include "framework/layout/option_readers.h"
 #include "framework/layout/vocabulary_readers.h"
 #include "framework/look/draw_tools.h"
+#include "framework/views/measuring_port.h"
 #include "framework/views/update_area.h"
 #include "framework/windows/edit/edit_string.h"
 #include "framework/windows/edit/edit_views.h"
@@ -39,30 +37,6 @@ constexpr std::int32_t kBottomMiddle = 7;
 constexpr std::int32_t kBottomRight = 8;
 
 std::int32_t LineHeight(const CFontMetrics& metrics) { return metrics.ascent + metrics.descent + metrics.leading; }
-
-// The port that measures text: the view's window when it is in one, else a scratch port of our own.
-class MeasuringPort {
- public:
-  explicit MeasuringPort(const CView* view) {
-    for (const CView* at = view; at != nullptr && port_ == nullptr; at = at->GetSupervisor()) port_ = at->GetPort();
-    if (port_ != nullptr) return;
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    scratch_ = std::make_unique<CSurfacePort>(surface_);
-    port_ = scratch_.get();
-  }
-  MeasuringPort(const MeasuringPort&) = delete;
-  MeasuringPort& operator=(const MeasuringPort&) = delete;
-  ~MeasuringPort() {
-    scratch_.reset();
-    if (surface_ != nullptr) cairo_surface_destroy(surface_);
-  }
-  CSystemPort& Get() { return *port_; }
-
- private:
-  CSystemPort* port_ = nullptr;
-  cairo_surface_t* surface_ = nullptr;
-  std::unique_ptr<CSurfacePort> scratch_;
-};
 
 // Moves a span into [low, high) when it passes an edge, then clamps each end into it.
 void KeepInside(std::int32_t& from, std::int32_t& to, std::int32_t low, std::int32_t high) {
@@ -92,7 +66,7 @@ std::int32_t CEditString::HeightForLines(const CFontMetrics& metrics, std::int32
 std::int32_t CEditString::PreferredWidth(const CBuildContext& description, const CView* view, const CFont& font,
                                          const CFontMetrics& metrics, const CRectL& frameInsets,
                                          const CRectL& whiteSpace) {
-  MeasuringPort measuring(view);
+  CMeasuringPort measuring(view);
   const std::int32_t zero = measuring.Get().TextWidth("0", font, kPlainText);
   std::int32_t width = std::max(ReadTextWidth(description, 0), zero);
   const std::int32_t digits = ReadTextDigits(description, 0);
@@ -219,7 +193,7 @@ void CEditString::AdjustCursor(const CMouseEvent& event) {
 
 CPointL CEditString::MeasureSize(const CString& text) const {
   if (GetWindow() == nullptr) return {0, 0};
-  MeasuringPort measuring(this);
+  CMeasuringPort measuring(this);
   CFontMetrics metrics;
   measuring.Get().GetFontMetrics(textFont_, metrics);
   CPointL size{measuring.Get().TextWidth(text, textFont_, kPlainText) + 4, LineHeight(metrics) + 3};
@@ -236,7 +210,7 @@ void CEditString::AutoGrow() {
   if (!flags_.Has(EditFlag::kAutoGrow) || flags_.Has(EditFlag::kResizing) || GetSupervisor() == nullptr) return;
   const std::uint32_t before = flags_.Get();
   flags_.Set(EditFlag::kResizing);
-  MeasuringPort measuring(this);
+  CMeasuringPort measuring(this);
   const CString text = GetText();
   std::int32_t width = std::max(minGrowWidth_, 3);
   if (!text.IsEmpty()) {
@@ -299,7 +273,7 @@ void CEditStringBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
     const std::int32_t thickness = framed ? kFrameThickness : 0;
     const CRectL whiteSpace = ReadWhiteSpace(context, CEditString::GetCompactInsets());
     const CFont font = ReadTextFont(context);
-    MeasuringPort measuring(parent);
+    CMeasuringPort measuring(parent);
     CFontMetrics metrics;
     measuring.Get().GetFontMetrics(font, metrics);
     if (!CBuildContext::IsGiven(context.width)) {

@@ -86,7 +86,7 @@ TEST(MenuPopupOnDisplay, AClickOpensTheMenuBelowThePaneAndTheChosenItemReachesTh
     well->SetMenu(&menu);
     window->CExecutable::Open();
     window->SetTitle("menu pop-ups");
-    Shell("xdotool search --sync --name '^menu pop-ups$' windowactivate --sync");
+    Shell("xdotool search --sync --onlyvisible --name '^menu pop-ups$' windowactivate --sync");
     ASSERT_TRUE(WaitFor([&] { return window->GetNSWindow()->IsKeyWindow(); }));
     Shell("import -window root " + ShotPath("menu-popup-faces.png"), false);
 

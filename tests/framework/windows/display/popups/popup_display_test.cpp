@@ -113,7 +113,7 @@ class PopupsOnDisplay : public ::testing::Test {
     return window;
   }
   static bool Activate(CWindow& window, const char* title) {
-    Shell(std::string("xdotool search --sync --name '^") + title + "$' windowactivate --sync");
+    Shell(std::string("xdotool search --sync --onlyvisible --name '^") + title + "$' windowactivate --sync");
     return WaitFor([&] { return window.GetNSWindow()->IsKeyWindow(); });
   }
   static std::string FocusedTitle() { return Shell("xdotool getwindowfocus getwindowname"); }
@@ -198,9 +198,16 @@ TEST_F(PopupsOnDisplay, IdleTicksReachATrackerThatAsksForThemWhileTheMouseRests)
   EXPECT_TRUE(WaitFor([&] { return pane->tracker->ended; }));
 }
 
-// The alert runs its own loop; the keys and the screenshot come from a command that waits for it to show.
+// The alert runs its own loop; the keys and the screenshot come from a command that waits for it to show. The
+// window is found only once it is mapped (a window manager ignores activating a window it has not mapped yet), and
+// only after the previous alert's window has gone, so the keys can never reach a window on its way out.
 CObjID AlertAnswering(const std::string& keys, const char* shot = nullptr) {
-  std::string command = "(xdotool search --sync --name '^Displace$' windowactivate --sync";
+  const std::string find = "xdotool search --onlyvisible --name '^Displace$'";
+  EXPECT_TRUE(os::screen::testing::WaitFor([&] { return Shell(find + " || true").empty(); }))
+      << "the previous alert's window is still there";
+  std::string command =
+      "(w=$(xdotool search --sync --onlyvisible --name '^Displace$' | head -1); "
+      "xdotool windowactivate --sync $w";
   if (shot != nullptr) command += "; sleep 0.3; import -window root " + ShotPath(shot);
   command += "; xdotool " + keys + ") >/dev/null 2>&1 &";
   Shell(command, false);
@@ -221,7 +228,7 @@ TEST_F(PopupsOnDisplay, AMessageAlertShowsItsPartsAndReportsTheButtonTheTypedTex
   CMessageAlert alert(nullptr, 3, CMessageAlert::kCautionIcon, CString("No more points can be inserted."),
                       CString("The curve holds as many points as it can; remove one to add another."), CString("Shear"),
                       AlertOkId(), true, false, true, false);
-  Shell("(xdotool search --sync --name '^Shear$' windowactivate --sync; sleep 0.3; import -window root " +
+  Shell("(xdotool search --sync --onlyvisible --name '^Shear$' windowactivate --sync; sleep 0.3; import -window root " +
             ShotPath("message-alert.png") + "; xdotool type --delay 30 'grid'; xdotool key Return) >/dev/null 2>&1 &",
         false);
   CObjID result;
@@ -235,8 +242,8 @@ TEST_F(PopupsOnDisplay, TheReportersAlertShowsThroughTheSystemAlertOnceTheDispla
   const std::string seen = ShotPath("reporter-alert-seen");
   std::remove(seen.c_str());
   // The mark is written only when a window titled as the reporter's alert came up.
-  Shell("(xdotool search --sync --name '^Error$' > " + seen +
-            "; xdotool search --name '^Error$' windowactivate --sync; sleep 0.3; import -window root " +
+  Shell("(xdotool search --sync --onlyvisible --name '^Error$' > " + seen +
+            "; xdotool search --onlyvisible --name '^Error$' windowactivate --sync; sleep 0.3; import -window root " +
             ShotPath("reporter-alert.png") + "; xdotool key Return) >/dev/null 2>&1 &",
         false);
   GetReporter(true)->Report(CException());

@@ -1,0 +1,94 @@
+// Checks of a dialog's layout on the offscreen twin: the layout is read from the module's resource manifest by its
+// name ("Twirl.ora") and built into a plain plug-in dialog, and a test then asks whether each id names a view of
+// the class that the text gives, whether siblings stay apart, whether every label has a text, and what range a
+// control offers. Each check answers its faults as readable lines, empty when all is well.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "framework/windows/window_fixture.h"
+
+namespace Tarvo {
+class CView;
+}
+
+namespace Project {
+
+class PDialog;
+
+namespace layout_check {
+
+// A view's identifier and the class name that builds it.
+struct IdClass {
+  const char* id;
+  const char* className;
+};
+
+struct Range {
+  double minimum;
+  double maximum;
+  bool operator==(const Range&) const = default;
+};
+void PrintTo(const Range& range, std::ostream* out);
+
+// The source folder of the module's resources, and the file names of its layouts by resource name.
+std::string ResourceFolder();
+std::vector<std::string> LayoutNames();
+// A layout's text; empty when the manifest has no layout of that name.
+std::string LayoutText(const std::string& name);
+// The class names that a layout text uses, each once, in order of first use.
+std::vector<std::string> ClassNamesIn(const std::string& text);
+// Every builder the module links, registered by name.
+void LinkModuleBuilders();
+
+class LoadedLayout {
+ public:
+  explicit LoadedLayout(const std::string& name);
+  // A text given in place of the named layout, for trying the checks themselves.
+  struct FromText {
+    std::string text;
+  };
+  explicit LoadedLayout(const FromText& given);
+  ~LoadedLayout();
+  LoadedLayout(const LoadedLayout&) = delete;
+  LoadedLayout& operator=(const LoadedLayout&) = delete;
+
+  // Whether the text was found and built into the dialog.
+  bool IsLoaded() const { return loaded_; }
+  PDialog& Dialog() const { return *dialog_; }
+  // The text's first class name: the window's class.
+  const std::string& RootClass() const { return rootClass_; }
+  Tarvo::CView* Find(const char* id) const;
+
+  std::vector<std::string> CheckClasses(std::span<const IdClass> table) const;
+  // Visible siblings whose frames intersect.
+  std::vector<std::string> CheckSiblingsApart() const;
+  // Static texts and native buttons whose localised title is empty or still a "$$$/" key.
+  std::vector<std::string> CheckLabels() const;
+  // A slider's or number field's range; none for another view or a missing id.
+  std::optional<Range> ReadRange(const char* id) const;
+
+ private:
+  void Load(const std::string& text);
+
+  std::unique_ptr<PDialog> dialog_;
+  std::string rootClass_;
+  bool loaded_ = false;
+};
+
+// The fixture of layout tests: the offscreen desktop with the module's builders linked.
+class LayoutTest : public Tarvo::testing::WindowTest {
+ protected:
+  LayoutTest() { LinkModuleBuilders(); }
+};
+
+// The lines joined for a failure message.
+std::string Lines(const std::vector<std::string>& lines);
+
+}  // namespace layout_check
+}  // namespace Project

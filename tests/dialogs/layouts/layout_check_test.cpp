@@ -1,0 +1,136 @@
+// The layout checks themselves on a faulty text, and the builder registry against the class names that the
+// module's layouts use.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "dialogs/layouts/layout_check.h"
+#include "framework/layout/view_builder.h"
+
+namespace Project::layout_check {
+namespace {
+
+using LayoutChecks = LayoutTest;
+
+TEST_F(LayoutChecks, AFaultyTextShowsEachFault) {
+  const LoadedLayout layout(LoadedLayout::FromText{
+      "PDialog(placement: place_column, margin: 8, width: 200, height: 200) {"
+      "  CPushButton(view_id: 'Project/Dialog/OKButton', button_label: 'OK', width: 80);"
+      "  CStaticText(view_id: 'Project/Test/Empty', text: '', width: 80);"
+      "  CStaticText(view_id: 'Project/Test/Key', text: '$$$/Project/Test/NoDefault', width: 80);"
+      "  CPane(placement: place_row, spacing: -30) {"
+      "    CPushButton(view_id: 'Project/Test/Left', button_label: 'A', width: 60);"
+      "    CPushButton(view_id: 'Project/Test/Right', button_label: 'B', width: 60);"
+      "  }"
+      "}"});
+  ASSERT_TRUE(layout.IsLoaded());
+  constexpr IdClass kTable[] = {{"Project/Dialog/OKButton", "CPushButton"},
+                                {"Project/Dialog/OKButton", "CStaticText"},
+                                {"Project/Dialog/Missing", "CPushButton"},
+                                {"Project/Test/Empty", "CNoSuchClass"}};
+  const std::vector<std::string> classes = layout.CheckClasses(kTable);
+  ASSERT_EQ(classes.size(), 3u) << Lines(classes);
+  EXPECT_TRUE(classes[0].starts_with("Project/Dialog/OKButton is ")) << classes[0];
+  EXPECT_EQ(classes[1], "Project/Dialog/Missing is missing");
+  EXPECT_EQ(classes[2], "CNoSuchClass builds no view");
+
+  const std::vector<std::string> labels = layout.CheckLabels();
+  ASSERT_EQ(labels.size(), 2u) << Lines(labels);
+  EXPECT_TRUE(labels[0].starts_with("Project/Test/Empty ")) << labels[0];
+  EXPECT_TRUE(labels[1].starts_with("Project/Test/Key ")) << labels[1];
+
+  const std::vector<std::string> overlaps = layout.CheckSiblingsApart();
+  ASSERT_EQ(overlaps.size(), 1u) << Lines(overlaps);
+  EXPECT_TRUE(overlaps[0].starts_with("Project/Test/Left ")) << overlaps[0];
+  EXPECT_EQ(layout.ReadRange("Project/Test/Left"), std::nullopt);
+  EXPECT_FALSE(LoadedLayout("NoSuchLayout.ora").IsLoaded());
+}
+
+TEST(LayoutClassNames, AreTheFirstWordsOfViewsOutsideQuotes) {
+  EXPECT_EQ(ClassNamesIn("PDialog(a: 'B(c: 1);', d: \"0.5\") { CPane(x: max(1, 2)) { CPane(); } CView(); }"),
+            (std::vector<std::string>{"PDialog", "CPane", "CView"}));
+  EXPECT_EQ(ClassNamesIn(LayoutText("Twirl.ora")),
+            (std::vector<std::string>{"PDialog", "CPane", "PPreviewScroller", "PPreviewPane", "CZoomPanel",
+                                      "CPushButton", "PStaticView", "CStaticText", "PEditSlider"}));
+}
+
+// The class names that layouts may use; each dialog adds those it brings (72 when every dialog is there).
+constexpr const char* kLayoutClasses[] = {
+    "CAngleSlider",
+    "CButton",
+    "CCasePane",
+    "CCheckButton",
+    "CContext",
+    "CCustomButton",
+    "CCustomSlider",
+    "CDialog",
+    "CDocumentWindow",
+    "CAlert",
+    "CFloater",
+    "CEditNumber",
+    "CEditPopupSlider",
+    "CEditSlider",
+    "CEditString",
+    "CFlyoutPopup",
+    "CFrameInsert",
+    "CFramePane",
+    "CGridPane",
+    "CGroupPane",
+    "CIconButton",
+    "CIconButtonDropDown",
+    "CMenuBarPane",
+    "CMenuPopup",
+    "COrselSlider",
+    "CPane",
+    "CPopup",
+    "CPopupSlider",
+    "CProgressBar",
+    "CPushButton",
+    "CRadioButton",
+    "CRadioPopup",
+    "CScalePane",
+    "CScrollBar",
+    "CScrollPane",
+    "CScroller",
+    "CSizeBox",
+    "CStaticImage",
+    "CStaticText",
+    "CSwitchPane",
+    "CSwitchPopup",
+    "CSystemButton",
+    "CSystemControl",
+    "CSystemProgress",
+    "CTabPane",
+    "CToolbar",
+    "CToolButton",
+    "CToolGrid",
+    "CView",
+    "CWellPopup",
+    "CWindow",
+    "CZoomPane",
+    "CZoomPanel",
+    "CZoomProgressCombo",
+    "PDialog",
+    "PEditSlider",
+    "PPreviewPane",
+    "PPreviewScroller",
+    "PStaticView",
+};
+
+TEST_F(LayoutChecks, TheRegistryHoldsEveryClassNameOfTheListAndOfEveryLayout) {
+  std::vector<std::string> missing;
+  for (const char* name : kLayoutClasses)
+    if (Tarvo::FindViewBuilder(name) == nullptr) missing.push_back(name);
+  const std::vector<std::string> layouts = LayoutNames();
+  ASSERT_FALSE(layouts.empty());
+  for (const std::string& layout : layouts) {
+    const std::string text = LayoutText(layout);
+    EXPECT_FALSE(text.empty()) << layout << " has no text";
+    for (const std::string& name : ClassNamesIn(text))
+      if (Tarvo::FindViewBuilder(name.c_str()) == nullptr) missing.push_back(layout + ": " + name);
+  }
+  EXPECT_EQ(Lines(missing), "");
+}
+
+}  // namespace
+}  // namespace Project::layout_check
