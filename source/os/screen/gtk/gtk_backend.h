@@ -15,6 +15,9 @@ namespace Tarvo::os::screen {
 
 class GtkEditor;
 
+// A copy of the last mouse press in one of our windows, for the caller to free; null before the first.
+GdkEvent* CopyOfLastButtonPress();
+
 class GtkScreenWindow final : public Window {
  public:
   GtkScreenWindow(const WindowOptions& options, WindowListener* listener);
@@ -89,6 +92,7 @@ class GtkScreen final : public Screen {
   ~GtkScreen() override;
 
   bool HasDisplay() const override { return true; }
+  bool MakesWindows() const override { return true; }
   std::unique_ptr<Window> MakeWindow(const WindowOptions& options, WindowListener* listener) override;
   std::vector<Window*> FrontToBack() const override;
   Window* KeyWindow() const override;

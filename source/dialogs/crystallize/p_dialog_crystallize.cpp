@@ -1,0 +1,156 @@
+#include "dialogs/crystallize/p_dialog_crystallize.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "dialogs/preview/p_preview_pane.h"
+#include "filters/crystallize/crystallize.h"
+#include "framework/controls/sliders/edit_slider.h"
+#include "framework/views/value_message.h"
+#include "host/bases/p_filter.h"
+#include "host/plugin/lumenvale_filter.h"
+
+namespace Project {
+
+namespace {
+
+[[maybe_unused]] const bool kInterned = [] {
+  PDialogCrystallize::CellSizeId();
+  return true;
+}();
+
+CrystallizeEngine& Engine() { return *CurrentCrystallizeEngine(); }
+
+bool IsEditPhase(std::int32_t phase) {
+  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping ||
+         phase == Tarvo::kPhaseTrackChange;
+}
+
+std::int32_t WholeUnits(double value) { return static_cast<std::int32_t>(std::round(value)); }
+
+Tarvo::CEditSlider* CellSizeSlider(PDialogCrystallize& dialog) {
+  return dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(PDialogCrystallize::CellSizeId(), true));
+}
+
+// Draws the window once when the pair ends, whatever ran between.
+class DeferredDrawing {
+ public:
+  explicit DeferredDrawing(Tarvo::CWindow* window) : window_(window) { Tarvo::CWindow::BeginDeferredDrawing(window_); }
+  ~DeferredDrawing() { Tarvo::CWindow::EndDeferredDrawing(window_); }
+  DeferredDrawing(const DeferredDrawing&) = delete;
+  DeferredDrawing& operator=(const DeferredDrawing&) = delete;
+
+ private:
+  Tarvo::CWindow* window_;
+};
+
+}  // namespace
+
+Tarvo::CObjID PDialogCrystallize::CellSizeId() {
+  static const Tarvo::CObjID id("Project/Dialog/CellSize");
+  return id;
+}
+
+PDialogCrystallize::PDialogCrystallize(Tarvo::CExecutable* owner)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), startCellSize_(Engine().cellSize) {}
+
+void PDialogCrystallize::Initialize() {
+  PDialog::Initialize();
+  CrystallizeDialogCellSize() = Engine().cellSize;
+  if (PPreviewPane* pane = FindPreviewPane()) {
+    pane->Cycle().inputEqualsOutput = true;
+    PreparePreviewRun(*pane);
+  }
+  UpdatePreviewCellSize();
+  SetInitialTarget(CellSizeId());
+}
+
+void PDialogCrystallize::UpdatePreviewCellSize() {
+  double scale = 1;
+  if (PPreviewPane* pane = FindPreviewPane()) {
+    scale = static_cast<double>(pane->Cycle().Magnification()) / std::max(pane->Cycle().Reduction(), 1);
+  }
+  const std::int16_t size = CrystallizeDialogCellSize();
+  if (exact_ || scale >= 1) {
+    Engine().cellSize = size;
+  } else {
+    const auto scaled = static_cast<std::int32_t>(std::trunc(scale * size + 0.5));
+    Engine().cellSize = static_cast<std::int16_t>(std::max<std::int32_t>(scaled, kCrystallizeMinCellSize));
+  }
+}
+
+void PDialogCrystallize::UpdateControls(bool redraw) {
+  UpdateZoomButtons(false);
+  // The slider shows the user's size, never the one scaled for the preview.
+  if (Tarvo::CEditSlider* slider = CellSizeSlider(*this)) slider->SetValue(CrystallizeDialogCellSize());
+  if (redraw && IsVisible()) Invalidate();
+}
+
+bool PDialogCrystallize::HandleValue(Tarvo::CValueMessage& message) {
+  if (message.GetWhat() == CellSizeId()) HandleValueChange(message);
+  return PDialog::HandleValue(message);
+}
+
+bool PDialogCrystallize::HandleValueChange(Tarvo::CValueMessage& message) {
+  auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
+  if (number == nullptr || !IsEditPhase(number->GetPhase())) return false;
+  const std::int32_t value = WholeUnits(number->value);
+  if (value == WholeUnits(number->oldValue)) return false;
+  if (message.GetWhat() != CellSizeId()) return false;
+  CrystallizeDialogCellSize() = static_cast<std::int16_t>(value);
+  UpdatePreviewCellSize();
+  ZoomChanged();
+  return true;
+}
+
+void PDialogCrystallize::SetCellSize(std::int32_t size) {
+  const auto clamped =
+      static_cast<std::int16_t>(std::clamp<std::int32_t>(size, kCrystallizeMinCellSize, kCrystallizeMaxCellSize));
+  CrystallizeDialogCellSize() = clamped;
+  Engine().cellSize = clamped;
+  if (Tarvo::CEditSlider* slider = CellSizeSlider(*this)) slider->SetValue(clamped);
+  UpdatePreviewCellSize();
+  ZoomChanged();
+}
+
+bool PDialogCrystallize::DoCancel() {
+  SetCellSize(startCellSize_);
+  if (auto* filter = dynamic_cast<PFilter*>(Tarvo::GetCurrentFilter())) filter->SetEnginePreviewFlag(false);
+  return PDialog::DoCancel();
+}
+
+void PDialogCrystallize::RefillWith(std::int16_t size) {
+  CrystallizeDialogCellSize() = size;
+  SetCellSize(size);
+  exact_ = true;
+  UpdatePreviewCellSize();
+  UpdateControls(false);
+  exact_ = false;
+  ZoomChanged();
+}
+
+void PDialogCrystallize::DoReset() { RefillWith(startCellSize_); }
+
+void PDialogCrystallize::DoDefault() { RefillWith(kCrystallizeDefaultCellSize); }
+
+void PDialogCrystallize::ZoomChanged() {
+  PPreviewPane* pane = FindPreviewPane();
+  if (pane == nullptr) return;
+  DeferredDrawing deferred(this);
+  pane->RequestRender();
+  PreparePreviewRun(*pane);
+  pane->InvalidateVisible();
+}
+
+void PDialogCrystallize::PreparePreview() {
+  UpdatePreviewCellSize();
+  DeferredDrawing deferred(this);
+  CrystallizeEngine& engine = Engine();
+  CrystallizeFreeCells(engine);
+  CrystallizePrepareCells(engine);
+  CrystallizeBuildCells(engine);
+}
+
+void PDialogCrystallize::RenderPreview() { CrystallizeRenderPreview(); }
+
+}  // namespace Project

@@ -1,0 +1,42 @@
+// The Pinch dialog: the amount as an edit slider beside the live preview and a picture of the pinched grid. Every
+// change goes into the engine's working amount at once and renders the preview again; Cancel and Reset put back the
+// amount the dialog opened with, Default sets 50.
+#pragma once
+
+#include <cstdint>
+
+#include "dialogs/base/p_dialog.h"
+#include "framework/core/registry/identifiers.h"
+
+namespace Project {
+
+class PDialogPinch final : public PDialog {
+ public:
+  static constexpr const char* kTitleKey = "$$$/OrselPlugin/Pinch/DialogName/Name=Pinch";
+
+  static Tarvo::CObjID AmountId();
+  static Tarvo::CObjID StaticViewId();
+
+  explicit PDialogPinch(Tarvo::CExecutable* owner);
+
+  void Initialize() override;
+  void UpdateControls(bool redraw) override;
+  bool HandleValueChange(Tarvo::CValueMessage& message) override;
+  bool HandleValue(Tarvo::CValueMessage& message) override;
+  bool DoCancel() override;
+  void DoReset() override;
+  void DoDefault() override;
+  void ZoomChanged() override;
+  void PreparePreview() override;
+  void RenderPreview() override;
+
+  std::int16_t GetStartAmount() const { return startAmount_; }
+
+ private:
+  void SetAmount(std::int16_t amount);
+  void RestoreStartAmount();
+
+  std::int16_t startAmount_ = 0;
+};
+
+}  // namespace Project

@@ -1,0 +1,38 @@
+// Spherize's layout as the module carries it: the preview, the 128 x 128 picture, the amount and the mode pop-up,
+// apart and labelled, with the amount's range equal to the engine's.
+#include <gtest/gtest.h>
+
+#include "dialogs/layouts/layout_check.h"
+#include "filters/spherize/spherize.h"
+
+namespace Project::layout_check {
+namespace {
+
+using SpherizeLayout = LayoutTest;
+
+constexpr IdClass kSpherizeViews[] = {
+    {"Project/Dialog/PreviewScroller", "PPreviewScroller"},
+    {"Project/Dialog/PreviewPane", "PPreviewPane"},
+    {"Project/Dialog/ZoomPanel", "CZoomPanel"},
+    {"Project/Dialog/OKButton", "CPushButton"},
+    {"Project/Dialog/CancelButton", "CPushButton"},
+    {"Project/Dialog/StaticView", "PStaticView"},
+    {"Project/Dialog/Amount", "PEditSlider"},
+    {"Project/Dialog/Mode/Popup", "CRadioPopup"},
+};
+
+TEST_F(SpherizeLayout, EveryControlIsThereApartAndLabelledWithTheEnginesRanges) {
+  const LoadedLayout layout("Spherize.ora");
+  ASSERT_TRUE(layout.IsLoaded());
+  EXPECT_EQ(layout.RootClass(), "PDialog");
+  EXPECT_EQ(Lines(layout.CheckClasses(kSpherizeViews)), "");
+  EXPECT_EQ(Lines(layout.CheckSiblingsApart()), "");
+  EXPECT_EQ(Lines(layout.CheckLabels()), "");
+  EXPECT_EQ(layout.ReadRange("Project/Dialog/Amount"), (Range{kSpherizeMinAmount, kSpherizeMaxAmount}));
+  const Tarvo::CRectL picture = layout.Find("Project/Dialog/StaticView")->GetFrame();
+  EXPECT_EQ(picture.Width(), 128);
+  EXPECT_EQ(picture.Height(), 128);
+}
+
+}  // namespace
+}  // namespace Project::layout_check

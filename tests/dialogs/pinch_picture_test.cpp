@@ -1,0 +1,67 @@
+// The Pinch dialog's picture: the profile's worked values, and at amount 0 the square grid of spacing 8 with its
+// axes, every line the full height or width of the view.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+#include "dialogs/pinch/pinch_picture.h"
+
+namespace Project {
+namespace {
+
+using Tarvo::os::Fixed;
+
+constexpr int kEntries = 101;
+
+TEST(PinchPicture, TheProfileFallsFromTheCentreToNothingAt64) {
+  Fixed profile[kEntries];
+  FillPinchProfile(50, profile, kEntries);
+  // -50 / 32 = -1.5625: at the centre (1 x 0.5 x 0.5) it is -0.390625, half way (0.25 x 0.75 x 0.75) -0.2197...
+  EXPECT_EQ(profile[0], -25600);
+  EXPECT_EQ(profile[32], -14400);
+  for (int i = 64; i < kEntries; ++i) EXPECT_EQ(profile[i], 0) << i;
+  FillPinchProfile(-100, profile, kEntries);
+  EXPECT_EQ(profile[0], 51200);
+}
+
+TEST(PinchPicture, AtAmountZeroTheGridIsRegularAtSpacing8) {
+  Fixed profile[kEntries];
+  FillPinchProfile(0, profile, kEntries);
+  for (Fixed entry : profile) ASSERT_EQ(entry, 0);
+  HypotTable hypot{};
+  CopyHypotTable(hypot);
+  const auto segments = PinchPictureSegments(profile, kEntries, hypot);
+  ASSERT_EQ(segments.size(), 2u + 7 * 16 * 8);
+  // The length drawn along each vertical (x) and horizontal (y) line.
+  std::map<std::pair<char, int>, int> drawn;
+  for (const PinchSegment& s : segments) {
+    if (s[0] == s[2]) {
+      drawn[{'x', s[0]}] += std::abs(s[3] - s[1]);
+    } else {
+      ASSERT_EQ(s[1], s[3]) << "a bent line at amount 0";
+      drawn[{'y', s[1]}] += std::abs(s[2] - s[0]);
+    }
+  }
+  std::map<std::pair<char, int>, int> expected;
+  for (char axis : {'x', 'y'}) {
+    for (int at = 8; at <= 120; at += 8) expected[{axis, at}] = 128;
+  }
+  EXPECT_EQ(drawn, expected);
+}
+
+TEST(PinchPicture, APositiveAmountPullsTheLinesTowardsTheCentre) {
+  Fixed profile[kEntries];
+  FillPinchProfile(100, profile, kEntries);
+  HypotTable hypot{};
+  CopyHypotTable(hypot);
+  const auto segments = PinchPictureSegments(profile, kEntries, hypot);
+  // The first piece of the line 8 left of the centre starts on the horizontal axis, pulled right.
+  const PinchSegment& first = segments[2];
+  EXPECT_GT(first[0], 56);
+  EXPECT_LT(first[0], 64);
+  EXPECT_EQ(first[1], 64);
+}
+
+}  // namespace
+}  // namespace Project
