@@ -151,6 +151,15 @@ TEST_F(LensFlarePreview, ASecondSetUpAtTheSameReductionCopiesTheImageWithoutItsF
 }
 
 TEST_F(LensFlarePreview, WithoutMemoryForTheCopyNothingIsRenderedAndTheEngineHoldsMinus108) {
+  {
+    // No input delivered is no shortage of memory.
+    input_.record.inData = nullptr;
+    PDialogLensFlare idle(nullptr);
+    idle.SetUpFlarePreview(false);
+    EXPECT_FALSE(idle.IsOutOfMemory());
+    EXPECT_EQ(engine_.result, kResultOk);
+    input_.record.inData = input_.pixels.data();
+  }
   PDialogLensFlare dialog(nullptr);
   Tarvo::os::FailNextAllocations(1);
   dialog.SetUpFlarePreview(false);

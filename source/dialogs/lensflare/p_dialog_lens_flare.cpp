@@ -176,11 +176,13 @@ void PDialogLensFlare::SetUpFlarePreview(bool keep) {
   block_.height = Height(record->outRect);
   imageRect_ = CentredFlareRect(viewRect_, block_.width, block_.height);
   innerRect_ = InsetFlareRect(imageRect_);
-  if (!copy_.Take(*record)) {
+  if (!keep) LoadWorking(false);
+  // Without delivered input there is nothing to draw into; that is no shortage of memory.
+  const bool delivered = record->inData != nullptr && Width(record->inRect) > 0 && Height(record->inRect) > 0;
+  if (delivered && !copy_.Take(*record)) {
     MarkOutOfMemory();
     return;
   }
-  if (!keep) LoadWorking(false);
   block_.brightness = static_cast<float>(brightness_) / kPercent;
   block_.lensType = lensType_;
   block_.pixels = record->inData;
