@@ -212,6 +212,8 @@ void FailWith(Context& context, const PluginSpec& plugin, const std::string& who
   if (context.dialog && run.result == standin::kUserCancelled) throw Cancelled();
   if (run.result > 0 && context.host->About(plugin.name) != 0)
     throw Failure(std::string(plugin.title) + " is not in this build of the module.");
+  // Lens Flare, Mezzotint, Wave, Shear and Displace answer a cancelled dialog with 1, not with the cancel code.
+  if (context.dialog && run.result > 0) throw Cancelled();
   if (!written.empty() && DiskIsFull(written)) throw Failure(who + " failed: the disk is full.");
   if (std::string(plugin.name) == "Displace") {  // the map reader's own codes
     const char* map = run.result == -25040 ? "the map file is too short to be an .lvd document"

@@ -7,6 +7,7 @@
 #include "framework/core/messaging/keyboard_message.h"
 #include "framework/core/registry/framework_names.h"
 #include "framework/windows/window_fixture.h"
+#include "os/screen/offscreen/offscreen_window.h"
 
 namespace Project {
 namespace {
@@ -33,6 +34,27 @@ TEST_F(AboutBox, WithoutAFilterShowsTitleAndVersionOverAnEmptyLinesText) {
   EXPECT_EQ(box.GetVersionText()->GetFrame().top, 190);
   EXPECT_EQ(box.GetTitleText()->GetFrame().top, PAboutBox::kHeight - 130);
   EXPECT_EQ(box.GetLinesText()->GetFrame().bottom, PAboutBox::kHeight - 8);
+}
+
+// The picture's lower part is plain and light whatever the interface's brightness, so the texts on it are dark.
+TEST_F(AboutBox, TheTitleIsDarkOnThePicturesPlainPart) {
+  PAboutBox box(nullptr);
+  box.CExecutable::Open();
+  box.GetContentView()->DisplayIfNeeded();
+  const auto& screen = static_cast<Tarvo::os::screen::OffscreenWindow&>(*box.GetNSWindow()->GetScreenWindow());
+  auto luminance = [&](int x, int y) {
+    const std::uint32_t p = screen.PixelAt(x, y);
+    if ((p >> 24) != 0xFF) return 255u;  // not drawn: the window's white
+    return (((p >> 16) & 0xFF) * 299 + ((p >> 8) & 0xFF) * 587 + (p & 0xFF) * 114) / 1000;
+  };
+  const Tarvo::CRectL title = box.GetTitleText()->GetFrame();
+  std::uint32_t darkest = 255;
+  for (int y = title.top; y < title.bottom; ++y) {
+    for (int x = title.left; x < title.right; ++x) {
+      darkest = std::min(darkest, luminance(x, y));
+    }
+  }
+  EXPECT_LT(darkest, 80u) << "the title's strokes are dark";
 }
 
 TEST_F(AboutBox, EscapeAndReturnCloseItAndTabDoesNot) {

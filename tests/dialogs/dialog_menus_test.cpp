@@ -6,6 +6,9 @@
 #include "dialogs/base/dialog_ids.h"
 #include "dialogs/menus/p_menu_bar.h"
 #include "dialogs/menus/p_zoom_menu.h"
+#include "framework/core/messaging/message.h"
+#include "framework/core/messaging/message_kinds.h"
+#include "framework/core/messaging/messenger.h"
 #include "framework/views/menu_item.h"
 #include "framework/views/menu_text_item.h"
 
@@ -86,6 +89,39 @@ TEST(FilterMenuBar, ShowsTheTwelveTitlesWithTheEditAndViewItemsAndTheirKeys) {
   auto* system = dynamic_cast<PSystemMenu*>(bar.FindMenu(Tarvo::CMenuID("tarvo/menu/apple")));
   ASSERT_NE(system, nullptr);
   EXPECT_EQ(system->GetAboutItem()->GetItemID(), Tarvo::CItemID("tarvo/command/about"));
+}
+
+// What a chosen entry of the application menu sends, in the order of the native entries.
+TEST(FilterMenuBar, ChoosingTheApplicationMenusEntriesSendsTheirOwnCommands) {
+  struct Recorder : Tarvo::CMessenger {
+    bool DoCommand(Tarvo::CCommandMessage& message) override {
+      received.push_back(message.GetWhat());
+      return true;
+    }
+    bool DoMenu(Tarvo::CMenuMessage& message) override {
+      message.EnableItem(true);
+      return true;
+    }
+    std::vector<std::uint32_t> received;
+  } recorder;
+  PMenuBar bar;
+  Tarvo::CMenu* system = bar.FindMenu(Tarvo::CMenuID("tarvo/menu/apple"));
+  ASSERT_NE(system, nullptr);
+  system->SetTarget(&recorder);
+  // As when the menu opens: the target enables what it answers for.
+  system->UpdateState(false, false);
+  for (const char* command : {"tarvo/command/preferences", "tarvo/command/about"}) {
+    const std::uint32_t id = Tarvo::CItemID(command);
+    system->ChooseEntry(id);
+    ASSERT_FALSE(recorder.received.empty()) << command;
+    EXPECT_EQ(recorder.received.back(), id) << command;
+  }
+  // The framework's own entries follow the plug-in's items.
+  const Tarvo::os::screen::Menu& native = system->GetNativeMenu();
+  EXPECT_EQ(native.Item(0).id, Tarvo::CItemID("tarvo/command/preferences"));
+  EXPECT_TRUE(native.Item(1).separator);
+  EXPECT_EQ(native.Item(2).id, Tarvo::CItemID("tarvo/command/about"));
+  system->SetTarget(nullptr);
 }
 
 struct CountedTask : Tarvo::CTask {

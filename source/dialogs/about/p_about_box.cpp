@@ -2,6 +2,7 @@
 
 #include "framework/controls/static_text.h"
 #include "framework/core/messaging/keyboard_message.h"
+#include "framework/drawing/pen.h"
 #include "framework/drawing/system_port.h"
 #include "framework/look/draw_tools.h"
 #include "framework/views/update_area.h"
@@ -21,6 +22,9 @@ constexpr std::uint32_t kBindTopXSizeable = 33;
 constexpr std::uint32_t kBindSizeable = 3;
 constexpr std::uint32_t kBindFixedTopRight = 96;
 constexpr std::int32_t kSideMargin = 13;
+// The texts stand on the picture's plain light part whatever the interface's brightness, so they take a dark pen
+// of their own rather than the theme's label colour.
+constexpr Tarvo::RGBColor kTextColour = 0x262626;
 
 Tarvo::CWindowState AboutState() {
   return Tarvo::CWindowState(kWindowState, Tarvo::CPointL{PAboutBox::kWidth, PAboutBox::kHeight}, kCentredOneThirdDown);
@@ -34,7 +38,11 @@ Tarvo::CStaticText* MakeText(Tarvo::CView* window, const CRectL& frame, std::uin
 }  // namespace
 
 PAboutBox::PAboutBox(Tarvo::CExecutable* owner)
-    : Tarvo::CDialog(owner, Tarvo::kWin_CanTabStop, AboutState(), 0), picture_(CString("About.png")) {}
+    : Tarvo::CDialog(owner, Tarvo::kWin_CanTabStop, AboutState(), 0), picture_(CString("About.png")) {
+  const Tarvo::CPen pen(kTextColour, 1, 1, Tarvo::kCopyTransfer);
+  SetViewPen(pen, true);
+  SetViewPen(pen, false);
+}
 
 PAboutBox::~PAboutBox() { Dispose(); }
 

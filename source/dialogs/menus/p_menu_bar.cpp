@@ -92,12 +92,17 @@ constexpr MenuEntry kViewItems[] = {
 
 }  // namespace
 
+// The menu's own items go before the entries that the application menu puts into its native menu itself, so they
+// are prepended, last first.
 PSystemMenu::PSystemMenu(Tarvo::CMenuBarLink* bar) : Tarvo::CAppleMenu(bar, Tarvo::CMenuID("tarvo/menu/apple")) {
-  preferences_ = new Tarvo::CCommandItem(this, CString("$$$/TarvoFilter/SystemMenu/Preferences=Preferences..."),
-                                         Tarvo::CItemID("tarvo/command/preferences"), 0);
-  separator_ = new Tarvo::CSeparatorItem(this);
-  about_ = new Tarvo::CCommandItem(this, CString("$$$/TarvoFilter/SystemMenu/About=About Tarvo Filter..."),
+  about_ = new Tarvo::CCommandItem(CString("$$$/TarvoFilter/SystemMenu/About=About Tarvo Filter..."),
                                    Tarvo::CItemID("tarvo/command/about"), 0);
+  PrependItem(about_);
+  separator_ = new Tarvo::CSeparatorItem();
+  PrependItem(separator_);
+  preferences_ = new Tarvo::CCommandItem(CString("$$$/TarvoFilter/SystemMenu/Preferences=Preferences..."),
+                                         Tarvo::CItemID("tarvo/command/preferences"), 0);
+  PrependItem(preferences_);
 }
 
 PSystemMenu::~PSystemMenu() {

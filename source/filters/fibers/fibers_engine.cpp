@@ -12,6 +12,7 @@
 #include "filters/fibers/fibers.h"
 #include "host/engine_services/script_params.h"
 #include "os/clock.h"
+#include "os/fixed_point.h"
 
 namespace Project {
 
@@ -122,6 +123,7 @@ void Start(FibersEngine& engine) {
     if (run) {
       engine.seeded = false;
       engine.showDialog = false;
+      record.inputRate = record.maskRate = Tarvo::os::kFixedOne;
     }
   }
   if (run) RenderBands(engine);

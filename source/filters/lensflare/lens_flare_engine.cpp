@@ -135,7 +135,7 @@ void RunDialog(LensFlareEngine& engine) {
     record.inRect.bottom = record.inRect.top;
     record.outRect.bottom = record.outRect.top;
     record.maskRect = record.inRect;
-    engine.result = kResultCancel;
+    engine.result = outcome == kResultOutOfMemory ? kResultOutOfMemory : kResultCancel;
     return;
   }
   engine.showDialog = false;

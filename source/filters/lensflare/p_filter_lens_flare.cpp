@@ -7,10 +7,13 @@
 
 namespace Project {
 
-// The dialog edits the engine's working values, starting from the parameter record; OK stores them into it.
+// The dialog edits the engine's working values, starting from the parameter record; OK stores them into it. A
+// preview that ran out of memory leaves -108 in the engine, which the run then reports.
 std::int16_t RunLensFlareDialog() {
   LensFlareResetParams(false);
   const bool confirmed = RunCurrentFilterDialog<PFilterLensFlare>();
+  const LensFlareEngine* engine = CurrentLensFlareEngine();
+  if (engine != nullptr && engine->result == kResultOutOfMemory) return kResultOutOfMemory;
   if (confirmed) LensFlareCommitParams();
   return confirmed ? kResultOk : kResultCancelled;
 }

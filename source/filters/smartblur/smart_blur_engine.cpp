@@ -14,6 +14,7 @@
 #include "filters/smartblur/smart_blur_core.h"
 #include "host/engine_services/filter_rect.h"
 #include "host/engine_services/script_params.h"
+#include "os/fixed_point.h"
 
 namespace Project {
 
@@ -115,6 +116,7 @@ void Continue(SmartBlurEngine& engine) {
   engine.showDialog = false;
   engine.previewRun = false;
   engine.working = LoadParameters(record, engine.working);
+  record.inputRate = record.maskRate = Tarvo::os::kFixedOne;
   RequestFirstRow(record);
   if (record.haveMask) {
     record.maskRect = record.inRect;

@@ -206,7 +206,9 @@ void RunWindRows(WindBand& band, WorkerSet* workers) {
       rows = left ? &WindRowsStaggerLeft : &WindRowsStaggerRight;
       break;
   }
-  band.generatorStart = ParkMillerReserve(band.rowCount);
+  // A preview draws from where the run will start without moving the shared generator, so the run after OK takes
+  // the same draws as a run without the dialog.
+  band.generatorStart = band.engine->showDialog ? ParkMillerState() : ParkMillerReserve(band.rowCount);
   RunWorkerSet(&band, workers, rows);
 }
 

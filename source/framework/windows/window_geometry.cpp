@@ -385,8 +385,10 @@ void CWindow::EnterFullScreen(bool suppress) {
   desktop->RefreshMonitors();
   const CMonitor* monitor = desktop->FindMonitor(fullScreenFrame_);
   state_.Set(bit::kFullScreenModeEntered);
+  // A copy: beginning full screen refreshes the desktop's monitor list, which would leave a reference dangling.
+  const std::optional<CRectL> bounds = monitor != nullptr ? std::optional(monitor->bounds) : std::nullopt;
   desktop->BeginFullScreen(suppress);
-  if (monitor != nullptr) SetContentRect(monitor->bounds);
+  if (bounds) SetContentRect(*bounds);
   platformWindow_->GetScreenWindow()->SetFullScreen(true);
   state_.Set(bit::kFullScreen);
 }

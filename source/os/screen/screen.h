@@ -35,6 +35,8 @@ class Screen {
 
   // Whether windows, menus and panels really show.
   virtual bool HasDisplay() const = 0;
+  // Whether MakeWindow makes one (the headless screen throws NoDisplay instead).
+  virtual bool MakesWindows() const = 0;
 
   virtual std::unique_ptr<Window> MakeWindow(const WindowOptions& options, WindowListener* listener) = 0;
   // Our visible windows, the front one first.

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -103,7 +104,9 @@ class TwirlDialog : public ::testing::Test {
   RunResult RunWith(Document& doc, const std::vector<std::string>& keys, const Actions& actions) {
     Host& host = Module().Editor();
     std::atomic<bool> described{false};
-    host.onDisplay = [&](const abi::PixelMap&, const abi::Rect32&) {
+    widestPicture_ = 0;
+    host.onDisplay = [&](const abi::PixelMap& map, const abi::Rect32&) {
+      widestPicture_ = std::max(widestPicture_.load(), map.bounds.right - map.bounds.left);
       if (described) return;
       std::lock_guard<std::mutex> lock(mutex_);
       description_ = AskViewInfo(host.openWindow.viewInfo);
@@ -118,7 +121,7 @@ class TwirlDialog : public ::testing::Test {
         script = description_ ? actions(*description_) : std::string("key Escape");
       }
       Shell(
-          "w=$(timeout 20 xdotool search --sync --onlyvisible --name '^Twirl$' | head -1); "
+          "w=$(timeout 20 xdotool search --sync --onlyvisible --name '^Twirl( |$)' | head -1); "
           "xdotool windowactivate --sync $w; " +
           script);
     });
@@ -137,6 +140,7 @@ class TwirlDialog : public ::testing::Test {
 
   std::mutex mutex_;
   std::shared_ptr<Descriptor> description_;
+  std::atomic<int32_t> widestPicture_{0};  // of the pictures shown, for the zoom reached
   static inline fs::path prefs_;
 };
 
@@ -243,6 +247,43 @@ TEST_P(TwirlDialogDepths, ADraggedAngleGivesTheImageOfItsReplayAndTheSourceIsUnt
   ASSERT_TRUE(angle.has_value());
   EXPECT_GT(*angle, 500) << "the drag moved the angle towards 999";
 
+  Document replayed = CopyOf(original);
+  ASSERT_TRUE(Module().Replay("Twirl", replayed, run.recorded).Ok());
+  for (int p = 0; p < doc.PlaneCount(); ++p) EXPECT_EQ(doc.planes[p], replayed.planes[p]) << "plane " << p;
+}
+
+// Zooms in twice with the panel's plus button and once with Alt and the wheel over the preview, pans with a drag,
+// zooms out again with the wheel and the minus button.
+std::string ZoomPanAndWheel(const Descriptor& window) {
+  const Descriptor* plus = FindView(window, "Tarvo/ZoomPanel/IncButton");
+  const Descriptor* minus = FindView(window, "Tarvo/ZoomPanel/DecButton");
+  const Descriptor* pane = FindView(window, "Project/Dialog/PreviewPane");
+  if (plus == nullptr || minus == nullptr || pane == nullptr) return "xdotool key Escape; ";
+  auto centre = [](const Descriptor& view) {
+    return std::to_string((Edge(view, "Left") + Edge(view, "Rght")) / 2) + " " +
+           std::to_string((Edge(view, "Top ") + Edge(view, "Btom")) / 2);
+  };
+  const int32_t x = (Edge(*pane, "Left") + Edge(*pane, "Rght")) / 2,
+                y = (Edge(*pane, "Top ") + Edge(*pane, "Btom")) / 2;
+  const std::string at = " mousemove --window $w ";
+  return "xdotool" + at + centre(*plus) + " click 1 click 1" + at + std::to_string(x) + " " + std::to_string(y) +
+         " keydown alt click 5 keyup alt mousedown 1" + at + std::to_string(x - 20) + " " + std::to_string(y - 15) +
+         at + std::to_string(x - 40) + " " + std::to_string(y - 30) +
+         " mouseup 1 sleep 0.2 keydown alt click 4 keyup alt sleep 0.2" + at + centre(*minus) + " click 1 sleep 0.2; ";
+}
+
+TEST_P(TwirlDialogDepths, ZoomingAndPanningThePreviewLeavesTheDocumentAndTheResultAsTheReplayGivesThem) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
+  Document doc = Noise(ImageMode::RGB, GetParam(), 240, 180, 1);
+  std::vector<uint8_t> mask(size_t(doc.width) * doc.height);
+  for (size_t i = 0; i < mask.size(); ++i) mask[i] = uint8_t(i * 3);
+  doc.selection = mask;
+  const Document original = CopyOf(doc);
+  const RunResult run = RunWith(doc, {}, [](const Descriptor& window) {
+    return DragAngleToTheRight(window) + ZoomPanAndWheel(window) + "xdotool key Return";
+  });
+  ASSERT_TRUE(run.Ok()) << run.result;
+  EXPECT_EQ(widestPicture_, 300) << "zoomed in, the magnified picture fills the 300-pixel pane";
   Document replayed = CopyOf(original);
   ASSERT_TRUE(Module().Replay("Twirl", replayed, run.recorded).Ok());
   for (int p = 0; p < doc.PlaneCount(); ++p) EXPECT_EQ(doc.planes[p], replayed.planes[p]) << "plane " << p;

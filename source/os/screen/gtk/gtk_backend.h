@@ -92,6 +92,7 @@ class GtkScreen final : public Screen {
   ~GtkScreen() override;
 
   bool HasDisplay() const override { return true; }
+  bool MakesWindows() const override { return true; }
   std::unique_ptr<Window> MakeWindow(const WindowOptions& options, WindowListener* listener) override;
   std::vector<Window*> FrontToBack() const override;
   Window* KeyWindow() const override;

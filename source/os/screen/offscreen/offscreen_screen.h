@@ -33,6 +33,7 @@ class OffscreenScreen final : public Screen {
   ~OffscreenScreen() override;
 
   bool HasDisplay() const override { return false; }
+  bool MakesWindows() const override { return options_.makesWindows; }
   std::unique_ptr<Window> MakeWindow(const WindowOptions& options, WindowListener* listener) override;
   std::vector<Window*> FrontToBack() const override;
   Window* KeyWindow() const override;

@@ -49,6 +49,8 @@ class MenuStrip : public testing::WindowTest {
   }
   ~MenuStrip() override {
     target.ReleaseTarget(true);
+    // The target outlives the window it reports to; it must not tell a deleted window that it goes.
+    target.SetSupervisor(nullptr);
     window.reset();
     RemoveProcessMenuBar(bar.get());
   }

@@ -1,0 +1,33 @@
+// The Extrude dialog: the type of the relief (blocks or pyramids), the block size and depth, how the depth is
+// found (at random or from each block's brightness), and two options, solid front faces (blocks only) and masking
+// the blocks that reach past the image. It edits a working copy, which only OK writes into the host's parameters.
+#pragma once
+
+#include "dialogs/base/p_dialog.h"
+#include "filters/extrude/extrude.h"
+
+namespace Project {
+
+class PDialogExtrude final : public PDialog {
+ public:
+  static constexpr const char* kTitleKey = "$$$/ExtrudeFilter/Dialog/Title=Extrude";
+
+  explicit PDialogExtrude(Tarvo::CExecutable* owner);
+
+  void Initialize() override;
+  void UpdateControls(bool redraw) override;
+  bool HandleValue(Tarvo::CValueMessage& message) override;
+  bool DoOK() override;
+  void DoReset() override;
+  void DoDefault() override;
+
+  const ExtrudeParams& GetWorking() const { return working_; }
+
+ private:
+  // The working copy from the host's parameters; the defaults while there are none.
+  void ReadHostParameters();
+
+  ExtrudeParams working_ = kExtrudeDefaults;
+};
+
+}  // namespace Project

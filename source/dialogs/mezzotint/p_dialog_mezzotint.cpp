@@ -1,0 +1,117 @@
+#include "dialogs/mezzotint/p_dialog_mezzotint.h"
+
+#include "dialogs/preview/p_preview_pane.h"
+#include "filters/mezzotint/mezzotint.h"
+#include "framework/views/value_message.h"
+#include "framework/windows/native/radio_popup.h"
+
+namespace Project {
+
+namespace {
+
+// The pop-up's items in order; a null entry is a separator, which takes an item number of its own.
+constexpr const char* kItems[] = {
+    "$$$/AETE/Mezzotint/FineDots=Fine Dots",
+    "$$$/AETE/Mezzotint/MediumDots=Medium Dots",
+    "$$$/AETE/Mezzotint/GrainyDots=Grainy Dots",
+    "$$$/AETE/Mezzotint/CoarseDots=Coarse Dots",
+    nullptr,
+    "$$$/AETE/Mezzotint/ShortLines=Short Lines",
+    "$$$/AETE/Mezzotint/MediumLines=Medium Lines",
+    "$$$/AETE/Mezzotint/LongLines=Long Lines",
+    nullptr,
+    "$$$/AETE/Mezzotint/ShortStrokes=Short Strokes",
+    "$$$/AETE/Mezzotint/MediumStrokes=Medium Strokes",
+    "$$$/AETE/Mezzotint/LongStrokes=Long Strokes",
+};
+
+[[maybe_unused]] const bool kInterned = (MezzotintTypePopupId(), true);
+
+MezzotintEngine& Engine() { return *CurrentMezzotintEngine(); }
+
+Tarvo::CRadioPopup* Popup(PDialogMezzotint& dialog) {
+  return dynamic_cast<Tarvo::CRadioPopup*>(dialog.FindSubView(MezzotintTypePopupId(), true));
+}
+
+bool IsEditPhase(std::int32_t phase) {
+  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping;
+}
+
+}  // namespace
+
+Tarvo::CObjID MezzotintTypePopupId() {
+  static const Tarvo::CObjID id("Project/Dialog/Type/Popup");
+  return id;
+}
+
+PDialogMezzotint::PDialogMezzotint(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CString(kTitleKey)) {}
+
+void PDialogMezzotint::Initialize() {
+  savedType_ = Engine().workingType;
+  if (Tarvo::CRadioPopup* popup = Popup(*this)) {
+    popup->RemoveAllItems(false, false);
+    for (const char* item : kItems) {
+      if (item != nullptr) {
+        Tarvo::CString text(item);
+        text.Localize();
+        popup->AppendTextItem(text, false, false);
+      } else {
+        popup->AppendSeparator(false, false);
+      }
+    }
+    popup->SyncSelection(false);
+  }
+  PDialog::Initialize();
+  PPreviewPane* pane = FindPreviewPane();
+  if (pane == nullptr) return;
+  PreparePreviewRun(*pane);
+  pane->Cycle().inputEqualsOutput = true;
+}
+
+void PDialogMezzotint::UpdateControls(bool redraw) {
+  UpdateZoomButtons(false);
+  if (Tarvo::CRadioPopup* popup = Popup(*this)) popup->SetSelection(Engine().workingType, true);
+  if (redraw && IsVisible()) Invalidate();
+}
+
+bool PDialogMezzotint::HandleValue(Tarvo::CValueMessage& message) {
+  if (message.GetWhat() == MezzotintTypePopupId() && IsEditPhase(message.GetValue())) {
+    if (Tarvo::CRadioPopup* popup = Popup(*this)) {
+      Engine().workingType = static_cast<std::uint8_t>(popup->GetSelection());
+      ZoomChanged();
+    }
+  }
+  return PDialog::HandleValue(message);
+}
+
+bool PDialogMezzotint::DoCancel() {
+  PDialog::DoCancel();
+  return true;
+}
+
+void PDialogMezzotint::DoReset() {
+  Engine().workingType = savedType_;
+  ZoomChanged();
+  UpdateControls(false);
+}
+
+void PDialogMezzotint::DoDefault() {
+  Engine().workingType = kMezzotintDefaultType;
+  ZoomChanged();
+  UpdateControls(false);
+}
+
+void PDialogMezzotint::ZoomChanged() {
+  const MezzotintTypeParams type = GetMezzotintTypeParams(Engine().workingType);
+  Engine().shift = type.shift;
+  Engine().routine = type.routine;
+  PPreviewPane* pane = FindPreviewPane();
+  if (pane == nullptr) return;
+  pane->RequestRender();
+  PreparePreviewRun(*pane);
+  pane->InvalidateVisible();
+}
+
+void PDialogMezzotint::RenderPreview() { MezzotintRenderBand(Engine()); }
+
+}  // namespace Project

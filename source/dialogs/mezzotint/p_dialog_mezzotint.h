@@ -1,0 +1,35 @@
+// The Mezzotint dialog: one pop-up of the ten dot, line and stroke types beside the live preview. A choice goes
+// into the engine's working type at once and renders the preview again; OK stores it in the parameter record.
+#pragma once
+
+#include <cstdint>
+
+#include "dialogs/base/p_dialog.h"
+#include "framework/core/registry/identifiers.h"
+
+namespace Project {
+
+class PDialogMezzotint final : public PDialog {
+ public:
+  static constexpr const char* kTitleKey = "$$$/OrselPlugin/Mezzotint/DialogName/Name=Mezzotint";
+
+  explicit PDialogMezzotint(Tarvo::CExecutable* owner);
+
+  void Initialize() override;
+  void UpdateControls(bool redraw) override;
+  bool HandleValue(Tarvo::CValueMessage& message) override;
+  bool DoCancel() override;
+  void DoReset() override;
+  void DoDefault() override;
+  void ZoomChanged() override;
+  void RenderPreview() override;
+
+  std::uint8_t GetSavedType() const { return savedType_; }
+
+ private:
+  std::uint8_t savedType_ = 0;
+};
+
+Tarvo::CObjID MezzotintTypePopupId();
+
+}  // namespace Project

@@ -1,0 +1,196 @@
+#include "dialogs/radialblur/p_dialog_radial_blur.h"
+
+#include <array>
+#include <cmath>
+
+#include "dialogs/preview/p_static_view.h"
+#include "dialogs/radialblur/p_radial_blur_tracker.h"
+#include "dialogs/radialblur/radial_blur_pattern.h"
+#include "filters/common/parameter_handle.h"
+#include "framework/controls/group_pane.h"
+#include "framework/controls/sliders/edit_slider.h"
+#include "framework/views/update_area.h"
+#include "framework/views/value_message.h"
+
+namespace Project {
+
+namespace {
+
+using Tarvo::CObjID;
+
+CObjID AmountId() {
+  static const CObjID id("Project/Dialog/Amount");
+  return id;
+}
+CObjID StaticViewId() {
+  static const CObjID id("Project/Dialog/StaticView");
+  return id;
+}
+CObjID MethodGroupId() {
+  static const CObjID id("RadialBlur/MethodGroup");
+  return id;
+}
+CObjID QualityGroupId() {
+  static const CObjID id("RadialBlur/QualityGroup");
+  return id;
+}
+
+// The radios of each group, in the order of the values they stand for.
+const std::array<CObjID, 2>& MethodRadios() {
+  static const std::array<CObjID, 2> ids{CObjID("RadialBlur/Dialog/Spin"), CObjID("RadialBlur/Dialog/Zoom")};
+  return ids;
+}
+const std::array<CObjID, 3>& QualityRadios() {
+  static const std::array<CObjID, 3> ids{CObjID("RadialBlur/Dialog/Draft"), CObjID("RadialBlur/Dialog/Good"),
+                                         CObjID("RadialBlur/Dialog/Best")};
+  return ids;
+}
+
+[[maybe_unused]] const bool kInterned = [] {
+  AmountId();
+  StaticViewId();
+  MethodGroupId();
+  QualityGroupId();
+  MethodRadios();
+  QualityRadios();
+  return true;
+}();
+
+template <std::size_t N>
+CObjID RadioFor(const std::array<CObjID, N>& radios, std::int16_t value) {
+  return value >= 0 && static_cast<std::size_t>(value) < N ? radios[static_cast<std::size_t>(value)] : CObjID{};
+}
+
+template <std::size_t N>
+int ValueOf(const std::array<CObjID, N>& radios, CObjID radio) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (radios[i] == radio) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool IsEditPhase(std::int32_t phase) {
+  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping ||
+         phase == Tarvo::kPhaseTrackChange;
+}
+
+std::int32_t WholeUnits(double value) { return static_cast<std::int32_t>(std::round(value)); }
+
+abi::FilterRecord* Record() {
+  RadialBlurEngine* engine = CurrentRadialBlurEngine();
+  return engine != nullptr ? engine->record : nullptr;
+}
+
+}  // namespace
+
+PDialogRadialBlur::PDialogRadialBlur(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CString(kTitleKey)) {}
+
+void PDialogRadialBlur::LoadFromRecord() {
+  if (const abi::FilterRecord* record = Record()) working_ = LoadParameters(*record, kRadialBlurDefaults);
+}
+
+void PDialogRadialBlur::Initialize() {
+  auto* view = dynamic_cast<PStaticView*>(FindSubView(StaticViewId(), true));
+  if (view != nullptr) {
+    SetStaticViewCallbacks(
+        *view, [this](PDialog*, const Tarvo::CUpdateArea& area) { DrawPattern(area); },
+        [this](PDialog*, const Tarvo::CMouseClick& click) { HandleClick(click); }, this);
+  }
+  LoadFromRecord();
+  PDialog::Initialize();
+  if (view != nullptr) limits_ = view->GetImageRect();
+  SetInitialTarget(AmountId());
+}
+
+void PDialogRadialBlur::ZoomChanged() {
+  if (Tarvo::CView* view = FindSubView(StaticViewId(), true)) view->Invalidate();
+}
+
+void PDialogRadialBlur::UpdateControls(bool redraw) {
+  if (auto* group = dynamic_cast<Tarvo::CGroupPane*>(FindSubView(MethodGroupId(), true)))
+    group->SetSelectedID(RadioFor(MethodRadios(), working_.method));
+  if (auto* group = dynamic_cast<Tarvo::CGroupPane*>(FindSubView(QualityGroupId(), true)))
+    group->SetSelectedID(RadioFor(QualityRadios(), working_.quality));
+  ZoomChanged();
+  if (auto* slider = dynamic_cast<Tarvo::CEditSlider*>(FindSubView(AmountId(), true)))
+    slider->SetValue(working_.amount);
+  if (redraw && IsVisible()) Invalidate();
+}
+
+bool PDialogRadialBlur::HandleValueChange(Tarvo::CValueMessage& message) {
+  auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
+  if (number == nullptr || message.GetWhat() != AmountId() || !IsEditPhase(number->GetPhase())) return false;
+  const std::int32_t value = WholeUnits(number->value);
+  if (value == WholeUnits(number->oldValue)) return false;
+  working_.amount = static_cast<std::int16_t>(value);
+  if (dynamic_cast<Tarvo::CEditSlider*>(FindSubView(AmountId(), true)) != nullptr) ZoomChanged();
+  return true;
+}
+
+bool PDialogRadialBlur::HandleValue(Tarvo::CValueMessage& message) {
+  if (auto* choice = dynamic_cast<Tarvo::CValMsg<CObjID>*>(&message)) {
+    if (const int method = ValueOf(MethodRadios(), choice->value); method >= 0) {
+      working_.method = static_cast<std::int16_t>(method);
+      ZoomChanged();
+      return true;
+    }
+    if (const int quality = ValueOf(QualityRadios(), choice->value); quality >= 0) {
+      working_.quality = static_cast<std::int16_t>(quality);
+      ZoomChanged();
+      return true;
+    }
+  }
+  if (message.GetWhat() == AmountId() && HandleValueChange(message)) return true;
+  return PDialog::HandleValue(message);
+}
+
+bool PDialogRadialBlur::DoOK() {
+  if (abi::FilterRecord* record = Record()) {
+    RadialBlurParams stored = LoadParameters(*record, kRadialBlurDefaults);
+    stored.method = working_.method;
+    stored.quality = working_.quality;
+    stored.amount = working_.amount;
+    stored.centreX = working_.centreX;
+    stored.centreY = working_.centreY;
+    StoreParameters(*record, stored);
+  }
+  return PDialog::DoOK();
+}
+
+void PDialogRadialBlur::DoReset() {
+  LoadFromRecord();
+  ZoomChanged();
+  UpdateControls(false);
+}
+
+void PDialogRadialBlur::DoDefault() {
+  working_ = kRadialBlurDefaults;
+  ZoomChanged();
+  UpdateControls(false);
+}
+
+void PDialogRadialBlur::SetCentre(const Tarvo::CPointL& centre, bool redraw) {
+  working_.centreX = static_cast<std::int16_t>(centre.x);
+  working_.centreY = static_cast<std::int16_t>(centre.y);
+  if (redraw) ZoomChanged();
+}
+
+void PDialogRadialBlur::HandleClick(const Tarvo::CMouseClick& click) {
+  auto* view = dynamic_cast<PStaticView*>(FindSubView(StaticViewId(), true));
+  if (view == nullptr) return;
+  Tarvo::StartTracking([this, view, click] {
+    auto tracker = std::make_shared<PRadialBlurStaticViewTracker>(*view, *this);
+    tracker->SetClick(click);
+    return tracker;
+  });
+}
+
+void PDialogRadialBlur::DrawPattern(const Tarvo::CUpdateArea& area) {
+  auto* view = dynamic_cast<PStaticView*>(FindSubView(StaticViewId(), true));
+  Tarvo::CSystemPort* port = area.GetPort();
+  if (view == nullptr || port == nullptr) return;
+  const RadialBlurPicture picture{working_.method, working_.amount, working_.centreX, working_.centreY};
+  DrawRadialBlurPattern(*port, view->GetImageRect(), area.Region().GetBounds(), picture);
+}
+
+}  // namespace Project

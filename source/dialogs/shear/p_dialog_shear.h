@@ -1,0 +1,60 @@
+// The Shear dialog: the curve view where the user drags, inserts and deletes the curve's control points, the
+// choice of how undefined areas are filled, and a preview of the whole selection reduced to fit 300 x 150 points.
+// The curve lives in the engine while the dialog runs; the preview's table building scales a copy of it, never
+// the user's points. When the preview's tables cannot be made, the preview shows the out-of-memory text and the
+// engine keeps -108.
+#pragma once
+
+#include "dialogs/base/p_dialog.h"
+#include "framework/core/registry/identifiers.h"
+
+namespace Tarvo {
+class CMouseClick;
+}  // namespace Tarvo
+
+namespace Project {
+
+class PStaticView;
+struct ShearEngine;
+
+class PDialogShear final : public PDialog {
+ public:
+  static constexpr const char* kTitleKey = "$$$/OrselPlugin/Shear/DialogName/Name=Shear";
+  static constexpr const char* kNoMorePointsKey =
+      "$$$/OrselPlugin/Shear/NoMorePointsText=No more points can be inserted.";
+
+  explicit PDialogShear(Tarvo::CExecutable* owner);
+
+  void Initialize() override;
+  void UpdateControls(bool redraw) override;
+  bool HandleValue(Tarvo::CValueMessage& message) override;
+  bool DoOK() override;
+  void DoReset() override;
+  void DoDefault() override;
+  void ZoomChanged() override;
+  void PreparePreview() override;
+  void RenderPreview() override {}
+
+  // keep: the user's curve stays as it is; otherwise it is loaded from the host's parameter block.
+  void SetUpShearPreview(bool keep);
+  // The static view's click: a drag of the curve's points.
+  void HandleClick(const Tarvo::CMouseClick& click);
+  // The preview of a curve change at once: built, rendered and drawn before the next event.
+  void RenderCurveChange();
+  void ShowNoMorePointsAlert();
+
+  PStaticView* FindCurveView() const;
+  // The preview's tables could not be made: nothing renders.
+  bool PreviewTablesMissing() const { return tablesMissing_; }
+
+ private:
+  void RenderScaledCopy();
+
+  bool tablesMissing_ = false;
+};
+
+Tarvo::CObjID ShearAreasGroupId();
+Tarvo::CObjID ShearWraparoundId();
+Tarvo::CObjID ShearRepeatEdgePixelsId();
+
+}  // namespace Project

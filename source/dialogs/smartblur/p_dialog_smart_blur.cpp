@@ -1,0 +1,190 @@
+#include "dialogs/smartblur/p_dialog_smart_blur.h"
+
+#include "dialogs/preview/p_preview_pane.h"
+#include "framework/controls/sliders/edit_slider.h"
+#include "framework/views/value_message.h"
+#include "framework/windows/native/radio_popup.h"
+
+namespace Project {
+
+namespace {
+
+constexpr const char* kQualityItems[] = {
+    "$$$/OrselPlugin/SmartBlur/Low=Low",
+    "$$$/OrselPlugin/SmartBlur/Medium=Medium",
+    "$$$/OrselPlugin/SmartBlur/High=High",
+};
+constexpr const char* kModeItems[] = {
+    "$$$/OrselPlugin/SmartBlur/Normal=Normal",
+    "$$$/OrselPlugin/SmartBlur/EdgeOnly=Edge Only",
+    "$$$/OrselPlugin/SmartBlur/OverlayEdge=Overlay Edge",
+};
+// The quality of items 1, 2 and 3.
+constexpr std::int16_t kQualities[] = {static_cast<std::int16_t>(SmartBlurQuality::Low),
+                                       static_cast<std::int16_t>(SmartBlurQuality::Medium),
+                                       static_cast<std::int16_t>(SmartBlurQuality::High)};
+
+[[maybe_unused]] const bool kInterned =
+    (SmartBlurRadiusId(), SmartBlurThresholdId(), SmartBlurQualityPopupId(), SmartBlurModePopupId(), true);
+
+// True from the start of a slider drag to its end: the values stand still meanwhile.
+bool gDragging = false;
+
+SmartBlurEngine& Engine() { return *CurrentSmartBlurEngine(); }
+SmartBlurParams& Working() { return Engine().working; }
+
+Tarvo::CEditSlider* Slider(PDialogSmartBlur& dialog, Tarvo::CObjID id) {
+  return dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(id, true));
+}
+
+Tarvo::CRadioPopup* Popup(PDialogSmartBlur& dialog, Tarvo::CObjID id) {
+  return dynamic_cast<Tarvo::CRadioPopup*>(dialog.FindSubView(id, true));
+}
+
+void Fill(Tarvo::CRadioPopup* popup, const char* const (&items)[3]) {
+  if (popup == nullptr) return;
+  popup->RemoveAllItems(true, false);
+  for (const char* item : items) {
+    Tarvo::CString text(item);
+    text.Localize();
+    popup->AppendTextItem(text, true, false);
+  }
+}
+
+std::uint32_t QualityItem(std::int16_t quality) {
+  for (std::uint32_t i = 0; i < 3; ++i) {
+    if (kQualities[i] == quality) return i + 1;
+  }
+  return 0;
+}
+
+bool IsEditPhase(std::int32_t phase) {
+  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping;
+}
+
+}  // namespace
+
+Tarvo::CObjID SmartBlurRadiusId() {
+  static const Tarvo::CObjID id("Project/Dialog/Radius");
+  return id;
+}
+
+Tarvo::CObjID SmartBlurThresholdId() {
+  static const Tarvo::CObjID id("Project/Dialog/Threshold");
+  return id;
+}
+
+Tarvo::CObjID SmartBlurQualityPopupId() {
+  static const Tarvo::CObjID id("Project/Dialog/Quality/Popup");
+  return id;
+}
+
+Tarvo::CObjID SmartBlurModePopupId() {
+  static const Tarvo::CObjID id("Project/Dialog/Mode/Popup");
+  return id;
+}
+
+PDialogSmartBlur::PDialogSmartBlur(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CString(kTitleKey)) {
+  gDragging = false;
+}
+
+void PDialogSmartBlur::Initialize() {
+  start_ = Working();
+  Fill(Popup(*this, SmartBlurQualityPopupId()), kQualityItems);
+  Fill(Popup(*this, SmartBlurModePopupId()), kModeItems);
+  if (PPreviewPane* pane = FindPreviewPane()) {
+    pane->Cycle().inputEqualsOutput = true;
+    pane->Cycle().inputPlanesEqualOutputPlanes = true;
+  }
+  PDialog::Initialize();
+  SetInitialTarget(SmartBlurRadiusId());
+}
+
+void PDialogSmartBlur::UpdateControls(bool redraw) {
+  UpdateZoomButtons(false);
+  if (Tarvo::CEditSlider* slider = Slider(*this, SmartBlurRadiusId())) slider->SetValue(Working().radius);
+  if (Tarvo::CEditSlider* slider = Slider(*this, SmartBlurThresholdId())) slider->SetValue(Working().threshold);
+  if (Tarvo::CRadioPopup* popup = Popup(*this, SmartBlurQualityPopupId())) {
+    popup->SetSelection(QualityItem(Working().quality), true);
+  }
+  if (Tarvo::CRadioPopup* popup = Popup(*this, SmartBlurModePopupId())) {
+    popup->SetSelection(static_cast<std::uint32_t>(Working().mode + 1), true);
+  }
+  if (redraw && IsVisible()) Invalidate();
+}
+
+bool PDialogSmartBlur::HandleValue(Tarvo::CValueMessage& message) {
+  const Tarvo::CObjID id = message.GetWhat();
+  if (id == SmartBlurRadiusId() || id == SmartBlurThresholdId()) {
+    HandleValueChange(message);
+  } else if ((id == SmartBlurQualityPopupId() || id == SmartBlurModePopupId()) && IsEditPhase(message.GetValue())) {
+    // Both pop-ups are read at once.
+    if (Tarvo::CRadioPopup* popup = Popup(*this, SmartBlurQualityPopupId())) {
+      const std::uint32_t item = popup->GetSelection();
+      if (item >= 1 && item <= 3) Working().quality = kQualities[item - 1];
+    }
+    if (Tarvo::CRadioPopup* popup = Popup(*this, SmartBlurModePopupId())) {
+      Working().mode = static_cast<std::int16_t>(static_cast<std::int32_t>(popup->GetSelection()) - 1);
+    }
+    ZoomChanged();
+  }
+  return PDialog::HandleValue(message);
+}
+
+bool PDialogSmartBlur::HandleValueChange(Tarvo::CValueMessage& message) {
+  auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
+  if (number == nullptr) return false;
+  const std::int32_t phase = number->GetPhase();
+  if (phase == Tarvo::kPhaseTrackBegin) {
+    gDragging = true;
+    return false;
+  }
+  if (phase == Tarvo::kPhaseTrackEnd) {
+    gDragging = false;
+  } else if (gDragging || !IsEditPhase(phase)) {
+    return false;
+  }
+  if (number->value == number->oldValue) return false;
+  const Tarvo::CObjID id = message.GetWhat();
+  if (id == SmartBlurRadiusId()) {
+    Working().radius = static_cast<float>(number->value);
+  } else if (id == SmartBlurThresholdId()) {
+    Working().threshold = static_cast<float>(number->value);
+  } else {
+    return false;
+  }
+  ZoomChanged();
+  return true;
+}
+
+// Ends the run as accepted; the runner stores the values.
+bool PDialogSmartBlur::DoOK() {
+  EndModal(true);
+  return true;
+}
+
+void PDialogSmartBlur::SetValues(const SmartBlurParams& values) {
+  Working() = values;
+  ZoomChanged();
+  UpdateControls(false);
+}
+
+void PDialogSmartBlur::DoReset() { SetValues(start_); }
+
+void PDialogSmartBlur::DoDefault() { SetValues(kSmartBlurDefaults); }
+
+void PDialogSmartBlur::ZoomChanged() {
+  PPreviewPane* pane = FindPreviewPane();
+  if (pane == nullptr) return;
+  pane->RequestRender();
+  PreparePreviewRun(*pane);
+  pane->InvalidateVisible();
+}
+
+void PDialogSmartBlur::RenderPreview() {
+  SmartBlurEngine& engine = Engine();
+  const abi::Rect16& out = engine.record->outRect;
+  SmartBlurProcessRect(engine, out.bottom - out.top, out.right - out.left);
+}
+
+}  // namespace Project

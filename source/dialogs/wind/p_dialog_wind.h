@@ -1,0 +1,44 @@
+// The Wind dialog: the method and the direction as two groups of radio buttons beside the live preview. A choice
+// goes into the engine's working values at once and renders the preview again; the parameter record changes only
+// on OK. Reset puts back the values the dialog opened with, Default sets Wind from the right.
+#pragma once
+
+#include <cstdint>
+
+#include "dialogs/base/p_dialog.h"
+#include "framework/core/registry/identifiers.h"
+
+namespace Project {
+
+class PDialogWind final : public PDialog {
+ public:
+  static constexpr const char* kTitleKey = "$$$/OrselPlugin/Wind/DialogName/Name=Wind";
+
+  explicit PDialogWind(Tarvo::CExecutable* owner);
+
+  void Initialize() override;
+  void UpdateControls(bool redraw) override;
+  bool HandleValue(Tarvo::CValueMessage& message) override;
+  bool DoOK() override;
+  bool DoCancel() override;
+  void DoReset() override;
+  void DoDefault() override;
+  void ZoomChanged() override;
+  void PreparePreview() override;
+  void RenderPreview() override;
+
+  std::int16_t GetSavedMethod() const { return savedMethod_; }
+  std::int16_t GetSavedDirection() const { return savedDirection_; }
+
+ private:
+  std::int16_t savedMethod_ = 0;
+  std::int16_t savedDirection_ = 0;
+};
+
+Tarvo::CObjID WindMethodGroupId();
+Tarvo::CObjID WindDirectionGroupId();
+// The radio of a method (1, 2, 3) or a direction (10, 11); 0 for any other value.
+Tarvo::CObjID WindMethodRadioId(std::int16_t method);
+Tarvo::CObjID WindDirectionRadioId(std::int16_t direction);
+
+}  // namespace Project
