@@ -107,6 +107,24 @@ TEST_F(WaveDialog, ANumberFieldCountsOnlyWhenItsEntryIsCommitted) {
   EXPECT_EQ(Field("AmplitudeMin").GetValue(), 2);
 }
 
+TEST_F(WaveDialog, ANumberStillBeingTypedWhenOKIsClickedIsTheValueStored) {
+  Tarvo::CEditNumber& field = Field("AmplitudeMax");
+  bool focused = false;
+  RunSteps({[&] {
+              focused = field.BecomeTarget(false);
+              field.SetText(Tarvo::CString("47"), false);  // as the editor holds it before the entry is committed
+            },
+            [&] {
+              Tarvo::CCommandMessage ok(dialog_.get(), Tarvo::CObjID("Project/Dialog/OKButton"));
+              dialog_->HandleWindowCommand(ok);
+            }});
+  dialog_->Execute();
+  StopSteps();
+  ASSERT_TRUE(focused);
+  EXPECT_TRUE(dialog_->IsAccepted());
+  EXPECT_EQ(Block().maximumAmplitude, 47);
+}
+
 TEST_F(WaveDialog, RandomizeWritesTheSeedAtOnceAndCancelTakesItBack) {
   Tarvo::CCommandMessage randomize(dialog_.get(), WaveRandomizeId());
   dialog_->HandleWindowCommand(randomize);

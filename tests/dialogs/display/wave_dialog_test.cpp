@@ -1,5 +1,6 @@
-// The Wave dialog as the editor shows it, worked with xdotool: every control changed once and OK clicked give the
-// image of the printed replay line; Cancel after Randomize leaves the image alone.
+// The Wave dialog as the editor shows it, worked with xdotool: every control changed once, a number typed into a
+// field and confirmed by clicking OK, and the image equals the printed replay line's; Cancel after Randomize
+// leaves the image alone.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -15,7 +16,7 @@ std::optional<int32_t> Recorded(const RunResult& run, const char (&key)[5]) {
   return number ? std::optional<int32_t>(*number) : std::nullopt;
 }
 
-// Every control once, then a click on OK.
+// Every control once; the maximum amplitude is typed last and confirmed by the click on OK.
 std::string ChangeEverything(const Descriptor& window) {
   std::string script;
   const Spot generators = At(window, "tarvo/editSlider/slider", 0.01, 0.5);
@@ -28,18 +29,19 @@ std::string ChangeEverything(const Descriptor& window) {
   for (const auto& s : sliders) script += Click(window, std::string("Project/Dialog/") + s.slider, s.at);
   script += Click(window, "Wave/Dialog/Triangle") + Click(window, "Wave/Dialog/Wraparound") +
             Click(window, "Project/Dialog/Randomize");
+  script += Click(window, "Project/Dialog/AmplitudeMaxEdit") + "xdotool key ctrl+a; xdotool type --delay 30 47; ";
   return script + Click(window, "Project/Dialog/OKButton");
 }
 
 class WaveDialogDepths : public DialogDriver, public ::testing::WithParamInterface<int> {};
 
-TEST_P(WaveDialogDepths, EveryControlChangedGivesTheImageOfItsReplay) {
+TEST_P(WaveDialogDepths, EveryControlChangedGivesTheImageOfItsReplayAndTheTypedValueCounts) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
   Document doc = Photo(GetParam());
   const Document original = CopyOf(doc);
   const RunResult run = RunWith("Wave", doc, ChangeEverything);
   ASSERT_TRUE(run.Ok()) << run.result;
-  EXPECT_NE(Recorded(run, "AmMx"), 35);
+  EXPECT_EQ(Recorded(run, "AmMx"), 47) << "the value typed before OK was clicked";
   EXPECT_NE(Recorded(run, "NmbG"), 5);
   EXPECT_NE(Recorded(run, "SclH"), 100);
   EXPECT_NE(Recorded(run, "SclV"), 100);
