@@ -194,10 +194,10 @@ TEST_F(LensFlarePreview, TheControlsEditTheWorkingValuesWhichDefaultResetCancelA
   group->Select(
       *dynamic_cast<Tarvo::CButtonControl*>(dialog.FindSubView(Tarvo::CObjID("LensFlare/Dialog/MoviePrime"), true)));
   Tarvo::CValMsg<Tarvo::CNumber> typed(nullptr, Tarvo::CKeyboardMod(), Tarvo::CSystemTime{},
-                                       Tarvo::CObjID("Project/Dialog/Brightness"), Tarvo::kPhaseCommitted);
+                                       Tarvo::CObjID("Project/Dialog/Brightness"), Tarvo::kPhaseTyping);
   typed.value = 220;
   typed.oldValue = 150;
-  dialog.HandleValue(typed);
+  dialog.HandleValue(typed);  // a value being typed counts at once, so OK takes it
   EXPECT_EQ(engine_.target.lensType, 1);
   EXPECT_EQ(engine_.workingBrightness, 220);
 
