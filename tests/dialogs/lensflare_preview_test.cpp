@@ -52,8 +52,12 @@ struct DeliveredInput {
     // Floats must be numbers the renderer can lighten: a mid grey.
     if (depth == 32) {
       for (std::int32_t y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<float*>(&pixels[static_cast<std::size_t>(y) * record.inRowBytes]);
-        for (std::int32_t s = 0; s < width * 3; ++s) row[s] = 0.25f + 0.001f * static_cast<float>(s % 200);
+        // Padded rows need not start on a float's boundary, so each sample goes in byte by byte.
+        std::uint8_t* row = &pixels[static_cast<std::size_t>(y) * record.inRowBytes];
+        for (std::int32_t s = 0; s < width * 3; ++s) {
+          const float value = 0.25f + 0.001f * static_cast<float>(s % 200);
+          std::memcpy(row + static_cast<std::size_t>(s) * sizeof(float), &value, sizeof(float));
+        }
       }
     }
     record.inData = pixels.data();
@@ -90,6 +94,7 @@ class LensFlarePreview : public Tarvo::testing::WindowTest {
   }
   ~LensFlarePreview() override {
     Tarvo::os::FailNextAllocations(0);
+    Tarvo::os::DisposeHandle(reinterpret_cast<Tarvo::os::Handle>(input_.record.parameters));
     CurrentEngine<LensFlareEngine>() = nullptr;
   }
 
