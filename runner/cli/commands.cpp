@@ -368,7 +368,11 @@ void ExportPathsCommand(Context& context, const DocumentOptions& options, const 
     throw Failure(std::string(plugin.title) + " failed: " + e.what() + ".");
   }
   if (!result.Ok()) FailWith(context, plugin, "the path export to " + out, result, file.Temporary());
-  if (fs::file_size(file.Temporary()) == 0) throw Failure("the path export wrote nothing to " + out + ".");
+  if (fs::file_size(file.Temporary()) == 0) {
+    // The export answers a cancelled dialog or save panel as done, with nothing written.
+    if (context.dialog) throw Cancelled();
+    throw Failure("the path export wrote nothing to " + out + ".");
+  }
   file.Commit();
 }
 

@@ -5,7 +5,9 @@
 #include "dialogs/base/p_dialog.h"
 #include "dialogs/menus/p_menu_bar.h"
 #include "dialogs/windows/view_description.h"
+#include "host/bases/p_export.h"
 #include "host/bases/p_filter.h"
+#include "host/bases/p_format.h"
 #include "os/screen/screen.h"
 
 namespace Project {
@@ -35,13 +37,34 @@ bool RunFilterDialog(PFilter& filter, Tarvo::DialogSession& run) {
   return RunLoaded(dialog, run);
 }
 
+// A format's or the export's options dialog lives for the one run.
+bool RunOptionsDialog(FilterDialog made, Tarvo::DialogSession& run) {
+  if (!made.dialog) return false;
+  made.dialog->SetWindowState(run.windowState);
+  if (!made.dialog->LoadLayoutByName(Tarvo::CString(made.layout))) return false;
+  return RunLoaded(*made.dialog, run);
+}
+
 }  // namespace
 
 // Without a display no dialog can show, and one that cannot show counts as cancelled, as without a provider.
 bool PluginDialogs::RunDialog(Tarvo::DialogSession& run) {
-  if (run.kind != Tarvo::DialogKind::Filter || !Tarvo::os::screen::Get().MakesWindows()) return false;
-  auto* filter = dynamic_cast<PFilter*>(&run.plugin);
-  return filter != nullptr && RunFilterDialog(*filter, run);
+  if (!Tarvo::os::screen::Get().MakesWindows()) return false;
+  switch (run.kind) {
+    case Tarvo::DialogKind::Filter: {
+      auto* filter = dynamic_cast<PFilter*>(&run.plugin);
+      return filter != nullptr && RunFilterDialog(*filter, run);
+    }
+    case Tarvo::DialogKind::FormatOptions: {
+      auto* format = dynamic_cast<PFormat*>(&run.plugin);
+      return format != nullptr && RunOptionsDialog(MakeFormatDialog(*format), run);
+    }
+    case Tarvo::DialogKind::ExportOptions: {
+      auto* plugin = dynamic_cast<PExport*>(&run.plugin);
+      return plugin != nullptr && RunOptionsDialog(MakeExportDialog(*plugin), run);
+    }
+  }
+  return false;
 }
 
 void PluginDialogs::RunAboutBox(Tarvo::CLumenvalePlugin& plugin) { Project::RunAboutBox(&plugin); }

@@ -10,7 +10,9 @@
 namespace Project {
 
 class PDialog;
+class PExport;
 class PFilter;
+class PFormat;
 
 class PluginDialogs final : public Tarvo::DialogProvider {
  public:
@@ -29,6 +31,9 @@ struct FilterDialog {
 
 // Null for a filter without a dialog of its own.
 FilterDialog MakeFilterDialog(PFilter& filter);
+// The options dialog of a format or of the export, in the same shape; null for one without a dialog.
+FilterDialog MakeFormatDialog(PFormat& format);
+FilterDialog MakeExportDialog(PExport& plugin);
 
 // Installs the module's provider once.
 void InstallPluginDialogs();

@@ -1,19 +1,28 @@
 #include "formats/bmp/bmp_plugin.h"
 
 #include "formats/bmp/bmp_format.h"
+#include "formats/bmp/bmp_options_dialog.h"
 
 namespace Project {
 namespace {
 
 bool gAdvancedLayout = false;
-
-bool RunDialog(void* owner) { return static_cast<PFormatBMP*>(owner)->RunOptionsDialog(); }
+PFormatBMP* gCurrentFormat = nullptr;
+BmpDialogRecords gKept;
+BmpDialogLoop gLoop;
 
 }  // namespace
 
 void PFormatBMP::Main(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int16_t* result) {
   state_ = record != nullptr ? WorkingRecord<BmpFormatState>(*record, data) : nullptr;
-  BmpFormatMain(selector, record, data, result, FormatDialog{&RunDialog, this});
+  gCurrentFormat = this;
+  BmpFormatMain(selector, record, data, result,
+                FormatDialog{[](void* owner) {
+                               auto* format = static_cast<PFormatBMP*>(owner);
+                               return format->state_ != nullptr && RunBmpFormatDialog(*format->state_);
+                             },
+                             this});
+  gCurrentFormat = nullptr;
   state_ = nullptr;
 }
 
@@ -26,5 +35,24 @@ void PFormatBMP::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& setting
 
 void SetBmpAdvancedLayout(bool advanced) { gAdvancedLayout = advanced; }
 bool BmpAdvancedLayout() { return gAdvancedLayout; }
+
+BmpDialogRecords& KeptBmpDialogRecords() { return gKept; }
+BmpDialogLoop& GetBmpDialogLoop() { return gLoop; }
+
+bool RunBmpFormatDialog(BmpFormatState& state) {
+  if (gCurrentFormat == nullptr || state.record == nullptr) return false;
+  gKept = {&state, state.record, BmpHeaderOf(state)};
+  struct Forget {
+    ~Forget() { gKept = {}; }
+  } forget;
+  gLoop = {};
+  bool accepted = false;
+  do {
+    gLoop.switched = false;
+    SetBmpAdvancedLayout(gLoop.advanced);
+    accepted = gCurrentFormat->RunOptionsDialog();
+  } while (!gLoop.done && gLoop.switched);
+  return accepted;
+}
 
 }  // namespace Project

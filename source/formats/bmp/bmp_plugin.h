@@ -11,11 +11,6 @@ class PFormatBMP : public PFormat {
   void Main(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int16_t* result) override;
   void GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) override;
 
-  // What the options dialog edits while it runs: the working record (depth code, bit depth, compress, OS/2, flip
-  // and palette count) and the document's header record. Null outside a host call.
-  BmpFormatState* DialogState() const { return state_; }
-  BmpHeaderInfo* DialogOptions() const { return state_ != nullptr ? BmpHeaderOf(*state_) : nullptr; }
-
  private:
   BmpFormatState* state_ = nullptr;
 };

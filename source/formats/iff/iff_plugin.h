@@ -12,9 +12,6 @@ class PFormatAIFF : public PFormat {
   void Main(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int16_t* result) override;
   void GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) override;
 
-  // The platform choice that the options dialog edits while it runs; null outside a host call.
-  IffPlatform* DialogPlatform() const { return state_ != nullptr ? &state_->platform : nullptr; }
-
  private:
   IffFormatState* state_ = nullptr;
 };

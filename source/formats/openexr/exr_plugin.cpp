@@ -1,6 +1,7 @@
 #include "formats/openexr/exr_plugin.h"
 
 #include "formats/openexr/exr_format.h"
+#include "formats/openexr/exr_options_dialog.h"
 #include "framework/core/streams/container.h"
 #include "host/prefs/plugin_prefs.h"
 
@@ -12,26 +13,24 @@ constexpr std::uint32_t kReadSubtag = FourCC("aAsT");
 constexpr std::uint32_t kWriteSubtag = FourCC("cmpT");
 constexpr std::uint32_t kOptionVersion = 0;
 
-bool RunDialog(void* owner) {
-  auto* format = static_cast<PFormatOpenEXR*>(owner);
-  return format->RunOptionsDialog();
-}
+PFormatOpenEXR* gCurrentFormat = nullptr;
+ExrDialogRecords gKept;
 
 }  // namespace
 
 void PFormatOpenEXR::Main(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int16_t* result) {
-  record_ = record;
   state_ = record != nullptr ? WorkingRecord<OpenExrFormatState>(*record, data) : nullptr;
+  gCurrentFormat = this;
   // The selector code sets the role before it runs a dialog; the dialog runner follows it.
   OpenExrFormatMain(selector, record, data, result,
                     FormatDialog{[](void* owner) {
                                    auto* format = static_cast<PFormatOpenEXR*>(owner);
-                                   if (format->state_ != nullptr) format->SetOptionsRole(format->state_->role);
-                                   return RunDialog(owner);
+                                   return format->state_ != nullptr &&
+                                          RunOpenExrOptionsDialog(*format->state_, format->state_->role);
                                  },
                                  this});
+  gCurrentFormat = nullptr;
   state_ = nullptr;
-  record_ = nullptr;
 }
 
 void PFormatOpenEXR::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) {
@@ -43,16 +42,15 @@ void PFormatOpenEXR::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& set
           : "$$$/private/PFormatOpenEXR/Prefs/RegPath/Lumenvale=Software^LOrsel^LOpen EXR Format^L2021^LLumenvale";
 }
 
-OpenExrFileInfo* PFormatOpenEXR::DialogOptions() const { return record_ != nullptr ? ExrInfoOf(*record_) : nullptr; }
-
 void PFormatOpenEXR::SetOptionsRole(ExrRole role) {
   ForgetOptions();
   role_ = role;
 }
 
 void PFormatOpenEXR::LoadOptionChunk(Tarvo::CContainer& container) {
-  OpenExrFileInfo* info = DialogOptions();
-  if (info == nullptr || container.GetSize() < container.GetPosition() + Tarvo::kChunkHeaderSize) return;
+  if (KeptExrDialogRecords().options == nullptr ||
+      container.GetSize() < container.GetPosition() + Tarvo::kChunkHeaderSize)
+    return;
   const std::uint32_t tag = container.ReadOSType();
   const std::uint32_t subtag = container.ReadOSType();
   container.ReadInt32();
@@ -62,22 +60,47 @@ void PFormatOpenEXR::LoadOptionChunk(Tarvo::CContainer& container) {
   if (tag != kOptionTag || subtag != expected || version != kOptionVersion) return;
   if (container.GetSize() < container.GetPosition() + length) return;
   if (role_ == ExrRole::Read && length >= 2) {
-    info->alphaAsTransparency = container.ReadBoolean();
+    SetExrAlphaAsTransparency(container.ReadBoolean());
   } else if (role_ == ExrRole::Write && length >= 4) {
-    info->compression = container.ReadInt32();
+    SetExrCompression(container.ReadInt32());
   }
 }
 
 void PFormatOpenEXR::StoreOptionChunk(Tarvo::CContainer& container) {
-  const OpenExrFileInfo* info = DialogOptions();
   Tarvo::CMemoryContainer body;
   if (role_ == ExrRole::Read) {
-    body.WriteInt16(info != nullptr && info->alphaAsTransparency ? 1 : 0);
+    body.WriteInt16(GetExrAlphaAsTransparency() ? 1 : 0);
   } else {
-    body.WriteInt32(info != nullptr ? info->compression : static_cast<std::int32_t>(ExrCompression::Piz));
+    body.WriteInt32(GetExrCompression());
   }
   container.SetWritePosition(container.GetSize());
   WriteOptionChunk(container, body, kOptionTag, role_ == ExrRole::Read ? kReadSubtag : kWriteSubtag, 0, kOptionVersion);
+}
+
+ExrDialogRecords& KeptExrDialogRecords() { return gKept; }
+
+bool RunOpenExrOptionsDialog(OpenExrFormatState& state, ExrRole role) {
+  if (gCurrentFormat == nullptr || state.record == nullptr) return false;
+  gKept = {&state, ExrInfoOf(*state.record)};
+  struct Forget {
+    ~Forget() { gKept = {}; }
+  } forget;
+  gCurrentFormat->SetOptionsRole(role);
+  return gCurrentFormat->RunOptionsDialog();
+}
+
+bool GetExrAlphaAsTransparency() { return gKept.options != nullptr && gKept.options->alphaAsTransparency != 0; }
+
+void SetExrAlphaAsTransparency(bool transparency) {
+  if (gKept.options != nullptr) gKept.options->alphaAsTransparency = transparency ? 1 : 0;
+}
+
+std::int32_t GetExrCompression() {
+  return gKept.options != nullptr ? gKept.options->compression : static_cast<std::int32_t>(ExrCompression::Piz);
+}
+
+void SetExrCompression(std::int32_t compression) {
+  if (gKept.options != nullptr) gKept.options->compression = compression;
 }
 
 }  // namespace Project

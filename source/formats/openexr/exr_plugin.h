@@ -20,12 +20,9 @@ class PFormatOpenEXR : public PFormat {
   // Forgets the cached preferences, so that the next load reads the new role's file.
   void SetOptionsRole(ExrRole role);
   ExrRole role() const { return role_; }
-  // The document's options that the dialog edits; null outside a host call.
-  OpenExrFileInfo* DialogOptions() const;
 
  private:
   ExrRole role_ = ExrRole::Write;
-  abi::FormatRecord* record_ = nullptr;
   OpenExrFormatState* state_ = nullptr;
 };
 

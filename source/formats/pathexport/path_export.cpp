@@ -206,7 +206,9 @@ std::u16string Utf16Of(const Tarvo::CString& text) {
 
 bool ChoosePathExportFile(ExportPathsState& state) {
   auto* plugin = dynamic_cast<PExportPathsToStrokecraft*>(GetCurrentExport());
-  if (plugin == nullptr || !plugin->RunOptionsDialog()) return false;
+  if (plugin == nullptr) return false;
+  state.dialogAccepted = false;
+  if (!plugin->RunOptionsDialog() || !state.dialogAccepted) return false;
   const abi::ExportRecord& record = *state.parameterBlock;
   Tarvo::CString suggested = "$$$/OrselPlugin/StrokecraftExport/DefaultName=paths.sk";
   suggested.Localize();
@@ -371,6 +373,7 @@ void ExportPathsEntry(std::int16_t selector, abi::ExportRecord* record, std::int
   state.file.reset();
   state.scriptedPath.clear();
   state.pathSelection = kDocumentBounds;
+  state.dialogAccepted = false;
   switch (static_cast<std::uint16_t>(selector)) {
     case static_cast<std::uint16_t>(abi::ExportSelector::Start):
       if (record != nullptr) ExportPathsMain(state);

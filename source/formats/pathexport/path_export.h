@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "abi/export_record.h"
 #include "framework/core/files/vol_entry.h"
@@ -20,8 +21,10 @@ struct ExportPathsState {
   std::int32_t widthPoints = 0;   // 16.16
   std::unique_ptr<Tarvo::CDirectory> defaultFolder;
   std::unique_ptr<Tarvo::CFile> file;
-  std::u16string scriptedPath;  // the destination a script named; its file is made just before writing
-  std::int16_t pathSelection = kDocumentBounds;
+  std::u16string scriptedPath;                   // the destination a script named; its file is made just before writing
+  std::int16_t pathSelection = kDocumentBounds;  // the item chosen in the options dialog
+  std::vector<std::u16string> pathNames;         // emptied whenever the dialog builds its pop-up
+  bool dialogAccepted = false;                   // the options dialog was confirmed
 };
 
 ExportPathsState& GetExportPathsState();

@@ -11,10 +11,6 @@ class PFormatTarga : public PFormat {
   void Main(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int16_t* result) override;
   void GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) override;
 
-  // What the options dialog edits while it runs: the document's record (bits per pixel and the RLE flag). Null
-  // outside a host call.
-  TargaFileInfo* DialogOptions() const { return state_ != nullptr ? TargaInfoOf(*state_) : nullptr; }
-
  private:
   TargaFormatState* state_ = nullptr;
 };

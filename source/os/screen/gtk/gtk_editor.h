@@ -23,6 +23,7 @@ class GtkEditor final : public Editor {
   void SetEditable(bool editable) override;
   bool IsEditable() const override;
   void SetFont(const std::string& family, double pixelSize, bool bold) override;
+  void SetTextColour(uint32_t rgb) override;
   void SetText(const std::string& utf8) override;
   std::string Text() const override;
   void SetSelection(int32_t start, int32_t end) override;
@@ -50,6 +51,8 @@ class GtkEditor final : public Editor {
  private:
   EditState State() const;
   void Restore(const EditState& state);
+  // The plain style with the font and the colour given so far.
+  void Restyle();
 
   GtkScreenWindow& window_;
   EditorKind kind_;
@@ -57,6 +60,8 @@ class GtkEditor final : public Editor {
   GtkWidget* widget_ = nullptr;
   GtkTextBuffer* buffer_ = nullptr;  // multi-line only
   GtkCssProvider* css_ = nullptr;
+  std::string fontStyle_;
+  std::string colourStyle_;
   Rect frame_;
   EditState last_;
   EditHistory history_;
