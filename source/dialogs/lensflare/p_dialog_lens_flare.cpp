@@ -108,9 +108,8 @@ void PDialogLensFlare::Initialize() {
   SetUpFlarePreview(false);
   PDialog::Initialize();
   if (PPreviewPane* pane = FindPreviewPane()) {
-    pane->drawHook = [this](Tarvo::CSystemPort& port, const CRectL& image, const CRectL&, const CRectL&, double) {
-      return DrawFlarePreview(port, image);
-    };
+    pane->drawHook = [this](Tarvo::CSystemPort& port, const CRectL& image, const CRectL& bounds, const CRectL&,
+                            double) { return DrawFlarePreview(port, image, bounds); };
     pane->clickHook = [this](void*, const Tarvo::CMouseClick& click) { return HandlePreviewClick(click); };
     pane->cursorHook = [](void*, const Tarvo::CMouseEvent&) {
       Tarvo::IconCursor26000()->Set();
@@ -177,11 +176,13 @@ void PDialogLensFlare::SetUpFlarePreview(bool keep) {
   block_.height = Height(record->outRect);
   imageRect_ = CentredFlareRect(viewRect_, block_.width, block_.height);
   innerRect_ = InsetFlareRect(imageRect_);
-  if (!copy_.Take(*record)) {
+  if (!keep) LoadWorking(false);
+  // Without delivered input there is nothing to draw into; that is no shortage of memory.
+  const bool delivered = record->inData != nullptr && Width(record->inRect) > 0 && Height(record->inRect) > 0;
+  if (delivered && !copy_.Take(*record)) {
     MarkOutOfMemory();
     return;
   }
-  if (!keep) LoadWorking(false);
   block_.brightness = static_cast<float>(brightness_) / kPercent;
   block_.lensType = lensType_;
   block_.pixels = record->inData;
@@ -229,12 +230,12 @@ void PDialogLensFlare::ZoomChanged() {
 
 void PDialogLensFlare::PreparePreview() { RenderFlare(); }
 
-bool PDialogLensFlare::DrawFlarePreview(Tarvo::CSystemPort& port, const CRectL& image) {
+bool PDialogLensFlare::DrawFlarePreview(Tarvo::CSystemPort& port, const CRectL& image, const CRectL& bounds) {
   const Tarvo::CLumenvaleFilter* filter = Tarvo::GetCurrentFilter();
   const abi::FilterRecord* record = Record();
   const double scale = std::max(1.0, static_cast<double>(Tarvo::GetDeviceScale(port)));
   if (outOfMemory_) {
-    if (PPreviewPane* pane = FindPreviewPane()) DrawOutOfMemory(port, pane->GetBounds());
+    DrawOutOfMemory(port, bounds);
     return true;
   }
   if (filter == nullptr || record == nullptr || record->inData == nullptr) return false;

@@ -10,7 +10,6 @@
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/sliders/edit_slider.h"
 #include "framework/core/messaging/message.h"
-#include "framework/core/messaging/messenger.h"
 #include "framework/core/process/utilities.h"
 #include "framework/views/slider_control.h"
 #include "framework/views/value_message.h"
@@ -218,9 +217,10 @@ void PDialogWave::ZoomChanged() {
 
 void PDialogWave::PreparePreview() { WavePrepareGenerators(Engine()); }
 
-// A number being typed counts: the field gives up the target, and so commits, before the values are stored.
+// A number still being typed counts: the field gives up the target to the dialog, which commits its entry, before
+// the values are stored.
 bool PDialogWave::DoOK() {
-  Tarvo::CanCurrentTargetResign(true);
+  BecomeTarget(true);
   if (WaveEngine* engine = Engine(); engine && engine->record) {
     WaveParams block = Block(*engine);
     CopyValues(engine->working, block);
