@@ -46,6 +46,8 @@ class FormatDialogRun : public layout_check::LayoutTest {
  protected:
   void SetUp() override {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
+    // The dialogs' preferences (window places, kept options) stay in the test's folder.
+    ::setenv("XDG_CONFIG_HOME", folder_.Path().c_str(), 1);
     standin::test::WriteLvd(folder_ / "rgba.lvd", standin::test::Noise(standin::ImageMode::RGB, 8, 64, 48, 1));
     standin::test::WriteLvd(folder_ / "grey.lvd", standin::test::Noise(standin::ImageMode::Grey, 8, 64, 48));
   }
@@ -251,6 +253,38 @@ TEST_F(FormatDialogRun, EveryOpenExrCompressionIsInTheHeader) {
     EXPECT_EQ(Slurp(folder_ / "dialog.exr"),
               Scripted("rgba.lvd", "script.exr", "--save Cmpr=" + std::to_string(choice.value)))
         << choice.radio;
+  }
+}
+
+std::string Window(const std::string& title) {
+  return "w=$(timeout 20 xdotool search --sync --onlyvisible --name '^" + title +
+         "$' | head -1); xdotool windowactivate --sync $w; ";
+}
+
+// Opening a file with its options dialog, as the editor does: the module runs here, its dialog on the display.
+TEST_F(FormatDialogRun, TheOpenExrReadChoiceDecidesWhetherTheFourthChannelIsTheTransparency) {
+  const Outcome made = standin::test::RunRunner("convert rgba.lvd rgba.exr", folder_);
+  ASSERT_EQ(made.exit, 0) << made.err;
+  const char* shots = std::getenv("LUMENVALE_SHOTS");
+  struct Choice {
+    const char* radio;
+    bool transparency;
+  };
+  for (const Choice& choice :
+       {Choice{"OpenEXRFormat/AlphaAsAlphaChannel", false}, Choice{"OpenEXRFormat/AlphaAsTransparency", true}}) {
+    std::string size;
+    const std::string clicks =
+        Clicks({"OpenEXR Read Options", "OpenEXRReadOptions.ora", {choice.radio, "Project/Dialog/OKButton"}}, size);
+    const std::string shot =
+        shots != nullptr ? "import -window $w '" + std::string(shots) + "/openexr-read-options.png'; " : "";
+    std::thread user([&] { Shell(Window("OpenEXR Read Options") + shot + clicks); });
+    standin::FormatOptions options;
+    options.playMode = standin::PlayMode::Dialog;
+    const standin::OpenResult opened =
+        standin::test::Module().Editor().OpenFile("OpenEXR", folder_ / "rgba.exr", options);
+    user.join();
+    ASSERT_TRUE(opened.run.Ok()) << opened.run.result;
+    EXPECT_EQ(opened.document.transparency, choice.transparency) << choice.radio;
   }
 }
 
