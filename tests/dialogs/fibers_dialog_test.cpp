@@ -13,6 +13,7 @@
 #include "framework/core/messaging/message.h"
 #include "framework/views/value_message.h"
 #include "framework/windows/window_fixture.h"
+#include "os/memory.h"
 
 namespace Project {
 
@@ -33,7 +34,10 @@ class FibersDialogTest : public Tarvo::testing::WindowTest {
     engine_.record = &record_;
     CurrentEngine<FibersEngine>() = &engine_;
   }
-  ~FibersDialogTest() override { CurrentEngine<FibersEngine>() = nullptr; }
+  ~FibersDialogTest() override {
+    CurrentEngine<FibersEngine>() = nullptr;
+    Tarvo::os::DisposeHandle(reinterpret_cast<Tarvo::os::Handle>(record_.parameters));
+  }
 
   std::unique_ptr<PDialogFibers> Open(const FibersParams& stored) {
     CreateParameters(record_, stored);

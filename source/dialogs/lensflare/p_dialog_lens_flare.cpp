@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "abi/image_mode.h"
+#include "dialogs/base/value_phases.h"
 #include "dialogs/lensflare/flare_preview_geometry.h"
 #include "dialogs/lensflare/p_lens_flare_tracker.h"
 #include "dialogs/lensflare/p_precise_flare_center_dialog.h"
@@ -57,13 +58,6 @@ const std::array<CObjID, kLensTypeCount>& LensRadios() {
   LensRadios();
   return true;
 }();
-
-bool IsEditPhase(std::int32_t phase) {
-  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping ||
-         phase == Tarvo::kPhaseTrackChange;
-}
-
-std::int32_t WholeUnits(double value) { return static_cast<std::int32_t>(std::round(value)); }
 
 abi::FilterRecord* Record() {
   LensFlareEngine* engine = CurrentLensFlareEngine();
