@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "framework/core/messaging/messenger.h"
+#include "framework/drawing/brush.h"
+#include "framework/look/draw_tools.h"
 #include "framework/views/mouse_event.h"
 #include "framework/views/panes/zoom_pane.h"
 #include "pane_layout.h"
@@ -236,6 +238,26 @@ TEST(ZoomPane, PhysicalSizeShowsTheImageAtScreenResolution) {
   pane->ActualPixels();
   EXPECT_EQ(pane->GetImageRect(), (CRectL{0, 0, 144, 72}));
   EXPECT_EQ(pane->GetZoom(), 1);
+}
+
+TEST(ZoomPane, TheImageSitsInABlackFrameOnThePlainBackground) {
+  ImageContext root(120, 120);
+  RecordingZoomPane* pane = BuildZoomPane(root, 80, 80, 100, 100, ", view_draw_parts: 1");
+  ASSERT_NE(pane, nullptr);
+  pane->SetZoom(nullptr, 0.5);  // 50 x 50, centred: x and y 15 to 65 of the window
+  root.InvalidateVisible();
+  root.DrawPending();
+  const std::uint32_t image = *GetDrawTools(true)->GetColor01() & 0xFFFFFF;
+  const std::uint32_t background = GetDrawTools(true)->GetBrush05()->GetColour() & 0xFFFFFF;
+  ASSERT_NE(background, 0u);
+  struct Probe {
+    std::int32_t x, y;
+    std::uint32_t colour;
+  };
+  const Probe probes[] = {{5, 40, background}, {13, 40, background}, {14, 40, 0},          {15, 40, image},
+                          {64, 40, image},     {65, 40, 0},          {66, 40, background}, {40, 14, 0},
+                          {40, 15, image},     {40, 65, 0},          {40, 77, background}};
+  for (const Probe& probe : probes) EXPECT_EQ(root.Pixel(probe.x, probe.y), probe.colour) << probe.x << ", " << probe.y;
 }
 
 }  // namespace
