@@ -6,6 +6,8 @@
 #include "framework/core/messaging/messenger.h"
 #include "framework/drawing/brush.h"
 #include "framework/look/draw_tools.h"
+#include "framework/views/cursors.h"
+#include "framework/views/input_fixture.h"
 #include "framework/views/mouse_event.h"
 #include "framework/views/panes/zoom_pane.h"
 #include "pane_layout.h"
@@ -258,6 +260,56 @@ TEST(ZoomPane, TheImageSitsInABlackFrameOnThePlainBackground) {
                           {64, 40, image},     {65, 40, 0},          {66, 40, background}, {40, 14, 0},
                           {40, 15, image},     {40, 65, 0},          {40, 77, background}};
   for (const Probe& probe : probes) EXPECT_EQ(root.Pixel(probe.x, probe.y), probe.colour) << probe.x << ", " << probe.y;
+}
+
+TEST(ZoomPane, TheCursorFollowsTheModifiersAndTheHostsWheelPreference) {
+  struct Case {
+    unsigned modifiers;
+    bool wheelZooms;
+    CIconCursor* (*cursor)();
+  };
+  const Case cases[] = {
+      {0, false, IconCursor26004},
+      {CKeyboardMod::kOption, false, IconCursor26009},
+      {CKeyboardMod::kCommand, false, IconCursor26008},
+      {CKeyboardMod::kCommand | CKeyboardMod::kOption, false, IconCursor26009},
+      {CKeyboardMod::kSpace, false, IconCursor26005},
+      {CKeyboardMod::kOption, true, IconCursor26010},
+      {CKeyboardMod::kSpace | CKeyboardMod::kOption, true, IconCursor26009},
+  };
+  testing::InputRig rig;
+  RecordingZoomPane* pane = BuildZoomPane(rig.root, 100, 100, 400, 400);
+  ASSERT_NE(pane, nullptr);
+  for (const Case& c : cases) {
+    SetWheelZoomPreference(c.wheelZooms ? +[] { return true; } : nullptr);
+    pane->AdjustCursor(WheelEvent(c.modifiers));
+    ASSERT_NE(rig.Screen().CurrentCursor(), nullptr) << c.modifiers;
+    EXPECT_EQ(rig.Screen().CurrentCursor(), c.cursor()->GetLastShown()) << c.modifiers << " " << c.wheelZooms;
+  }
+  SetWheelZoomPreference(nullptr);
+  pane->AdjustContextCursor(WheelEvent(0));
+  EXPECT_EQ(rig.Screen().CurrentCursor(), IconCursor26046()->GetLastShown());
+}
+
+TEST(ZoomPane, ASpaceDragPansOnceTheMouseIsInsideEvenWhileAButtonHasTheFocus) {
+  testing::InputRig rig;
+  RecordingZoomPane* pane = BuildZoomPane(rig.root, 100, 100, 400, 400);
+  ASSERT_NE(pane, nullptr);
+  CMessenger button;
+  button.SetID(CObjID("Test/Button"));
+  button.SetActive(true);
+  button.SetEnabled(true);
+  SetSystemButtonTest([](const CMessenger* messenger) { return messenger->GetID() == CObjID("Test/Button"); });
+  ASSERT_TRUE(button.BecomeTarget(false));
+  pane->MouseEntered();
+  pane->Click(ClickAt({50, 50}, CKeyboardMod::kSpace));
+  rig.Drag(30, 20);
+  rig.Release(30, 20);
+  rig.Deliver();
+  SetSystemButtonTest(nullptr);
+  button.ResignTarget(true);
+  EXPECT_EQ(pane->contentClicks, 0);
+  EXPECT_EQ(pane->GetScrollPosition(), (CPointL{20, 30}));
 }
 
 }  // namespace
