@@ -82,6 +82,7 @@ TEST_P(TwirlScript, AWorkedDialogWritesTheImageOfItsReplayLineAndNoPreviewTouche
   std::vector<double> zooms;  // the title's zoom after each zoom step
   std::string names;
   bool draggedTo999 = false;
+  bool typedShows = false;
   const RunResult run = session.Run("Twirl", doc, {}, [&](DialogDriver& user) {
     if (!user.FindWindow("^Twirl \\(")) return;
     const auto described = session.WaitForView("Project/Dialog/Angle");
@@ -119,12 +120,32 @@ TEST_P(TwirlScript, AWorkedDialogWritesTheImageOfItsReplayLineAndNoPreviewTouche
     session.WaitForDisplayAfter(seen);
     zoomStep([&] { user.Click(FrameOf(*minus)); });
     zoomStep([&] { user.Wheel(preview.CentreX(), preview.CentreY(), false); });
+    const int beforeTyping = session.Displays();
     user.TypeInto(FrameOf(*field), "-321");
+    session.WaitFor([](const Descriptor& d) { return FindOfType(d, "editNumber") != nullptr; }, beforeTyping);
+    session.WaitFor(
+        [](const Descriptor& d) {
+          const Descriptor* number = FindOfType(d, "editNumber");
+          return number != nullptr && TextOf(*number, "string") == "-321";
+        },
+        beforeTyping);
+    // Once the live preview has drawn the typed angle, the digits still show in the field's light text.
+    const Frame box = FrameOf(*field);
+    const std::string lightPixels = "import -window $w -crop " + std::to_string(box.Width() - 6) + "x" +
+                                    std::to_string(box.Height() - 6) + "+" + std::to_string(box.left + 3) + "+" +
+                                    std::to_string(box.top + 3) +
+                                    " png:- | convert png:- -colorspace Gray -threshold 70% -format "
+                                    "'%[fx:round(mean*w*h)]' info:";
+    typedShows = DialogDriver::WaitUntil([&] {
+      std::string count;
+      return user.Capture(lightPixels, count) && std::atoi(count.c_str()) > 15;
+    });
     user.Click(FrameOf(*ok));
   });
   editor.properties.wheelZooms = 0;
   ASSERT_TRUE(session.User().Ok()) << session.User().Failure();
   ASSERT_TRUE(run.Ok()) << run.result << "\n" << names;
+  EXPECT_TRUE(typedShows) << "the typed angle did not show in the field";
   EXPECT_TRUE(draggedTo999) << "the field did not read 999 after the drag to the slider's end";
   ASSERT_EQ(zooms.size(), 4u) << names;
   EXPECT_EQ(zooms[0], 200) << "the panel's plus goes one step up the ladder from 100 %";
