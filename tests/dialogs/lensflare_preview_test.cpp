@@ -27,6 +27,7 @@
 #include "framework/drawing/surface_fixture.h"
 #include "framework/views/button_control.h"
 #include "framework/views/value_message.h"
+#include "framework/views/view_fixture.h"
 #include "framework/windows/window_fixture.h"
 #include "host/bases/p_filter.h"
 #include "os/memory.h"
@@ -109,6 +110,15 @@ class LensFlarePreview : public Tarvo::testing::WindowTest {
 };
 
 TEST_F(LensFlarePreview, A2000By1000ImageShowsAt250By125AndThePreciseDialogOffers800And400) {
+  // What the engine's prepare asks the host for: the whole image reduced by 8.
+  abi::Rect16 reduced{};
+  Tarvo::os::Fixed rate = 0;
+  FitSamplingFactor(input_.record.filterRect, &reduced, &rate, kLensFlarePreviewSide, kLensFlarePreviewSide, 1.0);
+  ResetPreviewState();
+  EXPECT_EQ(rate, 8 * Tarvo::os::kFixedOne);
+  EXPECT_EQ(reduced.right - reduced.left, 250);
+  EXPECT_EQ(reduced.bottom - reduced.top, 125);
+
   PDialogLensFlare dialog(nullptr);
   dialog.SetUpFlarePreview(false);
   EXPECT_EQ(dialog.GetRendererBlock().width, 250);
@@ -151,6 +161,15 @@ TEST_F(LensFlarePreview, ASecondSetUpAtTheSameReductionCopiesTheImageWithoutItsF
 }
 
 TEST_F(LensFlarePreview, WithoutMemoryForTheCopyNothingIsRenderedAndTheEngineHoldsMinus108) {
+  {
+    // No input delivered is no shortage of memory.
+    input_.record.inData = nullptr;
+    PDialogLensFlare idle(nullptr);
+    idle.SetUpFlarePreview(false);
+    EXPECT_FALSE(idle.IsOutOfMemory());
+    EXPECT_EQ(engine_.result, kResultOk);
+    input_.record.inData = input_.pixels.data();
+  }
   PDialogLensFlare dialog(nullptr);
   Tarvo::os::FailNextAllocations(1);
   dialog.SetUpFlarePreview(false);
@@ -161,6 +180,18 @@ TEST_F(LensFlarePreview, WithoutMemoryForTheCopyNothingIsRenderedAndTheEngineHol
   dialog.ZoomChanged();
   EXPECT_EQ(input_.pixels, input_.original);
   EXPECT_EQ(engine_.result, kResultOutOfMemory);
+
+  // The pane shows the text on white instead of the picture.
+  Tarvo::testing::ImageContext pane(256, 256);
+  pane.Clear(0x336699);
+  ASSERT_TRUE(dialog.DrawFlarePreview(*pane.GetWindowPort(), {3, 66, 253, 191}, {0, 0, 256, 256}));
+  int white = 0, dark = 0;
+  for (const std::uint32_t pixel : pane.Pixels()) {
+    white += pixel == 0xFFFFFF;
+    dark += (pixel & 0xFF) < 0x80 && pixel != 0x336699;
+  }
+  EXPECT_GT(white, 256 * 256 * 9 / 10);
+  EXPECT_GT(dark, 20) << "the text";
 }
 
 TEST_F(LensFlarePreview, ThePreciseDialogShowsItsTitleAndTheCentreWithinTheImageAndOKTakesTheTypedValues) {
@@ -295,7 +326,7 @@ TEST_F(LensFlareSampling, WhenTheHostDeliversNoReducedImageNothingIsRenderedOrSh
 
       dialog.ZoomChanged();
       Tarvo::testing::SurfaceFixture surface(256, 256);
-      dialog.DrawFlarePreview(surface.Port(), {0, 0, 256, 256});
+      dialog.DrawFlarePreview(surface.Port(), {0, 0, 256, 256}, {0, 0, 256, 256});
       EXPECT_EQ(host.tilesShown > 0, c.shown) << code;
       if (c.shown) {
         EXPECT_EQ(host.shownMap.bounds.right - host.shownMap.bounds.left, 250);

@@ -12,7 +12,7 @@
 
 #include "dialogs/base/p_dialog.h"
 #include "dialogs/dialog_builders.h"
-#include "dialogs/layouts/shear_wave_layout_check.h"
+#include "dialogs/layouts/layout_check.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "dialogs/preview/p_static_view.h"
 #include "dialogs/preview_host.h"
@@ -84,7 +84,7 @@ class ShearDialog : public Tarvo::testing::WindowTest {
   PDialogShear& Open(const ShearParams& params) {
     EXPECT_TRUE(CreateParameters(host_.record, params));
     dialog_ = std::make_unique<PDialogShear>(nullptr);
-    const std::string text = testing::LayoutText("Shear.ora");
+    const std::string text = layout_check::LayoutText("Shear.ora");
     EXPECT_TRUE(dialog_->LoadLayout(text.c_str()));
     return *dialog_;
   }

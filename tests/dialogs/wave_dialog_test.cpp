@@ -7,7 +7,7 @@
 
 #include "dialogs/base/p_dialog.h"
 #include "dialogs/dialog_builders.h"
-#include "dialogs/layouts/shear_wave_layout_check.h"
+#include "dialogs/layouts/layout_check.h"
 #include "dialogs/preview_host.h"
 #include "dialogs/wave/p_dialog_wave.h"
 #include "dialogs/wave/wave_controls.h"
@@ -44,7 +44,7 @@ class WaveDialog : public Tarvo::testing::WindowTest {
     block.seed = kOpeningSeed;
     EXPECT_TRUE(CreateParameters(host_.record, block));
     dialog_ = std::make_unique<PDialogWave>(nullptr);
-    const std::string text = testing::LayoutText("Wave.ora");
+    const std::string text = layout_check::LayoutText("Wave.ora");
     EXPECT_TRUE(dialog_->LoadLayout(text.c_str()));
   }
   ~WaveDialog() override {
@@ -105,6 +105,24 @@ TEST_F(WaveDialog, ANumberFieldCountsOnlyWhenItsEntryIsCommitted) {
   EXPECT_EQ(engine_.working.minimumAmplitude, 2);
   EXPECT_EQ(Slider("AmplitudeMin").GetValue(), 2);
   EXPECT_EQ(Field("AmplitudeMin").GetValue(), 2);
+}
+
+TEST_F(WaveDialog, ANumberStillBeingTypedWhenOKIsClickedIsTheValueStored) {
+  Tarvo::CEditNumber& field = Field("AmplitudeMax");
+  bool focused = false;
+  RunSteps({[&] {
+              focused = field.BecomeTarget(false);
+              field.SetText(Tarvo::CString("47"), false);  // as the editor holds it before the entry is committed
+            },
+            [&] {
+              Tarvo::CCommandMessage ok(dialog_.get(), Tarvo::CObjID("Project/Dialog/OKButton"));
+              dialog_->HandleWindowCommand(ok);
+            }});
+  dialog_->Execute();
+  StopSteps();
+  ASSERT_TRUE(focused);
+  EXPECT_TRUE(dialog_->IsAccepted());
+  EXPECT_EQ(Block().maximumAmplitude, 47);
 }
 
 TEST_F(WaveDialog, RandomizeWritesTheSeedAtOnceAndCancelTakesItBack) {

@@ -144,6 +144,10 @@ CObjID PDialogBMP::GetCurrentChoice() { return gCurrentChoice; }
 void PDialogBMP::Initialize() {
   PDialog::Initialize();
   SetResetAndDefaultAllowed(false);
+  // The kept window state holds the size of the last opening, which may have been the other mode's layout: the
+  // window keeps its place and takes its own layout's size.
+  const Tarvo::CPointL size = GetMinimumSize();
+  if (size.x > 0 && size.y > 0) SetContentSize(size.x, size.y);
   if (advanced_) {
     Tarvo::CString title(kAdvancedTitleKey);
     title.Localize();

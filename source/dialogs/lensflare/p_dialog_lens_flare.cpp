@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "abi/image_mode.h"
+#include "dialogs/base/value_phases.h"
 #include "dialogs/lensflare/flare_preview_geometry.h"
 #include "dialogs/lensflare/p_lens_flare_tracker.h"
 #include "dialogs/lensflare/p_precise_flare_center_dialog.h"
@@ -59,13 +60,6 @@ const std::array<CObjID, kLensTypeCount>& LensRadios() {
   return true;
 }();
 
-bool IsEditPhase(std::int32_t phase) {
-  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping ||
-         phase == Tarvo::kPhaseTrackChange;
-}
-
-std::int32_t WholeUnits(double value) { return static_cast<std::int32_t>(std::round(value)); }
-
 abi::FilterRecord* Record() {
   LensFlareEngine* engine = CurrentLensFlareEngine();
   return engine != nullptr ? engine->record : nullptr;
@@ -109,9 +103,8 @@ void PDialogLensFlare::Initialize() {
   SetUpFlarePreview(false);
   PDialog::Initialize();
   if (PPreviewPane* pane = FindPreviewPane()) {
-    pane->drawHook = [this](Tarvo::CSystemPort& port, const CRectL& image, const CRectL&, const CRectL&, double) {
-      return DrawFlarePreview(port, image);
-    };
+    pane->drawHook = [this](Tarvo::CSystemPort& port, const CRectL& image, const CRectL& bounds, const CRectL&,
+                            double) { return DrawFlarePreview(port, image, bounds); };
     pane->clickHook = [this](void*, const Tarvo::CMouseClick& click) { return HandlePreviewClick(click); };
     pane->cursorHook = [](void*, const Tarvo::CMouseEvent&) {
       Tarvo::IconCursor26000()->Set();
@@ -195,6 +188,8 @@ void PDialogLensFlare::SetUpFlarePreview(bool keep) {
     if (pane != nullptr) pane->InvalidateVisible();
     return;
   }
+  // Without delivered input there is nothing to draw into; that is no shortage of memory.
+  if (record->inData == nullptr || Width(record->inRect) <= 0 || Height(record->inRect) <= 0) return;
   if (!copy_.Take(*record)) {
     MarkOutOfMemory();
     return;
@@ -240,12 +235,12 @@ void PDialogLensFlare::ZoomChanged() {
 
 void PDialogLensFlare::PreparePreview() { RenderFlare(); }
 
-bool PDialogLensFlare::DrawFlarePreview(Tarvo::CSystemPort& port, const CRectL& image) {
+bool PDialogLensFlare::DrawFlarePreview(Tarvo::CSystemPort& port, const CRectL& image, const CRectL& bounds) {
   const Tarvo::CLumenvaleFilter* filter = Tarvo::GetCurrentFilter();
   const abi::FilterRecord* record = Record();
   const double scale = std::max(1.0, static_cast<double>(Tarvo::GetDeviceScale(port)));
   if (outOfMemory_) {
-    if (PPreviewPane* pane = FindPreviewPane()) DrawOutOfMemory(port, pane->GetBounds());
+    DrawOutOfMemory(port, bounds);
     return true;
   }
   if (filter == nullptr || record == nullptr || !copy_.Holds() || record->inData == nullptr) return false;

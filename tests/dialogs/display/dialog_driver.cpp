@@ -40,7 +40,7 @@ std::string Text(const Value* value) {
 }
 
 // The command's standard output, and whether it exited with 0.
-bool Capture(const std::string& command, std::string& output) {
+bool ShellOutput(const std::string& command, std::string& output) {
   output.clear();
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return false;
@@ -120,7 +120,7 @@ bool DialogDriver::FindWindow(const std::string& titlePattern) {
   std::string found;
   const std::string search = "timeout " + std::to_string(kPatience.count()) +
                              " xdotool search --sync --onlyvisible --name " + Quoted(titlePattern) + " | head -1";
-  if (!Capture(search, found) || found.empty()) {
+  if (!ShellOutput(search, found) || found.empty()) {
     if (failure_.empty()) failure_ = "no visible window is titled " + titlePattern;
     return false;
   }
@@ -134,9 +134,13 @@ bool DialogDriver::Run(const std::string& command) {
     return false;
   }
   std::string output;
-  if (Capture("w=" + window_ + "; " + command, output)) return true;
+  if (ShellOutput("w=" + window_ + "; " + command, output)) return true;
   if (failure_.empty()) failure_ = "failed: " + command + (output.empty() ? "" : " (" + output + ")");
   return false;
+}
+
+bool DialogDriver::Capture(const std::string& command, std::string& output) const {
+  return !window_.empty() && ShellOutput("w=" + window_ + "; " + command, output);
 }
 
 void DialogDriver::MoveTo(int32_t x, int32_t y) { Run("xdotool" + At(x, y)); }

@@ -89,6 +89,8 @@ class DialogDriver {
 
   // Runs the shell command with $w set to the window; false (and the failure kept) when it fails.
   bool Run(const std::string& command);
+  // The same with its standard output; a failure here is not kept.
+  bool Capture(const std::string& command, std::string& output) const;
 
  private:
   std::string window_;

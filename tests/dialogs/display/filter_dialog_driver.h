@@ -80,6 +80,23 @@ inline std::string Click(const Descriptor& window, const std::string& name) {
   return view ? "xdotool" + Centre(*view) + "click 1; " : Missing(name);
 }
 
+// Opens a pop-up and chooses its n-th selectable item with the keyboard once the menu shows: the menu opens
+// below the pop-up with no item highlighted, so the first Down highlights the first item. The menu is open when
+// the screen below the pop-up has changed.
+inline std::string ChoosePopupItem(const Descriptor& window, const std::string& popup, int item) {
+  const Descriptor* view = FindView(window, popup);
+  if (!view) return Missing(popup);
+  const int32_t left = Edge(*view, "Left"), bottom = Edge(*view, "Btom");
+  const int32_t width = Edge(*view, "Rght") - left;
+  std::string keys;
+  for (int i = 0; i < item; ++i) keys += " Down";
+  const std::string below = "import -window root -crop " + std::to_string(width) + "x40+$((X + " +
+                            std::to_string(left) + "))+$((Y + " + std::to_string(bottom + 2) + ")) png:- | md5sum";
+  return "eval $(xdotool getwindowgeometry --shell $w); before=$(" + below + "); xdotool" + Centre(*view) +
+         "click 1; for i in $(seq 200); do [ \"$(" + below + ")\" != \"$before\" ] && break; done; " +
+         "xdotool key --delay 60" + keys + " Return; ";
+}
+
 // Drags the slider's thumb from its place for a value to near the right end.
 inline std::string DragSlider(const Descriptor& window, const std::string& slider, double value, double minimum,
                               double maximum) {

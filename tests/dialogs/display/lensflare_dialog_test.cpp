@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "editor/suites.h"
@@ -136,6 +137,18 @@ std::optional<T> Recorded(const RunResult& run, const char (&key)[5]) {
   return read ? std::optional<T>(*read) : std::nullopt;
 }
 
+// Brightness, lens and centre as the run recorded them.
+std::tuple<std::optional<int32_t>, FourCC, double, double> Settings(const RunResult& run) {
+  const auto lens = Recorded<Enumerated>(run, "Lns ");
+  const auto centre = Recorded<ObjectValue>(run, "FlrC");
+  auto axis = [&](const char(&key)[5]) {
+    const Value* value = centre ? centre->descriptor->Find(MakeFourCC(key)) : nullptr;
+    const auto* number = value ? std::get_if<double>(&value->v) : nullptr;
+    return number ? *number : -1.0;
+  };
+  return {Recorded<int32_t>(run, "Brgh"), lens ? lens->value : 0, axis("Hrzn"), axis("Vrtc")};
+}
+
 class LensFlareDialogDepths : public LensFlareDialog, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LensFlareDialogDepths, EveryControlChangedGivesTheImageOfItsReplay) {
@@ -205,19 +218,28 @@ TEST_F(LensFlareDialog, AnOptionClickOpensThePreciseCentreDialogInFrontAndItsCan
   for (int p = 0; p < doc.PlaneCount(); ++p) EXPECT_EQ(doc.planes[p], replayed.planes[p]) << "plane " << p;
 }
 
-TEST_F(LensFlareDialog, EscapeAfterADragLeavesTheDocumentAsItWas) {
+TEST_F(LensFlareDialog, EscapeAfterEveryChangeLeavesTheDocumentAndTheKeptParametersAsTheyWere) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
+  const auto confirmAtOnce = [](const Descriptor&) { return std::string("xdotool key Return"); };
+  Document first = Photo(8);
+  const RunResult before = RunWith(first, confirmAtOnce);
+  ASSERT_TRUE(before.Ok()) << before.result;
+
   Document doc = Photo(16);
   const Document original = CopyOf(doc);
   const RunResult run = RunWith(doc, [](const Descriptor& window) {
-    const Descriptor* pane = FindView(window, "Project/Dialog/PreviewPane");
-    if (!pane) return std::string("xdotool key Escape");
-    const std::string move = " mousemove --window $w ";
-    return "xdotool" + move + At(*pane, 0.2, 0.5) + " mousedown 1" + move + At(*pane, 0.6, 0.5) +
-           " mouseup 1 key Escape";
+    const std::string everything = EveryControl(window);
+    // Everything but the final OK click, then Escape.
+    return everything.substr(0, everything.rfind("xdotool")) + "xdotool key Escape";
   });
   EXPECT_EQ(run.result, 1) << "Lens Flare answers a cancelled dialog with 1";
   for (int p = 0; p < doc.PlaneCount(); ++p) EXPECT_EQ(doc.planes[p], original.planes[p]) << "plane " << p;
+
+  Document after = Photo(8);
+  const RunResult kept = RunWith(after, confirmAtOnce);
+  ASSERT_TRUE(kept.Ok()) << kept.result;
+  EXPECT_EQ(Settings(kept), Settings(before)) << "Cancel kept the parameters as they were";
+  for (int p = 0; p < after.PlaneCount(); ++p) EXPECT_EQ(after.planes[p], first.planes[p]) << "plane " << p;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The Mezzotint dialog on a display, worked with xdotool: the preview zoomed and panned; OK gives the image of the
-// recorded replay, and Escape, which the filter answers as stopped, changes nothing.
+// The Mezzotint dialog on a display, worked with xdotool: a type chosen from the pop-up, whose keyboard passes over
+// the separators, the preview zoomed and panned; OK gives the image of the recorded replay, and Escape, which the
+// filter answers as stopped, changes nothing.
 #include "filter_dialog_driver.h"
 
 namespace standin::test::dialog_driver {
@@ -7,11 +8,13 @@ namespace {
 
 class MezzotintDialog : public FilterDialogTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(MezzotintDialog, OKAfterZoomingGivesTheImageOfTheReplay) {
+TEST_P(MezzotintDialog, LongLinesThenOKGivesTheImageOfTheReplay) {
   Document doc = Photo(GetParam());
   const Document original = CopyOf(doc);
-  const RunResult run = RunWith("Mezzotint", "Mezzotint", doc, {"MztT=LngL"},
-                                [](const Descriptor& window) { return ZoomAndPan(window) + ClickOK(window); });
+  const RunResult run = RunWith("Mezzotint", "Mezzotint", doc, {"MztT=MdmD"}, [](const Descriptor& window) {
+    // The seventh item that can be chosen is Long Lines, item 8.
+    return ChoosePopupItem(window, "Project/Dialog/Type/Popup", 7) + ZoomAndPan(window) + ClickOK(window);
+  });
   ASSERT_TRUE(run.Ok()) << run.result;
   EXPECT_EQ(RecordedEnum(run, "MztT"), "LngL");
   ExpectReplayEquals("Mezzotint", original, doc, run);
