@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "dialogs/dialog_builders.h"
@@ -12,17 +13,23 @@
 #include "dialogs/lensflare/flare_preview_geometry.h"
 #include "dialogs/lensflare/p_dialog_lens_flare.h"
 #include "dialogs/lensflare/p_precise_flare_center_dialog.h"
+#include "dialogs/preview/preview_cycle.h"
+#include "dialogs/preview_host.h"
 #include "filters/common/engine_result.h"
 #include "filters/common/engine_slot.h"
 #include "filters/common/parameter_handle.h"
+#include "filters/common/preview_state.h"
 #include "filters/lensflare/lens_flare.h"
 #include "framework/controls/group_pane.h"
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/sliders/edit_slider.h"
 #include "framework/core/messaging/message.h"
+#include "framework/drawing/surface_fixture.h"
 #include "framework/views/button_control.h"
 #include "framework/views/value_message.h"
+#include "framework/views/view_fixture.h"
 #include "framework/windows/window_fixture.h"
+#include "host/bases/p_filter.h"
 #include "os/memory.h"
 
 namespace Project {
@@ -52,8 +59,12 @@ struct DeliveredInput {
     // Floats must be numbers the renderer can lighten: a mid grey.
     if (depth == 32) {
       for (std::int32_t y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<float*>(&pixels[static_cast<std::size_t>(y) * record.inRowBytes]);
-        for (std::int32_t s = 0; s < width * 3; ++s) row[s] = 0.25f + 0.001f * static_cast<float>(s % 200);
+        // Padded rows need not start on a float's boundary, so each sample goes in byte by byte.
+        std::uint8_t* row = &pixels[static_cast<std::size_t>(y) * record.inRowBytes];
+        for (std::int32_t s = 0; s < width * 3; ++s) {
+          const float value = 0.25f + 0.001f * static_cast<float>(s % 200);
+          std::memcpy(row + static_cast<std::size_t>(s) * sizeof(float), &value, sizeof(float));
+        }
       }
     }
     record.inData = pixels.data();
@@ -90,6 +101,7 @@ class LensFlarePreview : public Tarvo::testing::WindowTest {
   }
   ~LensFlarePreview() override {
     Tarvo::os::FailNextAllocations(0);
+    Tarvo::os::DisposeHandle(reinterpret_cast<Tarvo::os::Handle>(input_.record.parameters));
     CurrentEngine<LensFlareEngine>() = nullptr;
   }
 
@@ -98,6 +110,15 @@ class LensFlarePreview : public Tarvo::testing::WindowTest {
 };
 
 TEST_F(LensFlarePreview, A2000By1000ImageShowsAt250By125AndThePreciseDialogOffers800And400) {
+  // What the engine's prepare asks the host for: the whole image reduced by 8.
+  abi::Rect16 reduced{};
+  Tarvo::os::Fixed rate = 0;
+  FitSamplingFactor(input_.record.filterRect, &reduced, &rate, kLensFlarePreviewSide, kLensFlarePreviewSide, 1.0);
+  ResetPreviewState();
+  EXPECT_EQ(rate, 8 * Tarvo::os::kFixedOne);
+  EXPECT_EQ(reduced.right - reduced.left, 250);
+  EXPECT_EQ(reduced.bottom - reduced.top, 125);
+
   PDialogLensFlare dialog(nullptr);
   dialog.SetUpFlarePreview(false);
   EXPECT_EQ(dialog.GetRendererBlock().width, 250);
@@ -140,6 +161,15 @@ TEST_F(LensFlarePreview, ASecondSetUpAtTheSameReductionCopiesTheImageWithoutItsF
 }
 
 TEST_F(LensFlarePreview, WithoutMemoryForTheCopyNothingIsRenderedAndTheEngineHoldsMinus108) {
+  {
+    // No input delivered is no shortage of memory.
+    input_.record.inData = nullptr;
+    PDialogLensFlare idle(nullptr);
+    idle.SetUpFlarePreview(false);
+    EXPECT_FALSE(idle.IsOutOfMemory());
+    EXPECT_EQ(engine_.result, kResultOk);
+    input_.record.inData = input_.pixels.data();
+  }
   PDialogLensFlare dialog(nullptr);
   Tarvo::os::FailNextAllocations(1);
   dialog.SetUpFlarePreview(false);
@@ -150,6 +180,18 @@ TEST_F(LensFlarePreview, WithoutMemoryForTheCopyNothingIsRenderedAndTheEngineHol
   dialog.ZoomChanged();
   EXPECT_EQ(input_.pixels, input_.original);
   EXPECT_EQ(engine_.result, kResultOutOfMemory);
+
+  // The pane shows the text on white instead of the picture.
+  Tarvo::testing::ImageContext pane(256, 256);
+  pane.Clear(0x336699);
+  ASSERT_TRUE(dialog.DrawFlarePreview(*pane.GetWindowPort(), {3, 66, 253, 191}, {0, 0, 256, 256}));
+  int white = 0, dark = 0;
+  for (const std::uint32_t pixel : pane.Pixels()) {
+    white += pixel == 0xFFFFFF;
+    dark += (pixel & 0xFF) < 0x80 && pixel != 0x336699;
+  }
+  EXPECT_GT(white, 256 * 256 * 9 / 10);
+  EXPECT_GT(dark, 20) << "the text";
 }
 
 TEST_F(LensFlarePreview, ThePreciseDialogShowsItsTitleAndTheCentreWithinTheImageAndOKTakesTheTypedValues) {
@@ -194,10 +236,10 @@ TEST_F(LensFlarePreview, TheControlsEditTheWorkingValuesWhichDefaultResetCancelA
   group->Select(
       *dynamic_cast<Tarvo::CButtonControl*>(dialog.FindSubView(Tarvo::CObjID("LensFlare/Dialog/MoviePrime"), true)));
   Tarvo::CValMsg<Tarvo::CNumber> typed(nullptr, Tarvo::CKeyboardMod(), Tarvo::CSystemTime{},
-                                       Tarvo::CObjID("Project/Dialog/Brightness"), Tarvo::kPhaseCommitted);
+                                       Tarvo::CObjID("Project/Dialog/Brightness"), Tarvo::kPhaseTyping);
   typed.value = 220;
   typed.oldValue = 150;
-  dialog.HandleValue(typed);
+  dialog.HandleValue(typed);  // a value being typed counts at once, so OK takes it
   EXPECT_EQ(engine_.target.lensType, 1);
   EXPECT_EQ(engine_.workingBrightness, 220);
 
@@ -222,6 +264,84 @@ TEST_F(LensFlarePreview, TheControlsEditTheWorkingValuesWhichDefaultResetCancelA
   EXPECT_EQ(stored.centreX, 30.0f / 250);
   EXPECT_EQ(stored.centreY, 120.0f / 125);
   EXPECT_EQ(stored.lensType, 2);
+}
+
+// The filter of the running call, over the small host's record, so that the preview has a display procedure.
+class FlareFilter : public PFilter {
+ public:
+  explicit FlareFilter(abi::FilterRecord& record) { record_ = &record; }
+  void FilterMain(std::int16_t, abi::FilterRecord*, std::intptr_t*, std::int16_t*) override {}
+  void GetPrefsNames(Tarvo::CString&, Tarvo::CString&) override {}
+  void GetAboutLines(Tarvo::CString&, Tarvo::CString&, Tarvo::CString&) override {}
+};
+
+class LensFlareSampling : public Tarvo::testing::WindowTest {
+ protected:
+  LensFlareSampling() {
+    GetDialogBuilder();
+    LinkDialogBuilders();
+  }
+};
+
+// A 2000 x 1000 image whose reduction by 8 the dialog asks the host for as it opens, and the host's answer.
+TEST_F(LensFlareSampling, WhenTheHostDeliversNoReducedImageNothingIsRenderedOrShownAndTheStoredValuesStillCount) {
+  struct Case {
+    std::optional<abi::HostResult> answer;
+    bool shown, message, unavailable;
+  };
+  const Case cases[] = {
+      {std::nullopt, true, false, false},
+      {-108, false, true, true},
+      {-128, false, false, false},
+      {-1, false, false, true},
+  };
+  for (const Case& c : cases) {
+    const int code = c.answer.value_or(0);
+    testing::PreviewHost host(2000, 1000, 3, [](std::int32_t x, std::int32_t y, std::int32_t plane) {
+      return static_cast<std::uint8_t>((x / 8 + y / 8 + plane * 40) & 0x7F);
+    });
+    FlareFilter filter(host.record);
+    ASSERT_TRUE(CreateParameters(host.record, LensFlareParams{0.4f, 0.4f, 150, 2}));
+    SetPreviewRecord(&host.record);
+    LensFlareEngine engine;
+    engine.record = &host.record;
+    engine.showDialog = true;
+    CurrentEngine<LensFlareEngine>() = &engine;
+    LensFlareResetParams(false);
+    host.nextAnswer = c.answer;
+    {
+      PDialogLensFlare dialog(nullptr);
+      ASSERT_TRUE(dialog.LoadLayoutByName(Tarvo::CString("LensFlare.ora"))) << code;
+      EXPECT_EQ(host.advances, 1) << code;
+      EXPECT_EQ(engine.result, kResultOk) << code << ": the host's answer is the preview's, not the filter's";
+      EXPECT_FALSE(dialog.IsOutOfMemory()) << code;
+      EXPECT_EQ(PreviewOutOfMemory(), c.message) << code;
+      EXPECT_EQ(PreviewUnavailable(), c.unavailable) << code;
+      auto* slider =
+          dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(Tarvo::CObjID("Project/Dialog/Brightness"), true));
+      ASSERT_NE(slider, nullptr);
+      EXPECT_EQ(slider->GetValue(), 150) << code;
+      EXPECT_EQ(dialog.GetLensType(), 2) << code;
+      EXPECT_EQ(dialog.GetCentre(), (Tarvo::CPointL{100, 50})) << code;
+
+      dialog.ZoomChanged();
+      Tarvo::testing::SurfaceFixture surface(256, 256);
+      dialog.DrawFlarePreview(surface.Port(), {0, 0, 256, 256}, {0, 0, 256, 256});
+      EXPECT_EQ(host.tilesShown > 0, c.shown) << code;
+      if (c.shown) {
+        EXPECT_EQ(host.shownMap.bounds.right - host.shownMap.bounds.left, 250);
+        EXPECT_EQ(host.shownMap.bounds.bottom - host.shownMap.bounds.top, 125);
+      }
+      EXPECT_TRUE(dialog.DoOK()) << code;
+      LensFlareCommitParams();
+    }
+    const LensFlareParams stored = LoadParameters(host.record, kLensFlareDefaults);
+    EXPECT_EQ(stored.brightness, 150) << code;
+    EXPECT_EQ(stored.lensType, 2) << code;
+    EXPECT_EQ(stored.centreX, 100.0f / 250) << code;
+    CurrentEngine<LensFlareEngine>() = nullptr;
+    ResetPreviewState();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "os/memory.h"
+
 namespace Project::testing {
 
 namespace {
@@ -36,7 +38,11 @@ PreviewHost::PreviewHost(std::int32_t width, std::int32_t height, std::int16_t p
   gHost = this;
 }
 
-PreviewHost::~PreviewHost() { gHost = nullptr; }
+// The parameter block that a test or the engine made in the record goes with the host, as the editor frees it.
+PreviewHost::~PreviewHost() {
+  if (record.parameters != nullptr) Tarvo::os::DisposeHandle(reinterpret_cast<Tarvo::os::Handle>(record.parameters));
+  gHost = nullptr;
+}
 
 void PreviewHost::SetFilterRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   record.filterRect = {static_cast<std::int16_t>(top), static_cast<std::int16_t>(left),

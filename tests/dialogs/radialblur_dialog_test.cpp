@@ -14,6 +14,7 @@
 #include "framework/views/button_control.h"
 #include "framework/views/value_message.h"
 #include "framework/windows/window_fixture.h"
+#include "os/memory.h"
 
 namespace Project {
 
@@ -35,7 +36,10 @@ class RadialBlurDialogTest : public Tarvo::testing::WindowTest {
     CurrentEngine<RadialBlurEngine>() = &engine_;
     CreateParameters(record_, kStored);
   }
-  ~RadialBlurDialogTest() override { CurrentEngine<RadialBlurEngine>() = nullptr; }
+  ~RadialBlurDialogTest() override {
+    CurrentEngine<RadialBlurEngine>() = nullptr;
+    Tarvo::os::DisposeHandle(reinterpret_cast<Tarvo::os::Handle>(record_.parameters));
+  }
 
   std::unique_ptr<PDialogRadialBlur> Open() {
     auto dialog = std::make_unique<PDialogRadialBlur>(nullptr);

@@ -20,8 +20,6 @@ class PDialogColorHalftone final : public PDialog {
   void DoReset() override;
   void DoDefault() override;
 
-  const ColorHalftoneParams& GetWorking() const { return working_; }
-
  private:
   void ReadHostParameters();
 

@@ -21,8 +21,6 @@ class PDialogDeinterlace final : public PDialog {
   void DoReset() override;
   void DoDefault() override;
 
-  const DeinterlaceParams& GetSaved() const { return saved_; }
-
  private:
   DeinterlaceParams saved_ = kDeinterlaceDefaults;
 };

@@ -21,8 +21,6 @@ class PDialogExtrude final : public PDialog {
   void DoReset() override;
   void DoDefault() override;
 
-  const ExtrudeParams& GetWorking() const { return working_; }
-
  private:
   // The working copy from the host's parameters; the defaults while there are none.
   void ReadHostParameters();

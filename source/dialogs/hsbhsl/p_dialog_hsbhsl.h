@@ -22,9 +22,6 @@ class PDialogHSBHSL final : public PDialog {
   void DoReset() override;
   void DoDefault() override;
 
-  std::int16_t GetStartInput() const { return startInput_; }
-  std::int16_t GetStartOutput() const { return startOutput_; }
-
  private:
   void RestoreStartModes();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "abi/image_mode.h"
+#include "dialogs/base/value_phases.h"
 #include "dialogs/lensflare/flare_preview_geometry.h"
 #include "dialogs/lensflare/p_lens_flare_tracker.h"
 #include "dialogs/lensflare/p_precise_flare_center_dialog.h"
@@ -58,13 +59,6 @@ const std::array<CObjID, kLensTypeCount>& LensRadios() {
   return true;
 }();
 
-bool IsEditPhase(std::int32_t phase) {
-  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping ||
-         phase == Tarvo::kPhaseTrackChange;
-}
-
-std::int32_t WholeUnits(double value) { return static_cast<std::int32_t>(std::round(value)); }
-
 abi::FilterRecord* Record() {
   LensFlareEngine* engine = CurrentLensFlareEngine();
   return engine != nullptr ? engine->record : nullptr;
@@ -108,9 +102,8 @@ void PDialogLensFlare::Initialize() {
   SetUpFlarePreview(false);
   PDialog::Initialize();
   if (PPreviewPane* pane = FindPreviewPane()) {
-    pane->drawHook = [this](Tarvo::CSystemPort& port, const CRectL& image, const CRectL&, const CRectL&, double) {
-      return DrawFlarePreview(port, image);
-    };
+    pane->drawHook = [this](Tarvo::CSystemPort& port, const CRectL& image, const CRectL& bounds, const CRectL&,
+                            double) { return DrawFlarePreview(port, image, bounds); };
     pane->clickHook = [this](void*, const Tarvo::CMouseClick& click) { return HandlePreviewClick(click); };
     pane->cursorHook = [](void*, const Tarvo::CMouseEvent&) {
       Tarvo::IconCursor26000()->Set();
@@ -164,8 +157,9 @@ void PDialogLensFlare::SetUpFlarePreview(bool keep) {
   // The input may still hold a flare: it goes back clean before the host is asked for another reduction.
   copy_.Release(*record);
   PPreviewPane* pane = FindPreviewPane();
+  PreviewStep delivered = PreviewStep::Done;
   if (pane != nullptr) {
-    ApplyWholeImageSampling(*pane, kLensFlarePreviewSide, kLensFlarePreviewSide);
+    delivered = ApplyWholeImageSampling(*pane, kLensFlarePreviewSide, kLensFlarePreviewSide);
     const double scale = pane->GetBackingScale();
     const CRectL bounds = pane->GetBounds();
     viewRect_ = {static_cast<std::int32_t>(bounds.left * scale), static_cast<std::int32_t>(bounds.top * scale),
@@ -177,18 +171,29 @@ void PDialogLensFlare::SetUpFlarePreview(bool keep) {
   block_.height = Height(record->outRect);
   imageRect_ = CentredFlareRect(viewRect_, block_.width, block_.height);
   innerRect_ = InsetFlareRect(imageRect_);
-  if (!copy_.Take(*record)) {
-    MarkOutOfMemory();
-    return;
-  }
+  // The controls and OK work on the stored values even when there is nothing to preview.
   if (!keep) LoadWorking(false);
   block_.brightness = static_cast<float>(brightness_) / kPercent;
   block_.lensType = lensType_;
-  block_.pixels = record->inData;
+  block_.pixels = nullptr;
   block_.rowStep = record->inRowBytes;
   block_.columnStep = record->inColumnBytes;
   block_.depth = record->depth;
   DeriveCentre(block_.centreX, block_.centreY);
+  // When the host did not deliver the reduced image, its input is not that image: nothing is copied, rendered or
+  // shown. Its out-of-memory answer shows the pane's message, its cancel leaves the pane quiet, any other answer
+  // leaves the preview unavailable.
+  if (delivered != PreviewStep::Done) {
+    if (pane != nullptr) pane->InvalidateVisible();
+    return;
+  }
+  // Without delivered input there is nothing to draw into; that is no shortage of memory.
+  if (record->inData == nullptr || Width(record->inRect) <= 0 || Height(record->inRect) <= 0) return;
+  if (!copy_.Take(*record)) {
+    MarkOutOfMemory();
+    return;
+  }
+  block_.pixels = record->inData;
 }
 
 void PDialogLensFlare::MarkOutOfMemory() {
@@ -229,15 +234,15 @@ void PDialogLensFlare::ZoomChanged() {
 
 void PDialogLensFlare::PreparePreview() { RenderFlare(); }
 
-bool PDialogLensFlare::DrawFlarePreview(Tarvo::CSystemPort& port, const CRectL& image) {
+bool PDialogLensFlare::DrawFlarePreview(Tarvo::CSystemPort& port, const CRectL& image, const CRectL& bounds) {
   const Tarvo::CLumenvaleFilter* filter = Tarvo::GetCurrentFilter();
   const abi::FilterRecord* record = Record();
   const double scale = std::max(1.0, static_cast<double>(Tarvo::GetDeviceScale(port)));
   if (outOfMemory_) {
-    if (PPreviewPane* pane = FindPreviewPane()) DrawOutOfMemory(port, pane->GetBounds());
+    DrawOutOfMemory(port, bounds);
     return true;
   }
-  if (filter == nullptr || record == nullptr || record->inData == nullptr) return false;
+  if (filter == nullptr || record == nullptr || !copy_.Holds() || record->inData == nullptr) return false;
   viewRect_ = image;
   block_.width = Width(record->outRect);
   block_.height = Height(record->outRect);

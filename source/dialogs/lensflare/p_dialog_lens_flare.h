@@ -44,8 +44,9 @@ class PDialogLensFlare final : public PDialog {
   // The clean input back, then the flare of the working values drawn into it.
   void RenderFlare();
 
-  // The pane's hooks.
-  bool DrawFlarePreview(Tarvo::CSystemPort& port, const Tarvo::CRectL& image);
+  // The pane's hooks. The image rectangle is in device pixels, the bounds in points; without memory for the
+  // preview the bounds show the out-of-memory text.
+  bool DrawFlarePreview(Tarvo::CSystemPort& port, const Tarvo::CRectL& image, const Tarvo::CRectL& bounds);
   bool HandlePreviewClick(const Tarvo::CMouseClick& click);
   void FlareScaleChanged();
 

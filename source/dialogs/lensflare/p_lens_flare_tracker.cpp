@@ -21,6 +21,8 @@ bool PLensFlareViewTracker::MouseMoved(bool, bool) {
 
 void PLensFlareViewTracker::FollowTo(const Tarvo::CPointD& where) {
   dialog_.SetCentre(FlareCentreAt(dialog_.GetInnerRect(), where, backingScale_));
+  dialog_.RenderFlare();
+  if (Tarvo::CView* pane = GetTrackedView()) pane->Invalidate();
 }
 
 }  // namespace Project

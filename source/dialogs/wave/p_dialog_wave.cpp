@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "dialogs/wave/wave_controls.h"
 #include "filters/common/parameter_handle.h"
@@ -10,7 +11,6 @@
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/sliders/edit_slider.h"
 #include "framework/core/messaging/message.h"
-#include "framework/core/messaging/messenger.h"
 #include "framework/core/process/utilities.h"
 #include "framework/views/slider_control.h"
 #include "framework/views/value_message.h"
@@ -26,8 +26,6 @@ bool TakesPhase(std::int32_t phase) {
   return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping ||
          phase == Tarvo::kPhaseFinished || phase == Tarvo::kPhaseTrackChange;
 }
-
-std::int32_t WholeUnits(double value) { return static_cast<std::int32_t>(Tarvo::RoundHalfAwayFromZero(value)); }
 
 // The eight values and the undefined areas; the seed stays the block's.
 void CopyValues(const WaveParams& from, WaveParams& to) {
@@ -218,9 +216,10 @@ void PDialogWave::ZoomChanged() {
 
 void PDialogWave::PreparePreview() { WavePrepareGenerators(Engine()); }
 
-// A number being typed counts: the field gives up the target, and so commits, before the values are stored.
+// A number still being typed counts: the field gives up the target to the dialog, which commits its entry, before
+// the values are stored.
 bool PDialogWave::DoOK() {
-  Tarvo::CanCurrentTargetResign(true);
+  BecomeTarget(true);
   if (WaveEngine* engine = Engine(); engine && engine->record) {
     WaveParams block = Block(*engine);
     CopyValues(engine->working, block);

@@ -133,6 +133,8 @@ void ConfirmDialog(WindEngine& engine) {
   engine.showDialog = false;
   engine.previewRun = false;
   record.inputRate = record.maskRate = Tarvo::os::kFixedOne;
+  RequestRunPlanes(record);
+  record.inputPadding = record.outputPadding = record.maskPadding = kNoEdges;
   RequestFirstBand(record);
   if (record.maskRect.left < record.maskRect.right && record.maskRect.top < record.maskRect.bottom) {
     record.maskRect = record.inRect;

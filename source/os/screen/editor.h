@@ -39,6 +39,8 @@ class Editor {
   virtual bool IsEditable() const = 0;
   // A font by family and absolute size in pixels; an unknown family gives the system font.
   virtual void SetFont(const std::string& family, double pixelSize, bool bold) = 0;
+  // The colour of the text and the caret, as 0xRRGGBB; the field under the editor draws the background.
+  virtual void SetTextColour(uint32_t rgb) = 0;
 
   virtual void SetText(const std::string& utf8) = 0;
   virtual std::string Text() const = 0;

@@ -121,7 +121,7 @@ class TwirlDialog : public ::testing::Test {
         script = description_ ? actions(*description_) : std::string("key Escape");
       }
       Shell(
-          "w=$(timeout 20 xdotool search --sync --onlyvisible --name '^Twirl$' | head -1); "
+          "w=$(timeout 20 xdotool search --sync --onlyvisible --name '^Twirl( |$)' | head -1); "
           "xdotool windowactivate --sync $w; " +
           script);
     });

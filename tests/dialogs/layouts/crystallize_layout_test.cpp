@@ -26,6 +26,7 @@ TEST_F(CrystallizeLayout, EveryControlIsThereApartAndLabelledWithTheEnginesRange
   EXPECT_EQ(Lines(layout.CheckClasses(kCrystallizeViews)), "");
   EXPECT_EQ(Lines(layout.CheckSiblingsApart()), "");
   EXPECT_EQ(Lines(layout.CheckLabels()), "");
+  EXPECT_EQ(Lines(layout.CheckFieldsCanTakeTheTarget()), "");
   EXPECT_EQ(layout.ReadRange("Project/Dialog/CellSize"), (Range{kCrystallizeMinCellSize, kCrystallizeMaxCellSize}));
 }
 

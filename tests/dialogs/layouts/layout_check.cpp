@@ -14,6 +14,7 @@
 #include "framework/core/registry/identifiers.h"
 #include "framework/views/slider_control.h"
 #include "framework/views/view_builders.h"
+#include "framework/windows/edit/edit_string.h"
 #include "framework/windows/native/system_button.h"
 #include "framework/windows/window_builder.h"
 
@@ -182,6 +183,20 @@ std::vector<std::string> LoadedLayout::CheckSiblingsApart() const {
         if (fa.left < fb.right && fb.left < fa.right && fa.top < fb.bottom && fb.top < fa.bottom)
           faults.push_back(Describe(a) + " " + FrameText(fa) + " overlaps " + Describe(b) + " " + FrameText(fb));
       }
+    }
+  });
+  return faults;
+}
+
+std::vector<std::string> LoadedLayout::CheckFieldsCanTakeTheTarget() const {
+  std::vector<std::string> faults;
+  Walk(*dialog_, [&](Tarvo::CView& view) {
+    if (dynamic_cast<const Tarvo::CEditString*>(&view) == nullptr) return;
+    for (Tarvo::CMessenger* above = view.GetSupervisor(); above != nullptr && above != dialog_.get();
+         above = above->GetSupervisor()) {
+      const auto* pane = dynamic_cast<const Tarvo::CView*>(above);
+      if (pane != nullptr && !pane->HasTargetOption())
+        faults.push_back(Describe(view) + " sits in " + Describe(*pane) + ", which takes no target");
     }
   });
   return faults;

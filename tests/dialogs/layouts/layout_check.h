@@ -68,6 +68,8 @@ class LoadedLayout {
   std::vector<std::string> CheckClasses(std::span<const IdClass> table) const;
   // Visible siblings whose frames intersect.
   std::vector<std::string> CheckSiblingsApart() const;
+  // Text and number fields that cannot take the keyboard: a view above them, short of the window, is no target.
+  std::vector<std::string> CheckFieldsCanTakeTheTarget() const;
   // Static texts and native buttons whose localised title is empty or still a "$$$/" key.
   std::vector<std::string> CheckLabels() const;
   // A slider's or number field's range; none for another view or a missing id.

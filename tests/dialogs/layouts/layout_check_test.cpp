@@ -22,6 +22,10 @@ TEST_F(LayoutChecks, AFaultyTextShowsEachFault) {
       "    CPushButton(view_id: 'Project/Test/Left', button_label: 'A', width: 60);"
       "    CPushButton(view_id: 'Project/Test/Right', button_label: 'B', width: 60);"
       "  }"
+      "  CPane(width: 60, height: 24) { CEditNumber(view_id: 'Project/Test/Field', width: 50, height: 20,"
+      "    number_minimum: -5, number_maximum: 40); }"
+      "  CPane(width: 60, height: 24, view_target: true) { CEditNumber(view_id: 'Project/Test/Reachable',"
+      "    width: 50, height: 20); }"
       "}"});
   ASSERT_TRUE(layout.IsLoaded());
   constexpr IdClass kTable[] = {{"Project/Dialog/OKButton", "CPushButton"},
@@ -43,6 +47,10 @@ TEST_F(LayoutChecks, AFaultyTextShowsEachFault) {
   ASSERT_EQ(overlaps.size(), 1u) << Lines(overlaps);
   EXPECT_TRUE(overlaps[0].starts_with("Project/Test/Left ")) << overlaps[0];
   EXPECT_EQ(layout.ReadRange("Project/Test/Left"), std::nullopt);
+  EXPECT_EQ(layout.ReadRange("Project/Test/Field"), (Range{-5, 40}));
+  const std::vector<std::string> fields = layout.CheckFieldsCanTakeTheTarget();
+  ASSERT_EQ(fields.size(), 1u) << Lines(fields);
+  EXPECT_TRUE(fields[0].starts_with("Project/Test/Field ")) << fields[0];
   EXPECT_FALSE(LoadedLayout("NoSuchLayout.ora").IsLoaded());
 }
 

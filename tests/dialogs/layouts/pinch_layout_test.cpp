@@ -27,6 +27,7 @@ TEST_F(PinchLayout, EveryControlIsThereApartAndLabelledWithTheEnginesRanges) {
   EXPECT_EQ(Lines(layout.CheckClasses(kPinchViews)), "");
   EXPECT_EQ(Lines(layout.CheckSiblingsApart()), "");
   EXPECT_EQ(Lines(layout.CheckLabels()), "");
+  EXPECT_EQ(Lines(layout.CheckFieldsCanTakeTheTarget()), "");
   EXPECT_EQ(layout.ReadRange("Project/Dialog/Amount"), (Range{kPinchMinAmount, kPinchMaxAmount}));
   const Tarvo::CRectL picture = layout.Find("Project/Dialog/StaticView")->GetFrame();
   EXPECT_EQ(picture.Width(), 128);

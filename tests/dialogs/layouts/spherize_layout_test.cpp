@@ -28,6 +28,7 @@ TEST_F(SpherizeLayout, EveryControlIsThereApartAndLabelledWithTheEnginesRanges) 
   EXPECT_EQ(Lines(layout.CheckClasses(kSpherizeViews)), "");
   EXPECT_EQ(Lines(layout.CheckSiblingsApart()), "");
   EXPECT_EQ(Lines(layout.CheckLabels()), "");
+  EXPECT_EQ(Lines(layout.CheckFieldsCanTakeTheTarget()), "");
   EXPECT_EQ(layout.ReadRange("Project/Dialog/Amount"), (Range{kSpherizeMinAmount, kSpherizeMaxAmount}));
   const Tarvo::CRectL picture = layout.Find("Project/Dialog/StaticView")->GetFrame();
   EXPECT_EQ(picture.Width(), 128);

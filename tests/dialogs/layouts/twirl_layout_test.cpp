@@ -1,5 +1,5 @@
 // Twirl's layout as the module carries it: every control under its id and class, apart from its siblings and
-// labelled, with the angle's range equal to the engine's.
+// labelled, the angle's field able to take the keyboard, and its range equal to the engine's.
 #include <gtest/gtest.h>
 
 #include "dialogs/layouts/layout_check.h"
@@ -27,6 +27,7 @@ TEST_F(TwirlLayout, EveryControlIsThereApartAndLabelledWithTheEnginesRange) {
   EXPECT_EQ(Lines(layout.CheckClasses(kTwirlViews)), "");
   EXPECT_EQ(Lines(layout.CheckSiblingsApart()), "");
   EXPECT_EQ(Lines(layout.CheckLabels()), "");
+  EXPECT_EQ(Lines(layout.CheckFieldsCanTakeTheTarget()), "");
   EXPECT_EQ(layout.ReadRange("Project/Dialog/Angle"), (Range{kTwirlMinAngle, kTwirlMaxAngle}));
   const Tarvo::CRectL picture = layout.Find("Project/Dialog/StaticView")->GetFrame();
   EXPECT_EQ(picture.Width(), 128);

@@ -29,6 +29,7 @@ TEST_F(ZigzagLayout, EveryControlIsThereApartAndLabelledWithTheEnginesRanges) {
   EXPECT_EQ(Lines(layout.CheckClasses(kZigzagViews)), "");
   EXPECT_EQ(Lines(layout.CheckSiblingsApart()), "");
   EXPECT_EQ(Lines(layout.CheckLabels()), "");
+  EXPECT_EQ(Lines(layout.CheckFieldsCanTakeTheTarget()), "");
   EXPECT_EQ(layout.ReadRange("Project/Dialog/Amount"), (Range{kZigzagMinAmount, kZigzagMaxAmount}));
   EXPECT_EQ(layout.ReadRange("Project/Dialog/Ridges"), (Range{kZigzagMinRidges, kZigzagMaxRidges}));
   const Tarvo::CRectL picture = layout.Find("Project/Dialog/StaticView")->GetFrame();

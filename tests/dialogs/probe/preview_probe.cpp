@@ -1,15 +1,20 @@
-// The module's plug-ins with a dialog provider of the tests: a filter's dialog shows the live preview of Twirl in a
-// preview pane on the offscreen twin at the planned zooms, keeps what the display procedure was given, and confirms.
+// The module's plug-ins with a dialog provider of the tests: a filter's dialog shows the filter's live preview (Twirl,
+// Pinch, ZigZag or Spherize) in a preview pane on the offscreen twin at the planned zooms, keeps what the display
+// procedure was given, and confirms.
 #include "preview_probe.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dialogs/preview/p_preview_pane.h"
 #include "dialogs/preview/preview_pane_owner.h"
 #include "filters/common/preview_state.h"
-#include "filters/twirl/twirl.h"
+#include "filters/pinch/p_filter_pinch.h"
+#include "filters/spherize/p_filter_spherize.h"
+#include "filters/twirl/p_filter_twirl.h"
+#include "filters/zigzag/p_filter_zigzag.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
 #include "framework/views/view_fixture.h"
@@ -24,15 +29,38 @@ std::vector<preview_probe::Shot> gShots;
 std::vector<std::vector<std::uint8_t>> gPixels;
 abi::DisplayPixelsProc gDisplay = nullptr;
 
-// The dialog's side of Twirl's preview: the engine prepares and renders.
-class TwirlOwner : public PreviewPaneOwner {
+// The dialog's side of a filter's preview: the engine prepares and renders, as the filter's dialog has it do.
+class EngineOwner : public PreviewPaneOwner {
  public:
-  void PreparePreview() override { TwirlPreparePreview(); }
-  void RenderPreview() override { TwirlRenderPreview(); }
+  EngineOwner(void (*prepare)(), void (*render)()) : prepare_(prepare), render_(render) {}
+  void PreparePreview() override { prepare_(); }
+  void RenderPreview() override { render_(); }
   bool IsCancelled() const override { return false; }
   void UpdateZoomButtons(bool) override {}
   void UpdateZoomText() override {}
+
+ private:
+  void (*prepare_)();
+  void (*render_)();
 };
+
+// The hooks of the filters whose preview the probe shows; none for the others.
+std::optional<EngineOwner> OwnerFor(Tarvo::CLumenvalePlugin& plugin) {
+  if (dynamic_cast<PFilterTwirl*>(&plugin)) return EngineOwner(TwirlPreparePreview, TwirlRenderPreview);
+  if (dynamic_cast<PFilterPinch*>(&plugin)) return EngineOwner(PinchPreparePreview, PinchRenderPreview);
+  if (dynamic_cast<PFilterZigzag*>(&plugin)) {
+    return EngineOwner(
+        [] {
+          ZigzagFreeTables(CurrentZigzagEngine());
+          ZigzagPreparePreview(CurrentZigzagEngine());
+        },
+        ZigzagRenderPreview);
+  }
+  if (dynamic_cast<PFilterSpherize*>(&plugin)) {
+    return EngineOwner([] { SpherizePreparePreview(CurrentSpherizeEngine()); }, SpherizeRenderPreview);
+  }
+  return std::nullopt;
+}
 
 extern "C" abi::HostResult CaptureMap(const abi::PixelMap* map, const abi::Rect32* source, abi::Point32 destination,
                                       void* context) {
@@ -58,7 +86,8 @@ class ProbeProvider : public Tarvo::DialogProvider {
   ProbeProvider() { Tarvo::InstallDialogProvider(this); }
 
   bool RunDialog(Tarvo::DialogSession& run) override {
-    if (dynamic_cast<PFilter*>(&run.plugin) == nullptr || PreviewRecord() == nullptr) return false;
+    std::optional<EngineOwner> owner = OwnerFor(run.plugin);
+    if (!owner || PreviewRecord() == nullptr) return false;
     abi::FilterRecord& record = *PreviewRecord();
     gShots.clear();
     gPixels.clear();
@@ -74,8 +103,7 @@ class ProbeProvider : public Tarvo::DialogProvider {
                                  ", height: " + std::to_string(gPlan.paneHeight) + ", view_big_coordinates: 1);";
       auto* pane = dynamic_cast<PPreviewPane*>(Tarvo::BuildFromLayoutText(context, layout.c_str()));
       if (pane == nullptr) return false;
-      TwirlOwner owner;
-      pane->SetOwningDialog(&owner);
+      pane->SetOwningDialog(&*owner);
       pane->SetInputMargins(-1, 0, 1);
       pane->CenterOnFilterRect();
       for (int i = 0; i < gPlan.zooms; ++i) {

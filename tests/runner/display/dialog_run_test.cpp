@@ -26,7 +26,7 @@ Document MaskFor(const Document& image) {
 Outcome KeysInDialog(const TemporaryFolder& folder, const std::string& arguments, const std::string& keys) {
   Outcome outcome{};
   std::thread runner([&] { outcome = RunRunner(arguments, folder, "timeout 60"); });
-  const int found = Shell("timeout 20 xdotool search --sync --onlyvisible --name '^Twirl$' >'" +
+  const int found = Shell("timeout 20 xdotool search --sync --onlyvisible --name '^Twirl( |$)' >'" +
                           (folder / "window.txt").string() + "'");
   if (found == 0) {
     // The window is mapped; keys sent before its first draw are still queued for it.

@@ -153,6 +153,7 @@ void CEditString::CreateSystemControl() {
   os::screen::Editor& editor = native_->GetEditor();
   const os::screen::Font& font = textFont_.GetNativeFont();
   editor.SetFont(font.GetFamily(), font.GetSize(), font.GetTraits().bold);
+  UpdateNativeColour();
   native_->SetReadOnly(IsReadOnly());
   editor.SetText(std::string(pendingText_.View()));
   pendingText_.Clear();

@@ -206,6 +206,8 @@ class CEditString : public CSystemControl, public CTimer {
   void DestroySystemControl();
   void ApplyNativeState();
   void UpdateNativeVisibility();
+  // The native editor writes its text in the field's text colour of the moment.
+  void UpdateNativeColour();
   bool IsInteractive() const;
   CPointL MeasureSize(const CString& text) const;
 

@@ -108,6 +108,7 @@ void CEditString::DidEnable() {
   if (native_ != nullptr) {
     UpdateNativeVisibility();
     native_->SetEnabled(IsViewActive());
+    UpdateNativeColour();
   }
   if (IsViewActive() && IsTarget()) SetFocus(true);
 }
@@ -119,6 +120,7 @@ void CEditString::DidDisable() {
     native_->SetEnabled(false);
   }
   CSystemControl::DidDisable();
+  UpdateNativeColour();
 }
 
 // The text view stays editable while its window is inactive.
@@ -127,6 +129,7 @@ void CEditString::DidActivate() {
   if (native_ != nullptr && !flags_.HasAny(EditFlag::kCanScroll | EditFlag::kMultiLine)) {
     native_->SetEnabled(IsEnabled());
   }
+  UpdateNativeColour();
   if (IsEnabled() && IsTarget()) SetFocus(true);
 }
 
@@ -134,6 +137,7 @@ void CEditString::DidDeactivate() {
   SetFocus(false);
   if (native_ != nullptr && !flags_.HasAny(EditFlag::kCanScroll | EditFlag::kMultiLine)) native_->SetEnabled(false);
   CSystemControl::DidDeactivate();
+  UpdateNativeColour();
 }
 
 void CEditString::SetFont(const CFont& font) {
@@ -146,6 +150,15 @@ void CEditString::SetFont(const CFont& font) {
 }
 
 // Look.
+
+void CEditString::UpdateNativeColour() {
+  if (native_ == nullptr) return;
+  std::uint32_t text = 0;
+  std::uint32_t background = 0;
+  std::uint32_t selection = 0;
+  GetColors(text, background, selection);
+  native_->GetEditor().SetTextColour(text & kColourBits);
+}
 
 bool CEditString::GetColors(std::uint32_t& text, std::uint32_t& background, std::uint32_t& selection) const {
   CDrawTools* tools = GetDrawTools();

@@ -15,6 +15,9 @@ namespace Tarvo::os::screen {
 
 class GtkEditor;
 
+// A copy of the last mouse press in one of our windows, for the caller to free; null before the first.
+GdkEvent* CopyOfLastButtonPress();
+
 class GtkScreenWindow final : public Window {
  public:
   GtkScreenWindow(const WindowOptions& options, WindowListener* listener);

@@ -1,6 +1,7 @@
 #include "os/screen/gtk/gtk_editor.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "os/screen/gtk/gtk_backend.h"
@@ -92,6 +93,8 @@ void GtkEditor::SetFrame(const Rect& frame) {
   gtk_widget_set_size_request(widget_, std::max(frame.width, 1), std::max(frame.height, 1));
 }
 
+void GtkEditor::Redraw() { gtk_widget_queue_draw(widget_); }
+
 void GtkEditor::SetVisible(bool visible) { gtk_widget_set_visible(widget_, visible); }
 
 void GtkEditor::SetEditable(bool editable) {
@@ -108,10 +111,21 @@ bool GtkEditor::IsEditable() const {
 }
 
 void GtkEditor::SetFont(const std::string& family, double pixelSize, bool bold) {
-  const std::string css = std::string(kPlainStyle) +
-                          " entry, textview, textview text { font-family: " + CssString(family) +
-                          ", sans-serif; font-size: " + std::to_string(pixelSize) +
-                          "px; font-weight: " + (bold ? "bold" : "normal") + "; }";
+  fontStyle_ = " entry, textview, textview text { font-family: " + CssString(family) +
+               ", sans-serif; font-size: " + std::to_string(pixelSize) +
+               "px; font-weight: " + (bold ? "bold" : "normal") + "; }";
+  Restyle();
+}
+
+void GtkEditor::SetTextColour(uint32_t rgb) {
+  char colour[8];
+  std::snprintf(colour, sizeof colour, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
+  colourStyle_ = std::string(" entry, textview text { color: ") + colour + "; caret-color: " + colour + "; }";
+  Restyle();
+}
+
+void GtkEditor::Restyle() {
+  const std::string css = kPlainStyle + fontStyle_ + colourStyle_;
   gtk_css_provider_load_from_data(css_, css.c_str(), -1, nullptr);
 }
 

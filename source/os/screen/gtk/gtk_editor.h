@@ -19,10 +19,13 @@ class GtkEditor final : public Editor {
   EditorKind Kind() const override { return kind_; }
   void SetFrame(const Rect& frame) override;
   Rect Frame() const override { return frame_; }
+  // Asks the toolkit to draw the editor again, over what was painted under it.
+  void Redraw();
   void SetVisible(bool visible) override;
   void SetEditable(bool editable) override;
   bool IsEditable() const override;
   void SetFont(const std::string& family, double pixelSize, bool bold) override;
+  void SetTextColour(uint32_t rgb) override;
   void SetText(const std::string& utf8) override;
   std::string Text() const override;
   void SetSelection(int32_t start, int32_t end) override;
@@ -50,6 +53,8 @@ class GtkEditor final : public Editor {
  private:
   EditState State() const;
   void Restore(const EditState& state);
+  // The plain style with the font and the colour given so far.
+  void Restyle();
 
   GtkScreenWindow& window_;
   EditorKind kind_;
@@ -57,6 +62,8 @@ class GtkEditor final : public Editor {
   GtkWidget* widget_ = nullptr;
   GtkTextBuffer* buffer_ = nullptr;  // multi-line only
   GtkCssProvider* css_ = nullptr;
+  std::string fontStyle_;
+  std::string colourStyle_;
   Rect frame_;
   EditState last_;
   EditHistory history_;

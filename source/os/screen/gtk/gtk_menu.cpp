@@ -81,7 +81,8 @@ class GtkScreenMenu final : public Menu {
     GdkDisplay* const display = gdk_display_get_default();
     GdkWindow* const root = gdk_screen_get_root_window(gdk_display_get_default_screen(display));
     const GdkRectangle at{static_cast<int>(where.x), static_cast<int>(where.y), 1, 1};
-    GdkEvent* const trigger = gtk_get_current_event();
+    GdkEvent* current = gtk_get_current_event();
+    GdkEvent* const trigger = current != nullptr ? current : CopyOfLastButtonPress();
     gtk_menu_popup_at_rect(GTK_MENU(shell), root, &at, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST, trigger);
     if (trigger != nullptr) gdk_event_free(trigger);
     if (!gtk_widget_get_visible(shell)) {

@@ -59,7 +59,13 @@ void EventHook(GdkEvent* event, gpointer) {
 
 bool IsKeyEvent(GdkEventType type) { return type == GDK_KEY_PRESS || type == GDK_KEY_RELEASE; }
 
+// The last press in one of our windows: the loop handles input after the toolkit has let go of it, so a pop-up
+// menu opened by a press takes this one as its trigger.
+GdkEvent* gLastPress = nullptr;
+
 }  // namespace
+
+GdkEvent* CopyOfLastButtonPress() { return gLastPress != nullptr ? gdk_event_copy(gLastPress) : nullptr; }
 
 std::unique_ptr<Screen> StartGtkScreen() {
   gtk_disable_setlocale();
@@ -242,6 +248,10 @@ void GtkScreen::HandleEvent(GdkEvent* event) {
   if (window == nullptr || grabbedElsewhere) {
     gtk_main_do_event(event);
     return;
+  }
+  if (event->type == GDK_BUTTON_PRESS) {
+    if (gLastPress != nullptr) gdk_event_free(gLastPress);
+    gLastPress = gdk_event_copy(event);
   }
   std::optional<NativeEvent> record = TranslateEvent(event, window->Id(), keysDown_, wheelX_, wheelY_);
   if (IsKeyEvent(event->type)) {

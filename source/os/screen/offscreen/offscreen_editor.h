@@ -20,6 +20,7 @@ class OffscreenEditor final : public Editor {
   void SetEditable(bool editable) override { editable_ = editable; }
   bool IsEditable() const override { return editable_; }
   void SetFont(const std::string& family, double pixelSize, bool bold) override;
+  void SetTextColour(uint32_t rgb) override { textColour_ = rgb; }
   void SetText(const std::string& utf8) override;
   std::string Text() const override { return state_.text; }
   void SetSelection(int32_t start, int32_t end) override;
@@ -41,6 +42,7 @@ class OffscreenEditor final : public Editor {
   // Takes the focus away, as a click elsewhere would; the listener may refuse.
   void Blur();
   const std::string& FontFamily() const { return fontFamily_; }
+  uint32_t TextColour() const { return textColour_; }
   EditorListener* Listener() const { return listener_; }
   bool IsVisible() const { return visible_; }
 
@@ -55,6 +57,7 @@ class OffscreenEditor final : public Editor {
   bool visible_ = true;
   bool editable_ = true;
   std::string fontFamily_;
+  uint32_t textColour_ = 0;
   EditState state_;
   EditHistory history_;
 };

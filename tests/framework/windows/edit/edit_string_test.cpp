@@ -315,5 +315,19 @@ TEST_F(EditStringTest, DisablingAnEditingFieldEndsTheEditWithACommit) {
   EXPECT_TRUE(field->GetEditorView()->IsEnabled());
 }
 
+// The native editor writes in the field's own text colour, which follows the interface's brightness (light text
+// on the dark faces) and dims with the field.
+TEST_F(EditStringTest, TheNativeTextTakesTheFieldsTextColourLiveAndDimmed) {
+  CEditString* field = Field(kEdit_NoOptions);
+  std::uint32_t text = 0, background = 0, selection = 0;
+  field->GetColors(text, background, selection);
+  EXPECT_EQ(Native(*field).TextColour(), text & 0xFFFFFF);
+  EXPECT_EQ(text & 0xFFFFFF, *GetDrawTools()->GetColor29() & 0xFFFFFF);
+  field->Disable();
+  EXPECT_EQ(Native(*field).TextColour(), *GetDrawTools()->GetColor10() & 0xFFFFFF);
+  field->Enable();
+  EXPECT_EQ(Native(*field).TextColour(), text & 0xFFFFFF);
+}
+
 }  // namespace
 }  // namespace Tarvo::testing

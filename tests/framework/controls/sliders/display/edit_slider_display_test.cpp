@@ -146,9 +146,15 @@ TEST_F(EditSliderOnDisplay, TheSheetOfControlsShowsAtScaleTwo) {
     cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_destroy(shot);
-    // The white end of the first gradient is drawn once the window shows.
+    // The white end of the first gradient is drawn once the window shows, and the digits of the first edit
+    // slider's field once its editor has drawn over the field.
     const std::uint32_t end = os::screen::testing::ScreenPixel(crop, 2 * 247, 2 * 17);
-    return (end & 0xF0F0F0) == 0xF0F0F0;
+    int digits = 0;
+    for (int y = 2 * 133; y < 2 * 150; ++y) {
+      for (int x = 2 * 206; x < 2 * 242; ++x)
+        digits += ((os::screen::testing::ScreenPixel(crop, x, y) >> 8) & 0xFF) < 0x60;
+    }
+    return (end & 0xF0F0F0) == 0xF0F0F0 && digits > 20;
   });
   cairo_surface_write_to_png(crop, (std::string(LUMENVALE_BINARY_DIR) + "/slider-sheet-scale2.png").c_str());
   cairo_surface_destroy(crop);

@@ -198,19 +198,31 @@ TEST_F(PopupsOnDisplay, IdleTicksReachATrackerThatAsksForThemWhileTheMouseRests)
   EXPECT_TRUE(WaitFor([&] { return pane->tracker->ended; }));
 }
 
-// The alert runs its own loop; the keys and the screenshot come from a command that waits for it to show. The
-// window is found only once it is mapped (a window manager ignores activating a window it has not mapped yet), and
-// only after the previous alert's window has gone, so the keys can never reach a window on its way out.
+// The shell words that answer an alert window, run in the background while the alert holds its own loop: they
+// wait for the window to be mapped (a window manager ignores activating a window it has not mapped yet), ask for it
+// to be activated until it holds the keyboard focus, take the screenshot, send the keys, and wait for the window to
+// go. Should the keys be lost, Escape closes the alert after ten seconds, so that the test fails instead of
+// hanging. The window's id goes into the mark file, when one is named, as soon as it is found.
+std::string Answering(const std::string& title, const std::string& keys, const char* shot,
+                      const std::string& mark = "") {
+  const std::string find = "xdotool search --onlyvisible --name '^" + title + "$'";
+  std::string command = "(w=$(timeout 20 xdotool search --sync --onlyvisible --name '^" + title +
+                        "$' | head -1); [ -n \"$w\" ] || exit 1; " +
+                        (mark.empty() ? std::string() : "echo $w > " + mark + "; ") +
+                        "for i in $(seq 400); do [ \"$(xdotool getwindowfocus 2>/dev/null)\" = \"$w\" ] && break; "
+                        "xdotool windowactivate $w 2>/dev/null; sleep 0.05; done; ";
+  if (shot != nullptr) command += "import -window root " + ShotPath(shot) + "; ";
+  command += "xdotool " + keys + "; for i in $(seq 200); do " + find +
+             " >/dev/null || exit 0; sleep 0.05; done; xdotool windowactivate $w key Escape) >/dev/null 2>&1 &";
+  return command;
+}
+
+// Only after the previous alert's window has gone, so the keys can never reach a window on its way out.
 CObjID AlertAnswering(const std::string& keys, const char* shot = nullptr) {
   const std::string find = "xdotool search --onlyvisible --name '^Displace$'";
   EXPECT_TRUE(os::screen::testing::WaitFor([&] { return Shell(find + " || true").empty(); }))
       << "the previous alert's window is still there";
-  std::string command =
-      "(w=$(xdotool search --sync --onlyvisible --name '^Displace$' | head -1); "
-      "xdotool windowactivate --sync $w";
-  if (shot != nullptr) command += "; sleep 0.3; import -window root " + ShotPath(shot);
-  command += "; xdotool " + keys + ") >/dev/null 2>&1 &";
-  Shell(command, false);
+  Shell(Answering("Displace", keys, shot), false);
   return ShowSystemAlert(CAlertContext(), 3, 3, false, CString("The displacement map could not be read."),
                          CString("Choose a map of 8 bits per channel (100% grey is no shift)."), CString("Displace"));
 }
@@ -228,9 +240,7 @@ TEST_F(PopupsOnDisplay, AMessageAlertShowsItsPartsAndReportsTheButtonTheTypedTex
   CMessageAlert alert(nullptr, 3, CMessageAlert::kCautionIcon, CString("No more points can be inserted."),
                       CString("The curve holds as many points as it can; remove one to add another."), CString("Shear"),
                       AlertOkId(), true, false, true, false);
-  Shell("(xdotool search --sync --onlyvisible --name '^Shear$' windowactivate --sync; sleep 0.3; import -window root " +
-            ShotPath("message-alert.png") + "; xdotool type --delay 30 'grid'; xdotool key Return) >/dev/null 2>&1 &",
-        false);
+  Shell(Answering("Shear", "type --delay 30 'grid'; xdotool key Return", "message-alert.png"), false);
   CObjID result;
   alert.Run(result, nullptr);
   EXPECT_EQ(result, AlertOkId());
@@ -242,10 +252,7 @@ TEST_F(PopupsOnDisplay, TheReportersAlertShowsThroughTheSystemAlertOnceTheDispla
   const std::string seen = ShotPath("reporter-alert-seen");
   std::remove(seen.c_str());
   // The mark is written only when a window titled as the reporter's alert came up.
-  Shell("(xdotool search --sync --onlyvisible --name '^Error$' > " + seen +
-            "; xdotool search --onlyvisible --name '^Error$' windowactivate --sync; sleep 0.3; import -window root " +
-            ShotPath("reporter-alert.png") + "; xdotool key Return) >/dev/null 2>&1 &",
-        false);
+  Shell(Answering("Error", "key Return", "reporter-alert.png", seen), false);
   GetReporter(true)->Report(CException());
   EXPECT_EQ(std::system(("test -s " + seen).c_str()), 0) << "no alert window titled Error showed";
   std::remove(seen.c_str());

@@ -1,0 +1,136 @@
+#include "option_dialog_driver.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include <algorithm>
+
+#include "editor/suites.h"
+
+namespace standin::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int Shell(const std::string& command) { return std::system(command.c_str()); }
+
+std::string Text(const Descriptor& d, FourCC key) {
+  const Value* value = d.Find(key);
+  const auto* text = value ? std::get_if<StringValue>(&value->v) : nullptr;
+  return text ? std::string(text->text.begin(), text->text.end()) : std::string();
+}
+
+const Descriptor* FindView(const Descriptor& view, const std::string& name) {
+  if (Text(view, MakeFourCC("Nm  ")) == name) return &view;
+  const Value* sub = view.Find(StringKey("subViews"));
+  const auto* list = sub ? std::get_if<ListValue>(&sub->v) : nullptr;
+  if (!list) return nullptr;
+  for (const Value& item : list->items)
+    if (const auto* object = std::get_if<ObjectValue>(&item.v))
+      if (const Descriptor* found = FindView(*object->descriptor, name)) return found;
+  return nullptr;
+}
+
+int32_t Edge(const Descriptor& view, const char (&edge)[5]) {
+  const Value* bounds = view.Find(StringKey("globalBounds"));
+  const auto* object = bounds ? std::get_if<ObjectValue>(&bounds->v) : nullptr;
+  const Value* value = object ? object->descriptor->Find(MakeFourCC(edge)) : nullptr;
+  const auto* number = value ? std::get_if<int32_t>(&value->v) : nullptr;
+  return number ? *number : -1;
+}
+
+std::string ClickAt(const Descriptor& window, const char* name, bool left) {
+  const Descriptor* view = FindView(window, name);
+  if (view == nullptr) {
+    ADD_FAILURE() << "the dialog has no view " << name;
+    return "";
+  }
+  const int32_t x = left ? Edge(*view, "Left") + 8 : (Edge(*view, "Left") + Edge(*view, "Rght")) / 2;
+  const int32_t y = (Edge(*view, "Top ") + Edge(*view, "Btom")) / 2;
+  return "xdotool mousemove --window $w " + std::to_string(x) + " " + std::to_string(y) + " click 1; ";
+}
+
+}  // namespace
+
+void OptionDialogDisplay::SetUpTestSuite() {
+  prefs_ = fs::temp_directory_path() / ("lumenvale-option-dialog-prefs-" + std::to_string(::getpid()));
+  ::setenv("XDG_CONFIG_HOME", prefs_.c_str(), 1);
+}
+
+void OptionDialogDisplay::TearDownTestSuite() { fs::remove_all(prefs_); }
+
+RunResult OptionDialogDisplay::RunWith(const std::string& filter, const std::string& title, Document& doc,
+                                       const std::vector<std::string>& keys, const DialogActions& actions) {
+  Host& host = Module().Editor();
+  description_ = nullptr;
+  std::thread user([&] {
+    const std::string find = "timeout 20 xdotool search --sync --onlyvisible --name '^" + title + "$' | head -1";
+    // The window is mapped once its views are built; the module thread then waits for events.
+    if (Shell(find + " >/dev/null") == 0) {
+      for (int i = 0; i < 200 && !description_; ++i) {
+        if (host.openWindow.viewInfo != nullptr) description_ = AskViewInfo(host.openWindow.viewInfo);
+        if (!description_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    }
+    const std::string actionsText = description_ ? actions(*description_) : std::string("xdotool key Escape");
+    Shell("w=$(" + find + "); xdotool windowactivate --sync $w; " + actionsText);
+  });
+  RunOptions options;
+  options.playMode = PlayMode::Dialog;
+  options.sendParameters = true;
+  const RunResult run = Module().Filter(filter, doc, keys, options);
+  user.join();
+  return run;
+}
+
+std::string Click(const Descriptor& window, const char* name) { return ClickAt(window, name, false); }
+
+std::string ClickLeft(const Descriptor& window, const char* name) { return ClickAt(window, name, true); }
+
+std::string TypeInto(const Descriptor& window, const char* name, const std::string& text) {
+  return Click(window, name) + "xdotool key ctrl+a; xdotool type --delay 20 -- '" + text + "'; ";
+}
+
+// Return is pressed again while the panel stays up: the location field may still be completing the typed path.
+std::string ChooseFile(const std::string& panelTitle, const std::string& path) {
+  const std::string panel = "xdotool search --onlyvisible --name '^" + panelTitle + "$'";
+  return "timeout 20 " + panel +
+         " --sync windowfocus --sync; xdotool key --delay 40 ctrl+l; xdotool type --delay 20 -- '" + path +
+         "'; for i in $(seq 50); do " + panel + " >/dev/null 2>&1 || break; xdotool key Return sleep 0.2; done; ";
+}
+
+Document PhotoWithSelectionAndAlpha(int depth, int32_t width, int32_t height, uint32_t seed) {
+  Document doc = Noise(ImageMode::RGB, depth, width, height, 1, seed);
+  std::vector<uint8_t> mask(size_t(width) * height);
+  for (int32_t y = 0; y < height; ++y)
+    for (int32_t x = 0; x < width; ++x) mask[size_t(y) * width + x] = uint8_t(std::min(255, x * 3 + y));
+  doc.selection = mask;
+  return doc;
+}
+
+bool SamePlanes(const Document& a, const Document& b) {
+  if (a.PlaneCount() != b.PlaneCount()) return false;
+  for (int p = 0; p < a.PlaneCount(); ++p)
+    if (a.planes[p] != b.planes[p]) return false;
+  return true;
+}
+
+void ExpectSamePlanes(const Document& a, const Document& b) {
+  ASSERT_EQ(a.PlaneCount(), b.PlaneCount());
+  for (int p = 0; p < a.PlaneCount(); ++p) EXPECT_EQ(a.planes[p], b.planes[p]) << "plane " << p;
+}
+
+std::string ReplayLine(const RunResult& run, const char* without) {
+  if (!run.recorded) return "(nothing recorded)";
+  Descriptor kept;
+  for (const auto& [key, value] : run.recorded->items)
+    if (without == nullptr || key != FourCCFromText(without)) kept.Put(key, value);
+  return DescribeDescriptor(kept);
+}
+
+}  // namespace standin::test

@@ -1,0 +1,169 @@
+// The Wave dialog on the offscreen twin over an engine whose record the test holds: each slider and its number field
+// stay in step, a range's minimum stays below its maximum, number fields count only when their entry is committed,
+// Randomize writes a new seed at once that Cancel takes back, and Default and OK keep the seed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogs/base/p_dialog.h"
+#include "dialogs/dialog_builders.h"
+#include "dialogs/layouts/layout_check.h"
+#include "dialogs/preview_host.h"
+#include "dialogs/wave/p_dialog_wave.h"
+#include "dialogs/wave/wave_controls.h"
+#include "filters/common/engine_slot.h"
+#include "filters/common/parameter_handle.h"
+#include "filters/common/preview_state.h"
+#include "filters/wave/wave.h"
+#include "framework/controls/group_pane.h"
+#include "framework/controls/number_field/number_field.h"
+#include "framework/core/messaging/message.h"
+#include "framework/views/slider_control.h"
+#include "framework/views/value_message.h"
+#include "framework/windows/window_fixture.h"
+
+namespace Project {
+namespace {
+
+constexpr std::int32_t kOpeningSeed = 12345;
+
+class WaveDialog : public Tarvo::testing::WindowTest {
+ protected:
+  WaveDialog() {
+    GetDialogBuilder();
+    LinkDialogBuilders();
+    // No advance: the engine's tables are drawn for the reduced rectangle, and nothing is rendered.
+    host_.record.advanceState = nullptr;
+    host_.record.outRect = {0, 0, 100, 150};
+    host_.record.inRect = host_.record.outRect;
+    SetPreviewRecord(&host_.record);
+    engine_.record = &host_.record;
+    engine_.showDialog = true;
+    CurrentEngine<WaveEngine>() = &engine_;
+    WaveParams block = WaveDefaults();
+    block.seed = kOpeningSeed;
+    EXPECT_TRUE(CreateParameters(host_.record, block));
+    dialog_ = std::make_unique<PDialogWave>(nullptr);
+    const std::string text = layout_check::LayoutText("Wave.ora");
+    EXPECT_TRUE(dialog_->LoadLayout(text.c_str()));
+  }
+  ~WaveDialog() override {
+    dialog_.reset();
+    CurrentEngine<WaveEngine>() = nullptr;
+    ResetPreviewState();
+  }
+
+  WaveParams Block() const { return LoadParameters(host_.record, WaveDefaults()); }
+  Tarvo::CSliderControl& Slider(const char* name) {
+    return *FindWaveSlider(*dialog_, Tarvo::CObjID((std::string("Project/Dialog/") + name).c_str()));
+  }
+  Tarvo::CEditNumber& Field(const char* name) {
+    return *FindWaveField(*dialog_, Tarvo::CObjID((std::string("Project/Dialog/") + name + "Edit").c_str()));
+  }
+  // A number field's message as it reports an entry, in the phase given.
+  bool Entry(const char* name, double value, double old, std::int32_t phase) {
+    Tarvo::CValMsg<Tarvo::CNumber> message(
+        nullptr, {}, 0, Tarvo::CObjID((std::string("Project/Dialog/") + name + "Edit").c_str()), phase);
+    message.value = value;
+    message.oldValue = message.oldValue2 = old;
+    return dialog_->HandleValue(message);
+  }
+
+  testing::PreviewHost host_{
+      150, 100, 3, [](std::int32_t x, std::int32_t y, std::int32_t) { return static_cast<std::uint8_t>(x + y); }};
+  WaveEngine engine_;
+  std::unique_ptr<PDialogWave> dialog_;
+};
+
+TEST_F(WaveDialog, AMinimumMovedTo130PushesTheMaximumTo131) {
+  ASSERT_EQ(engine_.working.maximumWavelength, 120);
+  Slider("WavelengthMin").SetValueAndNotify(130, false);
+  EXPECT_EQ(engine_.working.minimumWavelength, 130);
+  EXPECT_EQ(Field("WavelengthMin").GetValue(), 130);
+  EXPECT_EQ(engine_.working.maximumWavelength, 131);
+  EXPECT_EQ(Slider("WavelengthMax").GetValue(), 131);
+  EXPECT_EQ(Field("WavelengthMax").GetValue(), 131);
+  // A maximum below the minimum pulls the minimum down; the scales are not coupled.
+  Slider("WavelengthMax").SetValueAndNotify(60, false);
+  EXPECT_EQ(engine_.working.minimumWavelength, 59);
+  EXPECT_EQ(Slider("WavelengthMin").GetValue(), 59);
+  Slider("HScale").SetValueAndNotify(7, false);
+  EXPECT_EQ(engine_.working.horizontalScale, 7);
+  EXPECT_EQ(Field("HScale").GetValue(), 7);
+  EXPECT_EQ(engine_.working.verticalScale, 100);
+  EXPECT_EQ(Block().minimumWavelength, 10) << "the block changes only on OK";
+}
+
+TEST_F(WaveDialog, ANumberFieldCountsOnlyWhenItsEntryIsCommitted) {
+  ASSERT_EQ(engine_.working.minimumAmplitude, 5);
+  EXPECT_FALSE(Entry("AmplitudeMax", 3, 35, Tarvo::kPhaseCommitted));
+  EXPECT_FALSE(Entry("AmplitudeMax", 3, 35, Tarvo::kPhaseTyping));
+  EXPECT_EQ(engine_.working.maximumAmplitude, 35);
+  EXPECT_TRUE(Entry("AmplitudeMax", 3, 3, Tarvo::kPhaseFinished)) << "even with the value it already had";
+  EXPECT_EQ(engine_.working.maximumAmplitude, 3);
+  EXPECT_EQ(Slider("AmplitudeMax").GetValue(), 3);
+  EXPECT_EQ(engine_.working.minimumAmplitude, 2);
+  EXPECT_EQ(Slider("AmplitudeMin").GetValue(), 2);
+  EXPECT_EQ(Field("AmplitudeMin").GetValue(), 2);
+}
+
+TEST_F(WaveDialog, ANumberStillBeingTypedWhenOKIsClickedIsTheValueStored) {
+  Tarvo::CEditNumber& field = Field("AmplitudeMax");
+  bool focused = false;
+  RunSteps({[&] {
+              focused = field.BecomeTarget(false);
+              field.SetText(Tarvo::CString("47"), false);  // as the editor holds it before the entry is committed
+            },
+            [&] {
+              Tarvo::CCommandMessage ok(dialog_.get(), Tarvo::CObjID("Project/Dialog/OKButton"));
+              dialog_->HandleWindowCommand(ok);
+            }});
+  dialog_->Execute();
+  StopSteps();
+  ASSERT_TRUE(focused);
+  EXPECT_TRUE(dialog_->IsAccepted());
+  EXPECT_EQ(Block().maximumAmplitude, 47);
+}
+
+TEST_F(WaveDialog, RandomizeWritesTheSeedAtOnceAndCancelTakesItBack) {
+  Tarvo::CCommandMessage randomize(dialog_.get(), WaveRandomizeId());
+  dialog_->HandleWindowCommand(randomize);
+  EXPECT_NE(Block().seed, kOpeningSeed);
+  dialog_->DoCancel();
+  EXPECT_EQ(Block().seed, kOpeningSeed);
+  EXPECT_TRUE(dialog_->IsCancelled());
+}
+
+TEST_F(WaveDialog, DefaultSelectsSineAndRepeatEdgePixelsAndOKKeepsTheSeed) {
+  Tarvo::CValMsg<Tarvo::CObjID> square(nullptr, {}, 0, WaveTypeGroupId(), Tarvo::kPhaseCommitted);
+  square.value = Tarvo::CObjID("Wave/Dialog/Square");
+  EXPECT_TRUE(dialog_->HandleValue(square));
+  Tarvo::CValMsg<Tarvo::CObjID> wrap(nullptr, {}, 0, WaveUndefinedGroupId(), Tarvo::kPhaseCommitted);
+  wrap.value = Tarvo::CObjID("Wave/Dialog/Wraparound");
+  EXPECT_TRUE(dialog_->HandleValue(wrap));
+  Slider("VScale").SetValueAndNotify(40, false);
+  EXPECT_EQ(engine_.working.type, static_cast<std::int16_t>(WaveType::Square));
+  EXPECT_EQ(engine_.working.undefinedAreas, 0);
+
+  Tarvo::CCommandMessage randomize(dialog_.get(), WaveRandomizeId());
+  dialog_->HandleWindowCommand(randomize);
+  dialog_->DoDefault();
+  EXPECT_EQ(engine_.working.type, static_cast<std::int16_t>(WaveType::Sine));
+  EXPECT_EQ(engine_.working.undefinedAreas, 1);
+  EXPECT_EQ(engine_.working.verticalScale, 100);
+  EXPECT_EQ(Slider("VScale").GetValue(), 100);
+  EXPECT_EQ(FindWaveGroup(*dialog_, WaveTypeGroupId())->GetSelectedID(), Tarvo::CObjID("Wave/Dialog/Sine"));
+  EXPECT_EQ(FindWaveGroup(*dialog_, WaveUndefinedGroupId())->GetSelectedID(),
+            Tarvo::CObjID("Wave/Dialog/RepeatEdgePixels"));
+  EXPECT_EQ(Block().seed, kOpeningSeed);
+
+  Slider("AmplitudeMin").SetValueAndNotify(9, false);
+  dialog_->DoOK();
+  const WaveParams block = Block();
+  EXPECT_EQ(block.minimumAmplitude, 9);
+  EXPECT_EQ(block.type, static_cast<std::int16_t>(WaveType::Sine));
+  EXPECT_EQ(block.seed, kOpeningSeed);
+}
+
+}  // namespace
+}  // namespace Project
