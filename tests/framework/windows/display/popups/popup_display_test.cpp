@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "display_support.h"
 #include "framework/core/errors/exception.h"
@@ -19,9 +20,11 @@
 #include "framework/views/view_builders.h"
 #include "framework/windows/alerts/message_alert.h"
 #include "framework/windows/alerts/system_alert.h"
+#include "framework/windows/display/popups/shown_cursor.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/popups/popup.h"
 #include "framework/windows/tips/tip_display.h"
+#include "framework/windows/user_interface.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "os/event_loop.h"
@@ -212,6 +215,27 @@ TEST_F(PopupsOnDisplay, IdleTicksReachATrackerThatAsksForThemWhileTheMouseRests)
   ASSERT_TRUE(WaitFor([&] { return pane->tracker != nullptr && pane->tracker->idles >= 5; }));
   Shell("xdotool mouseup 1");
   EXPECT_TRUE(WaitFor([&] { return pane->tracker->ended; }));
+}
+
+TEST_F(PopupsOnDisplay, EachWaitCursorRequestOfAnEngineShowsTheNextOfEightFrames) {
+  ASSERT_TRUE(os::screen::Get().HasDisplay());
+  InstallWindowUserInterface();
+  auto owner = Open("wait owner", {100, 100, 400, 300});
+  ASSERT_TRUE(Activate(*owner, "wait owner"));
+  CRectL content;
+  owner->GetContentRect(content);
+  Shell("xdotool mousemove --sync " + Number(content.left + 150) + " " + Number(content.top + 100));
+  std::vector<std::vector<unsigned long>> frames;
+  for (int step = 0; step < 8; ++step) {
+    const std::vector<unsigned long> before = ShownCursor();
+    GetUserInterface().SetWaitCursor(true);
+    std::vector<unsigned long> shown;
+    EXPECT_TRUE(WaitFor([&] { return (shown = ShownCursor()) != before; })) << "step " << step;
+    frames.push_back(shown);
+  }
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    for (std::size_t j = i + 1; j < frames.size(); ++j) EXPECT_NE(frames[i], frames[j]) << "frames " << i << ", " << j;
+  }
 }
 
 // The shell words that answer an alert window, run in the background while the alert holds its own loop: they
