@@ -75,6 +75,13 @@ class SolidPane : public CPane {
   std::uint32_t colour_;
 };
 
+// A view that leaves the cursor as it is.
+class BusyPane : public SolidPane {
+ public:
+  BusyPane(CView* supervisor, const CRectL& frame) : SolidPane(supervisor, frame, 0x808080) {}
+  void AdjustCursor(const CMouseEvent&) override {}
+};
+
 // A tracker that counts the idle ticks it asked for.
 class IdleTracker : public CCoalescedTracker {
  public:
@@ -217,6 +224,11 @@ TEST_F(PopupsOnDisplay, IdleTicksReachATrackerThatAsksForThemWhileTheMouseRests)
   EXPECT_TRUE(WaitFor([&] { return pane->tracker->ended; }));
 }
 
+// The wait frames are 16 by 16; the theme's arrow is larger.
+bool IsWaitFrameSize(const std::vector<unsigned long>& cursor) {
+  return cursor.size() == 16 * 16 + 2 && cursor[cursor.size() - 2] == 16 && cursor.back() == 16;
+}
+
 TEST_F(PopupsOnDisplay, EachWaitCursorRequestOfAnEngineShowsTheNextOfEightFrames) {
   ASSERT_TRUE(os::screen::Get().HasDisplay());
   InstallWindowUserInterface();
@@ -224,18 +236,26 @@ TEST_F(PopupsOnDisplay, EachWaitCursorRequestOfAnEngineShowsTheNextOfEightFrames
   ASSERT_TRUE(Activate(*owner, "wait owner"));
   CRectL content;
   owner->GetContentRect(content);
+  // A view of its own would put the arrow back whenever the mouse comes in (the window manager's grabs send such
+  // crossings at any time); this one leaves the cursor to the engine.
+  new BusyPane(owner.get(), {0, 0, 300, 200});
   Shell("xdotool mousemove --sync " + Number(content.left + 150) + " " + Number(content.top + 100));
   std::vector<std::vector<unsigned long>> frames;
-  for (int step = 0; step < 8; ++step) {
-    const std::vector<unsigned long> before = ShownCursor();
+  for (int step = 0; step < 9; ++step) {
+    const std::vector<unsigned long> before = frames.empty() ? ShownCursor() : frames.back();
     GetUserInterface().SetWaitCursor(true);
     std::vector<unsigned long> shown;
-    EXPECT_TRUE(WaitFor([&] { return (shown = ShownCursor()) != before; })) << "step " << step;
+    EXPECT_TRUE(WaitFor([&] {
+      shown = ShownCursor();
+      return IsWaitFrameSize(shown) && shown != before;
+    })) << "step "
+        << step;
     frames.push_back(shown);
   }
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    for (std::size_t j = i + 1; j < frames.size(); ++j) EXPECT_NE(frames[i], frames[j]) << "frames " << i << ", " << j;
+  for (std::size_t i = 0; i < 8; ++i) {
+    for (std::size_t j = i + 1; j < 8; ++j) EXPECT_NE(frames[i], frames[j]) << "frames " << i << ", " << j;
   }
+  EXPECT_EQ(frames[8], frames[0]) << "the ninth request starts the turn again";
 }
 
 // The shell words that answer an alert window, run in the background while the alert holds its own loop: they
