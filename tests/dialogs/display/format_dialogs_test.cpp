@@ -151,6 +151,7 @@ TEST_F(FormatDialogRun, EveryBmpChoiceIsInTheHeader) {
        {{"BMP Options", "BMP.ora", {"BmpFormat/CompressRLE", "Project/Dialog/OKButton"}}},
        "--save BtDp=8 --save Cmpr=true",
        "MS Windows bitmap,64x48,8,BI_RLE8\n"},
+      {"a bitmap's 1 bit", "bitmap.lvd", {basicOK}, "--save BtDp=1", "MS Windows bitmap,64x48,1,BI_RGB\n"},
       {"4 bits",
        "grey.lvd",
        {{"BMP Options", "BMP.ora", {"BmpFormat/4bit", "Project/Dialog/OKButton"}}},
@@ -212,6 +213,7 @@ TEST_F(FormatDialogRun, EveryBmpChoiceIsInTheHeader) {
        "--save BtDp=32",
        "MS Windows bitmap,64x48,32,BI_RGB\n"},
   };
+  standin::test::WriteLvd(folder_ / "bitmap.lvd", standin::test::Noise(standin::ImageMode::Bitmap, 1, 64, 48));
   for (const BmpChoice& choice : choices) {
     SCOPED_TRACE(choice.what);
     const Outcome ok = Run(std::string("convert ") + choice.in + " dialog.bmp", choice.windows);
