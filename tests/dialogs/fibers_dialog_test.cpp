@@ -5,6 +5,7 @@
 
 #include "dialogs/dialog_builders.h"
 #include "dialogs/fibers/p_dialog_fibers.h"
+#include "dialogs/preview/p_preview_pane.h"
 #include "filters/common/engine_slot.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/fibers/fibers.h"
@@ -88,6 +89,16 @@ TEST_F(FibersDialogTest, CancelClampsTheOpeningValuesToTheDialogsRange) {
   dialog->DoCancel();
   EXPECT_EQ(Stored(), (FibersParams{64, 1, 5}));
   EXPECT_TRUE(dialog->IsCancelled());
+}
+
+// The fibres are woven row after row from the top of what is rendered, so a strip rendered after a scroll would not
+// meet the pixels moved beside it: every scroll redraws the pane whole.
+TEST_F(FibersDialogTest, EveryScrollRedrawsThePaneWhole) {
+  auto dialog = Open({20, 8, 99});
+  PPreviewPane* pane = dialog->FindPreviewPane();
+  ASSERT_NE(pane, nullptr);
+  EXPECT_TRUE(pane->DidScrollHook(0, 8));
+  EXPECT_TRUE(pane->DidScrollHook(-8, 0));
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ void PDialogFibers::Initialize() {
   if (pane != nullptr) {
     PreparePreviewRun(*pane);
     pane->Cycle().inputPlanesEqualOutputPlanes = true;
+    // The fibres are woven from the top of each render, so moved pixels would not meet a newly rendered strip.
+    pane->SetMessageShown();
   }
   SetInitialTarget(FibersVarianceId());
 }

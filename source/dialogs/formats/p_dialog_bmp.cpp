@@ -91,10 +91,17 @@ const CObjID& BasicModes() {
   return id;
 }
 
+// Interned when the module loads, as the layouts' names are.
 [[maybe_unused]] const bool kInterned = [] {
-  for (const CObjID& id : {FileFormatGroup(), Windows(), Os2(), DepthGroup(), BitGroup(), CompressRle(), FlipRowOrder(),
-                           AdvancedModes(), BasicModes()})
-    (void)id;
+  FileFormatGroup();
+  Windows();
+  Os2();
+  DepthGroup();
+  BitGroup();
+  CompressRle();
+  FlipRowOrder();
+  AdvancedModes();
+  BasicModes();
   for (const DepthRadio& radio : kBasicDepths) CObjID{radio.name};
   for (const DepthRadio& radio : kLayouts) CObjID{radio.name};
   return true;
