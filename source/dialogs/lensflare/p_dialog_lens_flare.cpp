@@ -21,6 +21,7 @@
 #include "framework/views/cursors.h"
 #include "framework/views/mouse_event.h"
 #include "framework/views/value_message.h"
+#include "framework/windows/platform_window.h"
 #include "host/plugin/lumenvale_filter.h"
 
 namespace Project {
@@ -308,6 +309,9 @@ bool PDialogLensFlare::AskPreciseCenter() {
   dialog.y = static_cast<float>(offer.y);
   dialog.SetLimits(Height(record->filterRect), Width(record->filterRect));
   if (!dialog.LoadLayoutByName(Tarvo::CString(PPreciseFlareCenterDialog::kLayout))) return false;
+  // The Lens Flare dialog floats while a second modal run is in progress: this one is kept in front of it as its
+  // child, or it could open hidden behind it.
+  if (Tarvo::CocoaWindow* own = GetNSWindow()) own->AddChildWindow(dialog.GetNSWindow());
   dialog.ConstrainToMonitor(true);
   if (dialog.IsLive() && !dialog.IsTarget()) dialog.BecomeTarget(false);
   dialog.Execute();
