@@ -308,6 +308,36 @@ TEST_F(FormatDialogRun, EveryOpenExrCompressionIsInTheHeader) {
   }
 }
 
+// With the transparency and an alpha channel both there, the alpha radios say which of the two is written as the
+// file's alpha channel: the two choices write different files, and each dialog's file equals its scripted one.
+TEST_F(FormatDialogRun, TheOpenExrAlphaChoiceDecidesWhichPlaneIsWritten) {
+  standin::Document layers = standin::test::Noise(standin::ImageMode::RGB, 8, 64, 48, 2, 3);
+  layers.transparency = true;
+  standin::test::WriteLvd(folder_ / "layers.lvd", layers);
+  const std::string asTransparency = Scripted("layers.lvd", "script.exr", "--save AChn=3");
+  const std::string asChannel = Scripted("layers.lvd", "script.exr", "--save AChn=4");
+  ASSERT_FALSE(asTransparency.empty());
+  EXPECT_NE(asTransparency, asChannel) << "the choice does not reach the file";
+
+  struct Choice {
+    std::vector<const char*> clicks;
+    const std::string* file;
+  };
+  const Choice choices[] = {
+      {{"OpenEXRFormat/AlphaAsAlphaChannel", "Project/Dialog/OKButton"}, &asChannel},
+      {{"OpenEXRFormat/AlphaAsAlphaChannel", "OpenEXRFormat/AlphaAsTransparency", "Project/Dialog/OKButton"},
+       &asTransparency},
+  };
+  for (const Choice& choice : choices) {
+    SCOPED_TRACE(choice.clicks.size());
+    const Outcome ok =
+        Run("convert layers.lvd dialog.exr", {{"OpenEXR Write Options", "OpenEXRWriteOptions.ora", choice.clicks}});
+    ASSERT_EQ(ok.exit, 0) << ok.err;
+    EXPECT_EQ(Output("exrheader '" + Path("dialog.exr") + "' | grep -c '^ *[ABGR], '"), "4\n");
+    EXPECT_EQ(Slurp(folder_ / "dialog.exr"), *choice.file);
+  }
+}
+
 std::string Window(const std::string& title) {
   return "w=$(timeout 20 xdotool search --sync --onlyvisible --name '^" + title +
          "$' | head -1); xdotool windowactivate --sync $w; ";
