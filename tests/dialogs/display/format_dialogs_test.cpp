@@ -39,7 +39,7 @@ std::string Output(const std::string& command) {
 struct Window {
   std::string title;
   std::string layout;
-  std::vector<const char*> clicks;
+  std::vector<std::string> clicks;
 };
 
 class FormatDialogRun : public layout_check::LayoutTest {
@@ -66,13 +66,23 @@ class FormatDialogRun : public layout_check::LayoutTest {
              "xdotool mousemove $((x + " +
              std::to_string(bounds.Width()) + " - 9)) $((y - 11)) click 1; ";
     std::string script;
-    for (const char* id : window.clicks) {
-      Tarvo::CView* view = layout.Find(id);
+    for (const std::string& click : window.clicks) {
+      // "id|keys": the pop-up is held down, and once its menu covers the window below it the keys choose an item.
+      const std::size_t bar = click.find('|');
+      Tarvo::CView* view = layout.Find(click.substr(0, bar).c_str());
       if (view == nullptr) return "";
       Tarvo::CRectL frame = view->GetBounds();
       view->LocalToContext(frame);
-      script += "xdotool mousemove --window $w " + std::to_string((frame.left + frame.right) / 2) + " " +
-                std::to_string((frame.top + frame.bottom) / 2) + " click 1; ";
+      const std::string at = "xdotool mousemove --window $w " + std::to_string((frame.left + frame.right) / 2) + " " +
+                             std::to_string((frame.top + frame.bottom) / 2);
+      if (bar == std::string::npos) {
+        script += at + " click 1; ";
+        continue;
+      }
+      const std::string below = "import -window $w -crop 60x8+" + std::to_string(frame.left + 4) + "+" +
+                                std::to_string(frame.bottom + 6) + " png:- | md5sum";
+      script += "b=$(" + below + "); " + at + " mousedown 1; for i in $(seq 100); do [ \"$(" + below +
+                ")\" != \"$b\" ] && break; done; xdotool key " + click.substr(bar + 1) + " Return mouseup 1; ";
     }
     return script;
   }
@@ -151,6 +161,7 @@ TEST_F(FormatDialogRun, EveryBmpChoiceIsInTheHeader) {
        {{"BMP Options", "BMP.ora", {"BmpFormat/CompressRLE", "Project/Dialog/OKButton"}}},
        "--save BtDp=8 --save Cmpr=true",
        "MS Windows bitmap,64x48,8,BI_RLE8\n"},
+      {"a bitmap's 1 bit", "bitmap.lvd", {basicOK}, "--save BtDp=1", "MS Windows bitmap,64x48,1,BI_RGB\n"},
       {"4 bits",
        "grey.lvd",
        {{"BMP Options", "BMP.ora", {"BmpFormat/4bit", "Project/Dialog/OKButton"}}},
@@ -212,6 +223,7 @@ TEST_F(FormatDialogRun, EveryBmpChoiceIsInTheHeader) {
        "--save BtDp=32",
        "MS Windows bitmap,64x48,32,BI_RGB\n"},
   };
+  standin::test::WriteLvd(folder_ / "bitmap.lvd", standin::test::Noise(standin::ImageMode::Bitmap, 1, 64, 48));
   for (const BmpChoice& choice : choices) {
     SCOPED_TRACE(choice.what);
     const Outcome ok = Run(std::string("convert ") + choice.in + " dialog.bmp", choice.windows);
@@ -250,7 +262,7 @@ TEST_F(FormatDialogRun, EveryTargaChoiceIsInTheHeader) {
       {{"TargaFormat/CompressRLE"}, "--save BtDp=32 --save Cmpr=true", "tga_rle BGRA\n"},
   };
   for (const Choice& choice : choices) {
-    std::vector<const char*> clicks = choice.clicks;
+    std::vector<std::string> clicks(choice.clicks.begin(), choice.clicks.end());
     clicks.push_back("Project/Dialog/OKButton");
     const Outcome ok = Run("convert rgba.lvd dialog.tga", {{"Targa Options", "Targa.ora", clicks}});
     ASSERT_EQ(ok.exit, 0) << ok.err;
@@ -295,6 +307,36 @@ TEST_F(FormatDialogRun, EveryOpenExrCompressionIsInTheHeader) {
     EXPECT_EQ(Slurp(folder_ / "dialog.exr"),
               Scripted("rgba.lvd", "script.exr", "--save Cmpr=" + std::to_string(choice.value)))
         << choice.radio;
+  }
+}
+
+// With the transparency and an alpha channel both there, the alpha radios say which of the two is written as the
+// file's alpha channel: the two choices write different files, and each dialog's file equals its scripted one.
+TEST_F(FormatDialogRun, TheOpenExrAlphaChoiceDecidesWhichPlaneIsWritten) {
+  standin::Document layers = standin::test::Noise(standin::ImageMode::RGB, 8, 64, 48, 2, 3);
+  layers.transparency = true;
+  standin::test::WriteLvd(folder_ / "layers.lvd", layers);
+  const std::string asTransparency = Scripted("layers.lvd", "script.exr", "--save AChn=3");
+  const std::string asChannel = Scripted("layers.lvd", "script.exr", "--save AChn=4");
+  ASSERT_FALSE(asTransparency.empty());
+  EXPECT_NE(asTransparency, asChannel) << "the choice does not reach the file";
+
+  struct Choice {
+    std::vector<std::string> clicks;
+    const std::string* file;
+  };
+  const Choice choices[] = {
+      {{"OpenEXRFormat/AlphaAsAlphaChannel", "Project/Dialog/OKButton"}, &asChannel},
+      {{"OpenEXRFormat/AlphaAsAlphaChannel", "OpenEXRFormat/AlphaAsTransparency", "Project/Dialog/OKButton"},
+       &asTransparency},
+  };
+  for (const Choice& choice : choices) {
+    SCOPED_TRACE(choice.clicks.size());
+    const Outcome ok =
+        Run("convert layers.lvd dialog.exr", {{"OpenEXR Write Options", "OpenEXRWriteOptions.ora", choice.clicks}});
+    ASSERT_EQ(ok.exit, 0) << ok.err;
+    EXPECT_EQ(Output("exrheader '" + Path("dialog.exr") + "' | grep -c '^ *[ABGR], '"), "4\n");
+    EXPECT_EQ(Slurp(folder_ / "dialog.exr"), *choice.file);
   }
 }
 
@@ -348,6 +390,25 @@ TEST_F(FormatDialogRun, ThePathExportWritesTheChosenPath) {
       standin::test::RunRunner("export-paths rgba.lvd script/dialog.sk" + paths + " PthS=SngP WhcP=Triangle", folder_);
   ASSERT_EQ(script.exit, 0) << script.err;
   EXPECT_EQ(Slurp(folder_ / "dialog.sk"), Slurp(folder_ / "script" / "dialog.sk")) << "the target path, chosen";
+
+  // From the menu's end: Square, then Triangle and All Paths, the separators passed over.
+  struct Choice {
+    const char* keys;
+    const char* words;
+  };
+  for (const Choice& choice : {Choice{"Up", "PthS=SngP WhcP=Square"}, Choice{"Up Up Up", "PthS=AllP"}}) {
+    const Outcome chosen =
+        Run("export-paths rgba.lvd dialog.sk" + paths,
+            {{"Export Paths to File",
+              "StrokecraftExport.ora",
+              {std::string("Project/StrokecraftExport/Popup|") + choice.keys, "Project/Dialog/OKButton"}}},
+            panel);
+    ASSERT_EQ(chosen.exit, 0) << chosen.err;
+    const Outcome scripted =
+        standin::test::RunRunner("export-paths rgba.lvd script/dialog.sk" + paths + " " + choice.words, folder_);
+    ASSERT_EQ(scripted.exit, 0) << scripted.err;
+    EXPECT_EQ(Slurp(folder_ / "dialog.sk"), Slurp(folder_ / "script" / "dialog.sk")) << choice.words;
+  }
 
   const Outcome cancel = Run("export-paths rgba.lvd cancelled.sk" + paths,
                              {{"Export Paths to File", "StrokecraftExport.ora", {"Project/Dialog/CancelButton"}}});

@@ -1,6 +1,8 @@
 // The Lens Flare dialog as the editor shows it, on a display, worked with xdotool: a lens radio, a drag in the
 // preview and the brightness slider give the image of the printed replay line, on an image with a selection and an
-// alpha plane at 8 and 16 bits; Escape after a drag leaves the document as it was.
+// alpha plane at 8, 16 and 32 bits; an Option-click opens the precise-centre dialog in front, whose Cancel keeps
+// the centre and whose typed values confirmed by its OK are the centre used; Escape after every change leaves the
+// document as it was.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -174,7 +176,7 @@ TEST_P(LensFlareDialogDepths, EveryControlChangedGivesTheImageOfItsReplay) {
   EXPECT_NE(doc.planes[0], original.planes[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, LensFlareDialogDepths, ::testing::Values(8, 16));
+INSTANTIATE_TEST_SUITE_P(Depths, LensFlareDialogDepths, ::testing::Values(8, 16, 32));
 
 // A drag places the centre to the right; an Option-click further left opens the precise-centre dialog in front of
 // the Lens Flare dialog, where a click on its Cancel button (from its layout: 12 points in, a 100-point button at
