@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "dialogs/wave/wave_controls.h"
 #include "filters/common/parameter_handle.h"
@@ -26,8 +27,6 @@ bool TakesPhase(std::int32_t phase) {
   return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping ||
          phase == Tarvo::kPhaseFinished || phase == Tarvo::kPhaseTrackChange;
 }
-
-std::int32_t WholeUnits(double value) { return static_cast<std::int32_t>(Tarvo::RoundHalfAwayFromZero(value)); }
 
 // The eight values and the undefined areas; the seed stays the block's.
 void CopyValues(const WaveParams& from, WaveParams& to) {

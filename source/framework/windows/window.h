@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/core/geometry/point.h"
@@ -325,6 +326,8 @@ class CWindow : public CContext, public CExecutable {
   bool selected_ = false;
   bool worksWhenModal_ = false;
   bool disposed_ = false;
+  // A modal window shown above a lifted dialog floats with it, and goes back to this level when hidden.
+  std::optional<std::int32_t> levelBelowNesting_;
   CString title_;
   std::uint32_t frontProcess_ = 0;
 };

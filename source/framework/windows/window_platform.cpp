@@ -19,6 +19,8 @@ namespace attribute = window_attribute;
 
 constexpr std::int32_t kHelpWindowLevel = 25;
 constexpr std::int32_t kFloatingPanelLevel = 3;
+// The floating level that the desktop lifts the dialog of the first modal level to.
+constexpr std::int32_t kNestedModalLevel = 3;
 
 struct KindPlacement {
   WindowClassCode code;
@@ -245,6 +247,14 @@ void CWindow::Show() {
   CMessenger::SetEnabled(true);
   CMessenger::SetActive(true);
   if (platformWindow_ == nullptr) return;
+  // From the second modal level on the dialog below floats (the desktop lifts it); a modal window without a parent
+  // to stay above floats too, or it would open behind that dialog.
+  const CDesktop* desktop = CDesktop::Get(false);
+  if (state_.Has(bit::kModal) && FromNSWindow(parentPlatformWindow_) == nullptr && desktop != nullptr &&
+      desktop->GetModalLevel() >= 2 && !levelBelowNesting_ && GetPlatformLevel() < kNestedModalLevel) {
+    levelBelowNesting_ = GetPlatformLevel();
+    SetPlatformLevel(kNestedModalLevel);
+  }
   if (state_.Has(bit::kModal) && FromNSWindow(parentPlatformWindow_) != nullptr) {
     parentPlatformWindow_->AddChildWindow(platformWindow_.get());
   } else {
@@ -262,6 +272,10 @@ void CWindow::Hide() {
       parentPlatformWindow_->RemoveChildWindow(platformWindow_.get());
     }
     platformWindow_->OrderOut();
+  }
+  if (levelBelowNesting_) {
+    SetPlatformLevel(*levelBelowNesting_);
+    levelBelowNesting_.reset();
   }
   CView::Hide();
   Deactivate();

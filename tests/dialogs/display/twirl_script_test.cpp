@@ -181,6 +181,51 @@ TEST_F(TwirlDialogWorked, ReturnInTheFieldCommitsTheTypedAngleAndConfirms) {
   EXPECT_EQ(DescribeDescriptor(*run.recorded), "Angl=123");
 }
 
+// Alt and Ctrl held at the keyboard relabel Cancel (to Reset and to Default), each its own face, and letting go
+// brings Cancel back; the dialog polls the keys, so the faces are watched until they change.
+TEST_F(TwirlDialogWorked, AltAndCtrlHeldRelabelCancelAndLettingGoBringsItBack) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
+  Document doc = Photograph(8, 160, 120);
+  DialogSession session(Module());
+  std::string plain, alt, ctrl, again;
+  const RunResult run = session.Run("Twirl", doc, {}, [&](DialogDriver& user) {
+    const auto described = session.WaitForView("Project/Dialog/CancelButton");
+    if (!described || !user.FindWindow("^Twirl \\(")) return;
+    const Frame cancel = FrameOf(*FindView(*described, "Project/Dialog/CancelButton"));
+    const std::string face = "import -window $w -crop " + std::to_string(cancel.Width()) + "x" +
+                             std::to_string(cancel.Height()) + "+" + std::to_string(cancel.left) + "+" +
+                             std::to_string(cancel.top) + " rgb:- | md5sum";
+    auto faceNow = [&] {
+      std::string sum;
+      user.Capture(face, sum);
+      return sum;
+    };
+    auto changedFrom = [&](const std::string& earlier) {
+      std::string now;
+      DialogDriver::WaitUntil([&] { return (now = faceNow()) != earlier; });
+      return now;
+    };
+    user.MoveTo(5, 5);
+    plain = faceNow();
+    user.KeyDown("alt");
+    alt = changedFrom(plain);
+    user.KeyUp("alt");
+    again = changedFrom(alt);
+    user.KeyDown("ctrl");
+    ctrl = changedFrom(again);
+    user.KeyUp("ctrl");
+    changedFrom(ctrl);
+    user.Key("Escape");
+  });
+  ASSERT_TRUE(session.User().Ok()) << session.User().Failure();
+  EXPECT_EQ(run.result, kUserCancelled);
+  ASSERT_FALSE(plain.empty());
+  EXPECT_NE(alt, plain) << "Alt did not relabel Cancel";
+  EXPECT_EQ(again, plain) << "letting go of Alt did not bring Cancel back";
+  EXPECT_NE(ctrl, plain) << "Ctrl did not relabel Cancel";
+  EXPECT_NE(ctrl, alt) << "Reset and Default show the same face";
+}
+
 // The angle field's digits stay drawn while the dialog repaints around and under them: after a zoom step and during
 // a drag of the slider, the first screenshot taken once the dialog has shown the change holds them.
 TEST_F(TwirlDialogWorked, TheFieldKeepsItsDigitsWhenTheDialogRedrawsOverIt) {

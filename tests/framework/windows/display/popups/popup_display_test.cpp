@@ -142,7 +142,7 @@ TEST_F(PopupsOnDisplay, APopupOpensWithoutTakingTheFocusAndClosesWhenItsWindowLo
   EXPECT_TRUE(WaitFor([&] { return !popup.IsOpen(); })) << "losing the key window closed it";
 }
 
-TEST_F(PopupsOnDisplay, EscapeTypedAndAPressElsewhereCloseThePopup) {
+TEST_F(PopupsOnDisplay, ReturnOrEscapeTypedAndAPressElsewhereCloseThePopup) {
   ASSERT_TRUE(os::screen::Get().HasDisplay());
   auto owner = Open("popup keys", {100, 100, 400, 300});
   auto* pane = new SolidPane(owner.get(), {20, 20, 120, 60}, 0x3070B0);
@@ -150,10 +150,13 @@ TEST_F(PopupsOnDisplay, EscapeTypedAndAPressElsewhereCloseThePopup) {
   pane->CMessenger::SetEnabled(true);
   ASSERT_TRUE(Activate(*owner, "popup keys"));
   CPopup popup(pane, kWin_CanTarget, CWindowState(), 0);
-  ASSERT_TRUE(popup.OpenAt({500, 150}, RoundToNearest, 0, 0));
-  ASSERT_TRUE(popup.BecomeTarget(false));
-  Shell("xdotool key Escape");
-  EXPECT_TRUE(WaitFor([&] { return !popup.IsOpen(); })) << "Escape";
+  for (const char* key : {"Return", "KP_Enter", "Escape"}) {
+    ASSERT_TRUE(popup.OpenAt({500, 150}, RoundToNearest, 0, 0)) << key;
+    ASSERT_TRUE(popup.BecomeTarget(false)) << key;
+    Shell(std::string("xdotool key ") + key);
+    EXPECT_TRUE(WaitFor([&] { return !popup.IsOpen(); })) << key;
+    EXPECT_TRUE(owner->GetNSWindow()->IsKeyWindow()) << key << " left the owner the key window";
+  }
 
   ASSERT_TRUE(popup.OpenAt({500, 150}, RoundToNearest, 0, 0));
   CRectL content;
@@ -180,6 +183,19 @@ TEST_F(PopupsOnDisplay, ATipAppearsBelowItsViewAfterTheDelayAndGoesWhenTheMouseL
       << "the pale yellow tip window is on the screen";
   Shell("import -window root " + ShotPath("tip-shown.png"), false);
   EXPECT_TRUE(owner->GetNSWindow()->IsKeyWindow()) << "the tip took no focus";
+
+  // The next view's tip would wait half a minute, but right after another tip it shows at once.
+  auto* next = new SolidPane(owner.get(), {40, 110, 160, 140}, 0x30B070);
+  next->AddTipWithPlacement(CString("Amount of the shift"), CTip::kEnabledTip, 3);
+  CTip* nextTip = next->FindTip(CTip::kEnabledTip, CTip::kFallbackTip);
+  nextTip->SetDelay(30);
+  Shell("xdotool mousemove --sync " + Number(content.left + 100) + " " + Number(content.top + 125));
+  ASSERT_TRUE(WaitFor([&] { return CTipDisplay::GetCurrent() == nextTip && CTipDisplay::IsShown(); }))
+      << "the tip followed at once";
+  const CRectL nextFrame = CTipDisplay::GetTipFrame();
+  EXPECT_EQ(nextFrame.top, content.top + 140);
+  EXPECT_EQ(nextFrame.left, content.left + 100 - nextFrame.Width() / 2);
+  EXPECT_TRUE(ShowsColour(nextFrame.left + 3, nextFrame.top + nextFrame.Height() / 2, 0xFFF5C2));
 
   Shell("xdotool mousemove --sync " + Number(content.left + 250) + " " + Number(content.top + 150));
   EXPECT_TRUE(WaitFor([] { return CTipDisplay::GetTipFrame().IsEmpty(); }));
@@ -240,11 +256,18 @@ TEST_F(PopupsOnDisplay, AMessageAlertShowsItsPartsAndReportsTheButtonTheTypedTex
   CMessageAlert alert(nullptr, 3, CMessageAlert::kCautionIcon, CString("No more points can be inserted."),
                       CString("The curve holds as many points as it can; remove one to add another."), CString("Shear"),
                       AlertOkId(), true, false, true, false);
-  Shell(Answering("Shear", "type --delay 30 'grid'; xdotool key Return", "message-alert.png"), false);
+  // The box sits 20 in from the left and its foot on the buttons' line, 20 above the content's bottom.
+  Shell(Answering("Shear",
+                  "type --delay 30 'grid'; eval $(xdotool getwindowgeometry --shell $w); "
+                  "xdotool mousemove --window $w 28 $((HEIGHT - 28)) click 1; xdotool key Return",
+                  "message-alert.png"),
+        false);
   CObjID result;
-  alert.Run(result, nullptr);
+  bool dontShowAgain = false;
+  alert.Run(result, &dontShowAgain);
   EXPECT_EQ(result, AlertOkId());
   EXPECT_EQ(std::string(alert.GetEditText().View()), "grid") << "the edit field takes the keyboard first";
+  EXPECT_TRUE(dontShowAgain) << "the clicked box reports its state";
 }
 
 TEST_F(PopupsOnDisplay, TheReportersAlertShowsThroughTheSystemAlertOnceTheDisplayHasStarted) {
