@@ -320,7 +320,7 @@ TEST_F(FormatDialogRun, TheOpenExrAlphaChoiceDecidesWhichPlaneIsWritten) {
   EXPECT_NE(asTransparency, asChannel) << "the choice does not reach the file";
 
   struct Choice {
-    std::vector<const char*> clicks;
+    std::vector<std::string> clicks;
     const std::string* file;
   };
   const Choice choices[] = {
