@@ -327,6 +327,8 @@ class CWindow : public CContext, public CExecutable {
   bool disposed_ = false;
   CString title_;
   std::uint32_t frontProcess_ = 0;
+  // The level this window had before it opened over a floating dialog; -1 when it was not raised.
+  std::int32_t levelBeforeModal_ = -1;
 };
 
 }  // namespace Tarvo

@@ -19,6 +19,8 @@ namespace attribute = window_attribute;
 
 constexpr std::int32_t kHelpWindowLevel = 25;
 constexpr std::int32_t kFloatingPanelLevel = 3;
+// Modal panels stand above floating windows.
+constexpr std::int32_t kModalPanelLevel = 8;
 
 struct KindPlacement {
   WindowClassCode code;
@@ -235,8 +237,15 @@ void CWindow::DestroyNSWindow() {
 
 void CWindow::Show() {
   if (state_.Has(bit::kModal) && !state_.Has(bit::kModalLevelEntered)) {
-    CDesktop::Get(true)->BeginModal();
+    CDesktop* desktop = CDesktop::Get(true);
+    desktop->BeginModal();
     state_.Set(bit::kModalLevelEntered);
+    // From the second modal level on, the desktop floats the dialog in front; the window that opens over it
+    // stands above the floating level, or it would open behind that dialog.
+    if (desktop->GetModalLevel() >= 2 && platformWindow_ != nullptr && GetPlatformLevel() < kModalPanelLevel) {
+      levelBeforeModal_ = GetPlatformLevel();
+      SetPlatformLevel(kModalPanelLevel);
+    }
   }
   if (state_.Has(bit::kDisablesOwner)) DisableOwner();
   if (windowState_.state == kWinState_FullScreen) EnterFullScreen(false);
@@ -268,6 +277,10 @@ void CWindow::Hide() {
   ExitFullScreen();
   if (state_.Has(bit::kModalLevelEntered)) {
     state_.Clear(bit::kModalLevelEntered);
+    if (levelBeforeModal_ >= 0) {
+      SetPlatformLevel(levelBeforeModal_);
+      levelBeforeModal_ = -1;
+    }
     if (CDesktop* desktop = CDesktop::Get(false)) desktop->EndModal();
   }
 }
