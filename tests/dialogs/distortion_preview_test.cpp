@@ -1,7 +1,8 @@
-// The live previews of Pinch, ZigZag and Spherize, shown by a preview pane inside the module as the stand-in editor
-// runs it: at 100 % the picture handed to the display procedure is the crop of the confirmed image, at 300 % that
-// crop with each pixel repeated 3 x 3, and at 50 % the filter's result on the image sampled to every second pixel
-// (ZigZag's amount, a distance in pixels, halved with it).
+// The live previews of Pinch, ZigZag, Spherize, Ripple and Polar Coordinates, shown by a preview pane inside the
+// module as the stand-in editor runs it: at 100 % the picture handed to the display procedure is the crop of the
+// confirmed image, at 300 % that crop with each pixel repeated 3 x 3, and at 50 % the filter's result on the image
+// sampled to every second pixel (ZigZag's amount, a distance in pixels, halved with it). Ripple's reduced preview
+// shrinks its waves with the image, which no run on the sampled image gives, so it is checked at 100 and 300 %.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -27,7 +28,7 @@ fs::path ProbePath() { return fs::read_symlink("/proc/self/exe").parent_path() /
 struct Distortion {
   const char* filter;
   std::vector<std::string> keys;
-  std::vector<std::string> reducedKeys;  // for the run on the sampled image
+  std::vector<std::string> reducedKeys;  // for the run on the sampled image; none: no reduced zoom is checked
 };
 
 class DistortionPreview : public ::testing::TestWithParam<Distortion> {
@@ -49,7 +50,8 @@ TEST_P(DistortionPreview, ThePictureShownIsTheCropOfTheResultMagnifiedOrTheResul
   auto setPlan = reinterpret_cast<preview_probe::SetPlanProc>(dlsym(module, "PreviewProbeSetPlan"));
   auto shots = reinterpret_cast<preview_probe::ShotsProc>(dlsym(module, "PreviewProbeShots"));
   ASSERT_TRUE(setPlan && shots);
-  const preview_probe::Plan plan{120, 90, 3, {1.0, 3.0, 0.5}};
+  const bool checksReduced = !distortion.reducedKeys.empty();
+  const preview_probe::Plan plan{120, 90, checksReduced ? 3 : 2, {1.0, 3.0, 0.5}};
   setPlan(&plan);
 
   const Document original = standin::test::Noise(ImageMode::RGB, 8, 240, 180, 0, 11);
@@ -68,11 +70,13 @@ TEST_P(DistortionPreview, ThePictureShownIsTheCropOfTheResultMagnifiedOrTheResul
       for (std::int32_t x = 0; x < 120; ++x) sampled.Set(p, x, y, original.Get(p, 2 * x, 2 * y));
     }
   }
-  ASSERT_TRUE(probe.Filter(distortion.filter, sampled, distortion.reducedKeys).Ok());
+  if (checksReduced) {
+    ASSERT_TRUE(probe.Filter(distortion.filter, sampled, distortion.reducedKeys).Ok());
+  }
 
   int count = 0;
   const preview_probe::Shot* shot = shots(&count);
-  ASSERT_EQ(count, 3);
+  ASSERT_EQ(count, plan.zooms);
   for (int i = 0; i < count; ++i, ++shot) {
     const bool reduced = shot->zoom < 1;
     const auto repeat = reduced ? 1 : static_cast<std::int32_t>(shot->zoom);
@@ -108,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Distortion{"ZigZag", {"amount=60", "ridges=12"}, {"amount=30", "ridges=12"}},
                       Distortion{"Spherize", {"amount=80"}, {"amount=80"}},
                       Distortion{"Spherize", {"amount=-100", "mode=horizontal"}, {"amount=-100", "mode=horizontal"}},
-                      Distortion{"Spherize", {"amount=45", "mode=vertical"}, {"amount=45", "mode=vertical"}}),
+                      Distortion{"Spherize", {"amount=45", "mode=vertical"}, {"amount=45", "mode=vertical"}},
+                      Distortion{"Polar", {"conversion=to-polar"}, {"conversion=to-polar"}},
+                      Distortion{"Polar", {"conversion=to-rectangular"}, {"conversion=to-rectangular"}},
+                      Distortion{"Ripple", {"amount=300", "size=large"}, {}},
+                      Distortion{"Ripple", {"amount=-150", "size=small"}, {}}),
     [](const auto& info) { return std::to_string(info.index) + info.param.filter; });
 
 }  // namespace

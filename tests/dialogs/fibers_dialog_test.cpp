@@ -5,6 +5,7 @@
 
 #include "dialogs/dialog_builders.h"
 #include "dialogs/fibers/p_dialog_fibers.h"
+#include "dialogs/preview/p_preview_pane.h"
 #include "filters/common/engine_slot.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/fibers/fibers.h"
@@ -12,6 +13,7 @@
 #include "framework/core/messaging/message.h"
 #include "framework/views/value_message.h"
 #include "framework/windows/window_fixture.h"
+#include "os/memory.h"
 
 namespace Project {
 
@@ -32,7 +34,10 @@ class FibersDialogTest : public Tarvo::testing::WindowTest {
     engine_.record = &record_;
     CurrentEngine<FibersEngine>() = &engine_;
   }
-  ~FibersDialogTest() override { CurrentEngine<FibersEngine>() = nullptr; }
+  ~FibersDialogTest() override {
+    CurrentEngine<FibersEngine>() = nullptr;
+    Tarvo::os::DisposeHandle(reinterpret_cast<Tarvo::os::Handle>(record_.parameters));
+  }
 
   std::unique_ptr<PDialogFibers> Open(const FibersParams& stored) {
     CreateParameters(record_, stored);
@@ -84,6 +89,16 @@ TEST_F(FibersDialogTest, CancelClampsTheOpeningValuesToTheDialogsRange) {
   dialog->DoCancel();
   EXPECT_EQ(Stored(), (FibersParams{64, 1, 5}));
   EXPECT_TRUE(dialog->IsCancelled());
+}
+
+// The fibres are woven row after row from the top of what is rendered, so a strip rendered after a scroll would not
+// meet the pixels moved beside it: every scroll redraws the pane whole.
+TEST_F(FibersDialogTest, EveryScrollRedrawsThePaneWhole) {
+  auto dialog = Open({20, 8, 99});
+  PPreviewPane* pane = dialog->FindPreviewPane();
+  ASSERT_NE(pane, nullptr);
+  EXPECT_TRUE(pane->DidScrollHook(0, 8));
+  EXPECT_TRUE(pane->DidScrollHook(-8, 0));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // radio and check box stores, what the image leaves open, and Cancel.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "dialogs/formats/p_dialog_aiff.h"
 #include "dialogs/formats/p_dialog_openexr.h"
 #include "dialogs/formats/p_dialog_targa.h"
@@ -82,17 +85,25 @@ TEST_F(FormatOptions, TargaRadiosSetTheBitsOkStoresRleAndCancelPutsTheBitsBack) 
   EXPECT_EQ(targa_.compress, 0);
 }
 
-TEST_F(FormatOptions, OptionHeldLeavesCancelACancelButton) {
-  auto dialog = OpenTarga(24, false);
-  twin_.SetKeyDown(kOptionKey, true);
-  dialog->PollModifierKeys();
-  auto* cancel =
-      dynamic_cast<Tarvo::CPushButton*>(dialog->FindSubView(Tarvo::CObjID("Project/Dialog/CancelButton"), true));
-  ASSERT_NE(cancel, nullptr);
-  EXPECT_EQ(cancel->GetNativeTitle(), Tarvo::CString("Cancel"));
-  PressCancel(*dialog);
-  twin_.SetKeyDown(kOptionKey, false);
-  EXPECT_TRUE(dialog->IsCancelled());
+TEST_F(FormatOptions, OptionHeldLeavesCancelACancelButtonInEachDialog) {
+  KeptExrDialogRecords() = {nullptr, &exr_};
+  std::vector<std::unique_ptr<PDialog>> dialogs;
+  dialogs.push_back(OpenTarga(24, false));
+  dialogs.push_back(OpenIff(3, 8, IffPlatform::Amiga));
+  dialogs.push_back(Open<PDialogOpenEXRReadOptions>("OpenEXRReadOptions.ora"));
+  dialogs.push_back(Open<PDialogOpenEXRWriteOptions>("OpenEXRWriteOptions.ora"));
+  for (const std::unique_ptr<PDialog>& dialog : dialogs) {
+    SCOPED_TRACE(dialog->GetTitle().ToNative());
+    twin_.SetKeyDown(kOptionKey, true);
+    dialog->PollModifierKeys();
+    auto* cancel =
+        dynamic_cast<Tarvo::CPushButton*>(dialog->FindSubView(Tarvo::CObjID("Project/Dialog/CancelButton"), true));
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->GetNativeTitle(), Tarvo::CString("Cancel"));
+    PressCancel(*dialog);
+    twin_.SetKeyDown(kOptionKey, false);
+    EXPECT_TRUE(dialog->IsCancelled());
+  }
 }
 
 TEST_F(FormatOptions, IffOffersAmigaUpTo8BitsAndMayaForRgb) {

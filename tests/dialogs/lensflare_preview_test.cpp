@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "dialogs/dialog_builders.h"
@@ -12,6 +13,8 @@
 #include "dialogs/lensflare/flare_preview_geometry.h"
 #include "dialogs/lensflare/p_dialog_lens_flare.h"
 #include "dialogs/lensflare/p_precise_flare_center_dialog.h"
+#include "dialogs/preview/preview_cycle.h"
+#include "dialogs/preview_host.h"
 #include "filters/common/engine_result.h"
 #include "filters/common/engine_slot.h"
 #include "filters/common/parameter_handle.h"
@@ -21,10 +24,12 @@
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/sliders/edit_slider.h"
 #include "framework/core/messaging/message.h"
+#include "framework/drawing/surface_fixture.h"
 #include "framework/views/button_control.h"
 #include "framework/views/value_message.h"
 #include "framework/views/view_fixture.h"
 #include "framework/windows/window_fixture.h"
+#include "host/bases/p_filter.h"
 #include "os/memory.h"
 
 namespace Project {
@@ -259,6 +264,84 @@ TEST_F(LensFlarePreview, TheControlsEditTheWorkingValuesWhichDefaultResetCancelA
   EXPECT_EQ(stored.centreX, 30.0f / 250);
   EXPECT_EQ(stored.centreY, 120.0f / 125);
   EXPECT_EQ(stored.lensType, 2);
+}
+
+// The filter of the running call, over the small host's record, so that the preview has a display procedure.
+class FlareFilter : public PFilter {
+ public:
+  explicit FlareFilter(abi::FilterRecord& record) { record_ = &record; }
+  void FilterMain(std::int16_t, abi::FilterRecord*, std::intptr_t*, std::int16_t*) override {}
+  void GetPrefsNames(Tarvo::CString&, Tarvo::CString&) override {}
+  void GetAboutLines(Tarvo::CString&, Tarvo::CString&, Tarvo::CString&) override {}
+};
+
+class LensFlareSampling : public Tarvo::testing::WindowTest {
+ protected:
+  LensFlareSampling() {
+    GetDialogBuilder();
+    LinkDialogBuilders();
+  }
+};
+
+// A 2000 x 1000 image whose reduction by 8 the dialog asks the host for as it opens, and the host's answer.
+TEST_F(LensFlareSampling, WhenTheHostDeliversNoReducedImageNothingIsRenderedOrShownAndTheStoredValuesStillCount) {
+  struct Case {
+    std::optional<abi::HostResult> answer;
+    bool shown, message, unavailable;
+  };
+  const Case cases[] = {
+      {std::nullopt, true, false, false},
+      {-108, false, true, true},
+      {-128, false, false, false},
+      {-1, false, false, true},
+  };
+  for (const Case& c : cases) {
+    const int code = c.answer.value_or(0);
+    testing::PreviewHost host(2000, 1000, 3, [](std::int32_t x, std::int32_t y, std::int32_t plane) {
+      return static_cast<std::uint8_t>((x / 8 + y / 8 + plane * 40) & 0x7F);
+    });
+    FlareFilter filter(host.record);
+    ASSERT_TRUE(CreateParameters(host.record, LensFlareParams{0.4f, 0.4f, 150, 2}));
+    SetPreviewRecord(&host.record);
+    LensFlareEngine engine;
+    engine.record = &host.record;
+    engine.showDialog = true;
+    CurrentEngine<LensFlareEngine>() = &engine;
+    LensFlareResetParams(false);
+    host.nextAnswer = c.answer;
+    {
+      PDialogLensFlare dialog(nullptr);
+      ASSERT_TRUE(dialog.LoadLayoutByName(Tarvo::CString("LensFlare.ora"))) << code;
+      EXPECT_EQ(host.advances, 1) << code;
+      EXPECT_EQ(engine.result, kResultOk) << code << ": the host's answer is the preview's, not the filter's";
+      EXPECT_FALSE(dialog.IsOutOfMemory()) << code;
+      EXPECT_EQ(PreviewOutOfMemory(), c.message) << code;
+      EXPECT_EQ(PreviewUnavailable(), c.unavailable) << code;
+      auto* slider =
+          dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(Tarvo::CObjID("Project/Dialog/Brightness"), true));
+      ASSERT_NE(slider, nullptr);
+      EXPECT_EQ(slider->GetValue(), 150) << code;
+      EXPECT_EQ(dialog.GetLensType(), 2) << code;
+      EXPECT_EQ(dialog.GetCentre(), (Tarvo::CPointL{100, 50})) << code;
+
+      dialog.ZoomChanged();
+      Tarvo::testing::SurfaceFixture surface(256, 256);
+      dialog.DrawFlarePreview(surface.Port(), {0, 0, 256, 256}, {0, 0, 256, 256});
+      EXPECT_EQ(host.tilesShown > 0, c.shown) << code;
+      if (c.shown) {
+        EXPECT_EQ(host.shownMap.bounds.right - host.shownMap.bounds.left, 250);
+        EXPECT_EQ(host.shownMap.bounds.bottom - host.shownMap.bounds.top, 125);
+      }
+      EXPECT_TRUE(dialog.DoOK()) << code;
+      LensFlareCommitParams();
+    }
+    const LensFlareParams stored = LoadParameters(host.record, kLensFlareDefaults);
+    EXPECT_EQ(stored.brightness, 150) << code;
+    EXPECT_EQ(stored.lensType, 2) << code;
+    EXPECT_EQ(stored.centreX, 100.0f / 250) << code;
+    CurrentEngine<LensFlareEngine>() = nullptr;
+    ResetPreviewState();
+  }
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 // bring back the opening values and the defaults.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "dialogs/dialog_builders.h"
 #include "dialogs/smartblur/p_dialog_smart_blur.h"
 #include "filters/common/engine_slot.h"
 #include "filters/smartblur/smart_blur.h"
+#include "framework/controls/number_field/number_field.h"
 #include "framework/controls/sliders/edit_slider.h"
 #include "framework/views/value_message.h"
 #include "framework/windows/native/radio_popup.h"
@@ -45,6 +48,11 @@ class SmartBlurDialogTest : public Tarvo::testing::WindowTest {
     message.oldValue = from;
     dialog.HandleValue(message);
   }
+  static std::string FieldText(PDialogSmartBlur& dialog, Tarvo::CObjID id) {
+    auto* slider = dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(id, true));
+    if (slider == nullptr || slider->GetNumberField() == nullptr) return "(no field)";
+    return std::string(slider->GetNumberField()->GetText().View());
+  }
   static Tarvo::CRadioPopup& Popup(PDialogSmartBlur& dialog, Tarvo::CObjID id) {
     return *dynamic_cast<Tarvo::CRadioPopup*>(dialog.FindSubView(id, true));
   }
@@ -81,6 +89,16 @@ TEST_F(SmartBlurDialogTest, ControlsSetTheValuesAndResetAndDefaultBringThemBack)
   dialog->DoReset();
   EXPECT_EQ(engine_.working, kOpening);
   EXPECT_EQ(Popup(*dialog, SmartBlurModePopupId()).GetSelection(), 2u);
+}
+
+// Radius and threshold are tenths: the fields never round them to whole units, and show the tenth even when it is 0.
+TEST_F(SmartBlurDialogTest, FieldsShowTheTenths) {
+  auto dialog = Open();
+  EXPECT_EQ(FieldText(*dialog, SmartBlurRadiusId()), "5.5");
+  EXPECT_EQ(FieldText(*dialog, SmartBlurThresholdId()), "30.0");
+  dialog->DoDefault();
+  EXPECT_EQ(FieldText(*dialog, SmartBlurRadiusId()), "3.0");
+  EXPECT_EQ(FieldText(*dialog, SmartBlurThresholdId()), "25.0");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "filters/crystallize/crystallize.h"
 #include "framework/controls/sliders/edit_slider.h"
@@ -20,13 +21,6 @@ namespace {
 }();
 
 CrystallizeEngine& Engine() { return *CurrentCrystallizeEngine(); }
-
-bool IsEditPhase(std::int32_t phase) {
-  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping ||
-         phase == Tarvo::kPhaseTrackChange;
-}
-
-std::int32_t WholeUnits(double value) { return static_cast<std::int32_t>(std::round(value)); }
 
 Tarvo::CEditSlider* CellSizeSlider(PDialogCrystallize& dialog) {
   return dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(PDialogCrystallize::CellSizeId(), true));

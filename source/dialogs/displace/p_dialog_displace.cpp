@@ -1,5 +1,6 @@
 #include "dialogs/displace/p_dialog_displace.h"
 
+#include "dialogs/base/value_phases.h"
 #include "dialogs/displace/displace_controls.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/displace/p_filter_displace.h"
@@ -29,12 +30,6 @@ DisplaceParams HostParameters() {
 void StoreHostParameters(const DisplaceParams& params) {
   if (abi::FilterRecord* record = HostRecord()) StoreParameters(*record, params);
 }
-
-bool IsEditPhase(std::int32_t phase) {
-  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping;
-}
-
-std::int32_t WholeUnits(double value) { return static_cast<std::int32_t>(Tarvo::RoundHalfAwayFromZero(value)); }
 
 }  // namespace
 
@@ -66,7 +61,7 @@ bool PDialogDisplace::HandleValue(Tarvo::CValueMessage& message) {
     }
   }
   const Tarvo::CObjID from = message.GetWhat();
-  if (IsEditPhase(message.GetValue())) {
+  if (IsEditPhaseOutsideTracking(message.GetValue())) {
     auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
     if (number != nullptr && (from == ids.horizontalScale || from == ids.verticalScale)) {
       const std::int32_t value = WholeUnits(number->value);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "filters/common/parameter_handle.h"
 #include "framework/controls/sliders/edit_slider.h"
@@ -26,8 +27,6 @@ void Store(const FibersParams& params) { StoreParameters(Record(), params); }
 Tarvo::CEditSlider* Slider(PDialogFibers& dialog, Tarvo::CObjID id) {
   return dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(id, true));
 }
-
-std::int32_t WholeUnits(double value) { return static_cast<std::int32_t>(Tarvo::RoundHalfAwayFromZero(value)); }
 
 std::int32_t InDialogRange(std::int32_t value) { return std::clamp(value, kFibersDialogMin, kFibersDialogMax); }
 
@@ -58,6 +57,8 @@ void PDialogFibers::Initialize() {
   if (pane != nullptr) {
     PreparePreviewRun(*pane);
     pane->Cycle().inputPlanesEqualOutputPlanes = true;
+    // The fibres are woven from the top of each render, so moved pixels would not meet a newly rendered strip.
+    pane->SetMessageShown();
   }
   SetInitialTarget(FibersVarianceId());
 }

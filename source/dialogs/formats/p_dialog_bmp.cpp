@@ -91,10 +91,17 @@ const CObjID& BasicModes() {
   return id;
 }
 
+// Interned when the module loads, as the layouts' names are.
 [[maybe_unused]] const bool kInterned = [] {
-  for (const CObjID& id : {FileFormatGroup(), Windows(), Os2(), DepthGroup(), BitGroup(), CompressRle(), FlipRowOrder(),
-                           AdvancedModes(), BasicModes()})
-    (void)id;
+  FileFormatGroup();
+  Windows();
+  Os2();
+  DepthGroup();
+  BitGroup();
+  CompressRle();
+  FlipRowOrder();
+  AdvancedModes();
+  BasicModes();
   for (const DepthRadio& radio : kBasicDepths) CObjID{radio.name};
   for (const DepthRadio& radio : kLayouts) CObjID{radio.name};
   return true;
@@ -144,6 +151,10 @@ CObjID PDialogBMP::GetCurrentChoice() { return gCurrentChoice; }
 void PDialogBMP::Initialize() {
   PDialog::Initialize();
   SetResetAndDefaultAllowed(false);
+  // The kept window state holds the size of the last opening, which may have been the other mode's layout: the
+  // window keeps its place and takes its own layout's size.
+  const Tarvo::CPointL size = GetMinimumSize();
+  if (size.x > 0 && size.y > 0) SetContentSize(size.x, size.y);
   if (advanced_) {
     Tarvo::CString title(kAdvancedTitleKey);
     title.Localize();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "abi/image_mode.h"
+#include "dialogs/base/value_phases.h"
 #include "dialogs/lensflare/flare_preview_geometry.h"
 #include "dialogs/lensflare/p_lens_flare_tracker.h"
 #include "dialogs/lensflare/p_precise_flare_center_dialog.h"
@@ -20,6 +21,7 @@
 #include "framework/views/cursors.h"
 #include "framework/views/mouse_event.h"
 #include "framework/views/value_message.h"
+#include "framework/windows/platform_window.h"
 #include "host/plugin/lumenvale_filter.h"
 
 namespace Project {
@@ -57,13 +59,6 @@ const std::array<CObjID, kLensTypeCount>& LensRadios() {
   LensRadios();
   return true;
 }();
-
-bool IsEditPhase(std::int32_t phase) {
-  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping ||
-         phase == Tarvo::kPhaseTrackChange;
-}
-
-std::int32_t WholeUnits(double value) { return static_cast<std::int32_t>(std::round(value)); }
 
 abi::FilterRecord* Record() {
   LensFlareEngine* engine = CurrentLensFlareEngine();
@@ -163,8 +158,9 @@ void PDialogLensFlare::SetUpFlarePreview(bool keep) {
   // The input may still hold a flare: it goes back clean before the host is asked for another reduction.
   copy_.Release(*record);
   PPreviewPane* pane = FindPreviewPane();
+  PreviewStep delivered = PreviewStep::Done;
   if (pane != nullptr) {
-    ApplyWholeImageSampling(*pane, kLensFlarePreviewSide, kLensFlarePreviewSide);
+    delivered = ApplyWholeImageSampling(*pane, kLensFlarePreviewSide, kLensFlarePreviewSide);
     const double scale = pane->GetBackingScale();
     const CRectL bounds = pane->GetBounds();
     viewRect_ = {static_cast<std::int32_t>(bounds.left * scale), static_cast<std::int32_t>(bounds.top * scale),
@@ -176,20 +172,29 @@ void PDialogLensFlare::SetUpFlarePreview(bool keep) {
   block_.height = Height(record->outRect);
   imageRect_ = CentredFlareRect(viewRect_, block_.width, block_.height);
   innerRect_ = InsetFlareRect(imageRect_);
+  // The controls and OK work on the stored values even when there is nothing to preview.
   if (!keep) LoadWorking(false);
-  // Without delivered input there is nothing to draw into; that is no shortage of memory.
-  const bool delivered = record->inData != nullptr && Width(record->inRect) > 0 && Height(record->inRect) > 0;
-  if (delivered && !copy_.Take(*record)) {
-    MarkOutOfMemory();
-    return;
-  }
   block_.brightness = static_cast<float>(brightness_) / kPercent;
   block_.lensType = lensType_;
-  block_.pixels = record->inData;
+  block_.pixels = nullptr;
   block_.rowStep = record->inRowBytes;
   block_.columnStep = record->inColumnBytes;
   block_.depth = record->depth;
   DeriveCentre(block_.centreX, block_.centreY);
+  // When the host did not deliver the reduced image, its input is not that image: nothing is copied, rendered or
+  // shown. Its out-of-memory answer shows the pane's message, its cancel leaves the pane quiet, any other answer
+  // leaves the preview unavailable.
+  if (delivered != PreviewStep::Done) {
+    if (pane != nullptr) pane->InvalidateVisible();
+    return;
+  }
+  // Without delivered input there is nothing to draw into; that is no shortage of memory.
+  if (record->inData == nullptr || Width(record->inRect) <= 0 || Height(record->inRect) <= 0) return;
+  if (!copy_.Take(*record)) {
+    MarkOutOfMemory();
+    return;
+  }
+  block_.pixels = record->inData;
 }
 
 void PDialogLensFlare::MarkOutOfMemory() {
@@ -238,7 +243,7 @@ bool PDialogLensFlare::DrawFlarePreview(Tarvo::CSystemPort& port, const CRectL& 
     DrawOutOfMemory(port, bounds);
     return true;
   }
-  if (filter == nullptr || record == nullptr || record->inData == nullptr) return false;
+  if (filter == nullptr || record == nullptr || !copy_.Holds() || record->inData == nullptr) return false;
   viewRect_ = image;
   block_.width = Width(record->outRect);
   block_.height = Height(record->outRect);
@@ -304,6 +309,9 @@ bool PDialogLensFlare::AskPreciseCenter() {
   dialog.y = static_cast<float>(offer.y);
   dialog.SetLimits(Height(record->filterRect), Width(record->filterRect));
   if (!dialog.LoadLayoutByName(Tarvo::CString(PPreciseFlareCenterDialog::kLayout))) return false;
+  // The Lens Flare dialog floats while a second modal run is in progress: this one is kept in front of it as its
+  // child, or it could open hidden behind it.
+  if (Tarvo::CocoaWindow* own = GetNSWindow()) own->AddChildWindow(dialog.GetNSWindow());
   dialog.ConstrainToMonitor(true);
   if (dialog.IsLive() && !dialog.IsTarget()) dialog.BecomeTarget(false);
   dialog.Execute();

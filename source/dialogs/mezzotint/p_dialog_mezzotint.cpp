@@ -1,5 +1,6 @@
 #include "dialogs/mezzotint/p_dialog_mezzotint.h"
 
+#include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "filters/mezzotint/mezzotint.h"
 #include "framework/views/value_message.h"
@@ -31,10 +32,6 @@ MezzotintEngine& Engine() { return *CurrentMezzotintEngine(); }
 
 Tarvo::CRadioPopup* Popup(PDialogMezzotint& dialog) {
   return dynamic_cast<Tarvo::CRadioPopup*>(dialog.FindSubView(MezzotintTypePopupId(), true));
-}
-
-bool IsEditPhase(std::int32_t phase) {
-  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping;
 }
 
 }  // namespace
@@ -75,7 +72,7 @@ void PDialogMezzotint::UpdateControls(bool redraw) {
 }
 
 bool PDialogMezzotint::HandleValue(Tarvo::CValueMessage& message) {
-  if (message.GetWhat() == MezzotintTypePopupId() && IsEditPhase(message.GetValue())) {
+  if (message.GetWhat() == MezzotintTypePopupId() && IsEditPhaseOutsideTracking(message.GetValue())) {
     if (Tarvo::CRadioPopup* popup = Popup(*this)) {
       Engine().workingType = static_cast<std::uint8_t>(popup->GetSelection());
       ZoomChanged();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/base/value_phases.h"
 #include "dialogs/pinch/pinch_picture.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "dialogs/preview/p_static_view.h"
@@ -27,13 +28,6 @@ constexpr std::int32_t kOnePixel = 1;
 }();
 
 PinchEngine& Engine() { return *CurrentPinchEngine(); }
-
-bool IsEditPhase(std::int32_t phase) {
-  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping ||
-         phase == Tarvo::kPhaseTrackChange;
-}
-
-std::int32_t WholeUnits(double value) { return static_cast<std::int32_t>(std::round(value)); }
 
 Tarvo::CEditSlider* AmountSlider(PDialogPinch& dialog) {
   return dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(PDialogPinch::AmountId(), true));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "filters/pointillize/pointillize.h"
 #include "framework/controls/sliders/edit_slider.h"
@@ -22,13 +23,6 @@ PointillizeEngine& Engine() { return *CurrentPointillizeEngine(); }
 Tarvo::CEditSlider* CellSlider(PDialogPointillize& dialog) {
   return dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(PointillizeCellSizeId(), true));
 }
-
-bool IsEditPhase(std::int32_t phase) {
-  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping ||
-         phase == Tarvo::kPhaseTrackChange;
-}
-
-std::int32_t WholeUnits(double value) { return static_cast<std::int32_t>(Tarvo::RoundHalfAwayFromZero(value)); }
 
 PFilter* Filter() { return dynamic_cast<PFilter*>(Tarvo::GetCurrentFilter()); }
 

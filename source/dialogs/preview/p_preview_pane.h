@@ -55,6 +55,9 @@ class PPreviewPane : public Tarvo::CZoomPane {
 
   bool IsPanning() const { return panning_; }
   bool MessageShown() const { return messageShown_; }
+  // For a preview that moved pixels cannot patch: from then on every scroll redraws the pane whole, as with the
+  // out-of-memory text.
+  void SetMessageShown() { messageShown_ = true; }
 
   // The rendering machinery: rectangles, rates, margins and the draw cycle.
   PreviewCycle& Cycle() { return *cycle_; }

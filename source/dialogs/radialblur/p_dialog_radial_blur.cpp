@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_static_view.h"
 #include "dialogs/radialblur/p_radial_blur_tracker.h"
 #include "dialogs/radialblur/radial_blur_pattern.h"
@@ -68,13 +69,6 @@ int ValueOf(const std::array<CObjID, N>& radios, CObjID radio) {
   }
   return -1;
 }
-
-bool IsEditPhase(std::int32_t phase) {
-  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping ||
-         phase == Tarvo::kPhaseTrackChange;
-}
-
-std::int32_t WholeUnits(double value) { return static_cast<std::int32_t>(std::round(value)); }
 
 abi::FilterRecord* Record() {
   RadialBlurEngine* engine = CurrentRadialBlurEngine();

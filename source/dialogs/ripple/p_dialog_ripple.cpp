@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "filters/ripple/ripple.h"
 #include "framework/controls/sliders/edit_slider.h"
@@ -34,12 +35,6 @@ Tarvo::CEditSlider* AmountSlider(PDialogRipple& dialog) {
 Tarvo::CRadioPopup* SizePopup(PDialogRipple& dialog) {
   return dynamic_cast<Tarvo::CRadioPopup*>(dialog.FindSubView(RippleSizePopupId(), true));
 }
-
-bool IsEditPhase(std::int32_t phase) {
-  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping;
-}
-
-std::int32_t WholeUnits(double value) { return static_cast<std::int32_t>(Tarvo::RoundHalfAwayFromZero(value)); }
 
 void SelectSize(PDialogRipple& dialog, std::int16_t size, bool redraw) {
   if (Tarvo::CRadioPopup* popup = SizePopup(dialog)) {
@@ -93,7 +88,7 @@ void PDialogRipple::UpdateControls(bool redraw) {
 bool PDialogRipple::HandleValue(Tarvo::CValueMessage& message) {
   if (message.GetWhat() == RippleAmountId()) {
     HandleValueChange(message);
-  } else if (message.GetWhat() == RippleSizePopupId() && IsEditPhase(message.GetValue())) {
+  } else if (message.GetWhat() == RippleSizePopupId() && IsEditPhaseOutsideTracking(message.GetValue())) {
     if (Tarvo::CRadioPopup* popup = SizePopup(*this)) {
       Working().size = static_cast<std::int16_t>(popup->GetSelection() + kSizeOfItemZero);
       ZoomChanged();
@@ -106,7 +101,7 @@ bool PDialogRipple::HandleValueChange(Tarvo::CValueMessage& message) {
   auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
   if (number == nullptr) return false;
   const std::int32_t phase = number->GetPhase();
-  if (!IsEditPhase(phase) && phase != Tarvo::kPhaseTrackChange) return false;
+  if (!IsEditPhaseOutsideTracking(phase) && phase != Tarvo::kPhaseTrackChange) return false;
   const std::int32_t value = WholeUnits(number->value);
   if (value == WholeUnits(number->oldValue)) return false;
   if (message.GetWhat() != RippleAmountId()) return false;

@@ -1,5 +1,6 @@
 #include "dialogs/smartblur/p_dialog_smart_blur.h"
 
+#include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "framework/controls/sliders/edit_slider.h"
 #include "framework/views/value_message.h"
@@ -58,10 +59,6 @@ std::uint32_t QualityItem(std::int16_t quality) {
   return 0;
 }
 
-bool IsEditPhase(std::int32_t phase) {
-  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping;
-}
-
 }  // namespace
 
 Tarvo::CObjID SmartBlurRadiusId() {
@@ -117,7 +114,8 @@ bool PDialogSmartBlur::HandleValue(Tarvo::CValueMessage& message) {
   const Tarvo::CObjID id = message.GetWhat();
   if (id == SmartBlurRadiusId() || id == SmartBlurThresholdId()) {
     HandleValueChange(message);
-  } else if ((id == SmartBlurQualityPopupId() || id == SmartBlurModePopupId()) && IsEditPhase(message.GetValue())) {
+  } else if ((id == SmartBlurQualityPopupId() || id == SmartBlurModePopupId()) &&
+             IsEditPhaseOutsideTracking(message.GetValue())) {
     // Both pop-ups are read at once.
     if (Tarvo::CRadioPopup* popup = Popup(*this, SmartBlurQualityPopupId())) {
       const std::uint32_t item = popup->GetSelection();
@@ -141,7 +139,7 @@ bool PDialogSmartBlur::HandleValueChange(Tarvo::CValueMessage& message) {
   }
   if (phase == Tarvo::kPhaseTrackEnd) {
     gDragging = false;
-  } else if (gDragging || !IsEditPhase(phase)) {
+  } else if (gDragging || !IsEditPhaseOutsideTracking(phase)) {
     return false;
   }
   if (number->value == number->oldValue) return false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "dialogs/preview/p_static_view.h"
 #include "dialogs/spherize/spherize_picture.h"
@@ -27,16 +28,9 @@ constexpr std::int32_t kOnePixel = 1;
 
 SpherizeEngine& Engine() { return *CurrentSpherizeEngine(); }
 
-bool IsEditPhase(std::int32_t phase) {
-  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping ||
-         phase == Tarvo::kPhaseTrackChange;
-}
-
 bool IsChoicePhase(std::int32_t phase) {
   return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping;
 }
-
-std::int32_t WholeUnits(double value) { return static_cast<std::int32_t>(std::round(value)); }
 
 Tarvo::CEditSlider* AmountSlider(PDialogSpherize& dialog) {
   return dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(PDialogSpherize::AmountId(), true));

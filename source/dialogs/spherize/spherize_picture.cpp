@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/preview/mirrored_segments.h"
 #include "dialogs/preview/p_static_view.h"
 #include "filters/spherize/spherize.h"
 
@@ -43,18 +44,7 @@ void Bent(std::vector<SpherizeSegment>& segments, const Fixed* profile, int entr
       bs[i] = Unit(kCentre + Scaled(i, v));
     }
     for (std::int32_t i = 0; i + kSegmentStep <= kReach; i += kSegmentStep) {
-      const std::int32_t a = as[i], b = bs[i], c = as[i + kSegmentStep], e = bs[i + kSegmentStep];
-      const std::int32_t placements[8][4] = {
-          {a, b, c, e},
-          {a, kSide - b, c, kSide - e},
-          {kSide - a, b, kSide - c, e},
-          {kSide - a, kSide - b, kSide - c, kSide - e},
-          {b, a, e, c},
-          {b, kSide - a, e, kSide - c},
-          {kSide - b, a, kSide - e, c},
-          {kSide - b, kSide - a, kSide - e, kSide - c},
-      };
-      for (const auto& p : placements) segments.push_back({Unit(p[0]), Unit(p[1]), Unit(p[2]), Unit(p[3])});
+      AddMirroredSegments(kSide, as[i], bs[i], as[i + kSegmentStep], bs[i + kSegmentStep], segments);
     }
   }
 }

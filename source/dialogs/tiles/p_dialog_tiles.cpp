@@ -1,5 +1,6 @@
 #include "dialogs/tiles/p_dialog_tiles.h"
 
+#include "dialogs/base/value_phases.h"
 #include "dialogs/tiles/tiles_controls.h"
 #include "filters/common/parameter_handle.h"
 #include "framework/core/process/utilities.h"
@@ -18,12 +19,6 @@ TilesParams HostParameters() {
   abi::FilterRecord* record = HostRecord();
   return record != nullptr ? LoadParameters(*record, kTilesDefaults) : kTilesDefaults;
 }
-
-bool IsEditPhase(std::int32_t phase) {
-  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping;
-}
-
-std::int32_t WholeUnits(double value) { return static_cast<std::int32_t>(Tarvo::RoundHalfAwayFromZero(value)); }
 
 }  // namespace
 
@@ -63,7 +58,7 @@ bool PDialogTiles::HandleValue(Tarvo::CValueMessage& message) {
   }
   const Tarvo::CObjID from = message.GetWhat();
   auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
-  if (number != nullptr && IsEditPhase(number->GetPhase()) &&
+  if (number != nullptr && IsEditPhaseOutsideTracking(number->GetPhase()) &&
       (from == ids.numberOfTiles || from == ids.maximumOffset)) {
     const std::int32_t value = WholeUnits(number->value);
     if (value != WholeUnits(number->oldValue)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/base/value_phases.h"
 #include "dialogs/twirl/twirl_controls.h"
 #include "filters/twirl/twirl.h"
 #include "framework/core/process/utilities.h"
@@ -15,13 +16,6 @@ namespace Project {
 namespace {
 
 TwirlParams& Working() { return CurrentTwirlEngine()->working; }
-
-bool IsEditPhase(std::int32_t phase) {
-  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping ||
-         phase == Tarvo::kPhaseTrackChange;
-}
-
-std::int32_t WholeUnits(double value) { return static_cast<std::int32_t>(Tarvo::RoundHalfAwayFromZero(value)); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/preview/mirrored_segments.h"
 #include "dialogs/preview/p_static_view.h"
 #include "filters/zigzag/zigzag.h"
 
@@ -61,18 +62,7 @@ void OutFromCentre(const ZigzagPictureTables& tables, std::vector<ZigzagSegment>
       ys[u] = Unit(kCentre + (Tarvo::os::FixMul(u * Tarvo::os::kFixedOne, t) >> 16));
     }
     for (std::int32_t u = 0; u <= kReach - s; u += s) {
-      const std::int32_t a = xs[u], b = ys[u], c = xs[u + s], e = ys[u + s];
-      const std::int32_t placements[8][4] = {
-          {a, b, c, e},
-          {a, kSide - b, c, kSide - e},
-          {kSide - a, b, kSide - c, e},
-          {kSide - a, kSide - b, kSide - c, kSide - e},
-          {b, a, e, c},
-          {b, kSide - a, e, kSide - c},
-          {kSide - b, a, kSide - e, c},
-          {kSide - b, kSide - a, kSide - e, kSide - c},
-      };
-      for (const auto& p : placements) segments.push_back({Unit(p[0]), Unit(p[1]), Unit(p[2]), Unit(p[3])});
+      AddMirroredSegments(kSide, xs[u], ys[u], xs[u + s], ys[u + s], segments);
     }
   }
 }

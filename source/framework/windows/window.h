@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/core/geometry/point.h"
@@ -325,10 +326,10 @@ class CWindow : public CContext, public CExecutable {
   bool selected_ = false;
   bool worksWhenModal_ = false;
   bool disposed_ = false;
+  // A modal window shown above a lifted dialog floats with it, and goes back to this level when hidden.
+  std::optional<std::int32_t> levelBelowNesting_;
   CString title_;
   std::uint32_t frontProcess_ = 0;
-  // The level this window had before it opened over a floating dialog; -1 when it was not raised.
-  std::int32_t levelBeforeModal_ = -1;
 };
 
 }  // namespace Tarvo

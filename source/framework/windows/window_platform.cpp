@@ -19,8 +19,8 @@ namespace attribute = window_attribute;
 
 constexpr std::int32_t kHelpWindowLevel = 25;
 constexpr std::int32_t kFloatingPanelLevel = 3;
-// Modal panels stand above floating windows.
-constexpr std::int32_t kModalPanelLevel = 8;
+// The floating level that the desktop lifts the dialog of the first modal level to.
+constexpr std::int32_t kNestedModalLevel = 3;
 
 struct KindPlacement {
   WindowClassCode code;
@@ -237,15 +237,8 @@ void CWindow::DestroyNSWindow() {
 
 void CWindow::Show() {
   if (state_.Has(bit::kModal) && !state_.Has(bit::kModalLevelEntered)) {
-    CDesktop* desktop = CDesktop::Get(true);
-    desktop->BeginModal();
+    CDesktop::Get(true)->BeginModal();
     state_.Set(bit::kModalLevelEntered);
-    // From the second modal level on, the desktop floats the dialog in front; the window that opens over it
-    // stands above the floating level, or it would open behind that dialog.
-    if (desktop->GetModalLevel() >= 2 && platformWindow_ != nullptr && GetPlatformLevel() < kModalPanelLevel) {
-      levelBeforeModal_ = GetPlatformLevel();
-      SetPlatformLevel(kModalPanelLevel);
-    }
   }
   if (state_.Has(bit::kDisablesOwner)) DisableOwner();
   if (windowState_.state == kWinState_FullScreen) EnterFullScreen(false);
@@ -254,6 +247,14 @@ void CWindow::Show() {
   CMessenger::SetEnabled(true);
   CMessenger::SetActive(true);
   if (platformWindow_ == nullptr) return;
+  // From the second modal level on the dialog below floats (the desktop lifts it); a modal window without a parent
+  // to stay above floats too, or it would open behind that dialog.
+  const CDesktop* desktop = CDesktop::Get(false);
+  if (state_.Has(bit::kModal) && FromNSWindow(parentPlatformWindow_) == nullptr && desktop != nullptr &&
+      desktop->GetModalLevel() >= 2 && !levelBelowNesting_ && GetPlatformLevel() < kNestedModalLevel) {
+    levelBelowNesting_ = GetPlatformLevel();
+    SetPlatformLevel(kNestedModalLevel);
+  }
   if (state_.Has(bit::kModal) && FromNSWindow(parentPlatformWindow_) != nullptr) {
     parentPlatformWindow_->AddChildWindow(platformWindow_.get());
   } else {
@@ -272,15 +273,15 @@ void CWindow::Hide() {
     }
     platformWindow_->OrderOut();
   }
+  if (levelBelowNesting_) {
+    SetPlatformLevel(*levelBelowNesting_);
+    levelBelowNesting_.reset();
+  }
   CView::Hide();
   Deactivate();
   ExitFullScreen();
   if (state_.Has(bit::kModalLevelEntered)) {
     state_.Clear(bit::kModalLevelEntered);
-    if (levelBeforeModal_ >= 0) {
-      SetPlatformLevel(levelBeforeModal_);
-      levelBeforeModal_ = -1;
-    }
     if (CDesktop* desktop = CDesktop::Get(false)) desktop->EndModal();
   }
 }

@@ -1,6 +1,7 @@
 #include "dialog_driver.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -213,10 +214,16 @@ RunResult DialogSession::Run(const std::string& filter, Document& doc, const std
   std::thread user([&] {
     user_ = DialogDriver();
     if (WaitForDisplayAfter(0)) actions(user_);
-    // A dialog still up after the actions (a step failed) is closed, so that the run ends and the test fails.
-    while (!DialogDriver::WaitUntil([&] { return finished.load(); }, std::chrono::seconds(5))) {
-      const std::string activate = user_.HasWindow() ? "windowactivate --sync " + user_.Window() + " " : "";
-      std::system(("xdotool " + activate + "key Escape 2>/dev/null").c_str());
+    // A dialog still up after the actions (a step failed) is closed, so that the run ends and the test fails: Escape
+    // goes to the window found, or else to every visible window of this process, a few times at most.
+    for (int attempt = 0;
+         attempt < 6 && !DialogDriver::WaitUntil([&] { return finished.load(); }, std::chrono::seconds(5)); ++attempt) {
+      const std::string windows = user_.HasWindow()
+                                      ? user_.Window()
+                                      : "$(xdotool search --onlyvisible --pid " + std::to_string(::getpid()) + ")";
+      std::system(("for w in " + windows + "; do timeout 5 xdotool windowactivate --sync $w key Escape; done " +
+                   ">/dev/null 2>&1")
+                      .c_str());
     }
   });
   RunOptions options;

@@ -1,6 +1,6 @@
-// The Displace dialog on a display, with the store box offered: every control changed and then Escape leaves the
-// image as it was, at 8 and 16 bits with a selection and an alpha plane. (After OK the filter asks for the map in
-// a file panel; what the dialog writes is checked on the offscreen twin.)
+// The Displace dialog on a display, with the store box offered: both scales typed and confirmed by clicking OK,
+// both choices and the box clicked, and the map chosen in the file panel that follows, give the image of the
+// printed replay line, at 8 and 16 bits with a selection and an alpha plane; Escape leaves the image as it was.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kTitle = "Displace";
+constexpr const char* kPanel = "Choose a displacement map";
 
 class DisplaceDisplay : public OptionDialogDisplay, public ::testing::WithParamInterface<int> {
  protected:
@@ -38,18 +39,32 @@ class DisplaceDisplay : public OptionDialogDisplay, public ::testing::WithParamI
   std::string map_;
 };
 
-TEST_P(DisplaceDisplay, EveryControlChangedThenEscapeLeavesTheImageAsItWas) {
+TEST_P(DisplaceDisplay, EveryControlChangedAndTheChosenMapGiveTheImageOfTheReplayLineAndEscapeKeepsTheImage) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
   const Document original = PhotoWithSelectionAndAlpha(GetParam(), 100, 80);
-  Document cancelled = CopyOf(original);
-  const RunResult cancel = RunWith("Displace", kTitle, cancelled, {"DspF=" + map_}, [](const Descriptor& window) {
+  Document doc = CopyOf(original);
+  const std::vector<std::string> start{"DspF=" + map_, "HrzS=10", "VrtS=10", "DspM=stretch", "UndA=repeat"};
+  const std::string map = map_;
+  const RunResult run = RunWith("Displace", kTitle, doc, start, [map](const Descriptor& window) {
     return Click(window, "Project/Displace/Tile") + Click(window, "Project/Displace/WrapAround") +
            ClickLeft(window, "Project/Displace/StoreFileInDescriptor") +
            TypeInto(window, "Displace/HorizontalScale", "-35") + TypeInto(window, "Displace/VerticalScale", "60") +
-           "xdotool key Escape; ";
+           Click(window, "Project/Dialog/OKButton") + ChooseFile(kPanel, map);
+  });
+  ASSERT_TRUE(run.Ok()) << run.result;
+  EXPECT_EQ(ReplayLine(run, "DspF"), "HrzS=-35 VrtS=60 DspM=Tile UndA=WrpA EmbF=false");
+  EXPECT_FALSE(SamePlanes(doc, original));
+  Document replayed = CopyOf(original);
+  ASSERT_TRUE(Module().Replay("Displace", replayed, run.recorded).Ok());
+  ExpectSamePlanes(doc, replayed);
+
+  Document cancelled = CopyOf(original);
+  const RunResult cancel = RunWith("Displace", kTitle, cancelled, {"DspF=" + map_}, [](const Descriptor& window) {
+    return Click(window, "Project/Displace/StretchToFit") +
+           ClickLeft(window, "Project/Displace/StoreFileInDescriptor") +
+           TypeInto(window, "Displace/HorizontalScale", "500") + "xdotool key Escape; ";
   });
   EXPECT_FALSE(cancel.Ok());
-  EXPECT_NE(description_, nullptr) << "the dialog did not describe itself";
   ExpectSamePlanes(cancelled, original);
 }
 

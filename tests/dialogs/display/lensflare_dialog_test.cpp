@@ -1,6 +1,8 @@
 // The Lens Flare dialog as the editor shows it, on a display, worked with xdotool: a lens radio, a drag in the
 // preview and the brightness slider give the image of the printed replay line, on an image with a selection and an
-// alpha plane at 8 and 16 bits; Escape after a drag leaves the document as it was.
+// alpha plane at 8, 16 and 32 bits; an Option-click opens the precise-centre dialog in front, whose Cancel keeps
+// the centre and whose typed values confirmed by its OK are the centre used; Escape after every change leaves the
+// document as it was.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -174,7 +176,93 @@ TEST_P(LensFlareDialogDepths, EveryControlChangedGivesTheImageOfItsReplay) {
   EXPECT_NE(doc.planes[0], original.planes[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, LensFlareDialogDepths, ::testing::Values(8, 16));
+INSTANTIATE_TEST_SUITE_P(Depths, LensFlareDialogDepths, ::testing::Values(8, 16, 32));
+
+// A drag places the centre to the right; an Option-click further left opens the precise-centre dialog in front of
+// the Lens Flare dialog, where a click on its Cancel button (from its layout: 12 points in, a 100-point button at
+// the bottom) closes it and leaves the centre where the drag put it. When the dialog does not open, or opens
+// behind so that the click misses it, the run is cancelled.
+std::string OptionClickThenPreciseCancel(const Descriptor& window) {
+  const Descriptor* pane = FindView(window, "Project/Dialog/PreviewPane");
+  const Descriptor* ok = FindView(window, "Project/Dialog/OKButton");
+  if (!pane || !ok) return "xdotool key Escape";
+  const std::string move = " mousemove --sync --window $w ";
+  const std::string waitGone =
+      "gone=0; for i in $(seq 400); do xdotool search --onlyvisible --name '^Precise Flare Center$' >/dev/null || "
+      "{ gone=1; break; }; sleep 0.05; done; ";
+  return "xdotool" + move + At(*pane, 0.3, 0.5) + " mousedown 1" + move + At(*pane, 0.8, 0.5) + " mouseup 1; xdotool" +
+         move + At(*pane, 0.2, 0.8) +
+         " keydown alt click 1 keyup alt; "
+         "p=$(timeout 20 xdotool search --sync --onlyvisible --name '^Precise Flare Center$' | head -1); "
+         "if [ -z \"$p\" ]; then xdotool key Escape; exit; fi; "
+         "eval $(xdotool getwindowgeometry --shell $p); "
+         "xdotool mousemove --sync --window $p 62 $((HEIGHT - 24)) click 1; " +
+         waitGone + "if [ $gone = 1 ]; then xdotool windowactivate --sync $w" + move + At(*ok, 0.5, 0.5) +
+         " click 1; else xdotool windowactivate --sync $p key Escape; " + waitGone +
+         "xdotool windowactivate --sync $w key Escape; fi; ";
+}
+
+TEST_F(LensFlareDialog, AnOptionClickOpensThePreciseCentreDialogInFrontAndItsCancelKeepsTheCentre) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
+  Document doc = Photo(8);
+  const Document original = CopyOf(doc);
+  const RunResult run = RunWith(doc, OptionClickThenPreciseCancel);
+  ASSERT_TRUE(run.Ok()) << run.result << ": the precise-centre dialog did not open, or not in front";
+  const auto centre = Recorded<ObjectValue>(run, "FlrC");
+  ASSERT_TRUE(centre.has_value());
+  const Value* across = centre->descriptor->Find(MakeFourCC("Hrzn"));
+  ASSERT_NE(across, nullptr);
+  ASSERT_TRUE(std::holds_alternative<double>(across->v));
+  EXPECT_GT(std::get<double>(across->v), 0.7) << "the Option-click did not move the centre, nor did the Cancel";
+
+  Document replayed = CopyOf(original);
+  ASSERT_TRUE(Module().Replay("LensFlare", replayed, run.recorded).Ok());
+  for (int p = 0; p < doc.PlaneCount(); ++p) EXPECT_EQ(doc.planes[p], replayed.planes[p]) << "plane " << p;
+}
+
+// An Option-click, the Option key let go once the precise-centre dialog is up, and the centre typed into its two
+// fields in pixels of the 360 x 180 image (the fields' places from its layout: 12 points in, a 20-point label and
+// an 80-point field, twice), confirmed by clicking its OK button; then the Lens Flare dialog's OK.
+std::string PreciseCentreTyped(const Descriptor& window) {
+  const Descriptor* pane = FindView(window, "Project/Dialog/PreviewPane");
+  const Descriptor* ok = FindView(window, "Project/Dialog/OKButton");
+  if (!pane || !ok) return "xdotool key Escape";
+  const std::string move = " mousemove --sync --window $w ";
+  const std::string field = " mousemove --sync --window $p ";
+  return "xdotool" + move + At(*pane, 0.5, 0.5) +
+         " keydown alt click 1; "
+         "p=$(timeout 20 xdotool search --sync --onlyvisible --name '^Precise Flare Center$' | head -1); "
+         "xdotool keyup alt; if [ -z \"$p\" ]; then xdotool key Escape; exit; fi; "
+         "eval $(xdotool getwindowgeometry --shell $p); "
+         "xdotool windowactivate --sync $p" +
+         field + "80 $((HEIGHT / 2)) click 1 key ctrl+a type 270; xdotool" + field +
+         "196 $((HEIGHT / 2)) click 1 key ctrl+a type 45; xdotool" + field +
+         "170 $((HEIGHT - 24)) click 1; "
+         "for i in $(seq 400); do xdotool search --onlyvisible --name '^Precise Flare Center$' >/dev/null || "
+         "break; sleep 0.05; done; "
+         "xdotool windowactivate --sync $w" +
+         move + At(*ok, 0.5, 0.5) + " click 1; ";
+}
+
+TEST_F(LensFlareDialog, ACentreTypedIntoThePreciseDialogAndConfirmedByItsOKIsTheCentreUsed) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
+  Document doc = Photo(16);
+  const Document original = CopyOf(doc);
+  const RunResult run = RunWith(doc, PreciseCentreTyped);
+  ASSERT_TRUE(run.Ok()) << run.result;
+  const auto centre = Recorded<ObjectValue>(run, "FlrC");
+  ASSERT_TRUE(centre.has_value());
+  const Value* across = centre->descriptor->Find(MakeFourCC("Hrzn"));
+  const Value* down = centre->descriptor->Find(MakeFourCC("Vrtc"));
+  ASSERT_TRUE(across && down);
+  ASSERT_TRUE(std::holds_alternative<double>(across->v) && std::holds_alternative<double>(down->v));
+  EXPECT_EQ(std::get<double>(across->v), 0.75) << "270 of 360 pixels";
+  EXPECT_EQ(std::get<double>(down->v), 0.25) << "45 of 180 pixels";
+
+  Document replayed = CopyOf(original);
+  ASSERT_TRUE(Module().Replay("LensFlare", replayed, run.recorded).Ok());
+  for (int p = 0; p < doc.PlaneCount(); ++p) EXPECT_EQ(doc.planes[p], replayed.planes[p]) << "plane " << p;
+}
 
 TEST_F(LensFlareDialog, EscapeAfterEveryChangeLeavesTheDocumentAndTheKeptParametersAsTheyWere) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";

@@ -93,7 +93,15 @@ std::string Click(const Descriptor& window, const char* name) { return ClickAt(w
 std::string ClickLeft(const Descriptor& window, const char* name) { return ClickAt(window, name, true); }
 
 std::string TypeInto(const Descriptor& window, const char* name, const std::string& text) {
-  return Click(window, name) + "xdotool key ctrl+a; xdotool type --delay 20 '" + text + "'; ";
+  return Click(window, name) + "xdotool key ctrl+a; xdotool type --delay 20 -- '" + text + "'; ";
+}
+
+// Return is pressed again while the panel stays up: the location field may still be completing the typed path.
+std::string ChooseFile(const std::string& panelTitle, const std::string& path) {
+  const std::string panel = "xdotool search --onlyvisible --name '^" + panelTitle + "$'";
+  return "timeout 20 " + panel +
+         " --sync windowfocus --sync; xdotool key --delay 40 ctrl+l; xdotool type --delay 20 -- '" + path +
+         "'; for i in $(seq 50); do " + panel + " >/dev/null 2>&1 || break; xdotool key Return sleep 0.2; done; ";
 }
 
 Document PhotoWithSelectionAndAlpha(int depth, int32_t width, int32_t height, uint32_t seed) {

@@ -181,6 +181,110 @@ TEST_F(TwirlDialogWorked, ReturnInTheFieldCommitsTheTypedAngleAndConfirms) {
   EXPECT_EQ(DescribeDescriptor(*run.recorded), "Angl=123");
 }
 
+// Alt and Ctrl held at the keyboard relabel Cancel (to Reset and to Default), each its own face, and letting go
+// brings Cancel back; the dialog polls the keys, so the faces are watched until they change.
+TEST_F(TwirlDialogWorked, AltAndCtrlHeldRelabelCancelAndLettingGoBringsItBack) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
+  Document doc = Photograph(8, 160, 120);
+  DialogSession session(Module());
+  std::string plain, alt, ctrl, again;
+  const RunResult run = session.Run("Twirl", doc, {}, [&](DialogDriver& user) {
+    const auto described = session.WaitForView("Project/Dialog/CancelButton");
+    if (!described || !user.FindWindow("^Twirl \\(")) return;
+    const Frame cancel = FrameOf(*FindView(*described, "Project/Dialog/CancelButton"));
+    const std::string face = "import -window $w -crop " + std::to_string(cancel.Width()) + "x" +
+                             std::to_string(cancel.Height()) + "+" + std::to_string(cancel.left) + "+" +
+                             std::to_string(cancel.top) + " rgb:- | md5sum";
+    auto faceNow = [&] {
+      std::string sum;
+      user.Capture(face, sum);
+      return sum;
+    };
+    auto changedFrom = [&](const std::string& earlier) {
+      std::string now;
+      DialogDriver::WaitUntil([&] { return (now = faceNow()) != earlier; });
+      return now;
+    };
+    user.MoveTo(5, 5);
+    plain = faceNow();
+    user.KeyDown("alt");
+    alt = changedFrom(plain);
+    user.KeyUp("alt");
+    again = changedFrom(alt);
+    user.KeyDown("ctrl");
+    ctrl = changedFrom(again);
+    user.KeyUp("ctrl");
+    changedFrom(ctrl);
+    user.Key("Escape");
+  });
+  ASSERT_TRUE(session.User().Ok()) << session.User().Failure();
+  EXPECT_EQ(run.result, kUserCancelled);
+  ASSERT_FALSE(plain.empty());
+  EXPECT_NE(alt, plain) << "Alt did not relabel Cancel";
+  EXPECT_EQ(again, plain) << "letting go of Alt did not bring Cancel back";
+  EXPECT_NE(ctrl, plain) << "Ctrl did not relabel Cancel";
+  EXPECT_NE(ctrl, alt) << "Reset and Default show the same face";
+}
+
+// The angle field's digits stay drawn while the dialog repaints around and under them: after a zoom step and during
+// a drag of the slider, the first screenshot taken once the dialog has shown the change holds them.
+TEST_F(TwirlDialogWorked, TheFieldKeepsItsDigitsWhenTheDialogRedrawsOverIt) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
+  Document doc = Photograph(8, 320, 240);
+  DialogSession session(Module());
+  int opened = -1, zoomed = -1, dragging = -1;
+  const RunResult run = session.Run("Twirl", doc, {}, [&](DialogDriver& user) {
+    if (!user.FindWindow("^Twirl \\(")) return;
+    const auto described = session.WaitForView("Project/Dialog/Angle");
+    if (!described) return;
+    const Descriptor* slider = FindView(*described, "tarvo/editSlider/slider");
+    const Descriptor* field = FindView(*described, "tarvo/editSlider/edit");
+    const Descriptor* plus = FindView(*described, "Tarvo/ZoomPanel/IncButton");
+    if (!slider || !field || !plus) return;
+    // Light pixels inside the field's border: its digits, light on the field's dark face or on the selection.
+    const Frame box = FrameOf(*field);
+    const std::string count = "import -window $w -crop " + std::to_string(box.Width() - 6) + "x" +
+                              std::to_string(box.Height() - 6) + "+" + std::to_string(box.left + 3) + "+" +
+                              std::to_string(box.top + 3) +
+                              " png:- | convert png:- -colorspace Gray -threshold 70% -format "
+                              "'%[fx:round(mean*w*h)]' info:";
+    auto digits = [&] {
+      std::string out;
+      return user.Capture(count, out) ? std::atoi(out.c_str()) : -1;
+    };
+    DialogDriver::WaitUntil([&] {
+      const int now = digits(), before = opened;
+      opened = now;
+      return now > 15 && now == before;
+    });
+
+    int seen = session.Displays();
+    const std::string title = user.Title();
+    user.Click(FrameOf(*plus));
+    DialogDriver::WaitUntil([&] { return user.Title() != title; });
+    session.WaitForDisplayAfter(seen);
+    zoomed = digits();
+
+    // The thumb of the default angle 50 of -999..999, held down while the mouse moves right.
+    const Frame track = FrameOf(*slider);
+    const int32_t thumb = track.left + track.Width() * (50 + 999) / 1998;
+    seen = session.Displays();
+    user.MoveTo(thumb, track.CentreY());
+    user.Run("xdotool mousedown 1");
+    user.MoveTo(thumb + 10, track.CentreY());
+    user.MoveTo(thumb + 40, track.CentreY());
+    session.WaitForDisplayAfter(seen);
+    dragging = digits();
+    user.Run("xdotool mouseup 1");
+    user.Key("Escape");
+  });
+  ASSERT_TRUE(session.User().Ok()) << session.User().Failure();
+  EXPECT_EQ(run.result, kUserCancelled);
+  ASSERT_GT(opened, 15) << "the field's digits never showed";
+  EXPECT_EQ(zoomed, opened) << "the zoom step's redraw covered the field";
+  EXPECT_GT(dragging, 15) << "the field went blank during the drag";
+}
+
 INSTANTIATE_TEST_SUITE_P(Depths, TwirlScript, ::testing::Values(8, 16));
 
 }  // namespace

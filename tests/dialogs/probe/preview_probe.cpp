@@ -1,6 +1,6 @@
 // The module's plug-ins with a dialog provider of the tests: a filter's dialog shows the filter's live preview (Twirl,
-// Pinch, ZigZag or Spherize) in a preview pane on the offscreen twin at the planned zooms, keeps what the display
-// procedure was given, and confirms.
+// Pinch, ZigZag, Spherize, Ripple or Polar Coordinates) in a preview pane on the offscreen twin at the planned zooms,
+// keeps what the display procedure was given, and confirms.
 #include "preview_probe.h"
 
 #include <cstring>
@@ -12,6 +12,10 @@
 #include "dialogs/preview/preview_pane_owner.h"
 #include "filters/common/preview_state.h"
 #include "filters/pinch/p_filter_pinch.h"
+#include "filters/polar/p_filter_polar.h"
+#include "filters/polar/polar.h"
+#include "filters/ripple/p_filter_ripple.h"
+#include "filters/ripple/ripple.h"
 #include "filters/spherize/p_filter_spherize.h"
 #include "filters/twirl/p_filter_twirl.h"
 #include "filters/zigzag/p_filter_zigzag.h"
@@ -59,6 +63,22 @@ std::optional<EngineOwner> OwnerFor(Tarvo::CLumenvalePlugin& plugin) {
   if (dynamic_cast<PFilterSpherize*>(&plugin)) {
     return EngineOwner([] { SpherizePreparePreview(CurrentSpherizeEngine()); }, SpherizeRenderPreview);
   }
+  if (dynamic_cast<PFilterRipple*>(&plugin)) {
+    return EngineOwner(
+        [] {
+          RippleFreePreview(CurrentRippleEngine());
+          RipplePreparePreview(CurrentRippleEngine());
+        },
+        RippleRenderPreview);
+  }
+  if (dynamic_cast<PFilterPolar*>(&plugin)) {
+    return EngineOwner(
+        [] {
+          PolarFreePreview(CurrentPolarEngine());
+          PolarPreparePreview(CurrentPolarEngine());
+        },
+        PolarRenderPreview);
+  }
   return std::nullopt;
 }
 
@@ -105,6 +125,8 @@ class ProbeProvider : public Tarvo::DialogProvider {
       if (pane == nullptr) return false;
       pane->SetOwningDialog(&*owner);
       pane->SetInputMargins(-1, 0, 1);
+      // As the Polar Coordinates dialog sets it.
+      if (dynamic_cast<PFilterPolar*>(&run.plugin)) pane->Cycle().maskRectEqualsOutput = true;
       pane->CenterOnFilterRect();
       for (int i = 0; i < gPlan.zooms; ++i) {
         gShots.push_back({gPlan.zoom[i], 0, 0, 0, 0, 1, 0, 0, 0, 0, nullptr});

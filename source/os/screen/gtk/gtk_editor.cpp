@@ -93,8 +93,6 @@ void GtkEditor::SetFrame(const Rect& frame) {
   gtk_widget_set_size_request(widget_, std::max(frame.width, 1), std::max(frame.height, 1));
 }
 
-void GtkEditor::Redraw() { gtk_widget_queue_draw(widget_); }
-
 void GtkEditor::SetVisible(bool visible) { gtk_widget_set_visible(widget_, visible); }
 
 void GtkEditor::SetEditable(bool editable) {

@@ -19,8 +19,6 @@ class GtkEditor final : public Editor {
   EditorKind Kind() const override { return kind_; }
   void SetFrame(const Rect& frame) override;
   Rect Frame() const override { return frame_; }
-  // Asks the toolkit to draw the editor again, over what was painted under it.
-  void Redraw();
   void SetVisible(bool visible) override;
   void SetEditable(bool editable) override;
   bool IsEditable() const override;

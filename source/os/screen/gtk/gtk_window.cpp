@@ -201,14 +201,12 @@ void GtkScreenWindow::Damage(const Rect& area) {
   gtk_widget_queue_draw_area(window_, clipped.x, clipped.y, clipped.width, clipped.height);
 }
 
-// Paints the damaged part straight into the window, as an expose would, and sends it to the X server. The paint
-// covers the editors in that part, which draw their text again on the toolkit's next frame.
+// Paints the damaged part straight into the window, as an expose would, and sends it to the X server. The native
+// editors are drawn over it in the same frame, as the window's own draw does, so they never show blank between a
+// direct paint and the toolkit's next frame.
 void GtkScreenWindow::Flush() {
   GdkWindow* const gdkWindow = gtk_widget_get_window(window_);
   if (damage_.IsEmpty() || gdkWindow == nullptr || !gdk_window_is_viewable(gdkWindow)) return;
-  for (GtkEditor* editor : editors_) {
-    if (!Intersection(editor->Frame(), damage_).IsEmpty()) editor->Redraw();
-  }
   const cairo_rectangle_int_t area{damage_.x, damage_.y, damage_.width, damage_.height};
   cairo_region_t* const region = cairo_region_create_rectangle(&area);
   GdkDrawingContext* const frame = gdk_window_begin_draw_frame(gdkWindow, region);
@@ -216,6 +214,8 @@ void GtkScreenWindow::Flush() {
   cairo_set_source_surface(cr, surface_, 0, 0);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  gtk_container_propagate_draw(GTK_CONTAINER(window_), layer_, cr);
   gdk_window_end_draw_frame(gdkWindow, frame);
   cairo_region_destroy(region);
   damage_ = Rect{};

@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "framework/core/messaging/messenger.h"
+#include "framework/drawing/brush.h"
+#include "framework/look/draw_tools.h"
+#include "framework/views/cursors.h"
+#include "framework/views/input_fixture.h"
 #include "framework/views/mouse_event.h"
 #include "framework/views/panes/zoom_pane.h"
 #include "pane_layout.h"
@@ -236,6 +240,76 @@ TEST(ZoomPane, PhysicalSizeShowsTheImageAtScreenResolution) {
   pane->ActualPixels();
   EXPECT_EQ(pane->GetImageRect(), (CRectL{0, 0, 144, 72}));
   EXPECT_EQ(pane->GetZoom(), 1);
+}
+
+TEST(ZoomPane, TheImageSitsInABlackFrameOnThePlainBackground) {
+  ImageContext root(120, 120);
+  RecordingZoomPane* pane = BuildZoomPane(root, 80, 80, 100, 100, ", view_draw_parts: 1");
+  ASSERT_NE(pane, nullptr);
+  pane->SetZoom(nullptr, 0.5);  // 50 x 50, centred: x and y 15 to 65 of the window
+  root.InvalidateVisible();
+  root.DrawPending();
+  const std::uint32_t image = *GetDrawTools(true)->GetColor01() & 0xFFFFFF;
+  const std::uint32_t background = GetDrawTools(true)->GetBrush05()->GetColour() & 0xFFFFFF;
+  ASSERT_NE(background, 0u);
+  struct Probe {
+    std::int32_t x, y;
+    std::uint32_t colour;
+  };
+  const Probe probes[] = {{5, 40, background}, {13, 40, background}, {14, 40, 0},          {15, 40, image},
+                          {64, 40, image},     {65, 40, 0},          {66, 40, background}, {40, 14, 0},
+                          {40, 15, image},     {40, 65, 0},          {40, 77, background}};
+  for (const Probe& probe : probes) EXPECT_EQ(root.Pixel(probe.x, probe.y), probe.colour) << probe.x << ", " << probe.y;
+}
+
+TEST(ZoomPane, TheCursorFollowsTheModifiersAndTheHostsWheelPreference) {
+  struct Case {
+    unsigned modifiers;
+    bool wheelZooms;
+    CIconCursor* (*cursor)();
+  };
+  const Case cases[] = {
+      {0, false, IconCursor26004},
+      {CKeyboardMod::kOption, false, IconCursor26009},
+      {CKeyboardMod::kCommand, false, IconCursor26008},
+      {CKeyboardMod::kCommand | CKeyboardMod::kOption, false, IconCursor26009},
+      {CKeyboardMod::kSpace, false, IconCursor26005},
+      {CKeyboardMod::kOption, true, IconCursor26010},
+      {CKeyboardMod::kSpace | CKeyboardMod::kOption, true, IconCursor26009},
+  };
+  testing::InputRig rig;
+  RecordingZoomPane* pane = BuildZoomPane(rig.root, 100, 100, 400, 400);
+  ASSERT_NE(pane, nullptr);
+  for (const Case& c : cases) {
+    SetWheelZoomPreference(c.wheelZooms ? +[] { return true; } : nullptr);
+    pane->AdjustCursor(WheelEvent(c.modifiers));
+    ASSERT_NE(rig.Screen().CurrentCursor(), nullptr) << c.modifiers;
+    EXPECT_EQ(rig.Screen().CurrentCursor(), c.cursor()->GetLastShown()) << c.modifiers << " " << c.wheelZooms;
+  }
+  SetWheelZoomPreference(nullptr);
+  pane->AdjustContextCursor(WheelEvent(0));
+  EXPECT_EQ(rig.Screen().CurrentCursor(), IconCursor26046()->GetLastShown());
+}
+
+TEST(ZoomPane, ASpaceDragPansOnceTheMouseIsInsideEvenWhileAButtonHasTheFocus) {
+  testing::InputRig rig;
+  RecordingZoomPane* pane = BuildZoomPane(rig.root, 100, 100, 400, 400);
+  ASSERT_NE(pane, nullptr);
+  CMessenger button;
+  button.SetID(CObjID("Test/Button"));
+  button.SetActive(true);
+  button.SetEnabled(true);
+  SetSystemButtonTest([](const CMessenger* messenger) { return messenger->GetID() == CObjID("Test/Button"); });
+  ASSERT_TRUE(button.BecomeTarget(false));
+  pane->MouseEntered();
+  pane->Click(ClickAt({50, 50}, CKeyboardMod::kSpace));
+  rig.Drag(30, 20);
+  rig.Release(30, 20);
+  rig.Deliver();
+  SetSystemButtonTest(nullptr);
+  button.ResignTarget(true);
+  EXPECT_EQ(pane->contentClicks, 0);
+  EXPECT_EQ(pane->GetScrollPosition(), (CPointL{20, 30}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "display_support.h"
 #include "os/event_loop.h"
+#include "os/screen/editor.h"
 #include "os/screen/screen.h"
 
 namespace Tarvo::os::screen {
@@ -91,6 +92,57 @@ TEST_F(DisplayWindow, DrawingReachesTheRightScreenPixelsAndAFlushNeedsNoLoopTurn
   EXPECT_EQ(ScreenPixel(shot, 200 + 100, 150 + 120), kGreen);
   EXPECT_EQ(ScreenPixel(shot, 200 + 249, 150 + 120), kGreen);
   EXPECT_EQ(ScreenPixel(shot, 200 + 100, 150 + 121), kBlue);
+  cairo_surface_destroy(shot);
+}
+
+// Pixels of the screen rectangle whose red, green and blue are all below 0x80: the text of a black-on-white field.
+int DarkPixels(cairo_surface_t* shot, const Rect& area) {
+  int dark = 0;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    for (int x = area.x; x < area.x + area.width; ++x) {
+      const uint32_t rgb = ScreenPixel(shot, x, y);
+      dark += ((rgb >> 16) & 0xFF) < 0x80 && ((rgb >> 8) & 0xFF) < 0x80 && (rgb & 0xFF) < 0x80;
+    }
+  }
+  return dark;
+}
+
+// A field's digits stay on the screen when the window paints the area under it straight away, as a tracker or a
+// preview does between turns of the loop, and again after the loop has turned.
+TEST_F(DisplayWindow, AFlushOverAFieldLeavesItsTextOnTop) {
+  Open("field", Rect{200, 150, 300, 200});
+  Fill(*window, Rect{0, 0, 300, 200}, 0, 0, 1);
+  auto field = screen.MakeEditor(*window, EditorKind::kSingleLine, nullptr);
+  const Rect frame{40, 60, 120, 24};
+  field->SetFrame(frame);
+  field->SetFont("DejaVu Sans", 16, true);
+  field->SetTextColour(0x000000);
+  field->SetText("8888");
+  const Rect onScreen{200 + frame.x, 150 + frame.y, frame.width, frame.height};
+  // Drawn once two screenshots in a row agree, over the window's blue.
+  int shown = -1;
+  ASSERT_TRUE(WaitFor([&] {
+    cairo_surface_t* shot = Screenshot();
+    const bool painted = ScreenPixel(shot, 200 + 5, 150 + 5) == kBlue;
+    const int dark = DarkPixels(shot, onScreen);
+    cairo_surface_destroy(shot);
+    const bool steady = painted && dark == shown;
+    shown = dark;
+    return steady && dark > 40;
+  })) << "the field's digits never showed: "
+      << shown << " dark pixels";
+
+  // The window's own drawing under the field and around it, sent at once.
+  Fill(*window, Rect{20, 40, 200, 64}, 1, 1, 1);
+  window->Flush();
+  cairo_surface_t* shot = Screenshot();
+  EXPECT_EQ(DarkPixels(shot, onScreen), shown) << "the flush painted over the field";
+  EXPECT_EQ(ScreenPixel(shot, 200 + 20, 150 + 40), 0xFFFFFFu) << "the drawing around the field was sent";
+  cairo_surface_destroy(shot);
+
+  EventLoop::Main().TakeEvent(0, 0.05);
+  shot = Screenshot();
+  EXPECT_EQ(DarkPixels(shot, onScreen), shown) << "after the loop turned";
   cairo_surface_destroy(shot);
 }
 

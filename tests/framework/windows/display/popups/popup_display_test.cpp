@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "display_support.h"
 #include "framework/core/errors/exception.h"
@@ -19,9 +20,11 @@
 #include "framework/views/view_builders.h"
 #include "framework/windows/alerts/message_alert.h"
 #include "framework/windows/alerts/system_alert.h"
+#include "framework/windows/display/popups/shown_cursor.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/popups/popup.h"
 #include "framework/windows/tips/tip_display.h"
+#include "framework/windows/user_interface.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "os/event_loop.h"
@@ -70,6 +73,13 @@ class SolidPane : public CPane {
 
  private:
   std::uint32_t colour_;
+};
+
+// A view that leaves the cursor as it is.
+class BusyPane : public SolidPane {
+ public:
+  BusyPane(CView* supervisor, const CRectL& frame) : SolidPane(supervisor, frame, 0x808080) {}
+  void AdjustCursor(const CMouseEvent&) override {}
 };
 
 // A tracker that counts the idle ticks it asked for.
@@ -142,7 +152,7 @@ TEST_F(PopupsOnDisplay, APopupOpensWithoutTakingTheFocusAndClosesWhenItsWindowLo
   EXPECT_TRUE(WaitFor([&] { return !popup.IsOpen(); })) << "losing the key window closed it";
 }
 
-TEST_F(PopupsOnDisplay, EscapeTypedAndAPressElsewhereCloseThePopup) {
+TEST_F(PopupsOnDisplay, ReturnOrEscapeTypedAndAPressElsewhereCloseThePopup) {
   ASSERT_TRUE(os::screen::Get().HasDisplay());
   auto owner = Open("popup keys", {100, 100, 400, 300});
   auto* pane = new SolidPane(owner.get(), {20, 20, 120, 60}, 0x3070B0);
@@ -150,10 +160,13 @@ TEST_F(PopupsOnDisplay, EscapeTypedAndAPressElsewhereCloseThePopup) {
   pane->CMessenger::SetEnabled(true);
   ASSERT_TRUE(Activate(*owner, "popup keys"));
   CPopup popup(pane, kWin_CanTarget, CWindowState(), 0);
-  ASSERT_TRUE(popup.OpenAt({500, 150}, RoundToNearest, 0, 0));
-  ASSERT_TRUE(popup.BecomeTarget(false));
-  Shell("xdotool key Escape");
-  EXPECT_TRUE(WaitFor([&] { return !popup.IsOpen(); })) << "Escape";
+  for (const char* key : {"Return", "KP_Enter", "Escape"}) {
+    ASSERT_TRUE(popup.OpenAt({500, 150}, RoundToNearest, 0, 0)) << key;
+    ASSERT_TRUE(popup.BecomeTarget(false)) << key;
+    Shell(std::string("xdotool key ") + key);
+    EXPECT_TRUE(WaitFor([&] { return !popup.IsOpen(); })) << key;
+    EXPECT_TRUE(owner->GetNSWindow()->IsKeyWindow()) << key << " left the owner the key window";
+  }
 
   ASSERT_TRUE(popup.OpenAt({500, 150}, RoundToNearest, 0, 0));
   CRectL content;
@@ -181,6 +194,19 @@ TEST_F(PopupsOnDisplay, ATipAppearsBelowItsViewAfterTheDelayAndGoesWhenTheMouseL
   Shell("import -window root " + ShotPath("tip-shown.png"), false);
   EXPECT_TRUE(owner->GetNSWindow()->IsKeyWindow()) << "the tip took no focus";
 
+  // The next view's tip would wait half a minute, but right after another tip it shows at once.
+  auto* next = new SolidPane(owner.get(), {40, 110, 160, 140}, 0x30B070);
+  next->AddTipWithPlacement(CString("Amount of the shift"), CTip::kEnabledTip, 3);
+  CTip* nextTip = next->FindTip(CTip::kEnabledTip, CTip::kFallbackTip);
+  nextTip->SetDelay(30);
+  Shell("xdotool mousemove --sync " + Number(content.left + 100) + " " + Number(content.top + 125));
+  ASSERT_TRUE(WaitFor([&] { return CTipDisplay::GetCurrent() == nextTip && CTipDisplay::IsShown(); }))
+      << "the tip followed at once";
+  const CRectL nextFrame = CTipDisplay::GetTipFrame();
+  EXPECT_EQ(nextFrame.top, content.top + 140);
+  EXPECT_EQ(nextFrame.left, content.left + 100 - nextFrame.Width() / 2);
+  EXPECT_TRUE(ShowsColour(nextFrame.left + 3, nextFrame.top + nextFrame.Height() / 2, 0xFFF5C2));
+
   Shell("xdotool mousemove --sync " + Number(content.left + 250) + " " + Number(content.top + 150));
   EXPECT_TRUE(WaitFor([] { return CTipDisplay::GetTipFrame().IsEmpty(); }));
 }
@@ -196,6 +222,40 @@ TEST_F(PopupsOnDisplay, IdleTicksReachATrackerThatAsksForThemWhileTheMouseRests)
   ASSERT_TRUE(WaitFor([&] { return pane->tracker != nullptr && pane->tracker->idles >= 5; }));
   Shell("xdotool mouseup 1");
   EXPECT_TRUE(WaitFor([&] { return pane->tracker->ended; }));
+}
+
+// The wait frames are 16 by 16; the theme's arrow is larger.
+bool IsWaitFrameSize(const std::vector<unsigned long>& cursor) {
+  return cursor.size() == 16 * 16 + 2 && cursor[cursor.size() - 2] == 16 && cursor.back() == 16;
+}
+
+TEST_F(PopupsOnDisplay, EachWaitCursorRequestOfAnEngineShowsTheNextOfEightFrames) {
+  ASSERT_TRUE(os::screen::Get().HasDisplay());
+  InstallWindowUserInterface();
+  auto owner = Open("wait owner", {100, 100, 400, 300});
+  ASSERT_TRUE(Activate(*owner, "wait owner"));
+  CRectL content;
+  owner->GetContentRect(content);
+  // A view of its own would put the arrow back whenever the mouse comes in (the window manager's grabs send such
+  // crossings at any time); this one leaves the cursor to the engine.
+  new BusyPane(owner.get(), {0, 0, 300, 200});
+  Shell("xdotool mousemove --sync " + Number(content.left + 150) + " " + Number(content.top + 100));
+  std::vector<std::vector<unsigned long>> frames;
+  for (int step = 0; step < 9; ++step) {
+    const std::vector<unsigned long> before = frames.empty() ? ShownCursor() : frames.back();
+    GetUserInterface().SetWaitCursor(true);
+    std::vector<unsigned long> shown;
+    EXPECT_TRUE(WaitFor([&] {
+      shown = ShownCursor();
+      return IsWaitFrameSize(shown) && shown != before;
+    })) << "step "
+        << step;
+    frames.push_back(shown);
+  }
+  for (std::size_t i = 0; i < 8; ++i) {
+    for (std::size_t j = i + 1; j < 8; ++j) EXPECT_NE(frames[i], frames[j]) << "frames " << i << ", " << j;
+  }
+  EXPECT_EQ(frames[8], frames[0]) << "the ninth request starts the turn again";
 }
 
 // The shell words that answer an alert window, run in the background while the alert holds its own loop: they
@@ -240,11 +300,18 @@ TEST_F(PopupsOnDisplay, AMessageAlertShowsItsPartsAndReportsTheButtonTheTypedTex
   CMessageAlert alert(nullptr, 3, CMessageAlert::kCautionIcon, CString("No more points can be inserted."),
                       CString("The curve holds as many points as it can; remove one to add another."), CString("Shear"),
                       AlertOkId(), true, false, true, false);
-  Shell(Answering("Shear", "type --delay 30 'grid'; xdotool key Return", "message-alert.png"), false);
+  // The box sits 20 in from the left and its foot on the buttons' line, 20 above the content's bottom.
+  Shell(Answering("Shear",
+                  "type --delay 30 'grid'; eval $(xdotool getwindowgeometry --shell $w); "
+                  "xdotool mousemove --window $w 28 $((HEIGHT - 28)) click 1; xdotool key Return",
+                  "message-alert.png"),
+        false);
   CObjID result;
-  alert.Run(result, nullptr);
+  bool dontShowAgain = false;
+  alert.Run(result, &dontShowAgain);
   EXPECT_EQ(result, AlertOkId());
   EXPECT_EQ(std::string(alert.GetEditText().View()), "grid") << "the edit field takes the keyboard first";
+  EXPECT_TRUE(dontShowAgain) << "the clicked box reports its state";
 }
 
 TEST_F(PopupsOnDisplay, TheReportersAlertShowsThroughTheSystemAlertOnceTheDisplayHasStarted) {
