@@ -230,6 +230,9 @@ TEST_F(ShearDialog, AHostThatDeliversNothingGetsNothingRenderedIntoItsBuffers) {
     dialog_.reset();
     ResetPreviewState();
     SetPreviewRecord(&host_.record);
+    // Each opening makes its own block.
+    Tarvo::os::DisposeHandle(reinterpret_cast<Tarvo::os::Handle>(host_.record.parameters));
+    host_.record.parameters = nullptr;
     host_.record.advanceState = host_.Advancer();
     host_.SetFilterRect(0, 0, 900, 450);  // three times the pane each way
     host_.record.inputRate = kFixedOne;
