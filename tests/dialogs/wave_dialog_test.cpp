@@ -134,6 +134,25 @@ TEST_F(WaveDialog, RandomizeWritesTheSeedAtOnceAndCancelTakesItBack) {
   EXPECT_TRUE(dialog_->IsCancelled());
 }
 
+TEST_F(WaveDialog, AGroupMessageNamingNoRadioOfThatGroupGoesOnUnhandled) {
+  const struct {
+    Tarvo::CObjID from;
+    const char* value;
+  } cases[] = {
+      {WaveTypeGroupId(), "Wave/Dialog/Wraparound"},
+      {WaveUndefinedGroupId(), "Wave/Dialog/Square"},
+      {WaveTypeGroupId(), "Project/Dialog/Generators"},
+      {WaveRandomizeId(), "Wave/Dialog/Square"},
+  };
+  for (const auto& c : cases) {
+    Tarvo::CValMsg<Tarvo::CObjID> message(nullptr, {}, 0, c.from, Tarvo::kPhaseCommitted);
+    message.value = Tarvo::CObjID(c.value);
+    EXPECT_FALSE(dialog_->HandleValue(message)) << Tarvo::GetNameOfID(c.from).View() << " with " << c.value;
+  }
+  EXPECT_EQ(engine_.working.type, static_cast<std::int16_t>(WaveType::Sine));
+  EXPECT_EQ(engine_.working.undefinedAreas, 1);
+}
+
 TEST_F(WaveDialog, DefaultSelectsSineAndRepeatEdgePixelsAndOKKeepsTheSeed) {
   Tarvo::CValMsg<Tarvo::CObjID> square(nullptr, {}, 0, WaveTypeGroupId(), Tarvo::kPhaseCommitted);
   square.value = Tarvo::CObjID("Wave/Dialog/Square");
