@@ -63,7 +63,7 @@ abi::HostResult PreviewHost::Advance() {
   if (nextAnswer) {
     const abi::HostResult answer = *nextAnswer;
     nextAnswer.reset();
-    record.inData = record.outData = record.maskData = nullptr;
+    if (!answerKeepsBuffers) record.inData = record.outData = record.maskData = nullptr;
     return answer;
   }
   Deliver(record.inRect, record.inLoPlane, record.inHiPlane, record.inputRate, input_, record.inData,

@@ -1,7 +1,7 @@
 // The Radial Blur dialog as the editor's command line shows it, on a display, worked with xdotool: both radio
 // groups, the amount slider and a drag in the picture give the image of the printed replay line, run in a fresh
 // process (the engine keeps its jitter position from run to run), on an image with a selection and an alpha plane
-// at 8 and 16 bits; Escape after a change writes nothing.
+// at 8, 16 and 32 bits; Escape after a change writes nothing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -113,7 +113,7 @@ TEST_P(RadialBlurDialog, EscapeAfterAChangeWritesNothing) {
   EXPECT_EQ(Slurp(folder_ / "kept.lvd"), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, RadialBlurDialog, ::testing::Values(8, 16));
+INSTANTIATE_TEST_SUITE_P(Depths, RadialBlurDialog, ::testing::Values(8, 16, 32));
 
 }  // namespace
 }  // namespace standin::test
