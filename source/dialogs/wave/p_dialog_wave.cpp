@@ -69,7 +69,8 @@ void KeepRangeOrdered(PDialogWave& dialog, int changed, std::int32_t n) {
   const std::int32_t wanted = minimum ? n + 1 : n - 1;
   if (minimum ? shown >= wanted : shown <= wanted) return;
   Engine()->working.*other.value = static_cast<std::int16_t>(wanted);
-  ShowPair(dialog, other, wanted, true, true);
+  // Without the other end's number field only the stored value moves.
+  if (FindWaveField(dialog, other.field) != nullptr) ShowPair(dialog, other, wanted, true, true);
 }
 
 int PairOf(std::uint32_t id, bool& isField) {
