@@ -96,6 +96,19 @@ TEST_F(WaveDialog, AMinimumMovedTo130PushesTheMaximumTo131) {
   EXPECT_EQ(Block().minimumWavelength, 10) << "the block changes only on OK";
 }
 
+TEST_F(WaveDialog, WithoutTheOtherEndsNumberFieldTheCouplingMovesOnlyTheStoredValue) {
+  std::string text = layout_check::LayoutText("Wave.ora");
+  const std::size_t at = text.find("CEditNumber(view_id: 'Project/Dialog/WavelengthMaxEdit'");
+  ASSERT_NE(at, std::string::npos);
+  text.erase(at, text.find('\n', at) - at);
+  dialog_ = std::make_unique<PDialogWave>(nullptr);
+  ASSERT_TRUE(dialog_->LoadLayout(text.c_str()));
+  ASSERT_EQ(FindWaveField(*dialog_, Tarvo::CObjID("Project/Dialog/WavelengthMaxEdit")), nullptr);
+  Slider("WavelengthMin").SetValueAndNotify(130, false);
+  EXPECT_EQ(engine_.working.maximumWavelength, 131);
+  EXPECT_EQ(Slider("WavelengthMax").GetValue(), 120);
+}
+
 TEST_F(WaveDialog, ANumberFieldCountsOnlyWhenItsEntryIsCommitted) {
   ASSERT_EQ(engine_.working.minimumAmplitude, 5);
   EXPECT_FALSE(Entry("AmplitudeMax", 3, 35, Tarvo::kPhaseCommitted));
@@ -134,6 +147,25 @@ TEST_F(WaveDialog, RandomizeWritesTheSeedAtOnceAndCancelTakesItBack) {
   dialog_->DoCancel();
   EXPECT_EQ(Block().seed, kOpeningSeed);
   EXPECT_TRUE(dialog_->IsCancelled());
+}
+
+TEST_F(WaveDialog, AGroupMessageNamingNoRadioOfThatGroupGoesOnUnhandled) {
+  const struct {
+    Tarvo::CObjID from;
+    const char* value;
+  } cases[] = {
+      {WaveTypeGroupId(), "Wave/Dialog/Wraparound"},
+      {WaveUndefinedGroupId(), "Wave/Dialog/Square"},
+      {WaveTypeGroupId(), "Project/Dialog/Generators"},
+      {WaveRandomizeId(), "Wave/Dialog/Square"},
+  };
+  for (const auto& c : cases) {
+    Tarvo::CValMsg<Tarvo::CObjID> message(nullptr, {}, 0, c.from, Tarvo::kPhaseCommitted);
+    message.value = Tarvo::CObjID(c.value);
+    EXPECT_FALSE(dialog_->HandleValue(message)) << Tarvo::GetNameOfID(c.from).View() << " with " << c.value;
+  }
+  EXPECT_EQ(engine_.working.type, static_cast<std::int16_t>(WaveType::Sine));
+  EXPECT_EQ(engine_.working.undefinedAreas, 1);
 }
 
 TEST_F(WaveDialog, DefaultSelectsSineAndRepeatEdgePixelsAndOKKeepsTheSeed) {

@@ -69,7 +69,8 @@ void KeepRangeOrdered(PDialogWave& dialog, int changed, std::int32_t n) {
   const std::int32_t wanted = minimum ? n + 1 : n - 1;
   if (minimum ? shown >= wanted : shown <= wanted) return;
   Engine()->working.*other.value = static_cast<std::int16_t>(wanted);
-  ShowPair(dialog, other, wanted, true, true);
+  // Without the other end's number field only the stored value moves.
+  if (FindWaveField(dialog, other.field) != nullptr) ShowPair(dialog, other, wanted, true, true);
 }
 
 int PairOf(std::uint32_t id, bool& isField) {
@@ -176,15 +177,23 @@ bool PDialogWave::HandleValue(Tarvo::CValueMessage& message) {
     if (message.GetValue() == Tarvo::kPhaseFinished && ChangeValue(message, true)) return true;
   } else if (id == WaveTypeGroupId() || id == WaveUndefinedGroupId() || id == WaveRandomizeId()) {
     auto* choice = dynamic_cast<Tarvo::CValMsg<Tarvo::CObjID>*>(&message);
+    // Only a radio of the group itself is a choice; any other identifier goes on.
+    bool chosen = false;
     if (choice != nullptr && Engine() != nullptr) {
       for (const WaveRadio& radio : WaveTypeRadios()) {
-        if (id == WaveTypeGroupId() && choice->value == radio.id) Engine()->working.type = radio.value;
+        if (id == WaveTypeGroupId() && choice->value == radio.id) {
+          Engine()->working.type = radio.value;
+          chosen = true;
+        }
       }
       for (const WaveRadio& radio : WaveUndefinedRadios()) {
         if (id == WaveUndefinedGroupId() && choice->value == radio.id) {
           Engine()->working.undefinedAreas = static_cast<std::uint8_t>(radio.value);
+          chosen = true;
         }
       }
+    }
+    if (chosen) {
       ZoomChanged();
       return true;
     }
