@@ -36,6 +36,10 @@ constexpr std::uint32_t ChunkCode(const char (&code)[5]) {
          (std::uint32_t(std::uint8_t(code[2])) << 8) | std::uint32_t(std::uint8_t(code[3]));
 }
 
+constexpr bool IsDefinedDepth(std::uint8_t depth) {
+  return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+}
+
 constexpr std::uint32_t kIHDR = ChunkCode("IHDR");
 constexpr std::uint32_t kIEND = ChunkCode("IEND");
 
@@ -210,6 +214,9 @@ std::unique_ptr<CMemoryPixmap> CPNGDecoder::DecodeImage(CStream& stream) {
   ReadChunks(stream);
   // An unknown colour type has no samples per pixel, so its sizes would not hold the data: stop before inflating.
   if (!HasKnownColourType()) return nullptr;
+  // The sizes follow the header's depth, so a depth that no PNG has (such as 252) would ask for up to 2 GB before
+  // the depth test below: refuse it before inflating. The defined depths other than 8 still fail after unfiltering.
+  if (!IsDefinedDepth(bitDepth_)) Fail(kInvalidDepth);
 
   std::vector<std::uint8_t> image = Inflate(compressed_, decompressedSize_);
   compressed_.Clear();

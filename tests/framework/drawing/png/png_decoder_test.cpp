@@ -144,6 +144,17 @@ TEST(PNGDecoder, DepthsOtherThanEightThrowTheDepthErrorAfterInflating) {
   }
 }
 
+TEST(PNGDecoder, ADepthNoPNGHasIsRefusedBeforeInflating) {
+  // Data that does not inflate shows the order: 16 is a PNG depth, so it still inflates first and fails there; 252
+  // would size the buffer at 32 bytes per sample and is refused before any of it is allocated.
+  const std::vector<std::pair<std::uint8_t, const char*>> cases = {
+      {16, "$$$/Tarvo/CPNGDecoder/Error/MemoryError"}, {252, kInvalidDepth}, {0, kInvalidDepth}, {3, kInvalidDepth}};
+  for (const auto& [depth, key] : cases) {
+    const Bytes file = testing::MakePng(testing::HeaderData(2, 1, depth, 0), Bytes(3, 0), {{"IDAT", {1, 2, 3}}});
+    EXPECT_EQ(ErrorKey([&] { DecodeBytes(file); }), key) << int(depth);
+  }
+}
+
 TEST(PNGDecoder, BadSignaturesAndHeadersAreRefused) {
   Bytes notPng = testing::MakePng(testing::HeaderData(1, 1, 8, 0), {0, 0});
   notPng[1] = 'Q';
