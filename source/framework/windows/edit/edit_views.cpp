@@ -182,7 +182,10 @@ bool CocoaSecureEditString::BecomeFirstResponder() {
 CocoaTextView::CocoaTextView(CWindow* window, CEditString* edit)
     : CocoaEditorView(window, edit, os::screen::EditorKind::kMultiLine) {}
 
+// A multi-line field that loses the focus drops its selection, leaving the caret where the selection began.
 void CocoaTextView::ResignFirstResponder() {
+  const std::int32_t start = GetEditor().Selection().first;
+  GetEditor().SetSelection(start, start);
   if (CEditString* edit = GetTarvoEdit()) edit->InvalidateVisible();
 }
 

@@ -207,6 +207,17 @@ TEST_F(EditStringTest, ReturnInAMultiLineFieldBreaksTheLineUnlessReturnIsEnter) 
   EXPECT_EQ(ok.pushes, 1);
 }
 
+TEST_F(EditStringTest, AMultiLineFieldLeftForAnotherDropsItsSelection) {
+  CEditString* lines = Field(kEdit_MultiLine, {20, 20, 220, 80});
+  CEditString* single = Field(kEdit_NoOptions, {20, 100, 220, 124});
+  Focus(lines);
+  Native(*lines).Type("one\ntwo");
+  Native(*lines).SetSelection(4, 7);
+  Focus(single);
+  EXPECT_FALSE(lines->IsEditing());
+  EXPECT_EQ(Native(*lines).Selection(), (std::pair<std::int32_t, std::int32_t>{4, 4}));
+}
+
 TEST_F(EditStringTest, CutCopyPasteAndUndoGoThroughTheEditKeys) {
   CEditString* field = Field(kEdit_NoOptions);
   Focus(field);
