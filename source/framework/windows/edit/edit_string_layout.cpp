@@ -15,6 +15,7 @@
 #include "framework/views/update_area.h"
 #include "framework/windows/edit/edit_string.h"
 #include "framework/windows/edit/edit_views.h"
+#include "framework/windows/native/scroll_bar.h"
 #include "framework/windows/window.h"
 
 namespace Tarvo {
@@ -23,7 +24,6 @@ namespace {
 constexpr std::uint32_t kColourBits = 0xFFFFFF;
 constexpr std::int32_t kRingThickness = 3;
 constexpr std::int32_t kFrameThickness = 2;
-constexpr std::int32_t kScrollBarThickness = 15;
 constexpr std::uint32_t kPlainText = 0x1;
 
 // Anchors of the grow rule.
@@ -233,7 +233,7 @@ void CEditString::AutoGrow() {
   }
   const std::int32_t lowest = std::max(minGrowWidth_, 3);
   width = whiteSpace_.left + whiteSpace_.right + std::clamp(width, lowest, std::max(maxGrowWidth_, lowest));
-  if (IsMultiLine() && flags_.Has(EditFlag::kCanScroll)) width += kScrollBarThickness - 1;
+  if (IsMultiLine() && flags_.Has(EditFlag::kCanScroll)) width += CScrollBar::GetThickness() - 1;
 
   const CRectL within = GetSupervisor()->GetBounds();
   CRectL frame = GetFrame();
