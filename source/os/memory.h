@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <new>
 
 namespace Tarvo::os {
 
@@ -46,5 +48,29 @@ std::uint64_t GetPhysicalMemoryBytes();
 
 // The next `count` allocations through this layer fail as if memory were exhausted.
 void FailNextAllocations(int count);
+
+// A standard container's allocator over the plain heap blocks: an allocation that fails, for want of memory or
+// through the failure switch, throws std::bad_alloc as the global allocator would.
+template <class T>
+struct HeapAllocator {
+  using value_type = T;
+
+  HeapAllocator() = default;
+  template <class U>
+  HeapAllocator(const HeapAllocator<U>&) noexcept {}
+
+  T* allocate(std::size_t count) {
+    if (count > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_alloc();
+    void* const block = HeapAllocate(count * sizeof(T));
+    if (block == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(block);
+  }
+  void deallocate(T* block, std::size_t) noexcept { HeapFree(block); }
+
+  template <class U>
+  bool operator==(const HeapAllocator<U>&) const noexcept {
+    return true;
+  }
+};
 
 }  // namespace Tarvo::os

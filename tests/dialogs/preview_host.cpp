@@ -63,7 +63,7 @@ abi::HostResult PreviewHost::Advance() {
   if (nextAnswer) {
     const abi::HostResult answer = *nextAnswer;
     nextAnswer.reset();
-    record.inData = record.outData = record.maskData = nullptr;
+    if (!answerKeepsBuffers) record.inData = record.outData = record.maskData = nullptr;
     return answer;
   }
   Deliver(record.inRect, record.inLoPlane, record.inHiPlane, record.inputRate, input_, record.inData,
@@ -123,7 +123,8 @@ abi::HostResult PreviewHost::DisplayCallback(const abi::PixelMap* map, const abi
   host.shownPixels.resize(static_cast<std::size_t>(width) * height * map->columnBytes);
   // The base address holds the map's top-left pixel; the picture is kept from there.
   const auto* base = static_cast<const std::uint8_t*>(map->baseAddress);
-  for (std::int32_t y = source->top - map->bounds.top; y < source->bottom - map->bounds.top; ++y) {
+  const bool empty = host.shownPixels.empty() || source->right <= source->left;
+  for (std::int32_t y = source->top - map->bounds.top; !empty && y < source->bottom - map->bounds.top; ++y) {
     const std::int32_t left = source->left - map->bounds.left;
     std::memcpy(
         host.shownPixels.data() + (static_cast<std::size_t>(y) * width + left) * map->columnBytes,

@@ -33,8 +33,12 @@ class PreviewHost {
     return image_[(static_cast<std::size_t>(y) * width_ + x) * planes_ + plane];
   }
 
+  // The advance that the record starts with, for a test that took it away.
+  static decltype(abi::FilterRecord::advanceState) Advancer() { return &AdvanceCallback; }
+
   abi::FilterRecord record{};
   std::optional<abi::HostResult> nextAnswer;  // the answer of the next advance, once
+  bool answerKeepsBuffers = false;            // that answer leaves the record's buffers as they were, as a host may
   int advances = 0;
   std::vector<abi::Fixed> ratesAsked;
 

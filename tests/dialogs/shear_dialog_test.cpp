@@ -4,11 +4,9 @@
 // cannot be made, the pane shows the out-of-memory text and the engine keeps -108.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <fstream>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "dialogs/base/p_dialog.h"
 #include "dialogs/dialog_builders.h"
@@ -26,11 +24,13 @@
 #include "framework/controls/group_pane.h"
 #include "framework/drawing/surface_fixture.h"
 #include "framework/views/tracker.h"
+#include "framework/views/update_area.h"
 #include "framework/views/value_message.h"
 #include "framework/windows/alerts/alert_text.h"
 #include "framework/windows/alerts/message_alert.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window_fixture.h"
+#include "os/memory.h"
 
 namespace Project {
 namespace {
@@ -185,46 +185,78 @@ TEST_F(ShearDialog, OKWritesTheCurveResetReloadsTheBlockAndDefaultIsTwoPointsWra
   EXPECT_EQ(block.horizontal[1], 36 * kFixedOne);
 }
 
-// The address space is capped just above what the process holds, so that the preview's row buffer (one
-// coordinate for each pixel of the 32000-row preview) cannot be had.
-class AddressSpaceCap {
- public:
-  AddressSpaceCap() {
-    getrlimit(RLIMIT_AS, &saved_);
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    statm >> pages;
-    rlimit capped = saved_;
-    capped.rlim_cur = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (rlim_t{256} << 20);
-    setrlimit(RLIMIT_AS, &capped);
-  }
-  ~AddressSpaceCap() { setrlimit(RLIMIT_AS, &saved_); }
-
- private:
-  rlimit saved_{};
-};
-
 TEST_F(ShearDialog, WithoutMemoryForItsTablesThePreviewShowsTheMessageAndTheEngineKeeps108) {
-  host_.record.outRect = {0, 0, 32000, 32000};
-  {
-    AddressSpaceCap cap;
-    Open(Bent());
-  }
+  PDialogShear& dialog = Open(Bent());
+  ASSERT_FALSE(dialog.PreviewTablesMissing());
+  ASSERT_EQ(engine_.result, 0);
+  // The first table asked for, as the dialog sets its preview up, is refused.
+  Tarvo::os::FailNextAllocations(1);
+  dialog.SetUpShearPreview(false);
+  Tarvo::os::FailNextAllocations(0);
   EXPECT_TRUE(dialog_->PreviewTablesMissing());
   EXPECT_EQ(engine_.result, kResultOutOfMemory);
   EXPECT_TRUE(engine_.rowBuffer.empty());
   dialog_->ZoomChanged();  // renders nothing through the missing buffers
   EXPECT_EQ(engine_.result, kResultOutOfMemory);
 
-  Tarvo::testing::SurfaceFixture surface(300, 150);
+  // The pane draws its own message in place of the picture.
+  PPreviewPane* pane = dialog.FindPreviewPane();
+  ASSERT_NE(pane, nullptr);
+  EXPECT_TRUE(PreviewOutOfMemory());
+  const Tarvo::CRectL bounds = pane->GetBounds();
+  Tarvo::testing::SurfaceFixture surface(bounds.right + 10, bounds.bottom + 10);
   surface.Clear(0xFF000000);
-  const Tarvo::CRectL bounds{0, 0, 300, 150};
-  ASSERT_TRUE(DrawShearPreview(*dialog_, surface.Port(), bounds, bounds, bounds, 1));
-  EXPECT_EQ(surface.Pixel(5, 5), 0xFFFFFFFFu) << "the message's white face";
+  pane->Draw(Tarvo::CUpdateArea(&surface.Port(), Tarvo::CRegion(bounds)));
+  EXPECT_TRUE(pane->MessageShown());
+  EXPECT_EQ(surface.Pixel(bounds.left + 5, bounds.top + 5), 0xFFFFFFFFu) << "the message's white face";
   int dark = 0;
-  for (int y = 60; y < 90; ++y)
-    for (int x = 50; x < 250; ++x) dark += (surface.Pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+  const std::int32_t midY = (bounds.top + bounds.bottom) / 2;
+  for (std::int32_t y = midY - 15; y < midY + 15; ++y)
+    for (std::int32_t x = bounds.left + 50; x < bounds.right - 50; ++x)
+      dark += (surface.Pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
   EXPECT_GT(dark, 50) << "the text in the middle";
+}
+
+// The host answers the preview's request for the reduced image with a code and delivers nothing, leaving buffers
+// of an earlier delivery in the record: nothing renders into them or shows them. -108 shows the out-of-memory text,
+// any other code but -128 makes the preview unavailable, and neither asks again; after a quiet -128 the next render
+// (the opening's own) asks again and renders into what the host then delivers.
+TEST_F(ShearDialog, AHostThatDeliversNothingGetsNothingRenderedIntoItsBuffers) {
+  struct Case {
+    abi::HostResult answer;
+    bool outOfMemory, unavailable, asksAgain;
+  };
+  for (const Case& c : {Case{-108, true, true, false}, Case{-128, false, false, true}, Case{-1, false, true, false}}) {
+    dialog_.reset();
+    ResetPreviewState();
+    SetPreviewRecord(&host_.record);
+    // Each opening makes its own block.
+    Tarvo::os::DisposeHandle(reinterpret_cast<Tarvo::os::Handle>(host_.record.parameters));
+    host_.record.parameters = nullptr;
+    host_.record.advanceState = host_.Advancer();
+    host_.SetFilterRect(0, 0, 900, 450);  // three times the pane each way
+    host_.record.inputRate = kFixedOne;
+    std::vector<std::uint8_t> earlier(std::size_t{900} * 3 * 450, 0x5A);
+    host_.record.inData = host_.record.outData = earlier.data();
+    host_.record.inRowBytes = host_.record.outRowBytes = 900 * 3;
+    host_.nextAnswer = c.answer;
+    host_.answerKeepsBuffers = true;
+    const int before = host_.advances;
+    PDialogShear& dialog = Open(Bent());
+    dialog.ZoomChanged();
+    EXPECT_EQ(host_.advances, before + (c.asksAgain ? 2 : 1)) << c.answer;
+    EXPECT_EQ(PreviewOutOfMemory(), c.outOfMemory) << c.answer;
+    EXPECT_EQ(PreviewUnavailable(), c.unavailable) << c.answer;
+    EXPECT_EQ(dialog.PreviewDelivered(), c.asksAgain) << c.answer;
+    // A render maps every pixel's column into the row buffer, which the tables start with all 0.
+    const bool rendered =
+        std::any_of(engine_.rowBuffer.begin(), engine_.rowBuffer.end(), [](auto x) { return x != 0; });
+    EXPECT_EQ(rendered, c.asksAgain) << c.answer;
+    if (c.asksAgain) {
+      EXPECT_EQ(host_.record.inputRate, 3 * kFixedOne);
+      EXPECT_NE(host_.record.outData, earlier.data());
+    }
+  }
 }
 
 }  // namespace

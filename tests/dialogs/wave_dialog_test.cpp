@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dialogs/base/p_dialog.h"
 #include "dialogs/dialog_builders.h"
 #include "dialogs/layouts/layout_check.h"
+#include "dialogs/preview/preview_cycle.h"
 #include "dialogs/preview_host.h"
 #include "dialogs/wave/p_dialog_wave.h"
 #include "dialogs/wave/wave_controls.h"
@@ -94,6 +96,19 @@ TEST_F(WaveDialog, AMinimumMovedTo130PushesTheMaximumTo131) {
   EXPECT_EQ(Block().minimumWavelength, 10) << "the block changes only on OK";
 }
 
+TEST_F(WaveDialog, WithoutTheOtherEndsNumberFieldTheCouplingMovesOnlyTheStoredValue) {
+  std::string text = layout_check::LayoutText("Wave.ora");
+  const std::size_t at = text.find("CEditNumber(view_id: 'Project/Dialog/WavelengthMaxEdit'");
+  ASSERT_NE(at, std::string::npos);
+  text.erase(at, text.find('\n', at) - at);
+  dialog_ = std::make_unique<PDialogWave>(nullptr);
+  ASSERT_TRUE(dialog_->LoadLayout(text.c_str()));
+  ASSERT_EQ(FindWaveField(*dialog_, Tarvo::CObjID("Project/Dialog/WavelengthMaxEdit")), nullptr);
+  Slider("WavelengthMin").SetValueAndNotify(130, false);
+  EXPECT_EQ(engine_.working.maximumWavelength, 131);
+  EXPECT_EQ(Slider("WavelengthMax").GetValue(), 120);
+}
+
 TEST_F(WaveDialog, ANumberFieldCountsOnlyWhenItsEntryIsCommitted) {
   ASSERT_EQ(engine_.working.minimumAmplitude, 5);
   EXPECT_FALSE(Entry("AmplitudeMax", 3, 35, Tarvo::kPhaseCommitted));
@@ -134,6 +149,25 @@ TEST_F(WaveDialog, RandomizeWritesTheSeedAtOnceAndCancelTakesItBack) {
   EXPECT_TRUE(dialog_->IsCancelled());
 }
 
+TEST_F(WaveDialog, AGroupMessageNamingNoRadioOfThatGroupGoesOnUnhandled) {
+  const struct {
+    Tarvo::CObjID from;
+    const char* value;
+  } cases[] = {
+      {WaveTypeGroupId(), "Wave/Dialog/Wraparound"},
+      {WaveUndefinedGroupId(), "Wave/Dialog/Square"},
+      {WaveTypeGroupId(), "Project/Dialog/Generators"},
+      {WaveRandomizeId(), "Wave/Dialog/Square"},
+  };
+  for (const auto& c : cases) {
+    Tarvo::CValMsg<Tarvo::CObjID> message(nullptr, {}, 0, c.from, Tarvo::kPhaseCommitted);
+    message.value = Tarvo::CObjID(c.value);
+    EXPECT_FALSE(dialog_->HandleValue(message)) << Tarvo::GetNameOfID(c.from).View() << " with " << c.value;
+  }
+  EXPECT_EQ(engine_.working.type, static_cast<std::int16_t>(WaveType::Sine));
+  EXPECT_EQ(engine_.working.undefinedAreas, 1);
+}
+
 TEST_F(WaveDialog, DefaultSelectsSineAndRepeatEdgePixelsAndOKKeepsTheSeed) {
   Tarvo::CValMsg<Tarvo::CObjID> square(nullptr, {}, 0, WaveTypeGroupId(), Tarvo::kPhaseCommitted);
   square.value = Tarvo::CObjID("Wave/Dialog/Square");
@@ -163,6 +197,42 @@ TEST_F(WaveDialog, DefaultSelectsSineAndRepeatEdgePixelsAndOKKeepsTheSeed) {
   EXPECT_EQ(block.minimumAmplitude, 9);
   EXPECT_EQ(block.type, static_cast<std::int16_t>(WaveType::Sine));
   EXPECT_EQ(block.seed, kOpeningSeed);
+}
+
+// The host answers the preview's request for the reduced image with a code and delivers nothing, leaving buffers
+// of an earlier delivery in the record: the dialog holds its renders until a delivery. -108 shows the out-of-memory
+// text, any other code but -128 makes the preview unavailable, and neither asks again; after a quiet -128 the next
+// render (the opening's own) asks again and renders into what the host then delivers.
+TEST_F(WaveDialog, AHostThatDeliversNothingGetsNothingRenderedIntoItsBuffers) {
+  struct Case {
+    abi::HostResult answer;
+    bool outOfMemory, unavailable, asksAgain;
+  };
+  for (const Case& c : {Case{-108, true, true, false}, Case{-128, false, false, true}, Case{-1, false, true, false}}) {
+    dialog_.reset();
+    ResetPreviewState();
+    SetPreviewRecord(&host_.record);
+    host_.record.advanceState = host_.Advancer();
+    host_.SetFilterRect(0, 0, 800, 600);  // four times the pane each way
+    host_.record.inputRate = abi::kFixedOne;
+    std::vector<std::uint8_t> earlier(std::size_t{800} * 3 * 600, 0x5A);
+    host_.record.inData = host_.record.outData = earlier.data();
+    host_.record.inRowBytes = host_.record.outRowBytes = 800 * 3;
+    host_.nextAnswer = c.answer;
+    host_.answerKeepsBuffers = true;
+    const int before = host_.advances;
+    dialog_ = std::make_unique<PDialogWave>(nullptr);
+    ASSERT_TRUE(dialog_->LoadLayout(layout_check::LayoutText("Wave.ora").c_str()));
+    dialog_->ZoomChanged();
+    EXPECT_EQ(host_.advances, before + (c.asksAgain ? 2 : 1)) << c.answer;
+    EXPECT_EQ(PreviewOutOfMemory(), c.outOfMemory) << c.answer;
+    EXPECT_EQ(PreviewUnavailable(), c.unavailable) << c.answer;
+    EXPECT_EQ(dialog_->PreviewDelivered(), c.asksAgain) << c.answer;
+    if (c.asksAgain) {
+      EXPECT_EQ(host_.record.inputRate, 4 * abi::kFixedOne);
+      EXPECT_NE(host_.record.outData, earlier.data());
+    }
+  }
 }
 
 }  // namespace

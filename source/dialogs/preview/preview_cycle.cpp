@@ -47,6 +47,7 @@ std::int32_t ShownMode(std::int16_t mode) {
 }  // namespace
 
 bool PreviewOutOfMemory() { return gOutOfMemory; }
+void SetPreviewOutOfMemory() { gOutOfMemory = true; }
 
 PreviewCycle::PreviewCycle(PreviewEngine& engine) : engine_(engine) {
   gOutOfMemory = false;
@@ -129,6 +130,7 @@ PreviewStep PreviewCycle::ApplyWholeImageSampling(std::int32_t width, std::int32
   Tarvo::os::Fixed rate = Tarvo::os::kFixedOne;
   FitSamplingFactor(record->filterRect, &reduced, &rate, width, height, scale);
   if (rate == record->inputRate || !record->advanceState) return PreviewStep::Done;
+  const Tarvo::os::Fixed before = record->inputRate;
   record->outRect = reduced;
   record->inRect = reduced;
   record->inputRate = rate;
@@ -136,7 +138,9 @@ PreviewStep PreviewCycle::ApplyWholeImageSampling(std::int32_t width, std::int32
     record->maskRate = rate;
     record->maskRect = reduced;
   }
-  return Advance();
+  const PreviewStep step = Advance();
+  if (step != PreviewStep::Done) record->inputRate = before;
+  return step;
 }
 
 void PreviewCycle::Rebuild(bool keepLayout) {

@@ -71,7 +71,8 @@ class PreviewCycle {
   void SetZoomFactors(double zoom);
   // Sets the record for the coming run and lets the engine prepare.
   void PreparePreviewRun();
-  // Fixes the whole-image reduction that fits width x height points and has the host deliver it.
+  // Fixes the whole-image reduction that fits width x height points and has the host deliver it. Unless the step
+  // is done, nothing was delivered and the next call asks the host again.
   PreviewStep ApplyWholeImageSampling(std::int32_t width, std::int32_t height, double scale);
 
   PreviewOutcome Draw(const PreviewView& view, PreviewSurface& surface);
@@ -146,7 +147,9 @@ class PreviewCycle {
   abi::PixelMap map_{};
 };
 
-// Module-wide: the host answered -108 during a preview; the pane shows the out-of-memory text.
+// Module-wide: the host answered -108 during a preview, or a dialog could not make what its preview needs; the pane
+// shows the out-of-memory text until the next dialog's preview.
 bool PreviewOutOfMemory();
+void SetPreviewOutOfMemory();
 
 }  // namespace Project

@@ -11,6 +11,7 @@
 #include "dialogs/shear/shear_tracker.h"
 #include "filters/common/engine_result.h"
 #include "filters/common/parameter_handle.h"
+#include "filters/common/preview_state.h"
 #include "filters/shear/shear.h"
 #include "framework/controls/group_pane.h"
 #include "framework/views/value_message.h"
@@ -124,15 +125,14 @@ void PDialogShear::Initialize() {
 void PDialogShear::SetUpShearPreview(bool keep) {
   ShearEngine* engine = CurrentShearEngine();
   if (engine == nullptr || engine->record == nullptr) return;
-  if (PPreviewPane* pane = FindPreviewPane()) {
-    ApplyWholeImageSampling(*pane, kShearPreviewWidth, kShearPreviewHeight);
-  }
+  Sample();
   ShearCurve users;
   if (keep) ShearSaveCurve(engine, &users);
   ShearPreparePreview(engine);
   ShearFreeTables(engine);
   ShearAllocTables(engine);
   tablesMissing_ = engine->result == kResultOutOfMemory;
+  if (tablesMissing_) SetPreviewOutOfMemory();
   if (keep) {
     ShearRestoreCurve(engine, &users);
   } else {
@@ -147,11 +147,22 @@ void PDialogShear::SetUpShearPreview(bool keep) {
 void PDialogShear::RenderScaledCopy() {
   ShearEngine* engine = CurrentShearEngine();
   if (engine == nullptr || tablesMissing_) return;
+  const bool delivered = delivered_ || Sample();
   ShearCurve users;
   ShearSaveCurve(engine, &users);
   ShearBuildCurveTable(engine);
-  ShearRenderPreview(engine);
+  if (delivered) ShearRenderPreview(engine);
   ShearRestoreCurve(engine, &users);
+}
+
+// A -108 or another refusal leaves the preview out of memory or unavailable, and the host is not asked again; after
+// a -128 the next render asks again.
+bool PDialogShear::Sample() {
+  PPreviewPane* pane = FindPreviewPane();
+  if (pane == nullptr) return delivered_ = true;
+  if (PreviewUnavailable()) return delivered_ = false;
+  delivered_ = ApplyWholeImageSampling(*pane, kShearPreviewWidth, kShearPreviewHeight) == PreviewStep::Done;
+  return delivered_;
 }
 
 void PDialogShear::ZoomChanged() {

@@ -1,8 +1,8 @@
 // The Shear dialog: the curve view where the user drags, inserts and deletes the curve's control points, the
 // choice of how undefined areas are filled, and a preview of the whole selection reduced to fit 300 x 150 points.
 // The curve lives in the engine while the dialog runs; the preview's table building scales a copy of it, never
-// the user's points. When the preview's tables cannot be made, the preview shows the out-of-memory text and the
-// engine keeps -108.
+// the user's points. When the preview's tables cannot be made, the pane shows its out-of-memory text and the engine
+// keeps -108; nothing renders while the host has not delivered the reduced image.
 #pragma once
 
 #include "dialogs/base/p_dialog.h"
@@ -46,11 +46,16 @@ class PDialogShear final : public PDialog {
   PStaticView* FindCurveView() const;
   // The preview's tables could not be made: nothing renders.
   bool PreviewTablesMissing() const { return tablesMissing_; }
+  // The host delivered the reduced image that the preview renders into and shows.
+  bool PreviewDelivered() const { return delivered_; }
 
  private:
+  // Has the host deliver the reduced image, unless the preview is unavailable; false while nothing was delivered.
+  bool Sample();
   void RenderScaledCopy();
 
   bool tablesMissing_ = false;
+  bool delivered_ = true;
 };
 
 Tarvo::CObjID ShearAreasGroupId();

@@ -1,5 +1,5 @@
-// The Shear preview pane's picture: the engine's reduced output as the dialogs of the whole selection show it, or
-// the out-of-memory text when the preview's tables could not be made.
+// The Shear preview pane's picture: the engine's reduced output as the dialogs of the whole selection show it;
+// nothing when the preview's tables could not be made, where the pane shows its out-of-memory text.
 #pragma once
 
 #include "framework/core/geometry/rect.h"

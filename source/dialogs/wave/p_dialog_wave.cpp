@@ -6,6 +6,7 @@
 #include "dialogs/preview/p_preview_pane.h"
 #include "dialogs/wave/wave_controls.h"
 #include "filters/common/parameter_handle.h"
+#include "filters/common/preview_state.h"
 #include "filters/wave/wave.h"
 #include "framework/controls/group_pane.h"
 #include "framework/controls/number_field/number_field.h"
@@ -68,7 +69,8 @@ void KeepRangeOrdered(PDialogWave& dialog, int changed, std::int32_t n) {
   const std::int32_t wanted = minimum ? n + 1 : n - 1;
   if (minimum ? shown >= wanted : shown <= wanted) return;
   Engine()->working.*other.value = static_cast<std::int16_t>(wanted);
-  ShowPair(dialog, other, wanted, true, true);
+  // Without the other end's number field only the stored value moves.
+  if (FindWaveField(dialog, other.field) != nullptr) ShowPair(dialog, other, wanted, true, true);
 }
 
 int PairOf(std::uint32_t id, bool& isField) {
@@ -89,14 +91,30 @@ PDialogWave::PDialogWave(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CStr
 void PDialogWave::Load(bool opening) {
   WaveEngine* engine = Engine();
   if (engine == nullptr || engine->record == nullptr) return;
-  if (PPreviewPane* pane = FindPreviewPane()) ApplyWholeImageSampling(*pane, kWavePreviewWidth, kWavePreviewHeight);
+  Sample();
   if (opening) {
     const WaveParams block = Block(*engine);
     CopyValues(block, engine->working);
     savedSeed_ = block.seed;
   }
+  Render();
+}
+
+// A -108 or another refusal leaves the preview out of memory or unavailable, and the host is not asked again; after
+// a -128 the next render asks again.
+bool PDialogWave::Sample() {
+  PPreviewPane* pane = FindPreviewPane();
+  if (pane == nullptr) return delivered_ = true;
+  if (PreviewUnavailable()) return delivered_ = false;
+  delivered_ = ApplyWholeImageSampling(*pane, kWavePreviewWidth, kWavePreviewHeight) == PreviewStep::Done;
+  return delivered_;
+}
+
+void PDialogWave::Render() {
+  WaveEngine* engine = Engine();
+  if (engine == nullptr) return;
   WavePrepareGenerators(engine);
-  WaveRenderMap(engine);
+  if (delivered_ || Sample()) WaveRenderMap(engine);
 }
 
 void PDialogWave::Initialize() {
@@ -106,7 +124,10 @@ void PDialogWave::Initialize() {
     pane->Cycle().inputEqualsOutput = true;
     pane->toolsEnabled = false;
     pane->menuZoomAllowed = false;
-    pane->drawHook = DrawWholeImagePreview;
+    pane->drawHook = [this](Tarvo::CSystemPort& port, const Tarvo::CRectL& image, const Tarvo::CRectL& bounds,
+                            const Tarvo::CRectL& update, double zoom) {
+      return delivered_ && DrawWholeImagePreview(port, image, bounds, update, zoom);
+    };
     pane->clickHook = nullptr;
     pane->cursorHook = nullptr;
     pane->scaleHook = [](void* data) { static_cast<PDialogWave*>(data)->Rescale(); };
@@ -119,9 +140,7 @@ void PDialogWave::Initialize() {
 void PDialogWave::Rescale() {
   WaveEngine* engine = Engine();
   if (engine == nullptr) return;
-  if (PPreviewPane* pane = FindPreviewPane()) ApplyWholeImageSampling(*pane, kWavePreviewWidth, kWavePreviewHeight);
-  WavePrepareGenerators(engine);
-  WaveRenderMap(engine);
+  Sample();
   ZoomChanged();
 }
 
@@ -158,15 +177,23 @@ bool PDialogWave::HandleValue(Tarvo::CValueMessage& message) {
     if (message.GetValue() == Tarvo::kPhaseFinished && ChangeValue(message, true)) return true;
   } else if (id == WaveTypeGroupId() || id == WaveUndefinedGroupId() || id == WaveRandomizeId()) {
     auto* choice = dynamic_cast<Tarvo::CValMsg<Tarvo::CObjID>*>(&message);
+    // Only a radio of the group itself is a choice; any other identifier goes on.
+    bool chosen = false;
     if (choice != nullptr && Engine() != nullptr) {
       for (const WaveRadio& radio : WaveTypeRadios()) {
-        if (id == WaveTypeGroupId() && choice->value == radio.id) Engine()->working.type = radio.value;
+        if (id == WaveTypeGroupId() && choice->value == radio.id) {
+          Engine()->working.type = radio.value;
+          chosen = true;
+        }
       }
       for (const WaveRadio& radio : WaveUndefinedRadios()) {
         if (id == WaveUndefinedGroupId() && choice->value == radio.id) {
           Engine()->working.undefinedAreas = static_cast<std::uint8_t>(radio.value);
+          chosen = true;
         }
       }
+    }
+    if (chosen) {
       ZoomChanged();
       return true;
     }
@@ -207,10 +234,8 @@ bool PDialogWave::HandleWindowCommand(Tarvo::CCommandMessage& message) {
 }
 
 void PDialogWave::ZoomChanged() {
-  WaveEngine* engine = Engine();
-  if (engine == nullptr) return;
-  WavePrepareGenerators(engine);
-  WaveRenderMap(engine);
+  if (Engine() == nullptr) return;
+  Render();
   if (PPreviewPane* pane = FindPreviewPane()) pane->InvalidateVisible();
 }
 
@@ -241,7 +266,7 @@ void PDialogWave::DoReset() {
   PutBackSavedSeed();
   WaveEngine* engine = Engine();
   if (engine == nullptr || engine->record == nullptr) return;
-  if (PPreviewPane* pane = FindPreviewPane()) ApplyWholeImageSampling(*pane, kWavePreviewWidth, kWavePreviewHeight);
+  Sample();
   CopyValues(Block(*engine), engine->working);
   ZoomChanged();
   UpdateControls(false);

@@ -32,15 +32,22 @@ class PDialogWave final : public PDialog {
   // The preview pane's scale hook: the reduction fitted again for the new backing scale.
   void Rescale();
   std::int32_t GetSavedSeed() const { return savedSeed_; }
+  // The host delivered the reduced image that the preview renders into and shows.
+  bool PreviewDelivered() const { return delivered_; }
 
  private:
   // The whole-image reduction; at the opening also the working values and the saved seed from the block.
   void Load(bool opening);
+  // Has the host deliver the reduced image, unless the preview is unavailable; false while nothing was delivered.
+  bool Sample();
+  // The engine's tables for the working values, and the map rendered when the host's buffers are there.
+  void Render();
   // A slider's, number field's or the generators' value; force acts on an unchanged whole value too.
   bool ChangeValue(Tarvo::CValueMessage& message, bool force);
   void PutBackSavedSeed();
 
   std::int32_t savedSeed_ = 0;
+  bool delivered_ = true;
 };
 
 }  // namespace Project

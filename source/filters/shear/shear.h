@@ -12,6 +12,7 @@
 #include "abi/filter_record.h"
 #include "filters/common/engine_block.h"
 #include "os/fixed_point.h"
+#include "os/memory.h"
 
 namespace Project {
 
@@ -42,6 +43,9 @@ static_assert(offsetof(ShearParams, horizontal) == 8 && offsetof(ShearParams, ve
 // Two points on the centre line, top and bottom: no shift.
 ShearParams ShearDefaults();
 
+// The engine's tables come from the plain heap, so that a failed allocation, real or forced, ends in -108.
+using ShearTable = std::vector<Tarvo::os::Fixed, Tarvo::os::HeapAllocator<Tarvo::os::Fixed>>;
+
 struct ShearEngine : EngineBlock {
   // Working copies.
   std::int16_t undefinedAreas = 0;
@@ -54,7 +58,7 @@ struct ShearEngine : EngineBlock {
 
   // The curve: entry r + 1 of the displacement table is row r's offset in 16.16 pixels, negated; the box curve is
   // the curve's position at each box row.
-  std::vector<Tarvo::os::Fixed> displacement;
+  ShearTable displacement;
   Tarvo::os::Fixed boxCurve[kShearBoxEntries]{};
   bool targetIsBox = true;  // where ShearSmoothCurve writes
 
@@ -62,9 +66,9 @@ struct ShearEngine : EngineBlock {
   std::int32_t geometryWidth = 0;
   std::int64_t wrapWidth = 0;
   std::int32_t bandHeight = 0;
-  std::vector<Tarvo::os::Fixed> rowBuffer;  // one column coordinate per pixel of a band
-  std::int16_t curveBoxOrigin = 0;          // the view row of the box's top, set by the dialog
-  bool invalidPoints = false;               // a script's points that cannot make a curve
+  ShearTable rowBuffer;             // one column coordinate per pixel of a band
+  std::int16_t curveBoxOrigin = 0;  // the view row of the box's top, set by the dialog
+  bool invalidPoints = false;       // a script's points that cannot make a curve
 };
 
 // The dialog's own copy of the curve.

@@ -449,8 +449,8 @@ void ShearAllocTables(ShearEngine* engine) {
 
 void ShearFreeTables(ShearEngine* engine) {
   if (!engine) return;
-  engine->displacement = {};
-  engine->rowBuffer = {};
+  engine->displacement = ShearTable();  // a move, which gives the memory back
+  engine->rowBuffer = ShearTable();
 }
 
 void ShearRenderPreview(ShearEngine* engine) {

@@ -21,7 +21,8 @@ class EditorListener {
   virtual bool KeyPressed(const NativeEvent& /*key*/) { return false; }
   // The user changed the text (typing, cut, paste, undo).
   virtual void TextChanged() {}
-  virtual void FocusGained() {}
+  // The editor took the focus; answering false refuses it, and the editor gives the focus up again.
+  virtual bool FocusGained() { return true; }
   // The editor is about to lose the focus; answering false keeps the focus in it.
   virtual bool EndEditing() { return true; }
 };

@@ -1,5 +1,5 @@
 // The Color Halftone dialog on a display: the radius and the four angles typed and confirmed by clicking OK are
-// what the filter runs with, as a plain run with the kept values shows, at 8 and 16 bits with a selection and an
+// what the filter runs with, as a plain run with the kept values shows, at 8, 16 and 32 bits with a selection and an
 // alpha plane; Escape leaves the image and the kept values as they were.
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ TEST_P(ColorHalftoneDisplay, TypedValuesAreTheOnesTheFilterRunsWithAndEscapeKeep
   ExpectSamePlanes(kept, second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, ColorHalftoneDisplay, ::testing::Values(8, 16));
+INSTANTIATE_TEST_SUITE_P(Depths, ColorHalftoneDisplay, ::testing::Values(8, 16, 32));
 
 }  // namespace
 }  // namespace standin::test

@@ -1,5 +1,5 @@
 // The De-Interlace dialog on a display: both choices made by clicks give the image of the printed replay line, at
-// 8 and 16 bits with a selection and an alpha plane; Escape leaves the image and the kept choices as they were.
+// 8, 16 and 32 bits with a selection and an alpha plane; Escape leaves the image and the kept choices as they were.
 #include <gtest/gtest.h>
 
 #include "option_dialog_driver.h"
@@ -42,7 +42,7 @@ TEST_P(DeinterlaceDisplay, ChosenFieldsGiveTheImageOfTheReplayLineAndEscapeKeeps
   ExpectSamePlanes(kept, doc);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, DeinterlaceDisplay, ::testing::Values(8, 16));
+INSTANTIATE_TEST_SUITE_P(Depths, DeinterlaceDisplay, ::testing::Values(8, 16, 32));
 
 }  // namespace
 }  // namespace standin::test

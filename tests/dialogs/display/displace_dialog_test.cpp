@@ -1,6 +1,6 @@
 // The Displace dialog on a display, with the store box offered: both scales typed and confirmed by clicking OK,
 // both choices and the box clicked, and the map chosen in the file panel that follows, give the image of the
-// printed replay line, at 8 and 16 bits with a selection and an alpha plane; Escape leaves the image as it was.
+// printed replay line, at 8, 16 and 32 bits with a selection and an alpha plane; Escape leaves the image as it was.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -68,7 +68,7 @@ TEST_P(DisplaceDisplay, EveryControlChangedAndTheChosenMapGiveTheImageOfTheRepla
   ExpectSamePlanes(cancelled, original);
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, DisplaceDisplay, ::testing::Values(8, 16));
+INSTANTIATE_TEST_SUITE_P(Depths, DisplaceDisplay, ::testing::Values(8, 16, 32));
 
 }  // namespace
 }  // namespace standin::test

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/layouts/layout_check.h"
@@ -19,18 +19,33 @@ bool HasLetter(const std::string& text) {
   return false;
 }
 
+// Each "NAME: 'VALUE'" of the attributes that show words, with NAME standing as a word of its own. (No std::regex:
+// the sanitizer build's warnings reject it.)
+std::vector<std::pair<std::string, std::string>> ShownTexts(const std::string& text) {
+  std::vector<std::pair<std::string, std::string>> shown;
+  for (const char* name : {"text", "button_label", "label", "window_title"}) {
+    const std::string opening = std::string(name) + ": '";
+    for (std::size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
+      const bool wordStart =
+          at == 0 || !(std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_');
+      const std::size_t begin = at + opening.size();
+      const std::size_t end = text.find('\'', begin);
+      if (wordStart && end != std::string::npos) shown.emplace_back(name, text.substr(begin, end - begin));
+    }
+  }
+  return shown;
+}
+
 TEST(LayoutLabels, EveryWordShownIsAMessageKey) {
-  const std::regex shown(R"(\b(text|button_label|label|window_title):\s*'([^']*)')");
   const std::vector<std::string> names = LayoutNames();
   ASSERT_FALSE(names.empty());
   for (const std::string& name : names) {
     const std::string text = LayoutText(name);
     ASSERT_FALSE(text.empty()) << name;
-    for (std::sregex_iterator it(text.begin(), text.end(), shown), end; it != end; ++it) {
-      const std::string value = (*it)[2];
+    for (const auto& [attribute, value] : ShownTexts(text)) {
       if (!HasLetter(value)) continue;
       EXPECT_TRUE(value.starts_with("$$$/") && value.find('=') != std::string::npos)
-          << name << ": " << (*it)[1] << " '" << value << "'";
+          << name << ": " << attribute << " '" << value << "'";
     }
   }
 }

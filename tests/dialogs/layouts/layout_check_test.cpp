@@ -140,5 +140,19 @@ TEST_F(LayoutChecks, TheRegistryHoldsEveryClassNameOfTheListAndOfEveryLayout) {
   EXPECT_EQ(Lines(missing), "");
 }
 
+// A field under a pane that takes no target shows a caret after a click but never gets a typed key.
+TEST_F(LayoutChecks, EveryFieldOfEveryLayoutCanTakeTheKeyboard) {
+  std::vector<std::string> faults;
+  for (const std::string& name : LayoutNames()) {
+    const LoadedLayout layout(name);
+    if (!layout.IsLoaded()) {
+      faults.push_back(name + " does not load");
+      continue;
+    }
+    for (const std::string& fault : layout.CheckFieldsCanTakeTheTarget()) faults.push_back(name + ": " + fault);
+  }
+  EXPECT_EQ(Lines(faults), "");
+}
+
 }  // namespace
 }  // namespace Project::layout_check

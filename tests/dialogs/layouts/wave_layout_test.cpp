@@ -5,9 +5,12 @@
 
 #include <string>
 
+#include "dialogs/base/p_dialog.h"
 #include "dialogs/layouts/layout_check.h"
 #include "filters/wave/wave.h"
 #include "framework/controls/group_pane.h"
+#include "framework/controls/sliders/edit_slider.h"
+#include "framework/controls/static_text.h"
 #include "framework/views/view.h"
 
 namespace Project::layout_check {
@@ -82,6 +85,39 @@ TEST_F(WaveLayout, EveryControlIsThereApartAndLabelledWithTheEnginesRanges) {
     for (const char* radio : group.radios) EXPECT_EQ(layout.Find(radio)->GetSupervisor(), pane) << radio;
     EXPECT_EQ(pane->GetSelectedID(), Tarvo::CObjID(group.on)) << group.group;
   }
+}
+
+Tarvo::CRectL OnScreen(const Tarvo::CView& view) {
+  Tarvo::CRectL rect = view.GetBounds();
+  view.LocalToScreen(rect);
+  return rect;
+}
+
+const Tarvo::CStaticText* TextReading(const Tarvo::CView& view, std::string_view shown) {
+  if (const auto* text = dynamic_cast<const Tarvo::CStaticText*>(&view)) {
+    Tarvo::CString label = text->GetText();
+    label.Localize();
+    if (label.View().starts_with(shown)) return text;
+  }
+  for (std::uint32_t i = 0; i < view.CountChildren(); ++i) {
+    if (const Tarvo::CStaticText* found = TextReading(*view.GetChild(i), shown)) return found;
+  }
+  return nullptr;
+}
+
+// The caption names the generators' field before it, on the field's line, as every other row of the dialog does.
+TEST_F(WaveLayout, TheGeneratorsCaptionStandsLeftOfItsField) {
+  const LoadedLayout layout("Wave.ora");
+  ASSERT_TRUE(layout.IsLoaded());
+  const Tarvo::CStaticText* caption = TextReading(layout.Dialog(), "Number of Generators");
+  ASSERT_NE(caption, nullptr);
+  const Tarvo::CView* field =
+      layout.Find("Project/Dialog/Generators")->FindSubView(Tarvo::CEditSlider::FieldID(), true);
+  ASSERT_NE(field, nullptr);
+  const Tarvo::CRectL text = OnScreen(*caption), box = OnScreen(*field);
+  EXPECT_LE(text.right, box.left);
+  EXPECT_LT(text.top, box.bottom);
+  EXPECT_GT(text.bottom, box.top);
 }
 
 }  // namespace

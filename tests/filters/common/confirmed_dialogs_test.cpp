@@ -8,7 +8,20 @@
 #include <filesystem>
 #include <functional>
 
+#include <memory>
 #include "filters/fixture/filter_host.h"
+
+#include "filters/colorhalftone/color_halftone.h"
+#include "filters/colorhalftone/p_filter_color_halftone.h"
+#include "filters/common/engine_result.h"
+#include "filters/deinterlace/deinterlace.h"
+#include "filters/deinterlace/p_filter_deinterlace.h"
+#include "filters/displace/displace.h"
+#include "filters/displace/p_filter_displace.h"
+#include "filters/extrude/extrude.h"
+#include "filters/extrude/p_filter_extrude.h"
+#include "filters/hsbhsl/hsbhsl.h"
+#include "filters/hsbhsl/p_filter_hsbhsl.h"
 #include "filters/pointillize/p_filter_pointillize.h"
 #include "filters/pointillize/pointillize.h"
 #include "filters/smartblur/p_filter_smart_blur.h"
@@ -72,6 +85,15 @@ void RunReducedPreview(PFilter& filter, FilterHost& host, const std::function<vo
   filter.SetEnginePreviewFlag(false);
   record.inRect = savedIn;
   record.outRect = savedOut;
+}
+
+// The selector of the engine's latest call, for telling when its dialog shows.
+std::int16_t gSelector = 0;
+
+template <fixture::EngineMain Main>
+void Watched(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
+  gSelector = selector;
+  Main(selector, record, data, result);
 }
 
 class ConfirmedDialogs : public testing::Test {
@@ -170,6 +192,39 @@ TEST_F(ConfirmedDialogs, TilesShowsAtStartAndACancelEndsTheRun) {
   FilterHost cancelled(fixture::NoisyImage(40, 30, 3, 8));
   EXPECT_EQ(cancelled.Run(TilesMain, {}, 1), -128);
   EXPECT_TRUE(cancelled.result == cancelled.original);
+}
+
+// Each dialog shows once, at prepare (2) or start (3); a cancel ends the run there with its answer and leaves the
+// image as it was.
+TEST_F(ConfirmedDialogs, DialogsWithoutAPreviewShowAtTheirSelectorAndACancelEndsTheRun) {
+  struct Case {
+    const char* name;
+    fixture::EngineMain main;
+    std::int16_t selector;
+    std::int16_t cancelled;
+    std::function<std::unique_ptr<PFilter>()> make;
+  };
+  const Case cases[] = {
+      {"Extrude", &Watched<ExtrudeMain>, 2, kResultCancelled, [] { return std::make_unique<PFilterExtrude>(); }},
+      {"Displace", &Watched<DisplaceMain>, 2, 1, [] { return std::make_unique<PFilterDisplace>(); }},
+      {"De-Interlace", &Watched<DeinterlaceMain>, 2, kResultCancelled,
+       [] { return std::make_unique<PFilterDeinterlace>(); }},
+      {"Color Halftone", &Watched<ColorHalftoneMain>, 2, kResultCancelled,
+       [] { return std::make_unique<PFilterColorHalftone>(); }},
+      {"Tiles", &Watched<TilesMain>, 3, kResultCancelled, [] { return std::make_unique<PFilterTiles>(); }},
+      {"HSB/HSL", &Watched<HsbHslMain>, 3, kResultCancelled, [] { return std::make_unique<PFilterHSBHSL>(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<PFilter> filter = c.make();
+    std::int16_t shownAt = 0;
+    ScriptedProvider cancel([&](PFilter&, FilterHost&) { shownAt = gSelector; }, false);
+    FilterHost cancelled(fixture::NoisyImage(40, 30, 3, 8));
+    EXPECT_EQ(cancelled.Run(c.main, {}, 1), c.cancelled);
+    EXPECT_EQ(cancel.runs, 1);
+    EXPECT_EQ(shownAt, c.selector);
+    EXPECT_TRUE(cancelled.result == cancelled.original);
+  }
 }
 
 }  // namespace

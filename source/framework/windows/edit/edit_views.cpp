@@ -112,12 +112,14 @@ void CocoaEditorView::TextChanged() {
   }
 }
 
-void CocoaEditorView::FocusGained() {
-  if (edit_ == nullptr) return;
+// A field that cannot take the keyboard target refuses the focus, so that it shows no caret that typing cannot reach.
+bool CocoaEditorView::FocusGained() {
+  if (edit_ == nullptr) return true;
   try {
-    BecomeFirstResponder();
+    return BecomeFirstResponder();
   } catch (...) {
     ReportCurrentException();
+    return true;
   }
 }
 

@@ -47,7 +47,7 @@ class CocoaEditorView : public os::screen::EditorListener {
   // What the editor tells its listener.
   bool KeyPressed(const os::NativeEvent& key) override;
   void TextChanged() override;
-  void FocusGained() override;
+  bool FocusGained() override;
   bool EndEditing() override;
 
  protected:

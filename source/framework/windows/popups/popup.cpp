@@ -152,9 +152,11 @@ void CPopup::PopupClick(const CMouseClick& click) {
   view->FocusPort();
   view->ClipToOwnVisible();
   if (!view->IsEnabled() || !view->IsViewActive()) return;
+  // The pop-up was only invalidated when it opened; it is drawn now, before the click is followed.
   StartTracking([view, local]() -> std::shared_ptr<CNonPollingTracker> {
     auto tracker = std::make_shared<CViewTracker>(*view, kOpeningClickOptions, nullptr, 1);
     tracker->SetClick(local);
+    view->Update();
     return tracker;
   });
 }

@@ -278,8 +278,20 @@ bool GtkEditor::FocusLeaving() {
   return false;
 }
 
+// A refused focus is given up once the toolkit has finished moving it here.
 void GtkEditor::FocusArrived() {
-  if (listener_ != nullptr) listener_->FocusGained();
+  if (listener_ == nullptr || listener_->FocusGained()) return;
+  g_idle_add_full(
+      G_PRIORITY_HIGH_IDLE,
+      [](gpointer data) -> gboolean {
+        auto* widget = static_cast<GtkWidget*>(data);
+        GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+        if (gtk_widget_has_focus(widget) && GTK_IS_WINDOW(toplevel))
+          gtk_window_set_focus(GTK_WINDOW(toplevel), nullptr);
+        g_object_unref(data);
+        return G_SOURCE_REMOVE;
+      },
+      g_object_ref(widget_), nullptr);
 }
 
 // The caret after a change by the user is where GTK left it; the text is the buffer's.

@@ -168,7 +168,10 @@ bool OffscreenScreen::MoveFocusTo(OffscreenEditor* editor) {
   if (editor == focused_) return true;
   if (focused_ != nullptr && focused_->Listener() != nullptr && !focused_->Listener()->EndEditing()) return false;
   focused_ = editor;
-  if (editor != nullptr && editor->Listener() != nullptr) editor->Listener()->FocusGained();
+  if (editor != nullptr && editor->Listener() != nullptr && !editor->Listener()->FocusGained()) {
+    if (focused_ == editor) focused_ = nullptr;
+    return false;
+  }
   return true;
 }
 

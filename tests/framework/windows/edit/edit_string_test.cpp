@@ -329,5 +329,25 @@ TEST_F(EditStringTest, TheNativeTextTakesTheFieldsTextColourLiveAndDimmed) {
   EXPECT_EQ(Native(*field).TextColour(), text & 0xFFFFFF);
 }
 
+// A click on the native field of a pane that can take the keyboard target starts editing; under a pane that takes
+// no target the field refuses the focus, so it shows no caret that typing cannot reach.
+TEST_F(EditStringTest, TheNativeFieldTakesTheFocusOnlyWhenItsPaneCanTakeTheTarget) {
+  CEditString* reachable = Field(kEdit_NoOptions);
+  auto* plain = new CPane(owner, {20, 60, 220, 100}, 0, 0, 0);
+  plain->InitializeTree();
+  plain->Show();
+  auto* unreachable = new CEditString(plain, {0, 0, 200, 24}, CEditString::GetCompactInsets(), 0, 0, kFieldId,
+                                      kEdit_NoOptions, *GetDrawTools()->GetFontUI(), 0, 0);
+  unreachable->InitializeTree();
+  unreachable->Show();
+
+  Native(*unreachable).Focus();
+  EXPECT_FALSE(Native(*unreachable).HasFocus());
+  EXPECT_FALSE(unreachable->IsEditing());
+  Native(*reachable).Focus();
+  EXPECT_TRUE(Native(*reachable).HasFocus());
+  EXPECT_TRUE(reachable->IsEditing());
+}
+
 }  // namespace
 }  // namespace Tarvo::testing

@@ -10,6 +10,7 @@
 #include "framework/views/menu.h"
 #include "framework/views/pane.h"
 #include "framework/views/tracker.h"
+#include "framework/views/update_area.h"
 #include "framework/windows/window_button.h"
 #include "framework/windows/window_fixture.h"
 
@@ -42,6 +43,14 @@ class CountingButton : public CWindowButton {
   void SetReturnHighlight(bool) override {}
   bool Push() override { return ++pushes > 0; }
   int pushes = 0;
+};
+
+// A pane that counts how often it is drawn.
+class DrawnPane : public CPane {
+ public:
+  DrawnPane(CView* supervisor, const CRectL& frame) : CPane(supervisor, frame, 0, 0, 0) {}
+  void Draw(const CUpdateArea&) override { ++draws; }
+  int draws = 0;
 };
 
 class Popups : public WindowTest {
@@ -111,10 +120,12 @@ TEST_F(Popups, APopupNearTheScreensEdgeIsMovedInsideItWithoutResizing) {
 
 TEST_F(Popups, TheOpeningClickIsTrackedInThePopupWhichTakesTheKeyboard) {
   auto popup = MakePopup();
+  auto* face = new DrawnPane(popup.get(), {0, 0, 100, 100});
   CMouseClick click;
   click.where = {320, 330};  // global, as a pane hands it over
   popup->OpenAndClick(click, {300, 300}, RoundToNearest, 0, 0);
   ASSERT_TRUE(popup->IsOpen());
+  EXPECT_GT(face->draws, 0) << "the pop-up is drawn before the click is tracked, without waiting for the loop";
   EXPECT_TRUE(popup->IsTarget());
   const auto tracker = GetCurrentTracker();
   ASSERT_NE(tracker, nullptr);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "display_support.h"
 #include "framework/core/errors/exception.h"
@@ -19,9 +20,11 @@
 #include "framework/views/view_builders.h"
 #include "framework/windows/alerts/message_alert.h"
 #include "framework/windows/alerts/system_alert.h"
+#include "framework/windows/display/popups/shown_cursor.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/popups/popup.h"
 #include "framework/windows/tips/tip_display.h"
+#include "framework/windows/user_interface.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "os/event_loop.h"
@@ -70,6 +73,13 @@ class SolidPane : public CPane {
 
  private:
   std::uint32_t colour_;
+};
+
+// A view that leaves the cursor as it is.
+class BusyPane : public SolidPane {
+ public:
+  BusyPane(CView* supervisor, const CRectL& frame) : SolidPane(supervisor, frame, 0x808080) {}
+  void AdjustCursor(const CMouseEvent&) override {}
 };
 
 // A tracker that counts the idle ticks it asked for.
@@ -212,6 +222,40 @@ TEST_F(PopupsOnDisplay, IdleTicksReachATrackerThatAsksForThemWhileTheMouseRests)
   ASSERT_TRUE(WaitFor([&] { return pane->tracker != nullptr && pane->tracker->idles >= 5; }));
   Shell("xdotool mouseup 1");
   EXPECT_TRUE(WaitFor([&] { return pane->tracker->ended; }));
+}
+
+// The wait frames are 16 by 16; the theme's arrow is larger.
+bool IsWaitFrameSize(const std::vector<unsigned long>& cursor) {
+  return cursor.size() == 16 * 16 + 2 && cursor[cursor.size() - 2] == 16 && cursor.back() == 16;
+}
+
+TEST_F(PopupsOnDisplay, EachWaitCursorRequestOfAnEngineShowsTheNextOfEightFrames) {
+  ASSERT_TRUE(os::screen::Get().HasDisplay());
+  InstallWindowUserInterface();
+  auto owner = Open("wait owner", {100, 100, 400, 300});
+  ASSERT_TRUE(Activate(*owner, "wait owner"));
+  CRectL content;
+  owner->GetContentRect(content);
+  // A view of its own would put the arrow back whenever the mouse comes in (the window manager's grabs send such
+  // crossings at any time); this one leaves the cursor to the engine.
+  new BusyPane(owner.get(), {0, 0, 300, 200});
+  Shell("xdotool mousemove --sync " + Number(content.left + 150) + " " + Number(content.top + 100));
+  std::vector<std::vector<unsigned long>> frames;
+  for (int step = 0; step < 9; ++step) {
+    const std::vector<unsigned long> before = frames.empty() ? ShownCursor() : frames.back();
+    GetUserInterface().SetWaitCursor(true);
+    std::vector<unsigned long> shown;
+    EXPECT_TRUE(WaitFor([&] {
+      shown = ShownCursor();
+      return IsWaitFrameSize(shown) && shown != before;
+    })) << "step "
+        << step;
+    frames.push_back(shown);
+  }
+  for (std::size_t i = 0; i < 8; ++i) {
+    for (std::size_t j = i + 1; j < 8; ++j) EXPECT_NE(frames[i], frames[j]) << "frames " << i << ", " << j;
+  }
+  EXPECT_EQ(frames[8], frames[0]) << "the ninth request starts the turn again";
 }
 
 // The shell words that answer an alert window, run in the background while the alert holds its own loop: they
