@@ -40,7 +40,6 @@ struct NativeCursor {
 namespace {
 
 constexpr std::int32_t kSystemArrowId = 26000;
-constexpr std::int32_t kFirstWaitFrameId = 26038;
 constexpr std::int32_t kLastWaitFrame = 7;
 constexpr std::uint32_t kWaitPhaseMask = 7;
 constexpr int kCursorFormat = 0;

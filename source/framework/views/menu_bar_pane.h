@@ -69,7 +69,7 @@ class CMenuBarPane : public CPane {
   virtual CString GetTitleText(const CMenu& menu) const;
 
  private:
-  bool IsLive() const;
+  bool IsLive() const override;
 
   CMenuBarBase* menuBar_ = nullptr;
   CFont menuBarFont_;

@@ -31,7 +31,8 @@ class CSystemControl : public CPane {
   virtual void SetTitle(const CString& title);
   // Extra insets of the native frame beyond the pane's own.
   virtual void GetNativeInsets(CRectL& out) const { out = CRectL{}; }
-  // Clips a context in the native view's coordinates to the pane's visible area.
+  // Clips a context in the native view's coordinates to the pane's visible area; the view's own form stays visible.
+  using CView::ClipToVisible;
   virtual void ClipToVisible(cairo_t* context) const;
   virtual void SetValueNoNotify(std::int32_t value) { SetValue(value, false); }
   virtual void SetValue(std::int32_t, bool) {}
@@ -104,7 +105,7 @@ class CSizeBox : public CPane {
   CPointL GetMinimumSize() const override { return {kDefaultSide, kDefaultSide}; }
   CPointL GetPreferredSize() const override { return GetMinimumSize(); }
 
-  bool IsLive() const { return live_; }
+  bool IsLive() const override { return live_; }
   bool IsFiller() const { return filler_; }
   static std::int32_t DefaultWidth() { return kDefaultSide; }
   static std::int32_t DefaultHeight() { return kDefaultSide; }
