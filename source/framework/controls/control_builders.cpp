@@ -10,6 +10,7 @@
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/popups/menu_popup.h"
 #include "framework/controls/popups/well_popup.h"
+#include "framework/controls/sheets/cell_sheet.h"
 #include "framework/controls/sheets/sheet.h"
 #include "framework/controls/sliders/angle_slider.h"
 #include "framework/controls/sliders/custom_slider.h"
@@ -49,6 +50,7 @@ void LinkControlBuilders() {
   CWellPopupBuilderAnchor();
   CProgressBarBuilderAnchor();
   CSheetBuilderAnchor();
+  CCellSheetBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
   CSwitchPopupBuilderAnchor();
