@@ -22,7 +22,8 @@ CKeyboardMessage Return() { return CKeyboardMessage(GetFrameworkNames().keyDown,
 class Sheets : public ::testing::Test {
  protected:
   Sheets() {
-    root_.SetTargetOptions(true, false, false);
+    // The window is a live target, so the target goes back to it when an edit ends.
+    root_.SetTargetOptions(true, true, false);
     sheet_ = new CSheet(&root_, CRectL{10, 10, 110, 70}, ViewOption::kTarget, Bind::kScrollable, CObjID(5));
     sheet_->SetImageRect({0, 0, 100, 300}, false);
   }
@@ -77,6 +78,7 @@ TEST_F(Sheets, ReturnEndsTheEditOnlyWhileTheFieldHoldsTheTarget) {
   EXPECT_TRUE(sheet_->HandleSheetKey(key));
   EXPECT_FALSE(sheet_->IsEditing());
   EXPECT_FALSE(field->IsOnDuty());
+  EXPECT_TRUE(root_.IsTarget());
 }
 
 TEST(SheetLayout, BuildsAnEmptyScrollPaneWithTheSheetOptions) {
