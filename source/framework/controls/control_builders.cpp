@@ -11,6 +11,7 @@
 #include "framework/controls/popups/menu_popup.h"
 #include "framework/controls/popups/well_popup.h"
 #include "framework/controls/sheets/cell_sheet.h"
+#include "framework/controls/sheets/list_box.h"
 #include "framework/controls/sheets/sheet.h"
 #include "framework/controls/sliders/angle_slider.h"
 #include "framework/controls/sliders/custom_slider.h"
@@ -51,6 +52,7 @@ void LinkControlBuilders() {
   CProgressBarBuilderAnchor();
   CSheetBuilderAnchor();
   CCellSheetBuilderAnchor();
+  CListBoxBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
   CSwitchPopupBuilderAnchor();
