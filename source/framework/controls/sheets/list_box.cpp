@@ -25,6 +25,9 @@ constexpr std::uint32_t kListToCellOptions = 0x20;
 constexpr std::int32_t kRowPadding = 2;
 // Space before the picture, between picture and text, and after the text.
 constexpr std::int32_t kTextInset = 4;
+// Rows are white at every brightness level, so their text keeps dark colours of its own.
+constexpr RGBColor kTextColour = 0x000000;
+constexpr RGBColor kInactiveTextColour = 0x808080;
 constexpr RGBColor kSelectedTextColour = 0xFFFFFF;
 
 using ListBoxBuilder = CPaneBuilder<CListBox, CPaneBuilder<CPane>>;
@@ -75,11 +78,11 @@ void CListBoxItem::Draw(CCellSheet& sheet, CSystemPort& port, std::int32_t, cons
     left += size.x + kTextInset;
   }
   CFont font = listBox_ != nullptr ? listBox_->GetListFont() : sheet.GetFont();
-  RGBColor colour = *tools->GetColor08();
+  RGBColor colour = kTextColour;
   if (selected_) {
     colour = kSelectedTextColour;
   } else if (!live) {
-    colour = *tools->GetColor10();
+    colour = kInactiveTextColour;
   }
   font.SetColour(colour);
   port.DrawText(text_, {left, cellRect.top + cellRect.Height() / 2}, font, 0, 2, 0);
