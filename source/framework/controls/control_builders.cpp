@@ -10,6 +10,9 @@
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/popups/menu_popup.h"
 #include "framework/controls/popups/well_popup.h"
+#include "framework/controls/sheets/cell_sheet.h"
+#include "framework/controls/sheets/list_box.h"
+#include "framework/controls/sheets/sheet.h"
 #include "framework/controls/sliders/angle_slider.h"
 #include "framework/controls/sliders/custom_slider.h"
 #include "framework/controls/sliders/edit_slider.h"
@@ -47,6 +50,9 @@ void LinkControlBuilders() {
   CPopupSliderBuilderAnchor();
   CWellPopupBuilderAnchor();
   CProgressBarBuilderAnchor();
+  CSheetBuilderAnchor();
+  CCellSheetBuilderAnchor();
+  CListBoxBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
   CSwitchPopupBuilderAnchor();
