@@ -9,6 +9,7 @@
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
 #include "framework/layout/view_builder.h"
+#include "framework/views/cursors.h"
 #include "framework/views/menu.h"
 #include "framework/views/view_builders.h"
 #include "framework/views/view_fixture.h"
@@ -407,6 +408,37 @@ TEST_F(OutlineSheetInput, AContextMenuPopsUpBesideTheClickAndForgetsARowThatItsC
   rig_.Release(40, 10 + 20, os::NativeEventType::kRightMouseUp);
   rig_.Deliver();
   EXPECT_EQ(Selected(), "Patterns") << "without a menu a context click is a click";
+}
+
+TEST_F(OutlineSheetInput, TheRowUnderTheMouseIsHotUntilTheMouseLeavesAndTheMenuCursorShowsWhereAMenuIs) {
+  Make({10, 10, 170, 110});
+  rig_.Move(30, 10 + 40);
+  rig_.Deliver();
+  ASSERT_NE(sheet_->GetHotNode(), nullptr);
+  EXPECT_EQ(static_cast<RowNode*>(sheet_->GetHotNode())->Name(), "Patterns");
+  ASSERT_NE(rig_.Screen().CurrentCursor(), nullptr);
+  EXPECT_EQ(rig_.Screen().CurrentCursor(), IconCursor26000()->GetLastShown());
+  rig_.Move(30, 10 + 90);
+  rig_.Deliver();
+  EXPECT_EQ(sheet_->GetHotNode(), nullptr) << "below the rows";
+  rig_.Move(30, 10 + 4);
+  rig_.Deliver();
+  EXPECT_EQ(static_cast<RowNode*>(sheet_->GetHotNode())->Name(), "Brushes");
+  rig_.Move(190, 150);
+  rig_.Deliver();
+  EXPECT_EQ(sheet_->GetHotNode(), nullptr) << "the mouse left the sheet";
+
+  CMenu menu(CMenuID(0x6F75746D), 0);
+  sheet_->SetContextMenu(&menu);
+  rig_.Move(30, 10 + 20, os::native_modifier::kControl);
+  rig_.Deliver();
+  ASSERT_NE(IconCursor26046()->GetLastShown(), IconCursor26000()->GetLastShown());
+  EXPECT_EQ(rig_.Screen().CurrentCursor(), IconCursor26046()->GetLastShown()) << "Control shows the menu cursor";
+  EXPECT_EQ(static_cast<RowNode*>(sheet_->GetHotNode())->Name(), "Gradients");
+  sheet_->SetContextMenu(nullptr);
+  rig_.Move(30, 10 + 24, os::native_modifier::kControl);
+  rig_.Deliver();
+  EXPECT_EQ(rig_.Screen().CurrentCursor(), IconCursor26000()->GetLastShown()) << "no menu, the arrow";
 }
 
 }  // namespace
