@@ -282,6 +282,7 @@ TEST(OutlineSheetBuilder, ALayoutMakesAnOutlineSheetAndItsMeasureAddsTheCushions
 class OutlineSheetInput : public ::testing::Test {
  protected:
   void Make(const CRectL& frame) {
+    SetProcess(&testing::Process());
     sheet_ = new RowSheet(&rig_.root, frame, testing::FolderRows(), &builds_);
     rig_.root.InitializeTree();
     sheet_->SetTargetOptions(true, true, false);
@@ -416,7 +417,6 @@ TEST_F(OutlineSheetInput, TheRowUnderTheMouseIsHotUntilTheMouseLeavesAndTheMenuC
   rig_.Deliver();
   ASSERT_NE(sheet_->GetHotNode(), nullptr);
   EXPECT_EQ(static_cast<RowNode*>(sheet_->GetHotNode())->Name(), "Patterns");
-  ASSERT_NE(rig_.Screen().CurrentCursor(), nullptr);
   EXPECT_EQ(rig_.Screen().CurrentCursor(), IconCursor26000()->GetLastShown());
   rig_.Move(30, 10 + 90);
   rig_.Deliver();
@@ -432,8 +432,9 @@ TEST_F(OutlineSheetInput, TheRowUnderTheMouseIsHotUntilTheMouseLeavesAndTheMenuC
   sheet_->SetContextMenu(&menu);
   rig_.Move(30, 10 + 20, os::native_modifier::kControl);
   rig_.Deliver();
-  ASSERT_NE(IconCursor26046()->GetLastShown(), IconCursor26000()->GetLastShown());
+  ASSERT_NE(rig_.Screen().CurrentCursor(), nullptr);
   EXPECT_EQ(rig_.Screen().CurrentCursor(), IconCursor26046()->GetLastShown()) << "Control shows the menu cursor";
+  ASSERT_NE(IconCursor26046()->GetLastShown(), IconCursor26000()->GetLastShown());
   EXPECT_EQ(static_cast<RowNode*>(sheet_->GetHotNode())->Name(), "Gradients");
   sheet_->SetContextMenu(nullptr);
   rig_.Move(30, 10 + 24, os::native_modifier::kControl);

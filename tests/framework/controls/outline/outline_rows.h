@@ -78,8 +78,8 @@ class RowNode : public CListSheetNode {
 class RowSheet : public CListSheet {
  public:
   RowSheet(CView* supervisor, const CRectL& frame, std::vector<RowSpec> rows, BuildCounts* builds)
-      : CListSheet(supervisor, frame, ViewOption::kTarget, Bind::kScrollable | Bind::kLimitLeft | Bind::kLimitTop,
-                   CObjID(7)),
+      : CListSheet(supervisor, frame, ViewOption::kTarget | ViewOption::kContextClick,
+                   Bind::kScrollable | Bind::kLimitLeft | Bind::kLimitTop, CObjID(7)),
         rows_(std::move(rows)),
         builds_(builds) {}
 
