@@ -7,6 +7,7 @@
 #include "framework/controls/group_pane.h"
 #include "framework/controls/icon_button.h"
 #include "framework/controls/number_field/edit_popup_slider.h"
+#include "framework/controls/outline/list_sheet.h"
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/popups/menu_popup.h"
 #include "framework/controls/popups/well_popup.h"
@@ -42,6 +43,7 @@ void LinkControlBuilders() {
   CIconButtonBuilderAnchor();
   CIconButtonDropDownBuilderAnchor();
   CEditNumberBuilderAnchor();
+  CListSheetBuilderAnchor();
   CEditPopupSliderBuilderAnchor();
   CMenuPopupBuilderAnchor();
   CFlyoutPopupBuilderAnchor();
