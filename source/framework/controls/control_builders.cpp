@@ -10,6 +10,7 @@
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/popups/menu_popup.h"
 #include "framework/controls/popups/well_popup.h"
+#include "framework/controls/size_bars/size_bar.h"
 #include "framework/controls/sliders/angle_slider.h"
 #include "framework/controls/sliders/custom_slider.h"
 #include "framework/controls/sliders/edit_slider.h"
@@ -47,6 +48,9 @@ void LinkControlBuilders() {
   CPopupSliderBuilderAnchor();
   CWellPopupBuilderAnchor();
   CProgressBarBuilderAnchor();
+  CSizeBarBuilderAnchor();
+  CHorizontalSizeBarBuilderAnchor();
+  CVerticalSizeBarBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
   CSwitchPopupBuilderAnchor();
