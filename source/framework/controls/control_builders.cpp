@@ -21,6 +21,7 @@
 #include "framework/controls/styled_button.h"
 #include "framework/controls/switch_popup.h"
 #include "framework/controls/tab_pane.h"
+#include "framework/controls/tabs/tab_enclosure.h"
 #include "framework/controls/tool_button.h"
 #include "framework/controls/tool_grid.h"
 #include "framework/controls/zoom/zoom_panel.h"
@@ -55,6 +56,7 @@ void LinkControlBuilders() {
   CStaticTextBuilderAnchor();
   CSwitchPopupBuilderAnchor();
   CTabPaneBuilderAnchor();
+  CTabEnclosurePaneBuilderAnchor();
   CToolButtonBuilderAnchor();
   CToolGridBuilderAnchor();
   CZoomPanelBuilderAnchor();
