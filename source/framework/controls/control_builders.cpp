@@ -22,6 +22,8 @@
 #include "framework/controls/switch_popup.h"
 #include "framework/controls/tab_pane.h"
 #include "framework/controls/tabs/tab_enclosure.h"
+#include "framework/controls/tabs/tabbed_frame.h"
+#include "framework/controls/tabs/tabbed_pane.h"
 #include "framework/controls/tool_button.h"
 #include "framework/controls/tool_grid.h"
 #include "framework/controls/zoom/zoom_panel.h"
@@ -57,6 +59,8 @@ void LinkControlBuilders() {
   CSwitchPopupBuilderAnchor();
   CTabPaneBuilderAnchor();
   CTabEnclosurePaneBuilderAnchor();
+  CTabbedFrameBuilderAnchor();
+  CTabbedPaneBuilderAnchor();
   CToolButtonBuilderAnchor();
   CToolGridBuilderAnchor();
   CZoomPanelBuilderAnchor();
