@@ -329,18 +329,18 @@ void CTabbedFrame::Click(const CMouseClick& click) {
   HandleStripClick(click);
 }
 
+// The flyout button is drawn over the end of the row, where squeezed tabs reach: a click on it opens the menu
+// rather than selecting the tab beneath.
 void CTabbedFrame::HandleStripClick(const CMouseClick& click) {
   if (CountTabs() == 0) return;
   LayoutTabs(false);
-  if (CTabbedPane* page = TabAtPoint(click.where)) {
-    HandleTabClick(click, *page);
+  CTabbedPane* current = GetCurrentTab();
+  if (current != nullptr && current->IsShownInStrip() && current->GetPageMenu() != nullptr &&
+      Inside(GetFlyoutRect(), Floor(click.where))) {
+    PopUpPageMenu(click, *current->GetPageMenu());
     return;
   }
-  CTabbedPane* current = GetCurrentTab();
-  if (current != nullptr && current->IsShownInStrip() && Inside(GetFlyoutRect(), Floor(click.where)) &&
-      current->GetPageMenu() != nullptr) {
-    PopUpPageMenu(click, *current->GetPageMenu());
-  }
+  if (CTabbedPane* page = TabAtPoint(click.where)) HandleTabClick(click, *page);
 }
 
 void CTabbedFrame::HandleTabClick(const CMouseClick& click, CTabbedPane& page) {

@@ -33,6 +33,12 @@ CTabbedPane::CTabbedPane(CView* supervisor, CBuildContext& description)
   if (GetTips() == nullptr) UpdateTip();
 }
 
+CTabbedPane::CTabbedPane(CView* supervisor, const CRectL& frame, std::uint32_t options, std::uint32_t binding,
+                         CObjID id, const CString& title)
+    : CCasePane(supervisor, frame, options, binding, id, title) {
+  UpdateTip();
+}
+
 CTabbedPane::~CTabbedPane() { Detach(); }
 
 void CTabbedPane::UpdateTip() {

@@ -18,6 +18,9 @@ class CTabbedPane : public CCasePane {
  public:
   // The case pane's attributes, then "icon". A page that the layout gave no tip of its own shows its title.
   CTabbedPane(CView* supervisor, CBuildContext& description);
+  // A page made by the program: no icon, and its title as its tip.
+  CTabbedPane(CView* supervisor, const CRectL& frame, std::uint32_t options, std::uint32_t binding, CObjID id,
+              const CString& title);
   ~CTabbedPane() override;
 
   virtual const CPictureSet& GetIcon() const { return icon_; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -279,6 +280,18 @@ TEST_F(TabbedFrameTest, TheFlyoutOffersTheCurrentPagesMenu) {
   frame->LocalToScreen(expected);
   EXPECT_EQ(screen_.MenuPoints()[0].x, expected.x);
   EXPECT_GE(screen_.MenuPoints()[0].y, expected.y);
+  // Squeezed tabs reach under the flyout button; a click on the button still opens the menu.
+  frame->ShowTabIndex(1, true);
+  for (std::int32_t i = 0; i < 6; ++i) {
+    new CTabbedPane(frame, CRectL{2, 20, 198, 148}, 0, 0, CObjID(100 + i), CString("Another page"));
+  }
+  frame->InvalidateTabLayout();
+  frame->LayoutTabs(false);
+  ASSERT_NE(frame->TabAtPoint(inFlyout), nullptr);
+  screen_.ScriptMenuChoice(std::nullopt);
+  frame->Click(Press(inFlyout.x, inFlyout.y));
+  EXPECT_EQ(screen_.MenuPoints().size(), 2u);
+  EXPECT_EQ(frame->GetCurrentTabIndex(), 1);
   frame->GetTab(1)->SetPageMenu(nullptr);
   frame->GetTab(2)->SetPageMenu(nullptr);
 }
