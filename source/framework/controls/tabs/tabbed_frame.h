@@ -18,6 +18,7 @@
 namespace Tarvo {
 
 class CMenu;
+class CSystemPort;
 class CTabbedPane;
 
 enum ETabStyle : std::int32_t {
@@ -128,6 +129,7 @@ class CTabbedFrame : public CSwitchPane {
   CTabbedPane* pressedTab_ = nullptr;
   std::int32_t hotTab_ = 0;
   std::int32_t flyoutState_ = 0;
+  CSystemPort* drawingPort_ = nullptr;
 };
 
 class CTabbedFrameBuilder : public CPaneBuilder<CTabbedFrame, CPaneBuilder<CPane>> {

@@ -39,29 +39,17 @@ CRectL Centred(const CRectL& rect, const CPicture& picture) {
   return {left, top, left + picture.GetWidth(), top + picture.GetHeight()};
 }
 
-// The port that the frame's Draw hands to its drawing steps.
-CSystemPort*& DrawingPort() {
-  static CSystemPort* port = nullptr;
-  return port;
-}
-
-class DrawingPortScope {
- public:
-  explicit DrawingPortScope(CSystemPort* port) : saved_(DrawingPort()) { DrawingPort() = port; }
-  DrawingPortScope(const DrawingPortScope&) = delete;
-  DrawingPortScope& operator=(const DrawingPortScope&) = delete;
-  ~DrawingPortScope() { DrawingPort() = saved_; }
-
- private:
-  CSystemPort* saved_;
-};
-
 }  // namespace
 
 void CTabbedFrame::Draw(const CUpdateArea& area) {
   CSystemPort* port = area.GetPort();
   if (port == nullptr) return;
-  DrawingPortScope scope(port);
+  // The drawing steps take the region only; they draw into this port while the draw lasts.
+  drawingPort_ = port;
+  struct ClearOnExit {
+    CSystemPort*& port;
+    ~ClearOnExit() { port = nullptr; }
+  } clear{drawingPort_};
   LayoutTabs(false);
   const CRectL image = CSwitchPane::GetImageRect();
   const CRectL frame = GetFrameRect();
@@ -85,7 +73,7 @@ void CTabbedFrame::Draw(const CUpdateArea& area) {
 }
 
 void CTabbedFrame::DrawContentBackground(const CRegion& region) {
-  CSystemPort* port = DrawingPort();
+  CSystemPort* port = drawingPort_;
   if (port == nullptr) return;
   const CTabbedPane* current = GetCurrentTab();
   if (current != nullptr && current->IsShownInStrip()) {
@@ -96,7 +84,7 @@ void CTabbedFrame::DrawContentBackground(const CRegion& region) {
 }
 
 void CTabbedFrame::DrawTabStrip(const CRegion& region) {
-  CSystemPort* port = DrawingPort();
+  CSystemPort* port = drawingPort_;
   if (port == nullptr) return;
   if (IsIconBar()) {
     DrawIconBarStrip(*port, region);
@@ -127,7 +115,7 @@ void CTabbedFrame::DrawTabs(const CRegion& region) {
 }
 
 void CTabbedFrame::DrawTab(CTabbedPane& page, const CRegion& region, bool current, bool hasMenu) {
-  CSystemPort* port = DrawingPort();
+  CSystemPort* port = drawingPort_;
   if (port == nullptr) return;
   port->SetClip(region);
   if (IsIconBar()) {

@@ -124,6 +124,28 @@ TEST_F(TabbedFrameTest, TheFrameKeepsItsStripAndBorderOutsideThePageArea) {
   EXPECT_EQ(sized->GetTab(1)->GetFrame().top, 20) << "the page starts below the strip";
 }
 
+class LargeTabsProcess : public testing::PictureProcess {
+ public:
+  bool IsLargeTabs() const override { return true; }
+};
+
+TEST_F(TabbedFrameTest, TheHostsLargeTabsMakeTheTextStripTwentyEightHigh) {
+  LargeTabsProcess large;
+  SetProcess(&large);
+  auto* bare = dynamic_cast<CTabbedFrame*>(BuildFromLayoutText(context_, "CTabbedFrame();"));
+  CTabbedFrame* frame = Build("CTabbedFrame() {" + Pages(2) + " }", {0, 0, 100, 150});
+  testing::Process();
+  ASSERT_NE(bare, nullptr);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(bare->GetFrame().Height(), 32);
+  EXPECT_EQ(frame->GetMetrics().height, 28);
+  EXPECT_EQ(frame->GetImageRect().top, 30);
+  EXPECT_EQ(frame->GetFlyoutRect(), (CRectL{81, 1, 99, 29}));
+  frame->LayoutTabs(true);
+  // The minimum width is 34, and untitled tabs take it.
+  EXPECT_EQ(frame->GetTab(2)->GetTabRect(), (CRectL{35, 1, 69, 29}));
+}
+
 TEST_F(TabbedFrameTest, ManyTextTabsAreSqueezedIntoTheRow) {
   // Six untitled tabs of the minimum width 24 in a row from 1 to 99: unsqueezed they would start 24 apart.
   CTabbedFrame* frame =
