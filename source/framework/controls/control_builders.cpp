@@ -14,6 +14,7 @@
 #include "framework/controls/sheets/cell_sheet.h"
 #include "framework/controls/sheets/list_box.h"
 #include "framework/controls/sheets/sheet.h"
+#include "framework/controls/size_bars/size_bar.h"
 #include "framework/controls/sliders/angle_slider.h"
 #include "framework/controls/sliders/custom_slider.h"
 #include "framework/controls/sliders/edit_slider.h"
@@ -24,6 +25,9 @@
 #include "framework/controls/styled_button.h"
 #include "framework/controls/switch_popup.h"
 #include "framework/controls/tab_pane.h"
+#include "framework/controls/tabs/tab_enclosure.h"
+#include "framework/controls/tabs/tabbed_frame.h"
+#include "framework/controls/tabs/tabbed_pane.h"
 #include "framework/controls/tool_button.h"
 #include "framework/controls/tool_grid.h"
 #include "framework/controls/zoom/zoom_panel.h"
@@ -55,10 +59,16 @@ void LinkControlBuilders() {
   CSheetBuilderAnchor();
   CCellSheetBuilderAnchor();
   CListBoxBuilderAnchor();
+  CSizeBarBuilderAnchor();
+  CHorizontalSizeBarBuilderAnchor();
+  CVerticalSizeBarBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
   CSwitchPopupBuilderAnchor();
   CTabPaneBuilderAnchor();
+  CTabEnclosurePaneBuilderAnchor();
+  CTabbedFrameBuilderAnchor();
+  CTabbedPaneBuilderAnchor();
   CToolButtonBuilderAnchor();
   CToolGridBuilderAnchor();
   CZoomPanelBuilderAnchor();
