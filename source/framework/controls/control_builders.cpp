@@ -10,6 +10,7 @@
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/popups/menu_popup.h"
 #include "framework/controls/popups/well_popup.h"
+#include "framework/controls/scroll_bar/custom_scrollbar.h"
 #include "framework/controls/sliders/angle_slider.h"
 #include "framework/controls/sliders/custom_slider.h"
 #include "framework/controls/sliders/edit_slider.h"
@@ -34,6 +35,7 @@ void LinkControlBuilders() {
   CCustomButtonBuilderAnchor();
   CButtonBuilderAnchor();
   CCustomSliderBuilderAnchor();
+  CCustomScrollbarBuilderAnchor();
   CGridPaneBuilderAnchor();
   CGroupPaneBuilderAnchor();
   CIconButtonBuilderAnchor();
@@ -59,6 +61,7 @@ void LinkControlBuilders() {
   InstallFrameTargetRing();
   InstallFramePaneLook();
   InstallZoomTracker();
+  InstallCustomScrollbars();
 }
 
 }  // namespace Tarvo
