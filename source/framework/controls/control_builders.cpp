@@ -11,6 +11,8 @@
 #include "framework/controls/popups/menu_popup.h"
 #include "framework/controls/popups/well_popup.h"
 #include "framework/controls/scroll_bar/custom_scrollbar.h"
+#include "framework/controls/sheets/cell_sheet.h"
+#include "framework/controls/sheets/sheet.h"
 #include "framework/controls/sliders/angle_slider.h"
 #include "framework/controls/sliders/custom_slider.h"
 #include "framework/controls/sliders/edit_slider.h"
@@ -49,6 +51,8 @@ void LinkControlBuilders() {
   CPopupSliderBuilderAnchor();
   CWellPopupBuilderAnchor();
   CProgressBarBuilderAnchor();
+  CSheetBuilderAnchor();
+  CCellSheetBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
   CSwitchPopupBuilderAnchor();
