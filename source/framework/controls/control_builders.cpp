@@ -1,5 +1,6 @@
 #include "framework/controls/control_builders.h"
 
+#include "framework/controls/combo_box/combo_box.h"
 #include "framework/controls/custom_button.h"
 #include "framework/controls/frame_border.h"
 #include "framework/controls/frame_look.h"
@@ -34,6 +35,7 @@ namespace Tarvo {
 
 void LinkControlBuilders() {
   CAngleSliderBuilderAnchor();
+  CComboBoxBuilderAnchor();
   CCustomButtonBuilderAnchor();
   CButtonBuilderAnchor();
   CCustomSliderBuilderAnchor();
