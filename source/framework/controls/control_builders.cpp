@@ -1,5 +1,6 @@
 #include "framework/controls/control_builders.h"
 
+#include "framework/controls/combo_box/combo_box.h"
 #include "framework/controls/custom_button.h"
 #include "framework/controls/frame_border.h"
 #include "framework/controls/frame_look.h"
@@ -11,6 +12,7 @@
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/popups/menu_popup.h"
 #include "framework/controls/popups/well_popup.h"
+#include "framework/controls/scroll_bar/custom_scrollbar.h"
 #include "framework/controls/sheets/cell_sheet.h"
 #include "framework/controls/sheets/list_box.h"
 #include "framework/controls/sheets/sheet.h"
@@ -39,9 +41,11 @@ namespace Tarvo {
 
 void LinkControlBuilders() {
   CAngleSliderBuilderAnchor();
+  CComboBoxBuilderAnchor();
   CCustomButtonBuilderAnchor();
   CButtonBuilderAnchor();
   CCustomSliderBuilderAnchor();
+  CCustomScrollbarBuilderAnchor();
   CGridPaneBuilderAnchor();
   CGroupPaneBuilderAnchor();
   CIconButtonBuilderAnchor();
@@ -77,6 +81,7 @@ void LinkControlBuilders() {
   InstallFrameTargetRing();
   InstallFramePaneLook();
   InstallZoomTracker();
+  InstallCustomScrollbars();
 }
 
 }  // namespace Tarvo
