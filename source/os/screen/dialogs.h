@@ -19,6 +19,9 @@ struct AlertRequest {
   int cancelButton = -1;               // the button that Escape and closing answer; -1 for none
 };
 
+// The standard editing actions that a running panel's focused text field takes from outside.
+enum class PanelEdit { kCut, kCopy, kPaste, kClear, kSelectAll };
+
 // The index of the button pressed, or the cancel button (-1 when there is none) when the alert was dismissed.
 using AlertAnswer = int;
 

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "framework/core/process/process.h"
+#include "framework/views/menu_bar.h"
 #include "framework/windows/desktop.h"
 #include "os/screen/screen.h"
 
@@ -71,6 +73,21 @@ CString ExtensionOfCode(std::uint32_t code) {
 }
 
 bool IsFilePanelRunning() { return panelRunning; }
+
+void PassEditToPanel(std::uint32_t command) {
+  if (!panelRunning) return;
+  const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();
+  const std::pair<std::uint32_t, os::screen::PanelEdit> edits[] = {
+      {ids.cut, os::screen::PanelEdit::kCut},
+      {ids.copy, os::screen::PanelEdit::kCopy},
+      {ids.paste, os::screen::PanelEdit::kPaste},
+      {ids.clear, os::screen::PanelEdit::kClear},
+      {ids.selectAll, os::screen::PanelEdit::kSelectAll},
+  };
+  for (const auto& [id, edit] : edits) {
+    if (command == id) os::screen::Get().EditRunningPanel(edit);
+  }
+}
 
 CString ProposedSaveName(const CString& name, const CString& extension) {
   if (extension.IsEmpty()) return name;

@@ -37,6 +37,9 @@ CString ExtensionOfCode(std::uint32_t code);
 
 // Whether a file panel runs now.
 bool IsFilePanelRunning();
+// Applies an editing command (cut, copy, paste, clear, select all) to the focused text field of the running panel;
+// any other command, or no panel, does nothing.
+void PassEditToPanel(std::uint32_t command);
 
 class CNavigator {
  public:
