@@ -34,6 +34,7 @@ struct OpenPanelRequest {
   std::string title{};
   std::string folder{};  // empty for the last one used
   std::vector<FileFilter> filters{};
+  std::string button{};  // the default button's text; empty for the toolkit's own
 };
 
 struct SavePanelRequest {
@@ -41,6 +42,7 @@ struct SavePanelRequest {
   std::string folder{};
   std::string name{};
   std::vector<FileFilter> filters{};
+  std::string button{};
   // Appended to a name typed without it, before the question whether to replace an existing file.
   std::string extension{};
 };

@@ -119,6 +119,8 @@ std::string CNavigator::StartingFolder() const {
   return directory_ != nullptr ? directory_->GetPathString().ToNative() : "";
 }
 
+std::string CNavigator::DefaultButtonText() const { return prompt_.has_value() ? prompt_->ToNative() : ""; }
+
 std::string CNavigator::PanelTitle() const {
   for (const std::optional<CString>* text : {&title_, &message_, &prompt_}) {
     if (text->has_value()) return (*text)->ToNative();
@@ -129,6 +131,7 @@ std::string CNavigator::PanelTitle() const {
 os::screen::OpenPanelRequest COpenFile::MakeRequest() const {
   os::screen::OpenPanelRequest request;
   request.title = PanelTitle();
+  request.button = DefaultButtonText();
   request.folder = StartingFolder();
   if (GetFilterCount() == 0) return request;
   std::vector<std::string> extensions;
@@ -161,6 +164,7 @@ os::screen::SavePanelRequest CSaveFile::MakeRequest(const FileFilter& defaultFil
                                                     const CString& name, bool customised) const {
   os::screen::SavePanelRequest request;
   request.title = PanelTitle();
+  request.button = DefaultButtonText();
   request.folder = directory.GetPathString().ToNative();
   if (request.folder.empty()) request.folder = StartingFolder();
   if (!customised) {

@@ -82,6 +82,8 @@ class CNavigator {
   std::string StartingFolder() const;
   // The panel's title line: the title, else the message, else the prompt.
   std::string PanelTitle() const;
+  // The prompt, which names the default button; empty for the panel's own word.
+  std::string DefaultButtonText() const;
 
  private:
   static void SetText(std::optional<CString>& slot, const CString& text);

@@ -141,9 +141,10 @@ AlertAnswer GtkScreen::RunAlert(const AlertRequest& request) {
 }
 
 std::optional<std::string> GtkScreen::RunOpenPanel(const OpenPanelRequest& request) {
+  const std::string button = request.button.empty() ? "_Open" : Literal(request.button);
   GtkWidget* const dialog =
       gtk_file_chooser_dialog_new(request.title.c_str(), KeyParent(), GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
-                                  GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr);
+                                  GTK_RESPONSE_CANCEL, button.c_str(), GTK_RESPONSE_ACCEPT, nullptr);
   if (!request.folder.empty()) gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), request.folder.c_str());
   AddFilters(GTK_FILE_CHOOSER(dialog), request.filters);
   return ChosenFile(dialog, RunPanel(dialog));
@@ -151,9 +152,10 @@ std::optional<std::string> GtkScreen::RunOpenPanel(const OpenPanelRequest& reque
 
 // The extension goes on before the question whether to replace a file of that name, so the question is ours.
 std::optional<std::string> GtkScreen::RunSavePanel(const SavePanelRequest& request) {
+  const std::string button = request.button.empty() ? "_Save" : Literal(request.button);
   GtkWidget* const dialog =
       gtk_file_chooser_dialog_new(request.title.c_str(), KeyParent(), GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel",
-                                  GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT, nullptr);
+                                  GTK_RESPONSE_CANCEL, button.c_str(), GTK_RESPONSE_ACCEPT, nullptr);
   GtkFileChooser* const chooser = GTK_FILE_CHOOSER(dialog);
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, FALSE);
   if (!request.folder.empty()) gtk_file_chooser_set_current_folder(chooser, request.folder.c_str());

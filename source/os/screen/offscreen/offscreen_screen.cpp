@@ -96,7 +96,7 @@ std::optional<std::string> OffscreenScreen::RunOpenPanel(const OpenPanelRequest&
 }
 
 std::optional<std::string> OffscreenScreen::RunSavePanel(const SavePanelRequest& request) {
-  OpenPanelRequest open{request.title, request.folder, request.filters};
+  OpenPanelRequest open{request.title, request.folder, request.filters, request.button};
   return RunOpenPanel(open);
 }
 

@@ -80,6 +80,13 @@ TEST(FileFilters, AnEmptyTextRemovesTheOneBefore) {
   EXPECT_FALSE(panel.GetTitle().has_value());
   panel.SetMessage("A message");
   EXPECT_EQ(panel.MakeRequest().title, "A message");
+  // The prompt names the default button of either panel.
+  EXPECT_EQ(panel.MakeRequest().button, "");
+  panel.SetPrompt("Use Map");
+  EXPECT_EQ(panel.MakeRequest().button, "Use Map");
+  CSaveFile save(nullptr, 0, 0);
+  save.SetPrompt("Export");
+  EXPECT_EQ(save.MakeRequest(nullptr, CDirectory(), "paths", false).button, "Export");
 }
 
 TEST_F(Panels, AnOpenPanelAnswersTheFileChosenWhileThePanelFlagIsSet) {

@@ -217,6 +217,7 @@ TEST_F(PanelsOnDisplay, AnOpenPanelFilteredToMapsChoosesATypedFile) {
   std::ofstream(map) << "x";
   COpenFile panel(nullptr, 0, 0);
   panel.SetTitle("Choose a map");
+  panel.SetPrompt("Use Map");
   panel.AddFilter(MakeFileFilter("maps", 0, 0x38424C56, 0x6C766420));
   CFile file;
   bool chosen = false;
