@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "framework/controls/combo_box/combo_box.h"
 #include "framework/controls/control_builders.h"
 #include "framework/controls/outline/list_sheet.h"
 #include "framework/controls/sheets/cell_sheet.h"
@@ -41,6 +42,10 @@ CPane(placement: place_column, margin: 10, spacing: 12) {
     CPane(placement: place_column, spacing: 4) {
       CStaticText(text: 'Outline sheet', width: 150);
       CListSheet(view_id: 'Docs/Widgets/Outline', width: 150, height: 112);
+    }
+    CPane(placement: place_column, spacing: 4) {
+      CStaticText(text: 'Combo box', width: 130);
+      CComboBox(view_id: 'Docs/Widgets/Combo', width: 130);
     }
   }
   CPane(placement: place_row, spacing: 14) {
@@ -162,6 +167,11 @@ std::vector<CRectL> DrawWidgets(ImageContext& sheet) {
   if (auto* cells = Find<CCellSheet>(*top, "Docs/Widgets/Cells")) {
     cells->SetCellCount(12, 0, false);
     frames.push_back(FrameInRoot(*cells));
+  }
+  if (auto* combo = Find<CComboBox>(*top, "Docs/Widgets/Combo")) {
+    for (const char* name : {"Small", "Medium", "Large"}) combo->AppendItem(new CComboItem(name), false, false);
+    combo->SetSelectedIndex(1, false);
+    frames.push_back(FrameInRoot(*combo));
   }
   if (auto* outline = Find<CListSheet>(*top, "Docs/Widgets/Outline")) {
     FillOutline(*outline);
