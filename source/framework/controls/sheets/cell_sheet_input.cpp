@@ -3,6 +3,7 @@
 
 #include "framework/controls/sheets/cell_sheet.h"
 #include "framework/core/geometry/region.h"
+#include "framework/core/messaging/key_table.h"
 #include "framework/core/messaging/keyboard_message.h"
 #include "framework/core/messaging/message_kinds.h"
 #include "framework/core/registry/framework_names.h"
@@ -64,6 +65,14 @@ void CCellSheet::UpdateHotCell(const CMouseEvent& event) {
     }
   }
   SetHotCell(-1, 0);
+}
+
+void CCellSheet::MouseEntered() {
+  CSheet::MouseEntered();
+  CMouseEvent event;
+  GetGlobalMouse(event.where);
+  ScreenToLocal(event.where);
+  UpdateHotCell(event);
 }
 
 void CCellSheet::MouseMoved(const CMouseEvent& event) {
