@@ -5,6 +5,7 @@
 
 #include "framework/controls/combo_box/combo_box.h"
 #include "framework/core/messaging/keyboard_message.h"
+#include "framework/core/process/process.h"
 #include "framework/core/registry/framework_names.h"
 #include "framework/drawing/system_port.h"
 #include "framework/layout/build_context.h"
@@ -220,7 +221,10 @@ void CComboSheet::EndTracking(CViewTracker& tracker, bool cancelled) {
   }
   if (current_ != initial_) Combo().NotifySelection(initial_, initial_, current_, false, true);
   if (tracker.GetClientValue() == kOpeningClick) {
-    Combo().FinishOpeningClick(tracker.GetClick().time, tracker.GetCurrent().time, initial_);
+    // The release is the process's current event; the tracker's own record holds the last move.
+    const CProcess* process = GetProcess();
+    const CSystemTime released = process != nullptr ? process->GetCurrentEventTime() : CSystemTime::Now();
+    Combo().FinishOpeningClick(tracker.GetClick().time, released, initial_);
     if (Combo().IsDropDownOpen()) current_ = Combo().GetSelectedIndex();
   } else if (entered_) {
     popdown_.EndRun();
