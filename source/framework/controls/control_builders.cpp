@@ -9,11 +9,14 @@
 #include "framework/controls/icon_button.h"
 #include "framework/controls/number_field/edit_popup_slider.h"
 #include "framework/controls/number_field/number_field.h"
+#include "framework/controls/outline/list_sheet.h"
 #include "framework/controls/popups/menu_popup.h"
 #include "framework/controls/popups/well_popup.h"
 #include "framework/controls/scroll_bar/custom_scrollbar.h"
 #include "framework/controls/sheets/cell_sheet.h"
+#include "framework/controls/sheets/list_box.h"
 #include "framework/controls/sheets/sheet.h"
+#include "framework/controls/size_bars/size_bar.h"
 #include "framework/controls/sliders/angle_slider.h"
 #include "framework/controls/sliders/custom_slider.h"
 #include "framework/controls/sliders/edit_slider.h"
@@ -24,6 +27,9 @@
 #include "framework/controls/styled_button.h"
 #include "framework/controls/switch_popup.h"
 #include "framework/controls/tab_pane.h"
+#include "framework/controls/tabs/tab_enclosure.h"
+#include "framework/controls/tabs/tabbed_frame.h"
+#include "framework/controls/tabs/tabbed_pane.h"
 #include "framework/controls/tool_button.h"
 #include "framework/controls/tool_grid.h"
 #include "framework/controls/zoom/zoom_panel.h"
@@ -45,6 +51,7 @@ void LinkControlBuilders() {
   CIconButtonBuilderAnchor();
   CIconButtonDropDownBuilderAnchor();
   CEditNumberBuilderAnchor();
+  CListSheetBuilderAnchor();
   CEditPopupSliderBuilderAnchor();
   CMenuPopupBuilderAnchor();
   CFlyoutPopupBuilderAnchor();
@@ -55,10 +62,17 @@ void LinkControlBuilders() {
   CProgressBarBuilderAnchor();
   CSheetBuilderAnchor();
   CCellSheetBuilderAnchor();
+  CListBoxBuilderAnchor();
+  CSizeBarBuilderAnchor();
+  CHorizontalSizeBarBuilderAnchor();
+  CVerticalSizeBarBuilderAnchor();
   CStaticImageBuilderAnchor();
   CStaticTextBuilderAnchor();
   CSwitchPopupBuilderAnchor();
   CTabPaneBuilderAnchor();
+  CTabEnclosurePaneBuilderAnchor();
+  CTabbedFrameBuilderAnchor();
+  CTabbedPaneBuilderAnchor();
   CToolButtonBuilderAnchor();
   CToolGridBuilderAnchor();
   CZoomPanelBuilderAnchor();

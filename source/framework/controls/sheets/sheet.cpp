@@ -133,9 +133,10 @@ void CSheet::Deactivated() {
   EndEditIfAny();
 }
 
+// The target going down to the edit field is no loss: the edit goes on.
 void CSheet::TargetLost() {
   CScrollPane::TargetLost();
-  EndEditIfAny();
+  if (editField_ != nullptr && GetSubTarget() != editField_) EndEdit();
 }
 
 void CSheet::LeftDuty() {

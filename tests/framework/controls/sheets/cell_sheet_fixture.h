@@ -48,14 +48,21 @@ class TestItem : public CCellSheetItem {
   }
   void AdjustCursor(const CMouseEvent&, std::int32_t, std::int32_t, std::int32_t) override {}
   void AdjustContextCursor(const CMouseEvent&, std::int32_t, std::int32_t, std::int32_t) override {}
-  void Click(const CMouseClick&, std::int32_t, std::int32_t x, std::int32_t y) override { clicks.push_back({x, y}); }
-  void ContextClick(const CMouseClick&, std::int32_t, std::int32_t, std::int32_t) override {}
+  // As a list's rows do: the sheet's click rule.
+  void Click(const CMouseClick& click, std::int32_t index, std::int32_t x, std::int32_t y) override {
+    clicks.push_back({x, y});
+    if (sheet != nullptr) sheet->ClickCell(click, index, x, y);
+  }
+  void ContextClick(const CMouseClick& click, std::int32_t index, std::int32_t x, std::int32_t y) override {
+    if (sheet != nullptr) sheet->ContextClickCell(click, index, x, y);
+  }
   bool MultiClick(const CMouseClick&, std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { return false; }
   bool DoMenu(CMenuMessage&) override { return false; }
   bool DoCommand(CCommandMessage&) override { return false; }
   bool DoValue(CValueMessage&) override { return false; }
   bool HandleKey(CKeyboardMessage&) override { return false; }
 
+  CCellSheet* sheet = nullptr;
   CMenu* menu = nullptr;
   bool selectFirstOnMenu = false;
   int sizeUpdates = 0;
@@ -92,6 +99,7 @@ class ItemSheet : public CCellSheet {
     std::vector<TestItem*> items;
     for (const CPointL& size : sizes) {
       items.push_back(new TestItem(size));
+      items.back()->sheet = this;
       list->Append(items.back());
     }
     SetItemList(std::move(list));

@@ -67,6 +67,18 @@ TEST_F(Sheets, ScrollingOrResizingEndsTheEdit) {
   EXPECT_FALSE(sheet_->IsEditing());
 }
 
+TEST_F(Sheets, TheTargetGoingToTheFieldKeepsTheEditAndGoingElsewhereEndsIt) {
+  sheet_->SetTargetOptions(true, true, false);
+  ASSERT_TRUE(sheet_->BecomeTarget(false));
+  CEditString* field = Edit({10, 10, 50, 20}, true);
+  EXPECT_TRUE(field->IsTarget());
+  EXPECT_TRUE(sheet_->IsEditing());
+  auto* other = new testing::ColourPane(&root_, {150, 10, 190, 40}, 0xFFFFFF);
+  other->SetTargetOptions(true, true, false);
+  ASSERT_TRUE(other->BecomeTarget(false));
+  EXPECT_FALSE(sheet_->IsEditing());
+}
+
 TEST_F(Sheets, ReturnEndsTheEditOnlyWhileTheFieldHoldsTheTarget) {
   Edit({10, 10, 50, 20}, false);
   CKeyboardMessage key = Return();
