@@ -37,6 +37,19 @@ CRegion Intersection(const CRegion& a, const CRegion& b) {
   return out;
 }
 
+// A drag in the list, which scrolls it only once the pointer has been inside.
+class CComboDragTracker : public CViewTracker {
+ public:
+  CComboDragTracker(CComboSheet& sheet, std::int32_t value)
+      : CViewTracker(sheet, CTracker::kAutoScrollY, nullptr, value), sheet_(sheet) {}
+  bool NeedsAutoScroll(const CMouseEvent& event) override {
+    return sheet_.HasEntered() && CViewTracker::NeedsAutoScroll(event);
+  }
+
+ private:
+  CComboSheet& sheet_;
+};
+
 bool Contains(const CRectL& rect, const CPointL& point) {
   return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
 }
@@ -97,6 +110,23 @@ void CComboPopdown::Place(const CMouseClick& globalClick, const CPointL& anchor)
     sheet_->RevealCell(initial_ - 1, false);
   }
   PopupClick(globalClick);
+}
+
+void CComboPopdown::PopupClick(const CMouseClick& click) {
+  CComboSheet* sheet = sheet_;
+  if (sheet == nullptr) return;
+  if (sheet->IsLive() && !sheet->IsTarget() && !sheet->BecomeTarget(false)) return;
+  CMouseClick local = click;
+  sheet->ScreenToLocal(local.where);
+  sheet->FocusPort();
+  sheet->ClipToOwnVisible();
+  if (!sheet->IsEnabled() || !sheet->IsViewActive()) return;
+  StartTracking([sheet, local]() -> std::shared_ptr<CNonPollingTracker> {
+    auto tracker = std::make_shared<CComboDragTracker>(*sheet, kOpeningClick);
+    tracker->SetClick(local);
+    sheet->Update();
+    return tracker;
+  });
 }
 
 void CComboPopdown::EndRun() {
@@ -184,7 +214,7 @@ void CComboSheet::SetCurrent(std::int32_t row, bool tracking, bool deferred, boo
 void CComboSheet::Click(const CMouseClick& click) {
   if (!IsEnabled() || !IsViewActive()) return;
   StartTracking([this, click]() -> std::shared_ptr<CNonPollingTracker> {
-    auto tracker = std::make_shared<CViewTracker>(*this, CTracker::kAutoScrollY, nullptr, kListClick);
+    auto tracker = std::make_shared<CComboDragTracker>(*this, kListClick);
     tracker->SetClick(click);
     return tracker;
   });

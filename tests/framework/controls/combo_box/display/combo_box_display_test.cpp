@@ -107,6 +107,18 @@ class ComboBoxOnDisplay : public ::testing::Test {
     return At(point.x, point.y);
   }
 
+  // Clicks once the window takes the pointer's events: the view under the pointer is the one aimed at or in it.
+  static void ClickOn(const CView& view, std::int32_t x, std::int32_t y) {
+    Shell("xdotool mousemove --sync 0 0 mousemove --sync " + OnScreen(view, x, y));
+    ASSERT_TRUE(WaitFor([&] {
+      for (const CView* hover = CView::GetHoverView(); hover != nullptr; hover = hover->GetSupervisor()) {
+        if (hover == &view) return true;
+      }
+      return false;
+    }));
+    Shell("xdotool click 1");
+  }
+
   std::unique_ptr<CWindow> window;
   Listener* listener = nullptr;
   CComboBox* sizes = nullptr;
@@ -119,7 +131,7 @@ TEST_F(ComboBoxOnDisplay, AClickDropsTheListAndAClickOnARowSelectsItAndClosesIt)
   Open();
   sizes->SetSelectedIndex(2, false);
   const CRectL image = sizes->GetImageRect();
-  Shell("xdotool mousemove --sync " + OnScreen(*sizes, image.left + 30, image.top + 8) + " click 1");
+  ClickOn(*sizes, image.left + 30, image.top + 8);
   ASSERT_TRUE(WaitFor([&] { return sizes->GetPopdown() != nullptr && sizes->GetPopdown()->IsOpen(); }));
   CComboSheet* sheet = sizes->GetPopdown()->GetSheet();
   ASSERT_NE(sheet, nullptr);
@@ -159,14 +171,14 @@ TEST_F(ComboBoxOnDisplay, TypingInTheFieldSelectsTheMatchingItem) {
   Open();
   // The other combo box's list opens and closes first: the keyboard comes back to the window.
   const CRectL image = sizes->GetImageRect();
-  Shell("xdotool mousemove --sync " + OnScreen(*sizes, image.left + 30, image.top + 8) + " click 1");
+  ClickOn(*sizes, image.left + 30, image.top + 8);
   ASSERT_TRUE(WaitFor([&] { return sizes->GetPopdown() != nullptr && sizes->GetPopdown()->IsOpen(); }));
   ASSERT_TRUE(WaitFor([&] { return GetCurrentTracker() == nullptr; }));
   Shell("xdotool mousemove --sync " + OnScreen(*sizes->GetPopdown()->GetSheet(), 20, 3) + " click 1");
   ASSERT_TRUE(WaitFor([&] { return !sizes->GetPopdown()->IsOpen(); }));
   EXPECT_EQ(sizes->GetSelectedIndex(), 1);
   const CRectL edit = typed->GetEditRect();
-  Shell("xdotool mousemove --sync " + OnScreen(*typed, edit.left + 10, (edit.top + edit.bottom) / 2) + " click 1");
+  ClickOn(*typed, edit.left + 10, (edit.top + edit.bottom) / 2);
   ASSERT_TRUE(WaitFor([&] { return typed->GetEditField()->IsEditing(); }));
   Shell("xdotool type large");
   ASSERT_TRUE(WaitFor([&] { return typed->GetSelectedIndex() == 3; }))
@@ -194,7 +206,7 @@ TEST_F(ComboBoxOnDisplay, TheComboBoxesShowAtTwoBrightnessLevels) {
   sizes->SetSelectedIndex(3, false);
   // An editable combo box opens from its button.
   const CRectL button = typed->GetButtonRect();
-  Shell("xdotool mousemove --sync " + OnScreen(*typed, (button.left + button.right) / 2, button.top + 8) + " click 1");
+  ClickOn(*typed, (button.left + button.right) / 2, button.top + 8);
   ASSERT_TRUE(WaitFor([&] { return typed->GetPopdown() != nullptr && typed->GetPopdown()->IsOpen(); }));
   ASSERT_TRUE(WaitFor([&] { return GetCurrentTracker() == nullptr; }));
   for (const std::int32_t level : {1, 3}) {
