@@ -241,6 +241,43 @@ TEST_F(NumberFieldTest, AScrubSendsBeginStepsEndAndTheCommittedChange) {
   EXPECT_TRUE(field->IsTarget()) << "the field took the focus for the scrub";
 }
 
+// Callbacks that answer true make the text and read it themselves; answering false leaves it to the field.
+TEST_F(NumberFieldTest, CallbacksThatAnswerTrueFormatAndParseInsteadOfTheField) {
+  CEditNumber* field = Field({.value = 3});
+  bool handles = true;
+  field->SetFormatCallback(
+      [](CEditNumber*, CString& text, double value, void* data) {
+        if (!*static_cast<bool*>(data)) return false;
+        text.SetNative(value > 2 ? "many" : "few");
+        return true;
+      },
+      &handles);
+  field->SetParseCallback(
+      [](CEditNumber*, const CString& text, double& value, void* data) {
+        if (!*static_cast<bool*>(data)) return false;
+        value = text == CString("few") ? 1 : 9;
+        return true;
+      },
+      &handles);
+  field->SetValue(5);
+  EXPECT_EQ(Text(*field), "many");
+  field->SetText(CString("few"), false);
+  EXPECT_EQ(field->GetEnteredValue(), 1);
+  field->SetText(CString("2*(3"), false);
+  EXPECT_EQ(field->GetEnteredValue(), 9) << "what the parser would refuse, the callback reads";
+  EXPECT_TRUE(field->ValidateEntry());
+
+  handles = false;
+  field->SetText(CString("2*4"), false);
+  EXPECT_EQ(field->GetEnteredValue(), 8);
+  field->SetValue(7);
+  EXPECT_EQ(Text(*field), "7");
+  field->ClearFormatCallback();
+  void* data = &handles;
+  EXPECT_EQ(field->GetFormatCallback(&data), nullptr);
+  EXPECT_EQ(data, nullptr);
+}
+
 TEST_F(NumberFieldTest, ALayoutFieldTakesItsDefaultsAndClickingAMixedFieldShowsItsValue) {
   CBuildContext context;
   context.defaultParent = owner;

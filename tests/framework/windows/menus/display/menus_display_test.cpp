@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
+#include "framework/windows/window_kinds.h"
 #include "os/event_loop.h"
 #include "os/screen/screen.h"
 
@@ -214,6 +217,7 @@ TEST_F(PanelsOnDisplay, AnOpenPanelFilteredToMapsChoosesATypedFile) {
   std::ofstream(map) << "x";
   COpenFile panel(nullptr, 0, 0);
   panel.SetTitle("Choose a map");
+  panel.SetPrompt("Use Map");
   panel.AddFilter(MakeFileFilter("maps", 0, 0x38424C56, 0x6C766420));
   CFile file;
   bool chosen = false;
@@ -248,6 +252,55 @@ TEST_F(PanelsOnDisplay, ASavePanelAppendsTheExtensionAndConfirmsOverwriting) {
   EXPECT_EQ(name.ToNative(), "paths.sk");
   EXPECT_TRUE(exists);
   EXPECT_EQ(directory.GetPathString().ToNative(), folder);
+}
+
+// While the panel runs, a dialog enables the Edit menu's items and hands their commands to the panel's name field:
+// Select All and Cut through the menu bar move the proposed name to the clipboard.
+TEST_F(PanelsOnDisplay, ADialogPassesTheEditCommandsToARunningPanel) {
+  CDialog dialog(nullptr, kWin_CanMove, CWindowState(kWinState_Normal, {150, 250, 450, 400}), CObjID());
+  CMessenger* previousTarget = bar->SetTarget(&dialog);
+  const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();
+  bar->Update(false, false);
+  EXPECT_FALSE(bar->FindItem(ids.cut)->IsEnabled()) << "no panel runs yet";
+  os::screen::Get().SetClipboardText("before");
+
+  bool cutEnabled = false;
+  bool flagSet = false;
+  std::optional<std::string> clipboard;
+  std::unique_ptr<RepeatedKeys> escape;
+  os::EventLoop& loop = os::EventLoop::Main();
+  os::EventLoop::TimerId probe = 0;
+  probe = loop.StartRepeatingTimer(0.2, [&] {
+    // Ready once the panel's focus is on its name field, which a selection of all of it shows.
+    if (clipboard || !os::screen::Get().EditRunningPanel(os::screen::PanelEdit::kSelectAll)) return;
+    flagSet = IsFilePanelRunning();
+    bar->Update(false, false);
+    cutEnabled = bar->FindItem(ids.cut)->IsEnabled();
+    for (CItemID id : {ids.selectAll, ids.cut}) {
+      CMenuSelection selection(bar->FindItem(id), CKeyboardMod(), CSystemTime(), false, false);
+      bar->FindItem(id)->Choose(selection);
+    }
+    clipboard = os::screen::Get().ClipboardText();
+    escape = std::make_unique<RepeatedKeys>("xdotool key Escape");
+  });
+  CSaveFile panel(nullptr, 0, 0);
+  panel.SetTitle("Save the paths");
+  const FileFilter sk = MakeFileFilter("paths", 0, 0, 0x736B2020);
+  CFileLocation location;
+  location.FromPath(CString(folder.c_str()), nullptr, 0);
+  CDirectory directory(location);
+  CString name = "untitled.txt";
+  bool exists = false;
+  const bool chosen = panel.Run(sk, directory, name, exists, nullptr, nullptr);
+  loop.StopTimer(probe);
+  escape.reset();
+  bar->SetTarget(previousTarget);
+
+  EXPECT_FALSE(chosen) << "Escape cancels the panel";
+  EXPECT_TRUE(flagSet);
+  EXPECT_TRUE(cutEnabled);
+  EXPECT_EQ(clipboard, std::optional<std::string>("untitled.sk"));
+  EXPECT_FALSE(IsFilePanelRunning());
 }
 
 }  // namespace
