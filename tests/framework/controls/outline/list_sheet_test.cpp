@@ -1,0 +1,446 @@
+#include "framework/controls/outline/list_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "framework/controls/control_builders.h"
+#include "framework/core/messaging/keyboard_message.h"
+#include "framework/layout/build_context.h"
+#include "framework/layout/layout_loader.h"
+#include "framework/layout/view_builder.h"
+#include "framework/views/cursors.h"
+#include "framework/views/menu.h"
+#include "framework/views/view_builders.h"
+#include "framework/views/view_fixture.h"
+#include "input_fixture.h"
+#include "os/native_event.h"
+#include "outline_rows.h"
+#include "pictures/picture_fixture.h"
+
+namespace Tarvo {
+namespace {
+
+using testing::BuildCounts;
+using testing::FindRow;
+using testing::RowNode;
+using testing::RowSheet;
+using testing::RowSpec;
+
+constexpr std::uint16_t kLeftArrowCode = 123;
+constexpr std::uint16_t kRightArrowCode = 124;
+constexpr std::uint16_t kDownArrowCode = 125;
+constexpr std::uint16_t kUpArrowCode = 126;
+constexpr std::uint32_t kCommandKey = os::native_modifier::kCommand;
+
+// Rows of mixed heights: a row of height 0 (C), and one (A2) with a child below it.
+std::vector<RowSpec> MixedRows() {
+  return {
+      {"A", 20, 60, {{"A1", 10, 120, {}}, {"A2", 0, 200, {{"A2a", 12, 50, {}}}}, {"A3", 14, 30, {}}}},
+      {"B", 18, 70, {}},
+      {"C", 0, 300, {}},
+      {"D", 16, 40, {}},
+  };
+}
+
+class OutlineSheet : public ::testing::Test {
+ protected:
+  OutlineSheet() { SetProcess(&testing::Process()); }
+  RowSheet* Make(std::vector<RowSpec> rows, const CRectL& frame = {10, 10, 170, 70}) {
+    sheet_ = new RowSheet(&root_, frame, std::move(rows), &builds_);
+    sheet_->InitializeTree();
+    return sheet_;
+  }
+  RowNode* Row(const char* name) { return FindRow(sheet_->GetRoot(), name); }
+  // The node under a point in the sheet's coordinates, and its top.
+  std::pair<std::string, std::int32_t> Hit(std::int32_t y) {
+    std::int32_t top = -1;
+    auto* node = static_cast<RowNode*>(sheet_->HitNode({5, y}, top));
+    return {node != nullptr ? node->Name() : "", node != nullptr ? top : -1};
+  }
+  CRectL RowRect(const char* name) {
+    CRectL rect;
+    EXPECT_TRUE(Row(name)->GetRowRect(*sheet_, rect)) << name;
+    return rect;
+  }
+
+  testing::ImageContext root_{200, 160};
+  BuildCounts builds_;
+  RowSheet* sheet_ = nullptr;
+};
+
+TEST_F(OutlineSheet, RowsAreLaidOutBelowEachOtherAndTheImageTakesTheirSize) {
+  Make(MixedRows());
+  EXPECT_EQ(sheet_->GetImageRect(), (CRectL{0, 0, 300, 54})) << "widest row 300 (C), heights 20 + 18 + 0 + 16";
+  EXPECT_EQ(RowRect("B"), (CRectL{0, 20, 300, 38}));
+  EXPECT_EQ(RowRect("D"), (CRectL{0, 38, 300, 54}));
+
+  sheet_->SetNodeExpanded(Row("A"), true, false);
+  EXPECT_EQ(sheet_->GetImageRect(), (CRectL{0, 0, 300, 78})) << "A's children add 10 + 0 + 14";
+  const std::vector<std::pair<const char*, CRectL>> rows = {
+      {"A", {0, 0, 300, 20}},   {"A1", {0, 20, 300, 30}}, {"A2", {0, 30, 300, 30}},
+      {"A3", {0, 30, 300, 44}}, {"B", {0, 44, 300, 62}},  {"D", {0, 62, 300, 78}},
+  };
+  for (const auto& [name, rect] : rows) EXPECT_EQ(RowRect(name), rect) << name;
+  CRectL block;
+  ASSERT_TRUE(Row("A")->GetBlockRect(*sheet_, block));
+  EXPECT_EQ(block, (CRectL{0, 0, 300, 44}));
+  EXPECT_EQ(Row("A")->GetTotalSize(), (CPointL{200, 44})) << "A2 is collapsed but its own width counts";
+  CRectL hidden;
+  EXPECT_EQ(Row("A2a"), nullptr) << "a collapsed row's children are not built";
+  EXPECT_FALSE(sheet_->GetRoot()->GetChild(0)->GetChild(1)->GetChildrenRect(*sheet_, hidden));
+}
+
+TEST_F(OutlineSheet, HitTestingFindsTheRowUnderAPointAndSkipsRowsOfHeightZero) {
+  Make(MixedRows());
+  sheet_->SetNodeExpanded(Row("A"), true, false);
+  const std::vector<std::pair<std::int32_t, std::pair<std::string, std::int32_t>>> cases = {
+      {0, {"A", 0}},   {19, {"A", 0}},  {20, {"A1", 20}}, {29, {"A1", 20}}, {30, {"A3", 30}}, {43, {"A3", 30}},
+      {44, {"B", 44}}, {61, {"B", 44}}, {62, {"D", 62}},  {77, {"D", 62}},  {78, {"", -1}},   {-1, {"", -1}},
+  };
+  for (const auto& [y, expected] : cases) EXPECT_EQ(Hit(y), expected) << "y = " << y;
+}
+
+TEST_F(OutlineSheet, RowsReachTheRightEdgeOfTheBoundsWhenTheTreeIsNarrower) {
+  Make(testing::FolderRows());
+  EXPECT_EQ(sheet_->GetImageRect(), (CRectL{0, 0, 90, 64}));
+  EXPECT_EQ(RowRect("Gradients"), (CRectL{0, 16, 160, 32}));
+}
+
+TEST_F(OutlineSheet, ChildrenAreBuiltOnceOnFirstNeed) {
+  Make(testing::FolderRows());
+  EXPECT_EQ(builds_, (BuildCounts{{"root", 1}})) << "only the top-level rows at first";
+  RowNode* brushes = Row("Brushes");
+  sheet_->SetNodeExpanded(brushes, true, false);
+  EXPECT_EQ(builds_["Brushes"], 1);
+  EXPECT_EQ(builds_.count("Textures"), 0u) << "a collapsed child's children wait";
+  sheet_->SetNodeExpanded(brushes, false, false);
+  sheet_->SetNodeExpanded(brushes, true, false);
+  EXPECT_EQ(builds_["Brushes"], 1) << "collapsing keeps the children";
+  sheet_->ReloadNodeChildren(brushes, false);
+  EXPECT_EQ(builds_["Brushes"], 2);
+
+  RowNode* patterns = Row("Patterns");
+  patterns->RemoveAllChildren(false, false);
+  EXPECT_FALSE(patterns->HasChildren());
+  EXPECT_EQ(builds_.count("Patterns"), 0u) << "removing all children marks them loaded";
+  patterns->SetExpanded(true);
+  EXPECT_FALSE(patterns->IsExpanded()) << "a node without children never expands";
+}
+
+TEST_F(OutlineSheet, TheSelectionStaysOnACollapsedRowAndGoesWithAReloadOrARemoval) {
+  Make(testing::FolderRows());
+  sheet_->SetNodeExpanded(Row("Brushes"), true, false);
+  RowNode* flat = Row("Flat");
+  EXPECT_TRUE(sheet_->SelectNode(flat, false));
+  EXPECT_FALSE(sheet_->SelectNode(flat, false)) << "no change";
+  EXPECT_TRUE(flat->IsSelected());
+  sheet_->SetNodeExpanded(Row("Brushes"), false, false);
+  EXPECT_EQ(sheet_->GetSelectedNode(), flat);
+  sheet_->ReloadNodeChildren(Row("Brushes"), false);
+  EXPECT_EQ(sheet_->GetSelectedNode(), nullptr);
+
+  sheet_->SelectNode(Row("Swatches"), false);
+  sheet_->GetRoot()->RemoveChild(Row("Swatches"), true, false);
+  EXPECT_EQ(sheet_->GetSelectedNode(), nullptr) << "a removed node is forgotten";
+  EXPECT_EQ(sheet_->GetImageRect().bottom, 48);
+  RowNode stranger(sheet_->GetRoot(), {"Stranger", 16, 80, {}}, nullptr);
+  EXPECT_EQ(sheet_->GetRoot()->IndexOfChild(&stranger), 0u) << "an absent child answers 0, as the first does";
+  EXPECT_EQ(sheet_->GetRoot()->IndexOfChild(Row("Brushes")), 0u);
+}
+
+TEST_F(OutlineSheet, ChildEditsReorderAndResizeTheRows) {
+  Make(testing::FolderRows());
+  CListSheetRoot* root = sheet_->GetRoot();
+  root->MoveChild(Row("Swatches"), 0, true, false);
+  EXPECT_EQ(RowRect("Swatches"), (CRectL{0, 0, 160, 16}));
+  EXPECT_EQ(RowRect("Brushes"), (CRectL{0, 16, 160, 32}));
+  root->InsertChild(new RowNode(root, {"Tall", 30, 400, {}}, &builds_), 1, true, false);
+  EXPECT_EQ(sheet_->GetImageRect(), (CRectL{0, 0, 400, 94}));
+  EXPECT_EQ(RowRect("Brushes"), (CRectL{0, 46, 400, 62}));
+  Row("Tall")->Spec().height = 4;
+  Row("Tall")->InvalidateOwnSize();
+  sheet_->LayoutChanged(false);
+  EXPECT_EQ(RowRect("Brushes"), (CRectL{0, 20, 400, 36})) << "a size change reaches the sheet";
+  root->RemoveChildAt(1, true, false);
+  EXPECT_EQ(sheet_->GetImageRect(), (CRectL{0, 0, 90, 64}));
+}
+
+// A node whose first build throws, and whose expanding hook throws once.
+class FailingRow : public RowNode {
+ public:
+  using RowNode::RowNode;
+  void BuildChildren() override {
+    if (failBuild) {
+      failBuild = false;
+      throw std::runtime_error("no children");
+    }
+    RowNode::BuildChildren();
+  }
+  void DidExpand() override {
+    if (failExpand) {
+      failExpand = false;
+      throw std::runtime_error("no expanding");
+    }
+  }
+  bool failBuild = true;
+  bool failExpand = true;
+};
+
+TEST_F(OutlineSheet, AFailedBuildIsTriedAgainAndAFailedExpansionKeepsTheRowClosed) {
+  Make({});
+  CListSheetRoot* root = sheet_->GetRoot();
+  auto* row = new FailingRow(root, {"F", 16, 80, {{"F1", 16, 80, {}}}}, &builds_);
+  root->AppendChild(row, false, false);
+  EXPECT_THROW(row->CountChildren(), std::runtime_error);
+  EXPECT_FALSE(row->ChildrenLoaded());
+  EXPECT_EQ(row->CountChildren(), 1u) << "the next access builds them";
+  EXPECT_THROW(row->SetExpanded(true), std::runtime_error);
+  EXPECT_FALSE(row->IsExpanded());
+  row->SetExpanded(true);
+  EXPECT_TRUE(row->IsExpanded());
+}
+
+TEST_F(OutlineSheet, WithoutTopLevelRowsTheRootStaysClosedUntilExpanded) {
+  Make({});
+  EXPECT_FALSE(sheet_->GetRoot()->IsExpanded());
+  CListSheetRoot* root = sheet_->GetRoot();
+  root->AppendChild(new RowNode(root, {"Late", 16, 80, {}}, &builds_), true, false);
+  EXPECT_EQ(Hit(5).first, "");
+  sheet_->SetNodeExpanded(root, true, false);
+  EXPECT_EQ(Hit(5), (std::pair<std::string, std::int32_t>{"Late", 0}));
+  EXPECT_EQ(sheet_->GetImageRect(), (CRectL{0, 0, 80, 16}));
+}
+
+TEST_F(OutlineSheet, ScrollStepsAndTheLimitThatKeepsTheOutlineFromScrollingSideways) {
+  Make(MixedRows());
+  CPointL line{1, 1}, page{10, 10}, maximum;
+  sheet_->GetScrollSteps(line, page);
+  EXPECT_EQ(line, (CPointL{16, 16}));
+  EXPECT_EQ(page, (CPointL{144, 44})) << "the bounds 160 x 60 less 16";
+  sheet_->GetScrollMaximum(maximum);
+  EXPECT_EQ(maximum, (CPointL{0, 0})) << "54 rows fit in 60";
+  sheet_->SetNodeExpanded(Row("A"), true, false);
+  sheet_->ScrollToPosition({30, 0}, false, false);
+  sheet_->GetScrollMaximum(maximum);
+  EXPECT_EQ(maximum, (CPointL{30, 18})) << "horizontally the current offset; vertically 78 - 60";
+}
+
+TEST_F(OutlineSheet, APartialRedrawLeavesTheSamePixelsAsAFullOne) {
+  Make(testing::FolderRows(), {10, 10, 170, 150});
+  sheet_->SetNodeExpanded(Row("Brushes"), true, false);
+  sheet_->SelectNode(Row("Flat"), false);
+  root_.DrawPending();
+  root_.Clear(0xFFFFFF);
+  sheet_->Invalidate();
+  root_.DrawPending();
+  const auto full = root_.Pixels();
+  // Parts in the sheet's coordinates: across a row's text, a selected row's edge, the empty space below the rows.
+  for (const CRectL part : {CRectL{20, 3, 60, 12}, CRectL{0, 30, 160, 40}, CRectL{100, 100, 160, 130}}) {
+    root_.Clear(0x00FF00);
+    sheet_->InvalidateRegion(CRegion(part));
+    root_.DrawPending();
+    for (std::int32_t y = part.top; y < part.bottom; ++y) {
+      for (std::int32_t x = part.left; x < part.right; ++x) {
+        const std::size_t at = static_cast<std::size_t>(y + 10) * 200 + static_cast<std::size_t>(x + 10);
+        ASSERT_EQ(root_.Pixel(x + 10, y + 10), full[at]) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_EQ(full[(10 + 40) * 200 + 10 + 150], testing::kSelectionColour) << "Flat is the third row, 32 to 48";
+}
+
+TEST(OutlineSheetBuilder, ALayoutMakesAnOutlineSheetAndItsMeasureAddsTheCushions) {
+  SetProcess(&testing::Process());
+  LinkViewTreeBuilders();
+  LinkControlBuilders();
+  testing::ImageContext root(200, 100);
+  CBuildContext context;
+  context.defaultParent = &root;
+  context.currentParent = &root;
+  auto* sheet = dynamic_cast<CListSheet*>(BuildFromLayoutText(context, "CListSheet(width: 100, height: 50);"));
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->GetFrame().Width(), 100);
+  EXPECT_EQ(sheet->GetBinding(), 0xC303u);
+  EXPECT_TRUE(sheet->GetViewState().Has(ViewState::kContextClick));
+  EXPECT_FALSE(sheet->GetViewState().Has(ViewState::kDrawParts));
+
+  auto* builder = dynamic_cast<CPaneBuilderBase*>(FindViewBuilder("CListSheet"));
+  ASSERT_NE(builder, nullptr);
+  CBuildContext measure;
+  measure.width = 100;
+  measure.height = 50;
+  measure.cushionX = 5;
+  measure.cushionLeft = 2;
+  measure.cushionTop = 3;
+  builder->MeasureSpec(&root, measure);
+  EXPECT_EQ(measure.width, 107) << "left 2, right 5 from the axis";
+  EXPECT_EQ(measure.height, 53) << "top 3, bottom none";
+}
+
+// The same gestures as the user makes them, through the window's event routing.
+class OutlineSheetInput : public ::testing::Test {
+ protected:
+  void Make(const CRectL& frame) {
+    SetProcess(&testing::Process());
+    sheet_ = new RowSheet(&rig_.root, frame, testing::FolderRows(), &builds_);
+    rig_.root.InitializeTree();
+    sheet_->SetTargetOptions(true, true, false);
+    ASSERT_TRUE(sheet_->BecomeTarget(false));
+  }
+  void Key(std::uint16_t code, std::uint32_t modifiers = 0) {
+    rig_.Key(code, 0, modifiers);
+    rig_.Deliver();
+  }
+  std::string Selected() const {
+    auto* node = static_cast<RowNode*>(sheet_->GetSelectedNode());
+    return node != nullptr ? node->Name() : "";
+  }
+  void Click(double x, double y) {
+    rig_.Press(x, y);
+    rig_.Release(x, y);
+    rig_.Deliver();
+  }
+
+  testing::InputRig rig_;
+  BuildCounts builds_;
+  RowSheet* sheet_ = nullptr;
+};
+
+TEST_F(OutlineSheetInput, TheArrowKeysWalkTheShownRowsAndRevealThemMinimally) {
+  Make({10, 10, 170, 50});
+  const std::vector<std::pair<std::string, std::int32_t>> down = {
+      {"Brushes", 0}, {"Gradients", 0}, {"Patterns", 8}, {"Swatches", 24}, {"Swatches", 24}};
+  for (const auto& [name, scroll] : down) {
+    Key(kDownArrowCode);
+    EXPECT_EQ(Selected(), name);
+    EXPECT_EQ(sheet_->GetScrollY(), scroll) << name;
+  }
+  const std::vector<std::pair<std::string, std::int32_t>> up = {
+      {"Patterns", 24}, {"Gradients", 16}, {"Brushes", 0}, {"Brushes", 0}};
+  for (const auto& [name, scroll] : up) {
+    Key(kUpArrowCode);
+    EXPECT_EQ(Selected(), name) << "the root is never selected";
+    EXPECT_EQ(sheet_->GetScrollY(), scroll) << name;
+  }
+}
+
+TEST_F(OutlineSheetInput, CommandArrowsOpenAndCloseTheSelectedRowLazily) {
+  Make({10, 10, 170, 110});
+  Key(kDownArrowCode);
+  Key(kRightArrowCode);
+  EXPECT_FALSE(sheet_->GetSelectedNode()->IsExpanded()) << "a plain right arrow does nothing";
+  Key(kRightArrowCode, kCommandKey);
+  EXPECT_EQ(builds_["Brushes"], 1);
+  ASSERT_TRUE(sheet_->GetSelectedNode()->IsExpanded());
+  Key(kDownArrowCode);
+  Key(kDownArrowCode);
+  Key(kDownArrowCode);
+  EXPECT_EQ(Selected(), "Textures");
+  Key(kRightArrowCode, kCommandKey);
+  Key(kDownArrowCode);
+  EXPECT_EQ(Selected(), "Canvas");
+  Key(kDownArrowCode);
+  EXPECT_EQ(Selected(), "Gradients") << "down leaves the deepest row for the next one up the tree";
+  Key(kUpArrowCode);
+  EXPECT_EQ(Selected(), "Canvas");
+  Key(kLeftArrowCode, kCommandKey);
+  EXPECT_EQ(Selected(), "Canvas") << "nothing to close";
+  Key(kUpArrowCode);
+  Key(kUpArrowCode);
+  Key(kUpArrowCode);
+  Key(kUpArrowCode);
+  EXPECT_EQ(Selected(), "Brushes");
+  Key(kLeftArrowCode, kCommandKey);
+  EXPECT_FALSE(sheet_->GetSelectedNode()->IsExpanded());
+  Key(kRightArrowCode, kCommandKey);
+  EXPECT_EQ(builds_["Brushes"], 1) << "built once";
+  EXPECT_EQ(builds_["Textures"], 1);
+}
+
+TEST_F(OutlineSheetInput, AClickSelectsADoubleClickTogglesAndAClickBelowTheRowsDeselects) {
+  Make({10, 10, 170, 110});
+  Click(30, 10 + 20);
+  EXPECT_EQ(Selected(), "Gradients");
+  Click(30, 10 + 4);
+  EXPECT_EQ(Selected(), "Brushes") << "a click on another row is a first click";
+  EXPECT_FALSE(sheet_->GetSelectedNode()->IsExpanded());
+  Click(30, 10 + 4);
+  EXPECT_TRUE(sheet_->GetSelectedNode()->IsExpanded()) << "the second click on the same row";
+  EXPECT_EQ(FindRow(sheet_->GetRoot(), "Round")->GetParent(), sheet_->GetSelectedNode());
+  rig_.Advance(2);
+  Click(30, 10 + 4);
+  Click(30, 10 + 4);
+  EXPECT_FALSE(sheet_->GetSelectedNode()->IsExpanded());
+  rig_.Advance(2);
+  Click(30, 10 + 36);
+  Click(30, 10 + 36);
+  EXPECT_EQ(Selected(), "Patterns") << "a double click on a row without children changes nothing else";
+  EXPECT_FALSE(sheet_->GetSelectedNode()->IsExpanded());
+  rig_.Advance(2);
+  Click(30, 10 + 90);
+  EXPECT_EQ(Selected(), "");
+}
+
+TEST_F(OutlineSheetInput, AContextMenuPopsUpBesideTheClickAndForgetsARowThatItsCommandRemoved) {
+  Make({10, 10, 170, 110});
+  CMenu menu(CMenuID(0x6F75746C), 0);
+  sheet_->SetContextMenu(&menu);
+  CListSheetNode* during = nullptr;
+  rig_.Screen().SetWhileModal([&] {
+    during = sheet_->GetContextNode();
+    sheet_->GetRoot()->RemoveChild(during, true, false);
+  });
+  rig_.Press(40, 10 + 20, os::NativeEventType::kRightMouseDown);
+  rig_.Release(40, 10 + 20, os::NativeEventType::kRightMouseUp);
+  rig_.Deliver();
+  ASSERT_EQ(rig_.Screen().MenuPoints().size(), 1u);
+  // The sheet's point (30, 20) moved 4 to the right, on the screen at (210, 110), and 4 down by the menu.
+  EXPECT_EQ(rig_.Screen().MenuPoints()[0].x, 200 + 10 + 30 + 4);
+  EXPECT_EQ(rig_.Screen().MenuPoints()[0].y, 100 + 10 + 20 + 4);
+  ASSERT_NE(during, nullptr);
+  EXPECT_EQ(sheet_->GetContextNode(), nullptr);
+  EXPECT_EQ(FindRow(sheet_->GetRoot(), "Gradients"), nullptr);
+  EXPECT_EQ(Selected(), "") << "the sheet's menu does not select the row first";
+
+  sheet_->SetContextMenu(nullptr);
+  rig_.Screen().SetWhileModal(nullptr);
+  rig_.Press(40, 10 + 20, os::NativeEventType::kRightMouseDown);
+  rig_.Release(40, 10 + 20, os::NativeEventType::kRightMouseUp);
+  rig_.Deliver();
+  EXPECT_EQ(Selected(), "Patterns") << "without a menu a context click is a click";
+}
+
+TEST_F(OutlineSheetInput, TheRowUnderTheMouseIsHotUntilTheMouseLeavesAndTheMenuCursorShowsWhereAMenuIs) {
+  Make({10, 10, 170, 110});
+  rig_.Move(30, 10 + 40);
+  rig_.Deliver();
+  ASSERT_NE(sheet_->GetHotNode(), nullptr);
+  EXPECT_EQ(static_cast<RowNode*>(sheet_->GetHotNode())->Name(), "Patterns");
+  EXPECT_EQ(rig_.Screen().CurrentCursor(), IconCursor26000()->GetLastShown());
+  rig_.Move(30, 10 + 90);
+  rig_.Deliver();
+  EXPECT_EQ(sheet_->GetHotNode(), nullptr) << "below the rows";
+  rig_.Move(30, 10 + 4);
+  rig_.Deliver();
+  EXPECT_EQ(static_cast<RowNode*>(sheet_->GetHotNode())->Name(), "Brushes");
+  rig_.Move(190, 150);
+  rig_.Deliver();
+  EXPECT_EQ(sheet_->GetHotNode(), nullptr) << "the mouse left the sheet";
+
+  CMenu menu(CMenuID(0x6F75746D), 0);
+  sheet_->SetContextMenu(&menu);
+  rig_.Move(30, 10 + 20, os::native_modifier::kControl);
+  rig_.Deliver();
+  ASSERT_NE(rig_.Screen().CurrentCursor(), nullptr);
+  EXPECT_EQ(rig_.Screen().CurrentCursor(), IconCursor26046()->GetLastShown()) << "Control shows the menu cursor";
+  ASSERT_NE(IconCursor26046()->GetLastShown(), IconCursor26000()->GetLastShown());
+  EXPECT_EQ(static_cast<RowNode*>(sheet_->GetHotNode())->Name(), "Gradients");
+  sheet_->SetContextMenu(nullptr);
+  rig_.Move(30, 10 + 24, os::native_modifier::kControl);
+  rig_.Deliver();
+  EXPECT_EQ(rig_.Screen().CurrentCursor(), IconCursor26000()->GetLastShown()) << "no menu, the arrow";
+}
+
+}  // namespace
+}  // namespace Tarvo
