@@ -383,6 +383,40 @@ TEST_F(TabbedFrameTest, TheFramePaintsItsBorderStripAndPageBackground) {
   frame->GetTab(2)->SetPageMenu(nullptr);
 }
 
+TEST_F(TabbedFrameTest, ATitleTooLongForItsTabIsCutToTheTabWidthLessTwo) {
+  const CString title("Layers, channels and paths of the picture in the window");
+  CTabbedFrame* frame = Build(
+      "CTabbedFrame(case_id: 'Layers') { CTabbedPane(view_id: 'Layers', title: 'Layers, channels and paths of the"
+      " picture in the window', width: 96, height: 128); }",
+      {0, 0, 100, 150});
+  ASSERT_NE(frame, nullptr);
+  // A row width at which the title cut to the tab's width and cut to two less differ.
+  CMeasuringPort measuring(frame);
+  auto cutTo = [&](std::int32_t width) {
+    CString cut = title;
+    measuring.Get().TruncateText(cut, frame->GetCurrentTabFont(), width, kTruncateEnd, 0);
+    return cut;
+  };
+  std::int32_t row = 80;
+  while (row < 160 && cutTo(row) == cutTo(row - 2)) ++row;
+  ASSERT_LT(row, 160);
+  const CString cut = cutTo(row - 2);
+  // Drawn as the title, the cut text still fills the row and is not cut again.
+  ASSERT_GT(measuring.Get().TextWidth(cut, frame->GetCurrentTabFont(), 0) + frame->GetMetrics().titleMargin, row);
+  frame->SetFrame({0, 0, row + 2, 150});
+  frame->LayoutTabs(true);
+  ASSERT_EQ(frame->GetTab(1)->GetTabRect().Width(), row) << "one tab takes the whole row";
+  frame->GetTab(1)->SetTitle(cut);
+  frame->InvalidateTabLayout();
+  root_.Redraw(true);
+  const std::vector<std::uint32_t> expected = root_.Pixels();
+  frame->GetTab(1)->SetTitle(title);
+  frame->InvalidateTabLayout();
+  root_.Redraw(true);
+  EXPECT_EQ(frame->GetTab(1)->GetTabRect().Width(), row);
+  EXPECT_TRUE(root_.Pixels() == expected) << "the long title is drawn as its text cut to " << row - 2;
+}
+
 TEST_F(TabbedFrameTest, AFrameWithoutPagesDrawsItsBorderAndStripBackgroundAndIgnoresClicks) {
   CTabbedFrame* frame = Build("CTabbedFrame();", {0, 0, 200, 150});
   ASSERT_NE(frame, nullptr);
