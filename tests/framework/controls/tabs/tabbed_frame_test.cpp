@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,41 @@ TEST_F(TabbedFrameTest, TheFlyoutOffersTheCurrentPagesMenu) {
   EXPECT_EQ(screen_.MenuPoints().size(), 2u);
   EXPECT_EQ(frame->GetCurrentTabIndex(), 1);
   frame->GetTab(1)->SetPageMenu(nullptr);
+  frame->GetTab(2)->SetPageMenu(nullptr);
+}
+
+// A page menu that refuses the click before it pops up, or fails while it is up.
+class TroubledMenu : public CMenu {
+ public:
+  TroubledMenu() : CMenu(CMenuID(), MenuFlags::kEnabled) {}
+  bool RefusesBarClick(CSystemTime) const override { return refuses; }
+  void PopUp(CMessenger* target, const CPointD&) override {
+    ++popUps;
+    shownFor = target;
+    throw std::runtime_error("no menu");
+  }
+  bool refuses = false;
+  int popUps = 0;
+  CMessenger* shownFor = nullptr;
+};
+
+TEST_F(TabbedFrameTest, AMenuThatRefusesOrFailsLeavesTheFlyoutAtRest) {
+  CTabbedFrame* frame = Build("CTabbedFrame(case_id: 'Page2') {" + Pages(2) + " }", {0, 0, 200, 150});
+  ASSERT_NE(frame, nullptr);
+  TroubledMenu menu;
+  frame->GetTab(2)->SetPageMenu(&menu);
+  const CRectL flyout = frame->GetFlyoutRect();
+  const CPointD inFlyout{flyout.left + 9.0, flyout.top + 9.0};
+  menu.refuses = true;
+  frame->UpdateFlyoutRollover(inFlyout);
+  frame->Click(Press(inFlyout.x, inFlyout.y));
+  EXPECT_EQ(menu.popUps, 0);
+  EXPECT_EQ(frame->GetFlyoutState(), CTabbedFrame::kFlyoutRollover) << "a refused click changes nothing";
+  menu.refuses = false;
+  EXPECT_THROW(frame->Click(Press(inFlyout.x, inFlyout.y)), std::runtime_error);
+  EXPECT_EQ(menu.popUps, 1);
+  EXPECT_EQ(menu.shownFor, static_cast<CMessenger*>(frame->GetTab(2))) << "for the current page";
+  EXPECT_EQ(frame->GetFlyoutState(), 0);
   frame->GetTab(2)->SetPageMenu(nullptr);
 }
 
