@@ -374,6 +374,32 @@ TEST_F(TabbedFrameTest, HoverMarksTheTabAndTheFlyoutUnderThePointer) {
   frame->GetTab(1)->SetPageMenu(nullptr);
 }
 
+TEST_F(TabbedFrameTest, HoverAsksForARedrawOfTheStripOrTheFlyoutWhileTheFrameIsVisible) {
+  CTabbedFrame* frame = Build("CTabbedFrame(case_id: 'Page1') {" + Pages(3) + " }", {10, 20, 210, 170});
+  ASSERT_NE(frame, nullptr);
+  const CRegion all(0, 0, 300, 200);
+  root_.ValidateRegion(all);
+  frame->SetHotTab(2);
+  // The rows 20 to 37 of the frame, in the window; the image context's origin is the window's.
+  EXPECT_EQ(root_.Pending().GetBounds(), (CRectL{10, 20, 210, 38}));
+  root_.ValidateRegion(all);
+  frame->SetHotTab(2);
+  EXPECT_TRUE(root_.Pending().IsEmpty()) << "no change, no redraw";
+  frame->SetFlyoutState(CTabbedFrame::kFlyoutRollover);
+  CRectL flyout = frame->GetFlyoutRect();
+  frame->LocalToContext(flyout);
+  EXPECT_EQ(root_.Pending().GetBounds(), flyout);
+  root_.ValidateRegion(all);
+  frame->SetFlyoutState(CTabbedFrame::kFlyoutRollover | 0x1);
+  EXPECT_TRUE(root_.Pending().IsEmpty()) << "only bits 2 and 4 are drawn";
+  frame->Hide();
+  root_.ValidateRegion(all);
+  frame->SetHotTab(3);
+  frame->SetFlyoutState(0);
+  EXPECT_TRUE(root_.Pending().IsEmpty());
+  EXPECT_EQ(frame->GetHotTab(), 3);
+}
+
 TEST_F(TabbedFrameTest, APageTipIsItsTitleOverItsTab) {
   CTabbedFrame* frame = Build(
       "CTabbedFrame(case_id: 'Colours') { CTabbedPane(view_id: 'Colours', title: 'Colours', width: 196, height: 128);"
