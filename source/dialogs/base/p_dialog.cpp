@@ -1,5 +1,12 @@
 #include "dialogs/base/p_dialog.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
 #include "dialogs/base/dialog_controls.h"
 #include "dialogs/base/dialog_ids.h"
 #include "dialogs/menus/p_zoom_menu.h"
@@ -16,6 +23,7 @@
 #include "framework/layout/view_builder.h"
 #include "host/bases/p_filter.h"
 #include "host/plugin/lumenvale_filter.h"
+#include "os/timing_trace.h"
 
 namespace Project {
 
@@ -31,6 +39,28 @@ constexpr std::int32_t kZoomPanelDefaultWidth = 30;
 constexpr std::int32_t kZoomComboDefaultWidth = 80;
 
 Tarvo::CWindowState DialogState() { return Tarvo::CWindowState(kWindowState, kSizeFromLayout, kCentredOneThirdDown); }
+
+std::string ClassName(const Tarvo::CView& view) {
+  int status = 0;
+  const std::unique_ptr<char, void (*)(void*)> name(
+      ::abi::__cxa_demangle(typeid(view).name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(typeid(view).name());
+}
+
+// For the timing trace: where each view lies in the window, so that a measuring program can aim at its controls.
+void TraceFrames(Tarvo::CView& view) {
+  Tarvo::CRectL bounds = view.GetBounds();
+  view.LocalToContext(bounds);
+  const CString name = Tarvo::GetNameOfID(view.GetID());
+  const std::uint8_t* bytes = name.GetUtf8Bytes();
+  const std::string id = bytes == nullptr || name.GetByteLength() == 0
+                             ? std::string("-")
+                             : std::string(reinterpret_cast<const char*>(bytes), name.GetByteLength());
+  Tarvo::os::TimingMark("view " + id + " " + ClassName(view) + " " + std::to_string(bounds.left) + " " +
+                        std::to_string(bounds.top) + " " + std::to_string(bounds.right) + " " +
+                        std::to_string(bounds.bottom));
+  for (std::uint32_t i = 0; i < view.CountChildren(); ++i) TraceFrames(*view.GetChild(i));
+}
 
 const CString& ResetTitle() {
   static const CString title("$$$/OrselPlugin/Shared/Reset=Reset");
@@ -85,6 +115,7 @@ PDialog::PDialog(Tarvo::CExecutable* owner, const CString& titleKey)
     : Tarvo::CDialog(owner, kFeatures, DialogState(), dialog_ids::Dialog()),
       titlePattern_(titleKey),
       keyPoll_(kKeyPollInterval, &PDialog::KeyPollFired, this, nullptr) {
+  Tarvo::os::TimingMark("dialog opened");
   titlePattern_.Localize();
   zoomMenu_ = std::make_unique<PZoomMenu>();
 }
@@ -133,6 +164,7 @@ bool PDialog::DoCancel() {
 }
 
 bool PDialog::ShouldRun() {
+  if (Tarvo::os::TimingTraceOn()) TraceFrames(*this);
   if (initialTarget_ != 0) {
     if (Tarvo::CView* view = FindSubView(initialTarget_, true)) view->BecomeTarget(false);
   }
@@ -174,6 +206,8 @@ bool PDialog::HandleKey(Tarvo::CKeyboardMessage& message) {
 
 bool PDialog::HandleWindowCommand(Tarvo::CCommandMessage& message) {
   const std::uint32_t id = message.GetWhat();
+  if (IsZoomRangeCommand(id) || id == dialog_ids::ZoomIncButton() || id == dialog_ids::ZoomDecButton())
+    Tarvo::os::TimingMark("zoom command");
   if (IsZoomRangeCommand(id)) {
     ZoomToMenuItem(id);
     return true;

@@ -23,6 +23,7 @@
 #include "framework/views/update_area.h"
 #include "framework/views/view_flags.h"
 #include "host/bases/p_filter.h"
+#include "os/timing_trace.h"
 
 namespace Project {
 namespace {
@@ -240,16 +241,27 @@ void PPreviewPane::DrawPreview(const Tarvo::CUpdateArea& area) {
   if (drawHook) {
     CRectL deviceImage = image;
     PointsToDevice(deviceImage);
-    drawHook(port, deviceImage, bounds, update, GetZoom());
+    if (drawHook(port, deviceImage, bounds, update, GetZoom())) {
+      Tarvo::os::TimingMark("preview drawn");
+      Tarvo::os::TimingMarkAtFlush("preview flushed");
+    }
     return;
   }
   PreviewView view;
   view.bounds = {bounds.top, bounds.left, bounds.bottom, bounds.right};
   view.imageRect = {image.top, image.left, image.bottom, image.right};
+  // The update area relative to the bounds' top-left, where the picture starts.
+  view.update = {update.top - bounds.top, update.left - bounds.left, update.bottom - bounds.top,
+                 update.right - bounds.left};
   view.zoom = GetZoom();
   view.backingScale = GetBackingScale();
   PortTiles tiles(port, {bounds.left, bounds.top}, view.backingScale);
-  if (cycle_->Draw(view, tiles) == PreviewOutcome::OutOfMemory) DrawOutOfMemory(port, bounds);
+  const PreviewOutcome outcome = cycle_->Draw(view, tiles);
+  if (outcome == PreviewOutcome::OutOfMemory) DrawOutOfMemory(port, bounds);
+  if (outcome == PreviewOutcome::Shown) {
+    Tarvo::os::TimingMark("preview drawn");
+    Tarvo::os::TimingMarkAtFlush("preview flushed");
+  }
 }
 
 void PPreviewPane::DrawOutOfMemory(Tarvo::CSystemPort& port, const Tarvo::CRectL& rect) {

@@ -86,6 +86,7 @@ PreviewCycle::~PreviewCycle() {
 abi::FilterRecord* PreviewCycle::Record() const { return PreviewRecord(); }
 
 void PreviewCycle::SetInputMargins(std::int16_t padding, std::int32_t topAndLeft, std::int32_t bottomAndRight) {
+  finished_ = false;
   padding_ = padding;
   margins_ = {topAndLeft, topAndLeft, bottomAndRight, bottomAndRight};
 }
@@ -101,6 +102,7 @@ void PreviewCycle::SetZoomFactors(double zoom) {
 }
 
 void PreviewCycle::PreparePreviewRun() {
+  finished_ = false;
   abi::FilterRecord* record = Record();
   if (record) {
     const PreviewRect filter = FromRecord(record->filterRect);
@@ -126,6 +128,7 @@ void PreviewCycle::PreparePreviewRun() {
 PreviewStep PreviewCycle::ApplyWholeImageSampling(std::int32_t width, std::int32_t height, double scale) {
   abi::FilterRecord* record = Record();
   if (!record) return PreviewStep::Failed;
+  finished_ = false;
   abi::Rect16 reduced{};
   Tarvo::os::Fixed rate = Tarvo::os::kFixedOne;
   FitSamplingFactor(record->filterRect, &reduced, &rate, width, height, scale);
@@ -144,6 +147,7 @@ PreviewStep PreviewCycle::ApplyWholeImageSampling(std::int32_t width, std::int32
 }
 
 void PreviewCycle::Rebuild(bool keepLayout) {
+  finished_ = false;
   rebuild_ = true;
   keepLayout_ = keepLayout;
   renderRequested_ = true;
@@ -160,6 +164,7 @@ PreviewStep PreviewCycle::Advance() {
 }
 
 PreviewOutcome PreviewCycle::FailedDraw() {
+  finished_ = false;
   SetPreviewUnavailable();
   buffers_.Free();
   return gOutOfMemory ? PreviewOutcome::OutOfMemory : PreviewOutcome::Unavailable;
@@ -171,6 +176,7 @@ PreviewOutcome PreviewCycle::Draw(const PreviewView& view, PreviewSurface& surfa
   if (!record) return PreviewOutcome::Unavailable;
   Layout(view);
   if (PreviewUnavailable()) {
+    finished_ = false;
     buffers_.Free();
     return PreviewOutcome::Unavailable;
   }
@@ -180,10 +186,12 @@ PreviewOutcome PreviewCycle::Draw(const PreviewView& view, PreviewSurface& surfa
     rebuild_ = false;
     keepLayout_ = false;
   };
-  if (!renderRequested_) {
+  // A redraw without a change (an expose, or one of the several parts of one invalid area) filters nothing.
+  if (!renderRequested_ || (finished_ && Made() == made_)) {
     finish();
-    return Display(surface);
+    return Display(surface, view.update);
   }
+  finished_ = false;
   const PreviewStep fetched = magnification_ < 2 ? ReducedFetch() : MagnifiedFetch();
   if (fetched == PreviewStep::Cancelled) {
     finish();
@@ -192,7 +200,7 @@ PreviewOutcome PreviewCycle::Draw(const PreviewView& view, PreviewSurface& surfa
   if (fetched == PreviewStep::Failed) return FailedDraw();
   if (panning_) {
     finish();
-    return Display(surface);
+    return Display(surface, view.update);
   }
   selection_ = Intersection(source_, FromRecord(record->filterRect));
   if (!selection_.Empty()) {
@@ -206,12 +214,15 @@ PreviewOutcome PreviewCycle::Draw(const PreviewView& view, PreviewSurface& surfa
   }
   renderRequested_ = false;
   finish();
-  return Display(surface);
+  finished_ = true;
+  made_ = Made();
+  return Display(surface, view.update);
 }
 
 // The factors, the part of the image shown and the picture's size for this draw.
 void PreviewCycle::Layout(const PreviewView& view) {
   const abi::FilterRecord& record = *Record();
+  backingScale_ = view.backingScale;
   const PreviewRect filter = FromRecord(record.filterRect);
   const std::int32_t imageWidth = record.imageSize.h;
   const std::int32_t imageHeight = record.imageSize.v;
@@ -311,7 +322,7 @@ bool PreviewCycle::RebuildBuffers(const PreviewView& view) {
   return true;
 }
 
-PreviewOutcome PreviewCycle::Display(PreviewSurface& surface) {
+PreviewOutcome PreviewCycle::Display(PreviewSurface& surface, const PreviewRect& update) {
   const abi::FilterRecord& record = *Record();
   if (!record.displayPixels) {
     SetPreviewUnavailable();
@@ -343,9 +354,32 @@ PreviewOutcome PreviewCycle::Display(PreviewSurface& surface) {
   // A picture smaller than the pane is centred in it.
   const std::int32_t offsetX = std::max((deviceWidth_ - columns) / 2, 0);
   const std::int32_t offsetY = std::max((deviceHeight_ - rows) / 2, 0);
+  // The part drawn, in the picture's pixels: each tile is cut to it, and tiles outside it are left alone. The cut
+  // edges fall on whole points, so only at a whole backing scale; at another scale whole tiles are drawn.
+  PreviewRect drawn{0, 0, rows, columns};
+  const bool wholeScale = backingScale_ >= 1 && backingScale_ == std::floor(backingScale_);
+  if (!update.Empty()) {
+    const auto scale = static_cast<std::int32_t>(backingScale_);
+    drawn = {update.top * scale - offsetY, update.left * scale - offsetX, update.bottom * scale - offsetY,
+             update.right * scale - offsetX};
+    if (!wholeScale) {
+      auto low = [&](std::int32_t points) { return static_cast<std::int32_t>(std::floor(points * backingScale_)); };
+      auto high = [&](std::int32_t points) { return static_cast<std::int32_t>(std::ceil(points * backingScale_)); };
+      drawn = {low(update.top) - offsetY, low(update.left) - offsetX, high(update.bottom) - offsetY,
+               high(update.right) - offsetX};
+    }
+  }
   for (std::int32_t top = 0; top < rows; top += kTileSide) {
     for (std::int32_t left = 0; left < columns; left += kTileSide) {
-      const abi::Rect32 tile{top, left, std::min(top + kTileSide, rows), std::min(left + kTileSide, columns)};
+      abi::Rect32 tile{top, left, std::min(top + kTileSide, rows), std::min(left + kTileSide, columns)};
+      if (tile.bottom <= drawn.top || drawn.bottom <= tile.top || tile.right <= drawn.left ||
+          drawn.right <= tile.left) {
+        continue;
+      }
+      if (wholeScale) {
+        tile = {std::max(tile.top, drawn.top), std::max(tile.left, drawn.left), std::min(tile.bottom, drawn.bottom),
+                std::min(tile.right, drawn.right)};
+      }
       Tarvo::OfferPixelsToHost(record.displayPixels, map_, tile, abi::Point32{0, 0}, surface.TileContext());
       surface.PlaceTile({tile.top + offsetY, tile.left + offsetX, tile.bottom + offsetY, tile.right + offsetX});
     }

@@ -29,10 +29,12 @@ struct PreviewRect {
   bool operator==(const PreviewRect&) const = default;
 };
 
-// What the pane knows at a redraw, in points: its bounds, where its image lies, the zoom and the backing scale.
+// What the pane knows at a redraw, in points: its bounds, where its image lies, the zoom and the backing scale, and
+// the part of the bounds that is drawn (empty: all of them).
 struct PreviewView {
   PreviewRect bounds;
   PreviewRect imageRect;
+  PreviewRect update;
   double zoom = 1;
   double backingScale = 1;
 };
@@ -77,8 +79,16 @@ class PreviewCycle {
 
   PreviewOutcome Draw(const PreviewView& view, PreviewSurface& surface);
 
-  void RequestRender() { renderRequested_ = true; }
-  void SetPanning(bool panning) { panning_ = panning; }
+  // A new render: the parameters changed. Until then a redraw of the same part of the image at the same factors
+  // shows the finished preview again without asking the host or the engine.
+  void RequestRender() {
+    renderRequested_ = true;
+    finished_ = false;
+  }
+  void SetPanning(bool panning) {
+    panning_ = panning;
+    finished_ = false;
+  }
   // The buffers are made again at the next draw; keepLayout keeps the picture's place (a backing-scale change).
   void Rebuild(bool keepLayout);
 
@@ -116,7 +126,7 @@ class PreviewCycle {
   PreviewStep ReducedFetch();
   PreviewStep FullRun();
   PreviewStep ReducedRun();
-  PreviewOutcome Display(PreviewSurface& surface);
+  PreviewOutcome Display(PreviewSurface& surface, const PreviewRect& update);
   void PutInput(std::int32_t originRow, std::int32_t originColumn, std::int32_t repeat);
   void PutOutput(std::int32_t originRow, std::int32_t originColumn, std::int32_t repeat, std::int32_t step);
 
@@ -125,7 +135,17 @@ class PreviewCycle {
   SavedFields saved_;
   abi::Rect16 runOutRect_{}, runMaskRect_{};
 
+  // The finished preview that the buffers hold, by what it was made for.
+  struct Finished {
+    PreviewRect source;
+    std::int32_t magnification = 0, reduction = 0, columns = 0, rows = 0;
+    bool operator==(const Finished&) const = default;
+  };
+  Finished Made() const { return {source_, magnification_, reduction_, displayColumns_, displayRows_}; }
+
   bool renderRequested_ = true;
+  bool finished_ = false;
+  Finished made_;
   bool rebuild_ = true;
   bool keepLayout_ = false;
   bool enabled_ = true;
@@ -137,6 +157,7 @@ class PreviewCycle {
   PreviewRect selection_;
   std::int16_t padding_ = -2;
   PreviewRect margins_;
+  double backingScale_ = 1;
   std::int32_t deviceWidth_ = 0;
   std::int32_t deviceHeight_ = 0;
   std::int32_t displayColumns_ = 0;

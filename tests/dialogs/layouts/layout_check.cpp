@@ -12,6 +12,7 @@
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/static_text.h"
 #include "framework/core/registry/identifiers.h"
+#include "framework/views/measuring_port.h"
 #include "framework/views/slider_control.h"
 #include "framework/views/view_builders.h"
 #include "framework/windows/edit/edit_string.h"
@@ -226,6 +227,9 @@ std::vector<std::string> LoadedLayout::CheckLabels() const {
 
 namespace {
 
+constexpr std::uint32_t kPlainText = 0x1;
+constexpr std::int32_t kEditorInset = 2;
+
 bool Contains(const Tarvo::CRectL& outer, const Tarvo::CRectL& inner) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
          inner.bottom <= outer.bottom;
@@ -249,11 +253,29 @@ std::string Shown(const Tarvo::CView& view) {
     label = text->GetText();
   } else if (const auto* button = dynamic_cast<const Tarvo::CSystemButton*>(&view)) {
     label = button->GetNativeTitle();
+  } else if (const auto* field = dynamic_cast<const Tarvo::CEditNumber*>(&view)) {
+    return " [" + Utf8(field->FormatValue(field->GetMinimum())) + ", " + Utf8(field->FormatValue(field->GetMaximum())) +
+           "]";
   } else {
     return {};
   }
   label.Localize();
   return " \"" + Utf8(label) + "\"";
+}
+
+// A number field shows either end of its range whole: the wider of the two as the field writes it, inside the white
+// space and the editor's inset of 2. A field left at the widest range gets its range only when the dialog runs.
+std::int32_t WidestValue(const Tarvo::CEditNumber& field) {
+  if (field.GetMinimum() == Tarvo::CEditNumber::kDefaultMinimum &&
+      field.GetMaximum() == Tarvo::CEditNumber::kDefaultMaximum)
+    return 0;
+  Tarvo::CMeasuringPort measuring(&field);
+  if (!measuring.IsWindow()) return 0;
+  const Tarvo::CRectL& space = field.GetWhiteSpace();
+  std::int32_t widest = 0;
+  for (const double end : {field.GetMinimum(), field.GetMaximum()})
+    widest = std::max(widest, measuring.Get().TextWidth(field.FormatValue(end), field.GetTextFont(), kPlainText));
+  return widest + space.left + space.right + kEditorInset;
 }
 
 // The room a view's text needs as its own measure gives it, less what the view adds around the text; none when the
@@ -268,6 +290,8 @@ std::optional<Tarvo::CPointL> TextRoom(const Tarvo::CView& view) {
              dynamic_cast<const Tarvo::CToggleButton*>(&view) != nullptr ||
              dynamic_cast<const Tarvo::CRadioPopup*>(&view) != nullptr) {
     needed = view.GetMinimumSize();
+  } else if (const auto* field = dynamic_cast<const Tarvo::CEditNumber*>(&view)) {
+    needed = {WidestValue(*field), 1};
   } else {
     return std::nullopt;
   }

@@ -77,7 +77,8 @@ class LoadedLayout {
   // scrolls may lie beyond it.
   std::vector<std::string> CheckInsideTheWindow() const;
   // Labels, buttons and pop-ups whose text, as the window measures it in their font, is wider or taller than the
-  // frame leaves it; views that measure nothing (no window yet) are skipped.
+  // frame leaves it, and number fields too narrow for either end of their range; views that measure nothing (no
+  // window yet) are skipped.
   std::vector<std::string> CheckTextsFit() const;
   // A slider's or number field's range; none for another view or a missing id.
   std::optional<Range> ReadRange(const char* id) const;

@@ -13,6 +13,7 @@
 #include "dialogs/preview/preview_pane_owner.h"
 #include "dialogs/preview_host.h"
 #include "filters/common/preview_state.h"
+#include "framework/controls/control_builders.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/class_names.h"
 #include "framework/layout/layout_loader.h"
@@ -21,6 +22,7 @@
 #include "framework/views/tracker.h"
 #include "framework/views/view_builders.h"
 #include "framework/views/view_fixture.h"
+#include "framework/windows/window_builder.h"
 #include "host/bases/p_filter.h"
 
 namespace Project {
@@ -253,6 +255,52 @@ TEST_F(PreviewPaneTest, APanShowsTheUnfilteredPictureAndTheFilteredOneWhenItEnds
   ExpectFilteredCrop(*pane, 1);
 }
 
+TEST_F(PreviewPaneTest, ARedrawWithoutAChangeFiltersNothingAndShowsOnlyTheTilesItMeets) {
+  PPreviewPane* pane = Build();
+  ASSERT_NE(pane, nullptr);
+  root_.DrawPending();
+  ASSERT_EQ(dialog_.renders, 1);
+  const std::vector<std::uint8_t> shown = host_.shownPixels;
+  const int advances = host_.advances;
+
+  // The whole pane again: both tiles of the 300 x 200 picture, from the finished preview.
+  int tiles = host_.tilesShown;
+  Redraw(*pane);
+  EXPECT_EQ(dialog_.renders, 1);
+  EXPECT_EQ(host_.advances, advances);
+  EXPECT_EQ(host_.tilesShown, tiles + 2);
+  EXPECT_EQ(host_.shownPixels, shown);
+  ExpectFilteredCrop(*pane, 1);
+
+  // A strip at the left meets the first tile only.
+  tiles = host_.tilesShown;
+  pane->InvalidateLocal(Tarvo::CRegion(pane->GetBounds().left, pane->GetBounds().top, pane->GetBounds().left + 20,
+                                       pane->GetBounds().bottom));
+  root_.DrawPending();
+  EXPECT_EQ(dialog_.renders, 1);
+  EXPECT_EQ(host_.tilesShown, tiles + 1);
+  for (const auto& [x, y] : {std::pair{0, 0}, {10, 100}, {150, 100}, {299, 199}}) {
+    EXPECT_EQ(root_.Pixel(x, y), ShownColour(x, y)) << x << ", " << y;
+  }
+
+  // A new render, a zoom and a scroll each filter again.
+  pane->RequestRender();
+  Redraw(*pane);
+  EXPECT_EQ(dialog_.renders, 2);
+  EXPECT_GT(host_.advances, advances);
+  pane->ZoomInAround(nullptr);
+  root_.DrawPending();
+  EXPECT_EQ(dialog_.renders, 3);
+  ExpectFilteredCrop(*pane, 2);
+  pane->ZoomOutAround(nullptr);
+  root_.DrawPending();
+  EXPECT_EQ(dialog_.renders, 4);
+  pane->ScrollToPosition({pane->GetScrollPosition().x + 30, pane->GetScrollPosition().y}, true, false);
+  Redraw(*pane);
+  EXPECT_EQ(dialog_.renders, 5);
+  ExpectFilteredCrop(*pane, 1);
+}
+
 TEST_F(PreviewPaneTest, AControlOptionClickAtTheSmallestZoomPansInstead) {
   PPreviewPane* pane = Build();
   ASSERT_NE(pane, nullptr);
@@ -279,6 +327,7 @@ TEST_F(PreviewPaneTest, TheHostsAnswersShowTheMessageNothingOrNoPreviewAndTheNex
     const int tiles = host_.tilesShown;
     const std::vector<std::uint8_t> before = host_.shownPixels;
     host_.nextAnswer = c.answer;
+    pane->RequestRender();
     Redraw(*pane);
     EXPECT_EQ(pane->MessageShown(), c.message) << c.answer;
     EXPECT_EQ(PreviewUnavailable(), c.unavailable) << c.answer;
@@ -360,10 +409,12 @@ TEST_F(PreviewPaneTest, AWholeImagePreviewShowsTheOutputCentredAmidTheThemesFirs
   record.outData = nullptr;
 }
 
-TEST(DialogBuilders, TheLinkRegistersThePreviewClassesUnderKnownNamesOnce) {
+TEST(DialogBuilders, WithEveryWidgetLayerTheRegistryHoldsEveryClassNameOnce) {
   Tarvo::LinkViewTreeBuilders();
+  Tarvo::LinkWindowBuilders();
+  Tarvo::LinkControlBuilders();
   LinkDialogBuilders();
-  Tarvo::ExpectKnownClassNamesEachOnce();
+  EXPECT_EQ(Tarvo::ExpectKnownClassNamesEachOnce(), "") << "the module's layouts may name every one of them";
   for (const char* name : {"PPreviewPane", "PPreviewScroller", "PStaticView"}) {
     EXPECT_NE(Tarvo::FindViewBuilder(name), nullptr) << name;
   }

@@ -44,6 +44,7 @@ constexpr int kDeadColour = 46;
 constexpr int kSelectionColour = 11;
 constexpr int kTextColour = 8;
 constexpr int kDisabledTextColour = 5;
+constexpr std::uint32_t kListTextColour = 0x000000;
 constexpr std::uint32_t kTabKeyCode = 48;
 constexpr std::uint32_t kTabCharacter = 9;
 constexpr std::uint32_t kF2KeyCode = 120;
@@ -131,10 +132,13 @@ void CComboItem::Draw(CComboBox& combo, CSystemPort& port, const CRectL& rect, c
   }
   std::int32_t left = rect.left + kTitleInset;
   if (icon_ != nullptr) left += icon_->GetWidth() + kTitleInset;
-  const std::uint32_t text = highlighted ? 0xFFFFFF : Colour(IsSelectable() ? kTextColour : kDisabledTextColour);
+  // The list's rows are always white, so their text is always dark; the field follows the look.
+  std::uint32_t text = list != nullptr ? kListTextColour : Colour(kTextColour);
+  if (highlighted) text = 0xFFFFFF;
+  if (!IsSelectable()) text = Colour(kDisabledTextColour);
   port.SetPen(CPen(text, 1, 1, kCopyTransfer), true);
   port.DrawTextInRect(title_, {left, rect.top, rect.right - kTitleInset, rect.bottom}, combo.GetControlFont(),
-                      kLeftAligned, kCentredVertically, 0);
+                      kLeftAligned, kCentredVertically, kTextPenColor);
 }
 
 // CComboBox

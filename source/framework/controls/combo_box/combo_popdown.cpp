@@ -5,6 +5,7 @@
 
 #include "framework/controls/combo_box/combo_box.h"
 #include "framework/core/messaging/keyboard_message.h"
+#include "framework/core/process/process.h"
 #include "framework/core/registry/framework_names.h"
 #include "framework/drawing/system_port.h"
 #include "framework/layout/build_context.h"
@@ -35,6 +36,19 @@ CRegion Intersection(const CRegion& a, const CRegion& b) {
   CRegion::Intersect(a, b, out);
   return out;
 }
+
+// A drag in the list, which scrolls it only once the pointer has been inside.
+class CComboDragTracker : public CViewTracker {
+ public:
+  CComboDragTracker(CComboSheet& sheet, std::int32_t value)
+      : CViewTracker(sheet, CTracker::kAutoScrollY, nullptr, value), sheet_(sheet) {}
+  bool NeedsAutoScroll(const CMouseEvent& event) override {
+    return sheet_.HasEntered() && CViewTracker::NeedsAutoScroll(event);
+  }
+
+ private:
+  CComboSheet& sheet_;
+};
 
 bool Contains(const CRectL& rect, const CPointL& point) {
   return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
@@ -96,6 +110,23 @@ void CComboPopdown::Place(const CMouseClick& globalClick, const CPointL& anchor)
     sheet_->RevealCell(initial_ - 1, false);
   }
   PopupClick(globalClick);
+}
+
+void CComboPopdown::PopupClick(const CMouseClick& click) {
+  CComboSheet* sheet = sheet_;
+  if (sheet == nullptr) return;
+  if (sheet->IsLive() && !sheet->IsTarget() && !sheet->BecomeTarget(false)) return;
+  CMouseClick local = click;
+  sheet->ScreenToLocal(local.where);
+  sheet->FocusPort();
+  sheet->ClipToOwnVisible();
+  if (!sheet->IsEnabled() || !sheet->IsViewActive()) return;
+  StartTracking([sheet, local]() -> std::shared_ptr<CNonPollingTracker> {
+    auto tracker = std::make_shared<CComboDragTracker>(*sheet, kOpeningClick);
+    tracker->SetClick(local);
+    sheet->Update();
+    return tracker;
+  });
 }
 
 void CComboPopdown::EndRun() {
@@ -183,7 +214,7 @@ void CComboSheet::SetCurrent(std::int32_t row, bool tracking, bool deferred, boo
 void CComboSheet::Click(const CMouseClick& click) {
   if (!IsEnabled() || !IsViewActive()) return;
   StartTracking([this, click]() -> std::shared_ptr<CNonPollingTracker> {
-    auto tracker = std::make_shared<CViewTracker>(*this, CTracker::kAutoScrollY, nullptr, kListClick);
+    auto tracker = std::make_shared<CComboDragTracker>(*this, kListClick);
     tracker->SetClick(click);
     return tracker;
   });
@@ -220,7 +251,10 @@ void CComboSheet::EndTracking(CViewTracker& tracker, bool cancelled) {
   }
   if (current_ != initial_) Combo().NotifySelection(initial_, initial_, current_, false, true);
   if (tracker.GetClientValue() == kOpeningClick) {
-    Combo().FinishOpeningClick(tracker.GetClick().time, tracker.GetCurrent().time, initial_);
+    // The release is the process's current event; the tracker's own record holds the last move.
+    const CProcess* process = GetProcess();
+    const CSystemTime released = process != nullptr ? process->GetCurrentEventTime() : CSystemTime::Now();
+    Combo().FinishOpeningClick(tracker.GetClick().time, released, initial_);
     if (Combo().IsDropDownOpen()) current_ = Combo().GetSelectedIndex();
   } else if (entered_) {
     popdown_.EndRun();

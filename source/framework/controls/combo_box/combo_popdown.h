@@ -30,6 +30,8 @@ class CComboPopdown : public CPopup {
   // combo box keeps what is selected.
   void EndRun();
 
+  // The opening click goes on as a drag in the list.
+  void PopupClick(const CMouseClick& click) override;
   void DidCreate() override;
   void WillDestroy() override;
   CView* GetTrackingView() override;

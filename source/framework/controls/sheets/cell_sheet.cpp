@@ -1,4 +1,5 @@
-// The cell sheet's grid, geometry, items and drawing; its selection and input are in cell_sheet_input.cpp.
+// The cell sheet's grid, geometry, items and drawing; its selection is in cell_sheet_selection.cpp and its input in
+// cell_sheet_input.cpp.
 #include "framework/controls/sheets/cell_sheet.h"
 
 #include <algorithm>

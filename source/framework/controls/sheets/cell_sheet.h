@@ -109,6 +109,8 @@ class CCellSheet : public CSheet {
   void Initialize() override;
   void AdjustBounds(const CRectL& frameDelta) override;
   void Draw(const CUpdateArea& area) override;
+  // Entering has no event of its own: the mouse's position is read.
+  void MouseEntered() override;
   void MouseMoved(const CMouseEvent& event) override;
   void MouseExited() override;
   void AdjustCursor(const CMouseEvent& event) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "framework/controls/tabs/tabbed_pane.h"
 #include "framework/core/messaging/message_kinds.h"
@@ -53,6 +54,30 @@ std::int32_t StripHeight(const CView* view, std::int32_t style, const CFont& cap
 
 CPointL Floor(const CPointD& point) {
   return {static_cast<std::int32_t>(std::floor(point.x)), static_cast<std::int32_t>(std::floor(point.y))};
+}
+
+struct PlacedTab {
+  CTabbedPane* page;
+  std::int32_t left;
+  std::int32_t width;
+};
+
+// Tabs that run past the row's limit: their lefts are scaled into the row, each kept at least the spacing from
+// the row's start per tab before it, then each is pulled back inside from the right, the limit dropping by the
+// spacing per tab.
+void SqueezeIntoRow(std::vector<PlacedTab>& tabs, std::int32_t start, std::int32_t limit, std::int32_t spacing,
+                    std::int32_t lastOffset, std::int32_t overflow) {
+  const std::int64_t half = static_cast<std::uint32_t>(lastOffset) / 2u;
+  for (std::size_t k = 0; k < tabs.size(); ++k) {
+    const std::int64_t scaled =
+        start + ((static_cast<std::int64_t>(tabs[k].left) - start) * (lastOffset - overflow) + half) / lastOffset;
+    tabs[k].left = std::max(static_cast<std::int32_t>(scaled), start + static_cast<std::int32_t>(k) * spacing);
+  }
+  std::int32_t rightLimit = limit;
+  for (auto tab = tabs.rbegin(); tab != tabs.rend(); ++tab) {
+    tab->left = std::min(tab->left + tab->width, rightLimit) - tab->width;
+    rightLimit -= spacing;
+  }
 }
 
 bool Inside(const CRectL& rect, const CPointL& point) {
@@ -184,12 +209,7 @@ void CTabbedFrame::LayoutTabs(bool force) {
   std::int32_t available = limit - start - (shown > 1 ? (shown - 1) * m.squeezeSpacing : 0);
   available = std::max(available, m.minimumWidth);
 
-  struct Placed {
-    CTabbedPane* page;
-    std::int32_t left;
-    std::int32_t width;
-  };
-  std::vector<Placed> tabs;
+  std::vector<PlacedTab> tabs;
   CMeasuringPort measuring(this);
   std::int32_t x = start;
   std::int32_t lastOffset = 0;
@@ -213,23 +233,9 @@ void CTabbedFrame::LayoutTabs(bool force) {
     x += width - m.overlap;
   }
 
-  // Too many tabs: their lefts are scaled into the row, then each is pulled back inside from the right.
-  if (lastOffset > 0 && overflow > 0) {
-    const std::int64_t half = static_cast<std::uint32_t>(lastOffset) / 2u;
-    for (std::size_t k = 0; k < tabs.size(); ++k) {
-      const std::int64_t scaled =
-          start + ((static_cast<std::int64_t>(tabs[k].left) - start) * (lastOffset - overflow) + half) / lastOffset;
-      tabs[k].left =
-          std::max(static_cast<std::int32_t>(scaled), start + static_cast<std::int32_t>(k) * m.squeezeSpacing);
-    }
-    std::int32_t rightLimit = limit;
-    for (auto tab = tabs.rbegin(); tab != tabs.rend(); ++tab) {
-      tab->left = std::min(tab->left + tab->width, rightLimit) - tab->width;
-      rightLimit -= m.squeezeSpacing;
-    }
-  }
+  if (lastOffset > 0 && overflow > 0) SqueezeIntoRow(tabs, start, limit, m.squeezeSpacing, lastOffset, overflow);
 
-  for (const Placed& tab : tabs) {
+  for (const PlacedTab& tab : tabs) {
     const CRectL rect{tab.left, tabTop, tab.left + tab.width, tabBottom};
     const CRectL hit = IsIconBar() ? CRectL{rect.left - 2, tabTop, rect.right + 2, tabBottom}
                                    : CRectL{rect.left - 1, tabTop, rect.right - 6, tabBottom};

@@ -19,6 +19,8 @@ constexpr std::int32_t kCentred = 2;
 // The text-tab flyout's shape reaches this far left of the flyout button, and the current tab's line stops there.
 constexpr std::int32_t kFlyoutShapeExtra = 19;
 constexpr std::int32_t kFlyoutShapeWidth = CTabbedFrame::kFlyoutWidth + kFlyoutShapeExtra;
+// A text tab's title is cut this much short of the tab, clear of its right edge.
+constexpr std::int32_t kTitleInset = 2;
 constexpr RGBColor kLiveLine = 0x505050;
 constexpr RGBColor kDimLine = 0x808080;
 constexpr RGBColor kLiveCaption = 0x202020;
@@ -153,7 +155,7 @@ void CTabbedFrame::DrawTextTab(CSystemPort& port, CTabbedPane& page, bool curren
   const CFont& font = current ? currentTabFont_ : otherTabFont_;
   CString title;
   page.GetTitle(title);
-  port.TruncateText(title, font, rect.Width(), kTruncateEnd, 0);
+  port.TruncateText(title, font, rect.Width() - kTitleInset, kTruncateEnd, 0);
   const CBrush edge = LookColourBrush(*GetDrawTools(true)->GetColor19());
   const CRectL rightEdge{rect.right - 1, rect.top, rect.right, rect.bottom};
   if (&page != pressedTab_ && !current) {

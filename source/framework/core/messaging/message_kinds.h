@@ -3,6 +3,7 @@
 
 #include "framework/core/geometry/point.h"
 #include "framework/core/messaging/message.h"
+#include "os/timing_trace.h"
 
 namespace Tarvo {
 
@@ -55,9 +56,14 @@ class CScrollMessage : public CMessage {
 
 class CValueMessage : public CMessage {
  public:
-  CValueMessage(CMessenger* source, std::uint32_t what, std::int32_t value) : CMessage(source, what), value_(value) {}
+  // A control's new value: the timing trace marks each one made.
+  CValueMessage(CMessenger* source, std::uint32_t what, std::int32_t value) : CMessage(source, what), value_(value) {
+    os::TimingMark("value message");
+  }
   CValueMessage(CMessenger* source, CKeyboardMod modifiers, CSystemTime time, std::uint32_t what, std::int32_t value)
-      : CMessage(source, modifiers, time, what), value_(value) {}
+      : CMessage(source, modifiers, time, what), value_(value) {
+    os::TimingMark("value message");
+  }
   CValueMessage(const CValueMessage& other) = default;
   CMessage* Clone() const override { return new CValueMessage(*this); }
 

@@ -3,6 +3,7 @@
 #include "os/screen/gtk/gtk_backend.h"
 #include "os/screen/gtk/gtk_editor.h"
 #include "os/screen/retained_surface.h"
+#include "os/timing_trace.h"
 
 namespace Tarvo::os::screen {
 
@@ -220,6 +221,11 @@ void GtkScreenWindow::Flush() {
   cairo_region_destroy(region);
   damage_ = Rect{};
   gdk_display_flush(gdk_window_get_display(gdkWindow));
+  // A timing trace waits until the display has taken the pixels.
+  if (TimingMarksWaitForFlush()) {
+    gdk_display_sync(gdk_window_get_display(gdkWindow));
+    TimingFlushDone();
+  }
 }
 
 GtkEditor* GtkScreenWindow::FocusedEditor() const {

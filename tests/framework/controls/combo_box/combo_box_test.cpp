@@ -15,6 +15,7 @@
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
 #include "framework/views/measuring_port.h"
+#include "framework/views/panes/scroller.h"
 #include "framework/views/tracker.h"
 #include "framework/views/value_message.h"
 #include "framework/views/view_builders.h"
@@ -295,6 +296,9 @@ class ComboDropDown : public testing::WindowTest {
     InstallPopupHooks(hooks);
     SetWindowInputHooks(hooks);
     owner->CExecutable::Open();
+    // The panes that pop something up can take the keyboard, as their pop-ups then do.
+    listener->CMessenger::SetActive(true);
+    listener->CMessenger::SetEnabled(true);
     combo->CMessenger::SetActive(true);
     combo->CMessenger::SetEnabled(true);
   }
@@ -367,6 +371,55 @@ TEST_F(ComboDropDown, AClickOnACombBoxWithoutItemsOrDisabledOpensNothing) {
   combo->SetViewEnabled(false);
   combo->Click(Press(100));
   EXPECT_EQ(combo->GetPopdown(), nullptr);
+}
+
+// The opening click goes on as a drag in the list. Events at a row of the list, in global coordinates.
+TEST_F(ComboDropDown, APressDraggedToARowAndReleasedLateSelectsItAndClosesTheList) {
+  FillNumbers(6);
+  combo->SetSelectedIndex(2, false);
+  combo->Click(Press(100));
+  CComboPopdown* popdown = combo->GetPopdown();
+  ASSERT_NE(popdown, nullptr);
+  auto tracker = GetCurrentTracker();
+  ASSERT_NE(tracker, nullptr) << "the opening click goes on in the list";
+  CComboSheet* sheet = popdown->GetSheet();
+  const auto at = [&](os::NativeEventType type, std::int32_t row, double time) {
+    CPointL point{20, 14 * (row - 1) + 7};
+    sheet->LocalToScreen(point);
+    os::NativeEvent event = EventAt(*popdown, type, point.x, point.y);
+    event.timestamp = time;
+    return event;
+  };
+  tracker->HandleEvent(at(os::NativeEventType::kLeftMouseDragged, 3, 100.1));
+  tracker->HandleEvent(at(os::NativeEventType::kLeftMouseDragged, 5, 100.2));
+  EXPECT_EQ(combo->GetSelectedIndex(), 5);
+  tracker->HandleEvent(at(os::NativeEventType::kLeftMouseUp, 5, 100 + GetDoubleClickInterval() + 0.5));
+  ASSERT_TRUE(TurnUntil([&] { return !popdown->IsOpen(); }));
+  EXPECT_FALSE(combo->IsDropDownOpen());
+  EXPECT_EQ(combo->GetSelectedIndex(), 5);
+  // Each step of the drag while tracking, then the whole change once the release has been handled.
+  ASSERT_TRUE(TurnUntil([&] { return listener->selections.size() == 3; }));
+  EXPECT_EQ(listener->selections, (std::vector<Heard>{{7, 3, 2, 2}, {7, 5, 3, 2}, {2, 5, 2, 2}}));
+}
+
+TEST_F(ComboDropDown, AQuickClickLeavesTheListOpenWithTheSelectionItOpenedWith) {
+  FillNumbers(6);
+  combo->SetSelectedIndex(2, false);
+  combo->Click(Press(100));
+  CComboPopdown* popdown = combo->GetPopdown();
+  auto tracker = GetCurrentTracker();
+  ASSERT_NE(tracker, nullptr);
+  CPointL point{20, 14 * 1 + 7};
+  popdown->GetSheet()->LocalToScreen(point);
+  os::NativeEvent release = EventAt(*popdown, os::NativeEventType::kLeftMouseUp, point.x, point.y);
+  release.timestamp = 100.1;
+  tracker->HandleEvent(release);
+  EXPECT_EQ(GetCurrentTracker(), nullptr);
+  TurnUntil([] { return false; });
+  EXPECT_TRUE(popdown->IsOpen());
+  EXPECT_TRUE(combo->IsDropDownOpen());
+  EXPECT_EQ(combo->GetSelectedIndex(), 2);
+  EXPECT_TRUE(listener->selections.empty());
 }
 
 }  // namespace

@@ -212,6 +212,32 @@ TEST_F(OutlineSheet, WithoutTopLevelRowsTheRootStaysClosedUntilExpanded) {
   EXPECT_EQ(sheet_->GetImageRect(), (CRectL{0, 0, 80, 16}));
 }
 
+TEST_F(OutlineSheet, ShowingAHiddenRowOpensItsAncestorsSelectsItAndScrollsItIntoView) {
+  Make(testing::FolderRows(), {10, 10, 170, 50});
+  RowNode* brushes = Row("Brushes");
+  ASSERT_EQ(brushes->CountChildren(), 3u);
+  RowNode* canvas = static_cast<RowNode*>(brushes->GetChild(2)->GetChild(0));
+  EXPECT_FALSE(canvas->IsShown());
+  sheet_->ShowNode(canvas, true, true, false, false);
+  EXPECT_TRUE(canvas->IsShown());
+  EXPECT_EQ(sheet_->GetSelectedNode(), canvas);
+  EXPECT_EQ(RowRect("Canvas"), (CRectL{0, 64, 160, 80}));
+  EXPECT_EQ(sheet_->GetScrollY(), 40) << "the row's bottom 80 at the bounds' bottom, 40 high";
+
+  EXPECT_TRUE(sheet_->GetRoot()->LoadVisibleDescendants());
+  EXPECT_EQ(builds_["Round"], 1);
+  EXPECT_EQ(builds_["Gradients"], 1);
+  EXPECT_EQ(builds_.count("Sunset"), 0u) << "Gradients is closed";
+  EXPECT_TRUE(sheet_->GetRoot()->LoadAllDescendants());
+  EXPECT_EQ(builds_["Sunset"], 1);
+  EXPECT_FALSE(sheet_->GetRoot()->LoadAllDescendants()) << "nothing left to load";
+
+  sheet_->SetChildrenExpanded(sheet_->GetRoot(), true, false);
+  EXPECT_TRUE(Row("Gradients")->IsExpanded());
+  EXPECT_FALSE(Row("Patterns")->IsExpanded()) << "a row without children stays closed";
+  EXPECT_EQ(sheet_->GetImageRect().bottom, 144) << "the eight rows and Sunset";
+}
+
 TEST_F(OutlineSheet, ScrollStepsAndTheLimitThatKeepsTheOutlineFromScrollingSideways) {
   Make(MixedRows());
   CPointL line{1, 1}, page{10, 10}, maximum;

@@ -56,7 +56,10 @@ class TestItem : public CCellSheetItem {
   void ContextClick(const CMouseClick& click, std::int32_t index, std::int32_t x, std::int32_t y) override {
     if (sheet != nullptr) sheet->ContextClickCell(click, index, x, y);
   }
-  bool MultiClick(const CMouseClick&, std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { return false; }
+  bool MultiClick(const CMouseClick&, std::int32_t count, std::int32_t, std::int32_t, std::int32_t) override {
+    multiClicks.push_back(count);
+    return true;
+  }
   bool DoMenu(CMenuMessage&) override { return false; }
   bool DoCommand(CCommandMessage&) override { return false; }
   bool DoValue(CValueMessage&) override { return false; }
@@ -67,6 +70,7 @@ class TestItem : public CCellSheetItem {
   bool selectFirstOnMenu = false;
   int sizeUpdates = 0;
   std::vector<CPointL> clicks;
+  std::vector<std::int32_t> multiClicks;
 
  private:
   CPointL size_;

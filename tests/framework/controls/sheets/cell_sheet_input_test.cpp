@@ -245,6 +245,20 @@ TEST_F(CellSelection, AClickHandsTheItemItsPositionInTheCell) {
   EXPECT_EQ(sheet->GetClickCell(), 4);
 }
 
+TEST_F(CellSelection, AMultipleClickCountsOnlyOnTheCellOfTheFirstClick) {
+  ItemSheet* sheet = Make(0);
+  auto* four = dynamic_cast<testing::TestItem*>(sheet->GetItem(4));
+  auto* five = dynamic_cast<testing::TestItem*>(sheet->GetItem(5));
+  sheet->Click(ClickAt(Centre(4)));
+  EXPECT_TRUE(sheet->MultiClick(ClickAt(Centre(4)), 2)) << "the item's answer";
+  EXPECT_EQ(four->multiClicks, (std::vector<std::int32_t>{2}));
+  EXPECT_FALSE(sheet->MultiClick(ClickAt(Centre(5)), 3)) << "another cell starts a new sequence";
+  EXPECT_EQ(sheet->GetClickCell(), 5);
+  EXPECT_TRUE(five->multiClicks.empty());
+  EXPECT_FALSE(sheet->MultiClick(ClickAt({68, 58}), 2));
+  EXPECT_EQ(sheet->GetClickCell(), -1);
+}
+
 constexpr std::uint32_t kRenameItem = 0x526e616d;  // 'Rnam'
 
 // A holder in a window that hears the chosen item's command.

@@ -253,31 +253,40 @@ TEST_F(CellSheets, ACountChangeRedrawsOnlyWhereItReachesTheVisibleCells) {
 }
 
 TEST_F(CellSheets, APartialRedrawLeavesTheSamePixelsAsAFullOne) {
-  ItemSheet* sheet = Make({.frame = {10, 10, 90, 70}, .margins = {5, 3, 5, 3}});
+  ItemSheet* sheet = Make({.frame = {10, 10, 90, 40}, .margins = {5, 3, 5, 3}});
   sheet->GiveItems(6);
   sheet->SelectOnly({1, 4});
-  root_.DrawPending();
-  root_.Clear(0xFFFFFF);
-  sheet->Invalidate();
-  root_.DrawPending();
-  const auto full = root_.Pixels();
-  EXPECT_EQ(root_.Pixel(10 + 29 + 5, 10 + 3 + 5), testing::kSelectedColour);
-  EXPECT_EQ(root_.Pixel(10 + 29, 10 + 3), 0xFF0000u) << "the mark of a selected item is red";
-  EXPECT_EQ(root_.Pixel(10 + 26, 10 + 5), 0x000000u) << "the gaps are black";
-  // Parts in the sheet's coordinates, crossing gaps, margins, the short last row and cells without items.
-  for (const CRectL part : {CRectL{20, 0, 40, 20}, CRectL{0, 5, 60, 12}, CRectL{24, 12, 80, 60}, CRectL{26, 13, 28, 16},
-                            CRectL{0, 40, 80, 60}, CRectL{70, 0, 80, 60}}) {
-    root_.Clear(0x00FF00);
-    sheet->InvalidateRegion(CRegion(part));
+  // Unscrolled, then scrolled so that the top row is cut.
+  for (const std::int32_t scroll : {0, 7}) {
+    sheet->ScrollTo({0, scroll});
     root_.DrawPending();
-    for (std::int32_t y = part.top; y < part.bottom; ++y) {
-      for (std::int32_t x = part.left; x < part.right; ++x) {
-        const std::size_t at = static_cast<std::size_t>(y + 10) * 200 + static_cast<std::size_t>(x + 10);
-        ASSERT_EQ(root_.Pixel(x + 10, y + 10), full[at])
-            << x << "," << y << " in part " << part.left << "," << part.top;
+    root_.Clear(0xFFFFFF);
+    sheet->Invalidate();
+    root_.DrawPending();
+    const auto full = root_.Pixels();
+    if (scroll == 0) {
+      EXPECT_EQ(root_.Pixel(10 + 29 + 5, 10 + 3 + 5), testing::kSelectedColour);
+      EXPECT_EQ(root_.Pixel(10 + 29, 10 + 3), 0xFF0000u) << "the mark of a selected item is red";
+      EXPECT_EQ(root_.Pixel(10 + 26, 10 + 5), 0x000000u) << "the gaps are black";
+    }
+    // Parts in the window's coordinates, crossing gaps, margins, the short last row and cells without items.
+    for (const CRectL part : {CRectL{30, 10, 50, 30}, CRectL{10, 15, 70, 22}, CRectL{34, 22, 90, 40},
+                              CRectL{36, 23, 38, 26}, CRectL{10, 30, 90, 40}, CRectL{80, 10, 90, 40}}) {
+      root_.Clear(0x00FF00);
+      CRegion local(part);
+      sheet->ContextToLocal(local);
+      sheet->InvalidateRegion(local);
+      root_.DrawPending();
+      for (std::int32_t y = part.top; y < part.bottom; ++y) {
+        for (std::int32_t x = part.left; x < part.right; ++x) {
+          const std::size_t at = static_cast<std::size_t>(y) * 200 + static_cast<std::size_t>(x);
+          ASSERT_EQ(root_.Pixel(x, y), full[at])
+              << x << "," << y << " in part " << part.left << "," << part.top << " scrolled by " << scroll;
+        }
       }
     }
   }
+  EXPECT_EQ(sheet->GetScrollY(), 7);
 }
 
 TEST(CellSheetLayout, APlainSheetHasNoCellsOnceInitialized) {

@@ -271,6 +271,64 @@ TEST_F(SizeBarTest, APlainBarDrawsItsEdgesBodyAndGrip) {
   EXPECT_TRUE(testing::PartialRedrawMatchesFull(root_, {148, 90, 154, 103}));
 }
 
+class DarkProcess : public testing::PictureProcess {
+ public:
+  float GetInterfaceLightness() const override { return 0.25f; }
+};
+
+// Each channel of a colour times a factor, within one step of rounding.
+bool NearScaled(std::uint32_t pixel, std::uint32_t colour, double factor) {
+  for (int shift : {16, 8, 0}) {
+    const double wanted = static_cast<double>((colour >> shift) & 0xFF) * factor;
+    if (std::fabs(static_cast<double>((pixel >> shift) & 0xFF) - wanted) > 1.0) return false;
+  }
+  return true;
+}
+
+TEST_F(SizeBarTest, AnIconBarDrawsItsPictureAtTheOffsetAndTheDarkOneOnDarkInterfaces) {
+  testing::ScratchResources resources;
+  resources.Add("PICn", 9101, "BarGrip.png", testing::SolidPng(5, 9, 0x30, 0xFF, true));
+  resources.Add("PICr", 9101, "BarGripOver.png", testing::SolidPng(5, 9, 0x60, 0xFF, true));
+  resources.Add("PICn", 9102, "BarGripDark.png", testing::SolidPng(5, 9, 0xD0, 0xFF, true));
+  resources.Open();
+  CSizeBar* bar = Vertical(", icon: 9101, icon_dbg: 'BarGripDark.png', icon_offset_x: 1, icon_offset_y: 20");
+  ASSERT_NE(bar, nullptr);
+  ImageContext reference(4, 4);
+  reference.SetViewBrush(static_cast<const CView&>(root_).GetBrush(nullptr), true);
+  reference.Redraw(true);
+  const std::uint32_t background = reference.Pixel(1, 1);
+  ASSERT_NE(background, 0x303030u);
+  root_.Redraw(true);
+  // The picture covers columns 151 to 155 and rows 20 to 28; the rest of the bar has the supervisor's brush.
+  EXPECT_EQ(root_.Pixel(151, 20), 0x303030u);
+  EXPECT_EQ(root_.Pixel(155, 28), 0x303030u);
+  for (const CPointL at : {CPointL{150, 20}, CPointL{156, 20}, CPointL{153, 19}, CPointL{153, 29}, CPointL{153, 100}}) {
+    EXPECT_EQ(root_.Pixel(at.x, at.y), background) << at.x << "," << at.y;
+  }
+  EXPECT_TRUE(testing::PartialRedrawMatchesFull(root_, {148, 24, 154, 40}));
+  // Under the pointer, the rollover picture.
+  bar->MouseEntered();
+  root_.DrawPending();
+  EXPECT_EQ(root_.Pixel(153, 24), 0x606060u);
+  bar->MouseExited();
+  root_.DrawPending();
+  EXPECT_EQ(root_.Pixel(153, 24), 0x303030u);
+  // Below a lightness of 0.47 the dark picture; a bar without one is drawn in darkened look colours.
+  DarkProcess dark;
+  SetProcess(&dark);
+  root_.Redraw(true);
+  EXPECT_EQ(root_.Pixel(153, 24), 0xD0D0D0u);
+  delete bar;
+  CSizeBar* plain = Vertical("");
+  ASSERT_NE(plain, nullptr);
+  root_.Redraw(true);
+  testing::Process();
+  CDrawTools& tools = *GetDrawTools(true);
+  EXPECT_TRUE(NearScaled(root_.Pixel(150, 20), *tools.GetColor56(), 0.25)) << "edge";
+  EXPECT_TRUE(NearScaled(root_.Pixel(153, 20), *tools.GetColor01(), 0.25)) << "body";
+  EXPECT_TRUE(NearScaled(root_.Pixel(152, 100), *tools.GetColor56(), 0.75)) << "grip";
+}
+
 TEST_F(SizeBarTest, AHorizontalBarIsTheVerticalOneTurned) {
   paneA_->SetFrame({0, 0, 300, 100});
   paneB_->SetFrame({0, 107, 300, 200});

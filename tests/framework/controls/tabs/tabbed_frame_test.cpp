@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -318,6 +319,41 @@ TEST_F(TabbedFrameTest, TheFlyoutOffersTheCurrentPagesMenu) {
   frame->GetTab(2)->SetPageMenu(nullptr);
 }
 
+// A page menu that refuses the click before it pops up, or fails while it is up.
+class TroubledMenu : public CMenu {
+ public:
+  TroubledMenu() : CMenu(CMenuID(), MenuFlags::kEnabled) {}
+  bool RefusesBarClick(CSystemTime) const override { return refuses; }
+  void PopUp(CMessenger* target, const CPointD&) override {
+    ++popUps;
+    shownFor = target;
+    throw std::runtime_error("no menu");
+  }
+  bool refuses = false;
+  int popUps = 0;
+  CMessenger* shownFor = nullptr;
+};
+
+TEST_F(TabbedFrameTest, AMenuThatRefusesOrFailsLeavesTheFlyoutAtRest) {
+  CTabbedFrame* frame = Build("CTabbedFrame(case_id: 'Page2') {" + Pages(2) + " }", {0, 0, 200, 150});
+  ASSERT_NE(frame, nullptr);
+  TroubledMenu menu;
+  frame->GetTab(2)->SetPageMenu(&menu);
+  const CRectL flyout = frame->GetFlyoutRect();
+  const CPointD inFlyout{flyout.left + 9.0, flyout.top + 9.0};
+  menu.refuses = true;
+  frame->UpdateFlyoutRollover(inFlyout);
+  frame->Click(Press(inFlyout.x, inFlyout.y));
+  EXPECT_EQ(menu.popUps, 0);
+  EXPECT_EQ(frame->GetFlyoutState(), CTabbedFrame::kFlyoutRollover) << "a refused click changes nothing";
+  menu.refuses = false;
+  EXPECT_THROW(frame->Click(Press(inFlyout.x, inFlyout.y)), std::runtime_error);
+  EXPECT_EQ(menu.popUps, 1);
+  EXPECT_EQ(menu.shownFor, static_cast<CMessenger*>(frame->GetTab(2))) << "for the current page";
+  EXPECT_EQ(frame->GetFlyoutState(), 0);
+  frame->GetTab(2)->SetPageMenu(nullptr);
+}
+
 TEST_F(TabbedFrameTest, HoverMarksTheTabAndTheFlyoutUnderThePointer) {
   CTabbedFrame* frame = Build("CTabbedFrame(case_id: 'Page1') {" + Pages(3) + " }", {0, 0, 200, 150});
   ASSERT_NE(frame, nullptr);
@@ -336,6 +372,32 @@ TEST_F(TabbedFrameTest, HoverMarksTheTabAndTheFlyoutUnderThePointer) {
   EXPECT_EQ(frame->GetHotTab(), 0);
   EXPECT_EQ(frame->GetFlyoutState(), 0);
   frame->GetTab(1)->SetPageMenu(nullptr);
+}
+
+TEST_F(TabbedFrameTest, HoverAsksForARedrawOfTheStripOrTheFlyoutWhileTheFrameIsVisible) {
+  CTabbedFrame* frame = Build("CTabbedFrame(case_id: 'Page1') {" + Pages(3) + " }", {10, 20, 210, 170});
+  ASSERT_NE(frame, nullptr);
+  const CRegion all(0, 0, 300, 200);
+  root_.ValidateRegion(all);
+  frame->SetHotTab(2);
+  // The rows 20 to 37 of the frame, in the window; the image context's origin is the window's.
+  EXPECT_EQ(root_.Pending().GetBounds(), (CRectL{10, 20, 210, 38}));
+  root_.ValidateRegion(all);
+  frame->SetHotTab(2);
+  EXPECT_TRUE(root_.Pending().IsEmpty()) << "no change, no redraw";
+  frame->SetFlyoutState(CTabbedFrame::kFlyoutRollover);
+  CRectL flyout = frame->GetFlyoutRect();
+  frame->LocalToContext(flyout);
+  EXPECT_EQ(root_.Pending().GetBounds(), flyout);
+  root_.ValidateRegion(all);
+  frame->SetFlyoutState(CTabbedFrame::kFlyoutRollover | 0x1);
+  EXPECT_TRUE(root_.Pending().IsEmpty()) << "only bits 2 and 4 are drawn";
+  frame->Hide();
+  root_.ValidateRegion(all);
+  frame->SetHotTab(3);
+  frame->SetFlyoutState(0);
+  EXPECT_TRUE(root_.Pending().IsEmpty());
+  EXPECT_EQ(frame->GetHotTab(), 3);
 }
 
 TEST_F(TabbedFrameTest, APageTipIsItsTitleOverItsTab) {
@@ -381,6 +443,40 @@ TEST_F(TabbedFrameTest, TheFramePaintsItsBorderStripAndPageBackground) {
   frame->GetTab(2)->SetPageMenu(&menu);
   EXPECT_TRUE(testing::PartialRedrawMatchesFull(root_, {170, 0, 200, 25}));
   frame->GetTab(2)->SetPageMenu(nullptr);
+}
+
+TEST_F(TabbedFrameTest, ATitleTooLongForItsTabIsCutToTheTabWidthLessTwo) {
+  const CString title("Layers, channels and paths of the picture in the window");
+  CTabbedFrame* frame = Build(
+      "CTabbedFrame(case_id: 'Layers') { CTabbedPane(view_id: 'Layers', title: 'Layers, channels and paths of the"
+      " picture in the window', width: 96, height: 128); }",
+      {0, 0, 100, 150});
+  ASSERT_NE(frame, nullptr);
+  // A row width at which the title cut to the tab's width and cut to two less differ.
+  CMeasuringPort measuring(frame);
+  auto cutTo = [&](std::int32_t width) {
+    CString cut = title;
+    measuring.Get().TruncateText(cut, frame->GetCurrentTabFont(), width, kTruncateEnd, 0);
+    return cut;
+  };
+  std::int32_t row = 80;
+  while (row < 160 && cutTo(row) == cutTo(row - 2)) ++row;
+  ASSERT_LT(row, 160);
+  const CString cut = cutTo(row - 2);
+  // Drawn as the title, the cut text still fills the row and is not cut again.
+  ASSERT_GT(measuring.Get().TextWidth(cut, frame->GetCurrentTabFont(), 0) + frame->GetMetrics().titleMargin, row);
+  frame->SetFrame({0, 0, row + 2, 150});
+  frame->LayoutTabs(true);
+  ASSERT_EQ(frame->GetTab(1)->GetTabRect().Width(), row) << "one tab takes the whole row";
+  frame->GetTab(1)->SetTitle(cut);
+  frame->InvalidateTabLayout();
+  root_.Redraw(true);
+  const std::vector<std::uint32_t> expected = root_.Pixels();
+  frame->GetTab(1)->SetTitle(title);
+  frame->InvalidateTabLayout();
+  root_.Redraw(true);
+  EXPECT_EQ(frame->GetTab(1)->GetTabRect().Width(), row);
+  EXPECT_TRUE(root_.Pixels() == expected) << "the long title is drawn as its text cut to " << row - 2;
 }
 
 TEST_F(TabbedFrameTest, AFrameWithoutPagesDrawsItsBorderAndStripBackgroundAndIgnoresClicks) {

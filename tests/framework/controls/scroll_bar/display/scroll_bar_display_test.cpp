@@ -149,7 +149,10 @@ TEST_F(ScrollBarOnDisplay, AHeldArrowRepeatsAtTheAcceleratingRatesInEveryStyle) 
   for (std::size_t index = 0; index < bars.size(); ++index) {
     const BarSpec& spec = kBars[index];
     listener->heard.clear();
-    Shell("xdotool mousemove --sync " + OnBar(index, spec.Height() - spec.arrow / 2) + " mousedown 1");
+    // The arrow shows the pointer over it once the window takes the pointer's events.
+    Shell("xdotool mousemove --sync 0 0 mousemove --sync " + OnBar(index, spec.Height() - spec.arrow / 2));
+    ASSERT_TRUE(WaitFor([&] { return bars[index]->GetHotPart() == kScrollbarPart_EndArrow; })) << spec.style;
+    Shell("xdotool mousedown 1");
     ASSERT_TRUE(WaitFor([&] { return listener->Of(7).size() >= kHeldSteps; }))
         << "style " << spec.style << ": " << listener->Of(7).size() << " steps";
     Shell("xdotool mouseup 1");
@@ -182,8 +185,10 @@ TEST_F(ScrollBarOnDisplay, ADraggedThumbFollowsThePointerInEveryStyle) {
     const BarSpec& spec = kBars[index];
     listener->heard.clear();
     const std::int32_t grip = spec.arrow + 50 + spec.thumb / 2;
-    Shell("xdotool mousemove --sync " + OnBar(index, grip) + " mousedown 1 mousemove --sync " +
-          OnBar(index, grip + 10) + " mousemove --sync " + OnBar(index, grip + 20) + " mouseup 1");
+    Shell("xdotool mousemove --sync 0 0 mousemove --sync " + OnBar(index, grip));
+    ASSERT_TRUE(WaitFor([&] { return bars[index]->GetHotPart() == kScrollbarPart_Thumb; })) << spec.style;
+    Shell("xdotool mousedown 1 mousemove --sync " + OnBar(index, grip + 10) + " mousemove --sync " +
+          OnBar(index, grip + 20) + " mouseup 1");
     ASSERT_TRUE(WaitFor([&] { return listener->Ended(); }))
         << "style " << spec.style << ": " << listener->heard.size() << " heard, value " << bars[index]->GetValue()
         << (GetCurrentTracker() != nullptr ? ", a tracker is current" : "");

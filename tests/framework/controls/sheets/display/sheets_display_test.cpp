@@ -134,8 +134,12 @@ TEST_F(SheetsOnDisplay, AListBoxSelectsWithClicksAndKeysAndReportsEachChangeWith
   ASSERT_NE(list, nullptr);
   list->SetFrame({10, 10, 170, 170});
   Show("list box");
-  for (int row = 1; row <= 8; ++row)
-    list->AppendItem(new CListBoxItem(("Row " + std::to_string(row)).c_str()), false, false);
+  const CPicture plus(CString("ZoomPlus.png"));
+  ASSERT_TRUE(plus.IsLoaded());
+  for (int row = 1; row <= 8; ++row) {
+    const CString text(("Row " + std::to_string(row)).c_str());
+    list->AppendItem(row == 3 ? new CListBoxItem(text, plus) : new CListBoxItem(text), false, false);
+  }
   list->Refresh(false);
   const std::int32_t height = list->GetNominalCellSize().y;
   ASSERT_GT(height, 8);
