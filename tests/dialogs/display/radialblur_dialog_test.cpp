@@ -70,13 +70,18 @@ class RadialBlurDialog : public Project::layout_check::LayoutTest, public ::test
   TemporaryFolder folder_;
 };
 
+// The first move of a run goes without --sync: xdotool's sync waits for the pointer to leave where it was, which
+// it never does when the previous run left it on the same spot, and the wait ends only on xdotool's 15 s timeout.
+// The events stay in order without it.
+const char* const kFirstMove = " mousemove --window $w ";
+
 // Zoom and best, a drag in the picture from its centre towards its top-left, and the amount slider's thumb dragged
 // to the right end of the slider; then OK.
 std::string EveryControl(const Geometry& at) {
   const double thumb = (10.0 - 1) / (100 - 1);  // the default amount 10 of 1..100
   const std::string move = " mousemove --sync --window $w ";
   const std::string slider = "tarvo/editSlider/slider";
-  return "xdotool" + move + at.At("RadialBlur/Dialog/Zoom", 0.1, 0.5) + " click 1; xdotool" + move +
+  return "xdotool" + std::string(kFirstMove) + at.At("RadialBlur/Dialog/Zoom", 0.1, 0.5) + " click 1; xdotool" + move +
          at.At("RadialBlur/Dialog/Best", 0.1, 0.5) + " click 1; xdotool" + move +
          at.At("Project/Dialog/StaticView", 0.5, 0.5) + " mousedown 1" + move +
          at.At("Project/Dialog/StaticView", 0.4, 0.4) + move + at.At("Project/Dialog/StaticView", 0.25, 0.2) +
@@ -107,7 +112,7 @@ TEST_P(RadialBlurDialog, EscapeAfterAChangeWritesNothing) {
   fs::copy_file(folder_ / "in.lvd", folder_ / "kept.lvd");
   const std::string before = Slurp(folder_ / "in.lvd");
   const Outcome cancel = RunWith("filter RadialBlur in.lvd kept.lvd --mask mask.lvd --dialog", [](const Geometry& at) {
-    return "xdotool mousemove --sync --window $w " + at.At("RadialBlur/Dialog/Zoom", 0.1, 0.5) + " click 1 key Escape";
+    return "xdotool" + std::string(kFirstMove) + at.At("RadialBlur/Dialog/Zoom", 0.1, 0.5) + " click 1 key Escape";
   });
   EXPECT_EQ(cancel.exit, 130) << cancel.err;
   EXPECT_EQ(Slurp(folder_ / "kept.lvd"), before);
