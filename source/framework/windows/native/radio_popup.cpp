@@ -73,6 +73,32 @@ class CRadioPopupBuilder : public CPaneBuilder<CRadioPopup, CSystemControlBuilde
   }
 };
 
+// The open menu marks the selected item, and only while it is open: pop-ups of one id share their menu.
+class SelectionMark {
+ public:
+  SelectionMark(os::screen::Menu& menu, std::int32_t index) : menu_(menu), index_(index) {
+    if (index_ < 0 || index_ >= menu_.Count()) return;
+    os::screen::MenuItem entry = menu_.Item(index_);
+    if (entry.separator || entry.checked) return;
+    entry.checked = true;
+    menu_.Update(index_, entry);
+    marked_ = true;
+  }
+  ~SelectionMark() {
+    if (!marked_ || index_ >= menu_.Count()) return;
+    os::screen::MenuItem entry = menu_.Item(index_);
+    entry.checked = false;
+    menu_.Update(index_, entry);
+  }
+  SelectionMark(const SelectionMark&) = delete;
+  SelectionMark& operator=(const SelectionMark&) = delete;
+
+ private:
+  os::screen::Menu& menu_;
+  std::int32_t index_;
+  bool marked_ = false;
+};
+
 CRadioPopupBuilder& RadioPopupBuilder() {
   static CRadioPopupBuilder builder("CRadioPopup");
   return builder;
@@ -143,7 +169,11 @@ void CocoaRadioPopup::MouseDown(const os::NativeEvent&) {
   if (window_ != nullptr) window_->GetContentRect(content);
   const os::screen::Point where{content.left + GetFrame().left, content.top + GetFrame().bottom};
   SetHighlighted(true);
-  const std::optional<std::uint32_t> choice = menu_->PopUp(where);
+  std::optional<std::uint32_t> choice;
+  {
+    const SelectionMark mark(*menu_, static_cast<std::int32_t>(popup_->GetSelection()) - 1);
+    choice = menu_->PopUp(where);
+  }
   SetHighlighted(false);
   if (!choice || *choice == 0) return;
   SelectItemAtIndex(static_cast<std::int32_t>(*choice) - 1);

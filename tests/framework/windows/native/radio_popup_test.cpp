@@ -95,6 +95,28 @@ TEST_F(RadioPopupTest, APopupWithoutAnIdAndAChoiceBeyondItsOwnItemsSendNothing) 
   EXPECT_EQ(first->GetSelection(), 0u);
 }
 
+// The menu marks the selected item while it is open, and none when nothing is selected; closed, it marks none.
+TEST_F(RadioPopupTest, TheOpenMenuMarksTheSelectedItemOnly) {
+  CRadioPopup* popup = MakePopup(35);
+  const os::screen::Menu& menu = *popup->GetNativeMenu();
+  auto marks = [&menu] {
+    std::string shown;
+    for (int i = 0; i < menu.Count(); ++i) shown += menu.Item(i).checked ? 'x' : '-';
+    return shown;
+  };
+  std::vector<std::string> open;
+  auto choose = [&](std::uint32_t entry) {
+    twin_.SetWhileModal([&] { open.push_back(marks()); });
+    Choose(*popup, entry);
+  };
+  choose(3);  // nothing selected yet
+  choose(1);  // the third item, chosen just now
+  popup->SetSelection(2, false);
+  choose(2);
+  EXPECT_EQ(open, (std::vector<std::string>{"---", "--x", "-x-"}));
+  EXPECT_EQ(marks(), "---");
+}
+
 TEST_F(RadioPopupTest, PopupsWithOneIdShareTheMenuUntilTheLastGoes) {
   CRadioPopup* first = MakePopup(34);
   CRadioPopup* second = MakePopup(34);
