@@ -114,6 +114,7 @@ class CListSheet : public CSheet {
   bool IsLiveSheet() const { return IsEnabled() && IsViewActive(); }
   CListSheetNode* LastShownNode();
   void ScrollRectIntoView(const CRectL& rect);
+  void RevealVertically(CRectL rect, bool centre);
 
   CListSheetRoot* root_ = nullptr;
   bool layoutValid_ = false;
