@@ -1,5 +1,6 @@
 #include "framework/controls/outline/list_sheet.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -318,15 +319,26 @@ TEST_F(OutlineSheet, APartialRedrawLeavesTheSamePixelsAsAFullOne) {
   root_.DrawPending();
   const auto full = root_.Pixels();
   // Parts in the sheet's coordinates: across a row's text, a selected row's edge, the empty space below the rows.
+  // Each part is painted over in green on a copy of the full picture and redrawn alone: every pixel of the root
+  // must come back as it was, so the part is drawn whole and nothing outside it changes.
   for (const CRectL part : {CRectL{20, 3, 60, 12}, CRectL{0, 30, 160, 40}, CRectL{100, 100, 160, 130}}) {
-    root_.Clear(0x00FF00);
+    sheet_->Invalidate();
+    root_.DrawPending();
+    cairo_t* cr = root_.GetGraphicsContext();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_reset_clip(cr);
+    cairo_set_source_rgb(cr, 0, 1, 0);
+    cairo_rectangle(cr, part.left + 10, part.top + 10, part.Width(), part.Height());
+    cairo_fill(cr);
+    cairo_restore(cr);
+    ASSERT_EQ(root_.Pixel(part.left + 10, part.top + 10), 0x00FF00u);
     sheet_->InvalidateRegion(CRegion(part));
     root_.DrawPending();
-    for (std::int32_t y = part.top; y < part.bottom; ++y) {
-      for (std::int32_t x = part.left; x < part.right; ++x) {
-        const std::size_t at = static_cast<std::size_t>(y + 10) * 200 + static_cast<std::size_t>(x + 10);
-        ASSERT_EQ(root_.Pixel(x + 10, y + 10), full[at]) << x << "," << y;
-      }
+    const auto partial = root_.Pixels();
+    for (std::size_t at = 0; at < full.size(); ++at) {
+      ASSERT_EQ(partial[at], full[at]) << "x " << at % 200 << ", y " << at / 200 << " after redrawing " << part.left
+                                       << "," << part.top;
     }
   }
   EXPECT_EQ(full[(10 + 40) * 200 + 10 + 150], testing::kSelectionColour) << "Flat is the third row, 32 to 48";
