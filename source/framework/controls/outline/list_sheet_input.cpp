@@ -184,6 +184,11 @@ void CListSheet::ContextClick(const CMouseClick& click) {
 }
 
 bool CListSheet::MultiClick(const CMouseClick& click, std::int32_t count) {
+  // Clicks are counted whatever the sheet's state; a disabled or inactive sheet acts on none of them.
+  if (!IsLiveSheet()) {
+    clickNode_ = nullptr;
+    return false;
+  }
   const CPointL point = Truncated(click.where);
   std::int32_t top = 0;
   CListSheetNode* node = HitNode(point, top);

@@ -476,6 +476,20 @@ TEST_F(OutlineSheetInput, AClickSelectsADoubleClickTogglesAndAClickBelowTheRowsD
   EXPECT_EQ(Selected(), "");
 }
 
+TEST_F(OutlineSheetInput, ADisabledSheetOpensNoRowHoweverOftenItIsClicked) {
+  Make({10, 10, 170, 110});
+  sheet_->Disable();
+  for (int click = 0; click < 3; ++click) Click(30, 10 + 4);
+  EXPECT_FALSE(FindRow(sheet_->GetRoot(), "Brushes")->IsExpanded());
+  EXPECT_EQ(Selected(), "");
+  EXPECT_EQ(builds_.count("Brushes"), 0u);
+  rig_.Advance(2);
+  sheet_->Enable();
+  Click(30, 10 + 4);
+  Click(30, 10 + 4);
+  EXPECT_TRUE(FindRow(sheet_->GetRoot(), "Brushes")->IsExpanded()) << "enabled again, a double click opens it";
+}
+
 TEST_F(OutlineSheetInput, AContextMenuPopsUpBesideTheClickAndForgetsARowThatItsCommandRemoved) {
   Make({10, 10, 170, 110});
   CMenu menu(CMenuID(0x6F75746C), 0);
