@@ -551,12 +551,17 @@ TEST_F(OutlineSheetInput, TheRowUnderTheMouseIsHotUntilTheMouseLeavesAndTheMenuC
 }
 
 // Rows that tell which of them heard a key or a command; the rows named in `claimKeys` take every key, those in
-// `blocks` select their children with them.
+// `claimCommands` every command, and those in `blocks` select their children with them.
 class ListeningRow : public RowNode {
  public:
   ListeningRow(CListSheetNode* parent, RowSpec spec, std::vector<std::string>* heard,
-               const std::vector<std::string>* claimKeys, const std::vector<std::string>* blocks)
-      : RowNode(parent, std::move(spec), nullptr), heard_(heard), claimKeys_(claimKeys), blocks_(blocks) {}
+               const std::vector<std::string>* claimKeys, const std::vector<std::string>* claimCommands,
+               const std::vector<std::string>* blocks)
+      : RowNode(parent, std::move(spec), nullptr),
+        heard_(heard),
+        claimKeys_(claimKeys),
+        claimCommands_(claimCommands),
+        blocks_(blocks) {}
 
   bool HandleKey(CKeyboardMessage&) override {
     heard_->push_back(Name() + " key");
@@ -564,12 +569,12 @@ class ListeningRow : public RowNode {
   }
   bool DoCommand(CCommandMessage&) override {
     heard_->push_back(Name() + " command");
-    return true;
+    return Listed(*claimCommands_);
   }
   bool SelectsChildren() const override { return Listed(*blocks_); }
   void BuildChildren() override {
     for (const RowSpec& child : Spec().children) {
-      AppendChild(new ListeningRow(this, child, heard_, claimKeys_, blocks_), false, false);
+      AppendChild(new ListeningRow(this, child, heard_, claimKeys_, claimCommands_, blocks_), false, false);
     }
   }
 
@@ -579,6 +584,7 @@ class ListeningRow : public RowNode {
   }
   std::vector<std::string>* heard_;
   const std::vector<std::string>* claimKeys_;
+  const std::vector<std::string>* claimCommands_;
   const std::vector<std::string>* blocks_;
 };
 
@@ -588,7 +594,8 @@ class ListeningSheet : public RowSheet {
       : RowSheet(supervisor, frame, testing::FolderRows(), nullptr) {}
 
   void BuildRootChildren(CListSheetChildren& children) override {
-    for (const RowSpec& row : rows_) children.Append(new ListeningRow(GetRoot(), row, &heard, &claimKeys, &blocks));
+    for (const RowSpec& row : rows_)
+      children.Append(new ListeningRow(GetRoot(), row, &heard, &claimKeys, &claimCommands, &blocks));
   }
   bool DoSheetCommand(CCommandMessage&) override {
     heard.push_back("sheet command");
@@ -597,6 +604,7 @@ class ListeningSheet : public RowSheet {
 
   std::vector<std::string> heard;
   std::vector<std::string> claimKeys{"Gradients"};
+  std::vector<std::string> claimCommands{"Gradients", "Patterns"};
   std::vector<std::string> blocks{"Brushes"};
 };
 
@@ -621,23 +629,32 @@ class OutlineSheetRouting : public ::testing::Test {
   ListeningSheet* sheet_ = nullptr;
 };
 
-TEST_F(OutlineSheetRouting, CommandsGoToTheContextRowThenTheSelectedRowThenTheSheet) {
+TEST_F(OutlineSheetRouting, CommandsGoToTheContextRowElseTheSelectedRowAndWhatTheyLeaveToTheSheet) {
   ASSERT_TRUE(sheet_->BecomeTarget(false));
   CCommandMessage command(0x6F75746E);
-  EXPECT_TRUE(sheet_->DoCommand(command));
+  const auto send = [&] { EXPECT_TRUE(sheet_->DoCommand(command)); };
+  // The screen runs the work once, while the menu that the click pops up is open.
+  const auto contextClick = [&](double y) {
+    rig_.Screen().SetWhileModal(send);
+    rig_.Press(40, 10 + y, os::NativeEventType::kRightMouseDown);
+    rig_.Release(40, 10 + y, os::NativeEventType::kRightMouseUp);
+    rig_.Deliver();
+    rig_.Advance(2);
+  };
+  send();
   sheet_->SelectNode(FindRow(sheet_->GetRoot(), "Patterns"), false);
-  EXPECT_TRUE(sheet_->DoCommand(command));
+  send();
 
   CMenu menu(CMenuID(0x6F75746F), 0);
   sheet_->SetContextMenu(&menu);
-  rig_.Screen().SetWhileModal([&] { sheet_->DoCommand(command); });
-  rig_.Press(40, 10 + 20, os::NativeEventType::kRightMouseDown);
-  rig_.Release(40, 10 + 20, os::NativeEventType::kRightMouseUp);
-  rig_.Deliver();
-  rig_.Screen().SetWhileModal(nullptr);
-  EXPECT_TRUE(sheet_->DoCommand(command));
+  contextClick(20);
+  contextClick(52);
+  send();
+  sheet_->SelectNode(FindRow(sheet_->GetRoot(), "Swatches"), false);
+  send();
   EXPECT_EQ(sheet_->heard,
-            (std::vector<std::string>{"sheet command", "Patterns command", "Gradients command", "Patterns command"}))
+            (std::vector<std::string>{"sheet command", "Patterns command", "Gradients command", "Swatches command",
+                                      "sheet command", "Patterns command", "Swatches command", "sheet command"}))
       << "while its menu is up the clicked row hears the command, not the selected one";
 }
 
