@@ -127,6 +127,24 @@ TEST_F(ZoomPanelTest, AClickOnTheFieldOpensTheZoomMenuShowingTheFieldPressed) {
   recorder_.panel = nullptr;
 }
 
+// A menu whose own click hook takes the click.
+class ClaimingMenu : public CMenu {
+ public:
+  ClaimingMenu() : CMenu(CMenuID(), MenuFlags::kEnabled) {}
+  bool RefusesBarClick(CSystemTime) const override { return true; }
+};
+
+TEST_F(ZoomPanelTest, AMenuThatClaimsTheClickIsNotPoppedUp) {
+  CZoomPanel panel(&recorder_, {10, 20, 120, 38}, 0, 0, CObjID{}, false);
+  ClaimingMenu menu;
+  new CCommandItem(&menu, "Fit on Screen", kFitCommand, MenuFlags::kDefaultEnabled);
+  panel.SetZoomMenu(&menu);
+  panel.SetState(CZoomPanel::kHighlight);
+  panel.Click(Press({50, 9}));
+  EXPECT_TRUE(screen_.MenuPoints().empty());
+  EXPECT_EQ(panel.GetState(), CZoomPanel::kHighlight) << "the field is not drawn pressed";
+}
+
 TEST_F(ZoomPanelTest, TheSameZoomAgainInvalidatesNothing) {
   CZoomPanel panel(&recorder_, {0, 0, 110, 18}, 0, 0, CObjID{}, false);
   root_.ValidateRegion(CRegion(0, 0, 300, 100));
