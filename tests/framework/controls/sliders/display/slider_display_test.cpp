@@ -58,7 +58,7 @@ class SliderOnDisplay : public ::testing::Test {
     ASSERT_TRUE(ShownAndFocused(title));
   }
   // Until the window manager has mapped, placed and focused the window, its content rectangle is not where the
-  // pointer lands, and a press in a window that is not yet active only activates it.
+  // pointer lands.
   bool ShownAndFocused(const std::string& title) {
     Shell("xdotool search --sync --onlyvisible --name '^" + title + "$' windowactivate --sync");
     return WaitFor([&] {
