@@ -304,23 +304,25 @@ std::optional<Tarvo::CPointL> TextRoom(const Tarvo::CView& view) {
 std::vector<std::string> LoadedLayout::CheckInsideTheWindow() const {
   std::vector<std::string> faults;
   const Tarvo::CRectL content = InContext(*dialog_);
-  const auto visit = [&](const auto& self, const Tarvo::CView& parent) -> void {
+  // Below a view that scrolls, the view itself clips what lies beyond it.
+  const auto visit = [&](const auto& self, const Tarvo::CView& parent, bool scrolled) -> void {
     const Tarvo::CRectL room = InContext(parent);
+    scrolled = scrolled || Scrolls(parent);
     for (std::uint32_t i = 0; i < parent.CountChildren(); ++i) {
       const Tarvo::CView& child = *parent.GetChild(i);
       if (!child.IsVisible() || child.GetFrame().IsEmpty()) continue;
       // A native control's frame leaves out the room its pane keeps around it for the focus ring and shadow.
       Tarvo::CRectL placed = child.GetFrame();
       parent.LocalToContext(placed);
-      if (!Contains(content, placed))
+      if (!scrolled && !Contains(content, placed))
         faults.push_back(Describe(child) + " " + FrameText(placed) + " leaves the window " + FrameText(content));
-      else if (!Scrolls(parent) && !Contains(room, placed))
+      else if (!scrolled && !Contains(room, placed))
         faults.push_back(Describe(child) + " " + FrameText(placed) + " leaves its parent " + Describe(parent) + " " +
                          FrameText(room));
-      self(self, child);
+      self(self, child, scrolled);
     }
   };
-  visit(visit, *dialog_);
+  visit(visit, *dialog_, false);
   return faults;
 }
 
