@@ -2,8 +2,6 @@
 // up, and OK and Cancel worked with xdotool.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -16,13 +14,12 @@
 #include <thread>
 #include <vector>
 
+#include "dialogs/display/settings_folder.h"
 #include "editor/suites.h"
 #include "support/harness.h"
 
 namespace standin::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 int Shell(const std::string& command) { return std::system(command.c_str()); }
 
@@ -91,17 +88,12 @@ int32_t Edge(const Descriptor& view, const char (&edge)[5]) {
 
 class TwirlDialog : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    prefs_ = fs::temp_directory_path() / ("lumenvale-dialog-prefs-" + std::to_string(::getpid()));
-    ::setenv("XDG_CONFIG_HOME", prefs_.c_str(), 1);
-  }
-  static void TearDownTestSuite() { fs::remove_all(prefs_); }
-
   // The shell words that work the dialog, made once it has described itself; $w is its window.
   using Actions = std::function<std::string(const Descriptor& window)>;
 
   // Runs Twirl with its dialog, and the actions once the dialog has drawn and described itself.
   RunResult RunWith(Document& doc, const std::vector<std::string>& keys, const Actions& actions) {
+    const OwnSettingsFolder settings;
     Host& host = Module().Editor();
     std::atomic<bool> described{false};
     widestPicture_ = 0;
@@ -141,7 +133,6 @@ class TwirlDialog : public ::testing::Test {
   std::mutex mutex_;
   std::shared_ptr<Descriptor> description_;
   std::atomic<int32_t> widestPicture_{0};  // of the pictures shown, for the zoom reached
-  static inline fs::path prefs_;
 };
 
 TEST_F(TwirlDialog, DescribesItsViewsWhileUpAndOKRunsTheFilter) {
