@@ -38,15 +38,38 @@ inline const ListValue* SubViews(const Descriptor& view) {
   return sub ? std::get_if<ListValue>(&sub->v) : nullptr;
 }
 
-// The first view of the tree with that name, depth first.
-inline const Descriptor* FindView(const Descriptor& view, const std::string& name) {
-  if (Name(view) == name) return &view;
+// Every view's name, nested, for failure messages.
+inline std::string Names(const Descriptor& view) {
+  std::string names = Name(view);
+  const ListValue* list = SubViews(view);
+  if (!list) return names;
+  names += " {";
+  for (const Value& item : list->items)
+    if (const auto* object = std::get_if<ObjectValue>(&item.v)) names += " " + Names(*object->descriptor);
+  return names + " }";
+}
+
+// The first view of the tree whose name (or, with the type key, type) is the text, depth first.
+inline const Descriptor* FindView(const Descriptor& view, const std::string& text, FourCC key = MakeFourCC("Nm  ")) {
+  if (Text(view, key) == text) return &view;
   const ListValue* list = SubViews(view);
   if (!list) return nullptr;
   for (const Value& item : list->items)
     if (const auto* object = std::get_if<ObjectValue>(&item.v))
-      if (const Descriptor* found = FindView(*object->descriptor, name)) return found;
+      if (const Descriptor* found = FindView(*object->descriptor, text, key)) return found;
   return nullptr;
+}
+
+inline const Descriptor* FindOfType(const Descriptor& view, const std::string& type) {
+  return FindView(view, type, MakeFourCC("Type"));
+}
+
+// A value of the view by its string key, when it has that kind.
+template <class T>
+std::optional<T> Read(const Descriptor& d, const char* key) {
+  const Value* value = d.Find(StringKey(key));
+  const auto* read = value ? std::get_if<T>(&value->v) : nullptr;
+  return read ? std::optional<T>(*read) : std::nullopt;
 }
 
 // A view found inside another one, for the parts of an edit slider.
@@ -198,14 +221,15 @@ class FilterDialogTest : public ::testing::Test {
   void SetUp() override { ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display"; }
 
   // Runs the filter with its dialog, and the actions once the dialog has drawn and described itself. The title is
-  // the dialog window's name.
+  // the dialog window's name, as an extended regular expression.
   RunResult RunWith(const std::string& filter, const std::string& title, Document& doc,
                     const std::vector<std::string>& keys, const Actions& actions) {
     const OwnSettingsFolder settings;
     Host& host = Module().Editor();
     std::atomic<bool> described{false};
     description_.reset();
-    host.onDisplay = [&](const abi::PixelMap&, const abi::Rect32&) {
+    host.onDisplay = [&](const abi::PixelMap& map, const abi::Rect32&) {
+      Shown(map);
       if (described) return;
       std::lock_guard<std::mutex> lock(mutex_);
       description_ = AskViewInfo(host.openWindow.viewInfo);
@@ -232,6 +256,9 @@ class FilterDialogTest : public ::testing::Test {
   }
 
   const Descriptor* Description() const { return description_.get(); }
+
+  // Each picture the dialog hands to the display, on the module's thread.
+  virtual void Shown(const abi::PixelMap& /*map*/) {}
 
  private:
   std::mutex mutex_;
