@@ -37,13 +37,14 @@ CRegion Intersection(const CRegion& a, const CRegion& b) {
   return out;
 }
 
-// A drag in the list, which scrolls it only once the pointer has been inside.
+// A drag in the list, which scrolls it only once the pointer has been inside. Both the event-driven steps and the
+// polling pump ask whether the pointer lies outside before they scroll.
 class CComboDragTracker : public CViewTracker {
  public:
   CComboDragTracker(CComboSheet& sheet, std::int32_t value)
       : CViewTracker(sheet, CTracker::kAutoScrollY, nullptr, value), sheet_(sheet) {}
-  bool NeedsAutoScroll(const CMouseEvent& event) override {
-    return sheet_.HasEntered() && CViewTracker::NeedsAutoScroll(event);
+  bool IsOutsideView(const CPointD& point) const override {
+    return sheet_.HasEntered() && CViewTracker::IsOutsideView(point);
   }
 
  private:
@@ -187,8 +188,10 @@ std::int32_t CComboSheet::Selectable(std::int32_t start, bool backwards) const {
   return Combo().FindSelectableItem(row, backwards) ? row : 0;
 }
 
+// The image of a scrolled list reaches beyond what the scroller shows, above the list too, where the press lies;
+// only the shown part counts as inside.
 void CComboSheet::SelectAtPoint(const CPointL& point) {
-  if (Contains(GetImageRect(), point)) entered_ = true;
+  if (Contains(GetImageRect(), point) && !IsOutsideBounds(CPointD{double(point.x), double(point.y)})) entered_ = true;
   if (!entered_) return;
   std::int32_t row = dragStart_;
   std::int32_t index = -1;

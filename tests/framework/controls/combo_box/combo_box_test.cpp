@@ -402,6 +402,34 @@ TEST_F(ComboDropDown, APressDraggedToARowAndReleasedLateSelectsItAndClosesTheLis
   EXPECT_EQ(listener->selections, (std::vector<Heard>{{7, 3, 2, 2}, {7, 5, 3, 2}, {2, 5, 2, 2}}));
 }
 
+// The list opens below the press, scrolled to the selection; it scrolls with the drag only once the pointer has
+// been inside it.
+TEST_F(ComboDropDown, TheListScrollsWithTheDragOnlyAfterThePointerHasEnteredIt) {
+  FillNumbers(100);
+  combo->SetSelectedIndex(60, false);
+  combo->Click(Press(100));
+  CComboPopdown* popdown = combo->GetPopdown();
+  ASSERT_NE(popdown, nullptr);
+  auto tracker = GetCurrentTracker();
+  ASSERT_NE(tracker, nullptr);
+  CComboSheet* sheet = popdown->GetSheet();
+  const CPointL revealed = sheet->GetScrollPosition();
+  ASSERT_GT(revealed.y, 0) << "row 60 of 100 lies below the first 32";
+  const auto drag = [&](const CView& view, CPointL point) {
+    view.LocalToScreen(point);
+    tracker->HandleEvent(EventAt(*popdown, os::NativeEventType::kLeftMouseDragged, point.x, point.y));
+  };
+  drag(*combo, {22, 12});
+  drag(*combo, {24, 11});
+  EXPECT_EQ(sheet->GetScrollPosition(), revealed) << "still over the combo box, above the list";
+  EXPECT_EQ(combo->GetSelectedIndex(), 60);
+  drag(*sheet, {20, revealed.y + 7});
+  EXPECT_TRUE(sheet->HasEntered());
+  drag(*combo, {22, 12});
+  EXPECT_LT(sheet->GetScrollPosition().y, revealed.y) << "above the list after entering it";
+  AbortCurrentTracker();
+}
+
 TEST_F(ComboDropDown, AQuickClickLeavesTheListOpenWithTheSelectionItOpenedWith) {
   FillNumbers(6);
   combo->SetSelectedIndex(2, false);

@@ -14,6 +14,7 @@
 #include "framework/views/view_builders.h"
 #include "framework/views/view_fixture.h"
 #include "input_fixture.h"
+#include "os/clock.h"
 #include "pictures/picture_fixture.h"
 
 namespace Tarvo {
@@ -237,6 +238,29 @@ TEST_F(ScrollbarInput, AHeldArrowStepsAtThePressThenAfterAThirdOfASecondThenEver
   EXPECT_EQ(recorder.sent[recorder.sent.size() - 2], (Sent{2, 62, 50, 50}));
   EXPECT_EQ(recorder.sent.back(), (Sent{8, 62, 50, 50}));
   EXPECT_EQ(bar->GetPressedPart(), kScrollbarPart_None);
+}
+
+// The trackers' idle tick alone, as its timer runs it, repeats an arrow held while the pointer stands still after
+// a small move on it, which leaves that move as the held event; the events carry time stamps of the real clock here,
+// as the window system's do.
+TEST_F(ScrollbarInput, TheIdleTickRepeatsAHeldArrowWhileThePointerStandsStill) {
+  rig.Screen().SetClock([] { return CSystemTime::Now().Seconds(); });
+  rig.Press(27, 110);
+  rig.Deliver();
+  rig.Drag(28, 111);
+  rig.Deliver();
+  ASSERT_NE(Tracker(), nullptr);
+  EXPECT_EQ(bar->GetValue(), 51);
+  const double deadline = CSystemTime::Now().Seconds() + 2;
+  while (bar->GetValue() < 53 && CSystemTime::Now().Seconds() < deadline) {
+    RunTrackerIdleTick();
+    os::Delay(0.01);
+  }
+  EXPECT_EQ(bar->GetValue(), 53) << "two repeats after the step at the press";
+  rig.Release(27, 110);
+  rig.Deliver();
+  EXPECT_EQ(Tracker(), nullptr);
+  EXPECT_EQ(recorder.sent.back().phase, 8);
 }
 
 TEST_F(ScrollbarInput, LeavingTheArrowStopsTheRepeatAndComingBackResumesIt) {

@@ -6,6 +6,7 @@
 #include "framework/controls/sheets/cell_sheet.h"
 #include "framework/core/messaging/keyboard_message.h"
 #include "framework/core/registry/framework_names.h"
+#include "framework/drawing/font.h"
 #include "framework/views/menu.h"
 #include "framework/views/menu_text_item.h"
 #include "framework/views/mouse_event.h"
@@ -200,6 +201,25 @@ TEST_F(CellSelection, KeysRevealTheCellTheyMoveTo) {
   // Cell 9 spans 36-46 in a content 46 high; the minimal scroll shows its bottom at the bounds' bottom.
   EXPECT_EQ(sheet->GetScrollY(), 46 - 20);
   EXPECT_EQ(recorder_.messages, (std::vector<std::pair<std::int32_t, std::int32_t>>{{kSheetID, 2}}));
+}
+
+TEST_F(CellSelection, WhileAnEditRunsTheArrowsPassAndReturnEndsIt) {
+  ItemSheet* sheet = Make(kCellSheet_MultiSelect);
+  sheet->SetTargetOptions(true, true, false);
+  sheet->SelectOnly({4});
+  ASSERT_TRUE(sheet->BecomeTarget(false));
+  ASSERT_NE(sheet->BeginEdit(sheet->GetCellRect({1, 1}), sheet->GetFont(), "name", 0, true), nullptr);
+  CKeyboardMessage right = Key(124);
+  EXPECT_FALSE(sheet->HandleKey(right));
+  EXPECT_EQ(sheet->Selected(), (std::vector<std::int32_t>{4}));
+  EXPECT_TRUE(sheet->IsEditing());
+  // The field hands Return on as a character.
+  CKeyboardMessage enter(GetFrameworkNames().keyChar, CKeyInfo{36, '\r'}, CKeyboardMod());
+  EXPECT_TRUE(sheet->HandleKey(enter));
+  EXPECT_FALSE(sheet->IsEditing());
+  EXPECT_TRUE(sheet->IsTarget()) << "the target goes back to the sheet";
+  EXPECT_TRUE(sheet->HandleKey(right));
+  EXPECT_EQ(sheet->Selected(), (std::vector<std::int32_t>{5}));
 }
 
 TEST_F(CellSelection, TheHotCellFollowsTheMouse) {

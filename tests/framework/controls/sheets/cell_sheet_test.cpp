@@ -108,6 +108,20 @@ TEST_F(CellSheets, HalfOfEachGapBelongsToEachNeighbour) {
   }
 }
 
+TEST_F(CellSheets, AFlowingGridStillNumbersItsCellsRowByRow) {
+  // (60 + 2) div 12 = 5 rows, (10 + 4) div 5 = 2 columns; cell 3 is column 1 of row 1, cell 9 column 1 of row 4.
+  ItemSheet* sheet = Make({.frame = {0, 0, 80, 60}, .options = kCellSheet_FlowRight});
+  EXPECT_EQ(sheet->GetRows(), 5);
+  EXPECT_EQ(sheet->GetColumns(), 2);
+  EXPECT_EQ(sheet->IndexToCell(3), (CPointL{1, 1}));
+  EXPECT_EQ(sheet->GetCellRect(sheet->IndexToCell(3)), (CRectL{24, 12, 44, 22}));
+  std::int32_t index = -1;
+  EXPECT_TRUE(sheet->HitCell({30, 15}, index));
+  EXPECT_EQ(index, 3);
+  EXPECT_TRUE(sheet->HitCell({30, 53}, index));
+  EXPECT_EQ(index, 9);
+}
+
 TEST_F(CellSheets, ARectangleTouchesTheCellsWhoseFramesItMeets) {
   ItemSheet* sheet = Make({.frame = {0, 0, 80, 60}, .margins = {5, 3, 5, 3}});
   CCellSheet::CellRange range;
@@ -150,6 +164,39 @@ TEST_F(CellSheets, VariableCellsReachIntoTheirNeighbour) {
   EXPECT_EQ(range, (CRectL{0, 0, 0, 2}));
 }
 
+TEST_F(CellSheets, ARowOfVariableCellsRunsAcross) {
+  // Cells 10 and 20 wide and a third without an item, 8 wide, with gaps of 3 inside margins of 2 and 1; the row is
+  // as high as the bounds inside the margins, 28.
+  ItemSheet* sheet = Make({.frame = {0, 0, 100, 30},
+                           .options = kCellSheet_OneDimension | kCellSheet_FlowRight | kCellSheet_SizeVariable,
+                           .margins = {2, 1, 2, 1},
+                           .cellSize = {8, 0},
+                           .spacing = {3, 3},
+                           .count = 3});
+  sheet->GiveSizedItems({{10, 5}, {20, 5}});
+  EXPECT_EQ(sheet->GetColumns(), 3);
+  EXPECT_EQ(sheet->GetRows(), 1);
+  EXPECT_EQ(sheet->GetCellRect({0, 0}), (CRectL{2, 1, 12, 29}));
+  EXPECT_EQ(sheet->GetCellRect({1, 0}), (CRectL{15, 1, 35, 29}));
+  EXPECT_EQ(sheet->GetCellRect({2, 0}), (CRectL{38, 1, 46, 29}));
+  EXPECT_EQ(sheet->ComputeContentSize(), (CRectL{0, 0, 2 + 10 + 20 + 8 + 2 * 3 + 2, 30}));
+  // Cell 0 spans 2 to 2 + 10 + 2 * 3 = 18, cell 1 15 to 41, cell 2 38 to the inset right edge, 46.
+  const std::pair<std::int32_t, std::int32_t> probes[] = {{1, -1}, {2, 0},  {17, 0}, {18, 1},
+                                                          {40, 1}, {41, 2}, {45, 2}, {46, -1}};
+  for (const auto& [x, want] : probes) {
+    std::int32_t index = 99;
+    EXPECT_EQ(sheet->HitCell({x, 10}, index), want >= 0) << x;
+    EXPECT_EQ(index, want) << x;
+  }
+  CPointL line;
+  CPointL page;
+  sheet->GetScrollSteps(line, page);
+  EXPECT_EQ(line, (CPointL{8, 16})) << "a row takes only the cell width";
+  CPointL maximum;
+  sheet->GetScrollMaximum(maximum);
+  EXPECT_EQ(maximum.y, sheet->GetScrollY()) << "a row never scrolls vertically";
+}
+
 TEST_F(CellSheets, ScrollStepsAreTheCellSizeAndAColumnNeverScrollsSideways) {
   ItemSheet* grid = Make({.frame = {0, 0, 80, 30}});
   CPointL line;
@@ -181,6 +228,28 @@ TEST_F(CellSheets, LayoutChangesReflowOnlyOnARealChange) {
   EXPECT_EQ(sheet->GetCellCount(), 0);
   sheet->SetSize(150, 60);
   EXPECT_EQ(sheet->GetColumns(), 4) << "a bounds change reflows: (150 + 4) div 34";
+}
+
+TEST_F(CellSheets, ACountChangeRedrawsOnlyWhereItReachesTheVisibleCells) {
+  // 70 x 20 shows rows 0 and 1 of three columns, so cell 5 is the last one visible.
+  ItemSheet* sheet = Make({.frame = {0, 0, 70, 20}});
+  root_.DrawPending();
+  CRegion pending;
+  sheet->SetCellCount(10, 6, false);
+  root_.GetUpdateRegion(pending);
+  EXPECT_TRUE(pending.IsEmpty()) << "the same count changed below the visible cells";
+  sheet->SetCellCount(10, 5, false);
+  root_.GetUpdateRegion(pending);
+  EXPECT_FALSE(pending.IsEmpty()) << "the same count changed in a visible cell";
+  root_.DrawPending();
+  sheet->SetCellCount(12, 8, true);
+  EXPECT_EQ(sheet->GetCellCount(), 12);
+  EXPECT_EQ(sheet->GetRows(), 4);
+  root_.GetUpdateRegion(pending);
+  EXPECT_TRUE(pending.IsEmpty()) << "cells added below the visible ones";
+  sheet->SetCellCount(3, 0, true);
+  root_.GetUpdateRegion(pending);
+  EXPECT_FALSE(pending.IsEmpty());
 }
 
 TEST_F(CellSheets, APartialRedrawLeavesTheSamePixelsAsAFullOne) {

@@ -8,6 +8,7 @@
 #include "cell_sheet_fixture.h"
 #include "framework/controls/control_builders.h"
 #include "framework/layout/layout_loader.h"
+#include "framework/layout/view_builder.h"
 #include "framework/views/measuring_port.h"
 #include "framework/views/mouse_event.h"
 #include "framework/views/view_builders.h"
@@ -75,6 +76,24 @@ TEST_F(ListBoxes, ListOptionsBecomeCellOptionsOfOneColumn) {
     EXPECT_EQ(list->GetNominalCellSize(), (CPointL{0, TextHeight(*list)})) << c.layout;
     EXPECT_EQ(list->GetCellCount(), 0) << c.layout;
   }
+}
+
+TEST_F(ListBoxes, TheBuilderAddsTheCushionsToARequestedSize) {
+  auto* builder = dynamic_cast<CPaneBuilderBase*>(FindViewBuilder("CListBox"));
+  ASSERT_NE(builder, nullptr);
+  CBuildContext measure;
+  measure.width = 100;
+  measure.height = 50;
+  measure.cushion = 1;
+  measure.cushionX = 5;
+  measure.cushionLeft = 2;
+  measure.cushionBottom = 4;
+  builder->MeasureSpec(&recorder_, measure);
+  EXPECT_EQ(measure.width, 100 + 2 + 5) << "left its own, right from the axis";
+  EXPECT_EQ(measure.height, 50 + 1 + 4) << "top from the cushion, bottom its own";
+  CBuildContext unsized;
+  builder->MeasureSpec(&recorder_, unsized);
+  EXPECT_EQ(unsized.width, CBuildContext::kNotGiven) << "nothing is added to a size that was not asked for";
 }
 
 TEST_F(ListBoxes, ItemsGoInAtTheirNumberAndBecomeRowsOnRefresh) {
