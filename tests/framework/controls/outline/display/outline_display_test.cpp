@@ -6,6 +6,7 @@
 
 #include "display_support.h"
 #include "framework/controls/control_builders.h"
+#include "framework/controls/display/control_display.h"
 #include "framework/controls/outline/list_sheet.h"
 #include "framework/core/services/service.h"
 #include "framework/layout/build_context.h"
@@ -22,34 +23,20 @@
 namespace Tarvo {
 namespace {
 
+using testing::At;
+using testing::WaitFor;
+
 using os::screen::testing::Screenshot;
 using os::screen::testing::Shell;
 using testing::BuildCounts;
 using testing::RowNode;
 
-bool WaitFor(const std::function<bool()>& condition) {
-  return os::screen::testing::WaitFor([&] {
-    while (auto event = os::EventLoop::Main().TakeEvent(os::kAnyEventMask, 0)) os::EventLoop::Main().Dispatch(*event);
-    return condition();
-  });
-}
-
-std::string At(std::int32_t x, std::int32_t y) { return std::to_string(x) + " " + std::to_string(y); }
-
 constexpr std::int32_t kSheetLeft = 10;
 constexpr std::int32_t kSheetTop = 10;
 constexpr std::int32_t kRowHeight = 16;
 
-class OutlineOnDisplay : public ::testing::Test {
+class OutlineOnDisplay : public testing::ControlDisplayTest {
  protected:
-  OutlineOnDisplay() {
-    SetProcess(&testing::Process());
-    LinkViewTreeBuilders();
-    LinkWindowBuilders();
-    LinkControlBuilders();
-  }
-  ~OutlineOnDisplay() override { ShutdownServices(); }
-
   // A window with an outline sheet from a layout text, whose top-level rows are the folder rows.
   void Open() {
     window = std::make_unique<CWindow>(nullptr, kWin_Document, kWin_CanTarget,

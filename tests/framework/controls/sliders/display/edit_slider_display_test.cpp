@@ -7,6 +7,7 @@
 
 #include "display_support.h"
 #include "framework/controls/control_builders.h"
+#include "framework/controls/display/control_display.h"
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/sliders/edit_slider.h"
 #include "framework/core/services/service.h"
@@ -25,29 +26,15 @@
 namespace Tarvo {
 namespace {
 
+using testing::At;
+using testing::WaitFor;
+
 using os::screen::testing::Screenshot;
 using os::screen::testing::Shell;
 using testing::Sent;
 
-bool WaitFor(const std::function<bool()>& condition) {
-  return os::screen::testing::WaitFor([&] {
-    while (auto event = os::EventLoop::Main().TakeEvent(os::kAnyEventMask, 0)) os::EventLoop::Main().Dispatch(*event);
-    return condition();
-  });
-}
-
-std::string At(std::int32_t x, std::int32_t y) { return std::to_string(x) + " " + std::to_string(y); }
-
-class EditSliderOnDisplay : public ::testing::Test {
+class EditSliderOnDisplay : public testing::ControlDisplayTest {
  protected:
-  EditSliderOnDisplay() {
-    SetProcess(&testing::Process());
-    LinkViewTreeBuilders();
-    LinkWindowBuilders();
-    LinkControlBuilders();
-  }
-  ~EditSliderOnDisplay() override { ShutdownServices(); }
-
   void Open(std::int32_t width, std::int32_t height) {
     window = std::make_unique<CWindow>(nullptr, kWin_Document, kWin_CanTarget,
                                        CWindowState(kWinState_Normal, CRectL{200, 200, 200 + width, 200 + height}), 0,

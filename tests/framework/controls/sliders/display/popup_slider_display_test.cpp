@@ -4,6 +4,7 @@
 
 #include "display_support.h"
 #include "framework/controls/control_builders.h"
+#include "framework/controls/display/control_display.h"
 #include "framework/controls/sliders/orsel_slider.h"
 #include "framework/controls/sliders/popup_slider.h"
 #include "framework/core/services/service.h"
@@ -23,24 +24,14 @@
 namespace Tarvo {
 namespace {
 
+using testing::At;
+using testing::WaitFor;
+
 using os::screen::testing::Shell;
 
-bool WaitFor(const std::function<bool()>& condition) {
-  return os::screen::testing::WaitFor([&] {
-    while (auto event = os::EventLoop::Main().TakeEvent(os::kAnyEventMask, 0)) os::EventLoop::Main().Dispatch(*event);
-    return condition();
-  });
-}
-
-std::string At(std::int32_t x, std::int32_t y) { return std::to_string(x) + " " + std::to_string(y); }
-
-class PopupSliderOnDisplay : public ::testing::Test {
+class PopupSliderOnDisplay : public testing::ControlDisplayTest {
  protected:
   PopupSliderOnDisplay() {
-    SetProcess(&testing::Process());
-    LinkViewTreeBuilders();
-    LinkWindowBuilders();
-    LinkControlBuilders();
     WindowInputHooks hooks;
     InstallPopupHooks(hooks);
     SetWindowInputHooks(hooks);
@@ -48,7 +39,6 @@ class PopupSliderOnDisplay : public ::testing::Test {
   ~PopupSliderOnDisplay() override {
     CPopup::CloseAll(false);
     SetWindowInputHooks({});
-    ShutdownServices();
   }
 
   std::unique_ptr<CWindow> window;

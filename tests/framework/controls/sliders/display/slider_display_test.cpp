@@ -5,6 +5,7 @@
 
 #include "display_support.h"
 #include "framework/controls/control_builders.h"
+#include "framework/controls/display/control_display.h"
 #include "framework/controls/sliders/orsel_slider.h"
 #include "framework/core/services/service.h"
 #include "framework/views/view_builders.h"
@@ -20,29 +21,14 @@
 namespace Tarvo {
 namespace {
 
+using testing::At;
+using testing::WaitFor;
+
 using os::screen::testing::Shell;
 using testing::Sent;
 
-// Hands the display's events to the windows while waiting, as the host's event loop does, for at most ten seconds.
-bool WaitFor(const std::function<bool()>& condition) {
-  return os::screen::testing::WaitFor([&] {
-    while (auto event = os::EventLoop::Main().TakeEvent(os::kAnyEventMask, 0)) os::EventLoop::Main().Dispatch(*event);
-    return condition();
-  });
-}
-
-std::string At(std::int32_t x, std::int32_t y) { return std::to_string(x) + " " + std::to_string(y); }
-
-class SliderOnDisplay : public ::testing::Test {
+class SliderOnDisplay : public testing::ControlDisplayTest {
  protected:
-  SliderOnDisplay() {
-    SetProcess(&testing::Process());
-    LinkViewTreeBuilders();
-    LinkWindowBuilders();
-    LinkControlBuilders();
-  }
-  ~SliderOnDisplay() override { ShutdownServices(); }
-
   // A window with a Darkvault slider over 0...100 at (20, 20): its positions 6 to 106 are one value each.
   void Open(const char* title) {
     window = std::make_unique<CWindow>(nullptr, kWin_Document, kWin_CanTarget,
