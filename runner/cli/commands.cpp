@@ -387,6 +387,10 @@ void ExportPathsCommand(Context& context, const DocumentOptions& options, const 
   // With the dialog the save panel decides where the export writes; it records the file it wrote.
   const fs::path written = RecordedDestination(result);
   if (!written.empty() && !SameFile(written, file.Temporary())) {
+    // The runner's own folder beside OUT goes when the run ends, and the file with it.
+    if (SameFile(written.parent_path(), file.Temporary().parent_path()))
+      throw Failure("the save panel chose " + written.string() +
+                    ", in the folder that the runner removes when it ends; nothing was kept.");
     if (!SameFile(written, out))
       std::fprintf(stderr, "The paths were written to %s, the file chosen in the save panel; %s was not written.\n",
                    written.string().c_str(), out.c_str());

@@ -430,6 +430,17 @@ TEST_F(FormatDialogRun, ThePathExportWritesTheChosenPath) {
       "export-paths rgba.lvd script/elsewhere.sk" + paths + " PthS=SngP WhcP=Triangle", folder_);
   ASSERT_EQ(target.exit, 0) << target.err;
   EXPECT_EQ(Slurp(folder_ / "elsewhere.sk"), Slurp(folder_ / "script" / "elsewhere.sk"));
+
+  // Another name in the runner's own folder, which goes when the run ends: the runner says nothing was kept.
+  const std::string inside =
+      "p=$(timeout 20 xdotool search --sync --onlyvisible --name '^Choose a file name' | head -1); "
+      "t=$(ls -d .inside.sk.part-*)/other.sk; xdotool windowactivate --sync $p key ctrl+a type \"$t\"; "
+      "xdotool key Return";
+  const Outcome lost = Run("export-paths rgba.lvd inside.sk" + paths,
+                           {{"Export Paths to File", "StrokecraftExport.ora", {"Project/Dialog/OKButton"}}}, inside);
+  EXPECT_EQ(lost.exit, 1) << lost.err;
+  EXPECT_NE(lost.err.find("nothing was kept"), std::string::npos) << lost.err;
+  EXPECT_FALSE(fs::exists(folder_ / "inside.sk"));
 }
 
 }  // namespace
