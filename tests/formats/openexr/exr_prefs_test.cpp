@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/openexr/exr_options_dialog.h"
 #include "formats/openexr/exr_plugin.h"
 
 namespace Project {
@@ -62,6 +63,33 @@ TEST(OpenExrPrefs, EachRoleStoresItsOptionChunkBehindTheSettingsFile) {
     EXPECT_EQ(std::string(file.begin() + 128, file.begin() + 132), std::string(4, '\0')) << c.file;
     EXPECT_EQ(std::string(file.begin() + 132, file.begin() + 140), std::string("EnpO") + c.subtag) << c.file;
   }
+  fs::remove_all(root);
+}
+
+// The stored choice of the last dialog of a role stands over the document's own when the next dialog opens; the
+// other role's file and value are left alone.
+TEST(OpenExrPrefs, TheStoredChoiceOverridesTheDocumentsWhenTheNextDialogOpens) {
+  const fs::path& root = PrefsRoot();
+  fs::remove_all(root);
+  fs::create_directories(root);
+  auto run = [](ExrRole role, OpenExrFileInfo& info) {
+    KeptExrDialogRecords() = {nullptr, &info};
+    PFormatOpenEXR format;
+    format.SetOptionsRole(role);
+    format.RunOptionsDialog();
+    KeptExrDialogRecords() = {};
+  };
+  OpenExrFileInfo stored{1, 3, 16, 2};  // transparency, Zlib
+  run(ExrRole::Write, stored);
+  run(ExrRole::Read, stored);
+  OpenExrFileInfo document{0, 3, 16, 5};  // an alpha channel, PXR24
+  run(ExrRole::Write, document);
+  EXPECT_EQ(document.compression, 2);
+  EXPECT_EQ(document.alphaAsTransparency, 0) << "the write file holds no alpha choice";
+  document.compression = 5;
+  run(ExrRole::Read, document);
+  EXPECT_EQ(document.alphaAsTransparency, 1);
+  EXPECT_EQ(document.compression, 5) << "the read file holds no compression";
   fs::remove_all(root);
 }
 
