@@ -171,7 +171,9 @@ CPane* CStaticText::GetHotkeyTarget() const {
   CView* supervisor = GetSupervisor();
   if (hotkeyID_ == CObjID{} || supervisor == nullptr) return nullptr;
   if (auto* own = dynamic_cast<CPane*>(FindSubView(hotkeyID_, true))) return own;
-  return dynamic_cast<CPane*>(supervisor->FindSubView(hotkeyID_, true));
+  if (auto* sibling = dynamic_cast<CPane*>(supervisor->FindSubView(hotkeyID_, true))) return sibling;
+  // A label inside the pane it names, as an edit slider's label is.
+  return supervisor->GetID() == hotkeyID_ ? dynamic_cast<CPane*>(supervisor) : nullptr;
 }
 
 CPane* CStaticText::GetScrubTarget() const {

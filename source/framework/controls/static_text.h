@@ -78,6 +78,7 @@ class CStaticText : public CPane {
   const CString& GetText() const { return text_; }
   std::int32_t GetTrim() const { return trim_; }
   CObjID GetHotkeyID() const { return hotkeyID_; }
+  CObjID GetScrubID() const { return scrubID_; }
   bool IsWrap() const { return wrap_; }
 
  private:

@@ -454,7 +454,9 @@ void RunTrackerIdleTick() {
   if (tracker == nullptr || !tracker->Has(CTracker::kEndOwed) || !tracker->IsTimerEnabled()) return;
   const CProcess* process = GetProcess();
   const os::NativeEvent* event = process != nullptr ? process->GetCurrentEvent() : nullptr;
-  const CSystemTime now = CurrentEventTime();
+  // The clock, not the held event's time stamp: while the button stands still that event is the press, and
+  // repeats measured from it would never come due.
+  const CSystemTime now = CSystemTime::Now();
   const bool idles = tracker->Has(CTracker::kTracking | CTracker::kIdles);
   if (event == nullptr || !IsPlainMouseEvent(*event)) {
     if (idles) tracker->DoIdle(now);

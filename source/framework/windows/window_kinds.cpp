@@ -73,9 +73,12 @@ bool CDialog::DoMenu(CMenuMessage& message) {
   return CMessenger::DoMenu(message);
 }
 
-// The panel's own text field acts on the editing keys itself, so the commands end here while it runs.
+// While a file panel runs, the editing commands act on the panel's focused text field and end here.
 bool CDialog::HandleWindowCommand(CCommandMessage& message) {
-  if (IsFilePanelRunning() && IsPanelEditing(message.GetWhat())) return true;
+  if (IsFilePanelRunning() && IsPanelEditing(message.GetWhat())) {
+    PassEditToPanel(message.GetWhat());
+    return true;
+  }
   return CWindow::HandleWindowCommand(message);
 }
 

@@ -19,6 +19,9 @@ struct AlertRequest {
   int cancelButton = -1;               // the button that Escape and closing answer; -1 for none
 };
 
+// The standard editing actions that a running panel's focused text field takes from outside.
+enum class PanelEdit { kCut, kCopy, kPaste, kClear, kSelectAll };
+
 // The index of the button pressed, or the cancel button (-1 when there is none) when the alert was dismissed.
 using AlertAnswer = int;
 
@@ -31,6 +34,7 @@ struct OpenPanelRequest {
   std::string title{};
   std::string folder{};  // empty for the last one used
   std::vector<FileFilter> filters{};
+  std::string button{};  // the default button's text; empty for the toolkit's own
 };
 
 struct SavePanelRequest {
@@ -38,6 +42,7 @@ struct SavePanelRequest {
   std::string folder{};
   std::string name{};
   std::vector<FileFilter> filters{};
+  std::string button{};
   // Appended to a name typed without it, before the question whether to replace an existing file.
   std::string extension{};
 };

@@ -60,6 +60,9 @@ class Screen {
   virtual AlertAnswer RunAlert(const AlertRequest& request) = 0;
   virtual std::optional<std::string> RunOpenPanel(const OpenPanelRequest& request) = 0;
   virtual std::optional<std::string> RunSavePanel(const SavePanelRequest& request) = 0;
+  // Applies the action to the focused text field of the open or save panel that runs now; false when no panel
+  // runs or its focus is on no text field.
+  virtual bool EditRunningPanel(PanelEdit /*edit*/) { return false; }
 
   virtual std::unique_ptr<Cursor> MakeCursor(const CursorImage& image) = 0;
   virtual std::unique_ptr<Cursor> MakeCursor(StandardCursor shape) = 0;

@@ -12,10 +12,14 @@
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/static_text.h"
 #include "framework/core/registry/identifiers.h"
+#include "framework/views/measuring_port.h"
 #include "framework/views/slider_control.h"
 #include "framework/views/view_builders.h"
 #include "framework/windows/edit/edit_string.h"
+#include "framework/windows/native/push_button.h"
+#include "framework/windows/native/radio_popup.h"
 #include "framework/windows/native/system_button.h"
+#include "framework/windows/native/toggle_buttons.h"
 #include "framework/windows/window_builder.h"
 
 namespace Project::layout_check {
@@ -217,6 +221,123 @@ std::vector<std::string> LoadedLayout::CheckLabels() const {
     const std::string shown = Utf8(label);
     if (shown.empty() || shown.starts_with("$$$/"))
       faults.push_back(Describe(view) + " has the label \"" + shown + "\"");
+  });
+  return faults;
+}
+
+namespace {
+
+constexpr std::uint32_t kPlainText = 0x1;
+constexpr std::int32_t kEditorInset = 2;
+
+bool Contains(const Tarvo::CRectL& outer, const Tarvo::CRectL& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+Tarvo::CRectL InContext(const Tarvo::CView& view) {
+  Tarvo::CRectL rect = view.GetBounds();
+  view.LocalToContext(rect);
+  return rect;
+}
+
+// A view whose content is larger than what it shows, and moves under it.
+bool Scrolls(const Tarvo::CView& view) {
+  return view.IsXScrollable() || view.IsYScrollable() || !Contains(view.GetBounds(), view.GetImageRect());
+}
+
+// The label's text, for a fault about it.
+std::string Shown(const Tarvo::CView& view) {
+  Tarvo::CString label;
+  if (const auto* text = dynamic_cast<const Tarvo::CStaticText*>(&view)) {
+    label = text->GetText();
+  } else if (const auto* button = dynamic_cast<const Tarvo::CSystemButton*>(&view)) {
+    label = button->GetNativeTitle();
+  } else if (const auto* field = dynamic_cast<const Tarvo::CEditNumber*>(&view)) {
+    return " [" + Utf8(field->FormatValue(field->GetMinimum())) + ", " + Utf8(field->FormatValue(field->GetMaximum())) +
+           "]";
+  } else {
+    return {};
+  }
+  label.Localize();
+  return " \"" + Utf8(label) + "\"";
+}
+
+// A number field shows either end of its range whole: the wider of the two as the field writes it, inside the white
+// space and the editor's inset of 2. A field left at the widest range gets its range only when the dialog runs.
+std::int32_t WidestValue(const Tarvo::CEditNumber& field) {
+  if (field.GetMinimum() == Tarvo::CEditNumber::kDefaultMinimum &&
+      field.GetMaximum() == Tarvo::CEditNumber::kDefaultMaximum)
+    return 0;
+  Tarvo::CMeasuringPort measuring(&field);
+  if (!measuring.IsWindow()) return 0;
+  const Tarvo::CRectL& space = field.GetWhiteSpace();
+  std::int32_t widest = 0;
+  for (const double end : {field.GetMinimum(), field.GetMaximum()})
+    widest = std::max(widest, measuring.Get().TextWidth(field.FormatValue(end), field.GetTextFont(), kPlainText));
+  return widest + space.left + space.right + kEditorInset;
+}
+
+// The room a view's text needs as its own measure gives it, less what the view adds around the text; none when the
+// view measures no text.
+std::optional<Tarvo::CPointL> TextRoom(const Tarvo::CView& view) {
+  Tarvo::CPointL needed;
+  if (const auto* text = dynamic_cast<const Tarvo::CStaticText*>(&view)) {
+    // The measure adds 4 to the text's width; the label draws it inside a margin of 1 on each side.
+    needed = text->GetMinimumSize();
+    needed.x -= 2;
+  } else if (dynamic_cast<const Tarvo::CPushButton*>(&view) != nullptr ||
+             dynamic_cast<const Tarvo::CToggleButton*>(&view) != nullptr ||
+             dynamic_cast<const Tarvo::CRadioPopup*>(&view) != nullptr) {
+    needed = view.GetMinimumSize();
+  } else if (const auto* field = dynamic_cast<const Tarvo::CEditNumber*>(&view)) {
+    needed = {WidestValue(*field), 1};
+  } else {
+    return std::nullopt;
+  }
+  if (needed.x <= 0 || needed.y <= 0) return std::nullopt;
+  return needed;
+}
+
+}  // namespace
+
+std::vector<std::string> LoadedLayout::CheckInsideTheWindow() const {
+  std::vector<std::string> faults;
+  const Tarvo::CRectL content = InContext(*dialog_);
+  // Below a view that scrolls, the view itself clips what lies beyond it.
+  const auto visit = [&](const auto& self, const Tarvo::CView& parent, bool scrolled) -> void {
+    const Tarvo::CRectL room = InContext(parent);
+    scrolled = scrolled || Scrolls(parent);
+    for (std::uint32_t i = 0; i < parent.CountChildren(); ++i) {
+      const Tarvo::CView& child = *parent.GetChild(i);
+      if (!child.IsVisible() || child.GetFrame().IsEmpty()) continue;
+      // A native control's frame leaves out the room its pane keeps around it for the focus ring and shadow.
+      Tarvo::CRectL placed = child.GetFrame();
+      parent.LocalToContext(placed);
+      if (!scrolled && !Contains(content, placed))
+        faults.push_back(Describe(child) + " " + FrameText(placed) + " leaves the window " + FrameText(content));
+      else if (!scrolled && !Contains(room, placed))
+        faults.push_back(Describe(child) + " " + FrameText(placed) + " leaves its parent " + Describe(parent) + " " +
+                         FrameText(room));
+      self(self, child, scrolled);
+    }
+  };
+  visit(visit, *dialog_, false);
+  return faults;
+}
+
+std::vector<std::string> LoadedLayout::CheckTextsFit() const {
+  std::vector<std::string> faults;
+  Walk(*dialog_, [&](Tarvo::CView& view) {
+    if (!view.IsVisible()) return;
+    const std::optional<Tarvo::CPointL> needed = TextRoom(view);
+    const Tarvo::CRectL frame = view.GetFrame();
+    if (needed && (needed->x > frame.Width() || needed->y > frame.Height())) {
+      std::ostringstream text;
+      text << Describe(view) << Shown(view) << " needs " << needed->x << " x " << needed->y
+           << " for its text, its frame is " << frame.Width() << " x " << frame.Height();
+      faults.push_back(text.str());
+    }
   });
   return faults;
 }

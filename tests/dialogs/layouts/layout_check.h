@@ -1,7 +1,8 @@
 // Checks of a dialog's layout on the offscreen twin: the layout is read from the module's resource manifest by its
 // name ("Twirl.ora") and built into a plain plug-in dialog, and a test then asks whether each id names a view of
-// the class that the text gives, whether siblings stay apart, whether every label has a text, and what range a
-// control offers. Each check answers its faults as readable lines, empty when all is well.
+// the class that the text gives, whether siblings stay apart, whether every control lies inside its parent and the
+// window, whether every label has a text that fits its frame, and what range a control offers. Each check answers
+// its faults as readable lines, empty when all is well.
 #pragma once
 
 #include <memory>
@@ -72,6 +73,13 @@ class LoadedLayout {
   std::vector<std::string> CheckFieldsCanTakeTheTarget() const;
   // Static texts and native buttons whose localised title is empty or still a "$$$/" key.
   std::vector<std::string> CheckLabels() const;
+  // Visible views that reach outside the window's content or outside their parent; the content of a view that
+  // scrolls may lie beyond it.
+  std::vector<std::string> CheckInsideTheWindow() const;
+  // Labels, buttons and pop-ups whose text, as the window measures it in their font, is wider or taller than the
+  // frame leaves it, and number fields too narrow for either end of their range; views that measure nothing (no
+  // window yet) are skipped.
+  std::vector<std::string> CheckTextsFit() const;
   // A slider's or number field's range; none for another view or a missing id.
   std::optional<Range> ReadRange(const char* id) const;
 

@@ -54,6 +54,47 @@ TEST_F(LayoutChecks, AFaultyTextShowsEachFault) {
   EXPECT_FALSE(LoadedLayout("NoSuchLayout.ora").IsLoaded());
 }
 
+// A pane that a negative margin pushes past its parent's edge pokes out of it, one moved past the window's edge leaves
+// the window, a label or button given less width than its text (or a label less height than its line) cannot show
+// it whole, and neither can a number field too narrow for an end of its range; a field without a range is not held
+// to the widest one.
+TEST_F(LayoutChecks, AViewOutOfItsParentOrTheWindowAndAClippedTextShowAsFaults) {
+  const LoadedLayout layout(LoadedLayout::FromText{
+      "PDialog(placement: place_column, margin: 8, spacing: 4, width: 240, height: 200) {"
+      "  CPane(view_id: 'Project/Test/Parent', width: 100, height: 30, placement: place_row, margin: -6) {"
+      "    CPane(view_id: 'Project/Test/Wide', width: 60, height: 20);"
+      "  }"
+      "  CStaticText(view_id: 'Project/Test/Narrow', text: 'A label much wider than its frame', width: 40);"
+      "  CStaticText(view_id: 'Project/Test/Short', text: 'Short', width: 80, height: 4);"
+      "  CStaticText(view_id: 'Project/Test/Fits', text: 'Fits', width: 80);"
+      "  CPushButton(view_id: 'Project/Test/Button', button_label: 'A button with a long title', width: 60);"
+      "  CCheckButton(view_id: 'Project/Test/Check', button_label: 'A check box with a long title', width: 60);"
+      "  CEditNumber(view_id: 'Project/Test/Range', width: 30, height: 22, number_minimum: -10000,"
+      "    number_maximum: 10000);"
+      "  CEditNumber(view_id: 'Project/Test/Unranged', width: 30, height: 22);"
+      "}"});
+  ASSERT_TRUE(layout.IsLoaded());
+  const std::vector<std::string> texts = layout.CheckTextsFit();
+  ASSERT_EQ(texts.size(), 5u) << Lines(texts);
+  EXPECT_TRUE(texts[0].starts_with("Project/Test/Narrow ")) << texts[0];
+  EXPECT_TRUE(texts[1].starts_with("Project/Test/Short ")) << texts[1];
+  EXPECT_TRUE(texts[2].starts_with("Project/Test/Button ")) << texts[2];
+  EXPECT_TRUE(texts[3].starts_with("Project/Test/Check ")) << texts[3];
+  EXPECT_TRUE(texts[4].starts_with("Project/Test/Range ")) << texts[4];
+  EXPECT_NE(texts[4].find("[-10000, 10000]"), std::string::npos) << texts[4];
+
+  Tarvo::CView* fits = layout.Find("Project/Test/Fits");
+  ASSERT_NE(fits, nullptr);
+  Tarvo::CRectL frame = fits->GetFrame();
+  fits->SetFrame({230, frame.top, 310, frame.bottom});
+  const std::vector<std::string> placed = layout.CheckInsideTheWindow();
+  ASSERT_EQ(placed.size(), 2u) << Lines(placed);
+  EXPECT_TRUE(placed[0].starts_with("Project/Test/Wide ")) << placed[0];
+  EXPECT_NE(placed[0].find(" leaves its parent Project/Test/Parent "), std::string::npos) << placed[0];
+  EXPECT_TRUE(placed[1].starts_with("Project/Test/Fits ")) << placed[1];
+  EXPECT_NE(placed[1].find(" leaves the window "), std::string::npos) << placed[1];
+}
+
 TEST(LayoutClassNames, AreTheFirstWordsOfViewsOutsideQuotes) {
   EXPECT_EQ(ClassNamesIn("PDialog(a: 'B(c: 1);', d: \"0.5\") { CPane(x: max(1, 2)) { CPane(); } CView(); }"),
             (std::vector<std::string>{"PDialog", "CPane", "CView"}));

@@ -13,6 +13,7 @@
 #include "dialogs/preview/preview_pane_owner.h"
 #include "dialogs/preview_host.h"
 #include "filters/common/preview_state.h"
+#include "framework/controls/control_builders.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/class_names.h"
 #include "framework/layout/layout_loader.h"
@@ -21,6 +22,7 @@
 #include "framework/views/tracker.h"
 #include "framework/views/view_builders.h"
 #include "framework/views/view_fixture.h"
+#include "framework/windows/window_builder.h"
 #include "host/bases/p_filter.h"
 
 namespace Project {
@@ -407,10 +409,12 @@ TEST_F(PreviewPaneTest, AWholeImagePreviewShowsTheOutputCentredAmidTheThemesFirs
   record.outData = nullptr;
 }
 
-TEST(DialogBuilders, TheLinkRegistersThePreviewClassesUnderKnownNamesOnce) {
+TEST(DialogBuilders, WithEveryWidgetLayerTheRegistryHoldsEveryClassNameOnce) {
   Tarvo::LinkViewTreeBuilders();
+  Tarvo::LinkWindowBuilders();
+  Tarvo::LinkControlBuilders();
   LinkDialogBuilders();
-  Tarvo::ExpectKnownClassNamesEachOnce();
+  EXPECT_EQ(Tarvo::ExpectKnownClassNamesEachOnce(), "") << "the module's layouts may name every one of them";
   for (const char* name : {"PPreviewPane", "PPreviewScroller", "PStaticView"}) {
     EXPECT_NE(Tarvo::FindViewBuilder(name), nullptr) << name;
   }

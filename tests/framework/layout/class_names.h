@@ -91,10 +91,11 @@ inline const std::vector<std::string> kClassNames = {
     "PEditSlider",
 };
 
-// Every registered builder has one of the class names, each once; the names still to come are listed.
-inline void ExpectKnownClassNamesEachOnce() {
-  ASSERT_EQ(kClassNames.size(), 72u);
-  ASSERT_EQ(std::set<std::string>(kClassNames.begin(), kClassNames.end()).size(), 72u);
+// Every registered builder has one of the class names, each once; the names still to come are listed and
+// answered, each after a space.
+inline std::string ExpectKnownClassNamesEachOnce() {
+  EXPECT_EQ(kClassNames.size(), 72u);
+  EXPECT_EQ(std::set<std::string>(kClassNames.begin(), kClassNames.end()).size(), 72u);
   std::set<std::string> seen;
   for (std::size_t i = 0; i < CountViewBuilders(); ++i) {
     const std::string name = GetViewBuilderName(i);
@@ -107,6 +108,7 @@ inline void ExpectKnownClassNamesEachOnce() {
     if (seen.count(name) == 0) missing += " " + name;
   }
   std::cout << "[ info     ] " << seen.size() << " of 72 builders registered; still to come:" << missing << "\n";
+  return missing;
 }
 
 }  // namespace Tarvo

@@ -42,6 +42,32 @@ TEST_F(WindowLayout, LoadingIntoAWindowBuildsItsViewsOnlyBeforeItHasAPlatformWin
   EXPECT_EQ(window->CountChildren(), 1u) << "a window that has its platform window builds nothing";
 }
 
+// The layout's size fills in only a width or height that the window's own state leaves at 0: a default state
+// asks for the whole usable area, 1000 x 800 less the slop of 2 on each side, as the outer frame.
+TEST_F(WindowLayout, ALoadedLayoutSizesTheWindowOnlyWhereItsStateLeavesTheSizeOpen) {
+  const char* text = "CWindow(width: 150, height: 90) { CPane(width: 40, height: 20); }";
+  struct Case {
+    CWindowState state;
+    CPointL content;  // without the title bar's height for a whole-area height
+    bool fullHeight;
+  };
+  const Case cases[] = {
+      {CWindowState(), {996, 796}, true},
+      {CWindowState(0, CPointL{0, 0}, CPointL{0, 0}), {150, 90}, false},
+      {CWindowState(0, CPointL{300, 0}, CPointL{0, 0}), {300, 90}, false},
+      {CWindowState(0, CPointL{0, -50}, CPointL{0, 0}), {150, 398}, true},
+  };
+  for (const Case& c : cases) {
+    auto window = MakeWindow(kWin_Document, 0, c.state);
+    ASSERT_TRUE(window->LoadLayout(text));
+    CRectL insets;
+    window->GetFrameInsets(insets);
+    const std::int32_t border = insets.bottom - insets.top;
+    EXPECT_EQ(window->GetContentSize(), (CPointL{c.content.x, c.fullHeight ? c.content.y - border : c.content.y}))
+        << c.state.size.x << " x " << c.state.size.y;
+  }
+}
+
 TEST_F(WindowLayout, BuildingIntoAWindowClearsTheContextAlsoWhenTheTextFails) {
   auto window = MakeWindow(kWin_Document, 0);
   CBuildContext context;

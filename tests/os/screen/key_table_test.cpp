@@ -32,6 +32,8 @@ constexpr uint32_t kKP9 = 0xffb9;
 constexpr uint32_t kDelete = 0xffff;
 constexpr uint32_t kBackSpace = 0xff08;
 constexpr uint32_t kPageDown = 0xff56;
+constexpr uint32_t kHome = 0xff50;
+constexpr uint32_t kEnd = 0xff57;
 constexpr uint32_t kslash = 0x2f;
 constexpr uint32_t kVoidSymbol = 0xffffff;
 constexpr uint32_t kControlL = 0xffe3;
@@ -54,6 +56,7 @@ TEST(KeyTable, SymbolsMapToTheFrameworksVirtualCodesAndCharacters) {
       {key::kLeft, 123, 28},    {key::kRight, 124, 29},   {key::kUp, 126, 30},      {key::kDown, 125, 31},
       {key::kF1, 122, 0},       {key::kF15, 113, 0},      {key::kKP0, 82, u'0'},    {key::kKP9, 92, u'9'},
       {key::kDelete, 117, 127}, {key::kBackSpace, 51, 8}, {key::kPageDown, 121, 0}, {key::kslash, 44, u'/'},
+      {key::kHome, 115, 1},     {key::kEnd, 119, 4},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(VirtualKeyOf(c.symbol), c.code) << std::hex << c.symbol;

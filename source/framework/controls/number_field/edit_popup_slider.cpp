@@ -226,7 +226,9 @@ void CEditPopupSlider::Draw(const CUpdateArea& area) {
 void CEditPopupSlider::Click(const CMouseClick& click) {
   if (!IsEnabled() || !IsViewActive()) return;
   if (!Contains(GetButtonRect(), click.where)) {
-    if (!Contains(GetFieldRect(), click.where)) CPopup::CloseAbove(dynamic_cast<CPopup*>(GetWindow()), true);
+    // Also the margin around the number field, which the field itself does not take.
+    const bool onField = field_ != nullptr && Contains(field_->GetFrame(), click.where);
+    if (!onField) CPopup::CloseAbove(dynamic_cast<CPopup*>(GetWindow()), true);
     return;
   }
   if (popup_ == nullptr) {

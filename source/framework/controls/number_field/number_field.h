@@ -99,6 +99,7 @@ class CEditNumber : public CEditString {
   bool HandleEditKey(CKeyboardMessage& message, bool& passOn) override;
   bool CanResignTarget(bool force) override;
   void DidFocus() override;
+  void Draw(const CUpdateArea& area) override;
 
  private:
   void SetFormatBit(std::uint32_t bit, bool on);

@@ -199,8 +199,7 @@ void CEditSlider::Initialize() {
     auto* label = dynamic_cast<CStaticText*>(GetChild(i));
     if (label == nullptr) continue;
     if (label->GetHotkeyID() == CObjID{}) label->SetHotkeyID(GetID());
-    // A label shows its scrub identifier only through the pane it finds.
-    if (label->GetScrubTarget() == nullptr) label->SetScrubID(GetID());
+    if (label->GetScrubID() == CObjID{}) label->SetScrubID(GetID());
     return;
   }
 }
@@ -232,7 +231,7 @@ void CEditSlider::SetTrackFlag() {
   if (slider_ != nullptr) slider_->SetTrackFlag();
   for (std::uint32_t i = 0; i < CountChildren(); ++i) {
     auto* label = dynamic_cast<CStaticText*>(GetChild(i));
-    if (label != nullptr && label->GetScrubTarget() == this) {
+    if (label != nullptr && label->GetScrubID() == GetID()) {
       label->SetTrackFlag();
       return;
     }

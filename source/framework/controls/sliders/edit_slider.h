@@ -41,6 +41,10 @@ class CEditSlider : public CPane, public CSliderControl {
   // same right of it; any other index is 0.
   virtual CRectL GetInteriorRectAt(std::int32_t index) const;
   CRectL GetInteriorRect() const override { return GetInteriorRectAt(0); }
+  // What a child that names an interior in its layout gets as its frame.
+  CRectL GetInteriorRect(std::uint32_t kind) const override {
+    return GetInteriorRectAt(static_cast<std::int32_t>(kind));
+  }
   void SetTrackFlag() override;
   // Up and down arrows step the slider by the minor increment, by the major one with Shift.
   bool DoKeyboard(CKeyboardMessage& message) override;

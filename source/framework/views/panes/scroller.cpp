@@ -29,6 +29,11 @@ const CScrollerPartsMaker*& PartsMaker() {
   return maker;
 }
 
+DrawnScrollbarMaker& DrawnMaker() {
+  static DrawnScrollbarMaker maker = nullptr;
+  return maker;
+}
+
 CScrollerBuilder& ScrollerBuilder() {
   static CScrollerBuilder builder("CScroller");
   return builder;
@@ -70,6 +75,8 @@ CObjID ScrollerSizeBoxID() {
 }
 
 void SetScrollerPartsMaker(const CScrollerPartsMaker* maker) { PartsMaker() = maker; }
+
+void SetDrawnScrollbarMaker(DrawnScrollbarMaker maker) { DrawnMaker() = maker; }
 
 std::int32_t CScroller::BarThickness(std::int32_t style) {
   switch (style) {
@@ -131,13 +138,17 @@ void CScroller::CreateBars() {
   if (gaps_.right > 0) horizontal.right = horizontal.right - overlap - gaps_.right;
   if (gaps_.bottom > 0) vertical.bottom = vertical.bottom - overlap - gaps_.bottom;
   const CScrollerPartsMaker* maker = PartsMaker();
+  const DrawnScrollbarMaker drawn = barStyle_ != kStyleDefault ? DrawnMaker() : nullptr;
+  const auto makeBar = [&](const CRectL& frame, std::uint32_t binding, CObjID id, bool isVertical) {
+    if (drawn != nullptr) {
+      drawn(*this, frame, binding, id, isVertical, barStyle_);
+    } else if (maker != nullptr) {
+      maker->MakeBar(*this, frame, binding, id, isVertical, barStyle_);
+    }
+  };
+  if (Has(options, kXBar)) makeBar(horizontal, kHorizontalBarBinding, ScrollerHorizontalBarID(), false);
+  if (Has(options, kYBar)) makeBar(vertical, kVerticalBarBinding, ScrollerVerticalBarID(), true);
   if (maker == nullptr) return;
-  if (Has(options, kXBar)) {
-    maker->MakeBar(*this, horizontal, kHorizontalBarBinding, ScrollerHorizontalBarID(), false, barStyle_);
-  }
-  if (Has(options, kYBar)) {
-    maker->MakeBar(*this, vertical, kVerticalBarBinding, ScrollerVerticalBarID(), true, barStyle_);
-  }
   const bool bothBars = Has(options, kXBar) && Has(options, kYBar);
   if (Has(options, kSizeBox) || bothBars) {
     maker->MakeSizeBox(*this, box, kSizeBoxBinding, ScrollerSizeBoxID(), bothBars && !Has(options, kSizeBox));

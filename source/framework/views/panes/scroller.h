@@ -113,6 +113,12 @@ class CScrollerPartsMaker {
 };
 void SetScrollerPartsMaker(const CScrollerPartsMaker* maker);
 
+// Makes a drawn bar for a style other than the native one, as a child of the scroller with the scroll-bar value
+// model; the controls install it. Without one, the parts maker is asked for the bars of every style.
+using DrawnScrollbarMaker = CPane* (*)(CScroller& scroller, const CRectL& frame, std::uint32_t binding, CObjID id,
+                                       bool vertical, std::int32_t style);
+void SetDrawnScrollbarMaker(DrawnScrollbarMaker maker);
+
 // "Tarvo/Scroller/HorizontalBar", "Tarvo/Scroller/VerticalBar" and "Tarvo/Scroller/SizeBox".
 CObjID ScrollerHorizontalBarID();
 CObjID ScrollerVerticalBarID();

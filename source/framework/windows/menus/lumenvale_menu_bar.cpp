@@ -77,8 +77,10 @@ CString NamedText(const char* withName, const char* withoutName, const CString& 
 
 }  // namespace
 
+// The menu's own items are not the group's to delete, and the application placeholder is the base's: a failure
+// takes the items out of the group and deletes only the three made here.
 CLvSystemMenu::CLvSystemMenu(CMenuBarLink* bar) : CAppleMenu(bar, GetFrameworkMenuIDs().apple) {
-  FillOrDispose(*this, [this] {
+  try {
     const CString name = ProcessName();
     const CString about = NamedText("$$$/Tarvo/Lumenvale/Menu/System/AboutName=About ^0...",
                                     "$$$/Tarvo/Lumenvale/Menu/System/About=About...", name);
@@ -90,7 +92,13 @@ CLvSystemMenu::CLvSystemMenu(CMenuBarLink* bar) : CAppleMenu(bar, GetFrameworkMe
     PrependItem(separator_);
     aboutItem_ = new CCommandItem(about, GetFrameworkMenuIDs().about, kDisabledUnlessEnabled);
     PrependItem(aboutItem_);
-  });
+  } catch (...) {
+    ClearItems();
+    delete aboutItem_;
+    delete separator_;
+    delete preferencesItem_;
+    throw;
+  }
 }
 
 // The three items are the menu's own: they leave the group first, so that it does not delete them again.

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "framework/core/process/process.h"
+#include "framework/views/menu_bar.h"
 #include "framework/windows/desktop.h"
 #include "os/screen/screen.h"
 
@@ -72,6 +74,21 @@ CString ExtensionOfCode(std::uint32_t code) {
 
 bool IsFilePanelRunning() { return panelRunning; }
 
+void PassEditToPanel(std::uint32_t command) {
+  if (!panelRunning) return;
+  const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();
+  const std::pair<std::uint32_t, os::screen::PanelEdit> edits[] = {
+      {ids.cut, os::screen::PanelEdit::kCut},
+      {ids.copy, os::screen::PanelEdit::kCopy},
+      {ids.paste, os::screen::PanelEdit::kPaste},
+      {ids.clear, os::screen::PanelEdit::kClear},
+      {ids.selectAll, os::screen::PanelEdit::kSelectAll},
+  };
+  for (const auto& [id, edit] : edits) {
+    if (command == id) os::screen::Get().EditRunningPanel(edit);
+  }
+}
+
 CString ProposedSaveName(const CString& name, const CString& extension) {
   if (extension.IsEmpty()) return name;
   std::string text = name.ToNative();
@@ -102,6 +119,8 @@ std::string CNavigator::StartingFolder() const {
   return directory_ != nullptr ? directory_->GetPathString().ToNative() : "";
 }
 
+std::string CNavigator::DefaultButtonText() const { return prompt_.has_value() ? prompt_->ToNative() : ""; }
+
 std::string CNavigator::PanelTitle() const {
   for (const std::optional<CString>* text : {&title_, &message_, &prompt_}) {
     if (text->has_value()) return (*text)->ToNative();
@@ -112,6 +131,7 @@ std::string CNavigator::PanelTitle() const {
 os::screen::OpenPanelRequest COpenFile::MakeRequest() const {
   os::screen::OpenPanelRequest request;
   request.title = PanelTitle();
+  request.button = DefaultButtonText();
   request.folder = StartingFolder();
   if (GetFilterCount() == 0) return request;
   std::vector<std::string> extensions;
@@ -144,6 +164,7 @@ os::screen::SavePanelRequest CSaveFile::MakeRequest(const FileFilter& defaultFil
                                                     const CString& name, bool customised) const {
   os::screen::SavePanelRequest request;
   request.title = PanelTitle();
+  request.button = DefaultButtonText();
   request.folder = directory.GetPathString().ToNative();
   if (request.folder.empty()) request.folder = StartingFolder();
   if (!customised) {

@@ -37,6 +37,9 @@ CString ExtensionOfCode(std::uint32_t code);
 
 // Whether a file panel runs now.
 bool IsFilePanelRunning();
+// Applies an editing command (cut, copy, paste, clear, select all) to the focused text field of the running panel;
+// any other command, or no panel, does nothing.
+void PassEditToPanel(std::uint32_t command);
 
 class CNavigator {
  public:
@@ -79,6 +82,8 @@ class CNavigator {
   std::string StartingFolder() const;
   // The panel's title line: the title, else the message, else the prompt.
   std::string PanelTitle() const;
+  // The prompt, which names the default button; empty for the panel's own word.
+  std::string DefaultButtonText() const;
 
  private:
   static void SetText(std::optional<CString>& slot, const CString& text);

@@ -109,6 +109,7 @@ class GtkScreen final : public Screen {
   AlertAnswer RunAlert(const AlertRequest& request) override;
   std::optional<std::string> RunOpenPanel(const OpenPanelRequest& request) override;
   std::optional<std::string> RunSavePanel(const SavePanelRequest& request) override;
+  bool EditRunningPanel(PanelEdit edit) override;
   std::unique_ptr<Cursor> MakeCursor(const CursorImage& image) override;
   std::unique_ptr<Cursor> MakeCursor(StandardCursor shape) override;
   void SetCursor(const Cursor* cursor) override;

@@ -19,6 +19,18 @@ GtkMessageType TypeOf(AlertKind kind) {
   return GTK_MESSAGE_INFO;
 }
 
+// The file panel whose modal run is under way, for the editing actions passed to it from outside.
+GtkWidget* runningPanel = nullptr;
+
+// Runs the panel modally, known as the running panel meanwhile.
+gint RunPanel(GtkWidget* panel) {
+  GtkWidget* const outer = runningPanel;
+  runningPanel = panel;
+  const gint response = gtk_dialog_run(GTK_DIALOG(panel));
+  runningPanel = outer;
+  return response;
+}
+
 GtkWindow* KeyParent() {
   Screen* const screen = Started();
   Window* const key = screen != nullptr ? screen->KeyWindow() : nullptr;
@@ -129,26 +141,28 @@ AlertAnswer GtkScreen::RunAlert(const AlertRequest& request) {
 }
 
 std::optional<std::string> GtkScreen::RunOpenPanel(const OpenPanelRequest& request) {
+  const std::string button = request.button.empty() ? "_Open" : Literal(request.button);
   GtkWidget* const dialog =
       gtk_file_chooser_dialog_new(request.title.c_str(), KeyParent(), GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
-                                  GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr);
+                                  GTK_RESPONSE_CANCEL, button.c_str(), GTK_RESPONSE_ACCEPT, nullptr);
   if (!request.folder.empty()) gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), request.folder.c_str());
   AddFilters(GTK_FILE_CHOOSER(dialog), request.filters);
-  return ChosenFile(dialog, gtk_dialog_run(GTK_DIALOG(dialog)));
+  return ChosenFile(dialog, RunPanel(dialog));
 }
 
 // The extension goes on before the question whether to replace a file of that name, so the question is ours.
 std::optional<std::string> GtkScreen::RunSavePanel(const SavePanelRequest& request) {
+  const std::string button = request.button.empty() ? "_Save" : Literal(request.button);
   GtkWidget* const dialog =
       gtk_file_chooser_dialog_new(request.title.c_str(), KeyParent(), GTK_FILE_CHOOSER_ACTION_SAVE, "_Cancel",
-                                  GTK_RESPONSE_CANCEL, "_Save", GTK_RESPONSE_ACCEPT, nullptr);
+                                  GTK_RESPONSE_CANCEL, button.c_str(), GTK_RESPONSE_ACCEPT, nullptr);
   GtkFileChooser* const chooser = GTK_FILE_CHOOSER(dialog);
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, FALSE);
   if (!request.folder.empty()) gtk_file_chooser_set_current_folder(chooser, request.folder.c_str());
   gtk_file_chooser_set_current_name(chooser, request.name.c_str());
   AddFilters(chooser, request.filters);
   for (;;) {
-    const gint response = gtk_dialog_run(GTK_DIALOG(dialog));
+    const gint response = RunPanel(dialog);
     gchar* const chosen = response == GTK_RESPONSE_ACCEPT ? gtk_file_chooser_get_filename(chooser) : nullptr;
     if (chosen == nullptr) break;
     const std::string path = WithExtension(chosen, request.extension);
@@ -163,6 +177,31 @@ std::optional<std::string> GtkScreen::RunSavePanel(const SavePanelRequest& reque
   }
   gtk_widget_destroy(dialog);
   return std::nullopt;
+}
+
+bool GtkScreen::EditRunningPanel(PanelEdit edit) {
+  if (runningPanel == nullptr) return false;
+  GtkWidget* const focus = gtk_window_get_focus(GTK_WINDOW(runningPanel));
+  if (focus == nullptr || !GTK_IS_EDITABLE(focus)) return false;
+  GtkEditable* const field = GTK_EDITABLE(focus);
+  switch (edit) {
+    case PanelEdit::kCut:
+      gtk_editable_cut_clipboard(field);
+      break;
+    case PanelEdit::kCopy:
+      gtk_editable_copy_clipboard(field);
+      break;
+    case PanelEdit::kPaste:
+      gtk_editable_paste_clipboard(field);
+      break;
+    case PanelEdit::kClear:
+      gtk_editable_delete_selection(field);
+      break;
+    case PanelEdit::kSelectAll:
+      gtk_editable_select_region(field, 0, -1);
+      break;
+  }
+  return true;
 }
 
 }  // namespace Tarvo::os::screen

@@ -86,7 +86,9 @@ AlertAnswer OffscreenScreen::RunAlert(const AlertRequest& request) {
 
 std::optional<std::string> OffscreenScreen::RunOpenPanel(const OpenPanelRequest& request) {
   panelTitles_.push_back(request.title);
+  panelRunning_ = true;
   WhileModal();
+  panelRunning_ = false;
   if (panelAnswers_.empty()) return std::nullopt;
   std::optional<std::string> answer = panelAnswers_.front();
   panelAnswers_.pop_front();
@@ -94,8 +96,14 @@ std::optional<std::string> OffscreenScreen::RunOpenPanel(const OpenPanelRequest&
 }
 
 std::optional<std::string> OffscreenScreen::RunSavePanel(const SavePanelRequest& request) {
-  OpenPanelRequest open{request.title, request.folder, request.filters};
+  OpenPanelRequest open{request.title, request.folder, request.filters, request.button};
   return RunOpenPanel(open);
+}
+
+bool OffscreenScreen::EditRunningPanel(PanelEdit edit) {
+  if (!panelRunning_) return false;
+  panelEdits_.push_back(edit);
+  return true;
 }
 
 std::unique_ptr<Cursor> OffscreenScreen::MakeCursor(const CursorImage&) { return std::make_unique<OffscreenCursor>(); }

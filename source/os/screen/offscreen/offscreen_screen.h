@@ -50,6 +50,8 @@ class OffscreenScreen final : public Screen {
   AlertAnswer RunAlert(const AlertRequest& request) override;
   std::optional<std::string> RunOpenPanel(const OpenPanelRequest& request) override;
   std::optional<std::string> RunSavePanel(const SavePanelRequest& request) override;
+  // Recorded while a panel runs; false otherwise.
+  bool EditRunningPanel(PanelEdit edit) override;
   std::unique_ptr<Cursor> MakeCursor(const CursorImage& image) override;
   std::unique_ptr<Cursor> MakeCursor(StandardCursor shape) override;
   void SetCursor(const Cursor* cursor) override { cursor_ = cursor; }
@@ -75,6 +77,7 @@ class OffscreenScreen final : public Screen {
   const std::vector<AlertRequest>& Alerts() const { return alerts_; }
   const std::vector<Point>& MenuPoints() const { return menuPoints_; }
   const std::vector<std::string>& PanelTitles() const { return panelTitles_; }
+  const std::vector<PanelEdit>& PanelEdits() const { return panelEdits_; }
   const Cursor* CurrentCursor() const { return cursor_; }
   int Beeps() const { return beeps_; }
 
@@ -111,6 +114,8 @@ class OffscreenScreen final : public Screen {
   std::vector<AlertRequest> alerts_;
   std::vector<Point> menuPoints_;
   std::vector<std::string> panelTitles_;
+  std::vector<PanelEdit> panelEdits_;
+  bool panelRunning_ = false;
   const Cursor* cursor_ = nullptr;
   OffscreenEditor* focused_ = nullptr;
   int beeps_ = 0;

@@ -145,6 +145,16 @@ TEST_F(EditPopupSliderTest, TheButtonOpensTheSliderOverTheFieldsValueAndAPressWh
   pane->Click(press);
   EXPECT_FALSE(pane->GetPopup()->IsOpen());
   EXPECT_FALSE(pane->IsPopupShowing());
+
+  // A press on the pane beside the field, in the margin the field leaves, closes the pop-ups above the pane.
+  pane->Click(press);
+  AbortCurrentTracker();
+  ASSERT_TRUE(pane->GetPopup()->IsOpen());
+  const CRectL field = pane->GetField()->GetFrame();
+  ASSERT_GT(field.left, 0);
+  pane->Click(CMouseClick({field.left - 1.0, 10}, CKeyboardMod(), CSystemTime(101), GetFrameworkNames().primaryButton,
+                          GetFrameworkNames().mouseDown));
+  EXPECT_FALSE(pane->GetPopup()->IsOpen());
 }
 
 }  // namespace

@@ -241,6 +241,43 @@ TEST_F(NumberFieldTest, AScrubSendsBeginStepsEndAndTheCommittedChange) {
   EXPECT_TRUE(field->IsTarget()) << "the field took the focus for the scrub";
 }
 
+// Callbacks that answer true make the text and read it themselves; answering false leaves it to the field.
+TEST_F(NumberFieldTest, CallbacksThatAnswerTrueFormatAndParseInsteadOfTheField) {
+  CEditNumber* field = Field({.value = 3});
+  bool handles = true;
+  field->SetFormatCallback(
+      [](CEditNumber*, CString& text, double value, void* data) {
+        if (!*static_cast<bool*>(data)) return false;
+        text.SetNative(value > 2 ? "many" : "few");
+        return true;
+      },
+      &handles);
+  field->SetParseCallback(
+      [](CEditNumber*, const CString& text, double& value, void* data) {
+        if (!*static_cast<bool*>(data)) return false;
+        value = text == CString("few") ? 1 : 9;
+        return true;
+      },
+      &handles);
+  field->SetValue(5);
+  EXPECT_EQ(Text(*field), "many");
+  field->SetText(CString("few"), false);
+  EXPECT_EQ(field->GetEnteredValue(), 1);
+  field->SetText(CString("2*(3"), false);
+  EXPECT_EQ(field->GetEnteredValue(), 9) << "what the parser would refuse, the callback reads";
+  EXPECT_TRUE(field->ValidateEntry());
+
+  handles = false;
+  field->SetText(CString("2*4"), false);
+  EXPECT_EQ(field->GetEnteredValue(), 8);
+  field->SetValue(7);
+  EXPECT_EQ(Text(*field), "7");
+  field->ClearFormatCallback();
+  void* data = &handles;
+  EXPECT_EQ(field->GetFormatCallback(&data), nullptr);
+  EXPECT_EQ(data, nullptr);
+}
+
 TEST_F(NumberFieldTest, ALayoutFieldTakesItsDefaultsAndClickingAMixedFieldShowsItsValue) {
   CBuildContext context;
   context.defaultParent = owner;
@@ -264,6 +301,40 @@ TEST_F(NumberFieldTest, ALayoutFieldTakesItsDefaultsAndClickingAMixedFieldShowsI
   EXPECT_FALSE(field->IsIndeterminate());
   EXPECT_EQ(Text(*field), "12");
   EXPECT_EQ(owner->sent, (std::vector<Sent>{{2, 12, 12, 12}}));
+}
+
+// The offscreen twin's editor keeps the text in memory and draws nothing, so the field itself writes its value
+// where the editor would: ink inside the white space from the left, as wide as the digits, none for a blank field.
+TEST_F(NumberFieldTest, AFieldDrawnWithoutAScreenEditorShowsItsDigits) {
+  struct Ink {
+    std::int32_t left = 0x7fffffff, right = -1, top = 0x7fffffff, bottom = -1;
+    std::int32_t Width() const { return right < left ? 0 : right - left + 1; }
+  };
+  const auto inkOf = [&](double value, bool blank) {
+    CEditNumber* field = Field({.format = kNumber_Integer, .value = value, .maximum = 100000});
+    field->SetIndeterminate(blank);
+    window->GetContentView()->DisplayIfNeeded();
+    const CRectL frame = field->GetFrame();
+    const std::uint32_t background = Screen(*window).PixelAt(frame.right - 4, frame.top + 4) & 0xFFFFFF;
+    Ink ink;
+    for (std::int32_t y = frame.top + 2; y < frame.bottom - 2; ++y) {
+      for (std::int32_t x = frame.left + 2; x < frame.right - 2; ++x) {
+        if ((Screen(*window).PixelAt(x, y) & 0xFFFFFF) == background) continue;
+        ink = {std::min(ink.left, x), std::max(ink.right, x), std::min(ink.top, y), std::max(ink.bottom, y)};
+      }
+    }
+    delete field;
+    return std::pair{ink, frame};
+  };
+  const auto [one, frame] = inkOf(8, false);
+  const auto [three, ignored] = inkOf(888, false);
+  const auto [blank, ignoredToo] = inkOf(888, true);
+  ASSERT_GT(one.Width(), 2) << "the digit shows";
+  EXPECT_LT(one.left, frame.left + 8) << "from the left of the field";
+  EXPECT_GT(one.top, frame.top + 2);
+  EXPECT_LT(one.bottom, frame.bottom - 2);
+  EXPECT_NEAR(three.Width(), 3 * one.Width(), one.Width()) << "three digits are three times as wide";
+  EXPECT_EQ(blank.Width(), 0) << "a mixed field shows nothing";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "framework/controls/control_builders.h"
@@ -155,12 +156,48 @@ TEST_F(EditSliders, ALabelBesideTheFieldTargetsAndScrubsTheEditSlider) {
   edit->Initialize();
   EXPECT_EQ(label->GetHotkeyID(), edit->GetID());
   EXPECT_EQ(label->GetScrubTarget(), edit);
+  // The label's mnemonic puts the keyboard into the number field.
+  EXPECT_EQ(label->GetHotkeyTarget(), edit);
+  CKeyboardMessage mnemonic(GetFrameworkNames().keyDown, CKeyInfo{0, 'a'}, CKeyboardMod(CKeyboardMod::kOption));
+  EXPECT_TRUE(label->HandleShortcut(mnemonic));
+  EXPECT_TRUE(edit->GetNumberField()->IsTarget());
   ASSERT_TRUE(edit->CanScrub());
   edit->Scrub({0, 0}, 6, 0);
   edit->Scrub({3, 0}, 7, 3);
   edit->Scrub({3, 0}, 8, 0);
   EXPECT_EQ(recorder_.sent, (std::vector<Sent>{{6, 50, 50, 50}, {7, 53, 50, 50}, {8, 53, 50, 50}, {2, 53, 50, 50}}));
   EXPECT_EQ(edit->GetSlider()->GetValue(), 53);
+
+  // A label that names panes of its own keeps them, even one that is not there.
+  auto* named = new CStaticText(edit, edit->GetInteriorRectAt(3), 0, 0, 0, CString("deg"), CFont(), kAlign_Left,
+                                kAlign_Center, false, false);
+  delete label;
+  named->SetScrubID(CObjID("elsewhere"));
+  named->SetHotkeyID(CObjID("elsewhere"));
+  edit->Initialize();
+  EXPECT_EQ(named->GetScrubID(), CObjID("elsewhere"));
+  EXPECT_EQ(named->GetHotkeyID(), CObjID("elsewhere"));
+}
+
+// A child that names an interior in the layout gets that strip beside the field as its frame.
+TEST_F(EditSliders, ChildrenOfTheLayoutTakeTheInteriorTheyName) {
+  for (std::uint32_t interior : {0u, 1u, 2u, 3u, 7u}) {
+    const std::string text = "CEditSlider(width: 200, height: 60, slider_maximum: 100) { CStaticText(frame_interior: " +
+                             std::to_string(interior) + ", text: 'px'); }";
+    CEditSlider* edit = Build(text.c_str());
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(edit->CountChildren(), 3u);
+    auto* label = dynamic_cast<CStaticText*>(edit->GetChild(2));
+    ASSERT_NE(label, nullptr);
+    const CRectL field = edit->GetNumberField()->GetFrame();
+    const CRectL slider = edit->GetSlider()->GetFrame();
+    // Thumb 13, half 6; strips 4 pixels off the field, the left ones from 6, the right ones to 200 - 6.
+    const CRectL expected[] = {{6, 0, field.left - 4, slider.top},
+                               {6, 0, field.left - 4, field.bottom},
+                               {field.right + 4, 0, 194, slider.top},
+                               {field.right + 4, 0, 194, field.bottom}};
+    EXPECT_EQ(label->GetFrame(), expected[interior < 4 ? interior : 0]) << interior;
+  }
 }
 
 TEST_F(EditSliders, ThePluginVariantShowsItsUnitRightOfTheField) {

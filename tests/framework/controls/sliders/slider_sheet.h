@@ -69,7 +69,8 @@ inline void BuildSliderSheet(CView* parent) {
           "150, "
           "slider_style: kSlider_Darkvault);",
           {10, 222});
-  BuildAt(parent, "CPopupSlider(button_style: kButtonStyle_Bevel, slider_maximum: 100);", {360, 140});
+  BuildAt(parent, "CPopupSlider(button_style: kButtonStyle_Bevel, icon: 'PopupDnArrowMd.png', slider_maximum: 100);",
+          {360, 140});
 }
 
 }  // namespace Tarvo::testing

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "framework/core/messaging/message_kinds.h"
 #include "framework/core/messaging/messenger.h"
+#include "framework/core/process/process.h"
+#include "framework/core/services/service.h"
 #include "framework/windows/menus/lumenvale_menu_bar.h"
 
 namespace Tarvo {
@@ -65,6 +68,36 @@ TEST(LumenvaleMenuBar, ViewItemsStayEnabledWhenNobodyAnswersAndFileAndEditItemsD
   for (CItemID id : {view.zoomIn, view.zoomOut, view.fitOnScreen, view.actualPixels}) {
     EXPECT_TRUE(bar.FindItem(id)->IsEnabled()) << id;
   }
+}
+
+// A host whose strings fail at one key: the menu being filled when it is asked for it fails part way.
+class FailingStrings : public CProcess {
+ public:
+  explicit FailingStrings(const char* key) : key_(key) {}
+  bool UsesBuiltinStringsOnly() override { return false; }
+  bool LocalizeString(CString& text) override {
+    if (text.View().starts_with(key_)) throw std::runtime_error("no strings");
+    return false;
+  }
+
+ private:
+  std::string key_;
+};
+
+TEST(LumenvaleMenuBar, AMenuThatFailsPartWayTakesTheBarDownWithoutLeavingAnyMenu) {
+  // The application menu fails after its own entries and two of its items; the Edit menu after three items.
+  for (const char* key : {"$$$/Tarvo/Lumenvale/Menu/System/About=", "$$$/Tarvo/Lumenvale/Menu/Edit/Cut="}) {
+    SCOPED_TRACE(key);
+    ShutdownServices();  // a fresh string table, which asks the host again
+    FailingStrings process(key);
+    EXPECT_THROW(CLumenvaleMenuBar bar, std::runtime_error);
+    // The bar that comes next is whole.
+    ShutdownServices();
+    CProcess quiet;
+    CLumenvaleMenuBar bar;
+    EXPECT_EQ(bar.GetMenuCount(), 12u);
+  }
+  ShutdownServices();
 }
 
 }  // namespace

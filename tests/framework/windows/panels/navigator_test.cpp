@@ -80,6 +80,13 @@ TEST(FileFilters, AnEmptyTextRemovesTheOneBefore) {
   EXPECT_FALSE(panel.GetTitle().has_value());
   panel.SetMessage("A message");
   EXPECT_EQ(panel.MakeRequest().title, "A message");
+  // The prompt names the default button of either panel.
+  EXPECT_EQ(panel.MakeRequest().button, "");
+  panel.SetPrompt("Use Map");
+  EXPECT_EQ(panel.MakeRequest().button, "Use Map");
+  CSaveFile save(nullptr, 0, 0);
+  save.SetPrompt("Export");
+  EXPECT_EQ(save.MakeRequest(nullptr, CDirectory(), "paths", false).button, "Export");
 }
 
 TEST_F(Panels, AnOpenPanelAnswersTheFileChosenWhileThePanelFlagIsSet) {
@@ -137,13 +144,27 @@ TEST_F(Panels, ADialogLeavesTheEditingCommandsToARunningPanel) {
   CMenuMessage paste(ids.paste, nullptr, nullptr, 0, 0);
   EXPECT_FALSE(dialog.DoMenu(paste));
   bool enabledWhileOpen = false;
+  std::vector<bool> handledWhileOpen;
+  const CItemID close("tarvo/command/close");
   twin_.SetWhileModal([&] {
     CMenuMessage during(ids.paste, nullptr, nullptr, 0, 0);
     enabledWhileOpen = dialog.DoMenu(during);
+    for (CItemID id : {ids.selectAll, ids.cut, ids.copy, ids.paste, ids.clear, close}) {
+      CCommandMessage command(nullptr, id);
+      handledWhileOpen.push_back(dialog.DoCommand(command));
+    }
   });
   CFile file;
   COpenFile(nullptr, 0, 0).Run(file);
   EXPECT_TRUE(enabledWhileOpen);
+  // The five editing commands reach the panel's text field in order; close is none of them.
+  EXPECT_EQ(handledWhileOpen, (std::vector<bool>{true, true, true, true, true, false}));
+  using os::screen::PanelEdit;
+  EXPECT_EQ(twin_.PanelEdits(), (std::vector<PanelEdit>{PanelEdit::kSelectAll, PanelEdit::kCut, PanelEdit::kCopy,
+                                                        PanelEdit::kPaste, PanelEdit::kClear}));
+  CCommandMessage after(nullptr, ids.copy);
+  EXPECT_FALSE(dialog.DoCommand(after));
+  EXPECT_EQ(twin_.PanelEdits().size(), 5u) << "with no panel running the dialog keeps its commands";
 }
 
 }  // namespace

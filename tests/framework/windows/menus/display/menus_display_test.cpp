@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "framework/core/messaging/messenger.h"
 #include "framework/core/services/service.h"
 #include "framework/views/menu_bar_pane.h"
+#include "framework/views/menu_text_item.h"
 #include "framework/views/view_builders.h"
 #include "framework/windows/desktop.h"
 #include "framework/windows/menus/installed_menu_bar.h"
@@ -25,6 +29,7 @@
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
+#include "framework/windows/window_kinds.h"
 #include "os/event_loop.h"
 #include "os/screen/screen.h"
 
@@ -197,6 +202,89 @@ TEST_F(MenusOnDisplay, AKeyEquivalentWorksOnlyForAnEnabledItem) {
   EXPECT_EQ(target.commands, std::vector<std::uint32_t>{ids.undo});
 }
 
+// The leaves of a menu tree in tree order.
+void Flatten(CMenuItem& item, std::vector<CMenuItem*>& leaves) {
+  if (dynamic_cast<CSoloItem*>(&item) != nullptr) {
+    leaves.push_back(&item);
+    return;
+  }
+  for (std::uint32_t i = 0; i < item.GetItemCount(); ++i) Flatten(*item.GetItem(i), leaves);
+}
+
+// After random edits of a nested tree, the menu that the toolkit pops up offers the enabled leaves in tree order:
+// the k-th press of Down lands on the k-th of them, past separators and disabled entries.
+TEST_F(MenusOnDisplay, AfterRandomEditsThePoppedUpMenuOffersTheEnabledLeavesInTreeOrder) {
+  std::mt19937 random(23);
+  CMenu menu(CMenuID(), MenuFlags::kDefaultEnabled);
+  std::vector<CGroupItem*> groups{&menu};
+  int made = 0;
+  for (int step = 0; step < 160; ++step) {
+    CGroupItem* group = groups[random() % groups.size()];
+    const std::uint32_t count = group->GetItemCount();
+    switch (random() % 5) {
+      case 0:
+      case 1: {
+        const std::string name = "tree/item/" + std::to_string(made++);
+        // Enabled or disabled when nobody answers, checked or not.
+        const unsigned flags =
+            (random() % 3 != 0 ? MenuFlags::kDefaultEnabled : 0) | (random() % 2 != 0 ? MenuFlags::kDefaultChecked : 0);
+        group->InsertItem(static_cast<std::uint32_t>(random() % (count + 1)),
+                          new CCommandItem(CString(name.c_str()), CItemID(name.c_str()), flags));
+        break;
+      }
+      case 2: {
+        auto* child = new CGroupItem(CItemID());
+        group->InsertItem(static_cast<std::uint32_t>(random() % (count + 1)), child);
+        groups.push_back(child);
+        break;
+      }
+      case 3:
+        group->InsertItem(static_cast<std::uint32_t>(random() % (count + 1)), new CSeparatorItem());
+        break;
+      default: {
+        if (count == 0) break;
+        const auto index = static_cast<std::uint32_t>(random() % count);
+        // Leaves only, so that the groups listed as places to edit stay alive.
+        if (dynamic_cast<CSoloItem*>(group->GetItem(index)) != nullptr) delete group->RemoveItemAt(index);
+        break;
+      }
+    }
+  }
+  menu.SetTarget(&target);
+  menu.UpdateState(false, false);
+  menu.SetTarget(nullptr);
+  std::vector<CMenuItem*> leaves;
+  Flatten(menu, leaves);
+  std::vector<std::uint32_t> offered;
+  for (CMenuItem* leaf : leaves) {
+    if (dynamic_cast<CSeparatorItem*>(leaf) == nullptr && leaf->IsEnabled()) offered.push_back(leaf->GetItemID());
+  }
+  ASSERT_GE(offered.size(), 6u);
+  ASSERT_LT(offered.size(), leaves.size()) << "some entries are passed over";
+
+  CRectL content;
+  window->GetContentRect(content);
+  const CPointD where{static_cast<double>(content.left + 40), static_cast<double>(content.top + 20)};
+  for (const std::size_t k : {std::size_t{1}, offered.size() / 2, offered.size()}) {
+    SCOPED_TRACE(k);
+    target.commands.clear();
+    std::string keys = "xdotool key --delay 40";
+    for (std::size_t i = 0; i < k; ++i) keys += " Down";
+    keys += " Return";
+    // The keys go once the menu is up, so that none of them reaches the window instead.
+    std::thread sender;
+    os::EventLoop& loop = os::EventLoop::Main();
+    const os::EventLoop::TimerId start = loop.StartRepeatingTimer(0.1, [&] {
+      if (sender.joinable() || OpenMenuCount() == 0) return;
+      sender = std::thread([keys] { std::system(keys.c_str()); });
+    });
+    menu.PopUp(&target, where);
+    loop.StopTimer(start);
+    if (sender.joinable()) sender.join();
+    EXPECT_EQ(target.commands, std::vector<std::uint32_t>{offered[k - 1]});
+  }
+}
+
 // The panels run over one of our windows, as a plug-in's dialog runs them.
 class PanelsOnDisplay : public MenusOnDisplay {
  protected:
@@ -214,6 +302,7 @@ TEST_F(PanelsOnDisplay, AnOpenPanelFilteredToMapsChoosesATypedFile) {
   std::ofstream(map) << "x";
   COpenFile panel(nullptr, 0, 0);
   panel.SetTitle("Choose a map");
+  panel.SetPrompt("Use Map");
   panel.AddFilter(MakeFileFilter("maps", 0, 0x38424C56, 0x6C766420));
   CFile file;
   bool chosen = false;
@@ -248,6 +337,55 @@ TEST_F(PanelsOnDisplay, ASavePanelAppendsTheExtensionAndConfirmsOverwriting) {
   EXPECT_EQ(name.ToNative(), "paths.sk");
   EXPECT_TRUE(exists);
   EXPECT_EQ(directory.GetPathString().ToNative(), folder);
+}
+
+// While the panel runs, a dialog enables the Edit menu's items and hands their commands to the panel's name field:
+// Select All and Cut through the menu bar move the proposed name to the clipboard.
+TEST_F(PanelsOnDisplay, ADialogPassesTheEditCommandsToARunningPanel) {
+  CDialog dialog(nullptr, kWin_CanMove, CWindowState(kWinState_Normal, {150, 250, 450, 400}), CObjID());
+  CMessenger* previousTarget = bar->SetTarget(&dialog);
+  const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();
+  bar->Update(false, false);
+  EXPECT_FALSE(bar->FindItem(ids.cut)->IsEnabled()) << "no panel runs yet";
+  os::screen::Get().SetClipboardText("before");
+
+  bool cutEnabled = false;
+  bool flagSet = false;
+  std::optional<std::string> clipboard;
+  std::unique_ptr<RepeatedKeys> escape;
+  os::EventLoop& loop = os::EventLoop::Main();
+  os::EventLoop::TimerId probe = 0;
+  probe = loop.StartRepeatingTimer(0.2, [&] {
+    // Ready once the panel's focus is on its name field, which a selection of all of it shows.
+    if (clipboard || !os::screen::Get().EditRunningPanel(os::screen::PanelEdit::kSelectAll)) return;
+    flagSet = IsFilePanelRunning();
+    bar->Update(false, false);
+    cutEnabled = bar->FindItem(ids.cut)->IsEnabled();
+    for (CItemID id : {ids.selectAll, ids.cut}) {
+      CMenuSelection selection(bar->FindItem(id), CKeyboardMod(), CSystemTime(), false, false);
+      bar->FindItem(id)->Choose(selection);
+    }
+    clipboard = os::screen::Get().ClipboardText();
+    escape = std::make_unique<RepeatedKeys>("xdotool key Escape");
+  });
+  CSaveFile panel(nullptr, 0, 0);
+  panel.SetTitle("Save the paths");
+  const FileFilter sk = MakeFileFilter("paths", 0, 0, 0x736B2020);
+  CFileLocation location;
+  location.FromPath(CString(folder.c_str()), nullptr, 0);
+  CDirectory directory(location);
+  CString name = "untitled.txt";
+  bool exists = false;
+  const bool chosen = panel.Run(sk, directory, name, exists, nullptr, nullptr);
+  loop.StopTimer(probe);
+  escape.reset();
+  bar->SetTarget(previousTarget);
+
+  EXPECT_FALSE(chosen) << "Escape cancels the panel";
+  EXPECT_TRUE(flagSet);
+  EXPECT_TRUE(cutEnabled);
+  EXPECT_EQ(clipboard, std::optional<std::string>("untitled.sk"));
+  EXPECT_FALSE(IsFilePanelRunning());
 }
 
 }  // namespace
