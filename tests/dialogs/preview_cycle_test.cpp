@@ -367,7 +367,7 @@ TEST_F(PreviewCycleTest, TheMagnifiedFetchAsksForFullSizeRowsWhateverTheLastDraw
   EXPECT_EQ(host.record.inputPadding, -1);
 }
 
-TEST_F(PreviewCycleTest, EachFetchIsOneRequest) {
+TEST_F(PreviewCycleTest, EachFetchIsOneRequestAndTheReducedOneAsksForOneOutputPixel) {
   PreviewHost host(300, 300, 1, Pattern);
   SetPreviewRecord(&host.record);
   InvertingEngine engine(host.record);
@@ -375,8 +375,17 @@ TEST_F(PreviewCycleTest, EachFetchIsOneRequest) {
   cycle.SetInputMargins(-1, 0, 1);
   cycle.SetPanning(true);  // only the unfiltered picture is fetched
   NoSurface surface;
+  host.record.outRect = {1, 2, 3, 4};
   ASSERT_EQ(cycle.Draw(Pane(60, 60, 1), surface), PreviewOutcome::Shown);
   ASSERT_EQ(host.advances, 1);
+  // The picture needs no output: one pixel at the filter rectangle's corner, and the record's own comes back.
+  const abi::Rect16 pixel = host.outRectsAsked.back();
+  EXPECT_EQ(pixel.top, host.record.filterRect.top);
+  EXPECT_EQ(pixel.left, host.record.filterRect.left);
+  EXPECT_EQ(pixel.bottom, pixel.top + 1);
+  EXPECT_EQ(pixel.right, pixel.left + 1);
+  EXPECT_EQ(host.record.outRect.top, 1);
+  EXPECT_EQ(host.record.outRect.right, 4);
 
   // Magnified three times: the source's 21 rows, with the right margin, in one request.
   ASSERT_EQ(cycle.Draw(Pane(60, 60, 3), surface), PreviewOutcome::Shown);

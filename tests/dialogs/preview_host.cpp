@@ -61,6 +61,7 @@ abi::HostResult PreviewHost::Advance() {
   ++advances;
   ratesAsked.push_back(record.inputRate);
   inRectsAsked.push_back(record.inRect);
+  outRectsAsked.push_back(record.outRect);
   if (nextAnswer) {
     const abi::HostResult answer = *nextAnswer;
     nextAnswer.reset();

@@ -59,11 +59,15 @@ PreviewStep PreviewCycle::MagnifiedFetch() {
   return PreviewStep::Done;
 }
 
-// One request for the whole source, which the host samples down by the reduction.
+// One request for the whole source, which the host samples down by the reduction. The picture needs no output: the
+// request names a single pixel of the filter rectangle, so that the host fills no output as large as the selection.
 PreviewStep PreviewCycle::ReducedFetch() {
   abi::FilterRecord& record = *Record();
   const abi::Rect16 savedOut = record.outRect;
   const abi::Rect16 savedMask = record.maskRect;
+  const abi::Rect16& filter = record.filterRect;
+  record.outRect = {filter.top, filter.left, static_cast<std::int16_t>(filter.top + 1),
+                    static_cast<std::int16_t>(filter.left + 1)};
   SetPadding();
   SetPlaneRanges();
   const PreviewRect reduced = Reduce(source_, reduction_);
@@ -71,8 +75,8 @@ PreviewStep PreviewCycle::ReducedFetch() {
                             reduced.right + margins_.right});
   record.inputRate = reduction_ * Tarvo::os::kFixedOne;
   const PreviewStep step = Advance();
+  record.outRect = savedOut;
   if (step != PreviewStep::Done) {
-    record.outRect = savedOut;
     record.maskRect = savedMask;
     return step;
   }
