@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "framework/drawing/surface_port.h"
-
 namespace Tarvo {
 namespace {
 
@@ -60,14 +58,6 @@ CPointL CWindowPort::GetGlobalOrigin() {
   CNativeWindow* window = GetNativeWindow();
   const CRectD content = window == nullptr ? CRectD{} : window->GetContentScreenRect();
   return CPointL{static_cast<std::int32_t>(content.left), static_cast<std::int32_t>(content.top)};
-}
-
-cairo_surface_t* CWindowPort::CreateImage(bool copy) {
-  cairo_t* context = GetGraphicsContext();
-  if (context == nullptr) return nullptr;
-  cairo_surface_t* target = cairo_get_target(context);
-  if (!copy) return cairo_surface_reference(target);
-  return SnapshotImageSurface(target);
 }
 
 void CWindowPort::GetContentRegion(CRegion& out) {

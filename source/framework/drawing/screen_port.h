@@ -35,8 +35,6 @@ class CWindowPort : public CScreenPort {
   void GetPortBounds(CRectL& out) override;
   void GetPortFrame(CRectL& out) override;
   CPointL GetGlobalOrigin() override;
-  // The pixels of the window's retained surface: a copy with copy, else the surface itself; null without a context.
-  cairo_surface_t* CreateImage(bool copy) override;
 
   virtual CNativeWindow* GetNativeWindow() = 0;
   virtual void GetContentRegion(CRegion& out) final;

@@ -185,6 +185,7 @@ void EndDraw(CSystemPort& port, cairo_t* context) {
     port.paint_ = std::move(port.savedPaint_.back());
     port.savedPaint_.pop_back();
   }
+  if (port.savedPaint_.empty()) port.DrawingEnded();
 }
 
 void ResetClip(CSystemPort& port) {

@@ -297,6 +297,8 @@ class CSystemPort : public CGraphicsPort {
 
  protected:
   CSystemPort();
+  // When the outermost drawing ends.
+  virtual void DrawingEnded() {}
 
  private:
   friend cairo_t* BeginDraw(CSystemPort& port);

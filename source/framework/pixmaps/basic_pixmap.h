@@ -109,7 +109,8 @@ class CDisplayPixmap : public CBasicPixmap {
   // Attaches the pixmap to an image port, which draws into its pixels, or detaches it (null): a detached pixmap
   // keeps no pixel memory. The drawing layer defines both, since they reach its port and Cairo.
   void SetPort(CImagePort* port);
-  // An image over the pixels themselves, which must outlive it; null for anything but one plane of 32 bits.
+  // One plane of 32 bits: an image over the pixels themselves, which must outlive it. 8-bit grey and 24-bit colour:
+  // an opaque copy of the pixels as they are now. Null for any other pixmap.
   _cairo_surface* CreateImage(bool alphaFirst) const;
 
  private:

@@ -56,6 +56,10 @@ TEST(PortState, ResetStateForgetsTheSettingsAndTakesTheNewOriginAndClip) {
   port.SetPen(CPen(0x0000FF, 3, 3, kCopyTransfer), false);
   port.SetBackBrush(CBrush(0xFF0000, kCopyTransfer), false);
   port.MoveTo(7, 9);
+  CFont large(1);
+  large.SetSize(30);
+  large.SetColour(0xFF0000);
+  port.SetFont(large, false);
   port.SetOriginAndClip(CPointL{3, 4}, CRegion(CRectL{20, 20, 30, 30}));
 
   // The clip is taken as given, not moved by the change of origin.
@@ -65,6 +69,10 @@ TEST(PortState, ResetStateForgetsTheSettingsAndTakesTheNewOriginAndClip) {
   EXPECT_EQ(port.GetPen().GetWidth(), 1);
   EXPECT_EQ(port.GetBackBrush().GetColour(), kWhiteColor);
   EXPECT_EQ(port.GetPenPosition(), CPointL{});
+  // The default font: the system size (12 in its size field), black.
+  EXPECT_EQ(port.GetFont().GetSize(), 12);
+  EXPECT_EQ(port.GetFont().GetColour(), kBlackColor);
+  EXPECT_EQ(port.GetFont().GetData().colorMode, 0);
   CPointL origin;
   CRegion clip;
   port.GetOriginAndClip(origin, clip);

@@ -1,5 +1,7 @@
 #include "framework/drawing/pictures/image_port.h"
 
+#include <cstring>
+
 #include "framework/drawing/pictures/image.h"
 #include "framework/pixmaps/basic_pixmap.h"
 
@@ -7,17 +9,23 @@ namespace Tarvo {
 
 namespace {
 
-constexpr std::int32_t kContextDepth = 32;
+constexpr std::int32_t kWordBytes = 4;
 
-bool HasContextFormat(std::int32_t colourModel, std::int32_t depth) {
-  return colourModel != CImagePort::kGrayModel && depth == kContextDepth;
+std::uint32_t LoadWord(const unsigned char* at) {
+  std::uint32_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
 }
+
+void StoreWord(unsigned char* at, std::uint32_t word) { std::memcpy(at, &word, sizeof word); }
 
 }  // namespace
 
-CImagePort::CImagePort(std::int32_t colourModel, std::int32_t depth) : colourModel_(colourModel), depth_(depth) {}
+CImagePort::CImagePort(std::int32_t colourModel, std::int32_t depth)
+    : colourModel_(colourModel), depth_(depth), layout_(PixelLayoutFor(colourModel, depth)) {}
 
-CImagePort::~CImagePort() { FreeContext(); }
+// The pixmap may be gone already: its owner detaches it first when what was drawn matters.
+CImagePort::~CImagePort() { ReleaseContext(); }
 
 void CImagePort::GetPortBounds(CRectL& out) {
   out = pixmap_ != nullptr ? CRectL{0, 0, pixmap_->GetWidth(), pixmap_->GetHeight()} : CRectL{};
@@ -37,6 +45,7 @@ void CImagePort::ResetState(const CPointL& origin, const CRegion& clip) {
 
 cairo_surface_t* CImagePort::CreateImage(bool copy) {
   if (context_ == nullptr || pixmap_ == nullptr) return nullptr;
+  WritePixels();
   if (!copy) return pixmap_->CreateImage(false);
   cairo_surface_flush(surface_);
   cairo_surface_t* snapshot =
@@ -47,6 +56,38 @@ cairo_surface_t* CImagePort::CreateImage(bool copy) {
   cairo_paint(copier);
   cairo_destroy(copier);
   return snapshot;
+}
+
+void CImagePort::Flush() {
+  CSystemPort::Flush();
+  WritePixels();
+}
+
+void CImagePort::WritePixels() {
+  if (!converting_ || surface_ == nullptr || pixmap_ == nullptr || pixmap_->GetBaseAddress() == nullptr) return;
+  const std::int32_t width = cairo_image_surface_get_width(surface_);
+  const std::int32_t height = cairo_image_surface_get_height(surface_);
+  if (pixmap_->GetWidth() != width || pixmap_->GetHeight() != height) return;
+  cairo_surface_flush(surface_);
+  unsigned char* drawn = cairo_image_surface_get_data(surface_);
+  const std::int32_t stride = cairo_image_surface_get_stride(surface_);
+  const std::int32_t pixelBytes = depth_ / 8;
+  bool changed = false;
+  std::uint32_t* written = written_.data();
+  for (std::int32_t y = 0; y < height; ++y) {
+    unsigned char* from = drawn + static_cast<std::ptrdiff_t>(y) * stride;
+    std::uint8_t* to = pixmap_->GetBaseAddress() + static_cast<std::ptrdiff_t>(y) * pixmap_->GetRowBytes();
+    for (std::int32_t x = 0; x < width; ++x, from += kWordBytes, to += pixelBytes, ++written) {
+      const std::uint32_t word = LoadWord(from);
+      if (word == *written) continue;
+      WordToPixel(layout_, word, to);
+      // What the pixmap holds now is what later drawing blends with.
+      *written = PixelToWord(layout_, to);
+      StoreWord(from, *written);
+      changed = true;
+    }
+  }
+  if (changed) cairo_surface_mark_dirty(surface_);
 }
 
 void CImagePort::SetPixmap(CDisplayPixmap* pixmap) {
@@ -67,14 +108,46 @@ void CImagePort::SetPixmapBounds(const CRectL& bounds) {
 void CImagePort::MakeContext() {
   FreeContext();
   SetClip(CRegion(pixmap_->GetBounds()));
-  if (!HasContextFormat(colourModel_, depth_) || pixmap_->GetDepth() != kContextDepth) return;
-  if (pixmap_->GetWidth() <= 0 || pixmap_->GetHeight() <= 0) return;
-  surface_ = cairo_image_surface_create_for_data(pixmap_->GetBaseAddress(), CAIRO_FORMAT_ARGB32, pixmap_->GetWidth(),
-                                                 pixmap_->GetHeight(), pixmap_->GetRowBytes());
+  if (layout_ == PixelLayout::kNone || pixmap_->GetDepth() != depth_) return;
+  const std::int32_t width = pixmap_->GetWidth();
+  const std::int32_t height = pixmap_->GetHeight();
+  std::uint8_t* pixels = pixmap_->GetBaseAddress();
+  if (width <= 0 || height <= 0 || pixels == nullptr) return;
+  converting_ = layout_ != PixelLayout::kWords;
+  if (!converting_) {
+    surface_ = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, pixmap_->GetRowBytes());
+  } else {
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS) {
+      unsigned char* copy = cairo_image_surface_get_data(surface_);
+      const std::int32_t stride = cairo_image_surface_get_stride(surface_);
+      const std::int32_t pixelBytes = depth_ / 8;
+      written_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+      std::uint32_t* written = written_.data();
+      for (std::int32_t y = 0; y < height; ++y) {
+        unsigned char* to = copy + static_cast<std::ptrdiff_t>(y) * stride;
+        const std::uint8_t* from = pixels + static_cast<std::ptrdiff_t>(y) * pixmap_->GetRowBytes();
+        for (std::int32_t x = 0; x < width; ++x, to += kWordBytes, from += pixelBytes, ++written) {
+          *written = PixelToWord(layout_, from);
+          StoreWord(to, *written);
+        }
+      }
+      cairo_surface_mark_dirty(surface_);
+    }
+  }
+  if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+    ReleaseContext();
+    return;
+  }
   context_ = cairo_create(surface_);
 }
 
 void CImagePort::FreeContext() {
+  WritePixels();
+  ReleaseContext();
+}
+
+void CImagePort::ReleaseContext() {
   if (context_ != nullptr) cairo_destroy(context_);
   if (surface_ != nullptr) {
     cairo_surface_flush(surface_);
@@ -82,6 +155,9 @@ void CImagePort::FreeContext() {
   }
   context_ = nullptr;
   surface_ = nullptr;
+  converting_ = false;
+  written_.clear();
+  written_.shrink_to_fit();
 }
 
 void CImagePort::ResumeContext() {

@@ -198,10 +198,27 @@ TEST(ImagePort, DrawingLandsInThePixmapsPixelsYDown) {
   EXPECT_EQ(ImagePixel(image, 9, 9), 0xFF000000u);
 }
 
-TEST(ImagePort, OnlyThirtyTwoBitColourGetsAContext) {
-  EXPECT_EQ(CImage(CImagePort::kGrayModel, 32, 4, 4).GetGraphicsContext(), nullptr);
-  EXPECT_EQ(CImage(CImagePort::kRGBModel, 16, 4, 4).GetGraphicsContext(), nullptr);
-  EXPECT_NE(CImage(5, 32, 4, 4).GetGraphicsContext(), nullptr);
+TEST(ImagePort, OnlyTheDepthsOfEachColourModelGetAContext) {
+  const struct {
+    std::int32_t model;
+    std::int32_t depth;
+    bool context;
+  } cases[] = {{CImagePort::kRGBModel, 16, true},   {CImagePort::kRGBModel, 24, true},
+               {CImagePort::kRGBModel, 32, true},   {CImagePort::kGrayModel, 8, true},
+               {CImagePort::kGrayModel, 16, true},  {5, 32, true},
+               {CImagePort::kGrayModel, 32, false}, {CImagePort::kGrayModel, 24, false},
+               {CImagePort::kRGBModel, 8, false},   {5, 16, false}};
+  for (const auto& c : cases) {
+    CImage image(c.model, c.depth, 4, 4);
+    EXPECT_EQ(image.GetGraphicsContext() != nullptr, c.context) << c.model << "/" << c.depth;
+    EXPECT_EQ(image.CreateImage(true) != nullptr, c.context) << c.model << "/" << c.depth;
+  }
+  // A port takes only pixmaps of its own depth.
+  CImagePort port(CImagePort::kRGBModel, 24);
+  CDisplayPixmap pixmap(32, 4, 4);
+  pixmap.SetPort(&port);
+  EXPECT_EQ(port.GetGraphicsContext(), nullptr);
+  pixmap.SetPort(nullptr);
   CImage resized(CImagePort::kRGBModel, 32, 4, 4);
   resized.SetPixmapBounds(CRectL{-2, -3, 14, 9});
   ASSERT_NE(resized.GetGraphicsContext(), nullptr);
@@ -230,8 +247,7 @@ TEST(ImagePort, ADisplayPixmapAttachesToAPortAndLeavesWithoutItsPixels) {
   EXPECT_EQ(port.GetGraphicsContext(), nullptr);
   EXPECT_EQ(pixmap.GetBaseAddress(), nullptr);
   EXPECT_EQ(port.CreateImage(true), nullptr);
-  for (std::int32_t depth : {1, 4, 8, 16, 24})
-    EXPECT_EQ(CDisplayPixmap(depth, 4, 4).CreateImage(true), nullptr) << depth;
+  for (std::int32_t depth : {1, 4, 16}) EXPECT_EQ(CDisplayPixmap(depth, 4, 4).CreateImage(true), nullptr) << depth;
 }
 
 TEST(ImagePort, CopyBitsScalesAPartOfAnotherPort) {

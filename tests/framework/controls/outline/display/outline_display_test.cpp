@@ -12,6 +12,7 @@
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
 #include "framework/views/view_builders.h"
+#include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "os/event_loop.h"
@@ -55,9 +56,10 @@ class OutlineOnDisplay : public testing::ControlDisplayTest {
     window->CExecutable::Open();
     window->SetTitle("outline sheet");
     window->InitializeTree();
+    Shell("xdotool search --sync --onlyvisible --name '^outline sheet$' windowactivate --sync");
     ASSERT_TRUE(WaitFor([&] {
       window->GetContentRect(content);
-      return content.Width() > 0 && window->IsViewActive();
+      return content.Width() > 0 && window->IsViewActive() && window->GetNSWindow()->IsKeyWindow();
     }));
   }
   std::string Selected() const {
@@ -83,11 +85,13 @@ class OutlineOnDisplay : public testing::ControlDisplayTest {
 TEST_F(OutlineOnDisplay, ADoubleClickBuildsTheChildrenOnceAndTheKeysWalkAndOpenTheRows) {
   ASSERT_TRUE(os::screen::Get().HasDisplay()) << "these tests run under tools/with-display";
   Open();
-  Shell("xdotool mousemove --sync " + Row(1) + " click 1");
+  Shell("xdotool mousemove --sync " + Row(1));
+  Shell("xdotool click 1");
   ASSERT_TRUE(WaitFor([&] { return Selected() == "Gradients" && sheet->IsTarget(); }));
   EXPECT_TRUE(builds.empty()) << "no row has built children yet";
 
-  Shell("xdotool mousemove --sync " + Row(0) + " click --repeat 2 --delay 60 1");
+  Shell("xdotool mousemove --sync " + Row(0));
+  Shell("xdotool click --repeat 2 --delay 60 1");
   ASSERT_TRUE(WaitFor([&] { return sheet->GetSelectedNode() != nullptr && sheet->GetSelectedNode()->IsExpanded(); }));
   EXPECT_EQ(Selected(), "Brushes");
   EXPECT_EQ(builds, (BuildCounts{{"Brushes", 1}}));

@@ -14,6 +14,7 @@
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
 #include "framework/views/view_builders.h"
+#include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "os/event_loop.h"
@@ -45,9 +46,12 @@ class EditSliderOnDisplay : public testing::ControlDisplayTest {
     window->SetTitle(title);
     window->InitializeTree();
     recorder->SetTargetOptions(true, true, false);
+    // Until the window manager has mapped, placed and focused the window, its content rectangle is not where the
+    // pointer lands.
+    Shell(std::string("xdotool search --sync --onlyvisible --name '^") + title + "$' windowactivate --sync");
     ASSERT_TRUE(WaitFor([&] {
       window->GetContentRect(content);
-      return content.Width() > 0 && window->IsViewActive();
+      return content.Width() > 0 && window->GetNSWindow()->IsKeyWindow() && window->IsViewActive();
     }));
   }
 

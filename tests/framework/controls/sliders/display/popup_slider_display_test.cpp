@@ -12,6 +12,7 @@
 #include "framework/layout/layout_loader.h"
 #include "framework/views/tracker.h"
 #include "framework/views/view_builders.h"
+#include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "framework/windows/window_input_hooks.h"
@@ -62,9 +63,12 @@ TEST_F(PopupSliderOnDisplay, APressDraggedIntoThePopupSliderSetsTheValueAndClose
   window->InitializeTree();
   recorder->SetTargetOptions(true, true, false);
   pane->SetTargetOptions(true, true, false);
+  // Until the window manager has mapped, placed and focused the window, its content rectangle is not where the
+  // pointer lands.
+  Shell("xdotool search --sync --onlyvisible --name '^popup slider$' windowactivate --sync");
   ASSERT_TRUE(WaitFor([&] {
     window->GetContentRect(content);
-    return content.Width() == 200 && window->IsViewActive();
+    return content.Width() == 200 && window->GetNSWindow()->IsKeyWindow() && window->IsViewActive();
   }));
   // Press the button, and with the button held move into the pop-up below it: its slider's positions run from 6
   // to 106 of the slider, which sits 3 from the pop-up's left edge.

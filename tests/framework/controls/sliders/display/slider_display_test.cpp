@@ -10,6 +10,7 @@
 #include "framework/core/services/service.h"
 #include "framework/views/view_builders.h"
 #include "framework/views/view_flags.h"
+#include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "os/event_loop.h"
@@ -40,10 +41,16 @@ class SliderOnDisplay : public testing::ControlDisplayTest {
     // The slider can take the keyboard, through a supervisor that can hold it.
     recorder->SetTargetOptions(true, true, false);
     slider->SetTargetOptions(true, true, false);
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(ShownAndFocused(title));
+  }
+  // Until the window manager has mapped, placed and focused the window, its content rectangle is not where the
+  // pointer lands.
+  bool ShownAndFocused(const std::string& title) {
+    Shell("xdotool search --sync --onlyvisible --name '^" + title + "$' windowactivate --sync");
+    return WaitFor([&] {
       window->GetContentRect(content);
-      return content.Width() == 200;
-    }));
+      return content.Width() == 200 && window->GetNSWindow()->IsKeyWindow() && window->IsViewActive();
+    });
   }
   // A point of the slider on the screen.
   std::string OnSlider(std::int32_t x, std::int32_t y) const { return At(content.left + 20 + x, content.top + 20 + y); }

@@ -75,8 +75,13 @@ class ZoomPanelOnDisplay : public testing::ControlDisplayTest {
     panel->SetZoomMenu(&menu);
     window->CExecutable::Open();
     window->SetTitle("zoom panel");
-    window->GetContentRect(content);
-    RunLoopUntil([] { return Shell("xdotool search --onlyvisible --name 'zoom panel'").size() > 1; });
+    // Until the window manager has mapped, placed and focused the window, its content rectangle is not where the
+    // pointer lands.
+    Shell("xdotool search --sync --onlyvisible --name '^zoom panel$' windowactivate --sync");
+    RunLoopUntil([&] {
+      window->GetContentRect(content);
+      return window->GetNSWindow()->IsKeyWindow();
+    });
     Settle();
   }
   void Settle() {
