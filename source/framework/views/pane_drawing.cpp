@@ -11,18 +11,6 @@
 namespace Tarvo {
 namespace {
 
-CRegion Intersection(const CRegion& a, const CRegion& b) {
-  CRegion out;
-  CRegion::Intersect(a, b, out);
-  return out;
-}
-
-CRegion Without(const CRegion& a, const CRegion& b) {
-  CRegion out;
-  CRegion::Difference(a, b, out);
-  return out;
-}
-
 CRegion Available(const CPane& pane) {
   CRegion region;
   pane.GetAvailableRegion(region);

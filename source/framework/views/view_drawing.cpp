@@ -15,18 +15,6 @@
 namespace Tarvo {
 namespace {
 
-CRegion Intersection(const CRegion& a, const CRegion& b) {
-  CRegion out;
-  CRegion::Intersect(a, b, out);
-  return out;
-}
-
-CRegion Without(const CRegion& a, const CRegion& b) {
-  CRegion out;
-  CRegion::Difference(a, b, out);
-  return out;
-}
-
 // The child's frame in its supervisor's coordinates.
 CRegion ChildFrameInSupervisor(const CPane& child) {
   CRegion frame = child.FrameRegion();

@@ -33,7 +33,7 @@ std::string EveryControl(const Descriptor& window) {
   const Descriptor* pane = FindView(window, "Project/Dialog/PreviewPane");
   const Descriptor* slider = FindView(window, "tarvo/editSlider/slider");
   const Descriptor* ok = FindView(window, "Project/Dialog/OKButton");
-  if (!radio || !pane || !slider || !ok) return "xdotool key Escape";
+  if (!radio || !pane || !slider || !ok) return Missing("a control of the Lens Flare dialog");
   const double thumb = (100.0 - 10) / (300 - 10);  // the default brightness 100 of 10..300
   return "xdotool" + Move(Point(*radio, 0.1, 0.5), true) + " click 1; xdotool" + Move(Point(*pane, 0.3, 0.5), true) +
          " mousedown 1" + Move(Point(*pane, 0.5, 0.45), true) + Move(Point(*pane, 0.7, 0.4), true) +
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, LensFlareDialogDepths, ::testing::Values(8, 16,
 std::string OptionClickThenPreciseCancel(const Descriptor& window) {
   const Descriptor* pane = FindView(window, "Project/Dialog/PreviewPane");
   const Descriptor* ok = FindView(window, "Project/Dialog/OKButton");
-  if (!pane || !ok) return "xdotool key Escape";
+  if (!pane || !ok) return Missing("the preview pane or the OK button");
   const std::string waitGone =
       "gone=0; for i in $(seq 400); do xdotool search --onlyvisible --name '^Precise Flare Center$' >/dev/null || "
       "{ gone=1; break; }; sleep 0.05; done; ";
@@ -128,7 +128,7 @@ TEST_F(LensFlareDialog, AnOptionClickOpensThePreciseCentreDialogInFrontAndItsCan
 std::string PreciseCentreTyped(const Descriptor& window) {
   const Descriptor* pane = FindView(window, "Project/Dialog/PreviewPane");
   const Descriptor* ok = FindView(window, "Project/Dialog/OKButton");
-  if (!pane || !ok) return "xdotool key Escape";
+  if (!pane || !ok) return Missing("the preview pane or the OK button");
   const std::string field = " mousemove --sync --window $p ";
   return "xdotool" + Move(Point(*pane, 0.5, 0.5), true) +
          " keydown alt click 1; "

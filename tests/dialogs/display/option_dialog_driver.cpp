@@ -2,11 +2,11 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 #include <algorithm>
 
+#include "dialogs/display/filter_dialog_driver.h"
 #include "dialogs/display/settings_folder.h"
 #include "editor/suites.h"
 
@@ -14,32 +14,9 @@ namespace standin::test {
 
 namespace {
 
-int Shell(const std::string& command) { return std::system(command.c_str()); }
-
-std::string Text(const Descriptor& d, FourCC key) {
-  const Value* value = d.Find(key);
-  const auto* text = value ? std::get_if<StringValue>(&value->v) : nullptr;
-  return text ? std::string(text->text.begin(), text->text.end()) : std::string();
-}
-
-const Descriptor* FindView(const Descriptor& view, const std::string& name) {
-  if (Text(view, MakeFourCC("Nm  ")) == name) return &view;
-  const Value* sub = view.Find(StringKey("subViews"));
-  const auto* list = sub ? std::get_if<ListValue>(&sub->v) : nullptr;
-  if (!list) return nullptr;
-  for (const Value& item : list->items)
-    if (const auto* object = std::get_if<ObjectValue>(&item.v))
-      if (const Descriptor* found = FindView(*object->descriptor, name)) return found;
-  return nullptr;
-}
-
-int32_t Edge(const Descriptor& view, const char (&edge)[5]) {
-  const Value* bounds = view.Find(StringKey("globalBounds"));
-  const auto* object = bounds ? std::get_if<ObjectValue>(&bounds->v) : nullptr;
-  const Value* value = object ? object->descriptor->Find(MakeFourCC(edge)) : nullptr;
-  const auto* number = value ? std::get_if<int32_t>(&value->v) : nullptr;
-  return number ? *number : -1;
-}
+using dialog_driver::Edge;
+using dialog_driver::FindView;
+using dialog_driver::Shell;
 
 std::string ClickAt(const Descriptor& window, const char* name, bool left) {
   const Descriptor* view = FindView(window, name);

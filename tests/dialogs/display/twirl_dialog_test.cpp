@@ -76,7 +76,7 @@ TEST_F(TwirlDialog, DescribesItsViewsWhileUpAndOKRunsTheFilter) {
 // the window manager's; Reset is tested on the offscreen twin.)
 std::string ClickCancelHoldingCtrl(const Descriptor& window) {
   const Descriptor* cancel = FindView(window, "Project/Dialog/CancelButton");
-  if (cancel == nullptr) return "xdotool key Escape";
+  if (cancel == nullptr) return Missing("Project/Dialog/CancelButton");
   const int32_t left = Edge(*cancel, "Left"), top = Edge(*cancel, "Top ");
   const int32_t width = Edge(*cancel, "Rght") - left, height = Edge(*cancel, "Btom") - top;
   const std::string face = "import -window $w -crop " + std::to_string(width) + "x" + std::to_string(height) + "+" +
@@ -100,7 +100,7 @@ TEST_F(TwirlDialog, CancelClickedWithCtrlSetsTheDefaultAngleAndTheDialogStaysOpe
 // Drags the angle slider's thumb from the value's place to the right end of the slider.
 std::string DragAngleToTheRight(const Descriptor& window) {
   const Descriptor* slider = FindView(window, "tarvo/editSlider/slider");
-  if (slider == nullptr) return "xdotool key Escape";
+  if (slider == nullptr) return Missing("tarvo/editSlider/slider");
   const int32_t left = Edge(*slider, "Left"), right = Edge(*slider, "Rght");
   const int32_t y = (Edge(*slider, "Top ") + Edge(*slider, "Btom")) / 2;
   const int32_t thumb = left + (right - left) * (50 + 999) / 1998;  // the default angle 50 of -999..999

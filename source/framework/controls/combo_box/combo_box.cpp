@@ -72,12 +72,6 @@ bool Contains(const CRectL& rect, const CPointD& point) {
   return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
 }
 
-CRegion Intersection(const CRegion& a, const CRegion& b) {
-  CRegion out;
-  CRegion::Intersect(a, b, out);
-  return out;
-}
-
 std::uint32_t Colour(int entry) { return *GetDrawTools()->GetColor(entry) & 0xFFFFFF; }
 
 std::int32_t LineHeightOf(CSystemPort& port, const CFont& font) {

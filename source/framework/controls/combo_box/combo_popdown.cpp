@@ -31,12 +31,6 @@ CPointL Floored(const CPointD& point) {
   return {static_cast<std::int32_t>(std::floor(point.x)), static_cast<std::int32_t>(std::floor(point.y))};
 }
 
-CRegion Intersection(const CRegion& a, const CRegion& b) {
-  CRegion out;
-  CRegion::Intersect(a, b, out);
-  return out;
-}
-
 // A drag in the list, which scrolls it only once the pointer has been inside. Both the event-driven steps and the
 // polling pump ask whether the pointer lies outside before they scroll.
 class CComboDragTracker : public CViewTracker {

@@ -105,12 +105,6 @@ std::uint8_t Blend(std::uint8_t from, std::uint8_t to, double fraction) {
   return static_cast<std::uint8_t>(RoundHalfAwayFromZero(to * fraction + from * (1 - fraction)));
 }
 
-CRegion Intersection(const CRegion& a, const CRegion& b) {
-  CRegion out;
-  CRegion::Intersect(a, b, out);
-  return out;
-}
-
 // The port clipped to the part of the update area that a face may paint.
 class ClipScope {
  public:

@@ -30,8 +30,6 @@ CBrush LookBrush(int index) { return *GetDrawTools(true)->GetBrush(index); }
 
 CBrush LookColourBrush(std::uint32_t colour) { return CBrush(colour & 0xFFFFFF, kCopyTransfer); }
 
-CRegion Intersection(const CRegion& a, const CRegion& b) { return CRegion(a, b, CRegion::Operation::Intersect); }
-
 // The picture's own size centred in the rectangle, rounded half away from zero.
 CRectL Centred(const CRectL& rect, const CPicture& picture) {
   const std::int32_t left =

@@ -80,4 +80,8 @@ class CRegion {
   std::unique_ptr<CRegionImpl> impl_;
 };
 
+// The part of the first region inside the second, and the part outside it.
+inline CRegion Intersection(const CRegion& a, const CRegion& b) { return CRegion(a, b, CRegion::Operation::Intersect); }
+inline CRegion Without(const CRegion& a, const CRegion& b) { return CRegion(a, b, CRegion::Operation::Difference); }
+
 }  // namespace Tarvo
