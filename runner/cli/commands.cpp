@@ -337,6 +337,22 @@ void FindPhotosCommand(Context& context, const DocumentOptions& options, const s
   std::printf("%s\n", nlohmann::json{{"photos", photos}}.dump().c_str());
 }
 
+namespace {
+
+// The file that the path export says it wrote, from the destination it recorded; empty when it recorded none.
+fs::path RecordedDestination(const standin::RunResult& result) {
+  const standin::Value* destination = result.recorded ? result.recorded->Find(standin::MakeFourCC("In  ")) : nullptr;
+  const auto* alias = destination ? std::get_if<standin::AliasValue>(&destination->v) : nullptr;
+  return alias ? fs::path(alias->path) : fs::path();
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+  std::error_code error;
+  return fs::equivalent(a, b, error);
+}
+
+}  // namespace
+
 void ExportPathsCommand(Context& context, const DocumentOptions& options, const std::string& in, const std::string& out,
                         const std::vector<std::string>& paths, const std::vector<std::string>& words) {
   const PluginSpec& plugin = Find("StrokecraftExport", PluginKind::Export);
@@ -368,6 +384,14 @@ void ExportPathsCommand(Context& context, const DocumentOptions& options, const 
     throw Failure(std::string(plugin.title) + " failed: " + e.what() + ".");
   }
   if (!result.Ok()) FailWith(context, plugin, "the path export to " + out, result, file.Temporary());
+  // With the dialog the save panel decides where the export writes; it records the file it wrote.
+  const fs::path written = RecordedDestination(result);
+  if (!written.empty() && !SameFile(written, file.Temporary())) {
+    if (!SameFile(written, out))
+      std::fprintf(stderr, "The paths were written to %s, the file chosen in the save panel; %s was not written.\n",
+                   written.string().c_str(), out.c_str());
+    return;
+  }
   if (fs::file_size(file.Temporary()) == 0) {
     // The export answers a cancelled dialog or save panel as done, with nothing written.
     if (context.dialog) throw Cancelled();

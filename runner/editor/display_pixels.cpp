@@ -117,6 +117,8 @@ extern "C" abi::HostResult DisplayPixels(const abi::PixelMap* map, const abi::Re
                                          void* platformContext) {
   if (!map || !source || !platformContext || !map->baseAddress || map->version < kOldestMapVersion)
     return abi::kParameterError;
+  // Like every service, the display procedure fails when the nth-call switch says so: nothing reaches the window.
+  if (Host* host = CurrentCall().host; host != nullptr && host->ServiceFails()) return abi::kOutOfMemory;
   if (Host* host = CurrentCall().host; host != nullptr && host->onDisplay) host->onDisplay(*map, *source);
   const int bits = map->version >= kDepthFromVersion ? map->bitsPerSample : 8;
   if (bits != 8 && bits != 16 && bits != 32) return abi::kParameterError;

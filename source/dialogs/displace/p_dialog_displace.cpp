@@ -99,9 +99,11 @@ void PDialogDisplace::RestoreSaved() {
   StoreHostParameters({savedHorizontal_, savedVertical_, savedMap_, savedUndefined_, savedStore_});
 }
 
+// The field being edited commits its text as it resigns, inside the base's cancel: the saved values go back after.
 bool PDialogDisplace::DoCancel() {
+  const bool cancelled = PDialog::DoCancel();
   RestoreSaved();
-  return PDialog::DoCancel();
+  return cancelled;
 }
 
 void PDialogDisplace::DoReset() {

@@ -39,7 +39,11 @@ void SampleColour(CrystallizeEngine& engine, const std::uint8_t* input, std::siz
   const std::uint8_t* pixel = input + static_cast<std::int64_t>(row) * record.inRowBytes +
                               static_cast<std::int64_t>(column) * record.inColumnBytes;
   const auto bytes = static_cast<std::size_t>(engine.planes) * static_cast<std::size_t>(engine.sampleBytes);
-  std::memcpy(engine.colours.data() + point * bytes, pixel, bytes);
+  // A preview delivers the colour planes only: the point's other planes stay as they are.
+  const auto delivered =
+      static_cast<std::size_t>(std::clamp(record.inHiPlane - record.inLoPlane + 1, 1, std::int32_t(engine.planes))) *
+      static_cast<std::size_t>(engine.sampleBytes);
+  std::memcpy(engine.colours.data() + point * bytes, pixel, delivered);
 }
 
 // Places a point of square (j, i) and takes its colour from the band.

@@ -30,6 +30,7 @@ struct Rows {
   std::int32_t rowBytes;
   abi::Rect16 rect;
   Origin origin;
+  std::int32_t outPlanes;  // the planes of each output pixel: all of the engine's, or fewer for a preview
 };
 
 // The points that the pixels of one grid square weigh, in the order they are offered: the row of squares above,
@@ -65,17 +66,18 @@ Candidates CandidatesOf(const CrystallizeEngine& engine, std::int32_t x, std::in
 }
 
 template <class Sample>
-void WritePixel(Sample* out, const ThreeNearest& nearest, const Sample* colours, std::int32_t planes) {
+void WritePixel(Sample* out, const ThreeNearest& nearest, const Sample* colours, std::int32_t planes,
+                std::int32_t outPlanes) {
   const Sample* c0 = colours + static_cast<std::int64_t>(nearest.point[0]) * planes;
   const std::int32_t f1 = nearest.distance[1] - nearest.distance[0];
   if (f1 >= kBlendWidth) {
-    std::memcpy(out, c0, sizeof(Sample) * static_cast<std::size_t>(planes));
+    std::memcpy(out, c0, sizeof(Sample) * static_cast<std::size_t>(outPlanes));
     return;
   }
   const Sample* c1 = colours + static_cast<std::int64_t>(nearest.point[1]) * planes;
   const Sample* c2 = colours + static_cast<std::int64_t>(nearest.point[2]) * planes;
   const std::int32_t f2 = nearest.distance[2] - nearest.distance[0];
-  for (std::int32_t p = 0; p < planes; ++p) {
+  for (std::int32_t p = 0; p < outPlanes; ++p) {
     Sample v = Blend<Sample>(c0[p], c1[p], f1);
     if (f2 < kBlendWidth) v = Blend<Sample>(v, c2[p], f2);
     out[p] = v;
@@ -87,7 +89,8 @@ constexpr std::int32_t kRun = 32;
 
 // The pixels of columns [first, end) of one row, all in one grid square.
 template <class Sample>
-void RenderRun(const CrystallizeEngine& engine, Sample* out, std::int32_t first, std::int32_t end, std::int32_t y) {
+void RenderRun(const CrystallizeEngine& engine, Sample* out, std::int32_t outPlanes, std::int32_t first,
+               std::int32_t end, std::int32_t y) {
   const auto* colours = reinterpret_cast<const Sample*>(engine.colours.data());
   const auto start = static_cast<std::int32_t>(static_cast<std::int16_t>(engine.cellSize * kStartCells));
   const Candidates candidates = CandidatesOf(engine, first, y);
@@ -100,10 +103,10 @@ void RenderRun(const CrystallizeEngine& engine, Sample* out, std::int32_t first,
         distances[k][i] = CrystallizeDistance((x0 + i) * kSubpixels, py, candidates.x[k], candidates.y[k]);
       }
     }
-    for (std::int32_t i = 0; i < count; ++i, out += engine.planes) {
+    for (std::int32_t i = 0; i < count; ++i, out += outPlanes) {
       ThreeNearest nearest{{start, start, start}, {0, 0, 0}};
       for (std::int32_t k = 0; k < candidates.count; ++k) nearest.Offer(distances[k][i], candidates.point[k]);
-      WritePixel(out, nearest, colours, engine.planes);
+      WritePixel(out, nearest, colours, engine.planes, outPlanes);
     }
   }
 }
@@ -120,8 +123,8 @@ void RenderRows(const Rows& job, std::int32_t first, std::int32_t end) {
       // A column left of the origin is a square of its own: its grid column rounds towards zero.
       const std::int32_t squareEnd = x >= 0 ? (x / c + 1) * c : x + 1;
       const std::int32_t runEnd = std::min<std::int32_t>(job.rect.right - job.origin.column, squareEnd);
-      RenderRun(engine, out, x, runEnd, y);
-      out += static_cast<std::int64_t>(runEnd - x) * engine.planes;
+      RenderRun(engine, out, job.outPlanes, x, runEnd, y);
+      out += static_cast<std::int64_t>(runEnd - x) * job.outPlanes;
       column += runEnd - x;
     }
   }
@@ -154,7 +157,10 @@ void RenderCrystallizeRect(const CrystallizeEngine& engine, WorkerSet* workers) 
   const abi::Rect16& rect = record.outRect;
   if (!record.outData || rect.left >= rect.right || rect.top >= rect.bottom || engine.xs.empty()) return;
   if (engine.cellSize <= 0) return;
-  Rows job{&engine, static_cast<std::uint8_t*>(record.outData), record.outRowBytes, rect, InputOrigin(record)};
+  // A preview asks for the colour planes only, though the engine's colours hold every plane of the image.
+  const std::int32_t outPlanes = std::clamp(record.outHiPlane - record.outLoPlane + 1, 1, std::int32_t(engine.planes));
+  Rows job{&engine,  static_cast<std::uint8_t*>(record.outData), record.outRowBytes, rect, InputOrigin(record),
+           outPlanes};
   RunWorkerSet(&job, workers, &RowsJob);
 }
 

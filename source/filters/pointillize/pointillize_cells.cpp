@@ -49,9 +49,13 @@ void SamplePoint(PointillizeEngine& engine, std::int32_t entry, std::int32_t col
   const abi::FilterRecord& record = *engine.record;
   const std::int32_t bytes = engine.planes * SampleBytes(record);
   const std::int32_t step = record.inColumnBytes > 0 ? record.inColumnBytes : bytes;
+  // A preview delivers the colour planes only: the entry's other planes stay as they are.
+  const std::int32_t delivered =
+      std::clamp(record.inHiPlane - record.inLoPlane + 1, 1, std::int32_t(engine.planes)) * SampleBytes(record);
   const auto* pixel = static_cast<const std::uint8_t*>(record.inData) +
                       static_cast<std::int64_t>(bandRow) * record.inRowBytes + static_cast<std::int64_t>(column) * step;
-  std::memcpy(engine.colours.data() + static_cast<std::size_t>(entry) * bytes, pixel, static_cast<std::size_t>(bytes));
+  std::memcpy(engine.colours.data() + static_cast<std::size_t>(entry) * bytes, pixel,
+              static_cast<std::size_t>(delivered));
 }
 
 template <class Sample>
@@ -127,9 +131,9 @@ bool FinishScatter(PointillizeEngine& engine) {
 
 template <class Sample, class Blend>
 void RenderPixel(const PointillizeEngine& engine, const std::int32_t entries[3], const std::int32_t distances[3],
-                 std::uint8_t* pixel, std::int32_t planeBytes, Blend blend) {
+                 std::uint8_t* pixel, std::int32_t planeBytes, std::int32_t outPlanes, Blend blend) {
   const auto* colours = engine.colours.data();
-  for (std::int32_t p = 0; p < engine.planes; ++p) {
+  for (std::int32_t p = 0; p < outPlanes; ++p) {
     Sample k1, k2, k3;
     std::memcpy(&k1, colours + (static_cast<std::size_t>(entries[0]) * engine.planes + p) * sizeof(Sample), sizeof k1);
     Sample out = k1;
@@ -191,8 +195,8 @@ constexpr std::int32_t kRun = 32;
 
 // The pixels of columns [first, end) of one row, all in one cell; `out` is the first one's.
 template <class Sample, class Blend>
-void RenderRun(const PointillizeEngine& engine, std::uint8_t* out, std::int32_t step, std::int32_t first,
-               std::int32_t end, std::int32_t y, Blend blend) {
+void RenderRun(const PointillizeEngine& engine, std::uint8_t* out, std::int32_t step, std::int32_t outPlanes,
+               std::int32_t first, std::int32_t end, std::int32_t y, Blend blend) {
   const Candidates candidates = CandidatesOf(engine, first, y);
   const std::int32_t start = engine.cellSize * 8;  // half a cell, in 1/16 pixel
   for (std::int32_t x0 = first; x0 < end; x0 += kRun) {
@@ -208,7 +212,7 @@ void RenderRun(const PointillizeEngine& engine, std::uint8_t* out, std::int32_t 
       ThreeNearest nearest{{start, start, start}, {background, background, background}};
       for (std::int32_t k = 0; k < candidates.count; ++k) nearest.Offer(distances[k][i], candidates.entry[k]);
       RenderPixel<Sample>(engine, nearest.point, nearest.distance, out, static_cast<std::int32_t>(sizeof(Sample)),
-                          blend);
+                          outPlanes, blend);
     }
   }
 }
@@ -219,6 +223,8 @@ void RenderRows(const PointillizeJob& job, Blend blend) {
   const abi::FilterRecord& record = *engine.record;
   const std::int32_t step =
       record.outColumnBytes > 0 ? record.outColumnBytes : engine.planes * static_cast<std::int32_t>(sizeof(Sample));
+  // A preview asks for the colour planes only, though the engine's colours hold every plane of the image.
+  const std::int32_t outPlanes = std::clamp(record.outHiPlane - record.outLoPlane + 1, 1, std::int32_t(engine.planes));
   const std::int32_t rate = WholeRate(record.inputRate);
   const abi::Rect16& filter = record.filterRect;
   const std::int32_t originX = engine.previewRun ? filter.left / rate : filter.left;
@@ -232,7 +238,7 @@ void RenderRows(const PointillizeJob& job, Blend blend) {
     for (std::int32_t x = left; x < right;) {
       // A column left of the origin is a cell of its own: its cell column rounds towards zero.
       const std::int32_t end = std::min(right, x >= 0 ? (x / c + 1) * c : x + 1);
-      RenderRun<Sample>(engine, out, step, x, end, y, blend);
+      RenderRun<Sample>(engine, out, step, outPlanes, x, end, y, blend);
       out += static_cast<std::int64_t>(end - x) * step;
       x = end;
     }

@@ -40,16 +40,10 @@ std::int16_t Dispatch(std::int16_t selector, abi::ExportRecord* record, std::int
       if (answer != 0) EndRun();
       return answer;
     }
-    case ExportSelector::Continue: {
-      CLumenvaleExport* exporter = CurrentRun().Get();
-      return exporter != nullptr ? exporter->ContinueHandler(record, data) : 0;
-    }
-    case ExportSelector::Finish: {
-      CLumenvaleExport* exporter = CurrentRun().Get();
-      const std::int16_t answer = exporter != nullptr ? exporter->FinishHandler(record, data) : 0;
-      EndRun();
-      return answer;
-    }
+    case ExportSelector::Continue:
+      return CurrentRun().Continue(record, data);
+    case ExportSelector::Finish:
+      return CurrentRun().Finish(record, data);
   }
   return 0;
 }
@@ -58,16 +52,8 @@ std::int16_t Dispatch(std::int16_t selector, abi::ExportRecord* record, std::int
 
 void ExportEntryDispatch(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result,
                          std::int32_t number) {
-  std::int16_t answer = kHandlerFailed;
-  try {
-    answer = Dispatch(selector, static_cast<abi::ExportRecord*>(record), data, number);
-  } catch (...) {
-    try {
-      EndRun();
-    } catch (...) {
-    }
-    answer = kHandlerFailed;
-  }
+  const std::int16_t answer =
+      CurrentRun().Guarded([&] { return Dispatch(selector, static_cast<abi::ExportRecord*>(record), data, number); });
   if (result != nullptr) *result = answer;
 }
 

@@ -59,16 +59,10 @@ std::int16_t Dispatch(std::int16_t selector, void* block, std::intptr_t* data, s
     case FilterSelector::Prepare:
     case FilterSelector::Start:
       return RunStartingSelector(static_cast<FilterSelector>(selector), record, data, number);
-    case FilterSelector::Continue: {
-      CLumenvaleFilter* filter = CurrentRun().Get();
-      return filter != nullptr ? filter->ContinueHandler(record, data) : 0;
-    }
-    case FilterSelector::Finish: {
-      CLumenvaleFilter* filter = CurrentRun().Get();
-      const std::int16_t answer = filter != nullptr ? filter->FinishHandler(record, data) : 0;
-      EndRun();
-      return answer;
-    }
+    case FilterSelector::Continue:
+      return CurrentRun().Continue(record, data);
+    case FilterSelector::Finish:
+      return CurrentRun().Finish(record, data);
   }
   return 0;
 }
@@ -77,17 +71,7 @@ std::int16_t Dispatch(std::int16_t selector, void* block, std::intptr_t* data, s
 
 void FilterEntryDispatch(std::int16_t selector, void* record, std::intptr_t* data, std::int16_t* result,
                          std::int32_t number) {
-  std::int16_t answer = kHandlerFailed;
-  try {
-    answer = Dispatch(selector, record, data, number);
-  } catch (...) {
-    // Only a constructor or the framework bracket can get here; the handlers catch their own failures.
-    try {
-      EndRun();
-    } catch (...) {
-    }
-    answer = kHandlerFailed;
-  }
+  const std::int16_t answer = CurrentRun().Guarded([&] { return Dispatch(selector, record, data, number); });
   if (result != nullptr) *result = answer;
 }
 

@@ -40,6 +40,35 @@ class RunOwner {
     EndPluginCall(removeAllocator_);
   }
 
+  // The continue selector: the running object's handler; 0 when no run is open.
+  template <class Record>
+  std::int16_t Continue(Record* record, std::intptr_t* data) {
+    return plugin_ ? plugin_->ContinueHandler(record, data) : 0;
+  }
+
+  // The finish selector: the running object's handler, and the run's end whatever it answers.
+  template <class Record>
+  std::int16_t Finish(Record* record, std::intptr_t* data) {
+    const std::int16_t answer = plugin_ ? plugin_->FinishHandler(record, data) : 0;
+    EndRun();
+    return answer;
+  }
+
+  // A selector's dispatch behind the entry point. Only a constructor or the framework bracket can throw out of it
+  // (the handlers catch their own failures): the run then ends and the answer is kHandlerFailed.
+  template <class Dispatch>
+  std::int16_t Guarded(Dispatch dispatch) {
+    try {
+      return dispatch();
+    } catch (...) {
+      try {
+        EndRun();
+      } catch (...) {
+      }
+      return kHandlerFailed;
+    }
+  }
+
   // The about selector: an object of its own, made for the call and gone before the framework ends.
   std::int16_t RunAbout(Factory make, std::int32_t number, const abi::AboutRecord* record, std::intptr_t* data) {
     EnterPluginCall();

@@ -1,37 +1,37 @@
 // The Crystallize dialog on a display, worked with xdotool: the cell size dragged and then typed and confirmed by
 // clicking OK, with the preview zoomed out (smaller cells) and in again and panned, gives the image of its replay
 // line at 8, 16 and 32 bits; Escape leaves the image unchanged.
-#include "distort_dialog_rig.h"
+#include "filter_dialog_driver.h"
 
-namespace standin::test::rig {
+namespace standin::test::dialog_driver {
 namespace {
 
-class CrystallizeDialog : public DialogRig, public ::testing::WithParamInterface<int> {};
+class CrystallizeDialog : public FilterDialogTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CrystallizeDialog, ATypedCellSizeConfirmedByClickingOKGivesTheImageOfItsReplay) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
   Document doc = Photo(GetParam());
   const Document original = CopyOf(doc);
-  const RunResult run =
-      RunWith("Crystallize", "Crystallize", doc, {},
-              {Drag("Project/Dialog/CellSize", 0.02, 0.3), ZoomButton(false), ZoomButton(true), ZoomButton(true),
-               Pan(25, -25), Type("Project/Dialog/CellSize", "17", false), PressOK()});
+  const RunResult run = RunWith("Crystallize", "Crystallize", doc, {}, [](const Descriptor& window) {
+    return DragAlong(window, "Project/Dialog/CellSize", 0.02, 0.3) + ZoomButton(window, false) +
+           ZoomButton(window, true) + ZoomButton(window, true) + Pan(window, 25, -25) +
+           TypeInto(window, "Project/Dialog/CellSize", "17", false) + ClickOK(window);
+  });
   ASSERT_TRUE(run.Ok()) << run.result;
-  EXPECT_EQ(Recorded(run, "ClSz"), 17);
+  EXPECT_EQ(RecordedInteger(run, "ClSz"), 17);
   ExpectReplayEquals("Crystallize", original, doc, run);
 }
 
 TEST_P(CrystallizeDialog, EscapeAfterAChangeLeavesTheImageAsItWas) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
   Document doc = Photo(GetParam());
   const Document original = CopyOf(doc);
-  const RunResult run =
-      RunWith("Crystallize", "Crystallize", doc, {}, {Type("Project/Dialog/CellSize", "40", true), Keys("Escape")});
+  const RunResult run = RunWith("Crystallize", "Crystallize", doc, {}, [](const Descriptor& window) {
+    return TypeInto(window, "Project/Dialog/CellSize", "40", true) + "xdotool key Escape";
+  });
   EXPECT_EQ(run.result, kUserCancelled);
-  ExpectUnchanged(original, doc);
+  ExpectUnchanged(doc, original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, CrystallizeDialog, ::testing::Values(8, 16, 32));
 
 }  // namespace
-}  // namespace standin::test::rig
+}  // namespace standin::test::dialog_driver

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "dialogs/display/settings_folder.h"
 #include "editor/suites.h"
 
 namespace standin::test {
@@ -194,6 +195,7 @@ bool DialogDriver::WaitUntil(const std::function<bool()>& condition, std::chrono
 
 RunResult DialogSession::Run(const std::string& filter, Document& doc, const std::vector<std::string>& keys,
                              const Actions& actions) {
+  const OwnSettingsFolder settings;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     latest_ = nullptr;

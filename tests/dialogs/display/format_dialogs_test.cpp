@@ -414,6 +414,22 @@ TEST_F(FormatDialogRun, ThePathExportWritesTheChosenPath) {
                              {{"Export Paths to File", "StrokecraftExport.ora", {"Project/Dialog/CancelButton"}}});
   EXPECT_EQ(cancel.exit, 130) << cancel.err;
   EXPECT_FALSE(fs::exists(folder_ / "cancelled.sk"));
+
+  // The panel pointed at another file: the export writes that one, and the runner says so rather than "cancelled".
+  const std::string elsewhere =
+      "p=$(timeout 20 xdotool search --sync --onlyvisible --name '^Choose a file name' | head -1); "
+      "xdotool windowactivate --sync $p key ctrl+a type \"$PWD/elsewhere.sk\"; xdotool key Return";
+  const Outcome moved =
+      Run("export-paths rgba.lvd dialog-out.sk" + paths,
+          {{"Export Paths to File", "StrokecraftExport.ora", {"Project/Dialog/OKButton"}}}, elsewhere);
+  EXPECT_EQ(moved.exit, 0) << moved.err;
+  EXPECT_NE(moved.err.find(Path("elsewhere.sk")), std::string::npos) << moved.err;
+  EXPECT_NE(moved.err.find("dialog-out.sk was not written"), std::string::npos) << moved.err;
+  EXPECT_FALSE(fs::exists(folder_ / "dialog-out.sk"));
+  const Outcome target = standin::test::RunRunner(
+      "export-paths rgba.lvd script/elsewhere.sk" + paths + " PthS=SngP WhcP=Triangle", folder_);
+  ASSERT_EQ(target.exit, 0) << target.err;
+  EXPECT_EQ(Slurp(folder_ / "elsewhere.sk"), Slurp(folder_ / "script" / "elsewhere.sk"));
 }
 
 }  // namespace

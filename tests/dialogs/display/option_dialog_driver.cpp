@@ -1,7 +1,5 @@
 #include "option_dialog_driver.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -9,13 +7,12 @@
 
 #include <algorithm>
 
+#include "dialogs/display/settings_folder.h"
 #include "editor/suites.h"
 
 namespace standin::test {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 int Shell(const std::string& command) { return std::system(command.c_str()); }
 
@@ -57,15 +54,9 @@ std::string ClickAt(const Descriptor& window, const char* name, bool left) {
 
 }  // namespace
 
-void OptionDialogDisplay::SetUpTestSuite() {
-  prefs_ = fs::temp_directory_path() / ("lumenvale-option-dialog-prefs-" + std::to_string(::getpid()));
-  ::setenv("XDG_CONFIG_HOME", prefs_.c_str(), 1);
-}
-
-void OptionDialogDisplay::TearDownTestSuite() { fs::remove_all(prefs_); }
-
 RunResult OptionDialogDisplay::RunWith(const std::string& filter, const std::string& title, Document& doc,
                                        const std::vector<std::string>& keys, const DialogActions& actions) {
+  const OwnSettingsFolder settings;
   Host& host = Module().Editor();
   description_ = nullptr;
   std::thread user([&] {

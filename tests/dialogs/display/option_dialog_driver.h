@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,18 +19,12 @@ using DialogActions = std::function<std::string(const Descriptor& window)>;
 
 class OptionDialogDisplay : public ::testing::Test {
  protected:
-  static void SetUpTestSuite();
-  static void TearDownTestSuite();
-
   // Runs the filter with its dialog titled `title`; the actions run once it has described itself. Without a
   // description the dialog gets Escape, and the expectations on the run fail.
   RunResult RunWith(const std::string& filter, const std::string& title, Document& doc,
                     const std::vector<std::string>& keys, const DialogActions& actions);
 
   std::shared_ptr<Descriptor> description_;
-
- private:
-  static inline std::filesystem::path prefs_;
 };
 
 // A click in the middle of the view, or near its left end (where a check box's box is).

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "dialogs/display/settings_folder.h"
 #include "dialogs/layouts/layout_check.h"
 #include "framework/views/view.h"
 #include "runner/runner_process.h"
@@ -47,6 +48,7 @@ class RadialBlurDialog : public Project::layout_check::LayoutTest, public ::test
   Outcome RunWith(const std::string& arguments, const std::function<std::string(const Geometry&)>& actions) {
     const Geometry geometry;
     EXPECT_TRUE(geometry.IsLoaded());
+    const OwnSettingsFolder settings;
     Outcome outcome{};
     std::thread runner([&] { outcome = RunRunner(arguments, folder_, "timeout 60"); });
     const int found = Shell(

@@ -2,158 +2,44 @@
 // up, and OK and Cancel worked with xdotool.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <cstdlib>
-#include <functional>
-#include <mutex>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "editor/suites.h"
-#include "support/harness.h"
+#include "filter_dialog_driver.h"
 
-namespace standin::test {
+namespace standin::test::dialog_driver {
 namespace {
 
-namespace fs = std::filesystem;
-
-int Shell(const std::string& command) { return std::system(command.c_str()); }
-
-const Value* Key(const Descriptor& d, const char* name) { return d.Find(StringKey(name)); }
-
-std::string Text(const Descriptor& d, FourCC key);
-
-// Every view's name, depth first, for the messages.
-std::string Names(const Descriptor& view) {
-  std::string names = Text(view, MakeFourCC("Nm  "));
-  const Value* sub = Key(view, "subViews");
-  const auto* list = sub ? std::get_if<ListValue>(&sub->v) : nullptr;
-  if (!list) return names;
-  std::ostringstream out;
-  out << names << " {";
-  for (const Value& item : list->items)
-    if (const auto* object = std::get_if<ObjectValue>(&item.v)) out << ' ' << Names(*object->descriptor);
-  out << " }";
-  return out.str();
-}
-
-std::string Text(const Descriptor& d, FourCC key) {
-  const Value* value = d.Find(key);
-  const auto* text = value ? std::get_if<StringValue>(&value->v) : nullptr;
-  return text ? std::string(text->text.begin(), text->text.end()) : std::string();
-}
-
-// The first view of the tree with that name, depth first.
-const Descriptor* FindView(const Descriptor& view, const std::string& name) {
-  if (Text(view, MakeFourCC("Nm  ")) == name) return &view;
-  const Value* sub = Key(view, "subViews");
-  const auto* list = sub ? std::get_if<ListValue>(&sub->v) : nullptr;
-  if (!list) return nullptr;
-  for (const Value& item : list->items)
-    if (const auto* object = std::get_if<ObjectValue>(&item.v))
-      if (const Descriptor* found = FindView(*object->descriptor, name)) return found;
-  return nullptr;
-}
-
-// The first view of the tree of that type, depth first.
-const Descriptor* FindOfType(const Descriptor& view, const std::string& type) {
-  if (Text(view, MakeFourCC("Type")) == type) return &view;
-  const Value* sub = Key(view, "subViews");
-  const auto* list = sub ? std::get_if<ListValue>(&sub->v) : nullptr;
-  if (!list) return nullptr;
-  for (const Value& item : list->items)
-    if (const auto* object = std::get_if<ObjectValue>(&item.v))
-      if (const Descriptor* found = FindOfType(*object->descriptor, type)) return found;
-  return nullptr;
-}
-
-template <class T>
-std::optional<T> Read(const Descriptor& d, const char* key) {
-  const Value* value = Key(d, key);
-  const auto* read = value ? std::get_if<T>(&value->v) : nullptr;
-  return read ? std::optional<T>(*read) : std::nullopt;
-}
-
-int32_t Edge(const Descriptor& view, const char (&edge)[5]) {
-  const Value* bounds = Key(view, "globalBounds");
-  const auto* object = bounds ? std::get_if<ObjectValue>(&bounds->v) : nullptr;
-  const Value* value = object ? object->descriptor->Find(MakeFourCC(edge)) : nullptr;
-  const auto* number = value ? std::get_if<int32_t>(&value->v) : nullptr;
-  return number ? *number : -1;
-}
-
-class TwirlDialog : public ::testing::Test {
+class TwirlDialog : public FilterDialogTest {
  protected:
-  static void SetUpTestSuite() {
-    prefs_ = fs::temp_directory_path() / ("lumenvale-dialog-prefs-" + std::to_string(::getpid()));
-    ::setenv("XDG_CONFIG_HOME", prefs_.c_str(), 1);
-  }
-  static void TearDownTestSuite() { fs::remove_all(prefs_); }
-
-  // The shell words that work the dialog, made once it has described itself; $w is its window.
-  using Actions = std::function<std::string(const Descriptor& window)>;
-
   // Runs Twirl with its dialog, and the actions once the dialog has drawn and described itself.
   RunResult RunWith(Document& doc, const std::vector<std::string>& keys, const Actions& actions) {
-    Host& host = Module().Editor();
-    std::atomic<bool> described{false};
     widestPicture_ = 0;
-    host.onDisplay = [&](const abi::PixelMap& map, const abi::Rect32&) {
-      widestPicture_ = std::max(widestPicture_.load(), map.bounds.right - map.bounds.left);
-      if (described) return;
-      std::lock_guard<std::mutex> lock(mutex_);
-      description_ = AskViewInfo(host.openWindow.viewInfo);
-      described = description_ != nullptr;
-    };
-    std::thread user([&] {
-      // Bounded: without a description the actions go to the window as it is, and the expectations fail.
-      for (int i = 0; i < 2000 && !described; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      std::string script;
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        script = description_ ? actions(*description_) : std::string("key Escape");
-      }
-      Shell(
-          "w=$(timeout 20 xdotool search --sync --onlyvisible --name '^Twirl( |$)' | head -1); "
-          "xdotool windowactivate --sync $w; " +
-          script);
-    });
-    RunOptions options;
-    options.playMode = PlayMode::Dialog;
-    options.sendParameters = true;
-    const RunResult run = Module().Filter("Twirl", doc, keys, options);
-    user.join();
-    host.onDisplay = nullptr;
-    return run;
+    return FilterDialogTest::RunWith("Twirl", "Twirl( .*)?", doc, keys, actions);
   }
 
   RunResult RunWithKeys(Document& doc, const std::string& keys) {
     return RunWith(doc, {}, [&](const Descriptor&) { return "xdotool key " + keys; });
   }
 
-  std::mutex mutex_;
-  std::shared_ptr<Descriptor> description_;
+  void Shown(const abi::PixelMap& map) override {
+    widestPicture_ = std::max(widestPicture_.load(), map.bounds.right - map.bounds.left);
+  }
+
   std::atomic<int32_t> widestPicture_{0};  // of the pictures shown, for the zoom reached
-  static inline fs::path prefs_;
 };
 
 TEST_F(TwirlDialog, DescribesItsViewsWhileUpAndOKRunsTheFilter) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
   Document doc = Noise(ImageMode::RGB, 8, 160, 120, 1);
   const Document original = CopyOf(doc);
   const RunResult run = RunWithKeys(doc, "Return");
   ASSERT_TRUE(run.Ok()) << run.result;
   EXPECT_NE(doc.planes[0], original.planes[0]);
 
-  ASSERT_NE(description_, nullptr) << "the dialog did not describe itself";
-  const Descriptor& window = *description_;
+  ASSERT_NE(Description(), nullptr) << "the dialog did not describe itself";
+  const Descriptor& window = *Description();
   EXPECT_EQ(Text(window, MakeFourCC("Nm  ")), "Project/Dialog");
   const Value* visible = window.Find(MakeFourCC("Vsbl"));
   ASSERT_NE(visible, nullptr);
@@ -200,22 +86,15 @@ std::string ClickCancelHoldingCtrl(const Descriptor& window) {
          " " + std::to_string(top + height / 2) + " click 1 keyup ctrl; ";
 }
 
-std::optional<int32_t> RecordedAngle(const RunResult& run) {
-  const Value* angle = run.recorded ? run.recorded->Find(MakeFourCC("Angl")) : nullptr;
-  const auto* number = angle ? std::get_if<int32_t>(&angle->v) : nullptr;
-  return number ? std::optional<int32_t>(*number) : std::nullopt;
-}
-
 TEST_F(TwirlDialog, CancelClickedWithCtrlSetsTheDefaultAngleAndTheDialogStaysOpen) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
   Document doc = Noise(ImageMode::RGB, 8, 96, 64);
   const RunResult kept = RunWith(doc, {"Angl=10"}, [](const Descriptor&) { return "xdotool key Return"; });
   ASSERT_TRUE(kept.Ok()) << kept.result;
-  EXPECT_EQ(RecordedAngle(kept), 10);
+  EXPECT_EQ(RecordedInteger(kept, "Angl"), 10);
   const RunResult defaults = RunWith(
       doc, {"Angl=10"}, [](const Descriptor& window) { return ClickCancelHoldingCtrl(window) + "xdotool key Return"; });
   ASSERT_TRUE(defaults.Ok()) << defaults.result;
-  EXPECT_EQ(RecordedAngle(defaults), 50);
+  EXPECT_EQ(RecordedInteger(defaults, "Angl"), 50);
 }
 
 // Drags the angle slider's thumb from the value's place to the right end of the slider.
@@ -234,7 +113,6 @@ std::string DragAngleToTheRight(const Descriptor& window) {
 class TwirlDialogDepths : public TwirlDialog, public ::testing::WithParamInterface<int> {};
 
 TEST_P(TwirlDialogDepths, ADraggedAngleGivesTheImageOfItsReplayAndTheSourceIsUntouched) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
   Document doc = Noise(ImageMode::RGB, GetParam(), 200, 150, 1);
   std::vector<uint8_t> mask(size_t(doc.width) * doc.height);
   for (size_t i = 0; i < mask.size(); ++i) mask[i] = uint8_t(i * 7);
@@ -243,7 +121,7 @@ TEST_P(TwirlDialogDepths, ADraggedAngleGivesTheImageOfItsReplayAndTheSourceIsUnt
   const RunResult run =
       RunWith(doc, {}, [](const Descriptor& window) { return DragAngleToTheRight(window) + "xdotool key Return"; });
   ASSERT_TRUE(run.Ok()) << run.result;
-  const auto angle = RecordedAngle(run);
+  const auto angle = RecordedInteger(run, "Angl");
   ASSERT_TRUE(angle.has_value());
   EXPECT_GT(*angle, 500) << "the drag moved the angle towards 999";
 
@@ -273,7 +151,6 @@ std::string ZoomPanAndWheel(const Descriptor& window) {
 }
 
 TEST_P(TwirlDialogDepths, ZoomingAndPanningThePreviewLeavesTheDocumentAndTheResultAsTheReplayGivesThem) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
   Document doc = Noise(ImageMode::RGB, GetParam(), 240, 180, 1);
   std::vector<uint8_t> mask(size_t(doc.width) * doc.height);
   for (size_t i = 0; i < mask.size(); ++i) mask[i] = uint8_t(i * 3);
@@ -292,7 +169,6 @@ TEST_P(TwirlDialogDepths, ZoomingAndPanningThePreviewLeavesTheDocumentAndTheResu
 INSTANTIATE_TEST_SUITE_P(Depths, TwirlDialogDepths, ::testing::Values(8, 16));
 
 TEST_F(TwirlDialog, EscapeCancelsAndLeavesTheDocumentAsItWas) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
   Document doc = Noise(ImageMode::RGB, 16, 160, 120, 1);
   doc.selection = std::vector<uint8_t>(size_t(doc.width) * doc.height, 128);
   const Document original = CopyOf(doc);
@@ -303,4 +179,4 @@ TEST_F(TwirlDialog, EscapeCancelsAndLeavesTheDocumentAsItWas) {
 }
 
 }  // namespace
-}  // namespace standin::test
+}  // namespace standin::test::dialog_driver

@@ -49,15 +49,7 @@ std::optional<double> TitleZoom(const std::string& title) {
   }
 }
 
-class TwirlDialogWorked : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    prefs_ = std::filesystem::temp_directory_path() / ("lumenvale-script-prefs-" + std::to_string(::getpid()));
-    ::setenv("XDG_CONFIG_HOME", prefs_.c_str(), 1);
-  }
-  static void TearDownTestSuite() { std::filesystem::remove_all(prefs_); }
-  static inline std::filesystem::path prefs_;
-};
+class TwirlDialogWorked : public ::testing::Test {};
 
 class TwirlScript : public TwirlDialogWorked, public ::testing::WithParamInterface<int> {};
 

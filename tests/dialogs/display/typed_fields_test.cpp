@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "dialogs/display/settings_folder.h"
 #include "dialogs/layouts/layout_check.h"
 #include "framework/views/view.h"
 #include "runner/runner_process.h"
@@ -56,6 +57,7 @@ TEST_P(TypingIntoAField, TheTypedValueConfirmedWithOKIsInTheReplayLine) {
 
   TemporaryFolder folder;
   WriteLvd(folder / "in.lvd", Noise(ImageMode::RGB, 8, 120, 90, 0, 3));
+  const OwnSettingsFolder settings;
   Outcome outcome{};
   std::thread runner([&] {
     outcome = RunRunner(std::string("filter ") + row.filter + " in.lvd out.lvd --dialog", folder, "timeout 60");

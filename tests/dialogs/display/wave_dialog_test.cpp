@@ -3,23 +3,15 @@
 // leaves the image alone.
 #include <gtest/gtest.h>
 
-#include <optional>
+#include "filter_dialog_driver.h"
 
-#include "dialogs/display/shear_wave_dialog_support.h"
-
-namespace standin::test::dialogs {
+namespace standin::test::dialog_driver {
 namespace {
-
-std::optional<int32_t> Recorded(const RunResult& run, const char (&key)[5]) {
-  const Value* value = run.recorded ? run.recorded->Find(MakeFourCC(key)) : nullptr;
-  const auto* number = value ? std::get_if<int32_t>(&value->v) : nullptr;
-  return number ? std::optional<int32_t>(*number) : std::nullopt;
-}
 
 // Every control once; the maximum amplitude is typed last and confirmed by the click on OK.
 std::string ChangeEverything(const Descriptor& window) {
   std::string script;
-  const Spot generators = At(window, "tarvo/editSlider/slider", 0.01, 0.5);
+  const Spot generators = PointOf(window, "tarvo/editSlider/slider", 0.01, 0.5);
   script += Drag({generators, {generators.x + 3, generators.y}, {generators.x + 8, generators.y}});
   const struct {
     const char* slider;
@@ -33,36 +25,32 @@ std::string ChangeEverything(const Descriptor& window) {
   return script + Click(window, "Project/Dialog/OKButton");
 }
 
-class WaveDialogDepths : public DialogDriver, public ::testing::WithParamInterface<int> {};
+class WaveDialogDepths : public FilterDialogTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(WaveDialogDepths, EveryControlChangedGivesTheImageOfItsReplayAndTheTypedValueCounts) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
   Document doc = Photo(GetParam());
   const Document original = CopyOf(doc);
-  const RunResult run = RunWith("Wave", doc, ChangeEverything);
+  const RunResult run = RunWith("Wave", "Wave", doc, {}, ChangeEverything);
   ASSERT_TRUE(run.Ok()) << run.result;
-  EXPECT_EQ(Recorded(run, "AmMx"), 47) << "the value typed before OK was clicked";
-  EXPECT_NE(Recorded(run, "NmbG"), 5);
-  EXPECT_NE(Recorded(run, "SclH"), 100);
-  EXPECT_NE(Recorded(run, "SclV"), 100);
+  EXPECT_EQ(RecordedInteger(run, "AmMx"), 47) << "the value typed before OK was clicked";
+  EXPECT_NE(RecordedInteger(run, "NmbG"), 5);
+  EXPECT_NE(RecordedInteger(run, "SclH"), 100);
+  EXPECT_NE(RecordedInteger(run, "SclV"), 100);
 
-  Document replayed = CopyOf(original);
-  ASSERT_TRUE(Module().Replay("Wave", replayed, run.recorded).Ok());
-  for (int p = 0; p < doc.PlaneCount(); ++p) EXPECT_EQ(doc.planes[p], replayed.planes[p]) << "plane " << p;
+  ExpectReplayEquals("Wave", original, doc, run);
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, WaveDialogDepths, ::testing::Values(8, 16));
 
-TEST_F(DialogDriver, WavesCancelAfterRandomizeLeavesTheImageAsItWas) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
+TEST_F(FilterDialogTest, WavesCancelAfterRandomizeLeavesTheImageAsItWas) {
   Document doc = Photo(8);
   const Document original = CopyOf(doc);
-  const RunResult run = RunWith("Wave", doc, [](const Descriptor& window) {
+  const RunResult run = RunWith("Wave", "Wave", doc, {}, [](const Descriptor& window) {
     return Click(window, "Project/Dialog/Randomize") + "xdotool key Escape";
   });
   EXPECT_EQ(run.result, 1) << "Wave answers a cancelled dialog with 1";
-  for (int p = 0; p < doc.PlaneCount(); ++p) EXPECT_EQ(doc.planes[p], original.planes[p]) << "plane " << p;
+  ExpectUnchanged(doc, original);
 }
 
 }  // namespace
-}  // namespace standin::test::dialogs
+}  // namespace standin::test::dialog_driver

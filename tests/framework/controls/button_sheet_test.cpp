@@ -1,17 +1,18 @@
-#include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "framework/controls/button_graphic.h"
 #include "framework/views/view_fixture.h"
 #include "pictures/picture_fixture.h"
+#include "pictures/picture_sheet.h"
 
 namespace Tarvo {
 namespace {
+
+using testing::Colours;
+using testing::WritePng;
 
 using testing::ImageContext;
 
@@ -41,22 +42,6 @@ void DrawSheet(ImageContext& sheet, std::int32_t left) {
   }
 }
 
-void WritePng(const ImageContext& sheet, const std::string& path) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, sheet.Width(), sheet.Height());
-  cairo_surface_flush(surface);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (std::int32_t y = 0; y < sheet.Height(); ++y) {
-    for (std::int32_t x = 0; x < sheet.Width(); ++x) {
-      const std::uint32_t pixel = sheet.Pixel(x, y);
-      std::memcpy(data + y * stride + x * 4, &pixel, 4);
-    }
-  }
-  cairo_surface_mark_dirty(surface);
-  cairo_surface_write_to_png(surface, path.c_str());
-  cairo_surface_destroy(surface);
-}
-
 // The sheet of every style at a light and a dark brightness level is written beside the tests for a person to
 // look at; the test itself checks that the two levels and the cells of the sheet differ where they should.
 TEST(ButtonSheet, EveryStyleDrawsItsCellsAtTwoBrightnessLevels) {
@@ -71,13 +56,7 @@ TEST(ButtonSheet, EveryStyleDrawsItsCellsAtTwoBrightnessLevels) {
   }
   WritePng(sheet, std::string(LUMENVALE_BINARY_DIR) + "/button-sheet.png");
 
-  std::set<std::uint32_t> light;
-  std::set<std::uint32_t> darkColours;
-  for (std::int32_t y = 0; y < sheet.Height(); ++y) {
-    for (std::int32_t x = 0; x < half; ++x) light.insert(sheet.Pixel(x, y));
-    for (std::int32_t x = half; x < 2 * half; ++x) darkColours.insert(sheet.Pixel(x, y));
-  }
-  EXPECT_NE(light, darkColours);
+  EXPECT_NE(Colours(sheet, {0, 0, half, sheet.Height()}), Colours(sheet, {half, 0, 2 * half, sheet.Height()}));
   // The empty style draws nothing: its rows keep the sheet's grey.
   const std::int32_t emptyRow = 4 * kStates * kCellHeight + kCellHeight / 2;
   EXPECT_EQ(sheet.Pixel(kCellWidth / 2, emptyRow), 0x808080u);

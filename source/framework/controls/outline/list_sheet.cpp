@@ -136,9 +136,12 @@ void CListSheet::ScrollRectIntoView(const CRectL& rect) {
   ScrollToPosition({position.x + dx, position.y + dy}, true, false);
 }
 
-void CListSheet::RevealNode(CListSheetNode* node, bool centre) {
-  CRectL rect;
-  if (node == nullptr || !node->IsShown() || !node->GetRowRect(*this, rect)) return;
+void CListSheet::RevealVertically(CRectL rect, bool centre) {
+  // A row spans the whole content width, which a sheet wider than its bounds cannot show: revealing one leaves
+  // the horizontal offset where the user put it, so that the rows' starts stay in view.
+  const CRectL bounds = GetBounds();
+  rect.left = bounds.left;
+  rect.right = bounds.right;
   if (centre) {
     RevealRect(rect, true, true, false);
   } else {
@@ -146,14 +149,16 @@ void CListSheet::RevealNode(CListSheetNode* node, bool centre) {
   }
 }
 
+void CListSheet::RevealNode(CListSheetNode* node, bool centre) {
+  CRectL rect;
+  if (node == nullptr || !node->IsShown() || !node->GetRowRect(*this, rect)) return;
+  RevealVertically(rect, centre);
+}
+
 void CListSheet::RevealNodeBlock(CListSheetNode* node, bool centre) {
   CRectL rect;
   if (node == nullptr || !node->IsShown() || !node->GetBlockRect(*this, rect)) return;
-  if (centre) {
-    RevealRect(rect, true, true, false);
-  } else {
-    ScrollRectIntoView(rect);
-  }
+  RevealVertically(rect, centre);
 }
 
 void CListSheet::ShowNode(CListSheetNode* node, bool reveal, bool select, bool expand, bool updateNow) {

@@ -113,7 +113,9 @@ class CListSheet : public CSheet {
   std::int32_t ContentX(double x) const;
   bool IsLiveSheet() const { return IsEnabled() && IsViewActive(); }
   CListSheetNode* LastShownNode();
+  CListSheetNode* MessageNode() const;
   void ScrollRectIntoView(const CRectL& rect);
+  void RevealVertically(CRectL rect, bool centre);
 
   CListSheetRoot* root_ = nullptr;
   bool layoutValid_ = false;

@@ -184,6 +184,11 @@ void CListSheet::ContextClick(const CMouseClick& click) {
 }
 
 bool CListSheet::MultiClick(const CMouseClick& click, std::int32_t count) {
+  // Clicks are counted whatever the sheet's state; a disabled or inactive sheet acts on none of them.
+  if (!IsLiveSheet()) {
+    clickNode_ = nullptr;
+    return false;
+  }
   const CPointL point = Truncated(click.where);
   std::int32_t top = 0;
   CListSheetNode* node = HitNode(point, top);
@@ -244,21 +249,25 @@ bool CListSheet::DoKeyboard(CKeyboardMessage& message) {
   return CSheet::DoKeyboard(message);
 }
 
+// While a row's context menu is up its commands are for that row, else for the selected one; what the row leaves
+// goes to the sheet.
+CListSheetNode* CListSheet::MessageNode() const { return contextNode_ != nullptr ? contextNode_ : selectedNode_; }
+
 bool CListSheet::DoNodeMenu(CMenuMessage& message) {
-  if (contextNode_ != nullptr) return contextNode_->DoMenu(message);
-  if (selectedNode_ != nullptr) return selectedNode_->DoMenu(message);
+  CListSheetNode* node = MessageNode();
+  if (node != nullptr && node->DoMenu(message)) return true;
   return DoSheetMenu(message);
 }
 
 bool CListSheet::DoNodeCommand(CCommandMessage& message) {
-  if (contextNode_ != nullptr) return contextNode_->DoCommand(message);
-  if (selectedNode_ != nullptr) return selectedNode_->DoCommand(message);
+  CListSheetNode* node = MessageNode();
+  if (node != nullptr && node->DoCommand(message)) return true;
   return DoSheetCommand(message);
 }
 
 bool CListSheet::DoNodeValue(CValueMessage& message) {
-  if (contextNode_ != nullptr) return contextNode_->DoValue(message);
-  if (selectedNode_ != nullptr) return selectedNode_->DoValue(message);
+  CListSheetNode* node = MessageNode();
+  if (node != nullptr && node->DoValue(message)) return true;
   return DoSheetValue(message);
 }
 

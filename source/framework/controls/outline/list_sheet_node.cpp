@@ -436,8 +436,6 @@ CListSheetRoot::~CListSheetRoot() {
   DeleteChildren();
 }
 
-bool CListSheetRoot::GetTop(std::int32_t& y) { return GetChildrenTop(y); }
-
 bool CListSheetRoot::GetChildrenTop(std::int32_t& y) {
   if (sheet_ == nullptr) return false;
   y = sheet_->GetContentTop();

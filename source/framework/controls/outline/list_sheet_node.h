@@ -92,7 +92,8 @@ class CListSheetNode : public CListSheetSlot {
   // The own row and, when expanded, the children below it.
   virtual CPointL GetTotalSize();
 
-  // Positions in the sheet's coordinates; false when the node is not laid out (an ancestor is collapsed).
+  // Positions in the sheet's coordinates; false when the node is not laid out (an ancestor is collapsed), and for
+  // the root, whose own row is no part of the sheet.
   virtual bool GetTop(std::int32_t& y);
   virtual bool GetRowRect(const CListSheet& sheet, CRectL& rect);
   virtual bool GetBlockRect(const CListSheet& sheet, CRectL& rect);
@@ -214,7 +215,6 @@ class CListSheetRoot : public CListSheetNode {
   CListSheetRoot* GetRoot() const override { return const_cast<CListSheetRoot*>(this); }
 
   CPointL MeasureRow() override { return {0, 0}; }
-  bool GetTop(std::int32_t& y) override;
   bool GetChildrenTop(std::int32_t& y) override;
   bool IsShown() const override { return true; }
   void NotifySizeChanged() override;

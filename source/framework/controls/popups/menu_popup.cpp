@@ -82,8 +82,8 @@ bool CMenuPopup::HitPopup(const CPointD& point) const {
 void CMenuPopup::GetStateRegion(CRegion& region) const { region = CRegion(GetImageRect()); }
 
 void CMenuPopup::GetPopupPoint(const CRectL& rect, CPointL& point, double& menuX, double& menuY) const {
-  point = {rect.left + static_cast<std::int32_t>(rect.Width() * popupPos_.x),
-           rect.top + static_cast<std::int32_t>(rect.Height() * popupPos_.y)};
+  point = {static_cast<std::int32_t>(rect.left + rect.Width() * popupPos_.x),
+           static_cast<std::int32_t>(rect.top + rect.Height() * popupPos_.y)};
   menuX = menuPos_.x;
   menuY = menuPos_.y;
 }
@@ -133,9 +133,10 @@ void CFlyoutPopupBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
   const CPointL arrow = CFlyoutGraphic::GetSize(kind);
   const CPointL size{CBuildContext::IsGiven(context.width) ? context.width : arrow.x,
                      CBuildContext::IsGiven(context.height) ? context.height : arrow.y};
+  // A size that the layout gives scales as the arrow's own does.
   const CPointL scaled = ScaleForInterface(size, ReadFlagsAttribute(context, "view_options", 0));
-  if (!CBuildContext::IsGiven(context.width)) context.width = scaled.x;
-  if (!CBuildContext::IsGiven(context.height)) context.height = scaled.y;
+  context.width = scaled.x;
+  context.height = scaled.y;
   CPaneBuilder<CFlyoutPopup>::MeasureSpec(parent, context);
 }
 

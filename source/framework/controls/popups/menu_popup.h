@@ -68,7 +68,7 @@ class CFlyoutPopup : public CMenuPopup {
 class CFlyoutPopupBuilder : public CPaneBuilder<CFlyoutPopup> {
  public:
   using CPaneBuilder<CFlyoutPopup>::CPaneBuilder;
-  // An unset width and height become the arrow's, scaled for the interface, before the cushions are added.
+  // An unset width and height become the arrow's; both are scaled for the interface before the cushions are added.
   void MeasureSpec(CView* parent, CBuildContext& context) override;
 };
 

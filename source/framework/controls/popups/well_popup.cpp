@@ -111,8 +111,8 @@ bool CWellPopup::PressWell() {
 }
 
 void CWellPopup::GetPopupPoint(const CRectL& rect, CPointL& point, double& menuX, double& menuY) const {
-  point = {rect.left + static_cast<std::int32_t>(rect.Width() * popupPos_.x),
-           rect.top + static_cast<std::int32_t>(rect.Height() * popupPos_.y)};
+  point = {static_cast<std::int32_t>(rect.left + rect.Width() * popupPos_.x),
+           static_cast<std::int32_t>(rect.top + rect.Height() * popupPos_.y)};
   menuX = menuPos_.x;
   menuY = menuPos_.y;
 }

@@ -245,6 +245,8 @@ class CCellSheet : public CSheet {
   void ApplyCount(std::int32_t count, std::int32_t firstChanged);
   bool CellAt(const CPointL& point, std::int32_t& index, CPointL& inCell) const;
   void MoveTo(std::int32_t target, bool extend);
+  void StepSelection(bool forward, bool extend, const std::function<std::int32_t(std::int32_t)>& rule);
+  void SelectOnly(std::int32_t index);
   bool PassHeldItem(const std::function<bool(CCellSheetItem&)>& step);
 
   std::uint32_t flags_ = 0;

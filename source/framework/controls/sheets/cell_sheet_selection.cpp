@@ -146,81 +146,66 @@ void CCellSheet::MoveTo(std::int32_t target, bool extend) {
   }
 }
 
-void CCellSheet::SelectNext(bool extend) {
+// One step of the keyboard from the selection's end (its last cell going forward, its first going back) to the cell
+// the rule gives for it; with nothing selected, the step selects the first cell going forward and the last going back.
+void CCellSheet::StepSelection(bool forward, bool extend, const std::function<std::int32_t(std::int32_t)>& rule) {
   if (count_ < 1) return;
   std::int32_t first = 0;
   std::int32_t last = 0;
   std::int32_t number = 0;
   if (!GetSelectionRange(first, last, number)) {
-    SelectFirst();
+    if (forward) {
+      SelectFirst();
+    } else {
+      SelectLast();
+    }
     return;
   }
-  const std::int32_t target = last == count_ - 1 ? last : last + 1;
-  if (target != last) MoveTo(target, extend);
+  const std::int32_t from = forward ? last : first;
+  const std::int32_t target = rule(from);
+  if (target != from) MoveTo(target, extend);
   RevealCell(target, false);
+}
+
+void CCellSheet::SelectNext(bool extend) {
+  StepSelection(true, extend, [this](std::int32_t last) { return last == count_ - 1 ? last : last + 1; });
 }
 
 void CCellSheet::SelectPrevious(bool extend) {
-  if (count_ < 1) return;
-  std::int32_t first = 0;
-  std::int32_t last = 0;
-  std::int32_t number = 0;
-  if (!GetSelectionRange(first, last, number)) {
-    SelectLast();
-    return;
-  }
-  const std::int32_t target = first == 0 ? 0 : first - 1;
-  if (target != first) MoveTo(target, extend);
-  RevealCell(target, false);
+  StepSelection(false, extend, [](std::int32_t first) { return first == 0 ? 0 : first - 1; });
 }
 
 void CCellSheet::SelectDown(bool extend) {
-  if (count_ < 1) return;
-  std::int32_t first = 0;
-  std::int32_t last = 0;
-  std::int32_t number = 0;
-  if (!GetSelectionRange(first, last, number)) {
-    SelectFirst();
-    return;
-  }
-  const std::int32_t columns = std::max(columns_, 1);
-  std::int32_t target = last + columns;
-  if (target >= count_) target = (count_ - 1) / columns == target / columns ? count_ - 1 : last;
-  if (target != last) MoveTo(target, extend);
-  RevealCell(target, false);
+  StepSelection(true, extend, [this](std::int32_t last) {
+    const std::int32_t columns = std::max(columns_, 1);
+    const std::int32_t target = last + columns;
+    if (target < count_) return target;
+    return (count_ - 1) / columns == target / columns ? count_ - 1 : last;
+  });
 }
 
 void CCellSheet::SelectUp(bool extend) {
-  if (count_ < 1) return;
-  std::int32_t first = 0;
-  std::int32_t last = 0;
-  std::int32_t number = 0;
-  if (!GetSelectionRange(first, last, number)) {
-    SelectLast();
-    return;
-  }
-  std::int32_t target = first - std::max(columns_, 1);
-  if (target < 0) target = first;
-  if (target != first) MoveTo(target, extend);
-  RevealCell(target, false);
+  StepSelection(false, extend, [this](std::int32_t first) {
+    const std::int32_t target = first - std::max(columns_, 1);
+    return target < 0 ? first : target;
+  });
+}
+
+// The one cell selected, the anchor of a later extension, and scrolled into view.
+void CCellSheet::SelectOnly(std::int32_t index) {
+  CObjectBlock bytes = Filled(count_, 0);
+  Bytes(bytes)[index] = 1;
+  anchor_ = index;
+  SetSelection(bytes, kCellCause_User, false);
+  RevealCell(index, false);
 }
 
 void CCellSheet::SelectFirst() {
-  if (count_ < 1) return;
-  CObjectBlock bytes = Filled(count_, 0);
-  Bytes(bytes)[0] = 1;
-  anchor_ = 0;
-  SetSelection(bytes, kCellCause_User, false);
-  RevealCell(0, false);
+  if (count_ >= 1) SelectOnly(0);
 }
 
 void CCellSheet::SelectLast() {
-  if (count_ < 1) return;
-  CObjectBlock bytes = Filled(count_, 0);
-  Bytes(bytes)[count_ - 1] = 1;
-  anchor_ = count_ - 1;
-  SetSelection(bytes, kCellCause_User, false);
-  RevealCell(count_ - 1, false);
+  if (count_ >= 1) SelectOnly(count_ - 1);
 }
 
 }  // namespace Tarvo

@@ -181,6 +181,7 @@ void CZoomPanel::Click(const CMouseClick& click) {
       click.where.y >= text.bottom) {
     return;
   }
+  if (zoomMenu_->RefusesBarClick(click.time)) return;
   const std::uint32_t before = state_.Get() & ~kHighlight;
   SetState(before | kMenuOpen);
   CPointD where{static_cast<double>(text.right), static_cast<double>(GetImageRect().top)};

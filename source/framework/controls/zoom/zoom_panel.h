@@ -60,6 +60,8 @@ class CZoomPanel : public CPane {
   void MouseExited() override { ClearHighlight(); }
   // A click on the field opens the zoom menu below the field's right edge.
   void Click(const CMouseClick& click) override;
+  // The minus and plus icons grow with the host's interface scale.
+  bool AllowsIconScaling() const override { return true; }
 
   bool IsInScrollGap() const { return inScrollGap_; }
   // "100%" for a zoom of 1: the percentage to one decimal place, without trailing zeros.

@@ -74,15 +74,20 @@ std::unique_ptr<Screen> StartGtkScreen() {
   return std::make_unique<GtkScreen>();
 }
 
-void StopGtkCallbacks() {
-  if (gInstance == nullptr) return;
-  gdk_event_handler_set([](GdkEvent* event, gpointer) { gtk_main_do_event(event); }, nullptr, nullptr);
+// The toolkit's own handler, as it installs it itself: no code of ours stays between the toolkit and its events.
+void RestoreToolkitHandler() {
+  gdk_event_handler_set(reinterpret_cast<GdkEventFunc>(reinterpret_cast<void (*)()>(gtk_main_do_event)), nullptr,
+                        nullptr);
 }
 
-GtkScreen::GtkScreen() {
-  gInstance = this;
-  gdk_event_handler_set(EventHook, nullptr, nullptr);
+void StopGtkCallbacks() {
+  if (gInstance == nullptr) return;
+  RestoreToolkitHandler();
 }
+
+// The hook is ours only while one of our windows exists: events of other windows go to the toolkit as they are,
+// and once the last window has gone, the host may let the module go without the toolkit calling into it again.
+GtkScreen::GtkScreen() { gInstance = this; }
 
 GtkScreen::~GtkScreen() {
   StopGtkCallbacks();
@@ -214,10 +219,14 @@ void GtkScreen::ApplyCursor(GtkScreenWindow* window) const {
   gdk_window_set_cursor(gdkWindow, cursor != nullptr ? cursor->Get() : nullptr);
 }
 
-void GtkScreen::Track(GtkScreenWindow* window) { order_.push_back(window); }
+void GtkScreen::Track(GtkScreenWindow* window) {
+  if (order_.empty()) gdk_event_handler_set(EventHook, nullptr, nullptr);
+  order_.push_back(window);
+}
 
 void GtkScreen::Untrack(GtkScreenWindow* window) {
   order_.erase(std::remove(order_.begin(), order_.end(), window), order_.end());
+  if (order_.empty()) RestoreToolkitHandler();
 }
 
 void GtkScreen::BringToFront(GtkScreenWindow* window) {

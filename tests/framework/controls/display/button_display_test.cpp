@@ -6,6 +6,7 @@
 
 #include "display_support.h"
 #include "framework/controls/control_builders.h"
+#include "framework/controls/display/control_display.h"
 #include "framework/controls/group_pane.h"
 #include "framework/controls/static_text.h"
 #include "framework/controls/styled_button.h"
@@ -22,22 +23,11 @@
 namespace Tarvo {
 namespace {
 
+using testing::At;
+using testing::WaitFor;
+using testing::Xdo;
+
 using os::screen::testing::Shell;
-
-// Hands the display's events to the windows while waiting, as the host's event loop does.
-bool WaitFor(const std::function<bool()>& condition) {
-  return os::screen::testing::WaitFor([&] {
-    while (auto event = os::EventLoop::Main().TakeEvent(os::kAnyEventMask, 0)) os::EventLoop::Main().Dispatch(*event);
-    return condition();
-  });
-}
-
-std::string At(std::int32_t x, std::int32_t y) { return std::to_string(x) + " " + std::to_string(y); }
-
-// One xdotool call per step: a synchronous move chained after a press in one call can stall until xdotool gives up.
-void Xdo(const std::vector<std::string>& steps) {
-  for (const std::string& step : steps) Shell("xdotool " + step);
-}
 
 struct Value {
   std::uint32_t what;
@@ -103,18 +93,9 @@ class ScrubTarget : public CPane {
   double moved = 0;
 };
 
-class ButtonsOnDisplay : public ::testing::Test {
+class ButtonsOnDisplay : public testing::ControlDisplayTest {
  protected:
-  ButtonsOnDisplay() {
-    SetProcess(&testing::Process());
-    LinkViewTreeBuilders();
-    LinkWindowBuilders();
-    LinkControlBuilders();
-  }
-  ~ButtonsOnDisplay() override {
-    window.reset();
-    ShutdownServices();
-  }
+  ~ButtonsOnDisplay() override { window.reset(); }
 
   // A push button, a check box and a group of three radios, each 100 x 20, one under the other.
   void Open(const char* title) {

@@ -1,11 +1,17 @@
 #include "framework/controls/outline/list_sheet.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "framework/controls/control_builders.h"
 #include "framework/core/messaging/keyboard_message.h"
+#include "framework/core/messaging/message.h"
+#include "framework/core/registry/framework_names.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
 #include "framework/layout/view_builder.h"
@@ -252,6 +258,57 @@ TEST_F(OutlineSheet, ScrollStepsAndTheLimitThatKeepsTheOutlineFromScrollingSidew
   EXPECT_EQ(maximum, (CPointL{30, 18})) << "horizontally the current offset; vertically 78 - 60";
 }
 
+TEST_F(OutlineSheet, RevealingARowOfAWideSheetScrollsOnlyVerticallyAndTheRootHasNoRowOfItsOwn) {
+  Make(MixedRows());
+  sheet_->ScrollToPosition({20, 0}, false, false);
+  sheet_->ShowNode(Row("D"), true, false, false, false);
+  EXPECT_EQ(sheet_->GetScrollPosition(), (CPointL{20, 0})) << "D (38 to 54) is in view; its 300 wide row stays put";
+  sheet_->SetNodeExpanded(Row("A"), true, false);
+  EXPECT_EQ(sheet_->GetScrollPosition(), (CPointL{20, 0})) << "A's block, 0 to 44, is in view";
+  sheet_->ShowNode(Row("D"), true, false, false, false);
+  EXPECT_EQ(sheet_->GetScrollPosition(), (CPointL{20, 18})) << "D moved to 62 to 78: its bottom to the bounds' 60";
+
+  CListSheetRoot* root = sheet_->GetRoot();
+  CRectL rect;
+  EXPECT_FALSE(root->GetRowRect(*sheet_, rect));
+  EXPECT_FALSE(root->GetBlockRect(*sheet_, rect));
+  ASSERT_TRUE(root->GetChildrenRect(*sheet_, rect));
+  EXPECT_EQ(rect, (CRectL{0, 0, 300, 78}));
+}
+
+TEST_F(OutlineSheet, NeighboursFollowTheFlagsAndUpWithoutASelectionTakesTheLastShownRow) {
+  Make({{"P", 16, 80, {{"P1", 16, 80, {{"P1a", 16, 80, {}}}}, {"P2", 16, 80, {{"P2a", 16, 80, {}}}}}},
+        {"Q", 16, 80, {}}});
+  const auto name = [](CListSheetNode* node) {
+    return node != nullptr ? static_cast<RowNode*>(node)->Name() : std::string("-");
+  };
+  const CKeyboardMessage up(GetFrameworkNames().keyDown, CKeyInfo{kUpArrowCode, 0}, CKeyboardMod());
+  CKeyboardMessage key = up;
+  ASSERT_TRUE(sheet_->HandleNavigationKey(key));
+  EXPECT_EQ(name(sheet_->GetSelectedNode()), "Q") << "the last top-level row is closed";
+
+  sheet_->SetNodeExpanded(Row("P"), true, false);
+  sheet_->SetNodeExpanded(Row("P1"), true, false);
+  RowNode* p1 = Row("P1");
+  RowNode* p2 = Row("P2");
+  EXPECT_EQ(name(p1->GetPrevious(false, false)), "-");
+  EXPECT_EQ(name(p1->GetPrevious(false, true)), "P");
+  EXPECT_EQ(name(p2->GetPrevious(false, true)), "P1");
+  EXPECT_EQ(name(p2->GetPrevious(true, false)), "P1a") << "deep: into the open sibling";
+  EXPECT_EQ(name(p1->GetNext(true, false)), "P1a");
+  EXPECT_EQ(name(p1->GetNext(false, false)), "P2");
+  EXPECT_EQ(name(p2->GetNext(true, false)), "-") << "P2 is closed and the last child";
+  EXPECT_EQ(name(p2->GetNext(true, true)), "Q");
+  EXPECT_EQ(name(Row("Q")->GetNext(true, true)), "-") << "never the root";
+
+  sheet_->SetNodeExpanded(Row("P2"), true, false);
+  sheet_->GetRoot()->MoveChild(Row("Q"), 0, true, false);
+  sheet_->Deselect(false);
+  CKeyboardMessage again = up;
+  ASSERT_TRUE(sheet_->HandleNavigationKey(again));
+  EXPECT_EQ(name(sheet_->GetSelectedNode()), "P2a") << "down through the open last rows";
+}
+
 TEST_F(OutlineSheet, APartialRedrawLeavesTheSamePixelsAsAFullOne) {
   Make(testing::FolderRows(), {10, 10, 170, 150});
   sheet_->SetNodeExpanded(Row("Brushes"), true, false);
@@ -262,15 +319,26 @@ TEST_F(OutlineSheet, APartialRedrawLeavesTheSamePixelsAsAFullOne) {
   root_.DrawPending();
   const auto full = root_.Pixels();
   // Parts in the sheet's coordinates: across a row's text, a selected row's edge, the empty space below the rows.
+  // Each part is painted over in green on a copy of the full picture and redrawn alone: every pixel of the root
+  // must come back as it was, so the part is drawn whole and nothing outside it changes.
   for (const CRectL part : {CRectL{20, 3, 60, 12}, CRectL{0, 30, 160, 40}, CRectL{100, 100, 160, 130}}) {
-    root_.Clear(0x00FF00);
+    sheet_->Invalidate();
+    root_.DrawPending();
+    cairo_t* cr = root_.GetGraphicsContext();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_reset_clip(cr);
+    cairo_set_source_rgb(cr, 0, 1, 0);
+    cairo_rectangle(cr, part.left + 10, part.top + 10, part.Width(), part.Height());
+    cairo_fill(cr);
+    cairo_restore(cr);
+    ASSERT_EQ(root_.Pixel(part.left + 10, part.top + 10), 0x00FF00u);
     sheet_->InvalidateRegion(CRegion(part));
     root_.DrawPending();
-    for (std::int32_t y = part.top; y < part.bottom; ++y) {
-      for (std::int32_t x = part.left; x < part.right; ++x) {
-        const std::size_t at = static_cast<std::size_t>(y + 10) * 200 + static_cast<std::size_t>(x + 10);
-        ASSERT_EQ(root_.Pixel(x + 10, y + 10), full[at]) << x << "," << y;
-      }
+    const auto partial = root_.Pixels();
+    for (std::size_t at = 0; at < full.size(); ++at) {
+      ASSERT_EQ(partial[at], full[at]) << "x " << at % 200 << ", y " << at / 200 << " after redrawing " << part.left
+                                       << "," << part.top;
     }
   }
   EXPECT_EQ(full[(10 + 40) * 200 + 10 + 150], testing::kSelectionColour) << "Flat is the third row, 32 to 48";
@@ -408,6 +476,20 @@ TEST_F(OutlineSheetInput, AClickSelectsADoubleClickTogglesAndAClickBelowTheRowsD
   EXPECT_EQ(Selected(), "");
 }
 
+TEST_F(OutlineSheetInput, ADisabledSheetOpensNoRowHoweverOftenItIsClicked) {
+  Make({10, 10, 170, 110});
+  sheet_->Disable();
+  for (int click = 0; click < 3; ++click) Click(30, 10 + 4);
+  EXPECT_FALSE(FindRow(sheet_->GetRoot(), "Brushes")->IsExpanded());
+  EXPECT_EQ(Selected(), "");
+  EXPECT_EQ(builds_.count("Brushes"), 0u);
+  rig_.Advance(2);
+  sheet_->Enable();
+  Click(30, 10 + 4);
+  Click(30, 10 + 4);
+  EXPECT_TRUE(FindRow(sheet_->GetRoot(), "Brushes")->IsExpanded()) << "enabled again, a double click opens it";
+}
+
 TEST_F(OutlineSheetInput, AContextMenuPopsUpBesideTheClickAndForgetsARowThatItsCommandRemoved) {
   Make({10, 10, 170, 110});
   CMenu menu(CMenuID(0x6F75746C), 0);
@@ -466,6 +548,151 @@ TEST_F(OutlineSheetInput, TheRowUnderTheMouseIsHotUntilTheMouseLeavesAndTheMenuC
   rig_.Move(30, 10 + 24, os::native_modifier::kControl);
   rig_.Deliver();
   EXPECT_EQ(rig_.Screen().CurrentCursor(), IconCursor26000()->GetLastShown()) << "no menu, the arrow";
+}
+
+// Rows that tell which of them heard a key or a command; the rows named in `claimKeys` take every key, those in
+// `claimCommands` every command, and those in `blocks` select their children with them.
+class ListeningRow : public RowNode {
+ public:
+  ListeningRow(CListSheetNode* parent, RowSpec spec, std::vector<std::string>* heard,
+               const std::vector<std::string>* claimKeys, const std::vector<std::string>* claimCommands,
+               const std::vector<std::string>* blocks)
+      : RowNode(parent, std::move(spec), nullptr),
+        heard_(heard),
+        claimKeys_(claimKeys),
+        claimCommands_(claimCommands),
+        blocks_(blocks) {}
+
+  bool HandleKey(CKeyboardMessage&) override {
+    heard_->push_back(Name() + " key");
+    return Listed(*claimKeys_);
+  }
+  bool DoCommand(CCommandMessage&) override {
+    heard_->push_back(Name() + " command");
+    return Listed(*claimCommands_);
+  }
+  bool SelectsChildren() const override { return Listed(*blocks_); }
+  void BuildChildren() override {
+    for (const RowSpec& child : Spec().children) {
+      AppendChild(new ListeningRow(this, child, heard_, claimKeys_, claimCommands_, blocks_), false, false);
+    }
+  }
+
+ private:
+  bool Listed(const std::vector<std::string>& names) const {
+    return std::find(names.begin(), names.end(), Name()) != names.end();
+  }
+  std::vector<std::string>* heard_;
+  const std::vector<std::string>* claimKeys_;
+  const std::vector<std::string>* claimCommands_;
+  const std::vector<std::string>* blocks_;
+};
+
+class ListeningSheet : public RowSheet {
+ public:
+  ListeningSheet(CView* supervisor, const CRectL& frame)
+      : RowSheet(supervisor, frame, testing::FolderRows(), nullptr) {}
+
+  void BuildRootChildren(CListSheetChildren& children) override {
+    for (const RowSpec& row : rows_)
+      children.Append(new ListeningRow(GetRoot(), row, &heard, &claimKeys, &claimCommands, &blocks));
+  }
+  bool DoSheetCommand(CCommandMessage&) override {
+    heard.push_back("sheet command");
+    return true;
+  }
+
+  std::vector<std::string> heard;
+  std::vector<std::string> claimKeys{"Gradients"};
+  std::vector<std::string> claimCommands{"Gradients", "Patterns"};
+  std::vector<std::string> blocks{"Brushes"};
+};
+
+class OutlineSheetRouting : public ::testing::Test {
+ protected:
+  OutlineSheetRouting() {
+    SetProcess(&testing::Process());
+    sheet_ = new ListeningSheet(&rig_.root, {10, 10, 170, 110});
+    rig_.root.InitializeTree();
+    sheet_->SetTargetOptions(true, true, false);
+  }
+  std::string Selected() const {
+    auto* node = static_cast<RowNode*>(sheet_->GetSelectedNode());
+    return node != nullptr ? node->Name() : "";
+  }
+  bool Send(std::uint16_t code, std::uint32_t modifiers = 0, bool repeat = false) {
+    CKeyboardMessage key(GetFrameworkNames().keyDown, CKeyInfo{code, 0}, CKeyboardMod(modifiers), repeat);
+    return sheet_->DoKeyboard(key);
+  }
+
+  testing::InputRig rig_;
+  ListeningSheet* sheet_ = nullptr;
+};
+
+TEST_F(OutlineSheetRouting, CommandsGoToTheContextRowElseTheSelectedRowAndWhatTheyLeaveToTheSheet) {
+  ASSERT_TRUE(sheet_->BecomeTarget(false));
+  CCommandMessage command(0x6F75746E);
+  const auto send = [&] { EXPECT_TRUE(sheet_->DoCommand(command)); };
+  // The screen runs the work once, while the menu that the click pops up is open.
+  const auto contextClick = [&](double y) {
+    rig_.Screen().SetWhileModal(send);
+    rig_.Press(40, 10 + y, os::NativeEventType::kRightMouseDown);
+    rig_.Release(40, 10 + y, os::NativeEventType::kRightMouseUp);
+    rig_.Deliver();
+    rig_.Advance(2);
+  };
+  send();
+  sheet_->SelectNode(FindRow(sheet_->GetRoot(), "Patterns"), false);
+  send();
+
+  CMenu menu(CMenuID(0x6F75746F), 0);
+  sheet_->SetContextMenu(&menu);
+  contextClick(20);
+  contextClick(52);
+  send();
+  sheet_->SelectNode(FindRow(sheet_->GetRoot(), "Swatches"), false);
+  send();
+  EXPECT_EQ(sheet_->heard,
+            (std::vector<std::string>{"sheet command", "Patterns command", "Gradients command", "Swatches command",
+                                      "sheet command", "Patterns command", "Swatches command", "sheet command"}))
+      << "while its menu is up the clicked row hears the command, not the selected one";
+}
+
+TEST_F(OutlineSheetRouting, KeysReachTheSelectedRowFirstAndCommandArrowsIgnoreRepeats) {
+  ASSERT_TRUE(sheet_->BecomeTarget(false));
+  const unsigned command = CKeyboardMod::kCommand;
+  EXPECT_TRUE(Send(kDownArrowCode));
+  EXPECT_EQ(Selected(), "Brushes");
+  EXPECT_FALSE(Send(kRightArrowCode, command, true)) << "a held Command-Right neither opens nor counts";
+  EXPECT_FALSE(sheet_->GetSelectedNode()->IsExpanded());
+  EXPECT_TRUE(Send(kRightArrowCode, command));
+  EXPECT_TRUE(sheet_->GetSelectedNode()->IsExpanded());
+  EXPECT_TRUE(Send(kLeftArrowCode, command));
+  EXPECT_FALSE(Send(kLeftArrowCode, command | CKeyboardMod::kShift)) << "exactly Command";
+  EXPECT_TRUE(Send(kDownArrowCode, CKeyboardMod::kShift, true)) << "the down arrow takes any modifiers and repeats";
+  EXPECT_EQ(Selected(), "Gradients");
+  EXPECT_TRUE(Send(kDownArrowCode));
+  EXPECT_EQ(Selected(), "Gradients") << "the selected row took the key";
+  EXPECT_EQ(sheet_->heard, (std::vector<std::string>{"Brushes key", "Brushes key", "Brushes key", "Brushes key",
+                                                     "Brushes key", "Gradients key"}));
+}
+
+TEST_F(OutlineSheetRouting, ARowThatSelectsItsChildrenRedrawsItsWholeBlock) {
+  sheet_->SetNodeExpanded(FindRow(sheet_->GetRoot(), "Brushes"), true, false);
+  rig_.root.DrawPending();
+  // Round, the first child, 16 to 32 in the sheet: the row's background at its right end.
+  const auto roundPixel = [&] { return rig_.root.Pixel(10 + 150, 10 + 24); };
+  ASSERT_NE(roundPixel(), testing::kSelectionColour);
+  RowNode* brushes = FindRow(sheet_->GetRoot(), "Brushes");
+  sheet_->SelectNode(brushes, false);
+  for (const char* name : {"Round", "Flat", "Textures"}) EXPECT_TRUE(FindRow(brushes, name)->IsSelected()) << name;
+  EXPECT_FALSE(FindRow(sheet_->GetRoot(), "Gradients")->IsSelected());
+  rig_.root.DrawPending();
+  EXPECT_EQ(roundPixel(), testing::kSelectionColour);
+  sheet_->Deselect(false);
+  EXPECT_FALSE(FindRow(brushes, "Flat")->IsSelected());
+  rig_.root.DrawPending();
+  EXPECT_NE(roundPixel(), testing::kSelectionColour);
 }
 
 }  // namespace

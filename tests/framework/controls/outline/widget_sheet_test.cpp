@@ -1,8 +1,6 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <set>
 #include <string>
 
 #include "framework/controls/combo_box/combo_box.h"
@@ -17,9 +15,13 @@
 #include "framework/views/view_fixture.h"
 #include "outline_rows.h"
 #include "pictures/picture_fixture.h"
+#include "pictures/picture_sheet.h"
 
 namespace Tarvo {
 namespace {
+
+using testing::Colours;
+using testing::WritePng;
 
 using testing::ImageContext;
 
@@ -95,30 +97,6 @@ CPane(placement: place_column, margin: 10, spacing: 12) {
   }
 }
 )";
-void WritePng(const ImageContext& sheet, const std::string& path) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, sheet.Width(), sheet.Height());
-  cairo_surface_flush(surface);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (std::int32_t y = 0; y < sheet.Height(); ++y) {
-    for (std::int32_t x = 0; x < sheet.Width(); ++x) {
-      const std::uint32_t pixel = sheet.Pixel(x, y);
-      std::memcpy(data + y * stride + x * 4, &pixel, 4);
-    }
-  }
-  cairo_surface_mark_dirty(surface);
-  cairo_surface_write_to_png(surface, path.c_str());
-  cairo_surface_destroy(surface);
-}
-
-std::set<std::uint32_t> Colours(const ImageContext& sheet, const CRectL& rect) {
-  std::set<std::uint32_t> colours;
-  for (std::int32_t y = rect.top; y < rect.bottom; ++y) {
-    for (std::int32_t x = rect.left; x < rect.right; ++x) colours.insert(sheet.Pixel(x, y));
-  }
-  return colours;
-}
-
 CRectL FrameInRoot(const CView& view) {
   CRectL frame = view.GetBounds();
   view.LocalToContext(frame);

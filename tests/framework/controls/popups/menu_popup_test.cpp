@@ -1,4 +1,5 @@
 #include "framework/controls/popups/menu_popup.h"
+#include "framework/controls/popups/well_popup.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "framework/layout/layout_loader.h"
 #include "framework/views/menu_text_item.h"
 #include "framework/windows/window_fixture.h"
+#include "pictures/picture_fixture.h"
 
 namespace Tarvo::testing {
 namespace {
@@ -121,6 +123,55 @@ TEST_F(MenuPopups, AFlyoutTakesItsArrowsSizeForEachKindAndCushions) {
     ASSERT_NE(pane, nullptr) << c.layout;
     const CRectL frame = pane->GetFrame();
     EXPECT_EQ((CPointL{frame.Width(), frame.Height()}), c.size) << c.layout;
+  }
+}
+
+// A process whose host draws its interface at twice the size.
+class DoubleScaleProcess : public PictureProcess {
+ public:
+  double GetInterfaceScale() const override { return 2; }
+};
+
+TEST_F(MenuPopups, AtTwiceTheInterfaceScaleAFlyoutDoublesItsArrowsSizeAndAGivenSize) {
+  Process();
+  DoubleScaleProcess scaled;
+  CProcess* previous = SetProcess(&scaled);
+  struct Case {
+    const char* layout;
+    CPointL size;
+  };
+  const Case cases[] = {
+      {"CFlyoutPopup(control_size: 1);", {28, 14}},
+      {"CFlyoutPopup(control_size: 1, width: 30);", {60, 14}},
+      {"CFlyoutPopup(width: 21, height: 10);", {42, 20}},
+      {"CFlyoutPopup(control_size: 1, width: 30, view_options: kView_NoScaleUIForFont);", {30, 7}},
+  };
+  for (const Case& c : cases) {
+    CFlyoutPopup* pane = Build<CFlyoutPopup>(c.layout);
+    ASSERT_NE(pane, nullptr) << c.layout;
+    const CRectL frame = pane->GetFrame();
+    EXPECT_EQ((CPointL{frame.Width(), frame.Height()}), c.size) << c.layout;
+  }
+  SetProcess(previous);
+}
+
+TEST_F(MenuPopups, TheMenuPointIsTruncatedAfterTheFractionIsAdded) {
+  CMenuPopup* pane = Build<CMenuPopup>("CMenuPopup(width: 50, height: 20);");
+  auto* well = dynamic_cast<CWellPopup*>(BuildFromLayoutText(context, "CWellPopup(width: 50, height: 20);"));
+  ASSERT_NE(pane, nullptr);
+  ASSERT_NE(well, nullptr);
+  // 10 + 5 x -0.5 = 7.5 and 4 + 5 x 0.3 = 5.5: the point is (7, 5), not 10 + (-2) = 8.
+  const CRectL rect{10, 4, 15, 9};
+  pane->SetPopupPositions(-0.5, 0.3, 0.25, 0.75);
+  well->SetPopupPositions(-0.5, 0.3, 0.25, 0.75);
+  for (int i = 0; i < 2; ++i) {
+    CPointL point;
+    double menuX = 0;
+    double menuY = 0;
+    i == 0 ? pane->GetPopupPoint(rect, point, menuX, menuY) : well->GetPopupPoint(rect, point, menuX, menuY);
+    EXPECT_EQ(point, (CPointL{7, 5})) << i;
+    EXPECT_EQ(menuX, 0.25);
+    EXPECT_EQ(menuY, 0.75);
   }
 }
 

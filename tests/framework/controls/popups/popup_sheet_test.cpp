@@ -1,8 +1,6 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <set>
 #include <string>
 
 #include "framework/controls/control_builders.h"
@@ -14,30 +12,18 @@
 #include "framework/views/view_builders.h"
 #include "framework/views/view_fixture.h"
 #include "pictures/picture_fixture.h"
+#include "pictures/picture_sheet.h"
 
 namespace Tarvo {
 namespace {
+
+using testing::Colours;
+using testing::WritePng;
 
 using testing::ImageContext;
 
 constexpr std::int32_t kRowHeight = 40;
 constexpr std::int32_t kCellWidth = 70;
-
-void WritePng(const ImageContext& sheet, const std::string& path) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, sheet.Width(), sheet.Height());
-  cairo_surface_flush(surface);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (std::int32_t y = 0; y < sheet.Height(); ++y) {
-    for (std::int32_t x = 0; x < sheet.Width(); ++x) {
-      const std::uint32_t pixel = sheet.Pixel(x, y);
-      std::memcpy(data + y * stride + x * 4, &pixel, 4);
-    }
-  }
-  cairo_surface_mark_dirty(surface);
-  cairo_surface_write_to_png(surface, path.c_str());
-  cairo_surface_destroy(surface);
-}
 
 // One row: the small and the large flyout without a menu (dimmed), with one, lit and pressed; then the well plain,
 // pressed, and disabled.
@@ -97,17 +83,10 @@ TEST(PopupSheet, TheFlyoutsAndWellsDrawTheirStatesAtTwoBrightnessLevels) {
   }
   WritePng(sheet, std::string(LUMENVALE_BINARY_DIR) + "/popup-sheet.png");
 
-  std::set<std::uint32_t> lightColours, darkColours;
-  for (std::uint32_t pixel : light.Pixels()) lightColours.insert(pixel);
-  for (std::uint32_t pixel : dark.Pixels()) darkColours.insert(pixel);
-  EXPECT_NE(lightColours, darkColours);
+  EXPECT_NE(Colours(light), Colours(dark));
   // The pressed well differs from the plain one, and the lit flyout from the dimmed one.
   const auto cell = [&](std::int32_t column) {
-    std::set<std::uint32_t> colours;
-    for (std::int32_t y = 0; y < kRowHeight; ++y) {
-      for (std::int32_t x = column * kCellWidth; x < (column + 1) * kCellWidth; ++x) colours.insert(light.Pixel(x, y));
-    }
-    return colours;
+    return Colours(light, {column * kCellWidth, 0, (column + 1) * kCellWidth, kRowHeight});
   };
   EXPECT_NE(cell(4), cell(5));
   EXPECT_NE(cell(1), cell(2));

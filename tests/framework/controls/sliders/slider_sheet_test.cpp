@@ -1,7 +1,5 @@
-#include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <set>
 #include <string>
 
@@ -9,34 +7,14 @@
 #include "framework/views/view_builders.h"
 #include "framework/views/view_fixture.h"
 #include "pictures/picture_fixture.h"
+#include "pictures/picture_sheet.h"
 #include "slider_sheet.h"
 
 namespace Tarvo {
 namespace {
 
-void WritePng(const testing::ImageContext& sheet, const std::string& path) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, sheet.Width(), sheet.Height());
-  cairo_surface_flush(surface);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (std::int32_t y = 0; y < sheet.Height(); ++y) {
-    for (std::int32_t x = 0; x < sheet.Width(); ++x) {
-      const std::uint32_t pixel = sheet.Pixel(x, y);
-      std::memcpy(data + y * stride + x * 4, &pixel, 4);
-    }
-  }
-  cairo_surface_mark_dirty(surface);
-  cairo_surface_write_to_png(surface, path.c_str());
-  cairo_surface_destroy(surface);
-}
-
-std::set<std::uint32_t> Colours(const testing::ImageContext& sheet) {
-  std::set<std::uint32_t> colours;
-  for (std::int32_t y = 0; y < sheet.Height(); ++y) {
-    for (std::int32_t x = 0; x < sheet.Width(); ++x) colours.insert(sheet.Pixel(x, y));
-  }
-  return colours;
-}
+using testing::Colours;
+using testing::WritePng;
 
 // The sheet at a light and a dark brightness level is written beside the tests for a person to look at; the test
 // checks that the levels draw differently and that the controls drew something.

@@ -15,6 +15,7 @@
 #include "framework/views/mouse_event.h"
 #include "framework/views/view_builders.h"
 #include "framework/views/view_fixture.h"
+#include "framework/views/view_flags.h"
 #include "framework/windows/native/system_progress.h"
 #include "os/screen/offscreen/offscreen_screen.h"
 #include "pictures/picture_fixture.h"
@@ -125,6 +126,35 @@ TEST_F(ZoomPanelTest, AClickOnTheFieldOpensTheZoomMenuShowingTheFieldPressed) {
   EXPECT_EQ(recorder_.states, (std::vector<std::uint32_t>{CZoomPanel::kMenuOpen}));
   EXPECT_EQ(panel.GetState(), 0u) << "the highlight is cleared when the menu closes";
   recorder_.panel = nullptr;
+}
+
+// A menu whose own click hook takes the click.
+class ClaimingMenu : public CMenu {
+ public:
+  ClaimingMenu() : CMenu(CMenuID(), MenuFlags::kEnabled) {}
+  bool RefusesBarClick(CSystemTime) const override { return true; }
+};
+
+TEST_F(ZoomPanelTest, AMenuThatClaimsTheClickIsNotPoppedUp) {
+  CZoomPanel panel(&recorder_, {10, 20, 120, 38}, 0, 0, CObjID{}, false);
+  ClaimingMenu menu;
+  new CCommandItem(&menu, "Fit on Screen", kFitCommand, MenuFlags::kDefaultEnabled);
+  panel.SetZoomMenu(&menu);
+  panel.SetState(CZoomPanel::kHighlight);
+  panel.Click(Press({50, 9}));
+  EXPECT_TRUE(screen_.MenuPoints().empty());
+  EXPECT_EQ(panel.GetState(), CZoomPanel::kHighlight) << "the field is not drawn pressed";
+}
+
+TEST_F(ZoomPanelTest, TheButtonIconsScaleWithTheInterfaceUnlessThePanelIsMarkedNotTo) {
+  CZoomPanel panel(&recorder_, {10, 20, 120, 38}, 0, 0, CObjID{}, false);
+  CZoomPanel fixed(&recorder_, {10, 40, 120, 58}, ViewOption::kNoScaleUIForFont, 0, CObjID{}, false);
+  ASSERT_NE(panel.GetMinusButton(), nullptr);
+  ASSERT_NE(fixed.GetPlusButton(), nullptr);
+  EXPECT_FALSE(panel.GetMinusButton()->IsNoScaleUIForFont());
+  EXPECT_FALSE(panel.GetPlusButton()->IsNoScaleUIForFont());
+  EXPECT_TRUE(fixed.GetMinusButton()->IsNoScaleUIForFont());
+  EXPECT_TRUE(fixed.GetPlusButton()->IsNoScaleUIForFont());
 }
 
 TEST_F(ZoomPanelTest, TheSameZoomAgainInvalidatesNothing) {

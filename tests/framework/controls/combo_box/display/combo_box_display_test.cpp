@@ -8,6 +8,7 @@
 #include "framework/controls/combo_box/combo_box.h"
 #include "framework/controls/combo_box/combo_popdown.h"
 #include "framework/controls/control_builders.h"
+#include "framework/controls/display/control_display.h"
 #include "framework/core/services/service.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
@@ -24,17 +25,11 @@
 namespace Tarvo {
 namespace {
 
+using testing::At;
+using testing::WaitFor;
+
 using os::screen::testing::Screenshot;
 using os::screen::testing::Shell;
-
-bool WaitFor(const std::function<bool()>& condition) {
-  return os::screen::testing::WaitFor([&] {
-    while (auto event = os::EventLoop::Main().TakeEvent(os::kAnyEventMask, 0)) os::EventLoop::Main().Dispatch(*event);
-    return condition();
-  });
-}
-
-std::string At(std::int32_t x, std::int32_t y) { return std::to_string(x) + " " + std::to_string(y); }
 
 struct Selection {
   std::uint32_t what;
@@ -59,18 +54,9 @@ class Listener : public CPane {
 
 const char* const kSizes[] = {"Small", "Medium", "Large", "Huge", "Enormous"};
 
-class ComboBoxOnDisplay : public ::testing::Test {
+class ComboBoxOnDisplay : public testing::ControlDisplayTest {
  protected:
-  ComboBoxOnDisplay() {
-    SetProcess(&testing::Process());
-    LinkViewTreeBuilders();
-    LinkWindowBuilders();
-    LinkControlBuilders();
-  }
-  ~ComboBoxOnDisplay() override {
-    CPopup::CloseAll(false);
-    ShutdownServices();
-  }
+  ~ComboBoxOnDisplay() override { CPopup::CloseAll(false); }
 
   CComboBox* Build(const char* text, std::int32_t top) {
     CBuildContext context;

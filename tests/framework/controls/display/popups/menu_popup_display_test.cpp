@@ -7,6 +7,7 @@
 
 #include "display_support.h"
 #include "framework/controls/control_builders.h"
+#include "framework/controls/display/control_display.h"
 #include "framework/controls/popups/menu_popup.h"
 #include "framework/controls/popups/well_popup.h"
 #include "framework/core/messaging/message.h"
@@ -25,6 +26,8 @@
 namespace Tarvo {
 namespace {
 
+using testing::RunLoopUntil;
+
 using os::screen::testing::Shell;
 
 constexpr std::uint32_t kSharpen = 0x53687270;
@@ -33,16 +36,6 @@ constexpr std::uint32_t kBlur = 0x426c7572;
 std::string ShotPath(const char* name) {
   const char* folder = std::getenv("LUMENVALE_SHOTS");
   return std::string(folder != nullptr ? folder : "/tmp") + "/" + name;
-}
-
-// Turns the loop, dispatching the events that arrive, until the condition holds or ten seconds pass.
-bool WaitFor(const std::function<bool()>& condition, double seconds = 10) {
-  os::EventLoop& loop = os::EventLoop::Main();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  const os::EventLoop::TimerId tick = loop.StartRepeatingTimer(0.01, [] {});
-  loop.RunUntil([&] { return condition() || std::chrono::steady_clock::now() > deadline; });
-  loop.StopTimer(tick);
-  return condition();
 }
 
 class Holder : public CPane {
@@ -87,7 +80,7 @@ TEST(MenuPopupOnDisplay, AClickOpensTheMenuBelowThePaneAndTheChosenItemReachesTh
     window->CExecutable::Open();
     window->SetTitle("menu pop-ups");
     Shell("xdotool search --sync --onlyvisible --name '^menu pop-ups$' windowactivate --sync");
-    ASSERT_TRUE(WaitFor([&] { return window->GetNSWindow()->IsKeyWindow(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return window->GetNSWindow()->IsKeyWindow(); }));
     Shell("import -window root " + ShotPath("menu-popup-faces.png"), false);
 
     // Keys go once the menu holds the grab: a timer inside the menu's run starts them.
@@ -106,7 +99,7 @@ TEST(MenuPopupOnDisplay, AClickOpensTheMenuBelowThePaneAndTheChosenItemReachesTh
     window->GetContentRect(content);
     Shell("xdotool mousemove --sync " + std::to_string(content.left + 40) + " " + std::to_string(content.top + 11) +
           " click 1");
-    EXPECT_TRUE(WaitFor([&] { return !holder->commands.empty(); }));
+    EXPECT_TRUE(RunLoopUntil([&] { return !holder->commands.empty(); }));
     os::EventLoop::Main().StopTimer(timer);
     if (sender.joinable()) sender.join();
     EXPECT_EQ(holder->commands, (std::vector<std::uint32_t>{kBlur}));

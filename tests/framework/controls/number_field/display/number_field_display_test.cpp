@@ -5,6 +5,7 @@
 
 #include "display_support.h"
 #include "framework/controls/control_builders.h"
+#include "framework/controls/display/control_display.h"
 #include "framework/controls/number_field/edit_popup_slider.h"
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/sliders/slider_popup.h"
@@ -29,18 +30,11 @@
 namespace Tarvo {
 namespace {
 
+using testing::RunLoopUntil;
+
 using os::screen::testing::Shell;
 
 constexpr std::uint32_t kFieldId = 0x7301;
-
-bool RunUntil(const std::function<bool()>& condition, double seconds = 10) {
-  os::EventLoop& loop = os::EventLoop::Main();
-  const double deadline = os::SecondsSinceBoot() + seconds;
-  const os::EventLoop::TimerId tick = loop.StartRepeatingTimer(0.01, [] {});
-  loop.RunUntil([&] { return condition() || os::SecondsSinceBoot() > deadline; });
-  loop.StopTimer(tick);
-  return condition();
-}
 
 class Owner : public CPane {
  public:
@@ -113,9 +107,9 @@ class NumberOnDisplay : public ::testing::Test {
     other = new CEditNumber(owner, {100, 60, 200, 84}, {1, 1, 2, 2}, 0, 0, 0, kEdit_NoOptions,
                             *GetDrawTools()->GetFontUI(), 0, 0, kNumber_Default, 2, 0, 0, 100, 1, 10, false);
     owner->InitializeTree();
-    ASSERT_TRUE(RunUntil([&] { return window->GetNSWindow()->IsKeyWindow(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return window->GetNSWindow()->IsKeyWindow(); }));
     ASSERT_TRUE(field->BecomeTarget(false));
-    ASSERT_TRUE(RunUntil([&] { return field->GetEditorView()->IsFirstResponder(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return field->GetEditorView()->IsFirstResponder(); }));
   }
   std::string Text() const { return std::string(field->GetText().View()); }
   std::string Global(const CView* view, std::int32_t dx, std::int32_t dy) const {
@@ -136,13 +130,13 @@ class NumberOnDisplay : public ::testing::Test {
 TEST_F(NumberOnDisplay, TypedArithmeticShowsItsValueOnReturnAndAnOutOfRangeValueIsCorrectedWithTheAlert) {
   Open("arithmetic", 100);
   Shell("xdotool key ctrl+a && xdotool type --delay 30 '2*(3+4)' && xdotool key Return");
-  ASSERT_TRUE(RunUntil([&] { return Text() == "14"; })) << Text();
+  ASSERT_TRUE(RunLoopUntil([&] { return Text() == "14"; })) << Text();
   EXPECT_TRUE(alerts.titles.empty());
   EXPECT_EQ(owner->phases.back(), kPhaseFinished);
   EXPECT_EQ(owner->values.back(), 14);
 
   Shell("xdotool key ctrl+a && xdotool type --delay 30 '250x' && xdotool key Return");
-  ASSERT_TRUE(RunUntil([&] { return Text() == "100"; })) << Text();
+  ASSERT_TRUE(RunLoopUntil([&] { return Text() == "100"; })) << Text();
   ASSERT_EQ(alerts.titles.size(), 1u);
   EXPECT_EQ(alerts.titles[0], "Out of Range");
   EXPECT_TRUE(field->GetEditorView()->IsFirstResponder()) << "the field keeps the focus after the alert";
@@ -152,9 +146,9 @@ TEST_F(NumberOnDisplay, AnInvalidPasteBringsThePreviousValueBackWithTheAlertAndT
   Open("invalid", 100);
   Shell("printf '50%%' | xclip -selection clipboard >/dev/null 2>&1");
   Shell("xdotool key ctrl+a ctrl+v");
-  ASSERT_TRUE(RunUntil([&] { return Text() == "50%"; })) << Text();
+  ASSERT_TRUE(RunLoopUntil([&] { return Text() == "50%"; })) << Text();
   Shell("xdotool key Tab");
-  ASSERT_TRUE(RunUntil([&] { return Text() == "5"; })) << Text();
+  ASSERT_TRUE(RunLoopUntil([&] { return Text() == "5"; })) << Text();
   ASSERT_EQ(alerts.titles.size(), 1u);
   EXPECT_EQ(alerts.titles[0], "Invalid Numeric Entry");
   EXPECT_TRUE(field->IsTarget());
@@ -164,7 +158,7 @@ TEST_F(NumberOnDisplay, AnInvalidPasteBringsThePreviousValueBackWithTheAlertAndT
 TEST_F(NumberOnDisplay, ArrowKeysStepByTheIncrementsAndAScrubFromTheLabelSendsItsPhases) {
   Open("steps", 100);
   Shell("xdotool key Up shift+Up Down");
-  ASSERT_TRUE(RunUntil([&] { return owner->phases.size() >= 3; }));
+  ASSERT_TRUE(RunLoopUntil([&] { return owner->phases.size() >= 3; }));
   EXPECT_EQ(owner->phases, (std::vector<std::int32_t>{3, 3, 3}));
   EXPECT_EQ(owner->values, (std::vector<double>{6, 16, 15}));
   EXPECT_EQ(Text(), "15");
@@ -172,13 +166,13 @@ TEST_F(NumberOnDisplay, ArrowKeysStepByTheIncrementsAndAScrubFromTheLabelSendsIt
   owner->phases.clear();
   owner->values.clear();
   Shell("xdotool mousemove --sync " + Global(label, 10, 10) + " mousedown 1");
-  ASSERT_TRUE(RunUntil([&] { return !owner->phases.empty(); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return !owner->phases.empty(); }));
   Shell("xdotool mousemove_relative --sync 5 0");
-  ASSERT_TRUE(RunUntil([&] { return owner->phases.size() >= 2; }));
+  ASSERT_TRUE(RunLoopUntil([&] { return owner->phases.size() >= 2; }));
   Shell("xdotool mousemove_relative --sync 5 0");
-  ASSERT_TRUE(RunUntil([&] { return owner->phases.size() >= 3; }));
+  ASSERT_TRUE(RunLoopUntil([&] { return owner->phases.size() >= 3; }));
   Shell("xdotool mouseup 1");
-  ASSERT_TRUE(RunUntil([&] { return !owner->phases.empty() && owner->phases.back() == kPhaseCommitted; }))
+  ASSERT_TRUE(RunLoopUntil([&] { return !owner->phases.empty() && owner->phases.back() == kPhaseCommitted; }))
       << ::testing::PrintToString(owner->phases);
   ASSERT_GE(owner->phases.size(), 4u);
   EXPECT_EQ(owner->phases.front(), kPhaseTrackBegin);
@@ -204,20 +198,20 @@ TEST_F(NumberOnDisplay, APopupSlidersButtonStaysOpenAfterAQuickClickAndClosesAft
   const CRectL button = pane->GetButtonRect();
   const std::string on = Global(pane, button.left + button.Width() / 2, button.top + button.Height() / 2);
   Shell("xdotool mousemove --sync " + on + " click 1");
-  ASSERT_TRUE(RunUntil([&] { return pane->GetPopup() != nullptr && pane->GetPopup()->IsOpen(); }));
-  ASSERT_TRUE(RunUntil([&] { return GetCurrentTracker() == nullptr; }));
+  ASSERT_TRUE(RunLoopUntil([&] { return pane->GetPopup() != nullptr && pane->GetPopup()->IsOpen(); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return GetCurrentTracker() == nullptr; }));
   EXPECT_TRUE(pane->GetPopup()->IsOpen()) << "a quick click leaves it open";
   EXPECT_TRUE(pane->IsPopupShowing());
   Shell("xdotool click 1");
-  ASSERT_TRUE(RunUntil([&] { return !pane->GetPopup()->IsOpen(); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return !pane->GetPopup()->IsOpen(); }));
   EXPECT_FALSE(pane->IsPopupShowing());
 
   Shell("xdotool mousedown 1");
-  ASSERT_TRUE(RunUntil([&] { return pane->GetPopup()->IsOpen(); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return pane->GetPopup()->IsOpen(); }));
   const double pressed = os::SecondsSinceBoot();
-  RunUntil([&] { return os::SecondsSinceBoot() > pressed + GetDoubleClickInterval() + 0.2; });
+  RunLoopUntil([&] { return os::SecondsSinceBoot() > pressed + GetDoubleClickInterval() + 0.2; });
   Shell("xdotool mouseup 1");
-  EXPECT_TRUE(RunUntil([&] { return !pane->GetPopup()->IsOpen(); })) << "a long press closes it on release";
+  EXPECT_TRUE(RunLoopUntil([&] { return !pane->GetPopup()->IsOpen(); })) << "a long press closes it on release";
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 
 #include "display_support.h"
 #include "framework/controls/control_builders.h"
+#include "framework/controls/display/control_display.h"
 #include "framework/controls/outline/list_sheet.h"
 #include "framework/core/services/service.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
 #include "framework/views/view_builders.h"
+#include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "os/event_loop.h"
@@ -21,34 +23,20 @@
 namespace Tarvo {
 namespace {
 
+using testing::At;
+using testing::WaitFor;
+
 using os::screen::testing::Screenshot;
 using os::screen::testing::Shell;
 using testing::BuildCounts;
 using testing::RowNode;
 
-bool WaitFor(const std::function<bool()>& condition) {
-  return os::screen::testing::WaitFor([&] {
-    while (auto event = os::EventLoop::Main().TakeEvent(os::kAnyEventMask, 0)) os::EventLoop::Main().Dispatch(*event);
-    return condition();
-  });
-}
-
-std::string At(std::int32_t x, std::int32_t y) { return std::to_string(x) + " " + std::to_string(y); }
-
 constexpr std::int32_t kSheetLeft = 10;
 constexpr std::int32_t kSheetTop = 10;
 constexpr std::int32_t kRowHeight = 16;
 
-class OutlineOnDisplay : public ::testing::Test {
+class OutlineOnDisplay : public testing::ControlDisplayTest {
  protected:
-  OutlineOnDisplay() {
-    SetProcess(&testing::Process());
-    LinkViewTreeBuilders();
-    LinkWindowBuilders();
-    LinkControlBuilders();
-  }
-  ~OutlineOnDisplay() override { ShutdownServices(); }
-
   // A window with an outline sheet from a layout text, whose top-level rows are the folder rows.
   void Open() {
     window = std::make_unique<CWindow>(nullptr, kWin_Document, kWin_CanTarget,
@@ -68,9 +56,10 @@ class OutlineOnDisplay : public ::testing::Test {
     window->CExecutable::Open();
     window->SetTitle("outline sheet");
     window->InitializeTree();
+    Shell("xdotool search --sync --onlyvisible --name '^outline sheet$' windowactivate --sync");
     ASSERT_TRUE(WaitFor([&] {
       window->GetContentRect(content);
-      return content.Width() > 0 && window->IsViewActive();
+      return content.Width() > 0 && window->IsViewActive() && window->GetNSWindow()->IsKeyWindow();
     }));
   }
   std::string Selected() const {
@@ -96,11 +85,13 @@ class OutlineOnDisplay : public ::testing::Test {
 TEST_F(OutlineOnDisplay, ADoubleClickBuildsTheChildrenOnceAndTheKeysWalkAndOpenTheRows) {
   ASSERT_TRUE(os::screen::Get().HasDisplay()) << "these tests run under tools/with-display";
   Open();
-  Shell("xdotool mousemove --sync " + Row(1) + " click 1");
+  Shell("xdotool mousemove --sync " + Row(1));
+  Shell("xdotool click 1");
   ASSERT_TRUE(WaitFor([&] { return Selected() == "Gradients" && sheet->IsTarget(); }));
   EXPECT_TRUE(builds.empty()) << "no row has built children yet";
 
-  Shell("xdotool mousemove --sync " + Row(0) + " click --repeat 2 --delay 60 1");
+  Shell("xdotool mousemove --sync " + Row(0));
+  Shell("xdotool click --repeat 2 --delay 60 1");
   ASSERT_TRUE(WaitFor([&] { return sheet->GetSelectedNode() != nullptr && sheet->GetSelectedNode()->IsExpanded(); }));
   EXPECT_EQ(Selected(), "Brushes");
   EXPECT_EQ(builds, (BuildCounts{{"Brushes", 1}}));

@@ -7,6 +7,7 @@
 
 #include "display_support.h"
 #include "framework/controls/control_builders.h"
+#include "framework/controls/display/control_display.h"
 #include "framework/controls/scroll_bar/custom_scrollbar.h"
 #include "framework/core/services/service.h"
 #include "framework/layout/build_context.h"
@@ -24,17 +25,11 @@
 namespace Tarvo {
 namespace {
 
+using testing::At;
+using testing::WaitFor;
+
 using os::screen::testing::Screenshot;
 using os::screen::testing::Shell;
-
-bool WaitFor(const std::function<bool()>& condition) {
-  return os::screen::testing::WaitFor([&] {
-    while (auto event = os::EventLoop::Main().TakeEvent(os::kAnyEventMask, 0)) os::EventLoop::Main().Dispatch(*event);
-    return condition();
-  });
-}
-
-std::string At(std::int32_t x, std::int32_t y) { return std::to_string(x) + " " + std::to_string(y); }
 
 struct Heard {
   std::int32_t phase;
@@ -81,16 +76,8 @@ struct BarSpec {
 constexpr BarSpec kBars[] = {{0, 18, 18, 20}, {1, 18, 18, 60}, {2, 14, 15, 100}, {3, 10, 8, 140}};
 constexpr std::int32_t kTop = 10;
 
-class ScrollBarOnDisplay : public ::testing::Test {
+class ScrollBarOnDisplay : public testing::ControlDisplayTest {
  protected:
-  ScrollBarOnDisplay() {
-    SetProcess(&testing::Process());
-    LinkViewTreeBuilders();
-    LinkWindowBuilders();
-    LinkControlBuilders();
-  }
-  ~ScrollBarOnDisplay() override { ShutdownServices(); }
-
   void Open() {
     window = std::make_unique<CWindow>(nullptr, kWin_Document, kWin_CanTarget,
                                        CWindowState(kWinState_Normal, CRectL{200, 200, 380, 390}), 0, false);

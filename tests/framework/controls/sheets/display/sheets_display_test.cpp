@@ -9,6 +9,7 @@
 
 #include "display_support.h"
 #include "framework/controls/control_builders.h"
+#include "framework/controls/display/control_display.h"
 #include "framework/controls/sheets/cell_sheet.h"
 #include "framework/controls/sheets/list_box.h"
 #include "framework/core/messaging/message.h"
@@ -29,6 +30,9 @@
 namespace Tarvo {
 namespace {
 
+using testing::At;
+using testing::RunLoopUntil;
+
 using os::screen::testing::Shell;
 
 constexpr std::uint32_t kRename = 0x526e616d;  // 'Rnam'
@@ -38,18 +42,6 @@ std::string ShotPath(const std::string& name) {
   const char* folder = std::getenv("LUMENVALE_SHOTS");
   return std::string(folder != nullptr ? folder : LUMENVALE_BINARY_DIR) + "/" + name;
 }
-
-// Turns the loop, dispatching the events that arrive, until the condition holds or ten seconds pass.
-bool WaitFor(const std::function<bool()>& condition, double seconds = 10) {
-  os::EventLoop& loop = os::EventLoop::Main();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  const os::EventLoop::TimerId tick = loop.StartRepeatingTimer(0.01, [] {});
-  loop.RunUntil([&] { return condition() || std::chrono::steady_clock::now() > deadline; });
-  loop.StopTimer(tick);
-  return condition();
-}
-
-std::string At(std::int32_t x, std::int32_t y) { return std::to_string(x) + " " + std::to_string(y); }
 
 // The dialog around the sheets: it hears their selection messages and the commands of their menus.
 class Holder : public CPane {
@@ -68,18 +60,11 @@ class Holder : public CPane {
   std::vector<std::uint32_t> commands;
 };
 
-class SheetsOnDisplay : public ::testing::Test {
+class SheetsOnDisplay : public testing::ControlDisplayTest {
  protected:
-  SheetsOnDisplay() {
-    SetProcess(&testing::Process());
-    LinkViewTreeBuilders();
-    LinkWindowBuilders();
-    LinkControlBuilders();
-  }
   ~SheetsOnDisplay() override {
     window.reset();
     testing::Process().level = 0;
-    ShutdownServices();
   }
 
   template <class T>
@@ -99,7 +84,7 @@ class SheetsOnDisplay : public ::testing::Test {
     window->InitializeTree();
     holder->SetTargetOptions(true, true, false);
     Shell(std::string("xdotool search --sync --onlyvisible --name '^") + title + "$' windowactivate --sync");
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(RunLoopUntil([&] {
       window->GetContentRect(content);
       return content.Width() > 0 && window->GetNSWindow()->IsKeyWindow();
     }));
@@ -109,7 +94,7 @@ class SheetsOnDisplay : public ::testing::Test {
     for (const std::int32_t level : {1, 3}) {
       testing::Process().level = level;
       window->Invalidate();
-      ASSERT_TRUE(WaitFor([&] {
+      ASSERT_TRUE(RunLoopUntil([&] {
         CRegion pending;
         window->GetUpdateRegion(pending);
         return pending.IsEmpty();
@@ -170,7 +155,7 @@ TEST_F(SheetsOnDisplay, AListBoxSelectsWithClicksAndKeysAndReportsEachChangeWith
   std::size_t messages = 0;
   for (const Step& step : steps) {
     Shell("xdotool " + step.gesture);
-    EXPECT_TRUE(WaitFor([&] { return selected() == step.selection && holder->values.size() == messages + 1; }))
+    EXPECT_TRUE(RunLoopUntil([&] { return selected() == step.selection && holder->values.size() == messages + 1; }))
         << step.gesture;
     ++messages;
     ASSERT_EQ(holder->values.size(), messages) << step.gesture;
@@ -212,7 +197,7 @@ TEST_F(SheetsOnDisplay, ACellSheetsContextMenuPopsUpForTheClickedCell) {
   Shell("xdotool mousemove --sync " +
         At(content.left + 10 + (cell.left + cell.right) / 2, content.top + 10 + (cell.top + cell.bottom) / 2) +
         " click 3");
-  EXPECT_TRUE(WaitFor([&] { return !holder->commands.empty(); }));
+  EXPECT_TRUE(RunLoopUntil([&] { return !holder->commands.empty(); }));
   os::EventLoop::Main().StopTimer(timer);
   if (sender.joinable()) sender.join();
   EXPECT_EQ(contextCell, 6) << "the menu was up for the clicked cell";

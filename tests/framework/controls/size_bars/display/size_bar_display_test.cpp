@@ -7,6 +7,7 @@
 
 #include "display_support.h"
 #include "framework/controls/control_builders.h"
+#include "framework/controls/display/control_display.h"
 #include "framework/controls/size_bars/size_bar.h"
 #include "framework/core/services/service.h"
 #include "framework/drawing/brush.h"
@@ -26,36 +27,12 @@
 namespace Tarvo {
 namespace {
 
+using testing::At;
+using testing::OnScreen;
+using testing::WaitFor;
+using testing::Xdo;
+
 using os::screen::testing::Shell;
-
-// Hands the display's events to the windows while waiting, as the host's event loop does.
-bool WaitFor(const std::function<bool()>& condition, double seconds = 10) {
-  return os::screen::testing::WaitFor(
-      [&] {
-        while (auto event = os::EventLoop::Main().TakeEvent(os::kAnyEventMask, 0))
-          os::EventLoop::Main().Dispatch(*event);
-        return condition();
-      },
-      seconds);
-}
-
-// One xdotool call per step: a synchronous move chained after a press in one call can stall.
-void Xdo(const std::vector<std::string>& steps) {
-  for (const std::string& step : steps) Shell("xdotool " + step);
-}
-
-std::string At(const CPointD& point) {
-  return std::to_string(static_cast<int>(point.x)) + " " + std::to_string(static_cast<int>(point.y));
-}
-
-// The screen point of a view's point, through the window's content rectangle.
-CPointD OnScreen(const CView& view, double x, double y) {
-  CPointL point{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
-  view.LocalToContext(point);
-  CRectL content;
-  view.GetWindow()->GetContentRect(content);
-  return {static_cast<double>(content.left + point.x), static_cast<double>(content.top + point.y)};
-}
 
 // A pane that shows its own brush, so that the border between the panes can be seen.
 class FilledPane : public CPane {

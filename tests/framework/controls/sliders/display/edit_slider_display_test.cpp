@@ -7,12 +7,14 @@
 
 #include "display_support.h"
 #include "framework/controls/control_builders.h"
+#include "framework/controls/display/control_display.h"
 #include "framework/controls/number_field/number_field.h"
 #include "framework/controls/sliders/edit_slider.h"
 #include "framework/core/services/service.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
 #include "framework/views/view_builders.h"
+#include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "os/event_loop.h"
@@ -24,29 +26,15 @@
 namespace Tarvo {
 namespace {
 
+using testing::At;
+using testing::WaitFor;
+
 using os::screen::testing::Screenshot;
 using os::screen::testing::Shell;
 using testing::Sent;
 
-bool WaitFor(const std::function<bool()>& condition) {
-  return os::screen::testing::WaitFor([&] {
-    while (auto event = os::EventLoop::Main().TakeEvent(os::kAnyEventMask, 0)) os::EventLoop::Main().Dispatch(*event);
-    return condition();
-  });
-}
-
-std::string At(std::int32_t x, std::int32_t y) { return std::to_string(x) + " " + std::to_string(y); }
-
-class EditSliderOnDisplay : public ::testing::Test {
+class EditSliderOnDisplay : public testing::ControlDisplayTest {
  protected:
-  EditSliderOnDisplay() {
-    SetProcess(&testing::Process());
-    LinkViewTreeBuilders();
-    LinkWindowBuilders();
-    LinkControlBuilders();
-  }
-  ~EditSliderOnDisplay() override { ShutdownServices(); }
-
   void Open(std::int32_t width, std::int32_t height) {
     window = std::make_unique<CWindow>(nullptr, kWin_Document, kWin_CanTarget,
                                        CWindowState(kWinState_Normal, CRectL{200, 200, 200 + width, 200 + height}), 0,
@@ -58,9 +46,12 @@ class EditSliderOnDisplay : public ::testing::Test {
     window->SetTitle(title);
     window->InitializeTree();
     recorder->SetTargetOptions(true, true, false);
+    // Until the window manager has mapped, placed and focused the window, its content rectangle is not where the
+    // pointer lands.
+    Shell(std::string("xdotool search --sync --onlyvisible --name '^") + title + "$' windowactivate --sync");
     ASSERT_TRUE(WaitFor([&] {
       window->GetContentRect(content);
-      return content.Width() > 0 && window->IsViewActive();
+      return content.Width() > 0 && window->GetNSWindow()->IsKeyWindow() && window->IsViewActive();
     }));
   }
 

@@ -4,6 +4,7 @@
 
 #include "display_support.h"
 #include "framework/controls/control_builders.h"
+#include "framework/controls/display/control_display.h"
 #include "framework/controls/sliders/orsel_slider.h"
 #include "framework/controls/sliders/popup_slider.h"
 #include "framework/core/services/service.h"
@@ -11,6 +12,7 @@
 #include "framework/layout/layout_loader.h"
 #include "framework/views/tracker.h"
 #include "framework/views/view_builders.h"
+#include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "framework/windows/window_input_hooks.h"
@@ -22,24 +24,14 @@
 namespace Tarvo {
 namespace {
 
+using testing::At;
+using testing::WaitFor;
+
 using os::screen::testing::Shell;
 
-bool WaitFor(const std::function<bool()>& condition) {
-  return os::screen::testing::WaitFor([&] {
-    while (auto event = os::EventLoop::Main().TakeEvent(os::kAnyEventMask, 0)) os::EventLoop::Main().Dispatch(*event);
-    return condition();
-  });
-}
-
-std::string At(std::int32_t x, std::int32_t y) { return std::to_string(x) + " " + std::to_string(y); }
-
-class PopupSliderOnDisplay : public ::testing::Test {
+class PopupSliderOnDisplay : public testing::ControlDisplayTest {
  protected:
   PopupSliderOnDisplay() {
-    SetProcess(&testing::Process());
-    LinkViewTreeBuilders();
-    LinkWindowBuilders();
-    LinkControlBuilders();
     WindowInputHooks hooks;
     InstallPopupHooks(hooks);
     SetWindowInputHooks(hooks);
@@ -47,7 +39,6 @@ class PopupSliderOnDisplay : public ::testing::Test {
   ~PopupSliderOnDisplay() override {
     CPopup::CloseAll(false);
     SetWindowInputHooks({});
-    ShutdownServices();
   }
 
   std::unique_ptr<CWindow> window;
@@ -72,9 +63,12 @@ TEST_F(PopupSliderOnDisplay, APressDraggedIntoThePopupSliderSetsTheValueAndClose
   window->InitializeTree();
   recorder->SetTargetOptions(true, true, false);
   pane->SetTargetOptions(true, true, false);
+  // Until the window manager has mapped, placed and focused the window, its content rectangle is not where the
+  // pointer lands.
+  Shell("xdotool search --sync --onlyvisible --name '^popup slider$' windowactivate --sync");
   ASSERT_TRUE(WaitFor([&] {
     window->GetContentRect(content);
-    return content.Width() == 200 && window->IsViewActive();
+    return content.Width() == 200 && window->GetNSWindow()->IsKeyWindow() && window->IsViewActive();
   }));
   // Press the button, and with the button held move into the pop-up below it: its slider's positions run from 6
   // to 106 of the slider, which sits 3 from the pop-up's left edge.

@@ -5,10 +5,12 @@
 
 #include "display_support.h"
 #include "framework/controls/control_builders.h"
+#include "framework/controls/display/control_display.h"
 #include "framework/controls/sliders/orsel_slider.h"
 #include "framework/core/services/service.h"
 #include "framework/views/view_builders.h"
 #include "framework/views/view_flags.h"
+#include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "os/event_loop.h"
@@ -19,29 +21,14 @@
 namespace Tarvo {
 namespace {
 
+using testing::At;
+using testing::WaitFor;
+
 using os::screen::testing::Shell;
 using testing::Sent;
 
-// Hands the display's events to the windows while waiting, as the host's event loop does, for at most ten seconds.
-bool WaitFor(const std::function<bool()>& condition) {
-  return os::screen::testing::WaitFor([&] {
-    while (auto event = os::EventLoop::Main().TakeEvent(os::kAnyEventMask, 0)) os::EventLoop::Main().Dispatch(*event);
-    return condition();
-  });
-}
-
-std::string At(std::int32_t x, std::int32_t y) { return std::to_string(x) + " " + std::to_string(y); }
-
-class SliderOnDisplay : public ::testing::Test {
+class SliderOnDisplay : public testing::ControlDisplayTest {
  protected:
-  SliderOnDisplay() {
-    SetProcess(&testing::Process());
-    LinkViewTreeBuilders();
-    LinkWindowBuilders();
-    LinkControlBuilders();
-  }
-  ~SliderOnDisplay() override { ShutdownServices(); }
-
   // A window with a Darkvault slider over 0...100 at (20, 20): its positions 6 to 106 are one value each.
   void Open(const char* title) {
     window = std::make_unique<CWindow>(nullptr, kWin_Document, kWin_CanTarget,
@@ -54,10 +41,16 @@ class SliderOnDisplay : public ::testing::Test {
     // The slider can take the keyboard, through a supervisor that can hold it.
     recorder->SetTargetOptions(true, true, false);
     slider->SetTargetOptions(true, true, false);
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(ShownAndFocused(title));
+  }
+  // Until the window manager has mapped, placed and focused the window, its content rectangle is not where the
+  // pointer lands.
+  bool ShownAndFocused(const std::string& title) {
+    Shell("xdotool search --sync --onlyvisible --name '^" + title + "$' windowactivate --sync");
+    return WaitFor([&] {
       window->GetContentRect(content);
-      return content.Width() == 200;
-    }));
+      return content.Width() == 200 && window->GetNSWindow()->IsKeyWindow() && window->IsViewActive();
+    });
   }
   // A point of the slider on the screen.
   std::string OnSlider(std::int32_t x, std::int32_t y) const { return At(content.left + 20 + x, content.top + 20 + y); }

@@ -9,6 +9,7 @@
 
 #include "display_support.h"
 #include "framework/controls/control_builders.h"
+#include "framework/controls/display/control_display.h"
 #include "framework/controls/tabs/tabbed_frame.h"
 #include "framework/controls/tabs/tabbed_pane.h"
 #include "framework/core/messaging/message.h"
@@ -29,23 +30,12 @@
 namespace Tarvo {
 namespace {
 
+using testing::At;
+using testing::OnScreen;
+using testing::WaitFor;
+using testing::Xdo;
+
 using os::screen::testing::Shell;
-
-// Hands the display's events to the windows while waiting, as the host's event loop does.
-bool WaitFor(const std::function<bool()>& condition, double seconds = 10) {
-  return os::screen::testing::WaitFor(
-      [&] {
-        while (auto event = os::EventLoop::Main().TakeEvent(os::kAnyEventMask, 0))
-          os::EventLoop::Main().Dispatch(*event);
-        return condition();
-      },
-      seconds);
-}
-
-// One xdotool call per step: a synchronous move chained after a press in one call can stall.
-void Xdo(const std::vector<std::string>& steps) {
-  for (const std::string& step : steps) Shell("xdotool " + step);
-}
 
 constexpr std::uint32_t kDuplicate = 7201;
 constexpr std::uint32_t kDelete = 7202;
@@ -65,19 +55,6 @@ class Holder : public CPane {
   std::vector<std::pair<std::uint32_t, std::int32_t>> values;
   std::vector<std::uint32_t> commands;
 };
-
-std::string At(const CPointD& point) {
-  return std::to_string(static_cast<int>(point.x)) + " " + std::to_string(static_cast<int>(point.y));
-}
-
-// The screen point of a view's point, through the window's content rectangle.
-CPointD OnScreen(const CView& view, double x, double y) {
-  CPointL point{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
-  view.LocalToContext(point);
-  CRectL content;
-  view.GetWindow()->GetContentRect(content);
-  return {static_cast<double>(content.left + point.x), static_cast<double>(content.top + point.y)};
-}
 
 void SaveContent(const CRectL& content, const std::string& name) {
   cairo_surface_t* shot = os::screen::testing::Screenshot();

@@ -11,6 +11,7 @@
 
 #include "display_support.h"
 #include "framework/controls/control_builders.h"
+#include "framework/controls/display/control_display.h"
 #include "framework/controls/zoom/zoom_panel.h"
 #include "framework/core/messaging/message.h"
 #include "framework/core/services/service.h"
@@ -30,20 +31,12 @@
 namespace Tarvo {
 namespace {
 
+using testing::RunLoopUntil;
+
 using os::screen::testing::Shell;
 
 constexpr std::uint32_t kFitCommand = 7101;
 constexpr std::uint32_t kActualCommand = 7102;
-
-// Turns the loop, handing on the display's events, until the condition holds or ten seconds pass.
-bool RunFor(const std::function<bool()>& condition, double seconds = 10) {
-  os::EventLoop& loop = os::EventLoop::Main();
-  const double deadline = os::SecondsSinceBoot() + seconds;
-  const auto tick = loop.StartRepeatingTimer(0.01, [] {});
-  loop.RunUntil([&] { return condition() || os::SecondsSinceBoot() > deadline; });
-  loop.StopTimer(tick);
-  return condition();
-}
 
 // A document window that records the commands that climb to it.
 class RecorderWindow : public CWindow {
@@ -59,18 +52,11 @@ class RecorderWindow : public CWindow {
 };
 
 // A window holding two zoom panels and a zoom-and-progress combo.
-class ZoomPanelOnDisplay : public ::testing::Test {
+class ZoomPanelOnDisplay : public testing::ControlDisplayTest {
  protected:
-  ZoomPanelOnDisplay() {
-    SetProcess(&testing::Process());
-    LinkViewTreeBuilders();
-    LinkWindowBuilders();
-    LinkControlBuilders();
-  }
   ~ZoomPanelOnDisplay() override {
     window.reset();
     testing::Process().level = 0;
-    ShutdownServices();
   }
   void Open() {
     window = std::make_unique<RecorderWindow>();
@@ -89,12 +75,17 @@ class ZoomPanelOnDisplay : public ::testing::Test {
     panel->SetZoomMenu(&menu);
     window->CExecutable::Open();
     window->SetTitle("zoom panel");
-    window->GetContentRect(content);
-    RunFor([] { return Shell("xdotool search --onlyvisible --name 'zoom panel'").size() > 1; });
+    // Until the window manager has mapped, placed and focused the window, its content rectangle is not where the
+    // pointer lands.
+    Shell("xdotool search --sync --onlyvisible --name '^zoom panel$' windowactivate --sync");
+    RunLoopUntil([&] {
+      window->GetContentRect(content);
+      return window->GetNSWindow()->IsKeyWindow();
+    });
     Settle();
   }
   void Settle() {
-    RunFor([&] { return !window->GetContentView()->NeedsDisplay(); }, 2);
+    RunLoopUntil([&] { return !window->GetContentView()->NeedsDisplay(); }, 2);
   }
   std::string At(double x, double y) const {
     return std::to_string(static_cast<int>(content.left + 20 + x)) + " " +
@@ -104,7 +95,7 @@ class ZoomPanelOnDisplay : public ::testing::Test {
   // lightest and darkest pixels differ by more than a third of the range.
   cairo_surface_t* ShotOfContent(int scale) {
     cairo_surface_t* crop = nullptr;
-    const bool shown = RunFor([&] {
+    const bool shown = RunLoopUntil([&] {
       cairo_surface_t* shot = os::screen::testing::Screenshot();
       if (shot == nullptr) return false;
       if (crop != nullptr) cairo_surface_destroy(crop);
@@ -143,9 +134,9 @@ TEST_F(ZoomPanelOnDisplay, MinusAndPlusSendTheirCommandsAndTheFieldOpensTheZoomM
   ASSERT_TRUE(os::screen::Get().HasDisplay()) << "these tests run under tools/with-display";
   Open();
   Shell("xdotool mousemove --sync " + At(9, 9) + " click 1");
-  ASSERT_TRUE(RunFor([&] { return window->commands.size() == 1; }));
+  ASSERT_TRUE(RunLoopUntil([&] { return window->commands.size() == 1; }));
   Shell("xdotool mousemove --sync " + At(28, 9) + " click 1");
-  ASSERT_TRUE(RunFor([&] { return window->commands.size() == 2; }));
+  ASSERT_TRUE(RunLoopUntil([&] { return window->commands.size() == 2; }));
   EXPECT_EQ(window->commands, (std::vector<std::uint32_t>{ZoomPanelDecButtonID(), ZoomPanelIncButtonID()}));
 
   // Once the menu is open (the field shows pressed), the keyboard chooses its second entry.
@@ -157,7 +148,7 @@ TEST_F(ZoomPanelOnDisplay, MinusAndPlusSendTheirCommandsAndTheFieldOpensTheZoomM
     std::thread([] { std::system("xdotool key --delay 50 Down Down Return"); }).detach();
   });
   Shell("xdotool mousemove --sync " + At(60, 9) + " click 1");
-  ASSERT_TRUE(RunFor([&] { return !window->commands.empty(); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return !window->commands.empty(); }));
   os::EventLoop::Main().StopTimer(timer);
   EXPECT_EQ(window->commands, (std::vector<std::uint32_t>{kActualCommand}));
   EXPECT_EQ(panel->GetState() & CZoomPanel::kMenuOpen, 0u) << "the field is drawn up again";
