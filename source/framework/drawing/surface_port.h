@@ -9,9 +9,6 @@
 
 namespace Tarvo {
 
-// A copy of an image surface's pixels with the same device scale; null for any other kind of surface.
-cairo_surface_t* SnapshotImageSurface(cairo_surface_t* surface);
-
 class CSurfacePort : public CSystemPort {
  public:
   // Takes a reference on the surface.

@@ -1,5 +1,6 @@
 #include "framework/drawing/pictures/image_port.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "framework/drawing/pictures/image.h"
@@ -10,6 +11,8 @@ namespace Tarvo {
 namespace {
 
 constexpr std::int32_t kWordBytes = 4;
+// Larger than any pixmap side: the whole surface.
+constexpr std::int32_t kWholeSide = 0x7FFFFFFF;
 
 std::uint32_t LoadWord(const unsigned char* at) {
   std::uint32_t word;
@@ -63,21 +66,41 @@ void CImagePort::Flush() {
   WritePixels();
 }
 
-void CImagePort::WritePixels() {
+void CImagePort::WritePixels() { WriteBack(CRectL{0, 0, kWholeSide, kWholeSide}); }
+
+void CImagePort::DrawingEnded() {
+  // Drawing between BeginDraw and EndDraw lands inside the clip only.
+  CRegion clip;
+  CPointL origin;
+  GetOriginAndClip(origin, clip);
+  const CRectL bounds = clip.GetBounds();
+  const auto onSurface = [](std::int32_t coordinate, std::int32_t origin) {
+    const std::int64_t value = std::int64_t{coordinate} - origin;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -kWholeSide, kWholeSide));
+  };
+  WriteBack(CRectL{onSurface(bounds.left, origin.x), onSurface(bounds.top, origin.y), onSurface(bounds.right, origin.x),
+                   onSurface(bounds.bottom, origin.y)});
+}
+
+void CImagePort::WriteBack(const CRectL& area) {
   if (!converting_ || surface_ == nullptr || pixmap_ == nullptr || pixmap_->GetBaseAddress() == nullptr) return;
   const std::int32_t width = cairo_image_surface_get_width(surface_);
   const std::int32_t height = cairo_image_surface_get_height(surface_);
   if (pixmap_->GetWidth() != width || pixmap_->GetHeight() != height) return;
+  const CRectL part = Intersect(area, CRectL{0, 0, width, height});
+  if (part.IsEmpty()) return;
   cairo_surface_flush(surface_);
   unsigned char* drawn = cairo_image_surface_get_data(surface_);
   const std::int32_t stride = cairo_image_surface_get_stride(surface_);
   const std::int32_t pixelBytes = depth_ / 8;
   bool changed = false;
-  std::uint32_t* written = written_.data();
-  for (std::int32_t y = 0; y < height; ++y) {
-    unsigned char* from = drawn + static_cast<std::ptrdiff_t>(y) * stride;
-    std::uint8_t* to = pixmap_->GetBaseAddress() + static_cast<std::ptrdiff_t>(y) * pixmap_->GetRowBytes();
-    for (std::int32_t x = 0; x < width; ++x, from += kWordBytes, to += pixelBytes, ++written) {
+  for (std::int32_t y = part.top; y < part.bottom; ++y) {
+    unsigned char* from = drawn + static_cast<std::ptrdiff_t>(y) * stride + part.left * kWordBytes;
+    std::uint8_t* to =
+        pixmap_->GetBaseAddress() + static_cast<std::ptrdiff_t>(y) * pixmap_->GetRowBytes() + part.left * pixelBytes;
+    std::uint32_t* written = written_.data() + static_cast<std::ptrdiff_t>(y) * width + part.left;
+    if (std::memcmp(from, written, static_cast<std::size_t>(part.Width()) * kWordBytes) == 0) continue;
+    for (std::int32_t x = part.left; x < part.right; ++x, from += kWordBytes, to += pixelBytes, ++written) {
       const std::uint32_t word = LoadWord(from);
       if (word == *written) continue;
       WordToPixel(layout_, word, to);
@@ -87,7 +110,7 @@ void CImagePort::WritePixels() {
       changed = true;
     }
   }
-  if (changed) cairo_surface_mark_dirty(surface_);
+  if (changed) cairo_surface_mark_dirty_rectangle(surface_, part.left, part.top, part.Width(), part.Height());
 }
 
 void CImagePort::SetPixmap(CDisplayPixmap* pixmap) {

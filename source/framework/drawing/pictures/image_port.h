@@ -53,9 +53,11 @@ class CImagePort : public CSystemPort {
   void WritePixels();
 
  protected:
-  void DrawingEnded() override { WritePixels(); }
+  void DrawingEnded() override;
 
  private:
+  // The part of the area (surface pixels) inside the surface.
+  void WriteBack(const CRectL& area);
   void ReleaseContext();
 
   CDisplayPixmap* pixmap_ = nullptr;

@@ -172,6 +172,11 @@ TEST(ImageDepths, DrawingStraightIntoTheContextReachesThePixelsWhenTheyAreRead) 
   std::memcpy(&word, cairo_image_surface_get_data(copy) + 2 * cairo_image_surface_get_stride(copy) + 8, 4);
   EXPECT_EQ(word, 0xFFFF0000u);
   cairo_surface_destroy(copy);
+
+  // A drawing of the port writes back at once also where the origin has moved: port (23, 33) is pixel (3, 3).
+  image.SetOrigin(CPointL{20, 30});
+  image.FillRect(CRectL{23, 33, 24, 34}, CBrush(0x00FF00, kCopyTransfer));
+  EXPECT_EQ(PixelAt(image, 3, 3), (Bytes{0, 0xFF, 0}));
 }
 
 TEST(ImageDepths, EightBitGreyAndTwentyFourBitColourPixmapsGiveImagesOfTheirPixels) {

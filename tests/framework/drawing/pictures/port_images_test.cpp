@@ -211,7 +211,9 @@ TEST(ImagePort, OnlyTheDepthsOfEachColourModelGetAContext) {
   for (const auto& c : cases) {
     CImage image(c.model, c.depth, 4, 4);
     EXPECT_EQ(image.GetGraphicsContext() != nullptr, c.context) << c.model << "/" << c.depth;
-    EXPECT_EQ(image.CreateImage(true) != nullptr, c.context) << c.model << "/" << c.depth;
+    cairo_surface_t* snapshot = image.CreateImage(true);
+    EXPECT_EQ(snapshot != nullptr, c.context) << c.model << "/" << c.depth;
+    if (snapshot != nullptr) cairo_surface_destroy(snapshot);
   }
   // A port takes only pixmaps of its own depth.
   CImagePort port(CImagePort::kRGBModel, 24);
