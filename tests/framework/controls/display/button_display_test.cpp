@@ -14,6 +14,7 @@
 #include "framework/core/services/service.h"
 #include "framework/views/value_message.h"
 #include "framework/views/view_builders.h"
+#include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
 #include "os/event_loop.h"
@@ -95,7 +96,19 @@ class ScrubTarget : public CPane {
 
 class ButtonsOnDisplay : public testing::ControlDisplayTest {
  protected:
-  ~ButtonsOnDisplay() override { window.reset(); }
+  ~ButtonsOnDisplay() override {
+    // A test that stopped with the button held would leave it down for the tests after it.
+    if (held) Xdo({"mouseup 1"});
+    window.reset();
+  }
+  // xdotool steps, remembering whether they leave the mouse button down.
+  void Drive(const std::vector<std::string>& steps) {
+    for (const std::string& step : steps) {
+      if (step == "mousedown 1") held = true;
+      Xdo({step});
+      if (step == "mouseup 1") held = false;
+    }
+  }
 
   // A push button, a check box and a group of three radios, each 100 x 20, one under the other.
   void Open(const char* title) {
@@ -115,15 +128,18 @@ class ButtonsOnDisplay : public testing::ControlDisplayTest {
                                    kButtonStyle_Default, kRadioButton, kOff));
     window->CExecutable::Open();
     window->SetTitle(title);
+    // Until the window manager has mapped, placed and focused the window, its content rectangle is not where the
+    // pointer lands.
+    Shell(std::string("xdotool search --sync --onlyvisible --name '^") + title + "$' windowactivate --sync");
     ASSERT_TRUE(WaitFor([&] {
       window->GetContentRect(content);
-      return content.Width() == 320;
+      return content.Width() == 320 && window->GetNSWindow()->IsKeyWindow();
     }));
   }
   // A screen point inside the inner pane.
   std::string In(std::int32_t x, std::int32_t y) const { return At(content.left + 10 + x, content.top + 10 + y); }
   // Each click lands on a point of its own: a synchronous move to where the pointer already is waits in vain.
-  void Click(std::int32_t x, std::int32_t y) { Xdo({"mousemove --sync " + In(x, y), "click 1"}); }
+  void Click(std::int32_t x, std::int32_t y) { Drive({"mousemove --sync " + In(x, y), "click 1"}); }
 
   std::unique_ptr<RecordingWindow> window;
   WatchedButton* push = nullptr;
@@ -134,6 +150,7 @@ class ButtonsOnDisplay : public testing::ControlDisplayTest {
   CGroupPane* group = nullptr;
   std::vector<CButton*> radios;
   CRectL content;
+  bool held = false;
 };
 
 TEST_F(ButtonsOnDisplay, EachKindSendsWhatItsModelSaysUpToTheWindow) {
@@ -193,12 +210,12 @@ TEST_F(ButtonsOnDisplay, ADragShowsPressedOnlyInsideAndFiresOnlyOnAReleaseInside
   constexpr std::int32_t kOutside = CCustomButton::kTracking;
   // Each step waits for the button to show it: motions queued together would be coalesced into the newest one.
   auto step = [&](const std::string& xdotool, std::int32_t shown) {
-    Xdo({xdotool});
+    Drive({xdotool});
     return WaitFor([&] { return !push->flags.empty() && push->flags.back() == shown; });
   };
 
   // Out, back in, and released outside: pressed only while inside, and nothing fires.
-  Xdo({"mousemove --sync " + In(50, 20)});
+  Drive({"mousemove --sync " + In(50, 20)});
   ASSERT_TRUE(step("mousedown 1", kHeld));
   ASSERT_TRUE(step("mousemove --sync " + In(250, 190), kOutside));
   ASSERT_TRUE(step("mousemove --sync " + In(60, 22), kHeld));
@@ -209,7 +226,7 @@ TEST_F(ButtonsOnDisplay, ADragShowsPressedOnlyInsideAndFiresOnlyOnAReleaseInside
 
   // Out and back in, released inside: it fires once.
   push->flags.clear();
-  Xdo({"mousemove --sync " + In(52, 18)});
+  Drive({"mousemove --sync " + In(52, 18)});
   ASSERT_TRUE(step("mousedown 1", kHeld));
   ASSERT_TRUE(step("mousemove --sync " + In(250, 190), kOutside));
   ASSERT_TRUE(step("mousemove --sync " + In(40, 15), kHeld));
@@ -222,11 +239,11 @@ TEST_F(ButtonsOnDisplay, ADragShowsPressedOnlyInsideAndFiresOnlyOnAReleaseInside
 TEST_F(ButtonsOnDisplay, AScrubDragOnALabelDrivesItsTargetInPhasesSixSevenAndEight) {
   ASSERT_TRUE(os::screen::Get().HasDisplay());
   Open("label scrub");
-  Xdo({"mousemove --sync " + In(40, 130), "mousedown 1"});
+  Drive({"mousemove --sync " + In(40, 130), "mousedown 1"});
   ASSERT_TRUE(WaitFor([&] { return !target->phases.empty(); }));
-  Xdo({"mousemove --sync " + In(52, 131)});
+  Drive({"mousemove --sync " + In(52, 131)});
   ASSERT_TRUE(WaitFor([&] { return target->moved == 12; }));
-  Xdo({"mousemove --sync " + In(47, 140), "mouseup 1"});
+  Drive({"mousemove --sync " + In(47, 140), "mouseup 1"});
   ASSERT_TRUE(WaitFor([&] { return target->phases.back() == 8; }));
   EXPECT_EQ(target->phases.front(), 6);
   for (std::size_t i = 1; i + 1 < target->phases.size(); ++i) EXPECT_EQ(target->phases[i], 7) << i;
