@@ -21,12 +21,12 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kRounds = 50, kSettled = 10;
-// The margin over 40 rounds. Under the sanitizer the heap is counted to the byte, and what the toolkit still
-// caches after ten identical rounds (glyphs, layouts) is a few kilobytes: one 160 x 120 preview or one window's
-// backing left behind each round would add megabytes. The resident size moves by whole pages as the allocator
-// keeps and returns its free blocks, so it gets a larger margin, still well under one window's backing for each
-// round.
-constexpr int64_t kHeapMargin = 256 * 1024;
+// The margin over 40 rounds. Under the sanitizer the heap is counted to the byte: one 160 x 120 preview (58 KB at
+// 8 bits) or one window's backing left behind each round would add well over 2 MiB, while what the toolkit still
+// caches after ten rounds moves by a few kilobytes, and by up to half a mebibyte where its file panel shows (its
+// folder and name caches). The resident size moves by whole pages as the allocator keeps and returns its free
+// blocks, so it gets a larger margin, still under one window's backing for each round.
+constexpr int64_t kHeapMargin = 1024 * 1024;
 constexpr int64_t kResidentMargin = 4 * 1024 * 1024;
 
 // The executable mappings of the file, from the process's map.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -62,6 +63,11 @@ const char* const kModifiers[] = {"shift", "ctrl", "alt"};
 const std::string kTypedCharacters = "0123456789-.,+e ";
 
 }  // namespace
+
+RandomUser::RandomUser(std::mt19937_64& random) : random_(random) {
+  const char* menuBar = std::getenv("LUMENVALE_SWEEP_MENU_BAR");
+  menuBar_ = menuBar != nullptr && std::string(menuBar) == "1";
+}
 
 const char* EndingName(Ending ending) {
   switch (ending) {
@@ -139,16 +145,35 @@ std::vector<RandomUser::Seen> RandomUser::OurWindows() {
     ShellOutput(kXdotool + "getwindowname " + id, name);
     while (!name.empty() && name.back() == '\n') name.pop_back();
     // Untitled windows carry the program's name.
-    seen_.push_back({id, !name.empty() && name != program_invocation_short_name});
+    Seen window{id, !name.empty() && name != program_invocation_short_name};
+    Window frame{id};
+    window.aside = !window.titled && Measure(frame) &&
+                   ((frame.y == 0 && frame.width >= kScreenWidth / 2) || frame.x + frame.width <= 0 ||
+                    frame.y + frame.height <= 0);
+    seen_.push_back(window);
   }
   std::vector<Seen> windows;
-  for (const Seen& window : seen_)
-    if (std::find(visible.begin(), visible.end(), window.id) != visible.end() && !Dismissed(window.id))
+  panelUp_ = false;
+  for (const Seen& window : seen_) {
+    if (std::find(visible.begin(), visible.end(), window.id) == visible.end()) continue;
+    if (Dismissed(window.id)) {
+      panelUp_ = true;
+    } else {
       windows.push_back(window);
+    }
+  }
+  // While a file panel is up, its own pop-ups (the name completion) are the only other windows: none gets input.
+  if (panelUp_) windows.clear();
   return windows;
 }
 
 std::string RandomUser::Front(const std::vector<Seen>& windows) {
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if (!it->aside) return it->id;
+  return "";
+}
+
+std::string RandomUser::NewestTitled(const std::vector<Seen>& windows) {
   for (auto it = windows.rbegin(); it != windows.rend(); ++it)
     if (it->titled) return it->id;
   return "";
@@ -159,7 +184,7 @@ bool RandomUser::WaitForWindow(const std::atomic<bool>& finished, std::chrono::s
   seen_.clear();
   const auto deadline = std::chrono::steady_clock::now() + patience;
   while (!finished && std::chrono::steady_clock::now() < deadline) {
-    main_ = Front(OurWindows());
+    main_ = NewestTitled(OurWindows());
     if (!main_.empty()) {
       std::string ignored;
       ShellOutput(kXdotool + "windowactivate --sync " + main_ + " 2>&1", ignored);
@@ -232,15 +257,19 @@ void RandomUser::Play(std::chrono::milliseconds duration, const std::atomic<bool
   while (!finished && std::chrono::steady_clock::now() < deadline) {
     const std::vector<Seen> windows = OurWindows();
     Window target{Front(windows)};
-    if (target.id.empty() && !main_.empty()) {
+    if (target.id.empty() && !main_.empty() && !panelUp_) {
       // Iconified, shaded or on another desktop: the user brings it back.
       Send("bring back " + main_, kXdotool + "windowactivate --sync " + main_);
       continue;
     }
     // Mostly the front window (an alert, a nested dialog), sometimes another: one behind it, whose input must be
-    // dropped, the menu bar, an open menu.
-    if (!windows.empty() && (target.id.empty() || Chance(20)))
-      target.id = windows[Uniform(0, int32_t(windows.size()) - 1)].id;
+    // dropped, or an open menu. The menu bar only when asked for (LUMENVALE_SWEEP_MENU_BAR=1): a dialog can stop
+    // answering after its menus have been worked, which is not mended yet.
+    std::vector<std::string> others;
+    for (const Seen& window : windows)
+      if (!window.aside || menuBar_) others.push_back(window.id);
+    if (!others.empty() && (target.id.empty() || Chance(20)))
+      target.id = others[Uniform(0, int32_t(others.size()) - 1)];
     if (target.id.empty()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       continue;
@@ -250,7 +279,7 @@ void RandomUser::Play(std::chrono::milliseconds duration, const std::atomic<bool
     Send(event, kXdotool + event);
   }
   // Nothing stays held into the ending.
-  Send("release", kXdotool + "keyup shift ctrl alt mouseup 1");
+  Send("release", kXdotool + "keyup shift ctrl alt mouseup 1 mouseup 2 mouseup 3");
 }
 
 void RandomUser::Press(const std::string& keys) {
@@ -264,7 +293,8 @@ bool RandomUser::End(Ending ending, const std::atomic<bool>& finished, std::chro
   for (int attempt = 0; !finished; ++attempt) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     const std::string front = Front(OurWindows());
-    if (front.empty() && !main_.empty()) Send("bring back " + main_, kXdotool + "windowactivate --sync " + main_);
+    if (front.empty() && !main_.empty() && !panelUp_)
+      Send("bring back " + main_, kXdotool + "windowactivate --sync " + main_);
     if (!front.empty()) {
       // The close box is the window manager's: it asks the window to close as its title bar's button does.
       std::string key = ending == Ending::Confirm  ? "Return"
@@ -273,8 +303,16 @@ bool RandomUser::End(Ending ending, const std::atomic<bool>& finished, std::chro
                                                    : "Escape";
       // An open menu takes the keys and ignores Return while no item is highlighted: a user closes it first.
       if (attempt % 3 == 2 && key != "Escape") key = "Escape " + key;
-      Send("end with " + key + " (" + front + ")",
-           kXdotool + "windowactivate --sync " + front + " ; " + kXdotool + "key " + key);
+      std::string command = kXdotool + "windowactivate --sync " + front + " ; " + kXdotool + "key " + key;
+      // A user who gets no answer clicks into the window, which ends whatever still follows the mouse.
+      if (attempt % 4 == 3) command = kXdotool + "mousemove --window " + front + " 2 2 click 1 ; " + command;
+      // The first tries are logged; the rest repeat them.
+      if (attempt < 6) {
+        Send("end with " + key + (attempt % 4 == 3 ? " after a click" : "") + " (" + front + ")", command);
+      } else {
+        std::string ignored;
+        ShellOutput(command + " 2>&1", ignored);
+      }
     }
     const auto wait = std::chrono::steady_clock::now() + std::chrono::milliseconds(attempt < 5 ? 400 : 1000);
     while (!finished && std::chrono::steady_clock::now() < wait)

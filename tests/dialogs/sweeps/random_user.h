@@ -21,7 +21,7 @@ const char* EndingName(Ending ending);
 
 class RandomUser {
  public:
-  explicit RandomUser(std::mt19937_64& random) : random_(random) {}
+  explicit RandomUser(std::mt19937_64& random);
 
   // Waits until this process shows a window, or the run has finished; false when neither happened in time.
   bool WaitForWindow(const std::atomic<bool>& finished, std::chrono::seconds patience);
@@ -48,12 +48,17 @@ class RandomUser {
   };
   struct Seen {
     std::string id;
-    bool titled = false;  // a dialog or an alert; the others are menus, the menu bar and tips
+    bool titled = false;  // a dialog or an alert
+    // The menu bar along the top of the screen, or the toolkit's helper kept off the screen; the other untitled
+    // windows are menus, tips and the about box.
+    bool aside = false;
   };
   // The visible windows of this process in the order they first showed, file panels dismissed first.
   std::vector<Seen> OurWindows();
-  // The newest titled window: the dialog, or an alert or nested dialog in front of it; "" for none.
+  // The newest window but the menu bar: the dialog, or what is in front of it (an alert, a nested dialog, the
+  // about box, an open menu); "" for none.
   static std::string Front(const std::vector<Seen>& windows);
+  static std::string NewestTitled(const std::vector<Seen>& windows);
   bool Dismissed(const std::string& id);
   bool Measure(Window& window);
   std::string RandomEvent(const Window& window);
@@ -64,6 +69,8 @@ class RandomUser {
   std::mt19937_64& random_;
   std::string main_;        // the first titled window found: the dialog
   std::vector<Seen> seen_;  // every window met, in order
+  bool menuBar_ = false;    // whether the random events reach the menu bar too
+  bool panelUp_ = false;    // a file panel is on the screen
   std::string openPanelAnswer_;
   struct Panel {
     std::string id;
