@@ -367,6 +367,35 @@ TEST_F(PreviewCycleTest, TheMagnifiedFetchAsksForFullSizeRowsWhateverTheLastDraw
   EXPECT_EQ(host.record.inputPadding, -1);
 }
 
+TEST_F(PreviewCycleTest, EachFetchIsOneRequest) {
+  PreviewHost host(300, 300, 1, Pattern);
+  SetPreviewRecord(&host.record);
+  InvertingEngine engine(host.record);
+  PreviewCycle cycle(engine);
+  cycle.SetInputMargins(-1, 0, 1);
+  cycle.SetPanning(true);  // only the unfiltered picture is fetched
+  NoSurface surface;
+  ASSERT_EQ(cycle.Draw(Pane(60, 60, 1), surface), PreviewOutcome::Shown);
+  ASSERT_EQ(host.advances, 1);
+
+  // Magnified three times: the source's 21 rows, with the right margin, in one request.
+  ASSERT_EQ(cycle.Draw(Pane(60, 60, 3), surface), PreviewOutcome::Shown);
+  ASSERT_EQ(cycle.Draw(Pane(60, 60, 3), surface), PreviewOutcome::Shown);
+  ASSERT_EQ(host.advances, 3);
+  const PreviewRect source = cycle.SourceRect();
+  EXPECT_EQ(source.Height(), 21);
+  const abi::Rect16 asked = host.inRectsAsked.back();
+  EXPECT_EQ(asked.top, source.top);
+  EXPECT_EQ(asked.bottom, source.bottom);
+  EXPECT_EQ(asked.left, source.left);
+  EXPECT_EQ(asked.right, source.right + 1);
+  for (std::int32_t y = 0; y < 60; ++y) {
+    for (std::int32_t x = 0; x < 60; ++x) {
+      ASSERT_EQ(host.shownPixels[y * 60 + x], Pattern(source.left + x / 3, source.top + y / 3, 0)) << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(PreviewCycleTest, BothFetchesGiveThePaddingCodeToTheInputOutputAndMask) {
   PreviewHost host(300, 300, 1, Pattern);
   SetPreviewRecord(&host.record);

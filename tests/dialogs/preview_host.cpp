@@ -60,6 +60,7 @@ abi::HostResult PreviewHost::AdvanceCallback() { return gHost->Advance(); }
 abi::HostResult PreviewHost::Advance() {
   ++advances;
   ratesAsked.push_back(record.inputRate);
+  inRectsAsked.push_back(record.inRect);
   if (nextAnswer) {
     const abi::HostResult answer = *nextAnswer;
     nextAnswer.reset();

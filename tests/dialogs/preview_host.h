@@ -41,6 +41,7 @@ class PreviewHost {
   bool answerKeepsBuffers = false;            // that answer leaves the record's buffers as they were, as a host may
   int advances = 0;
   std::vector<abi::Fixed> ratesAsked;
+  std::vector<abi::Rect16> inRectsAsked;
 
   // The last map the display procedure got, its tiles, and a copy of its pixels (map bounds, interleaved).
   abi::PixelMap shownMap{};

@@ -45,19 +45,17 @@ void PreviewCycle::SetPadding() {
   record.maskPadding = padding_;
 }
 
-// One image row at a time, each pixel magnification x magnification times into the buffers.
+// The source's rows in one request, each pixel magnification x magnification times into the buffers.
 PreviewStep PreviewCycle::MagnifiedFetch() {
   abi::FilterRecord& record = *Record();
   record.outRect = record.filterRect;
   record.inputRate = Tarvo::os::kFixedOne;
   SetPadding();
   SetPlaneRanges();
-  for (std::int32_t y = source_.top; y < source_.bottom; ++y) {
-    record.inRect = ToRecord({y, source_.left - margins_.left, y + 1, source_.right + margins_.right});
-    const PreviewStep step = Advance();
-    if (step != PreviewStep::Done) return step;
-    PutInput(source_.top, source_.left, magnification_);
-  }
+  record.inRect = ToRecord({source_.top, source_.left - margins_.left, source_.bottom, source_.right + margins_.right});
+  const PreviewStep step = Advance();
+  if (step != PreviewStep::Done) return step;
+  PutInput(source_.top, source_.left, magnification_);
   return PreviewStep::Done;
 }
 

@@ -119,6 +119,9 @@ std::optional<StripPlan> PlanStrips(const SmartBlurRun& run) {
   if (!run.preview) {
     if (stripRows < 0) return std::nullopt;
     stripRows = std::min(stripRows, kMaxStripRows);
+  } else {
+    // A preview is one strip; rows planned beyond it would only take the room that the AVX2 form's cells need.
+    stripRows = std::min(stripRows, run.rows + 1);
   }
   if (stripRows < kMinStripRows) return std::nullopt;
   const std::int32_t step = stripRows - 1;
