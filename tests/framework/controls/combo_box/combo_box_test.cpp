@@ -443,7 +443,12 @@ TEST_F(ComboDropDown, AQuickClickLeavesTheListOpenWithTheSelectionItOpenedWith) 
   release.timestamp = 100.1;
   tracker->HandleEvent(release);
   EXPECT_EQ(GetCurrentTracker(), nullptr);
-  TurnUntil([] { return false; });
+  // A close that the release asked for would be due before a timer started now.
+  bool marked = false;
+  os::EventLoop& loop = os::EventLoop::Main();
+  const os::EventLoop::TimerId mark = loop.StartRepeatingTimer(0.0, [&] { marked = true; });
+  ASSERT_TRUE(TurnUntil([&] { return marked; }));
+  loop.StopTimer(mark);
   EXPECT_TRUE(popdown->IsOpen());
   EXPECT_TRUE(combo->IsDropDownOpen());
   EXPECT_EQ(combo->GetSelectedIndex(), 2);
