@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "abi/image_mode.h"
@@ -113,6 +114,110 @@ double Opacity(const abi::PixelMask* masks, int64_t column, int64_t row) {
   return opacity;
 }
 
+uint32_t ScreenByte(double unit) { return uint32_t(std::clamp(std::floor(unit * 255 + 0.5), 0.0, 255.0)); }
+
+// Modes whose planes are the screen's red, green and blue as they stand, or one grey plane shown on all three.
+bool ShowsSamplesDirectly(int mode) {
+  switch (mode) {
+    case int(abi::ImageMode::CMYK):
+    case int(abi::ImageMode::CMYK16):
+    case int(abi::ImageMode::HSB):
+    case int(abi::ImageMode::HSL):
+    case int(abi::ImageMode::Lab):
+    case int(abi::ImageMode::Lab16):
+    case int(abi::ImageMode::Bitmap):
+      return false;
+    default:
+      return true;
+  }
+}
+
+// The screen byte of every 8- and 16-bit sample, worked out once by the arithmetic that any other sample takes.
+template <int kBits>
+const std::vector<uint8_t>& ScreenBytes() {
+  static const std::vector<uint8_t> table = [] {
+    std::vector<uint8_t> bytes(size_t(1) << kBits);
+    for (size_t v = 0; v < bytes.size(); ++v) {
+      const auto sample = static_cast<std::conditional_t<kBits == 8, uint8_t, uint16_t>>(v);
+      bytes[v] = uint8_t(ScreenByte(Unit(reinterpret_cast<const uint8_t*>(&sample), kBits)));
+    }
+    return bytes;
+  }();
+  return table;
+}
+
+// The part of the map to draw and the surface rows it goes to.
+struct Drawing {
+  const abi::PixelMap* map;
+  int32_t top, left, width, height;  // in the map's coordinates
+  uint8_t* pixels;
+  int stride;
+};
+
+const uint8_t* PixelAt(const Drawing& drawing, int x, int y) {
+  const abi::PixelMap& map = *drawing.map;
+  const int64_t row = y + drawing.top - map.bounds.top, column = x + drawing.left - map.bounds.left;
+  return static_cast<const uint8_t*>(map.baseAddress) + row * map.rowBytes + column * map.columnBytes;
+}
+
+// Without masks and in a mode shown as it stands, each sample becomes its screen byte alone.
+template <class ToByte>
+void DrawSamples(const Drawing& drawing, int planes, ToByte toByte) {
+  const int64_t planeBytes = drawing.map->planeBytes, columnBytes = drawing.map->columnBytes;
+  const int64_t green = planes == 3 ? planeBytes : 0, blue = planes == 3 ? 2 * planeBytes : 0;
+  for (int y = 0; y < drawing.height; ++y) {
+    auto* out = reinterpret_cast<uint32_t*>(drawing.pixels + int64_t(y) * drawing.stride);
+    const uint8_t* pixel = PixelAt(drawing, 0, y);
+    for (int x = 0; x < drawing.width; ++x, pixel += columnBytes)
+      out[x] = toByte(pixel) << 16 | toByte(pixel + green) << 8 | toByte(pixel + blue);
+  }
+}
+
+void DrawDirectly(const Drawing& drawing, int planes, int bits) {
+  switch (bits) {
+    case 8: {
+      const uint8_t* bytes = ScreenBytes<8>().data();
+      DrawSamples(drawing, planes, [bytes](const uint8_t* at) { return uint32_t(bytes[*at]); });
+      break;
+    }
+    case 16: {
+      const uint8_t* bytes = ScreenBytes<16>().data();
+      DrawSamples(drawing, planes, [bytes](const uint8_t* at) {
+        uint16_t v;
+        std::memcpy(&v, at, 2);
+        return uint32_t(bytes[v]);
+      });
+      break;
+    }
+    default:
+      DrawSamples(drawing, planes, [](const uint8_t* at) { return ScreenByte(Unit(at, 32)); });
+      break;
+  }
+}
+
+// Every other mode goes through its colour, and masks blend it over the chequerboard.
+void DrawColours(const Drawing& drawing, int planes, int bits, const abi::PixelMask* masks) {
+  const abi::PixelMap& map = *drawing.map;
+  double samples[4];
+  for (int y = 0; y < drawing.height; ++y) {
+    auto* out = reinterpret_cast<uint32_t*>(drawing.pixels + int64_t(y) * drawing.stride);
+    const int64_t row = y + drawing.top - map.bounds.top;
+    for (int x = 0; x < drawing.width; ++x) {
+      const int64_t column = x + drawing.left - map.bounds.left;
+      const uint8_t* pixel = PixelAt(drawing, x, y);
+      for (int p = 0; p < planes; ++p) samples[p] = Unit(pixel + int64_t(p) * map.planeBytes, bits);
+      Rgb rgb = ToRgb(map.imageMode, samples, planes);
+      if (masks) {
+        const double opacity = Opacity(masks, column, row);
+        const bool light = ((x + drawing.left) / kChequerSquare + (y + drawing.top) / kChequerSquare) % 2 == 0;
+        const double back = (light ? kChequerLight : kChequerDark) / 255.0;
+        for (double& c : rgb) c = c * opacity + back * (1 - opacity);
+      }
+      out[x] = ScreenByte(rgb[0]) << 16 | ScreenByte(rgb[1]) << 8 | ScreenByte(rgb[2]);
+    }
+  }
+}
+
 extern "C" abi::HostResult DisplayPixels(const abi::PixelMap* map, const abi::Rect32* source, abi::Point32 destination,
                                          void* platformContext) {
   if (!map || !source || !platformContext || !map->baseAddress || map->version < kOldestMapVersion)
@@ -135,28 +240,13 @@ extern "C" abi::HostResult DisplayPixels(const abi::PixelMap* map, const abi::Re
     return abi::kOutOfMemory;
   }
   cairo_surface_flush(surface);
-  uint8_t* pixels = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
   const int planes = ColourPlanes(map->imageMode);
-  const auto* base = static_cast<const uint8_t*>(map->baseAddress);
-  double samples[4];
-  for (int y = 0; y < height; ++y) {
-    auto* out = reinterpret_cast<uint32_t*>(pixels + int64_t(y) * stride);
-    const int64_t row = y + top - map->bounds.top;
-    for (int x = 0; x < width; ++x) {
-      const int64_t column = x + left - map->bounds.left;
-      const uint8_t* pixel = base + row * map->rowBytes + column * map->columnBytes;
-      for (int p = 0; p < planes; ++p) samples[p] = Unit(pixel + int64_t(p) * map->planeBytes, bits);
-      Rgb rgb = ToRgb(map->imageMode, samples, planes);
-      if (masks) {
-        const double opacity = Opacity(masks, column, row);
-        const bool light = ((x + left) / kChequerSquare + (y + top) / kChequerSquare) % 2 == 0;
-        const double back = (light ? kChequerLight : kChequerDark) / 255.0;
-        for (double& c : rgb) c = c * opacity + back * (1 - opacity);
-      }
-      auto byte = [](double c) { return uint32_t(std::clamp(std::floor(c * 255 + 0.5), 0.0, 255.0)); };
-      out[x] = byte(rgb[0]) << 16 | byte(rgb[1]) << 8 | byte(rgb[2]);
-    }
+  const Drawing drawing{
+      map, top, left, width, height, cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface)};
+  if (!masks && ShowsSamplesDirectly(map->imageMode)) {
+    DrawDirectly(drawing, planes, bits);
+  } else {
+    DrawColours(drawing, planes, bits, masks);
   }
   cairo_surface_mark_dirty(surface);
   auto* cr = static_cast<cairo_t*>(platformContext);

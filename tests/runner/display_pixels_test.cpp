@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "abi/image_mode.h"
@@ -80,6 +81,29 @@ TEST(DisplayPixels, MasksShowTheChequerboardThroughAndDeepSamplesScale) {
   ASSERT_EQ(DisplayPixelsCallback()(&map, &all, {0, 0}, canvas.Context()), 0);
   EXPECT_EQ(canvas.At(0, 0), 0xFFFFFFu) << "inverted: 255 is see-through";
   EXPECT_EQ(canvas.At(1, 0), 0x000000u);
+}
+
+TEST(DisplayPixels, DeepSamplesShowTheNearestScreenByte) {
+  // 16 bits: 32768 is white and above it stays white; 32 bits: 0..1, out of range and not-a-number clamp.
+  std::vector<uint16_t> rgb16 = {16384, 32768, 40000, 1, 128, 0, 8192, 24576, 65535, 0, 0, 0,
+                                 16384, 32768, 40000, 1, 128, 0, 8192, 24576, 65535, 0, 0, 0};
+  std::vector<float> grey32 = {0.5f, -1.0f, 2.0f, std::nanf(""), 0.25f, 1.0f, 0.002f, 0.998f};
+  abi::PixelMap deep = Map(rgb16.data(), 24, 6, 2);
+  deep.imageMode = int32_t(abi::ImageMode::RGB16);
+  deep.bitsPerSample = 16;
+  abi::PixelMap single = Map(grey32.data(), 16, 4, 4);
+  single.imageMode = int32_t(abi::ImageMode::Grey32);
+  single.bitsPerSample = 32;
+  const abi::Rect32 all{0, 0, 2, 4};
+  Canvas a, b;
+  ASSERT_EQ(DisplayPixelsCallback()(&deep, &all, {0, 0}, a.Context()), 0);
+  ASSERT_EQ(DisplayPixelsCallback()(&single, &all, {0, 0}, b.Context()), 0);
+  const uint32_t colours[4] = {0x80FFFF, 0x000100, 0x40BFFF, 0x000000};
+  const uint32_t greys[8] = {0x80, 0x00, 0xFF, 0x00, 0x40, 0xFF, 0x01, 0xFE};
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(a.At(i % 4, i / 4), colours[i % 4]) << i;
+    EXPECT_EQ(b.At(i % 4, i / 4), greys[i] * 0x010101u) << i;
+  }
 }
 
 TEST(DisplayPixels, RefusesWhatItCannotReadAndDrawsAtTheDestination) {
