@@ -14,6 +14,7 @@
 #include "editor/call_context.h"
 #include "editor/colour_space.h"
 #include "editor/host.h"
+#include "editor/interpolation_pool.h"
 
 namespace standin {
 namespace {
@@ -23,6 +24,8 @@ constexpr uint8_t kChequerLight = 255, kChequerDark = 204;
 constexpr int kOldestMapVersion = 1;
 constexpr int kMasksFromVersion = 2;
 constexpr int kDepthFromVersion = 3;
+constexpr int64_t kPixelsPerShare = 1 << 14;
+constexpr int kMostThreads = 8;
 
 using Rgb = std::array<double, 3>;  // 0..1
 
@@ -160,17 +163,29 @@ const uint8_t* PixelAt(const Drawing& drawing, int x, int y) {
   return static_cast<const uint8_t*>(map.baseAddress) + row * map.rowBytes + column * map.columnBytes;
 }
 
+// Draws the rows over the editor's row threads, a large drawing in shares of rows. Each pixel is worked out on
+// its own, so the split never shows.
+template <class DrawRow>
+void ForEachRow(const Drawing& drawing, DrawRow drawRow) {
+  const int64_t pixels = int64_t(drawing.width) * drawing.height;
+  const int shares = int(std::clamp<int64_t>(pixels / kPixelsPerShare, 1, drawing.height));
+  interpolation::RowPool::Shared().Run(drawing.height, shares, std::min(shares, kMostThreads),
+                                       [&](int64_t first, int64_t end) {
+                                         for (int64_t y = first; y < end; ++y) drawRow(int(y));
+                                       });
+}
+
 // Without masks and in a mode shown as it stands, each sample becomes its screen byte alone.
 template <class ToByte>
 void DrawSamples(const Drawing& drawing, int planes, ToByte toByte) {
   const int64_t planeBytes = drawing.map->planeBytes, columnBytes = drawing.map->columnBytes;
   const int64_t green = planes == 3 ? planeBytes : 0, blue = planes == 3 ? 2 * planeBytes : 0;
-  for (int y = 0; y < drawing.height; ++y) {
+  ForEachRow(drawing, [&](int y) {
     auto* out = reinterpret_cast<uint32_t*>(drawing.pixels + int64_t(y) * drawing.stride);
     const uint8_t* pixel = PixelAt(drawing, 0, y);
     for (int x = 0; x < drawing.width; ++x, pixel += columnBytes)
       out[x] = toByte(pixel) << 16 | toByte(pixel + green) << 8 | toByte(pixel + blue);
-  }
+  });
 }
 
 void DrawDirectly(const Drawing& drawing, int planes, int bits) {
@@ -198,8 +213,8 @@ void DrawDirectly(const Drawing& drawing, int planes, int bits) {
 // Every other mode goes through its colour, and masks blend it over the chequerboard.
 void DrawColours(const Drawing& drawing, int planes, int bits, const abi::PixelMask* masks) {
   const abi::PixelMap& map = *drawing.map;
-  double samples[4];
-  for (int y = 0; y < drawing.height; ++y) {
+  ForEachRow(drawing, [&](int y) {
+    double samples[4];
     auto* out = reinterpret_cast<uint32_t*>(drawing.pixels + int64_t(y) * drawing.stride);
     const int64_t row = y + drawing.top - map.bounds.top;
     for (int x = 0; x < drawing.width; ++x) {
@@ -215,7 +230,7 @@ void DrawColours(const Drawing& drawing, int planes, int bits, const abi::PixelM
       }
       out[x] = ScreenByte(rgb[0]) << 16 | ScreenByte(rgb[1]) << 8 | ScreenByte(rgb[2]);
     }
-  }
+  });
 }
 
 extern "C" abi::HostResult DisplayPixels(const abi::PixelMap* map, const abi::Rect32* source, abi::Point32 destination,

@@ -11,10 +11,11 @@
 namespace standin {
 namespace {
 
-// A 4 x 2 canvas; answers its pixels as 0xRRGGBB.
+// A canvas, 4 x 2 unless asked; answers its pixels as 0xRRGGBB.
 class Canvas {
  public:
-  Canvas() : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4, 2)), cr_(cairo_create(surface_)) {}
+  Canvas(int width = 4, int height = 2)
+      : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)), cr_(cairo_create(surface_)) {}
   ~Canvas() {
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);
@@ -61,6 +62,24 @@ TEST(DisplayPixels, InterleavedAndPlanarMapsDrawTheSameColours) {
     EXPECT_EQ(a.At(i % 4, i / 4), expected) << i;
     EXPECT_EQ(b.At(i % 4, i / 4), expected) << i;
   }
+}
+
+TEST(DisplayPixels, ALargeMapIsDrawnWholeWhateverItsRowsAreSplitInto) {
+  // Red is the column, green the row, blue both mixed: every pixel says where it came from.
+  constexpr int kWidth = 256, kHeight = 300;
+  std::vector<uint8_t> pixels;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) pixels.insert(pixels.end(), {uint8_t(x), uint8_t(y), uint8_t(x ^ y)});
+  abi::PixelMap map = Map(pixels.data(), kWidth * 3, 3, 1);
+  map.bounds = {0, 0, kHeight, kWidth};
+  const abi::Rect32 all{0, 0, kHeight, kWidth};
+  Canvas canvas(kWidth, kHeight);
+  ASSERT_EQ(DisplayPixelsCallback()(&map, &all, {0, 0}, canvas.Context()), 0);
+  int wrong = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      wrong += canvas.At(x, y) != (uint32_t(x) << 16 | uint32_t(y & 0xFF) << 8 | uint32_t((x ^ y) & 0xFF));
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(DisplayPixels, MasksShowTheChequerboardThroughAndDeepSamplesScale) {
