@@ -149,6 +149,35 @@ const std::vector<uint8_t>& ScreenBytes() {
   return table;
 }
 
+// The surface a map is drawn into before it goes to the window, kept from one call to the next: a preview shows
+// the same size at every step, and a new surface would have its memory mapped and cleared each time.
+class KeptSurface {
+ public:
+  KeptSurface() = default;
+  KeptSurface(const KeptSurface&) = delete;
+  KeptSurface& operator=(const KeptSurface&) = delete;
+  ~KeptSurface() { Drop(); }
+
+  // Null when no surface of that size can be had.
+  cairo_surface_t* Sized(int width, int height) {
+    if (surface_ && cairo_image_surface_get_width(surface_) == width &&
+        cairo_image_surface_get_height(surface_) == height)
+      return surface_;
+    Drop();
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) Drop();
+    return surface_;
+  }
+
+ private:
+  void Drop() {
+    if (surface_) cairo_surface_destroy(surface_);
+    surface_ = nullptr;
+  }
+
+  cairo_surface_t* surface_ = nullptr;
+};
+
 // The part of the map to draw and the surface rows it goes to.
 struct Drawing {
   const abi::PixelMap* map;
@@ -249,11 +278,9 @@ extern "C" abi::HostResult DisplayPixels(const abi::PixelMap* map, const abi::Re
   if (bottom <= top || right <= left) return abi::kNoError;
 
   const int width = right - left, height = bottom - top;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    return abi::kOutOfMemory;
-  }
+  thread_local KeptSurface kept;
+  cairo_surface_t* surface = kept.Sized(width, height);
+  if (!surface) return abi::kOutOfMemory;
   cairo_surface_flush(surface);
   const int planes = ColourPlanes(map->imageMode);
   const Drawing drawing{
@@ -270,7 +297,6 @@ extern "C" abi::HostResult DisplayPixels(const abi::PixelMap* map, const abi::Re
   cairo_rectangle(cr, destination.h, destination.v, width, height);
   cairo_fill(cr);
   cairo_restore(cr);
-  cairo_surface_destroy(surface);
   return abi::kNoError;
 }
 
