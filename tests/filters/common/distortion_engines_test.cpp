@@ -92,29 +92,32 @@ TEST(DistortionEnginesThreads, OddRectanglesGiveTheSameBytesForAnyWorkerCount) {
   }
 }
 
-// The dialog's 1:1 preview may ask for more than a tile at once; it is rendered in pieces, moves no rectangle,
-// and gives the bytes of the real run.
+// The dialog's 1:1 preview may ask for more than a tile at once; it is rendered in pieces of other shapes than the
+// run's tiles (at 8 bits whole rows of the output, deeper a tile wide), moves no rectangle, and gives the bytes of
+// the real run.
 TEST(DistortionEngines, PreviewRendersAnyOutputRectangleAsTheRunWould) {
-  const Image image = fixture::NoisyImage(700, 600, 3, 16, 3);
-  for (const Engine& engine : kEngines) {
-    FilterHost run(image);
-    run.interpolationMethod = 2;
-    ASSERT_EQ(run.Run(engine.main, engine.script), 0) << engine.name;
+  for (const int depth : {8, 16}) {
+    const Image image = fixture::NoisyImage(700, 600, 3, depth, 3);
+    for (const Engine& engine : kEngines) {
+      FilterHost run(image);
+      run.interpolationMethod = 2;
+      ASSERT_EQ(run.Run(engine.main, engine.script), 0) << engine.name;
 
-    FilterHost preview(image);
-    preview.interpolationMethod = 2;
-    ASSERT_EQ(preview.Begin(engine.main, engine.script, kShowDialog), 0) << engine.name;
-    abi::FilterRecord& record = preview.record;
-    record.inRect = abi::Rect16{0, 0, 601, 701};
-    record.outRect = abi::Rect16{0, 0, 600, 700};
-    record.maskRect = record.inRect;
-    preview.Advance();
-    engine.render();
-    EXPECT_EQ(record.outRect.right, 700) << engine.name;
-    EXPECT_EQ(record.outRect.bottom, 600) << engine.name;
-    preview.Commit();
-    EXPECT_TRUE(preview.result == run.result) << engine.name;
-    EXPECT_EQ(preview.Call(engine.main, 5), 0);
+      FilterHost preview(image);
+      preview.interpolationMethod = 2;
+      ASSERT_EQ(preview.Begin(engine.main, engine.script, kShowDialog), 0) << engine.name;
+      abi::FilterRecord& record = preview.record;
+      record.inRect = abi::Rect16{0, 0, 601, 701};
+      record.outRect = abi::Rect16{0, 0, 600, 700};
+      record.maskRect = record.inRect;
+      preview.Advance();
+      engine.render();
+      EXPECT_EQ(record.outRect.right, 700) << engine.name;
+      EXPECT_EQ(record.outRect.bottom, 600) << engine.name;
+      preview.Commit();
+      EXPECT_TRUE(preview.result == run.result) << engine.name << " at " << depth << " bits";
+      EXPECT_EQ(preview.Call(engine.main, 5), 0);
+    }
   }
 }
 
