@@ -138,10 +138,13 @@ void PreviewCycle::ReleasePreparation() {
 // The last run asked for while the preparation was held, with the factors and parameters as they are now.
 void PreviewCycle::PrepareHeldRun() {
   if (!preparationHeld_) return;
-  const std::int32_t holds = holds_;
+  struct Unheld {
+    std::int32_t& holds;
+    std::int32_t kept;
+    ~Unheld() { holds = kept; }
+  } unheld{holds_, holds_};
   holds_ = 0;
   PreparePreviewRun();
-  holds_ = holds;
 }
 
 PreviewStep PreviewCycle::ApplyWholeImageSampling(std::int32_t width, std::int32_t height, double scale) {
