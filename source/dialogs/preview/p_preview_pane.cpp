@@ -5,6 +5,7 @@
 #include <exception>
 #include <iterator>
 
+#include "abi/results.h"
 #include "dialogs/preview/p_preview_scroller.h"
 #include "dialogs/preview/port_tiles.h"
 #include "dialogs/preview/preview_pane_owner.h"
@@ -393,6 +394,12 @@ void PreparePreviewRun(PPreviewPane& pane) {
   cycle.HoldPreparation();
   cycle.PreparePreviewRun();
   cycle.LeaveHeldToDraw();
+}
+
+void NotePreparationResult(std::int16_t result) {
+  if (result == abi::kNoError) return;
+  if (result == abi::kOutOfMemory) SetPreviewOutOfMemory();
+  SetPreviewUnavailable();
 }
 
 void SetZoomFactors(PPreviewPane& pane, double zoom) { pane.Cycle().SetZoomFactors(zoom); }

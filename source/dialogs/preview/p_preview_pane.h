@@ -122,6 +122,11 @@ class PreparationHold {
   int exceptions_;
 };
 
+// A dialog whose engine fetches pixels itself while it prepares (cells sampled from the image) reports how that
+// went: a failed fetch leaves nothing true to show, so -108 shows the out-of-memory text and any other failure
+// leaves the preview unavailable, as a failed run does.
+void NotePreparationResult(std::int16_t result);
+
 // The rendering interface that dialogs call with their pane.
 void PreparePreviewRun(PPreviewPane& pane);
 void SetZoomFactors(PPreviewPane& pane, double zoom);

@@ -193,10 +193,11 @@ PreviewOutcome PreviewCycle::FailedDraw() {
 }
 
 PreviewOutcome PreviewCycle::Draw(const PreviewView& view, PreviewSurface& surface) {
+  // A held preparation goes first: it may find the memory short.
+  PrepareHeldRun();
   if (gOutOfMemory) return PreviewOutcome::OutOfMemory;
   abi::FilterRecord* record = Record();
   if (!record) return PreviewOutcome::Unavailable;
-  PrepareHeldRun();
   Layout(view);
   if (PreviewUnavailable()) {
     finished_ = false;
