@@ -6,6 +6,7 @@
 #include "dialogs/crystallize/p_dialog_crystallize.h"
 #include "dialogs/layouts/layout_check.h"
 #include "dialogs/preview/p_preview_pane.h"
+#include "dialogs/preview/preview_cycle.h"
 #include "filters/common/engine_slot.h"
 #include "filters/common/preview_state.h"
 #include "filters/crystallize/crystallize.h"
@@ -97,6 +98,23 @@ TEST_F(CrystallizeDialog, CancelResetAndDefaultRefillTheSizeUnscaled) {
   EXPECT_EQ(CrystallizeDialogCellSize(), 20);
   EXPECT_EQ(Shown(*dialog), 20);
   EXPECT_TRUE(dialog->IsCancelled());
+}
+
+// The cells take their colours from the image, fetched while the preview prepares: when that fetch fails there are
+// no cells to show, and the pane must not pass the unfiltered picture off as the result.
+TEST_F(CrystallizeDialog, ACellFetchThatFailsLeavesNoPreviewToShow) {
+  struct Case {
+    abi::HostResult answer;
+    bool outOfMemory;
+  };
+  for (const Case& c : {Case{-108, true}, Case{-34, false}}) {
+    auto dialog = Open(20);
+    ASSERT_FALSE(PreviewUnavailable()) << c.answer;
+    host_.nextAnswer = c.answer;
+    Slide(*dialog, 10, 20);
+    EXPECT_EQ(PreviewOutOfMemory(), c.outOfMemory) << c.answer;
+    EXPECT_TRUE(PreviewUnavailable()) << c.answer;
+  }
 }
 
 }  // namespace

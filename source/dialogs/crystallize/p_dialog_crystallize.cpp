@@ -143,6 +143,7 @@ void PDialogCrystallize::PreparePreview() {
   CrystallizeFreeCells(engine);
   CrystallizePrepareCells(engine);
   CrystallizeBuildCells(engine);
+  NotePreparationResult(engine.result);
 }
 
 void PDialogCrystallize::RenderPreview() { CrystallizeRenderPreview(); }

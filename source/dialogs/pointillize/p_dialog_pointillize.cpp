@@ -140,6 +140,7 @@ void PDialogPointillize::PreparePreview() {
   PointillizeFreeCells(Engine());
   PointillizePrepareCells(Engine());
   PointillizeScatterPoints(Engine());
+  NotePreparationResult(Engine().result);
 }
 
 void PDialogPointillize::RenderPreview() { PointillizeRenderPreview(); }

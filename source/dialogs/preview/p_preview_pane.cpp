@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <iterator>
 
+#include "abi/results.h"
 #include "dialogs/preview/p_preview_scroller.h"
 #include "dialogs/preview/port_tiles.h"
 #include "dialogs/preview/preview_pane_owner.h"
@@ -239,6 +241,7 @@ void PPreviewPane::DrawPreview(const Tarvo::CUpdateArea& area) {
     return;
   }
   if (drawHook) {
+    cycle_->PrepareHeldRun();
     CRectL deviceImage = image;
     PointsToDevice(deviceImage);
     if (drawHook(port, deviceImage, bounds, update, GetZoom())) {
@@ -366,7 +369,38 @@ bool PPreviewPane::DidScrollHook(std::int32_t, std::int32_t) {
   return true;
 }
 
-void PreparePreviewRun(PPreviewPane& pane) { pane.Cycle().PreparePreviewRun(); }
+PreparationHold::PreparationHold(PPreviewPane* pane) : pane_(pane), exceptions_(std::uncaught_exceptions()) {
+  if (pane_ != nullptr) pane_->Cycle().HoldPreparation();
+}
+
+// Unwinding from a failure, the engine is not asked to prepare.
+PreparationHold::~PreparationHold() noexcept(false) {
+  if (pane_ == nullptr) return;
+  if (std::uncaught_exceptions() > exceptions_) {
+    pane_->Cycle().LeaveHeldToDraw();
+  } else {
+    pane_->Cycle().ReleasePreparation();
+  }
+}
+
+// While a drag lasts, its steps come faster than the preview draws: each sets the record, and the engine prepares
+// at the next draw, for the newest values only.
+void PreparePreviewRun(PPreviewPane& pane) {
+  PreviewCycle& cycle = pane.Cycle();
+  if (!Tarvo::GetCurrentTracker()) {
+    cycle.PreparePreviewRun();
+    return;
+  }
+  cycle.HoldPreparation();
+  cycle.PreparePreviewRun();
+  cycle.LeaveHeldToDraw();
+}
+
+void NotePreparationResult(std::int16_t result) {
+  if (result == abi::kNoError) return;
+  if (result == abi::kOutOfMemory) SetPreviewOutOfMemory();
+  SetPreviewUnavailable();
+}
 
 void SetZoomFactors(PPreviewPane& pane, double zoom) { pane.Cycle().SetZoomFactors(zoom); }
 

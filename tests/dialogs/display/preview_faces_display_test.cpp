@@ -193,11 +193,19 @@ TEST_P(PreviewFaces, AFailedAdvanceStateShowsItsFaceInThePane) {
 }
 
 const FaceCase kFaces[] = {
-    {"Twirl", "Twirl( .*)?", 2, abi::kOutOfMemory}, {"Twirl", "Twirl( .*)?", 3, abi::kOutOfMemory},
-    {"Ripple", "Ripple", 2, abi::kOutOfMemory},     {"Ripple", "Ripple", 3, abi::kOutOfMemory},
-    {"Pinch", "Pinch", 2, abi::kOutOfMemory},       {"Pinch", "Pinch", 3, abi::kOutOfMemory},
-    {"Twirl", "Twirl( .*)?", 2, abi::kDiskFull},    {"Twirl", "Twirl( .*)?", 3, abi::kDiskFull},
-    {"Ripple", "Ripple", 2, abi::kDiskFull},        {"Ripple", "Ripple", 3, abi::kDiskFull},
+    {"Twirl", "Twirl( .*)?", 2, abi::kOutOfMemory},
+    {"Twirl", "Twirl( .*)?", 3, abi::kOutOfMemory},
+    {"Ripple", "Ripple", 2, abi::kOutOfMemory},
+    {"Ripple", "Ripple", 3, abi::kOutOfMemory},
+    {"Pinch", "Pinch", 2, abi::kOutOfMemory},
+    {"Pinch", "Pinch", 3, abi::kOutOfMemory},
+    {"Twirl", "Twirl( .*)?", 2, abi::kDiskFull},
+    {"Twirl", "Twirl( .*)?", 3, abi::kDiskFull},
+    {"Ripple", "Ripple", 2, abi::kDiskFull},
+    {"Ripple", "Ripple", 3, abi::kDiskFull},
+    // These two fetch pixels while they prepare, before the run.
+    {"Crystallize", "Crystallize", 2, abi::kOutOfMemory},
+    {"Pointillize", "Pointillize", 2, abi::kOutOfMemory},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faces, PreviewFaces, ::testing::ValuesIn(kFaces),

@@ -28,15 +28,7 @@ namespace {
 
 using os::screen::testing::Shell;
 
-// Runs the main loop, so that queued input reaches the windows, until the condition holds or the time is up.
-bool RunUntil(const std::function<bool()>& condition, double seconds = 10) {
-  os::EventLoop& loop = os::EventLoop::Main();
-  const double deadline = os::SecondsSinceBoot() + seconds;
-  const os::EventLoop::TimerId tick = loop.StartRepeatingTimer(0.01, [] {});
-  loop.RunUntil([&] { return condition() || os::SecondsSinceBoot() > deadline; });
-  loop.StopTimer(tick);
-  return condition();
-}
+using os::screen::testing::RunLoopUntil;
 
 class PageKeysOnDisplay : public ::testing::Test {
  protected:
@@ -65,7 +57,7 @@ class PageKeysOnDisplay : public ::testing::Test {
     holder->InitializeTree();
     holder->Show();
     ASSERT_EQ(pane->GetBoundsHeight(), 100);
-    ASSERT_TRUE(RunUntil([&] { return window->GetNSWindow()->IsKeyWindow(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return window->GetNSWindow()->IsKeyWindow(); }));
   }
 
   std::unique_ptr<CWindow> window = std::make_unique<CWindow>(
@@ -79,24 +71,26 @@ class PageKeysOnDisplay : public ::testing::Test {
 TEST_F(PageKeysOnDisplay, PageDownScrollsTheScrollersPaneByAPageAndPageUpBack) {
   ASSERT_TRUE(pane->BecomeTarget(false));
   Shell("xdotool key Next");
-  EXPECT_TRUE(RunUntil([&] { return pane->GetScrollPosition() == CPointL{0, 84}; })) << pane->GetScrollPosition().y;
+  EXPECT_TRUE(RunLoopUntil([&] { return pane->GetScrollPosition() == CPointL{0, 84}; })) << pane->GetScrollPosition().y;
   EXPECT_EQ(scroller->GetVerticalBar()->GetValue(), 84);
   Shell("xdotool key Next Next Next Next");
-  EXPECT_TRUE(RunUntil([&] {
+  EXPECT_TRUE(RunLoopUntil([&] {
     return pane->GetScrollPosition() == CPointL{0, 300};
   })) << "the last page stops at the end: "
       << pane->GetScrollPosition().y;
   Shell("xdotool key Prior");
-  EXPECT_TRUE(RunUntil([&] { return pane->GetScrollPosition() == CPointL{0, 216}; })) << pane->GetScrollPosition().y;
+  EXPECT_TRUE(RunLoopUntil([&] {
+    return pane->GetScrollPosition() == CPointL{0, 216};
+  })) << pane->GetScrollPosition().y;
   Shell("xdotool key Home");
-  EXPECT_TRUE(RunUntil([&] { return pane->GetScrollPosition() == CPointL{0, 0}; })) << pane->GetScrollPosition().y;
+  EXPECT_TRUE(RunLoopUntil([&] { return pane->GetScrollPosition() == CPointL{0, 0}; })) << pane->GetScrollPosition().y;
 }
 
 TEST_F(PageKeysOnDisplay, ATextFieldTypesNothingForThePageKeys) {
   ASSERT_TRUE(field->BecomeTarget(false));
-  ASSERT_TRUE(RunUntil([&] { return field->GetEditorView()->IsFirstResponder(); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return field->GetEditorView()->IsFirstResponder(); }));
   Shell("xdotool type --delay 30 ab && xdotool key Next Prior && xdotool type --delay 30 c");
-  EXPECT_TRUE(RunUntil([&] { return field->GetText() == "abc"; })) << field->GetText().View();
+  EXPECT_TRUE(RunLoopUntil([&] { return field->GetText() == "abc"; })) << field->GetText().View();
   EXPECT_EQ(pane->GetScrollPosition(), (CPointL{0, 0})) << "the field is not inside the scroller";
 }
 
