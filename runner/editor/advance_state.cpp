@@ -16,6 +16,9 @@ namespace {
 constexpr int32_t kUnitRate = 0x10000;
 constexpr int16_t kEdgeNone = -2;
 constexpr size_t kKeptInputs = 2;
+// Smaller preview inputs (the part of the picture shown, the bands a filter samples while it prepares) are filled
+// again at every request: that costs less than mapping them, and they must not push the large ones out.
+constexpr int64_t kLeastKeptInput = int64_t(4) << 20;
 
 Rect Intersect(const Rect& a, const Rect& b) {
   Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
@@ -238,7 +241,8 @@ void AdvanceState::Deliver(Stream stream, Delivery& delivery) {
   const int sample = stream == Stream::Mask ? 1 : original_.SampleBytes();
   delivery.rowBytes = int64_t(delivery.rect.Width()) * delivery.planes * sample;
   delivery.renewable.reset();
-  if (!preview || !FillRenewable(delivery)) {
+  const bool keep = preview && delivery.rowBytes * delivery.rect.Height() >= kLeastKeptInput;
+  if (!keep || !FillRenewable(delivery)) {
     delivery.buffer.resize(size_t(delivery.rowBytes * delivery.rect.Height()));
     Fill(stream, delivery, delivery.buffer.data());
   }

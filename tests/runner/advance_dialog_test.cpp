@@ -78,16 +78,17 @@ TEST(AdvanceInDialog, PreviewOutputIsFilledFromTheOriginalAndNeverCommitted) {
 }
 
 TEST(AdvanceInDialog, APreviewThatDrawsIntoItsInputGetsTheSourceAgainAtTheNextRequest) {
-  // Wide enough that the input spans many pages, of which a preview may touch only some.
-  constexpr Rect kWide{0, 0, 3000, 5};
+  // Large enough that the host keeps the input between requests (a few MiB), over many pages of which a preview
+  // may touch only some; the small part in between is filled afresh.
+  constexpr Rect kWide{0, 0, 3000, 600};
   const Document original = Noise(ImageMode::RGB, 8, kWide.right, kWide.bottom);
   Document working = CopyOf(original);
   RecordBytes record(fr::kSize);
   AdvanceState advance(record, original, working, kWide);
 
   advance.BeginDialog();
-  const Rect part{100, 1, 2900, 4};
-  for (const Rect& rect : {kWide, kWide, part, part, kWide}) {
+  const Rect part{100, 1, 2900, 599}, small{10, 10, 60, 40};
+  for (const Rect& rect : {kWide, kWide, part, small, part, small, kWide}) {
     Request(record, rect);
     advance.Advance();
     ASSERT_TRUE(InputIsTheOriginal(record, original, rect)) << rect.left << " " << rect.top;
