@@ -5,6 +5,7 @@
 
 #include "editor/filter_record.h"
 #include "editor/interleave.h"
+#include "editor/renewable_bytes.h"
 #include "editor/row_bands.h"
 #include "editor/strided_rows.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int32_t kUnitRate = 0x10000;
 constexpr int16_t kEdgeNone = -2;
+constexpr size_t kKeptInputs = 2;
 
 Rect Intersect(const Rect& a, const Rect& b) {
   Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
@@ -141,6 +143,7 @@ void AdvanceState::BeginDialog() {
   if (inDialog_) return;
   Commit();
   output_.valid = false;
+  keptInputs_.clear();
   inDialog_ = true;
 }
 
@@ -148,6 +151,7 @@ void AdvanceState::EndDialog() {
   if (!inDialog_) return;
   inDialog_ = false;
   input_.valid = output_.valid = mask_.valid = false;
+  keptInputs_.clear();
 }
 
 void AdvanceState::Commit() {
@@ -206,9 +210,11 @@ void AdvanceState::Deliver(Stream stream, Delivery& delivery) {
     Publish(stream, delivery);
     return;
   }
-  // Unchanged: keep the buffer and what was written into it. A preview's input is read again each time, since an
-  // engine may draw into its input and the next preview must start from the untouched source.
-  if (Unchanged(delivery, request) && !(inDialog_ && stream == Stream::Input)) {
+  // Unchanged: keep the buffer and what was written into it. A preview's input is given untouched each time,
+  // since an engine may draw into its input and the next preview must start from the source: renewed where it
+  // was kept, else read again.
+  const bool preview = inDialog_ && stream == Stream::Input;
+  if (preview ? TakeKeptInput(request, delivery) : Unchanged(delivery, request)) {
     Publish(stream, delivery);
     return;
   }
@@ -231,12 +237,45 @@ void AdvanceState::Deliver(Stream stream, Delivery& delivery) {
   delivery.planes = request.highPlane - request.lowPlane + 1;
   const int sample = stream == Stream::Mask ? 1 : original_.SampleBytes();
   delivery.rowBytes = int64_t(delivery.rect.Width()) * delivery.planes * sample;
-  delivery.buffer.resize(size_t(delivery.rowBytes * delivery.rect.Height()));
-  Fill(stream, delivery);
+  delivery.renewable.reset();
+  if (!preview || !FillRenewable(delivery)) {
+    delivery.buffer.resize(size_t(delivery.rowBytes * delivery.rect.Height()));
+    Fill(stream, delivery, delivery.buffer.data());
+  }
   Publish(stream, delivery);
 }
 
-void AdvanceState::Fill(Stream stream, Delivery& delivery) {
+bool AdvanceState::FillRenewable(Delivery& delivery) {
+  // What would be let go after the fill goes first, so that no more than the kept inputs live at once.
+  decltype(delivery.buffer)().swap(delivery.buffer);
+  if (keptInputs_.size() >= kKeptInputs) keptInputs_.pop_back();
+  delivery.renewable = RenewableBytes::Make(size_t(delivery.rowBytes * delivery.rect.Height()));
+  if (!delivery.renewable) return false;
+  Fill(Stream::Input, delivery, delivery.renewable->Source());
+  if (!delivery.renewable->Freeze()) {
+    delivery.renewable.reset();
+    return false;
+  }
+  keptInputs_.insert(keptInputs_.begin(), delivery);
+  return true;
+}
+
+bool AdvanceState::TakeKeptInput(const Request& request, Delivery& delivery) {
+  const auto kept = std::find_if(keptInputs_.begin(), keptInputs_.end(),
+                                 [&](const Delivery& input) { return Unchanged(input, request); });
+  if (kept == keptInputs_.end()) return false;
+  if (!kept->renewable->Renew()) {
+    keptInputs_.erase(kept);
+    return false;
+  }
+  std::rotate(keptInputs_.begin(), kept, kept + 1);
+  delivery = keptInputs_.front();
+  // As when it was delivered first: only the part inside the image, when the request says so.
+  if (request.rect != delivery.rect) record_.SetRect16(fr::kInRect, delivery.rect);
+  return true;
+}
+
+void AdvanceState::Fill(Stream stream, Delivery& delivery, uint8_t* target) {
   const Document& source = stream == Stream::Output && !inDialog_ ? working_ : original_;
   PlaneFill fill;
   fill.width = source.width;
@@ -244,7 +283,7 @@ void AdvanceState::Fill(Stream stream, Delivery& delivery) {
   fill.top = delivery.rect.top;
   fill.step = delivery.step;
   fill.columns = ColumnsOf(delivery.rect, delivery.step, source.width);
-  fill.buffer = delivery.buffer.data();
+  fill.buffer = target;
   fill.rowBytes = delivery.rowBytes;
   const int sample = stream == Stream::Mask ? 1 : source.SampleBytes();
   fill.columnBytes = int64_t(delivery.planes) * sample;
@@ -260,8 +299,8 @@ void AdvanceState::Fill(Stream stream, Delivery& delivery) {
   });
 }
 
-void AdvanceState::Publish(Stream stream, const Delivery& delivery) {
-  void* data = delivery.valid ? const_cast<uint8_t*>(delivery.buffer.data()) : nullptr;
+void AdvanceState::Publish(Stream stream, Delivery& delivery) {
+  void* data = delivery.valid ? delivery.Data() : nullptr;
   const int32_t rowBytes = delivery.valid ? int32_t(delivery.rowBytes) : 0;
   const int sample = stream == Stream::Mask ? 1 : original_.SampleBytes();
   switch (stream) {

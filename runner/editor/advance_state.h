@@ -8,11 +8,13 @@
 // buffers stay valid until the next advance state; after the dialog every request is delivered afresh.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "editor/document.h"
 #include "editor/page_memory.h"
 #include "editor/record_bytes.h"
+#include "editor/renewable_bytes.h"
 
 namespace standin {
 
@@ -53,19 +55,28 @@ class AdvanceState {
     int planes = 0;
     int32_t step = 1;                                                            // every step-th pixel
     std::vector<uint8_t, SampleAllocator<uint8_t, Clearing::Uncleared>> buffer;  // the fill writes every byte
+    std::shared_ptr<RenewableBytes> renewable;  // in place of the buffer for a preview's input
+    uint8_t* Data() { return renewable ? renewable->View() : buffer.data(); }
   };
 
   Request ReadRequest(Stream stream) const;
   static bool Unchanged(const Delivery& delivery, const Request& request);
   void Deliver(Stream stream, Delivery& delivery);
-  void Fill(Stream stream, Delivery& delivery);
-  void Publish(Stream stream, const Delivery& delivery);
+  void Fill(Stream stream, Delivery& delivery, uint8_t* target);
+  // A preview's input is filled once into renewable bytes and kept; false when they cannot be had.
+  bool FillRenewable(Delivery& delivery);
+  // A kept preview input for the request, renewed; false when none is kept or it cannot be renewed.
+  bool TakeKeptInput(const Request& request, Delivery& delivery);
+  void Publish(Stream stream, Delivery& delivery);
 
   RecordBytes& record_;
   const Document& original_;
   Document& working_;
   Rect filterRect_;
   Delivery input_, output_, mask_;
+  // The preview's last inputs, newest first. A step asks for the part of the picture shown, then for its run's
+  // whole input; each is handed again, renewed, while its request comes back unchanged.
+  std::vector<Delivery> keptInputs_;
   bool inDialog_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "abi/image_mode.h"
@@ -13,6 +14,7 @@
 #include "editor/call_context.h"
 #include "editor/colour_space.h"
 #include "editor/host.h"
+#include "editor/interpolation_pool.h"
 
 namespace standin {
 namespace {
@@ -22,6 +24,8 @@ constexpr uint8_t kChequerLight = 255, kChequerDark = 204;
 constexpr int kOldestMapVersion = 1;
 constexpr int kMasksFromVersion = 2;
 constexpr int kDepthFromVersion = 3;
+constexpr int64_t kPixelsPerShare = 1 << 14;
+constexpr int kMostThreads = 8;
 
 using Rgb = std::array<double, 3>;  // 0..1
 
@@ -113,6 +117,151 @@ double Opacity(const abi::PixelMask* masks, int64_t column, int64_t row) {
   return opacity;
 }
 
+uint32_t ScreenByte(double unit) { return uint32_t(std::clamp(std::floor(unit * 255 + 0.5), 0.0, 255.0)); }
+
+// Modes whose planes are the screen's red, green and blue as they stand, or one grey plane shown on all three.
+bool ShowsSamplesDirectly(int mode) {
+  switch (mode) {
+    case int(abi::ImageMode::CMYK):
+    case int(abi::ImageMode::CMYK16):
+    case int(abi::ImageMode::HSB):
+    case int(abi::ImageMode::HSL):
+    case int(abi::ImageMode::Lab):
+    case int(abi::ImageMode::Lab16):
+    case int(abi::ImageMode::Bitmap):
+      return false;
+    default:
+      return true;
+  }
+}
+
+// The screen byte of every 8- and 16-bit sample, worked out once by the arithmetic that any other sample takes.
+template <int kBits>
+const std::vector<uint8_t>& ScreenBytes() {
+  static const std::vector<uint8_t> table = [] {
+    std::vector<uint8_t> bytes(size_t(1) << kBits);
+    for (size_t v = 0; v < bytes.size(); ++v) {
+      const auto sample = static_cast<std::conditional_t<kBits == 8, uint8_t, uint16_t>>(v);
+      bytes[v] = uint8_t(ScreenByte(Unit(reinterpret_cast<const uint8_t*>(&sample), kBits)));
+    }
+    return bytes;
+  }();
+  return table;
+}
+
+// The surface a map is drawn into before it goes to the window, kept from one call to the next: a preview shows
+// the same size at every step, and a new surface would have its memory mapped and cleared each time.
+class KeptSurface {
+ public:
+  KeptSurface() = default;
+  KeptSurface(const KeptSurface&) = delete;
+  KeptSurface& operator=(const KeptSurface&) = delete;
+  ~KeptSurface() { Drop(); }
+
+  // Null when no surface of that size can be had.
+  cairo_surface_t* Sized(int width, int height) {
+    if (surface_ && cairo_image_surface_get_width(surface_) == width &&
+        cairo_image_surface_get_height(surface_) == height)
+      return surface_;
+    Drop();
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) Drop();
+    return surface_;
+  }
+
+ private:
+  void Drop() {
+    if (surface_) cairo_surface_destroy(surface_);
+    surface_ = nullptr;
+  }
+
+  cairo_surface_t* surface_ = nullptr;
+};
+
+// The part of the map to draw and the surface rows it goes to.
+struct Drawing {
+  const abi::PixelMap* map;
+  int32_t top, left, width, height;  // in the map's coordinates
+  uint8_t* pixels;
+  int stride;
+};
+
+const uint8_t* PixelAt(const Drawing& drawing, int x, int y) {
+  const abi::PixelMap& map = *drawing.map;
+  const int64_t row = y + drawing.top - map.bounds.top, column = x + drawing.left - map.bounds.left;
+  return static_cast<const uint8_t*>(map.baseAddress) + row * map.rowBytes + column * map.columnBytes;
+}
+
+// Draws the rows over the editor's row threads, a large drawing in shares of rows. Each pixel is worked out on
+// its own, so the split never shows.
+template <class DrawRow>
+void ForEachRow(const Drawing& drawing, DrawRow drawRow) {
+  const int64_t pixels = int64_t(drawing.width) * drawing.height;
+  const int shares = int(std::clamp<int64_t>(pixels / kPixelsPerShare, 1, drawing.height));
+  interpolation::RowPool::Shared().Run(drawing.height, shares, std::min(shares, kMostThreads),
+                                       [&](int64_t first, int64_t end) {
+                                         for (int64_t y = first; y < end; ++y) drawRow(int(y));
+                                       });
+}
+
+// Without masks and in a mode shown as it stands, each sample becomes its screen byte alone.
+template <class ToByte>
+void DrawSamples(const Drawing& drawing, int planes, ToByte toByte) {
+  const int64_t planeBytes = drawing.map->planeBytes, columnBytes = drawing.map->columnBytes;
+  const int64_t green = planes == 3 ? planeBytes : 0, blue = planes == 3 ? 2 * planeBytes : 0;
+  ForEachRow(drawing, [&](int y) {
+    auto* out = reinterpret_cast<uint32_t*>(drawing.pixels + int64_t(y) * drawing.stride);
+    const uint8_t* pixel = PixelAt(drawing, 0, y);
+    for (int x = 0; x < drawing.width; ++x, pixel += columnBytes)
+      out[x] = toByte(pixel) << 16 | toByte(pixel + green) << 8 | toByte(pixel + blue);
+  });
+}
+
+void DrawDirectly(const Drawing& drawing, int planes, int bits) {
+  switch (bits) {
+    case 8: {
+      const uint8_t* bytes = ScreenBytes<8>().data();
+      DrawSamples(drawing, planes, [bytes](const uint8_t* at) { return uint32_t(bytes[*at]); });
+      break;
+    }
+    case 16: {
+      const uint8_t* bytes = ScreenBytes<16>().data();
+      DrawSamples(drawing, planes, [bytes](const uint8_t* at) {
+        uint16_t v;
+        std::memcpy(&v, at, 2);
+        return uint32_t(bytes[v]);
+      });
+      break;
+    }
+    default:
+      DrawSamples(drawing, planes, [](const uint8_t* at) { return ScreenByte(Unit(at, 32)); });
+      break;
+  }
+}
+
+// Every other mode goes through its colour, and masks blend it over the chequerboard.
+void DrawColours(const Drawing& drawing, int planes, int bits, const abi::PixelMask* masks) {
+  const abi::PixelMap& map = *drawing.map;
+  ForEachRow(drawing, [&](int y) {
+    double samples[4];
+    auto* out = reinterpret_cast<uint32_t*>(drawing.pixels + int64_t(y) * drawing.stride);
+    const int64_t row = y + drawing.top - map.bounds.top;
+    for (int x = 0; x < drawing.width; ++x) {
+      const int64_t column = x + drawing.left - map.bounds.left;
+      const uint8_t* pixel = PixelAt(drawing, x, y);
+      for (int p = 0; p < planes; ++p) samples[p] = Unit(pixel + int64_t(p) * map.planeBytes, bits);
+      Rgb rgb = ToRgb(map.imageMode, samples, planes);
+      if (masks) {
+        const double opacity = Opacity(masks, column, row);
+        const bool light = ((x + drawing.left) / kChequerSquare + (y + drawing.top) / kChequerSquare) % 2 == 0;
+        const double back = (light ? kChequerLight : kChequerDark) / 255.0;
+        for (double& c : rgb) c = c * opacity + back * (1 - opacity);
+      }
+      out[x] = ScreenByte(rgb[0]) << 16 | ScreenByte(rgb[1]) << 8 | ScreenByte(rgb[2]);
+    }
+  });
+}
+
 extern "C" abi::HostResult DisplayPixels(const abi::PixelMap* map, const abi::Rect32* source, abi::Point32 destination,
                                          void* platformContext) {
   if (!map || !source || !platformContext || !map->baseAddress || map->version < kOldestMapVersion)
@@ -129,34 +278,17 @@ extern "C" abi::HostResult DisplayPixels(const abi::PixelMap* map, const abi::Re
   if (bottom <= top || right <= left) return abi::kNoError;
 
   const int width = right - left, height = bottom - top;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    return abi::kOutOfMemory;
-  }
+  thread_local KeptSurface kept;
+  cairo_surface_t* surface = kept.Sized(width, height);
+  if (!surface) return abi::kOutOfMemory;
   cairo_surface_flush(surface);
-  uint8_t* pixels = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
   const int planes = ColourPlanes(map->imageMode);
-  const auto* base = static_cast<const uint8_t*>(map->baseAddress);
-  double samples[4];
-  for (int y = 0; y < height; ++y) {
-    auto* out = reinterpret_cast<uint32_t*>(pixels + int64_t(y) * stride);
-    const int64_t row = y + top - map->bounds.top;
-    for (int x = 0; x < width; ++x) {
-      const int64_t column = x + left - map->bounds.left;
-      const uint8_t* pixel = base + row * map->rowBytes + column * map->columnBytes;
-      for (int p = 0; p < planes; ++p) samples[p] = Unit(pixel + int64_t(p) * map->planeBytes, bits);
-      Rgb rgb = ToRgb(map->imageMode, samples, planes);
-      if (masks) {
-        const double opacity = Opacity(masks, column, row);
-        const bool light = ((x + left) / kChequerSquare + (y + top) / kChequerSquare) % 2 == 0;
-        const double back = (light ? kChequerLight : kChequerDark) / 255.0;
-        for (double& c : rgb) c = c * opacity + back * (1 - opacity);
-      }
-      auto byte = [](double c) { return uint32_t(std::clamp(std::floor(c * 255 + 0.5), 0.0, 255.0)); };
-      out[x] = byte(rgb[0]) << 16 | byte(rgb[1]) << 8 | byte(rgb[2]);
-    }
+  const Drawing drawing{
+      map, top, left, width, height, cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface)};
+  if (!masks && ShowsSamplesDirectly(map->imageMode)) {
+    DrawDirectly(drawing, planes, bits);
+  } else {
+    DrawColours(drawing, planes, bits, masks);
   }
   cairo_surface_mark_dirty(surface);
   auto* cr = static_cast<cairo_t*>(platformContext);
@@ -165,7 +297,6 @@ extern "C" abi::HostResult DisplayPixels(const abi::PixelMap* map, const abi::Re
   cairo_rectangle(cr, destination.h, destination.v, width, height);
   cairo_fill(cr);
   cairo_restore(cr);
-  cairo_surface_destroy(surface);
   return abi::kNoError;
 }
 

@@ -4,6 +4,7 @@
 
 #include "dialogs/base/dialog_ids.h"
 #include "dialogs/base/p_dialog.h"
+#include "dialogs/preview/p_preview_pane.h"
 #include "framework/core/messaging/message.h"
 #include "framework/windows/native/push_button.h"
 #include "framework/windows/window_fixture.h"
@@ -24,6 +25,31 @@ class CountingDialog final : public PDialog {
     return PDialog::DoCancel();
   }
   int resets = 0, defaults = 0, cancels = 0;
+};
+
+// A dialog whose Reset and Default each put back several values, every one asking for a new preview.
+class PreparingDialog final : public PDialog {
+ public:
+  PreparingDialog() : PDialog(nullptr, Tarvo::CString("Twirl")) {}
+  void Initialize() override {
+    PDialog::Initialize();
+    if (PPreviewPane* pane = FindPreviewPane()) PreparePreviewRun(*pane);
+  }
+  void ZoomChanged() override {
+    if (PPreviewPane* pane = FindPreviewPane()) {
+      pane->RequestRender();
+      PreparePreviewRun(*pane);
+    }
+  }
+  void DoReset() override {
+    for (int value = 0; value < 3; ++value) ZoomChanged();
+  }
+  void DoDefault() override {
+    ZoomChanged();
+    ZoomChanged();
+  }
+  void PreparePreview() override { ++prepares; }
+  int prepares = 0;
 };
 
 class DialogBase : public Tarvo::testing::WindowTest {
@@ -48,7 +74,7 @@ class DialogBase : public Tarvo::testing::WindowTest {
     dialog.PollModifierKeys();
   }
 
-  static bool Command(CountingDialog& dialog, std::uint32_t id) {
+  static bool Command(PDialog& dialog, std::uint32_t id) {
     Tarvo::CCommandMessage message(&dialog, Tarvo::CObjID(id));
     return dialog.HandleWindowCommand(message);
   }
@@ -94,6 +120,27 @@ TEST_F(DialogBase, ZoomCommandsWithoutAScaleAndTheCloseBox) {
   Command(*dialog, dialog_ids::CloseBox());
   EXPECT_EQ(dialog->cancels, 1);
   EXPECT_FALSE(dialog->IsAccepted());
+}
+
+TEST_F(DialogBase, OpeningResetAndDefaultPrepareThePreviewOnceHoweverOftenTheyAsk) {
+  auto dialog = std::make_unique<PreparingDialog>();
+  dialog->LoadLayout(
+      "PDialog(width: 220, height: 120) { PPreviewPane(view_id: 'Project/Dialog/PreviewPane', width: 100,"
+      " height: 80); CZoomPanel(view_id: 'Project/Dialog/ZoomPanel', width: 110);"
+      " CPushButton(view_id: 'Project/Dialog/CancelButton', button_label: 'Cancel', width: 90); }");
+  ASSERT_NE(dialog->FindPreviewPane(), nullptr);
+  EXPECT_EQ(dialog->prepares, 1) << "the base's controls and the dialog's own set-up both ask";
+  twin_.SetKeyDown(kOptionKey, true);
+  dialog->PollModifierKeys();
+  Command(*dialog, dialog_ids::CancelButton());
+  EXPECT_EQ(dialog->prepares, 2);
+  twin_.SetKeyDown(kOptionKey, false);
+  twin_.SetKeyDown(kCommandKey, true);
+  dialog->PollModifierKeys();
+  Command(*dialog, dialog_ids::CancelButton());
+  EXPECT_EQ(dialog->prepares, 3);
+  dialog->ZoomChanged();
+  EXPECT_EQ(dialog->prepares, 4) << "outside them a change prepares at once";
 }
 
 TEST_F(DialogBase, WithoutAPreviewTheTitleShowsAHundredPercent) {

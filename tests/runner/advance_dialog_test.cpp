@@ -64,24 +64,43 @@ TEST(AdvanceInDialog, PreviewOutputIsFilledFromTheOriginalAndNeverCommitted) {
   EXPECT_EQ(working.planes[1][size_t(kWhole.right) * 5 + 7], original.planes[1][size_t(kWhole.right) * 5 + 7]);
 }
 
+// Whether every delivered input sample is the original's, for the request rect.
+::testing::AssertionResult InputIsTheOriginal(const RecordBytes& record, const Document& original, const Rect& rect) {
+  const auto* in = record.Get<const uint8_t*>(fr::kInData);
+  const int32_t rowBytes = record.Get<int32_t>(fr::kInRowBytes);
+  if (!in) return ::testing::AssertionFailure() << "no input";
+  for (int32_t y = rect.top; y < rect.bottom; ++y)
+    for (int32_t x = rect.left; x < rect.right; ++x)
+      for (int p = 0; p < 3; ++p)
+        if (in[(y - rect.top) * rowBytes + (x - rect.left) * 3 + p] != *original.At(p, x, y))
+          return ::testing::AssertionFailure() << "plane " << p << " at " << x << ", " << y;
+  return ::testing::AssertionSuccess();
+}
+
 TEST(AdvanceInDialog, APreviewThatDrawsIntoItsInputGetsTheSourceAgainAtTheNextRequest) {
-  const Document original = Noise(ImageMode::RGB, 8, kWhole.right, kWhole.bottom);
+  // Wide enough that the input spans many pages, of which a preview may touch only some.
+  constexpr Rect kWide{0, 0, 3000, 5};
+  const Document original = Noise(ImageMode::RGB, 8, kWide.right, kWide.bottom);
   Document working = CopyOf(original);
   RecordBytes record(fr::kSize);
-  AdvanceState advance(record, original, working, kWhole);
+  AdvanceState advance(record, original, working, kWide);
 
   advance.BeginDialog();
-  for (int preview = 0; preview < 2; ++preview) {
-    Request(record, kWhole);
+  const Rect part{100, 1, 2900, 4};
+  for (const Rect& rect : {kWide, kWide, part, part, kWide}) {
+    Request(record, rect);
     advance.Advance();
-    const auto* in = record.Get<const uint8_t*>(fr::kInData);
-    ASSERT_NE(in, nullptr);
-    for (int x = 0; x < kWhole.right; ++x)
-      EXPECT_EQ(in[x * 3 + 1], original.planes[1][size_t(x)]) << "preview " << preview << ", column " << x;
-    Scribble(record, kWhole, 9, fr::kInData, fr::kInRowBytes);
+    ASSERT_TRUE(InputIsTheOriginal(record, original, rect)) << rect.left << " " << rect.top;
+    Scribble(record, {0, 0, rect.Width(), 1}, 9, fr::kInData, fr::kInRowBytes);  // the first row only
+    Scribble(record, {0, 0, 10, rect.Height()}, 8, fr::kInData, fr::kInRowBytes);
   }
   advance.EndDialog();
   EXPECT_EQ(working.planes[1], original.planes[1]);
+
+  // After the dialog the run's input is a buffer as before, and it too comes from the original.
+  Request(record, kWide);
+  advance.Advance();
+  EXPECT_TRUE(InputIsTheOriginal(record, original, kWide));
 }
 
 }  // namespace

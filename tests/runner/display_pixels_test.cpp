@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "abi/image_mode.h"
@@ -10,10 +11,11 @@
 namespace standin {
 namespace {
 
-// A 4 x 2 canvas; answers its pixels as 0xRRGGBB.
+// A canvas, 4 x 2 unless asked; answers its pixels as 0xRRGGBB.
 class Canvas {
  public:
-  Canvas() : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4, 2)), cr_(cairo_create(surface_)) {}
+  Canvas(int width = 4, int height = 2)
+      : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)), cr_(cairo_create(surface_)) {}
   ~Canvas() {
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);
@@ -62,6 +64,24 @@ TEST(DisplayPixels, InterleavedAndPlanarMapsDrawTheSameColours) {
   }
 }
 
+TEST(DisplayPixels, ALargeMapIsDrawnWholeWhateverItsRowsAreSplitInto) {
+  // Red is the column, green the row, blue both mixed: every pixel says where it came from.
+  constexpr int kWidth = 256, kHeight = 300;
+  std::vector<uint8_t> pixels;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) pixels.insert(pixels.end(), {uint8_t(x), uint8_t(y), uint8_t(x ^ y)});
+  abi::PixelMap map = Map(pixels.data(), kWidth * 3, 3, 1);
+  map.bounds = {0, 0, kHeight, kWidth};
+  const abi::Rect32 all{0, 0, kHeight, kWidth};
+  Canvas canvas(kWidth, kHeight);
+  ASSERT_EQ(DisplayPixelsCallback()(&map, &all, {0, 0}, canvas.Context()), 0);
+  int wrong = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      wrong += canvas.At(x, y) != (uint32_t(x) << 16 | uint32_t(y & 0xFF) << 8 | uint32_t((x ^ y) & 0xFF));
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(DisplayPixels, MasksShowTheChequerboardThroughAndDeepSamplesScale) {
   std::vector<uint16_t> grey(8, 32768);  // white at 16 bits
   std::vector<uint8_t> mask = {255, 0, 255, 0, 255, 0, 255, 0};
@@ -80,6 +100,29 @@ TEST(DisplayPixels, MasksShowTheChequerboardThroughAndDeepSamplesScale) {
   ASSERT_EQ(DisplayPixelsCallback()(&map, &all, {0, 0}, canvas.Context()), 0);
   EXPECT_EQ(canvas.At(0, 0), 0xFFFFFFu) << "inverted: 255 is see-through";
   EXPECT_EQ(canvas.At(1, 0), 0x000000u);
+}
+
+TEST(DisplayPixels, DeepSamplesShowTheNearestScreenByte) {
+  // 16 bits: 32768 is white and above it stays white; 32 bits: 0..1, out of range and not-a-number clamp.
+  std::vector<uint16_t> rgb16 = {16384, 32768, 40000, 1, 128, 0, 8192, 24576, 65535, 0, 0, 0,
+                                 16384, 32768, 40000, 1, 128, 0, 8192, 24576, 65535, 0, 0, 0};
+  std::vector<float> grey32 = {0.5f, -1.0f, 2.0f, std::nanf(""), 0.25f, 1.0f, 0.002f, 0.998f};
+  abi::PixelMap deep = Map(rgb16.data(), 24, 6, 2);
+  deep.imageMode = int32_t(abi::ImageMode::RGB16);
+  deep.bitsPerSample = 16;
+  abi::PixelMap single = Map(grey32.data(), 16, 4, 4);
+  single.imageMode = int32_t(abi::ImageMode::Grey32);
+  single.bitsPerSample = 32;
+  const abi::Rect32 all{0, 0, 2, 4};
+  Canvas a, b;
+  ASSERT_EQ(DisplayPixelsCallback()(&deep, &all, {0, 0}, a.Context()), 0);
+  ASSERT_EQ(DisplayPixelsCallback()(&single, &all, {0, 0}, b.Context()), 0);
+  const uint32_t colours[4] = {0x80FFFF, 0x000100, 0x40BFFF, 0x000000};
+  const uint32_t greys[8] = {0x80, 0x00, 0xFF, 0x00, 0x40, 0xFF, 0x01, 0xFE};
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(a.At(i % 4, i / 4), colours[i % 4]) << i;
+    EXPECT_EQ(b.At(i % 4, i / 4), greys[i] * 0x010101u) << i;
+  }
 }
 
 TEST(DisplayPixels, RefusesWhatItCannotReadAndDrawsAtTheDestination) {

@@ -130,6 +130,11 @@ void PDialog::KeyPollFired(Tarvo::CTimer*, Tarvo::CSystemTime, Tarvo::CSystemTim
   static_cast<PDialog*>(self)->PollModifierKeys();
 }
 
+void PDialog::InitializeTree() {
+  const PreparationHold hold(FindPreviewPane());
+  Tarvo::CDialog::InitializeTree();
+}
+
 void PDialog::Initialize() {
   PPreviewPane* pane = FindPreviewPane();
   Tarvo::CDialog::Initialize();
@@ -222,8 +227,11 @@ bool PDialog::HandleWindowCommand(Tarvo::CCommandMessage& message) {
   }
   if (id == dialog_ids::CancelButton()) {
     if (optionDown_ && resetAndDefaultAllowed_) {
+      // Reset and Default put back several values, each asking for the preview: the engine prepares once.
+      const PreparationHold hold(FindPreviewPane());
       DoReset();
     } else if (commandAlone_ && resetAndDefaultAllowed_) {
+      const PreparationHold hold(FindPreviewPane());
       DoDefault();
     } else {
       accepted_ = false;

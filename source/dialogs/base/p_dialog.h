@@ -40,6 +40,8 @@ class PDialog : public Tarvo::CDialog, public Tarvo::PluginDialog, public Previe
   ~PDialog() override;
 
   // Overrides of the bases.
+  // The tree's initialization prepares the preview's engine once, however often the dialogs ask on the way.
+  void InitializeTree() override;
   void Initialize() override;
   Tarvo::CPointL GetMinimumSize() const override { return minimumSize_; }
   bool DoKeyboard(Tarvo::CKeyboardMessage& message) override { return HandleKey(message); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <iterator>
 
 #include "dialogs/preview/p_preview_scroller.h"
@@ -239,6 +240,7 @@ void PPreviewPane::DrawPreview(const Tarvo::CUpdateArea& area) {
     return;
   }
   if (drawHook) {
+    cycle_->PrepareHeldRun();
     CRectL deviceImage = image;
     PointsToDevice(deviceImage);
     if (drawHook(port, deviceImage, bounds, update, GetZoom())) {
@@ -366,7 +368,32 @@ bool PPreviewPane::DidScrollHook(std::int32_t, std::int32_t) {
   return true;
 }
 
-void PreparePreviewRun(PPreviewPane& pane) { pane.Cycle().PreparePreviewRun(); }
+PreparationHold::PreparationHold(PPreviewPane* pane) : pane_(pane), exceptions_(std::uncaught_exceptions()) {
+  if (pane_ != nullptr) pane_->Cycle().HoldPreparation();
+}
+
+// Unwinding from a failure, the engine is not asked to prepare.
+PreparationHold::~PreparationHold() noexcept(false) {
+  if (pane_ == nullptr) return;
+  if (std::uncaught_exceptions() > exceptions_) {
+    pane_->Cycle().LeaveHeldToDraw();
+  } else {
+    pane_->Cycle().ReleasePreparation();
+  }
+}
+
+// While a drag lasts, its steps come faster than the preview draws: each sets the record, and the engine prepares
+// at the next draw, for the newest values only.
+void PreparePreviewRun(PPreviewPane& pane) {
+  PreviewCycle& cycle = pane.Cycle();
+  if (!Tarvo::GetCurrentTracker()) {
+    cycle.PreparePreviewRun();
+    return;
+  }
+  cycle.HoldPreparation();
+  cycle.PreparePreviewRun();
+  cycle.LeaveHeldToDraw();
+}
 
 void SetZoomFactors(PPreviewPane& pane, double zoom) { pane.Cycle().SetZoomFactors(zoom); }
 

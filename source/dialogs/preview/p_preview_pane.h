@@ -107,6 +107,21 @@ class PPreviewPane : public Tarvo::CZoomPane {
   std::unique_ptr<PreviewCycle> cycle_;
 };
 
+// Holds the engine's preparation of a pane's preview while it lives: every preview run asked for meanwhile sets the
+// record at once, and the engine prepares once, for the last of them, when the hold ends (or at a draw before).
+class PreparationHold {
+ public:
+  explicit PreparationHold(PPreviewPane* pane);
+  // The engine's preparation may throw, as it would have at the run it was asked for.
+  ~PreparationHold() noexcept(false);
+  PreparationHold(const PreparationHold&) = delete;
+  PreparationHold& operator=(const PreparationHold&) = delete;
+
+ private:
+  PPreviewPane* pane_;
+  int exceptions_;
+};
+
 // The rendering interface that dialogs call with their pane.
 void PreparePreviewRun(PPreviewPane& pane);
 void SetZoomFactors(PPreviewPane& pane, double zoom);

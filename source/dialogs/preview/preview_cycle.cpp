@@ -103,6 +103,7 @@ void PreviewCycle::SetZoomFactors(double zoom) {
 
 void PreviewCycle::PreparePreviewRun() {
   finished_ = false;
+  preparationHeld_ = false;
   abi::FilterRecord* record = Record();
   if (record) {
     const PreviewRect filter = FromRecord(record->filterRect);
@@ -122,7 +123,28 @@ void PreviewCycle::PreparePreviewRun() {
       setRun(reduced ? Reduce(filter, reduction_) : filter, reduced ? reduction_ : 1);
     }
   }
+  if (holds_ > 0) {
+    preparationHeld_ = true;
+    return;
+  }
   engine_.PreparePreview();
+}
+
+void PreviewCycle::ReleasePreparation() {
+  if (holds_ > 0) --holds_;
+  if (holds_ == 0) PrepareHeldRun();
+}
+
+// The last run asked for while the preparation was held, with the factors and parameters as they are now.
+void PreviewCycle::PrepareHeldRun() {
+  if (!preparationHeld_) return;
+  struct Unheld {
+    std::int32_t& holds;
+    std::int32_t kept;
+    ~Unheld() { holds = kept; }
+  } unheld{holds_, holds_};
+  holds_ = 0;
+  PreparePreviewRun();
 }
 
 PreviewStep PreviewCycle::ApplyWholeImageSampling(std::int32_t width, std::int32_t height, double scale) {
@@ -174,6 +196,7 @@ PreviewOutcome PreviewCycle::Draw(const PreviewView& view, PreviewSurface& surfa
   if (gOutOfMemory) return PreviewOutcome::OutOfMemory;
   abi::FilterRecord* record = Record();
   if (!record) return PreviewOutcome::Unavailable;
+  PrepareHeldRun();
   Layout(view);
   if (PreviewUnavailable()) {
     finished_ = false;

@@ -71,8 +71,17 @@ class PreviewCycle {
   void SetInputMargins(std::int16_t padding, std::int32_t topAndLeft, std::int32_t bottomAndRight);
   // Above 1: magnification by the truncated zoom; else reduction by 1 / zoom rounded.
   void SetZoomFactors(double zoom);
-  // Sets the record for the coming run and lets the engine prepare.
+  // Sets the record for the coming run and lets the engine prepare. While the preparation is held, the engine's
+  // preparation waits for the release or the next draw, so that a burst of changes prepares the engine once.
   void PreparePreviewRun();
+  void HoldPreparation() { ++holds_; }
+  void ReleasePreparation();
+  // Ends one hold and leaves a waiting preparation to the next draw.
+  void LeaveHeldToDraw() {
+    if (holds_ > 0) --holds_;
+  }
+  // The held preparation now, if one waits; a draw does it first.
+  void PrepareHeldRun();
   // Fixes the whole-image reduction that fits width x height points and has the host deliver it. Unless the step
   // is done, nothing was delivered and the next call asks the host again.
   PreviewStep ApplyWholeImageSampling(std::int32_t width, std::int32_t height, double scale);
@@ -132,6 +141,8 @@ class PreviewCycle {
 
   PreviewEngine& engine_;
   PreviewBuffers buffers_;
+  std::int32_t holds_ = 0;
+  bool preparationHeld_ = false;
   SavedFields saved_;
   abi::Rect16 runOutRect_{}, runMaskRect_{};
 

@@ -20,6 +20,7 @@ constexpr std::int32_t kColourPlanes = 4;
 constexpr std::int64_t kMax16 = 32768;
 // Below it the carry's sum stays under 2^30.
 constexpr std::int64_t kNarrowStrength = 1 << 20;
+static_assert(2 * kNarrowStrength * 255 + 255 + kNarrowStrength + 1 + 255 < FibersQuotient::kNumeratorLimit);
 
 std::uint32_t Step(FibersEngine& engine) {
   const auto front = static_cast<std::size_t>(engine.front);
@@ -96,12 +97,36 @@ class Palette {
   template <typename Sample>
   void Write(const std::int32_t* values, std::int32_t columns, Sample* out,
              const std::array<Sample, kEntries>& palette) const {
+    switch (planes_) {
+      case 1:
+        return WritePixels<1>(values, columns, out, palette);
+      case 3:
+        return WritePixels<3>(values, columns, out, palette);
+      case 4:
+        return WritePixels<4>(values, columns, out, palette);
+      default:
+        break;
+    }
     for (std::int32_t c = 0; c < columns; ++c) {
       const auto t = static_cast<std::size_t>(values[c]);
       Sample* pixel = out + static_cast<std::int64_t>(c) * planes_;
       for (std::int32_t p = 0; p < planes_; ++p) {
         pixel[p] = palette[static_cast<std::size_t>(std::min(p, kPalettePlanes - 1) * (kTop + 1)) + t];
       }
+    }
+  }
+
+  // The common plane counts, with the planes of each value side by side.
+  template <int kPlanes, typename Sample>
+  static void WritePixels(const std::int32_t* values, std::int32_t columns, Sample* out,
+                          const std::array<Sample, kEntries>& palette) {
+    std::array<Sample, static_cast<std::size_t>(kPlanes * (kTop + 1))> pixels;
+    for (std::size_t t = 0; t <= kTop; ++t) {
+      for (std::size_t p = 0; p < kPlanes; ++p) pixels[t * kPlanes + p] = palette[p * (kTop + 1) + t];
+    }
+    for (std::int32_t c = 0; c < columns; ++c, out += kPlanes) {
+      const Sample* pixel = &pixels[static_cast<std::size_t>(values[c]) * kPlanes];
+      for (std::size_t p = 0; p < kPlanes; ++p) out[p] = pixel[p];
     }
   }
 
@@ -129,8 +154,8 @@ void FibersRender(FibersEngine& engine) {
   const FibersParams params = LoadParameters(record, kFibersDefaults);
   // A negative strength would divide by zero in the carry; it weaves as the weakest the dialog offers.
   const std::int64_t strength = params.strength < 0 ? kFibersDialogMin : params.strength;
-  const std::int32_t variance = params.variance;
-  auto noise = [&] { return FibersNoise(Step(engine), variance); };
+  const FibersNoiseSource noiseOf(params.variance);
+  auto noise = [&] { return noiseOf(Step(engine)); };
 
   const abi::Rect16& filter = record.filterRect;
   const abi::Rect16& out = record.outRect;
@@ -164,12 +189,17 @@ void FibersRender(FibersEngine& engine) {
     std::int64_t v = std::max<std::int64_t>(b[0] + noise(), 0);
     if (out.left < out.right && out.top < out.bottom) v = std::min(v, kTop);
     if (strength <= kNarrowStrength) {
-      // Every term is small and not negative: the same quotient in 32 bits, which divide faster.
-      const auto divisor = static_cast<std::uint32_t>(2 * strength + 2);
+      // Every term is small and not negative: the same quotient by a multiplication, off the chain of divisions
+      // that links each value to the one on its left.
+      const FibersQuotient quotient(static_cast<std::uint32_t>(2 * strength + 2));
+      const auto weight = static_cast<std::uint32_t>(2 * strength);
+      const auto rounding = static_cast<std::uint32_t>(strength + 1);
+      auto carried = static_cast<std::uint32_t>(v);
       for (std::int32_t c = first; c < end; ++c) {
-        const auto sum = static_cast<std::uint32_t>(2 * strength * b[c] + v + (strength + 1) + b[c + 1]);
-        v = Clamp(static_cast<std::int64_t>(sum / divisor) + noise());
-        b[c] = static_cast<std::int32_t>(v);
+        const std::uint32_t sum =
+            weight * static_cast<std::uint32_t>(b[c]) + carried + rounding + static_cast<std::uint32_t>(b[c + 1]);
+        carried = static_cast<std::uint32_t>(Clamp(static_cast<std::int64_t>(quotient.Of(sum)) + noise()));
+        b[c] = static_cast<std::int32_t>(carried);
       }
     } else {
       for (std::int32_t c = first; c < end; ++c) {

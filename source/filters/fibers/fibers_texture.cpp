@@ -1,6 +1,7 @@
 #include "filters/fibers/fibers_texture.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -9,8 +10,6 @@ namespace Project {
 namespace {
 
 constexpr std::size_t kEntries = 256;
-constexpr std::int64_t kNoiseOffset = 24576;  // 0.375 in 16.16
-constexpr int kNoiseShift = 16;
 
 struct Tables {
   std::array<std::int32_t, kEntries> radius{};
@@ -36,11 +35,15 @@ const Tables& TheTables() {
 std::int32_t FibersRadius(std::uint32_t index) { return TheTables().radius[index & 255]; }
 std::int32_t FibersCosine(std::uint32_t index) { return TheTables().cosine[index & 255]; }
 
-std::int64_t FibersNoise(std::uint32_t x, std::int32_t variance) {
-  const Tables& tables = TheTables();
-  const std::int64_t product =
-      static_cast<std::int64_t>(tables.radius[(x >> 1) & 255]) * variance * tables.cosine[(x >> 9) & 255];
-  return (product + kNoiseOffset) >> kNoiseShift;
+std::int64_t FibersNoise(std::uint32_t x, std::int32_t variance) { return FibersNoiseSource(variance)(x); }
+
+FibersNoiseSource::FibersNoiseSource(std::int32_t variance)
+    : radius_(TheTables().radius.data()), cosine_(TheTables().cosine.data()), variance_(variance) {}
+
+FibersQuotient::FibersQuotient(std::uint32_t divisor) {
+  const int ceilingLog = std::bit_width(divisor - 1);
+  shift_ = 30 + ceilingLog;
+  multiplier_ = ((std::uint64_t{1} << shift_) + divisor - 1) / divisor;
 }
 
 }  // namespace Project

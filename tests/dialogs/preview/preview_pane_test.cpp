@@ -55,7 +55,7 @@ class InvertingDialog : public PreviewPaneOwner {
  public:
   explicit InvertingDialog(abi::FilterRecord& record) : record_(record) {}
 
-  void PreparePreview() override {}
+  void PreparePreview() override { ++prepares; }
   void RenderPreview() override {
     ++renders;
     const abi::Rect16& in = record_.inRect;
@@ -81,6 +81,7 @@ class InvertingDialog : public PreviewPaneOwner {
     return true;
   }
 
+  int prepares = 0;
   int renders = 0;
   int zoomUpdates = 0;
   bool cancelled = false;
@@ -252,6 +253,29 @@ TEST_F(PreviewPaneTest, APanShowsTheUnfilteredPictureAndTheFilteredOneWhenItEnds
   pane->ScrollToPosition({position.x + 30, position.y + 20}, true, false);
   Redraw(*pane);
   EXPECT_EQ(pane->Cycle().SourceRect(), (PreviewRect{70, 80, 270, 380}));
+  ExpectFilteredCrop(*pane, 1);
+}
+
+TEST_F(PreviewPaneTest, DuringADragTheEnginePreparesAtTheDrawForTheNewestStepOnly) {
+  PPreviewPane* pane = Build();
+  ASSERT_NE(pane, nullptr);
+  root_.DrawPending();
+  const int prepares = dialog_.prepares;
+  PreparePreviewRun(*pane);
+  EXPECT_EQ(dialog_.prepares, prepares + 1) << "without a drag the engine prepares at once";
+
+  pane->Click(CMouseClick({150, 100}, CKeyboardMod(), {}, {}, {}));
+  ASSERT_TRUE(Tarvo::GetCurrentTracker());
+  for (int step = 0; step < 5; ++step) {
+    pane->RequestRender();
+    PreparePreviewRun(*pane);
+  }
+  EXPECT_EQ(dialog_.prepares, prepares + 1);
+  root_.DrawPending();
+  EXPECT_EQ(dialog_.prepares, prepares + 2);
+  Tarvo::GetCurrentTracker()->Cancel();
+  root_.DrawPending();
+  EXPECT_EQ(dialog_.prepares, prepares + 2) << "nothing waits after the draw";
   ExpectFilteredCrop(*pane, 1);
 }
 

@@ -81,6 +81,24 @@ TEST(Fibers, TablesAndNoiseHaveTheirClosedForms) {
   EXPECT_EQ(FibersNoise(0, 1 << 30), (853ll * 256 * (1ll << 30) + 24576) >> 16);
 }
 
+// The carry's quotient by multiplication: exact for every divisor the carry can have, at the small numerators and
+// on both sides of every multiple near the top of the range, where a rounded reciprocal would slip first.
+TEST(Fibers, TheCarrysQuotientIsTheIntegerQuotient) {
+  for (const std::uint32_t divisor : {2u, 3u, 4u, 7u, 10u, 64u, 127u, 130u, 1000u, 65537u, (1u << 21) + 2}) {
+    const FibersQuotient quotient(divisor);
+    for (std::uint32_t n = 0; n < (1u << 16); ++n) ASSERT_EQ(quotient.Of(n), n / divisor) << n << " / " << divisor;
+    const std::uint32_t top = FibersQuotient::kNumeratorLimit - 1;
+    for (std::uint32_t k = top / divisor - 300; k <= top / divisor; ++k) {
+      for (const std::uint32_t n : {k * divisor - 1, k * divisor, k * divisor + divisor - 1}) {
+        if (n <= top) {
+          ASSERT_EQ(quotient.Of(n), n / divisor) << n << " / " << divisor;
+        }
+      }
+    }
+    ASSERT_EQ(quotient.Of(top), top / divisor) << divisor;
+  }
+}
+
 // The texture reads nothing of the image; the value t of a pixel is the raw plane beyond the fourth, and the colour
 // planes hold background + (foreground - background) t / 255 with halves rounding up, at 16 and 32 bits the same
 // value on their scales.

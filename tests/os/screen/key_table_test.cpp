@@ -31,6 +31,7 @@ constexpr uint32_t kKP0 = 0xffb0;
 constexpr uint32_t kKP9 = 0xffb9;
 constexpr uint32_t kDelete = 0xffff;
 constexpr uint32_t kBackSpace = 0xff08;
+constexpr uint32_t kPageUp = 0xff55;
 constexpr uint32_t kPageDown = 0xff56;
 constexpr uint32_t kHome = 0xff50;
 constexpr uint32_t kEnd = 0xff57;
@@ -50,13 +51,13 @@ TEST(KeyTable, SymbolsMapToTheFrameworksVirtualCodesAndCharacters) {
     char16_t character;
   };
   const Case cases[] = {
-      {key::kaLower, 0, u'a'},  {key::kA, 0, u'A'},       {key::kzLower, 6, u'z'},  {key::kDigit0, 29, u'0'},
-      {key::kDigit1, 18, u'1'}, {key::kexclam, 18, u'!'}, {key::kspace, 49, u' '},  {key::kReturn, 36, 13},
-      {key::kKPEnter, 76, 3},   {key::kEscape, 53, 27},   {key::kTab, 48, 9},       {key::kISOLeftTab, 48, 9},
-      {key::kLeft, 123, 28},    {key::kRight, 124, 29},   {key::kUp, 126, 30},      {key::kDown, 125, 31},
-      {key::kF1, 122, 0},       {key::kF15, 113, 0},      {key::kKP0, 82, u'0'},    {key::kKP9, 92, u'9'},
-      {key::kDelete, 117, 127}, {key::kBackSpace, 51, 8}, {key::kPageDown, 121, 0}, {key::kslash, 44, u'/'},
-      {key::kHome, 115, 1},     {key::kEnd, 119, 4},
+      {key::kaLower, 0, u'a'},  {key::kA, 0, u'A'},       {key::kzLower, 6, u'z'},   {key::kDigit0, 29, u'0'},
+      {key::kDigit1, 18, u'1'}, {key::kexclam, 18, u'!'}, {key::kspace, 49, u' '},   {key::kReturn, 36, 13},
+      {key::kKPEnter, 76, 3},   {key::kEscape, 53, 27},   {key::kTab, 48, 9},        {key::kISOLeftTab, 48, 9},
+      {key::kLeft, 123, 28},    {key::kRight, 124, 29},   {key::kUp, 126, 30},       {key::kDown, 125, 31},
+      {key::kF1, 122, 0},       {key::kF15, 113, 0},      {key::kKP0, 82, u'0'},     {key::kKP9, 92, u'9'},
+      {key::kDelete, 117, 127}, {key::kBackSpace, 51, 8}, {key::kPageDown, 121, 12}, {key::kslash, 44, u'/'},
+      {key::kHome, 115, 1},     {key::kEnd, 119, 4},      {key::kPageUp, 116, 11},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(VirtualKeyOf(c.symbol), c.code) << std::hex << c.symbol;

@@ -49,17 +49,19 @@ constexpr char16_t kRightArrowCharacter = 29;
 constexpr char16_t kUpArrowCharacter = 30;
 constexpr char16_t kDownArrowCharacter = 31;
 constexpr char16_t kDeleteCharacter = 127;
-// Home and End type the classic control characters that the framework's key tables give them, so that they reach
-// the views; a key without a character goes nowhere.
+// Home, End, Page Up and Page Down type the classic control characters that the framework's key tables give them,
+// so that they reach the views; a key without a character goes nowhere.
 constexpr char16_t kHomeCharacter = 1;
 constexpr char16_t kEndCharacter = 4;
+constexpr char16_t kPageUpCharacter = 11;
+constexpr char16_t kPageDownCharacter = 12;
 
 constexpr std::pair<uint32_t, char16_t> kSpecialCharacters[] = {
     {GDK_KEY_Return, kReturnCharacter}, {GDK_KEY_KP_Enter, kEnterCharacter},   {GDK_KEY_Escape, kEscapeCharacter},
     {GDK_KEY_Tab, kTabCharacter},       {GDK_KEY_ISO_Left_Tab, kTabCharacter}, {GDK_KEY_BackSpace, kBackspaceCharacter},
     {GDK_KEY_Delete, kDeleteCharacter}, {GDK_KEY_Left, kLeftArrowCharacter},   {GDK_KEY_Right, kRightArrowCharacter},
     {GDK_KEY_Up, kUpArrowCharacter},    {GDK_KEY_Down, kDownArrowCharacter},   {GDK_KEY_Home, kHomeCharacter},
-    {GDK_KEY_End, kEndCharacter},
+    {GDK_KEY_End, kEndCharacter},       {GDK_KEY_Page_Up, kPageUpCharacter},   {GDK_KEY_Page_Down, kPageDownCharacter},
 };
 
 }  // namespace

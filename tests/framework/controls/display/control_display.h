@@ -36,15 +36,7 @@ inline bool WaitFor(const std::function<bool()>& condition, double seconds = 10)
       seconds);
 }
 
-// Runs the main loop itself, its timers included, until the condition holds or the seconds pass.
-inline bool RunLoopUntil(const std::function<bool()>& condition, double seconds = 10) {
-  os::EventLoop& loop = os::EventLoop::Main();
-  const double deadline = os::SecondsSinceBoot() + seconds;
-  const os::EventLoop::TimerId tick = loop.StartRepeatingTimer(0.01, [] {});
-  loop.RunUntil([&] { return condition() || os::SecondsSinceBoot() > deadline; });
-  loop.StopTimer(tick);
-  return condition();
-}
+using os::screen::testing::RunLoopUntil;
 
 // "x y" for xdotool.
 inline std::string At(std::int32_t x, std::int32_t y) { return std::to_string(x) + " " + std::to_string(y); }

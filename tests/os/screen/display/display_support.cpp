@@ -36,6 +36,16 @@ bool WaitFor(const std::function<bool()>& condition, double seconds) {
   return true;
 }
 
+bool RunLoopUntil(const std::function<bool()>& condition, double seconds) {
+  EventLoop& loop = EventLoop::Main();
+  const double deadline = SecondsSinceBoot() + seconds;
+  // The loop looks at the condition when it wakes; a quick timer wakes it.
+  const EventLoop::TimerId tick = loop.StartRepeatingTimer(0.01, [] {});
+  loop.RunUntil([&] { return condition() || SecondsSinceBoot() > deadline; });
+  loop.StopTimer(tick);
+  return condition();
+}
+
 std::string Shell(const std::string& command, bool turnLoop) {
   std::future<std::string> result = std::async(std::launch::async, Capture, command);
   if (turnLoop) {

@@ -57,15 +57,7 @@ struct Value {
   friend bool operator==(const Value&, const Value&) = default;
 };
 
-// Turns the loop, handing each event to its window, until the condition holds or the time is up.
-bool RunFor(const std::function<bool()>& condition, double seconds = 10) {
-  os::EventLoop& loop = os::EventLoop::Main();
-  const double deadline = os::SecondsSinceBoot() + seconds;
-  const auto tick = loop.StartRepeatingTimer(0.01, [] {});
-  loop.RunUntil([&] { return condition() || os::SecondsSinceBoot() > deadline; });
-  loop.StopTimer(tick);
-  return condition();
-}
+using os::screen::testing::RunLoopUntil;
 
 // A document window that records the value messages and commands that climb to it.
 class RecorderWindow : public CWindow {
@@ -118,7 +110,7 @@ class NativeOnDisplay : public ::testing::Test {
     return std::to_string(static_cast<int>(content.left + x)) + " " + std::to_string(static_cast<int>(content.top + y));
   }
   void Settle() {
-    RunFor([&] { return !window->GetContentView()->NeedsDisplay(); }, 2);
+    RunLoopUntil([&] { return !window->GetContentView()->NeedsDisplay(); }, 2);
   }
 
   std::unique_ptr<RecorderWindow> window = std::make_unique<RecorderWindow>();
@@ -136,7 +128,7 @@ TEST_F(NativeOnDisplay, APopupChoosesAnItemWithTheMouseAndWithTheKeyboard) {
     std::thread([] { std::system("xdotool key --delay 50 Down Down Down Return"); }).detach();
   });
   Drive("mousemove --sync " + At(60, 30) + " click 1");
-  ASSERT_TRUE(RunFor([&] { return !window->values.empty(); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return !window->values.empty(); }));
   os::EventLoop::Main().StopTimer(timer);
   EXPECT_EQ(window->values.back(), (Value{2, 3, 1, 1}));
   EXPECT_EQ(popup->GetSelection(), 3u);
@@ -151,7 +143,7 @@ TEST_F(NativeOnDisplay, APopupChoosesAnItemWithTheMouseAndWithTheKeyboard) {
   });
   // A different point: a synchronous move to where the pointer already is would wait for nothing.
   Drive("mousemove --sync " + At(70, 32) + " click 1");
-  ASSERT_TRUE(RunFor([&] { return !window->values.empty(); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return !window->values.empty(); }));
   os::EventLoop::Main().StopTimer(mouse);
   EXPECT_EQ(window->values.back(), (Value{2, 1, 3, 3}));
 }
@@ -168,12 +160,12 @@ TEST_F(NativeOnDisplay, AScrollBarsArrowsTrackAndKnobMoveItsValue) {
   };
   auto [ax, ay] = middle(CocoaScrollBar::kIncrementLine);
   Drive("mousemove --sync " + At(ax, ay) + " click 1");
-  ASSERT_TRUE(RunFor([&] { return !window->values.empty() && window->values.back().phase == 8; }));
+  ASSERT_TRUE(RunLoopUntil([&] { return !window->values.empty() && window->values.back().phase == 8; }));
   EXPECT_EQ(bar->GetValue(), 1);
   window->values.clear();
   auto [px, py] = middle(CocoaScrollBar::kIncrementPage);
   Drive("mousemove --sync " + At(px, py) + " click 1");
-  ASSERT_TRUE(RunFor([&] { return !window->values.empty(); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return !window->values.empty(); }));
   EXPECT_EQ(window->values, (std::vector<Value>{{2, 11, 1, 1}}));
   window->values.clear();
   bar->SetValues(0, 0, 100, 0);
@@ -184,7 +176,7 @@ TEST_F(NativeOnDisplay, AScrollBarsArrowsTrackAndKnobMoveItsValue) {
   auto [kx, ky] = middle(CocoaScrollBar::kKnob);
   Drive("mousemove --sync " + At(kx, ky) + " mousedown 1 mousemove --sync " + At(kx, ky + track / 4) +
         " mousemove --sync " + At(kx, ky + track / 2) + " mouseup 1");
-  ASSERT_TRUE(RunFor([&] { return !window->values.empty() && window->values.back().phase == 8; }));
+  ASSERT_TRUE(RunLoopUntil([&] { return !window->values.empty() && window->values.back().phase == 8; }));
   EXPECT_EQ(window->values.front(), (Value{6, 0, 0, 0}));
   EXPECT_EQ(window->values.back(), (Value{8, 50, 50, 0}));
   EXPECT_EQ(bar->GetValue(), 50);
@@ -201,10 +193,10 @@ TEST_F(NativeOnDisplay, ACheckBoxBuiltOnAndARadioGroupAnswerClicks) {
   }
   Settle();
   Drive("mousemove --sync " + At(28, 68) + " click 1");
-  ASSERT_TRUE(RunFor([&] { return !window->values.empty(); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return !window->values.empty(); }));
   EXPECT_EQ(window->values.front(), (Value{2, 0, 1, 1}));
   Drive("mousemove --sync " + At(38, 143) + " click 1");
-  ASSERT_TRUE(RunFor([&] { return radios[2]->IsOn(); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return radios[2]->IsOn(); }));
   EXPECT_FALSE(radios[0]->IsOn());
   EXPECT_FALSE(radios[1]->IsOn());
 }

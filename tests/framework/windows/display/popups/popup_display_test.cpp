@@ -37,15 +37,7 @@ using os::screen::testing::ScreenPixel;
 using os::screen::testing::Screenshot;
 using os::screen::testing::Shell;
 
-// Turns the loop, dispatching the events that arrive, until the condition holds or ten seconds pass.
-bool WaitFor(const std::function<bool()>& condition, double seconds = 10) {
-  os::EventLoop& loop = os::EventLoop::Main();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  const os::EventLoop::TimerId tick = loop.StartRepeatingTimer(0.01, [] {});
-  loop.RunUntil([&] { return condition() || std::chrono::steady_clock::now() > deadline; });
-  loop.StopTimer(tick);
-  return condition();
-}
+using os::screen::testing::RunLoopUntil;
 
 // Polls screenshots, without taking events, until the screen shows the colour at the point.
 bool ShowsColour(std::int32_t x, std::int32_t y, std::uint32_t colour) {
@@ -124,7 +116,7 @@ class PopupsOnDisplay : public ::testing::Test {
   }
   static bool Activate(CWindow& window, const char* title) {
     Shell(std::string("xdotool search --sync --onlyvisible --name '^") + title + "$' windowactivate --sync");
-    return WaitFor([&] { return window.GetNSWindow()->IsKeyWindow(); });
+    return RunLoopUntil([&] { return window.GetNSWindow()->IsKeyWindow(); });
   }
   static std::string FocusedTitle() { return Shell("xdotool getwindowfocus getwindowname"); }
 
@@ -141,7 +133,7 @@ TEST_F(PopupsOnDisplay, APopupOpensWithoutTakingTheFocusAndClosesWhenItsWindowLo
   CRectL anchor{0, 40, 0, 40};
   pane->LocalToScreen(anchor);
   ASSERT_TRUE(popup.OpenAt({anchor.left, anchor.top}, RoundToNearest, 0, 0));
-  ASSERT_TRUE(WaitFor([&] { return popup.GetNSWindow()->GetScreenWindow()->IsVisible(); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return popup.GetNSWindow()->GetScreenWindow()->IsVisible(); }));
   EXPECT_TRUE(ShowsColour(anchor.left + 50, anchor.top + 50, 0xE0A020)) << "the pop-up shows below its pane";
   Shell("import -window root " + ShotPath("popup-open.png"), false);
   EXPECT_TRUE(owner->GetNSWindow()->IsKeyWindow());
@@ -149,7 +141,7 @@ TEST_F(PopupsOnDisplay, APopupOpensWithoutTakingTheFocusAndClosesWhenItsWindowLo
 
   auto other = Open("popup other", {600, 100, 800, 300});
   ASSERT_TRUE(Activate(*other, "popup other"));
-  EXPECT_TRUE(WaitFor([&] { return !popup.IsOpen(); })) << "losing the key window closed it";
+  EXPECT_TRUE(RunLoopUntil([&] { return !popup.IsOpen(); })) << "losing the key window closed it";
 }
 
 TEST_F(PopupsOnDisplay, ReturnOrEscapeTypedAndAPressElsewhereCloseThePopup) {
@@ -164,7 +156,7 @@ TEST_F(PopupsOnDisplay, ReturnOrEscapeTypedAndAPressElsewhereCloseThePopup) {
     ASSERT_TRUE(popup.OpenAt({500, 150}, RoundToNearest, 0, 0)) << key;
     ASSERT_TRUE(popup.BecomeTarget(false)) << key;
     Shell(std::string("xdotool key ") + key);
-    EXPECT_TRUE(WaitFor([&] { return !popup.IsOpen(); })) << key;
+    EXPECT_TRUE(RunLoopUntil([&] { return !popup.IsOpen(); })) << key;
     EXPECT_TRUE(owner->GetNSWindow()->IsKeyWindow()) << key << " left the owner the key window";
   }
 
@@ -172,7 +164,7 @@ TEST_F(PopupsOnDisplay, ReturnOrEscapeTypedAndAPressElsewhereCloseThePopup) {
   CRectL content;
   owner->GetContentRect(content);
   Shell("xdotool mousemove --sync " + Number(content.left + 250) + " " + Number(content.top + 150) + " click 1");
-  EXPECT_TRUE(WaitFor([&] { return !popup.IsOpen(); })) << "a press in its window outside its pane";
+  EXPECT_TRUE(RunLoopUntil([&] { return !popup.IsOpen(); })) << "a press in its window outside its pane";
 }
 
 TEST_F(PopupsOnDisplay, ATipAppearsBelowItsViewAfterTheDelayAndGoesWhenTheMouseLeaves) {
@@ -185,7 +177,7 @@ TEST_F(PopupsOnDisplay, ATipAppearsBelowItsViewAfterTheDelayAndGoesWhenTheMouseL
   CRectL content;
   owner->GetContentRect(content);
   Shell("xdotool mousemove --sync " + Number(content.left + 100) + " " + Number(content.top + 55));
-  ASSERT_TRUE(WaitFor([] { return CTipDisplay::IsShown(); }));
+  ASSERT_TRUE(RunLoopUntil([] { return CTipDisplay::IsShown(); }));
   const CRectL frame = CTipDisplay::GetTipFrame();
   EXPECT_EQ(frame.top, content.top + 70);
   EXPECT_EQ(frame.left, content.left + 100 - frame.Width() / 2);
@@ -200,7 +192,7 @@ TEST_F(PopupsOnDisplay, ATipAppearsBelowItsViewAfterTheDelayAndGoesWhenTheMouseL
   CTip* nextTip = next->FindTip(CTip::kEnabledTip, CTip::kFallbackTip);
   nextTip->SetDelay(30);
   Shell("xdotool mousemove --sync " + Number(content.left + 100) + " " + Number(content.top + 125));
-  ASSERT_TRUE(WaitFor([&] { return CTipDisplay::GetCurrent() == nextTip && CTipDisplay::IsShown(); }))
+  ASSERT_TRUE(RunLoopUntil([&] { return CTipDisplay::GetCurrent() == nextTip && CTipDisplay::IsShown(); }))
       << "the tip followed at once";
   const CRectL nextFrame = CTipDisplay::GetTipFrame();
   EXPECT_EQ(nextFrame.top, content.top + 140);
@@ -208,7 +200,7 @@ TEST_F(PopupsOnDisplay, ATipAppearsBelowItsViewAfterTheDelayAndGoesWhenTheMouseL
   EXPECT_TRUE(ShowsColour(nextFrame.left + 3, nextFrame.top + nextFrame.Height() / 2, 0xFFF5C2));
 
   Shell("xdotool mousemove --sync " + Number(content.left + 250) + " " + Number(content.top + 150));
-  EXPECT_TRUE(WaitFor([] { return CTipDisplay::GetTipFrame().IsEmpty(); }));
+  EXPECT_TRUE(RunLoopUntil([] { return CTipDisplay::GetTipFrame().IsEmpty(); }));
 }
 
 TEST_F(PopupsOnDisplay, IdleTicksReachATrackerThatAsksForThemWhileTheMouseRests) {
@@ -219,9 +211,9 @@ TEST_F(PopupsOnDisplay, IdleTicksReachATrackerThatAsksForThemWhileTheMouseRests)
   CRectL content;
   owner->GetContentRect(content);
   Shell("xdotool mousemove --sync " + Number(content.left + 80) + " " + Number(content.top + 60) + " mousedown 1");
-  ASSERT_TRUE(WaitFor([&] { return pane->tracker != nullptr && pane->tracker->idles >= 5; }));
+  ASSERT_TRUE(RunLoopUntil([&] { return pane->tracker != nullptr && pane->tracker->idles >= 5; }));
   Shell("xdotool mouseup 1");
-  EXPECT_TRUE(WaitFor([&] { return pane->tracker->ended; }));
+  EXPECT_TRUE(RunLoopUntil([&] { return pane->tracker->ended; }));
 }
 
 // The wait frames are 16 by 16; the theme's arrow is larger.
@@ -245,7 +237,7 @@ TEST_F(PopupsOnDisplay, EachWaitCursorRequestOfAnEngineShowsTheNextOfEightFrames
     const std::vector<unsigned long> before = frames.empty() ? ShownCursor() : frames.back();
     GetUserInterface().SetWaitCursor(true);
     std::vector<unsigned long> shown;
-    EXPECT_TRUE(WaitFor([&] {
+    EXPECT_TRUE(RunLoopUntil([&] {
       shown = ShownCursor();
       return IsWaitFrameSize(shown) && shown != before;
     })) << "step "

@@ -28,15 +28,7 @@ constexpr std::uint32_t kFirstId = 0x7201;
 constexpr std::uint32_t kSecondId = 0x7202;
 constexpr std::uint32_t kThirdId = 0x7203;
 
-// Runs the main loop, so that queued input reaches the windows, until the condition holds or the time is up.
-bool RunUntil(const std::function<bool()>& condition, double seconds = 10) {
-  os::EventLoop& loop = os::EventLoop::Main();
-  const double deadline = os::SecondsSinceBoot() + seconds;
-  const os::EventLoop::TimerId tick = loop.StartRepeatingTimer(0.01, [] {});
-  loop.RunUntil([&] { return condition() || os::SecondsSinceBoot() > deadline; });
-  loop.StopTimer(tick);
-  return condition();
-}
+using os::screen::testing::RunLoopUntil;
 
 // xdotool, while the loop turns for the toolkit; queued framework input is dispatched by RunUntil afterwards.
 void Xdo(const std::string& command) { Shell(command); }
@@ -116,7 +108,7 @@ class EditOnDisplay : public ::testing::Test {
     owner = new Owner(window.get(), {0, 0, 400, 260});
     owner->InitializeTree();
     owner->Show();
-    ASSERT_TRUE(RunUntil([&] { return window->GetNSWindow()->IsKeyWindow(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return window->GetNSWindow()->IsKeyWindow(); }));
   }
 
   CEditString* Field(std::uint32_t id, std::uint32_t textOptions, const CRectL& frame, std::int32_t max = 0) {
@@ -146,10 +138,10 @@ TEST_F(EditOnDisplay, TypingMovesThroughASingleLineASecureAndAMultiLineFieldWith
   CEditString* secret = Field(kSecondId, kEdit_Password, {20, 60, 220, 84});
   CEditString* lines = Field(kThirdId, kEdit_MultiLine | kEdit_NoFrame, {20, 100, 220, 180});
   ASSERT_TRUE(line->BecomeTarget(false));
-  ASSERT_TRUE(RunUntil([&] { return HasNativeFocus(line); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return HasNativeFocus(line); }));
   Xdo("xdotool type --delay 30 'hello' && xdotool key Tab && xdotool type --delay 30 'pw' && xdotool key Tab && "
       "xdotool type --delay 30 'one' && xdotool key Return && xdotool type --delay 30 'two'");
-  ASSERT_TRUE(RunUntil([&] { return lines->GetText() == "one\ntwo"; })) << lines->GetText().View();
+  ASSERT_TRUE(RunLoopUntil([&] { return lines->GetText() == "one\ntwo"; })) << lines->GetText().View();
   EXPECT_EQ(line->GetText(), "hello");
   EXPECT_EQ(secret->GetText(), "pw");
   EXPECT_TRUE(HasNativeFocus(lines));
@@ -168,9 +160,9 @@ TEST_F(EditOnDisplay, ReturnCommitsAndReachesTheDefaultButtonEscapeTheCancelButt
   Open("return and escape");
   CEditString* field = Field(kFirstId, kEdit_NoOptions, {20, 20, 220, 44}, 4);
   ASSERT_TRUE(field->BecomeTarget(false));
-  ASSERT_TRUE(RunUntil([&] { return HasNativeFocus(field); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return HasNativeFocus(field); }));
   Xdo("xdotool type --delay 30 'abcdef' && xdotool key Return Escape");
-  ASSERT_TRUE(RunUntil([&] { return cancel.pushes == 1; }));
+  ASSERT_TRUE(RunLoopUntil([&] { return cancel.pushes == 1; }));
   EXPECT_EQ(field->GetText(), "abcd") << "letters past the maximum are dropped";
   EXPECT_EQ(ok.pushes, 1) << "the unhandled command let Return go on to the default button";
   EXPECT_EQ(owner->commands, (std::vector<std::uint32_t>{kFirstId}));
@@ -196,13 +188,13 @@ TEST_F(EditOnDisplay, ARefusingValidatorKeepsTheFocusWhenTheUserClicksAnotherFie
       },
       &answer);
   ASSERT_TRUE(first->BecomeTarget(false));
-  ASSERT_TRUE(RunUntil([&] { return HasNativeFocus(first); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return HasNativeFocus(first); }));
   Xdo("xdotool type --delay 30 'no' && xdotool mousemove --sync " + At(second) + " click 1");
-  ASSERT_TRUE(RunUntil([&] { return asked > 0 && HasNativeFocus(first) && first->IsTarget(); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return asked > 0 && HasNativeFocus(first) && first->IsTarget(); }));
   EXPECT_FALSE(owner->Saw(kFirstId, 5));
   accept = true;
   Xdo("xdotool click 1");
-  ASSERT_TRUE(RunUntil([&] { return HasNativeFocus(second) && second->IsTarget(); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return HasNativeFocus(second) && second->IsTarget(); }));
   EXPECT_TRUE(owner->Saw(kFirstId, 5));
 }
 
@@ -210,15 +202,15 @@ TEST_F(EditOnDisplay, CutCopyAndPasteGoThroughTheClipboardAndUndoTakesBackThePas
   Open("clipboard");
   CEditString* field = Field(kFirstId, kEdit_NoOptions, {20, 20, 220, 44});
   ASSERT_TRUE(field->BecomeTarget(false));
-  ASSERT_TRUE(RunUntil([&] { return HasNativeFocus(field); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return HasNativeFocus(field); }));
   Xdo("xdotool type --delay 30 'hello' && xdotool key ctrl+a ctrl+c");
-  ASSERT_TRUE(RunUntil([&] { return field->HasSelection(); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return field->HasSelection(); }));
   EXPECT_EQ(Shell("xclip -o -selection clipboard"), "hello");
   Xdo("xdotool key ctrl+x");
-  ASSERT_TRUE(RunUntil([&] { return field->GetText().IsEmpty(); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return field->GetText().IsEmpty(); }));
   Xdo("printf 'world' | xclip -selection clipboard >/dev/null 2>&1");
   Xdo("xdotool key ctrl+v");
-  ASSERT_TRUE(RunUntil([&] { return field->GetText() == "world"; })) << field->GetText().View();
+  ASSERT_TRUE(RunLoopUntil([&] { return field->GetText() == "world"; })) << field->GetText().View();
   CCommandMessage undo(CItemID("tarvo/command/undo"));
   EXPECT_TRUE(field->DoCommand(undo));
   EXPECT_EQ(field->GetText(), "");
