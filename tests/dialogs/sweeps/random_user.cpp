@@ -65,8 +65,9 @@ const std::string kTypedCharacters = "0123456789-.,+e ";
 }  // namespace
 
 RandomUser::RandomUser(std::mt19937_64& random) : random_(random) {
+  // LUMENVALE_SWEEP_MENU_BAR=0 leaves the menu bar alone, to tell its findings from the dialog's own.
   const char* menuBar = std::getenv("LUMENVALE_SWEEP_MENU_BAR");
-  menuBar_ = menuBar != nullptr && std::string(menuBar) == "1";
+  menuBar_ = menuBar == nullptr || std::string(menuBar) != "0";
 }
 
 const char* EndingName(Ending ending) {
@@ -263,8 +264,7 @@ void RandomUser::Play(std::chrono::milliseconds duration, const std::atomic<bool
       continue;
     }
     // Mostly the front window (an alert, a nested dialog), sometimes another: one behind it, whose input must be
-    // dropped, or an open menu. The menu bar only when asked for (LUMENVALE_SWEEP_MENU_BAR=1): a dialog can stop
-    // answering after its menus have been worked, which is not mended yet.
+    // dropped, the menu bar, or an open menu.
     std::vector<std::string> others;
     for (const Seen& window : windows)
       if (!window.aside || menuBar_) others.push_back(window.id);

@@ -69,7 +69,7 @@ class RandomUser {
   std::mt19937_64& random_;
   std::string main_;        // the first titled window found: the dialog
   std::vector<Seen> seen_;  // every window met, in order
-  bool menuBar_ = false;    // whether the random events reach the menu bar too
+  bool menuBar_ = true;     // whether the random events reach the menu bar too
   bool panelUp_ = false;    // a file panel is on the screen
   std::string openPanelAnswer_;
   struct Panel {

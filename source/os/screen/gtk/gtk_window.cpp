@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <vector>
 
 #include "os/screen/gtk/gtk_backend.h"
 #include "os/screen/gtk/gtk_editor.h"
+#include "os/screen/modal_run.h"
 #include "os/screen/retained_surface.h"
 #include "os/timing_trace.h"
 
@@ -75,6 +77,19 @@ constexpr int kInputEvents = GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | G
                              GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK | GDK_ENTER_NOTIFY_MASK |
                              GDK_LEAVE_NOTIFY_MASK | GDK_STRUCTURE_MASK | GDK_FOCUS_CHANGE_MASK |
                              GDK_TOUCHPAD_GESTURE_MASK;
+
+// A window in a modal run blocks input to the windows behind it. When one of those comes back from being
+// minimised (Hide minimises them all, and the window manager restores one at a time), the modal windows come back
+// with it, or the restored window would not answer and the window that would is out of sight.
+void BringBackModalWindows(const GtkScreenWindow* restored) {
+  const std::vector<Window*> windows = GtkScreen::Instance()->FrontToBack();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    auto* const window = static_cast<GtkScreenWindow*>(*it);
+    if (window == restored || !window->IsMinimised() || !IsInModalRun(*window)) continue;
+    gtk_window_deiconify(GTK_WINDOW(window->Widget()));
+    window->Raise();
+  }
+}
 
 }  // namespace
 
@@ -264,6 +279,7 @@ void GtkScreenWindow::StateChanged(const GdkEventWindowState& event) {
   if (minimised == minimised_) return;
   minimised_ = minimised;
   if (listener_ != nullptr) listener_->MinimisedChanged(minimised);
+  if (!minimised) BringBackModalWindows(this);
 }
 
 void GtkScreenWindow::FocusChanged(bool in) {
