@@ -16,7 +16,8 @@ class Source {
   }
   void Fill(std::int32_t* values, std::size_t count) {
     std::lock_guard lock(mutex_);
-    for (std::size_t i = 0; i < count; ++i) values[i] = static_cast<std::int32_t>(generator_() - std::minstd_rand::min());
+    for (std::size_t i = 0; i < count; ++i)
+      values[i] = static_cast<std::int32_t>(generator_() - std::minstd_rand::min());
   }
   void Seed(std::uint32_t seed) {
     std::lock_guard lock(mutex_);

@@ -28,7 +28,8 @@ void CopyPlane(const Plane& from, const Placement& at, const Target& to) {
   const auto pixelCopy = static_cast<std::size_t>(to.samples) * sizeof(Sample);
   const bool packed = from.pixelBytes == to.pixelBytes && static_cast<std::size_t>(to.pixelBytes) == pixelCopy;
   for (std::int32_t y = top; y < bottom; ++y) {
-    const std::uint8_t* source = from.data + (y - from.rect.top) * from.rowBytes + (left - from.rect.left) * from.pixelBytes;
+    const std::uint8_t* source =
+        from.data + (y - from.rect.top) * from.rowBytes + (left - from.rect.left) * from.pixelBytes;
     std::uint8_t* target = to.data + (y - at.originRow) * to.rowBytes + (left - at.originColumn) * to.pixelBytes;
     if (packed) {
       std::memcpy(target, source, pixelCopy * static_cast<std::size_t>(right - left));
