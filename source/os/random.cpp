@@ -14,6 +14,11 @@ class Source {
     // The generator yields 1 .. 2^31 - 2; one less spans 0 .. 2^31 - 3, inside the documented range.
     return static_cast<std::int32_t>(generator_() - std::minstd_rand::min());
   }
+  void Fill(std::int32_t* values, std::size_t count) {
+    std::lock_guard lock(mutex_);
+    for (std::size_t i = 0; i < count; ++i)
+      values[i] = static_cast<std::int32_t>(generator_() - std::minstd_rand::min());
+  }
   void Seed(std::uint32_t seed) {
     std::lock_guard lock(mutex_);
     generator_.seed(seed);
@@ -37,6 +42,7 @@ Source& RandomSource() {
 }  // namespace
 
 std::int32_t Rand() { return RandSource().Next(); }
+void RandFill(std::int32_t* values, std::size_t count) { RandSource().Fill(values, count); }
 void Srand(std::uint32_t seed) { RandSource().Seed(seed); }
 std::int32_t Random() { return RandomSource().Next(); }
 void Srandom(std::uint32_t seed) { RandomSource().Seed(seed); }

@@ -3,6 +3,7 @@
 // uses the library's. Values run from 0 to kRandomMax.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Tarvo::os {
@@ -10,6 +11,8 @@ namespace Tarvo::os {
 inline constexpr std::int32_t kRandomMax = 0x7FFFFFFF;
 
 std::int32_t Rand();
+// The next `count` values of Rand, in order, drawn at once.
+void RandFill(std::int32_t* values, std::size_t count);
 void Srand(std::uint32_t seed);
 std::int32_t Random();
 void Srandom(std::uint32_t seed);

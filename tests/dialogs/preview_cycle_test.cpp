@@ -112,6 +112,32 @@ TEST(PreviewPixels, SixteenBitSamplesAreRepeatedBlendedAndClippedToThePicture) {
   }
 }
 
+TEST(PreviewPixels, OneToOneSamplesAreCopiedAndClippedWhetherPixelsArePackedAlikeOrNot) {
+  // A 4 x 3 rectangle at image (1, 2) of four-sample pixels, sample value 100 * x + 10 * y + s; the buffer starts at
+  // image (2, 1) and holds 3 x 3 pixels of the first `samples` samples, 9 everywhere before. Only image columns 2-4
+  // and rows 2-3 land.
+  std::vector<std::uint8_t> delivered;
+  for (int y = 2; y < 5; ++y)
+    for (int x = 1; x < 5; ++x)
+      for (int s = 0; s < 4; ++s) delivered.push_back(std::uint8_t((100 * x + 10 * y + s) % 256));
+  for (const int samples : {3, 4}) {
+    std::vector<std::uint8_t> buffer(3 * 3 * samples, 9);
+    const preview::Plane from{delivered.data(), {2, 1, 5, 5}, 16, 4};
+    const preview::Placement at{1, 2, 1, 1};
+    const preview::Target to{buffer.data(), 3 * samples, samples, samples, 3, 3};
+    preview::PutPixels(8, from, at, to, nullptr);
+    for (int row = 0; row < 3; ++row) {
+      for (int column = 0; column < 3; ++column) {
+        const int x = column + 2, y = row + 1;
+        for (int s = 0; s < samples; ++s) {
+          const int expected = y >= 2 && x <= 4 ? (100 * x + 10 * y + s) % 256 : 9;
+          EXPECT_EQ(buffer[(row * 3 + column) * samples + s], expected) << samples << ": " << x << ", " << y;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(PreviewCycleTest, AGreyDocumentReservesTwoPlanesOfItsDisplayAndTheSlack) {
   PreviewHost host(64, 64, 1, Pattern);
   ReservePreviewSpace(&host.record, nullptr);

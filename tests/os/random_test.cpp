@@ -38,5 +38,15 @@ TEST(Random, SeedsRepeatAndTheTwoSourcesAreApart) {
   }
 }
 
+TEST(Random, AFillDrawsTheNextValuesOfRandInOrder) {
+  Srand(1);
+  (void)Rand();
+  std::vector<std::int32_t> filled(3);
+  RandFill(filled.data(), filled.size());
+  // The second to fourth values from seed 1: 48271^2, ^3 and ^4 mod (2^31 - 1), each less one.
+  EXPECT_EQ(filled, (std::vector<std::int32_t>{182605793, 1291394885, 1914720636}));
+  EXPECT_EQ(Rand(), 2078669040);  // and Rand goes on from the fifth
+}
+
 }  // namespace
 }  // namespace Tarvo::os

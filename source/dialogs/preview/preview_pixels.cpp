@@ -16,8 +16,37 @@ std::int32_t BufferIndex(std::int32_t position, std::int32_t origin, const Place
   return offset / at.step * at.repeat;
 }
 
+// One to one and unmasked: the columns that land in the buffer are found once, and each row is copied whole when the
+// pixels are packed alike, or pixel by pixel otherwise.
+template <class Sample>
+void CopyPlane(const Plane& from, const Placement& at, const Target& to) {
+  const std::int32_t left = std::max(from.rect.left, at.originColumn);
+  const std::int32_t right = std::min(from.rect.right, at.originColumn + to.columns);
+  const std::int32_t top = std::max(from.rect.top, at.originRow);
+  const std::int32_t bottom = std::min(from.rect.bottom, at.originRow + to.rows);
+  if (left >= right || top >= bottom) return;
+  const auto pixelCopy = static_cast<std::size_t>(to.samples) * sizeof(Sample);
+  const bool packed = from.pixelBytes == to.pixelBytes && static_cast<std::size_t>(to.pixelBytes) == pixelCopy;
+  for (std::int32_t y = top; y < bottom; ++y) {
+    const std::uint8_t* source =
+        from.data + (y - from.rect.top) * from.rowBytes + (left - from.rect.left) * from.pixelBytes;
+    std::uint8_t* target = to.data + (y - at.originRow) * to.rowBytes + (left - at.originColumn) * to.pixelBytes;
+    if (packed) {
+      std::memcpy(target, source, pixelCopy * static_cast<std::size_t>(right - left));
+      continue;
+    }
+    for (std::int32_t x = left; x < right; ++x, source += from.pixelBytes, target += to.pixelBytes) {
+      std::memcpy(target, source, pixelCopy);
+    }
+  }
+}
+
 template <class Sample>
 void PutPlane(const Plane& from, const Placement& at, const Target& to, const MaskView* mask) {
+  if (mask == nullptr && at.step == 1 && at.repeat == 1) {
+    CopyPlane<Sample>(from, at, to);
+    return;
+  }
   const auto sampleBytes = static_cast<std::int64_t>(sizeof(Sample));
   for (std::int32_t y = from.rect.top; y < from.rect.bottom; ++y) {
     const std::int32_t row = BufferIndex(y, at.originRow, at);

@@ -63,32 +63,43 @@ Sample* Entry(std::uint8_t* colours, std::int32_t entry, std::int32_t planes) {
   return reinterpret_cast<Sample*>(colours) + static_cast<std::size_t>(entry) * planes;
 }
 
+// Adds a - b to each sample, a and b drawn in turn for it; the draws come in blocks, in the same order.
+template <class Noisy>
+void AddNoiseTo(std::int64_t count, Noisy noisy) {
+  constexpr std::int64_t kBlock = 2048;
+  std::int32_t draws[2 * kBlock];
+  for (std::int64_t first = 0; first < count; first += kBlock) {
+    const std::int64_t n = std::min(kBlock, count - first);
+    Tarvo::os::RandFill(draws, static_cast<std::size_t>(2 * n));
+    for (std::int64_t j = 0; j < n; ++j) noisy(first + j, draws[2 * j], draws[2 * j + 1]);
+  }
+}
+
 void AddNoise(PointillizeEngine& engine) {
   const abi::FilterRecord& record = *engine.record;
   // A one-cell image has fewer entries than are left without noise.
   const std::int64_t count =
       std::max<std::int64_t>(0, (2LL * engine.cellColumns * engine.cellRows - kUnnoisedEntries) * engine.planes);
   std::uint8_t* colours = engine.colours.data();
-  for (std::int64_t i = 0; i < count; ++i) {
-    if (record.depth == 16) {
+  if (record.depth == 16) {
+    AddNoiseTo(count, [colours](std::int64_t i, std::int32_t a, std::int32_t b) {
       std::uint16_t v;
       std::memcpy(&v, colours + 2 * i, 2);
-      const std::int32_t a = Tarvo::os::Rand() & kWordNoise;
-      const std::int32_t b = Tarvo::os::Rand() & kWordNoise;
-      const auto noisy = static_cast<std::uint16_t>(std::clamp<std::int32_t>(v + a - b, 0, abi::kMaxSample16));
+      const auto noisy = static_cast<std::uint16_t>(
+          std::clamp<std::int32_t>(v + (a & kWordNoise) - (b & kWordNoise), 0, abi::kMaxSample16));
       std::memcpy(colours + 2 * i, &noisy, 2);
-    } else if (record.depth == 32) {
+    });
+  } else if (record.depth == 32) {
+    AddNoiseTo(count, [colours](std::int64_t i, std::int32_t a, std::int32_t b) {
       float v;
       std::memcpy(&v, colours + 4 * i, 4);
-      const std::int32_t a = Tarvo::os::Rand() & kWordNoise;
-      const std::int32_t b = Tarvo::os::Rand() & kWordNoise;
-      v += static_cast<float>(a - b) * kFloatNoiseScale;
+      v += static_cast<float>((a & kWordNoise) - (b & kWordNoise)) * kFloatNoiseScale;
       std::memcpy(colours + 4 * i, &v, 4);
-    } else {
-      const std::int32_t a = Tarvo::os::Rand() & kByteNoise;
-      const std::int32_t b = Tarvo::os::Rand() & kByteNoise;
-      colours[i] = static_cast<std::uint8_t>(std::clamp(colours[i] + a - b, 0, 255));
-    }
+    });
+  } else {
+    AddNoiseTo(count, [colours](std::int64_t i, std::int32_t a, std::int32_t b) {
+      colours[i] = static_cast<std::uint8_t>(std::clamp(colours[i] + (a & kByteNoise) - (b & kByteNoise), 0, 255));
+    });
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "display_support.h"
 #include "editor/lvd_file.h"
 #include "option_dialog_driver.h"
 
@@ -49,7 +50,7 @@ TEST_P(DisplaceDisplay, EveryControlChangedAndTheChosenMapGiveTheImageOfTheRepla
     return Click(window, "Project/Displace/Tile") + Click(window, "Project/Displace/WrapAround") +
            ClickLeft(window, "Project/Displace/StoreFileInDescriptor") +
            TypeInto(window, "Displace/HorizontalScale", "-35") + TypeInto(window, "Displace/VerticalScale", "60") +
-           Click(window, "Project/Dialog/OKButton") + ChooseFile(kPanel, map);
+           Click(window, "Project/Dialog/OKButton") + Tarvo::os::screen::testing::AnswerOpenPanel(kPanel, map);
   });
   ASSERT_TRUE(run.Ok()) << run.result;
   EXPECT_EQ(ReplayLine(run, "DspF"), "HrzS=-35 VrtS=60 DspM=Tile UndA=WrpA EmbF=false");

@@ -64,14 +64,6 @@ std::string TypeInto(const Descriptor& window, const char* name, const std::stri
   return Click(window, name) + "xdotool key ctrl+a; xdotool type --delay 20 -- '" + text + "'; ";
 }
 
-// Return is pressed again while the panel stays up: the location field may still be completing the typed path.
-std::string ChooseFile(const std::string& panelTitle, const std::string& path) {
-  const std::string panel = "xdotool search --onlyvisible --name '^" + panelTitle + "$'";
-  return "timeout 20 " + panel +
-         " --sync windowfocus --sync; xdotool key --delay 40 ctrl+l; xdotool type --delay 20 -- '" + path +
-         "'; for i in $(seq 50); do " + panel + " >/dev/null 2>&1 || break; xdotool key Return sleep 0.2; done; ";
-}
-
 Document PhotoWithSelectionAndAlpha(int depth, int32_t width, int32_t height, uint32_t seed) {
   Document doc = Noise(ImageMode::RGB, depth, width, height, 1, seed);
   std::vector<uint8_t> mask(size_t(width) * height);

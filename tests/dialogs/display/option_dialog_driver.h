@@ -32,8 +32,6 @@ std::string Click(const Descriptor& window, const char* name);
 std::string ClickLeft(const Descriptor& window, const char* name);
 // A click into the field, everything in it selected, and the text typed.
 std::string TypeInto(const Descriptor& window, const char* name, const std::string& text);
-// Waits for the file panel, types the path into its location field and confirms.
-std::string ChooseFile(const std::string& panelTitle, const std::string& path);
 
 // Noise with an alpha plane and a selection that ramps across the image.
 Document PhotoWithSelectionAndAlpha(int depth, int32_t width, int32_t height, uint32_t seed = 1);

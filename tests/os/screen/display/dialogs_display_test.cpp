@@ -12,6 +12,8 @@
 namespace Tarvo::os::screen {
 namespace {
 
+using testing::AnswerOpenPanel;
+using testing::CommandBeside;
 using testing::WaitFor;
 
 // Sends keys with xdotool from inside a modal run, again every few tenths of a second until the run is over:
@@ -39,21 +41,6 @@ class KeysWhileModal {
   EventLoop::TimerId timer_ = 0;
   std::thread sender_;
   std::atomic<bool> busy_{false};
-};
-
-// Sends keys once a window of that title is shown and has the focus, waiting for it with a bound.
-class KeysWhenShown {
- public:
-  KeysWhenShown(const std::string& title, const std::string& keys)
-      : sender_([title, keys] {
-          std::system(("timeout 20 xdotool search --sync --onlyvisible --name '^" + title +
-                       "$' windowfocus --sync && xdotool key --delay 40 " + keys)
-                          .c_str());
-        }) {}
-  ~KeysWhenShown() { sender_.join(); }
-
- private:
-  std::thread sender_;
 };
 
 struct DisplayDialogs : ::testing::Test {
@@ -84,8 +71,8 @@ TEST_F(DisplayDialogs, AFileTypedIntoTheOpenPanelIsAnswered) {
   std::ofstream(path) << "x";
   std::optional<std::string> answer;
   {
-    // Ctrl+L opens the location field; the path typed there is the answer.
-    KeysWhenShown keys("Open a picture", "ctrl+l && xdotool type --delay 20 '" + path + "' && xdotool key Return");
+    // The path typed into its location field is the answer.
+    CommandBeside user(AnswerOpenPanel("Open a picture", path));
     answer = screen.RunOpenPanel(OpenPanelRequest{.title = "Open a picture",
                                                   .folder = folder,
                                                   .filters = {FileFilter{.name = "Pictures", .extensions = {"png"}}}});

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace Tarvo::os::screen::testing {
 
@@ -19,6 +20,25 @@ bool RunLoopUntil(const std::function<bool()>& condition, double seconds = 10);
 // Runs a command in the shell and answers its standard output. The loop turns meanwhile unless `turnLoop` is
 // false (for a screenshot that must show what was pushed without a loop turn).
 std::string Shell(const std::string& command, bool turnLoop = true);
+
+// The shell commands with which a user answers the toolkit's open panel titled `title`: once it is up (waited for
+// 20 seconds at most), Ctrl+L opens its location field, the path is typed there and Return answers it. Keys that
+// come while the field is still being made are lost (the path then names no file, and the toolkit says so in an
+// alert), so while the panel stays the alert is dismissed, the field's text selected and the path typed again, five
+// times at most; then Escape closes the panel, so that a failure ends the run instead of leaving it waiting.
+std::string AnswerOpenPanel(const std::string& title, const std::string& path);
+
+// Runs a shell command on a thread of its own while the test goes on; the destructor waits for it to end.
+class CommandBeside {
+ public:
+  explicit CommandBeside(const std::string& command);
+  ~CommandBeside();
+  CommandBeside(const CommandBeside&) = delete;
+  CommandBeside& operator=(const CommandBeside&) = delete;
+
+ private:
+  std::thread thread_;
+};
 
 // A screenshot of the whole display; the caller destroys it.
 cairo_surface_t* Screenshot();

@@ -307,9 +307,8 @@ TEST_F(PanelsOnDisplay, AnOpenPanelFilteredToMapsChoosesATypedFile) {
   CFile file;
   bool chosen = false;
   {
-    // Ctrl+L opens the location field once the panel is up; the path typed there is the answer.
-    RepeatedKeys keys("sleep 1; xdotool key --delay 40 ctrl+l; sleep 0.5; xdotool type --delay 20 '" + map +
-                      "'; xdotool key Return");
+    // The path typed into its location field is the answer.
+    os::screen::testing::CommandBeside user(os::screen::testing::AnswerOpenPanel("Choose a map", map));
     chosen = panel.Run(file);
   }
   ASSERT_TRUE(chosen);
