@@ -19,6 +19,9 @@ constexpr size_t kKeptInputs = 2;
 // Smaller preview inputs (the part of the picture shown, the bands a filter samples while it prepares) are filled
 // again at every request: that costs less than mapping them, and they must not push the large ones out.
 constexpr int64_t kLeastKeptInput = int64_t(4) << 20;
+// A buffer left larger than its request by more than this is let go: what lies past the request stays resident
+// while the buffer lives (a whole-image preview output would be kept through the confirmed run's tiles).
+constexpr size_t kMostSpareBytes = size_t(4) << 20;
 
 Rect Intersect(const Rect& a, const Rect& b) {
   Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
@@ -98,6 +101,15 @@ void FillBand(const PlaneFill& fill, int32_t first, int32_t end) {
   }
 }
 
+// The fill writes every byte, so nothing in the old buffer needs to survive: one too small goes before the new one
+// is taken rather than being copied into it, and one with too much to spare goes where that is asked.
+template <class Buffer>
+void SizeBuffer(Buffer& buffer, size_t bytes, bool letGoOfSpare) {
+  const bool tooSmall = bytes > buffer.capacity();
+  if (tooSmall || (letGoOfSpare && buffer.capacity() - bytes > kMostSpareBytes)) Buffer().swap(buffer);
+  buffer.resize(bytes);
+}
+
 }  // namespace
 
 AdvanceState::AdvanceState(RecordBytes& record, const Document& original, Document& working, const Rect& filterRect)
@@ -148,6 +160,7 @@ void AdvanceState::BeginDialog() {
   output_.valid = false;
   keptInputs_.clear();
   inDialog_ = true;
+  changedSinceAdvance_ = true;
 }
 
 void AdvanceState::EndDialog() {
@@ -155,6 +168,7 @@ void AdvanceState::EndDialog() {
   inDialog_ = false;
   input_.valid = output_.valid = mask_.valid = false;
   keptInputs_.clear();
+  changedSinceAdvance_ = true;
 }
 
 void AdvanceState::Commit() {
@@ -188,6 +202,14 @@ int16_t AdvanceState::Advance() {
   // An output whose request is unchanged keeps its buffer, so its commit can wait for the next change or the end;
   // a preview that asks for the whole output at every row then costs no copy per row.
   if (!Unchanged(output_, ReadRequest(Stream::Output))) Commit();
+  // Nothing delivered before the dialog opened or closed is handed again, so its buffers go before any new one is
+  // filled: a whole-image preview output must not stay beside the confirmed run's first whole input.
+  if (changedSinceAdvance_) {
+    input_ = {};
+    output_ = {};
+    mask_ = {};
+    changedSinceAdvance_ = false;
+  }
   Deliver(Stream::Input, input_);
   Deliver(Stream::Output, output_);
   Deliver(Stream::Mask, mask_);
@@ -243,7 +265,8 @@ void AdvanceState::Deliver(Stream stream, Delivery& delivery) {
   delivery.renewable.reset();
   const bool keep = preview && delivery.rowBytes * delivery.rect.Height() >= kLeastKeptInput;
   if (!keep || !FillRenewable(delivery)) {
-    delivery.buffer.resize(size_t(delivery.rowBytes * delivery.rect.Height()));
+    // While a preview runs, its large requests come back at every step and keep their buffers.
+    SizeBuffer(delivery.buffer, size_t(delivery.rowBytes * delivery.rect.Height()), !inDialog_);
     Fill(stream, delivery, delivery.buffer.data());
   }
   Publish(stream, delivery);

@@ -78,6 +78,7 @@ class AdvanceState {
   // whole input; each is handed again, renewed, while its request comes back unchanged.
   std::vector<Delivery> keptInputs_;
   bool inDialog_ = false;
+  bool changedSinceAdvance_ = false;  // the dialog opened or closed since the last advance
 };
 
 }  // namespace standin

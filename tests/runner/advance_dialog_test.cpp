@@ -1,6 +1,13 @@
 // Advance state while a plug-in's dialog is up: previews read the original, write into buffers of their own and
 // never reach the document; only what is delivered after the dialog is committed.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "editor/advance_state.h"
 #include "editor/filter_record.h"
@@ -102,6 +109,51 @@ TEST(AdvanceInDialog, APreviewThatDrawsIntoItsInputGetsTheSourceAgainAtTheNextRe
   Request(record, kWide);
   advance.Advance();
   EXPECT_TRUE(InputIsTheOriginal(record, original, kWide));
+}
+
+// How many pages of the bytes are resident, or -1 when some of them are no longer mapped at all.
+int64_t ResidentPages(const uint8_t* data, size_t bytes) {
+  const auto page = uintptr_t(::sysconf(_SC_PAGESIZE));
+  const uintptr_t start = reinterpret_cast<uintptr_t>(data) / page * page;
+  const size_t length = reinterpret_cast<uintptr_t>(data) + bytes - start;
+  std::vector<unsigned char> pages((length + page - 1) / page);
+  if (::mincore(reinterpret_cast<void*>(start), length, pages.data()) != 0) return errno == ENOMEM ? -1 : -2;
+  int64_t resident = 0;
+  for (unsigned char flags : pages) resident += flags & 1;
+  return resident;
+}
+
+TEST(AdvanceInDialog, AWholeImageBufferIsLetGoWhenTheNextRequestsNeedLess) {
+  // A whole-image delivery of some MiB, then a tile: the run's first tile with the dialog opened over it, a preview
+  // at full size followed by the confirmed run's tiles, and a run that asks for less.
+  constexpr Rect kLarge{0, 0, 2000, 1500}, kTile{0, 0, 64, 64};
+  const Document original = Noise(ImageMode::RGB, 8, kLarge.right, kLarge.bottom);
+  Document working = CopyOf(original);
+  RecordBytes record(fr::kSize);
+  AdvanceState advance(record, original, working, kLarge);
+  const size_t wholeBytes = size_t(kLarge.Width()) * kLarge.Height() * 3;
+
+  enum class Between { DialogOpens, DialogCloses, Nothing };
+  for (const auto& [between, name] :
+       {std::pair{Between::DialogOpens, "the dialog opens"}, std::pair{Between::DialogCloses, "the dialog closes"},
+        std::pair{Between::Nothing, "the run asks for less"}}) {
+    SCOPED_TRACE(name);
+    Request(record, kLarge);
+    advance.Advance();
+    const auto* whole = record.Get<const uint8_t*>(fr::kOutData);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_GT(ResidentPages(whole, wholeBytes), 0) << "the filled output is resident";
+
+    if (between == Between::DialogOpens) advance.BeginDialog();
+    if (between == Between::DialogCloses) advance.EndDialog();
+    Request(record, kTile);
+    advance.Advance();
+    EXPECT_LE(ResidentPages(whole, wholeBytes), 0) << "the whole image's output still holds its pages";
+    EXPECT_TRUE(InputIsTheOriginal(record, original, kTile));
+    const auto* tile = record.Get<const uint8_t*>(fr::kOutData);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile[record.Get<int32_t>(fr::kOutRowBytes) * 63 + 63 * 3 + 2], *working.At(2, 63, 63));
+  }
 }
 
 }  // namespace
