@@ -70,6 +70,9 @@ GdkEvent* CopyOfLastButtonPress() { return gLastPress != nullptr ? gdk_event_cop
 std::unique_ptr<Screen> StartGtkScreen() {
   gtk_disable_setlocale();
   gdk_set_allowed_backends("x11");
+  // Every window draws through cairo image surfaces: the toolkit need not load a GL driver to choose its visuals
+  // (a software driver costs some 40 MiB at start). A setting the user made stands.
+  g_setenv("GDK_GL", "disable", FALSE);
   if (!gtk_init_check(nullptr, nullptr)) return nullptr;
   return std::make_unique<GtkScreen>();
 }

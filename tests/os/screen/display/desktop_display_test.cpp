@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
+#include <string>
 
 #include "display_support.h"
 #include "os/desktop.h"
@@ -30,6 +32,14 @@ TEST(DisplayDesktop, TheMonitorIsTheDisplaysScreenAsXdpyinfoReportsIt) {
   EXPECT_GT(monitors[0].millimetres.width, 0);
   EXPECT_EQ(FirstScreenHeight(), height);
   EXPECT_EQ(ClampToWorkArea(Rect{width - 10, 5, 100, 50}, monitors[0].workArea).Right(), monitors[0].workArea.Right());
+}
+
+TEST(DisplayDesktop, TheToolkitStartsWithoutLoadingAGlDriver) {
+  // Windows draw through cairo image surfaces; a software GL driver loaded only to choose visuals costs some 40 MiB.
+  ASSERT_TRUE(Get().HasDisplay());
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) EXPECT_EQ(line.find("libGL"), std::string::npos) << line;
 }
 
 TEST(DisplayDesktop, KeysAndButtonsHeldDownAndThePointerAreReadFromTheServer) {
