@@ -8,6 +8,7 @@
 
 #include "dialogs/display/filter_dialog_driver.h"
 #include "dialogs/display/settings_folder.h"
+#include "display_support.h"
 #include "editor/suites.h"
 
 namespace standin::test {
@@ -36,6 +37,7 @@ RunResult OptionDialogDisplay::RunWith(const std::string& filter, const std::str
   const OwnSettingsFolder settings;
   Host& host = Module().Editor();
   description_ = nullptr;
+  std::atomic<bool> done{false};
   std::thread user([&] {
     const std::string find = "timeout 20 xdotool search --sync --onlyvisible --name '^" + title + "$' | head -1";
     // The window is mapped once its views are built; the module thread then waits for events.
@@ -47,11 +49,14 @@ RunResult OptionDialogDisplay::RunWith(const std::string& filter, const std::str
     }
     const std::string actionsText = description_ ? actions(*description_) : std::string("xdotool key Escape");
     Shell("w=$(" + find + "); xdotool windowactivate --sync $w; " + actionsText);
+    done = true;
   });
   RunOptions options;
   options.playMode = PlayMode::Dialog;
   options.sendParameters = true;
   const RunResult run = Module().Filter(filter, doc, keys, options);
+  // The loop turns until the user is done: the actions may wait for a window of ours to go, which takes the loop.
+  Tarvo::os::screen::testing::WaitFor([&] { return done.load(); }, 120);
   user.join();
   return run;
 }

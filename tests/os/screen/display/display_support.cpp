@@ -61,16 +61,24 @@ std::string AnswerOpenPanel(const std::string& title, const std::string& path) {
   const std::string panelInFront =
       "for j in 1 2 3 4 5 6 7 8 9 10; do [ \"$(xdotool getactivewindow getwindowname)\" = '" + title +
       "' ] && break; xdotool key Return sleep 0.3; done; ";
-  return "timeout 20 " + panel + " --sync windowfocus --sync; xdotool key --delay 40 ctrl+l sleep 0.5; " +
-         "for try in 1 2 3 4 5; do " + panelInFront + "xdotool key ctrl+a; xdotool type --delay 20 -- '" + path +
-         "'; for i in 1 2 3 4 5 6 7 8 9 10; do " + panel +
+  return "timeout 20 xdotool search --sync --onlyvisible --name '^" + title +
+         "$' windowactivate --sync; xdotool key --delay 40 ctrl+l sleep 0.3; for try in 1 2 3 4 5; do " + panelInFront +
+         "xdotool key ctrl+a; xdotool type --delay 20 -- '" + path + "'; for i in $(seq 20); do " + panel +
          " >/dev/null 2>&1 || break 2; xdotool key Return sleep 0.2; done; done; " + panel + " >/dev/null 2>&1 && { " +
          panelInFront + "xdotool key Escape; }; ";
 }
 
-CommandBeside::CommandBeside(const std::string& command) : thread_([command] { (void)std::system(command.c_str()); }) {}
+CommandBeside::CommandBeside(const std::string& command)
+    : thread_([this, command] {
+        (void)std::system(command.c_str());
+        done_ = true;
+      }) {}
 
-CommandBeside::~CommandBeside() { thread_.join(); }
+// The loop turns while the command ends: it may wait for a window of ours to go, which takes the loop.
+CommandBeside::~CommandBeside() {
+  WaitFor([this] { return done_.load(); }, 120);
+  thread_.join();
+}
 
 cairo_surface_t* Screenshot() {
   char name[] = "/tmp/screenshot-XXXXXX";

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <thread>
@@ -28,7 +29,7 @@ std::string Shell(const std::string& command, bool turnLoop = true);
 // times at most; then Escape closes the panel, so that a failure ends the run instead of leaving it waiting.
 std::string AnswerOpenPanel(const std::string& title, const std::string& path);
 
-// Runs a shell command on a thread of its own while the test goes on; the destructor waits for it to end.
+// Runs a shell command on a thread of its own while the test goes on; the destructor turns the loop until it ends.
 class CommandBeside {
  public:
   explicit CommandBeside(const std::string& command);
@@ -37,6 +38,7 @@ class CommandBeside {
   CommandBeside& operator=(const CommandBeside&) = delete;
 
  private:
+  std::atomic<bool> done_{false};
   std::thread thread_;
 };
 
