@@ -94,12 +94,17 @@ class ComboBoxOnDisplay : public testing::ControlDisplayTest {
   }
 
   // Clicks once the window takes the pointer's events: the view under the pointer is the one aimed at or in it.
+  // The window manager may still be moving the window into its place after it is shown, so the pointer is aimed
+  // again, at where the view is by then, every half second that it does not reach it.
   static void ClickOn(const CView& view, std::int32_t x, std::int32_t y) {
-    Shell("xdotool mousemove --sync 0 0 mousemove --sync " + OnScreen(view, x, y));
+    const auto aim = [&] { Shell("xdotool mousemove --sync 0 0 mousemove --sync " + OnScreen(view, x, y)); };
+    aim();
+    int waits = 0;
     ASSERT_TRUE(WaitFor([&] {
       for (const CView* hover = CView::GetHoverView(); hover != nullptr; hover = hover->GetSupervisor()) {
         if (hover == &view) return true;
       }
+      if (++waits % 50 == 0) aim();
       return false;
     }));
     Shell("xdotool click 1");
