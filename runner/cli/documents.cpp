@@ -139,14 +139,6 @@ bool DiskIsFull(const fs::path& file) {
   return ::statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail < kFullDiskBlocks;
 }
 
-std::string KindOfFile(const struct stat& status) {
-  if (S_ISDIR(status.st_mode)) return "a folder";
-  if (S_ISFIFO(status.st_mode)) return "a named pipe";
-  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device";
-  if (S_ISSOCK(status.st_mode)) return "a socket";
-  return "not a regular file";
-}
-
 }  // namespace
 
 void RequireRegularFile(const fs::path& path, const std::string& what) {
@@ -157,7 +149,7 @@ void RequireRegularFile(const fs::path& path, const std::string& what) {
                   (why == ENOENT ? std::string("the file does not exist") : std::strerror(why)) + ".");
   }
   if (!S_ISREG(status.st_mode))
-    throw Failure("cannot open " + what + path.string() + ": it is " + KindOfFile(status) + ", not a file.");
+    throw Failure("cannot open " + what + path.string() + ": it is " + KindOfFile(status.st_mode) + ", not a file.");
 }
 
 std::string ReadTextFile(const fs::path& path, const std::string& what) {

@@ -22,6 +22,7 @@
 
 #include "cli/commands.h"
 #include "cli/errors.h"
+#include "cli/output_file.h"
 #include "cli/scratch_folder.h"
 
 namespace {
@@ -232,6 +233,8 @@ void RunCommand(CommandLine& line) {
   if (line.ppi > 0) line.options.ppi = line.ppi;
   if (line.command == "list") return runner::ListPlugins();
   if (line.command == "help") return runner::HelpPlugin(line.name);
+  // A device, a pipe or a folder as OUT is refused before any work, so that nothing replaces it.
+  if (!line.out.empty()) runner::RequireReplaceableOutput(line.out);
   if (line.dialog) RequireDisplay();
   runner::PrepareScratchFolder();
   gHost = new standin::Host(standin::ModuleBesideProgram());
