@@ -443,7 +443,8 @@ TEST(RunnerSafety, AMissingTemporaryFolderIsNeverMade) {
 TEST(RunnerSafety, OutputLostOnStandardOutputIsAFailure) {
   TemporaryFolder folder;
   const std::string scan = "find-photos '" + (Samples() / "scan.bmp").string() + "'";
-  for (const std::string& command : {std::string("list"), std::string("help Twirl"), scan}) {
+  for (const std::string& command : {std::string("list"), std::string("help Twirl"), scan, std::string("--version"),
+                                     std::string("-h"), std::string("--help"), std::string("filter --help")}) {
     const std::string line =
         "cd '" + folder.Path().string() + "' && '" + Runner().string() + "' " + command + " >/dev/full 2>err.txt";
     const int status = std::system(line.c_str());
