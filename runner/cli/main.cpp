@@ -232,7 +232,7 @@ void RunCommand(CommandLine& line) {
   if (line.ppi > 0) line.options.ppi = line.ppi;
   if (line.command == "list") return runner::ListPlugins();
   if (line.command == "help") return runner::HelpPlugin(line.name);
-  if (line.dialog) RequireDisplay();
+  if (line.dialog && runner::ShowsDialog(line.command, line.name)) RequireDisplay();
   runner::PrepareScratchFolder();
   gHost = new standin::Host(standin::ModuleBesideProgram());
   gHost->properties.brightness = line.brightness;
