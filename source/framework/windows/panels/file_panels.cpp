@@ -48,10 +48,10 @@ bool RunSave(const CString& prompt, CString& path) {
   panel.SetTitle(prompt);
   CDirectory folder;
   CString name = path;
-  if (path.ToNative().find('/') != std::string::npos) {
+  if (const std::string native = path.ToNative(); native.find('/') != std::string::npos) {
     const CFile given(CVolEntry(path, 1));
     given.GetParent(folder);
-    name = given.GetNameString();
+    name.SetNative(native.substr(native.rfind('/') + 1));  // a file not made yet has a name too
   }
   FileFilter filter;
   if (const std::uint32_t code = CodeOfExtension(ExtensionOf(name.ToNative())); code != 0) {
