@@ -351,6 +351,8 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   for (PluginSpec& plugin : t) FillEntry(plugin);
+  FindKeys(t, "OpenEXR")[1].values =
+      "integer 0..5: 0 or 3 none, 1 run-length, 2 zlib (one row a block), 4 PIZ, 5 PXR24";
   FindKeys(t, "BMP")[2].values = "true or false; true needs BtDp=4 or BtDp=8 and the Windows platform";
   for (KeySpec& key : FindKeys(t, "Shear"))
     if (key.type == KeyType::Integer) key.values = "the index of one of the points, 0 for the first";
