@@ -489,14 +489,15 @@ void ExportPathsCommand(Context& context, const DocumentOptions& options, const 
     throw Failure(std::string(plugin.title) + " failed: " + e.what() + ".");
   }
   if (!result.Ok()) FailWith(context, plugin, "the path export to " + out, result, file.Temporary());
-  if (!context.dialog) {
+  // The export records the file it wrote; a cancelled dialog or save panel answers done with the key as it was.
+  const fs::path written = RecordedDestination(result);
+  const bool named = written == destination || SameFile(written, destination);
+  if (!context.dialog && (written.empty() || named)) {
     if (fs::file_size(file.Temporary()) == 0) throw Failure("the path export wrote nothing to " + out + ".");
     file.Commit();
     return;
   }
-  // The export records the file it wrote; a cancelled dialog or save panel answers done with the key as it was.
-  const fs::path written = RecordedDestination(result);
-  const bool named = written == destination || SameFile(written, destination);
+  // Without the dialog, a script that the export cannot read opens its dialog and save panel all the same.
   const bool wroteOut = named && !(Stamp(destination) == before);
   if (written.empty() || (named && !wroteOut)) throw Cancelled();
   if (SameFile(written.parent_path(), file.Temporary().parent_path()))
@@ -505,6 +506,7 @@ void ExportPathsCommand(Context& context, const DocumentOptions& options, const 
   if (!wroteOut)
     std::fprintf(stderr, "The paths were written to %s, the file chosen in the save panel; %s was not written.\n",
                  written.string().c_str(), out.c_str());
+  if (!context.dialog) return;
   // The keys and paths that give the same file without the dialog.
   std::vector<std::string> line = KeyWords(plugin.keys, *result.recorded);  // there, since it names the file
   for (auto& word : pathWords) line.push_back(std::move(word));
