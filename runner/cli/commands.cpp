@@ -283,8 +283,16 @@ void CheckChosenPath(const Document& doc, const standin::Descriptor& keys) {
 standin::RunResult Run(Context& context, const PluginSpec& plugin, Document& doc, const DocumentOptions& options,
                        std::shared_ptr<standin::Descriptor> keys) {
   std::string why;
-  if (!standin::Accepts(plugin, standin::RecordMode(doc.mode, doc.depth), doc.depth, doc.PlaneCount(), why))
-    throw Failure(why + ".");
+  if (!standin::Accepts(plugin, standin::RecordMode(doc.mode, doc.depth), doc.depth, doc.PlaneCount(), why)) {
+    // The depth that would do, as a format's refusal names the files that would.
+    std::string other;
+    for (int depth : plugin.accepts.depths)
+      if (std::string ignored;
+          depth != doc.depth && standin::RecordMode(doc.mode, depth) >= 0 &&
+          standin::Accepts(plugin, standin::RecordMode(doc.mode, depth), depth, doc.PlaneCount(), ignored))
+        other = "; --depth " + std::to_string(depth) + " would do";
+    throw Failure(why + other + ".");
+  }
   // The filter rectangle: the one given, else the selection's bounds, else the image.
   const standin::Rect area = options.rect ? *options.rect : standin::DefaultFilterRect(doc);
   const int32_t side = std::max(std::min(area.right, doc.width) - std::max(area.left, 0),

@@ -256,6 +256,10 @@ TEST(RunnerCli, LimitsAndMapsAreSaidInWords) {
   LUMENVALE_REQUIRE_PLUGIN("Twirl");
   LUMENVALE_REQUIRE_PLUGIN("Displace");
   TemporaryFolder folder;
+  WriteLvd(folder / "deep.lvd", MakeDocument(ImageMode::RGB, 16, 4, 4));
+  const Outcome deep = RunRunner("filter Tiles deep.lvd out.lvd", folder);
+  EXPECT_EQ(deep.exit, 1);
+  EXPECT_EQ(deep.err, "Tiles does not take 16-bit documents; --depth 8 would do.\n");
   WriteLvd(folder / "wide.lvd", MakeDocument(ImageMode::Grey, 8, 16000, 2));
   const Outcome wide = RunRunner("filter Twirl wide.lvd out.lvd", folder);
   EXPECT_EQ(wide.exit, 1);
