@@ -22,7 +22,8 @@ namespace {
 
 SmartBlurEngine*& gSmartBlurEngine = CurrentEngine<SmartBlurEngine>();
 
-// Prepare keeps a quarter of the host's memory for the strips, and the strips take half of that.
+// Prepare keeps a quarter of the host's memory for the strips; each strip is planned in half of that, and the strips
+// that run at once on the workers share the whole.
 constexpr std::int32_t kBudgetShare = 4;
 constexpr std::int32_t kStripShare = 2;
 
@@ -156,10 +157,10 @@ void SmartBlurProcessRect(SmartBlurEngine& engine, std::int32_t rows, std::int32
     engine.result = kResultOk;
     return;
   }
-  const SmartBlurRun run{&engine,          rows,
-                         columns,          record.outHiPlane - record.outLoPlane + 1,
-                         engine.working,   record.bufferSpace / kStripShare,
-                         engine.showDialog};
+  const SmartBlurRun run{&engine,           rows,
+                         columns,           record.outHiPlane - record.outLoPlane + 1,
+                         engine.working,    record.bufferSpace / kStripShare,
+                         engine.showDialog, record.bufferSpace};
   engine.result = SmartBlurCore(run);
 }
 
