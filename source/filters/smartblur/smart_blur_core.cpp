@@ -227,20 +227,6 @@ thread_local const std::atomic<bool>* tBandStopped = nullptr;
 
 abi::Boolean BandStopped() { return tBandStopped != nullptr && tBandStopped->load(std::memory_order_relaxed); }
 
-// Every plane of one strip and its edges; false when the user stopped the run.
-bool RunStrip(Working& work, const Buffers& buffers, const StripRows& strip, const SmartBlurRun& run,
-              const SmartBlurConstants& constants, SmartBlurMode mode, abi::AbortProc abort) {
-  for (std::int32_t p = 0; p < run.planes; ++p) {
-    LoadPlane(work, buffers, strip, p);
-    if (!DiffusePlane(work, strip, run, constants, abort)) return false;
-    StorePlane(work, buffers, strip, p);
-  }
-  if (mode == SmartBlurMode::EdgeOnly || mode == SmartBlurMode::OverlayEdge) {
-    MarkEdges(work, buffers, strip.outFirst, strip.outEnd, run.planes, run.columns, constants, mode);
-  }
-  return true;
-}
-
 // Strips [first, end) whose rows the host delivered in one request, each plane of each a share for the workers, and
 // then each strip's edges. A share reads only the input and writes only its plane of its strip's output rows, so
 // each comes out as it does when one thread runs the strips in turn. The row that two neighbours share is the later
@@ -339,31 +325,25 @@ std::int16_t SmartBlurCore(const SmartBlurRun& run) {
   const auto mode = static_cast<SmartBlurMode>(run.params.mode);
   const abi::Rect16& filter = record.filterRect;
 
-  if (run.preview) {
-    const Buffers buffers = BuffersOf(record, run.planes, 0, 0);
-    if (!buffers.input || !buffers.output) return kResultOk;
-    for (std::int32_t k = 0; k < plan->count; ++k) {
-      const StripRows strip = StripAt(*plan, k, run.rows);
-      if (!RunStrip(*working[0], buffers, strip, run, constants, mode, record.abortProc)) return kResultCancelled;
-    }
-    return kResultOk;
-  }
-
-  // Strips go to the host in bands. Each worker needs working rows (and the vector form's cells where they fit),
-  // each strip of a band its rows in the host's buffers; the band's budget holds both, with as many workers as there
-  // are processors and planes of strips to keep them busy, and a band of two rounds of shares where there is room.
+  // Strips go to the host in bands (a preview's buffers hold them all already). Each worker needs working rows (and
+  // the vector form's cells where they fit), each strip of a band its rows in the host's buffers; the band's budget
+  // holds both, with as many workers as there are processors and planes of strips to keep them busy, and a band of
+  // two rounds of shares where there is room.
   const auto columns = static_cast<std::int64_t>(run.columns);
   const std::int64_t perWorker =
       static_cast<std::int64_t>(plan->capacity) * 4 * columns +
       (working[0]->diffusion.vectorFits ? static_cast<std::int64_t>(SmartBlurVectorBytes(plan->capacity, run.columns))
                                         : 0);
-  const std::int64_t perStrip = 2 * static_cast<std::int64_t>(plan->rows + 2 * plan->margin) * run.planes * columns;
+  const std::int64_t perStrip =
+      run.preview ? 0 : 2 * static_cast<std::int64_t>(plan->rows + 2 * plan->margin) * run.planes * columns;
   std::int32_t workerCount = std::clamp(LogicalProcessorCount(), 1, plan->count * run.planes);
   while (workerCount > 1 && workerCount * perWorker + perStrip > run.bandBudget) --workerCount;
   const std::int32_t oneRound = (workerCount + run.planes - 1) / run.planes;
   const auto roomFor = (run.bandBudget - workerCount * perWorker) / std::max<std::int64_t>(perStrip, 1);
-  std::int32_t bandStrips =
-      static_cast<std::int32_t>(std::clamp<std::int64_t>(roomFor, 1, std::min(2 * oneRound, plan->count)));
+  const std::int32_t bandStrips =
+      run.preview
+          ? plan->count
+          : static_cast<std::int32_t>(std::clamp<std::int64_t>(roomFor, 1, std::min(2 * oneRound, plan->count)));
   WorkerSet* workers = workerCount > 1 ? NewWorkerSet(0, workerCount) : nullptr;
   if (workers == nullptr) workerCount = 1;
   while (static_cast<std::int32_t>(working.size()) < workerCount) {
@@ -385,18 +365,21 @@ std::int16_t SmartBlurCore(const SmartBlurRun& run) {
     const std::int32_t end = std::min(plan->count, k + bandStrips);
     const StripRows top = StripAt(*plan, k, run.rows);
     const StripRows bottom = StripAt(*plan, end - 1, run.rows);
-    SetFilterRect(&record.inRect, filter.left, filter.top + top.inFirst, filter.right, filter.top + bottom.inEnd);
-    SetFilterRect(&record.outRect, filter.left, filter.top + top.outFirst, filter.right, filter.top + bottom.outEnd);
-    if (const std::int16_t status = record.advanceState(); status != kResultOk) {
-      result = status;
-      break;
+    if (!run.preview) {
+      SetFilterRect(&record.inRect, filter.left, filter.top + top.inFirst, filter.right, filter.top + bottom.inEnd);
+      SetFilterRect(&record.outRect, filter.left, filter.top + top.outFirst, filter.right, filter.top + bottom.outEnd);
+      if (const std::int16_t status = record.advanceState(); status != kResultOk) {
+        result = status;
+        break;
+      }
     }
     Band band;
     band.run = &run;
     band.plan = &*plan;
     band.constants = &constants;
     band.mode = mode;
-    band.buffers = BuffersOf(record, run.planes, top.inFirst, top.outFirst);
+    band.buffers =
+        run.preview ? BuffersOf(record, run.planes, 0, 0) : BuffersOf(record, run.planes, top.inFirst, top.outFirst);
     band.first = k;
     band.end = end;
     band.working = &working;
@@ -413,7 +396,7 @@ std::int16_t SmartBlurCore(const SmartBlurRun& run) {
       band.next = 0;
       RunWorkerSet(&band, workers, &RunBandOnWorker);
     }
-    if (record.progressProc) {
+    if (!run.preview && record.progressProc) {
       for (std::int32_t done = k; done < end; ++done) record.progressProc(done, plan->count);
     }
   }
