@@ -290,7 +290,9 @@ class CWindow : public CContext, public CExecutable {
   virtual void HandleRestored();
 
   // Drawing.
-  void DrawNativeRect(const CRectD& rect);
+  // Answers what the view tree drew, in the content view's coordinates: the rectangle taken outward, with what was
+  // pending, grown by one pixel.
+  CRegion DrawNativeRect(const CRectD& rect);
   void InvalidateNativeRect(const CRectD& rect);
   // Fills the region with the window's brush through a port over the context and view; the out region is emptied.
   void EraseNativeRegion(cairo_t* context, void* view, const CRegion& erase, CRegion& out) const;
