@@ -7,6 +7,7 @@
 #include "dialogs/layouts/layout_check.h"
 #include "dialogs/ripple/p_dialog_ripple.h"
 #include "dialogs/spherize/p_dialog_spherize.h"
+#include "dialogs/twirl/p_dialog_twirl.h"
 
 namespace Project::layout_check {
 namespace {
@@ -31,6 +32,7 @@ TEST_F(ParameterBindingLayouts, EveryBoundControlOffersItsKeysRangeAndStartsAtTh
   const BoundControl bound[] = {
       Bound("Ripple.ora", PDialogRipple::kAmountBinding),
       Bound("Spherize.ora", PDialogSpherize::kAmountBinding),
+      Bound("Twirl.ora", PDialogTwirl::kAngleBinding),
   };
   for (const BoundControl& c : bound) {
     const LoadedLayout layout(c.layout);
