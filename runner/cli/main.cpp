@@ -299,7 +299,7 @@ void RunCommand(CommandLine& line) {
   if (line.command == "help") return runner::HelpPlugin(line.name);
   // A device, a pipe or a folder as OUT is refused before any work, so that nothing replaces it.
   if (!line.out.empty()) runner::RequireReplaceableOutput(line.out);
-  if (line.dialog) RequireDisplay();
+  if (line.dialog && runner::ShowsDialog(line.command, line.name)) RequireDisplay();
   runner::PrepareScratchFolder();
   gHost = new standin::Host(standin::ModuleBesideProgram());
   gHost->properties.brightness = line.brightness;
