@@ -24,6 +24,7 @@
 #include "framework/views/context.h"
 #include "framework/windows/window_flags.h"
 #include "os/native_event.h"
+#include "os/screen/window.h"
 
 namespace Tarvo {
 
@@ -318,7 +319,8 @@ class CWindow : public CContext, public CExecutable {
   std::unique_ptr<CocoaWindow> platformWindow_;
   CocoaWindow* parentPlatformWindow_ = nullptr;
   cairo_t* graphicsContext_ = nullptr;
-  cairo_t* immediateContext_ = nullptr;
+  // Drawing outside an update goes straight to the retained surface; Flush() ends it and shows what it drew.
+  os::screen::Context immediateContext_;
   std::int32_t kind_ = kDefaultKind;
   CFlags<std::uint32_t> features_;
   CFlags<std::uint32_t> state_;
