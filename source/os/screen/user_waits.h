@@ -1,0 +1,37 @@
+#pragma once
+// Every wait for the user - a window's modal run, an alert, a file panel, a pop-up menu - can be ended from outside
+// as if the user had cancelled it. That happens when the process is asked to end (SIGINT, SIGTERM or SIGHUP reach a
+// handler that the host installed) and when a window in a modal run is destroyed by someone else. An end asked by a
+// signal holds from then on: every wait that starts later ends at once as cancelled too. A lost window ends the
+// waits that are up, and later waits run as usual.
+
+#include <cstdint>
+#include <functional>
+
+namespace Tarvo::os::screen {
+
+// One wait while it lasts. `end` makes it return as cancelled; it is called at most once, from the loop, never
+// from inside the constructor.
+class UserWait {
+ public:
+  explicit UserWait(std::function<void()> end);
+  ~UserWait();
+  UserWait(const UserWait&) = delete;
+  UserWait& operator=(const UserWait&) = delete;
+
+ private:
+  uint64_t id_;
+};
+
+// Ends every wait that is up now as cancelled.
+void CancelUserWaits();
+// Whether the process has been asked to end while the screen was in use.
+bool EndRequested();
+
+// Chains a handler to each handler of SIGINT, SIGTERM and SIGHUP that the host installed; the host's own handler
+// runs first, then the waits end. A signal left at its default action or ignored stays as it is.
+void HearEndSignals();
+// Gives the host its handlers back.
+void StopHearingEndSignals();
+
+}  // namespace Tarvo::os::screen
