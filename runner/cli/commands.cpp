@@ -92,6 +92,10 @@ void CheckFiles(const PluginSpec& plugin, const standin::Descriptor& keys) {
       throw UsageError(std::string(plugin.title) + " needs " + code + "=FILE (" + key.name + "), an .lvd document");
     }
     RequireRegularFile(alias->path, std::string("the ") + key.name + " ");
+    // The plug-in is given the name as Unicode text: bytes that are not UTF-8 would name another file, or none.
+    if (standin::Utf8FromUtf16(standin::Utf16FromUtf8(alias->path)) != alias->path)
+      throw Failure("cannot open the " + std::string(key.name) + " " + alias->path +
+                    ": its name is not UTF-8 text, and a plug-in is given file names as Unicode.");
     std::FILE* file = std::fopen(alias->path.c_str(), "rb");
     char signature[4] = {};
     const bool document = file && std::fread(signature, 1, 4, file) == 4 && std::memcmp(signature, "8BLV", 4) == 0;
@@ -158,7 +162,8 @@ std::vector<std::pair<double, double>> PointsOf(const standin::Value& value) {
 
 // Values that a plug-in would change rather than keep are refused, so that the printed line replays what was
 // asked: Radial Blur keeps its centre within the image (0..1), Lens Flare keeps its centre as a float, and Shear
-// keeps 2 to 50 points, horizontal offsets within +-32767, whole rows and ends among its points.
+// keeps 2 to 50 points, horizontal offsets within +-32767, whole rows and ends among its points, the first before
+// the last.
 void CheckKeptValues(const PluginSpec& plugin, const standin::Descriptor& keys) {
   const std::string name = plugin.name;
   auto point = [&](const char* code) {
@@ -176,9 +181,10 @@ void CheckKeptValues(const PluginSpec& plugin, const standin::Descriptor& keys) 
         throw UsageError("Lens Flare: centre takes numbers within +-3.4e38, not " + standin::Number(h) + "," +
                          standin::Number(v));
   if (name != "Shear") return;
+  // Without ShrP the plug-in keeps its own curve, the table's default; its ends are checked against that.
   const standin::Value* given = keys.Find(standin::MakeFourCC("ShrP"));
-  if (!given) return;
-  const auto points = PointsOf(*given);
+  const standin::KeySpec* curve = standin::FindKey(plugin.keys, "ShrP");
+  const auto points = given ? PointsOf(*given) : PointsOf(standin::ParseKeyValue(*curve, curve->defaultText));
   if (points.size() < 2 || points.size() > 50)
     throw UsageError("Shear: points takes 2 to 50 points, not " + std::to_string(points.size()));
   for (size_t i = 0; i < points.size(); ++i) {
@@ -188,15 +194,29 @@ void CheckKeptValues(const PluginSpec& plugin, const standin::Descriptor& keys) 
                        (i > 0 ? standin::Number(points[i - 1].second) : std::string("the start")));
     if (std::fabs(h) > 32767)
       throw UsageError("Shear: a point's horizontal offset lies in -32767..32767, not " + standin::Number(h));
-    if (v != std::floor(v) || std::fabs(v) > 2147483647)
-      throw UsageError("Shear: a point's row is a whole number, not " + standin::Number(v));
+    if (v > 2147483647) throw UsageError("Shear: a point's row lies in 0..2147483647, not " + standin::Number(v));
+    if (v != std::floor(v)) throw UsageError("Shear: a point's row is a whole number, not " + standin::Number(v));
   }
-  for (const char* end : {"ShrS", "ShrE"}) {
-    const standin::Value* value = keys.Find(standin::FourCCFromText(end));
-    const auto index = value ? standin::AsInteger(*value) : std::nullopt;
-    if (index && (*index < 0 || size_t(*index) >= points.size()))
-      throw UsageError(std::string("Shear: ") + (end[3] == 'S' ? "first" : "last") + " takes a point's index, 0.." +
-                       std::to_string(points.size() - 1) + ", not " + std::to_string(*index));
+  // The ends are indices of points, the first before the last; the runner gives 0 and the last index unless told.
+  const auto end = [&](const char* code, int64_t otherwise) {
+    const standin::Value* value = keys.Find(standin::FourCCFromText(code));
+    if (!value) return std::optional<int64_t>(otherwise);
+    const auto index = standin::AsInteger(*value);
+    return index ? std::optional<int64_t>(*index) : std::nullopt;
+  };
+  const int64_t last = int64_t(points.size()) - 1;
+  const auto first = end("ShrS", 0), final = end("ShrE", last);
+  const auto range = [](int64_t from, int64_t to) { return std::to_string(from) + ".." + std::to_string(to); };
+  if (first && (*first < 0 || *first > last))
+    throw UsageError("Shear: first takes a point's index, " + range(0, last) + ", not " + std::to_string(*first));
+  if (final && (*final < 0 || *final > last))
+    throw UsageError("Shear: last takes a point's index, " + range(0, last) + ", not " + std::to_string(*final));
+  if (first && final && *first >= *final) {
+    if (keys.Has(standin::MakeFourCC("ShrE")) && *first < last)
+      throw UsageError("Shear: last takes a point's index after first (" + std::to_string(*first) + "), " +
+                       range(*first + 1, last) + ", not " + std::to_string(*final));
+    throw UsageError("Shear: first takes a point's index before last (" + std::to_string(*final) + "), " +
+                     range(0, *final - 1) + ", not " + std::to_string(*first));
   }
 }
 

@@ -139,12 +139,73 @@ bool DiskIsFull(const fs::path& file) {
   return ::statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail < kFullDiskBlocks;
 }
 
-std::string KindOfFile(const struct stat& status) {
-  if (S_ISDIR(status.st_mode)) return "a folder";
-  if (S_ISFIFO(status.st_mode)) return "a named pipe";
-  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device";
-  if (S_ISSOCK(status.st_mode)) return "a socket";
-  return "not a regular file";
+// The largest side that each format reads; a file that claims more is refused by the format.
+constexpr std::pair<const char*, int64_t> kLargestReadSides[] = {{"BMP", 30000}, {"OpenEXR", 262144}, {"AIFF", 32767}};
+constexpr size_t kHeaderBytes = 65536;  // where a header tells the picture's size
+
+int64_t Little32(const std::vector<uint8_t>& b, size_t at) {
+  return at + 4 <= b.size() ? int32_t(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24) : 0;
+}
+uint32_t Big32(const std::vector<uint8_t>& b, size_t at) {
+  return at + 4 <= b.size() ? uint32_t(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3] : 0;
+}
+
+// The width and height that a file's header claims: BMP's info header, OpenEXR's data window, ILBM's bitmap header.
+std::optional<std::pair<int64_t, int64_t>> ClaimedSides(const std::string& format, const std::vector<uint8_t>& b) {
+  if (format == "BMP" && b.size() >= 26) {
+    if (Little32(b, 14) == 12) return std::pair{int64_t(b[18] | b[19] << 8), int64_t(b[20] | b[21] << 8)};
+    return std::pair{Little32(b, 18), std::abs(Little32(b, 22))};
+  }
+  if (format == "OpenEXR") {
+    // Attributes after magic number and version: name, type, size, value; an empty name ends them.
+    for (size_t at = 8; at < b.size();) {
+      const auto text = [&](size_t from) {
+        const auto end = std::find(b.begin() + std::ptrdiff_t(from), b.end(), 0);
+        return std::string(b.begin() + std::ptrdiff_t(from), end);
+      };
+      const std::string name = text(at);
+      if (name.empty()) break;
+      const std::string type = text(at + name.size() + 1);
+      const size_t value = at + name.size() + type.size() + 6;
+      if (name == "dataWindow" && type == "box2i" && value + 16 <= b.size())
+        return std::pair{Little32(b, value + 8) - Little32(b, value) + 1,
+                         Little32(b, value + 12) - Little32(b, value + 4) + 1};
+      at = value + size_t(uint32_t(Little32(b, value - 4)));
+    }
+  }
+  if (format == "AIFF" && b.size() >= 12 && std::memcmp(b.data(), "FORM", 4) == 0) {
+    for (size_t at = 12; at + 12 <= b.size(); at += 8 + ((Big32(b, at + 4) + 1) & ~1u))
+      if (std::memcmp(b.data() + at, "BMHD", 4) == 0)
+        return std::pair{int64_t(b[at + 8] << 8 | b[at + 9]), int64_t(b[at + 10] << 8 | b[at + 11])};
+  }
+  return std::nullopt;
+}
+
+// What a format's refusal to read a file means, told from the file's own header where the format's code says
+// little: a picture larger than the format reads, a file cut short. Nothing when the header shows neither.
+std::optional<std::string> WhyNotRead(const fs::path& path, const PluginSpec& format, int16_t result) {
+  if (result != -1 && result != -30500 && result != -30501) return std::nullopt;
+  std::vector<uint8_t> head(kHeaderBytes);
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+    head.resize(std::fread(head.data(), 1, head.size(), file));
+    std::fclose(file);
+  }
+  const std::string name = format.name;
+  for (const auto& [reader, largest] : kLargestReadSides) {
+    const auto sides = name == reader ? ClaimedSides(name, head) : std::nullopt;
+    if (sides && (sides->first > largest || sides->second > largest))
+      return "it is " + std::to_string(sides->first) + " x " + std::to_string(sides->second) + " pixels, and the " +
+             format.title + " format reads at most " + std::to_string(largest) + " pixels a side";
+  }
+  const bool chunked =
+      head.size() >= 8 && (std::memcmp(head.data(), "FORM", 4) == 0 || std::memcmp(head.data(), "FOR4", 4) == 0);
+  if (name == "AIFF" && chunked && !error && uint64_t(Big32(head, 4)) + 8 > size)
+    return "it is cut short: its header claims " + std::to_string(uint64_t(Big32(head, 4)) + 8) +
+           " bytes, and the file holds " + std::to_string(size);
+  if (result == -1) return std::string("it is damaged or cut short");
+  return std::nullopt;
 }
 
 }  // namespace
@@ -157,7 +218,7 @@ void RequireRegularFile(const fs::path& path, const std::string& what) {
                   (why == ENOENT ? std::string("the file does not exist") : std::strerror(why)) + ".");
   }
   if (!S_ISREG(status.st_mode))
-    throw Failure("cannot open " + what + path.string() + ": it is " + KindOfFile(status) + ", not a file.");
+    throw Failure("cannot open " + what + path.string() + ": it is " + KindOfFile(status.st_mode) + ", not a file.");
 }
 
 std::string ReadTextFile(const fs::path& path, const std::string& what) {
@@ -261,6 +322,9 @@ Document LoadDocument(Context& context, const fs::path& path) {
   } catch (const std::exception& e) {
     throw Failure(std::string(e.what()) + ".");
   }
+  if (!open.run.Ok() && !(context.interrupt && context.interrupt->load()))
+    if (const auto why = WhyNotRead(path, format, open.run.result))
+      throw Failure("cannot open " + path.string() + ": " + *why + ".");
   if (open.run.result == -30500)  // the format's "cannot" answer, given while reading
     throw Failure("cannot open " + path.string() + ": it is a kind of " + format.title +
                   " file that this format does not read.");

@@ -9,7 +9,9 @@
 //
 // Reading the command line, running the command and turning the outcome into an exit code are three steps here.
 
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -22,6 +24,7 @@
 
 #include "cli/commands.h"
 #include "cli/errors.h"
+#include "cli/output_file.h"
 #include "cli/scratch_folder.h"
 
 // Last: Xlib's macros take common names.
@@ -60,17 +63,29 @@ struct CommandLine {
   bool wheelZoom = false;
 };
 
+// A whole number as written: digits with an optional minus sign, nothing around them.
+bool ParseWhole(std::string_view text, int32_t& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+// An empty text is no rectangle given; the option itself refuses an empty value.
 std::optional<standin::Rect> ParseRect(const std::string& text) {
   if (text.empty()) return std::nullopt;
   standin::Rect r;
-  char tail = 0;
-  if (std::sscanf(text.c_str(), "%d,%d,%d,%d%c", &r.left, &r.top, &r.right, &r.bottom, &tail) != 4)
-    throw runner::UsageError("--rect takes LEFT,TOP,RIGHT,BOTTOM, not '" + text + "'");
+  int32_t* sides[] = {&r.left, &r.top, &r.right, &r.bottom};
+  size_t start = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    const size_t comma = i < 3 ? text.find(',', start) : text.size();
+    if (comma == std::string::npos || !ParseWhole(std::string_view(text).substr(start, comma - start), *sides[i]))
+      throw runner::UsageError("--rect: takes LEFT,TOP,RIGHT,BOTTOM, not '" + text + "'");
+    start = comma + 1;
+  }
   if (r.right <= r.left)
-    throw runner::UsageError("--rect takes LEFT,TOP,RIGHT,BOTTOM: right " + std::to_string(r.right) +
+    throw runner::UsageError("--rect: takes LEFT,TOP,RIGHT,BOTTOM: right " + std::to_string(r.right) +
                              " is not right of left " + std::to_string(r.left));
   if (r.bottom <= r.top)
-    throw runner::UsageError("--rect takes LEFT,TOP,RIGHT,BOTTOM: bottom " + std::to_string(r.bottom) +
+    throw runner::UsageError("--rect: takes LEFT,TOP,RIGHT,BOTTOM: bottom " + std::to_string(r.bottom) +
                              " is not below top " + std::to_string(r.top));
   return r;
 }
@@ -97,15 +112,73 @@ std::string ClosestCommand(const std::string& word) {
   return best;
 }
 
-bool IsOption(const std::string& word) {
-  static const char* const kOptions[] = {
-      "--open",       "--save",       "--rect",       "--mask",     "--interpolation", "--ppi",
-      "--foreground", "--background", "--depth",      "--path",     "--help",          "-h",
-      "--version",    "--dialog",     "--brightness", "--ui-scale", "--wheel-zoom",    "--"};
+const char* const kFlags[] = {"--help", "-h", "--version", "--dialog", "--wheel-zoom", "--"};
+const char* const kValueOptions[] = {"--open", "--save",       "--rect",       "--mask",
+                                     "--ppi",  "--foreground", "--background", "--depth",
+                                     "--path", "--brightness", "--ui-scale",   "--interpolation"};
+
+// 0 for no option, 1 for a flag, 2 for an option whose value is the next word (unless given after '=').
+int OptionKind(const std::string& word) {
   const std::string name = word.substr(0, word.find('='));
-  for (const char* option : kOptions)
-    if (name == option) return true;
-  return false;
+  for (const char* flag : kFlags)
+    if (name == flag) return 1;
+  for (const char* option : kValueOptions)
+    if (name == option) return name == word ? 2 : 1;
+  return 0;
+}
+
+// A word that starts with a dash is an option only when it is one: '-h.bmp' is a file name that must come after
+// --, never taken for -h. The value of an option may itself start with a dash.
+std::optional<std::string> MisreadAsOption(int argc, char** argv) {
+  const std::string command = argv[1];
+  for (int i = 2; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "--") return std::nullopt;
+    const int kind = OptionKind(word);
+    if (kind == 2) ++i;
+    if (kind == 0 && word.size() > 1 && word[0] == '-')
+      return "'" + word + "' is no option of " + command + ": a name that starts with a dash goes after --, as in " +
+             command + " -- " + word;
+  }
+  return std::nullopt;
+}
+
+// Every option's value is taken as written, as KEY=VALUE words are: empty, blank-edged or malformed values are
+// refused in the same words.
+CLI::Validator Takes(const char* kind, const char* what, bool (*fits)(const std::string&)) {
+  return CLI::Validator(
+      [what, fits](std::string& text) {
+        return fits(text) ? std::string() : std::string("takes ") + what + ", not '" + text + "'";
+      },
+      kind);
+}
+
+bool IsPositiveNumber(const std::string& text) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  return *end == 0 && value > 0 && value < HUGE_VAL;
+}
+
+bool IsColour(const std::string& text) {
+  return text.size() == 6 && text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
+
+// What is printed must reach standard output: a full disk or a closed pipe there is a failure.
+std::optional<std::string> LostOutput() {
+  std::cout.flush();
+  if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout))
+    return std::string("cannot write to standard output: ") + std::strerror(errno) + ".";
+  return std::nullopt;
+}
+
+// Help and the version are output too: when they cannot be written, the exit code says so.
+int WrittenOut(int code) {
+  if (const auto why = LostOutput()) {
+    std::fprintf(stderr, "%s\n", why->c_str());
+    return runner::kExitFailure;
+  }
+  return code;
 }
 
 // Reads the command line; answers an exit code when it is done with it (help, version, a mistake).
@@ -113,15 +186,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
   CLI::App app{"The stand-in editor: runs the module's plug-ins on files.", "lumenvale-host"};
   app.require_subcommand(1);
   app.set_version_flag("--version", "lumenvale-host " LUMENVALE_VERSION);
-  const CLI::Validator kPositive(
-      [](std::string& text) {
-        char* end = nullptr;
-        const double value = std::strtod(text.c_str(), &end);
-        return end != text.c_str() && *end == 0 && value > 0 && value < HUGE_VAL
-                   ? std::string()
-                   : "takes a positive number, not '" + text + "'";
-      },
-      "POSITIVE");
+  const CLI::Validator positive = Takes("POSITIVE", "a positive number", IsPositiveNumber);
+  const CLI::Validator file = Takes("FILE", "a file", [](const std::string& text) { return !text.empty(); });
   auto& options = line.options;
   auto documentOptions = [&](CLI::App* command) {
     // Each repeatable option takes one word, so that KEY=VALUE words after it stay the command's own.
@@ -134,24 +200,30 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
     };
     repeatable("--open", line.openKeys, "a format key for opening; repeat the flag for more");
     repeatable("--save", line.saveKeys, "a format key for saving; repeat the flag for more");
-    command->add_option("--rect", line.rect, "the filter rectangle LEFT,TOP,RIGHT,BOTTOM");
-    command->add_option("--mask", options.mask, "a grey image of the same size as the selection");
+    command->add_option("--rect", line.rect, "the filter rectangle LEFT,TOP,RIGHT,BOTTOM")
+        ->check(Takes("RECT", "LEFT,TOP,RIGHT,BOTTOM", [](const std::string& text) { return !text.empty(); }));
+    command->add_option("--mask", options.mask, "a grey image of the same size as the selection")->check(file);
     command->add_option("--interpolation", options.interpolation, "nearest, bilinear or bicubic")
-        ->check(CLI::IsMember({"nearest", "bilinear", "bicubic"}));
-    command->add_option("--foreground", options.foreground, "the foreground colour RRGGBB");
-    command->add_option("--background", options.background, "the background colour RRGGBB");
-    command->add_option("--ppi", line.ppi, "the resolution in pixels per inch")->check(kPositive);
+        ->check(Takes("METHOD", "nearest, bilinear or bicubic", [](const std::string& text) {
+          return text == "nearest" || text == "bilinear" || text == "bicubic";
+        }));
+    const CLI::Validator colour = Takes("RRGGBB", "a colour RRGGBB", IsColour);
+    command->add_option("--foreground", options.foreground, "the foreground colour RRGGBB")->check(colour);
+    command->add_option("--background", options.background, "the background colour RRGGBB")->check(colour);
+    command->add_option("--ppi", line.ppi, "the resolution in pixels per inch")->check(positive);
     command->add_option("--depth", line.depth, "convert to 8, 16 or 32 bits after opening")
-        ->check(CLI::IsMember({8, 16, 32}));
+        ->check(Takes("{8,16,32}", "8, 16 or 32",
+                      [](const std::string& text) { return text == "8" || text == "16" || text == "32"; }));
   };
 
   // The plug-in's dialog, as the editor shows it when a step is played with its dialog.
   auto dialogOptions = [&](CLI::App* command, const char* what) {
     command->add_flag("--dialog", line.dialog, what);
     command->add_option("--brightness", line.brightness, "the interface brightness of the dialog, 0..3 (default 2)")
-        ->check(CLI::Range(0, 3));
+        ->check(Takes("0..3", "0, 1, 2 or 3",
+                      [](const std::string& text) { return text.size() == 1 && text[0] >= '0' && text[0] <= '3'; }));
     command->add_option("--ui-scale", line.uiScale, "the interface scale of the dialog, as a factor (default 1)")
-        ->check(kPositive);
+        ->check(positive);
     command->add_flag("--wheel-zoom", line.wheelZoom, "the mouse wheel zooms the dialog's preview");
   };
 
@@ -195,25 +267,18 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
   const std::string first = argv[1];
   if (first[0] != '-' && std::find(std::begin(kCommands), std::end(kCommands), first) == std::end(kCommands))
     return usage("there is no command '" + first + "'; the closest is '" + ClosestCommand(first) + "'.");
+  if (const auto why = MisreadAsOption(argc, argv)) {
+    std::fprintf(stderr, "%s\n", why->c_str());
+    return runner::kExitUsage;
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
-    return app.exit(e);
+    return WrittenOut(app.exit(e));
   } catch (const CLI::CallForVersion& e) {
-    return app.exit(e);
+    return WrittenOut(app.exit(e));
   } catch (const CLI::ParseError& e) {
-    std::string why = e.what();
-    bool afterSeparator = false;
-    for (int i = 2; i < argc; ++i) {
-      const std::string word = argv[i];
-      if (word == "--") afterSeparator = true;
-      if (!afterSeparator && word.size() > 1 && word[0] == '-' && !IsOption(word)) {
-        why += "\n'" + word + "' is read as an option: a name that starts with a dash goes after --, as in " + first +
-               " -- " + word;
-        break;
-      }
-    }
-    std::fprintf(stderr, "%s\n", why.c_str());
+    std::fprintf(stderr, "%s\n", e.what());
     return runner::kExitUsage;
   }
   for (auto* command : {list, help, filter, convert, photos, exportPaths})
@@ -240,6 +305,8 @@ void RunCommand(CommandLine& line) {
   if (line.ppi > 0) line.options.ppi = line.ppi;
   if (line.command == "list") return runner::ListPlugins();
   if (line.command == "help") return runner::HelpPlugin(line.name);
+  // A device, a pipe or a folder as OUT is refused before any work, so that nothing replaces it.
+  if (!line.out.empty()) runner::RequireReplaceableOutput(line.out);
   if (line.dialog) RequireDisplay();
   runner::PrepareScratchFolder();
   gHost = new standin::Host(standin::ModuleBesideProgram());
@@ -256,10 +323,8 @@ void RunCommand(CommandLine& line) {
     runner::ExportPathsCommand(context, line.options, line.in, line.out, line.paths, line.keys);
 }
 
-// What is printed must reach standard output: a full disk or a closed pipe there is a failure.
 void FlushStandardOutput() {
-  if (std::fflush(stdout) != 0 || std::ferror(stdout))
-    throw runner::Failure(std::string("cannot write to standard output: ") + std::strerror(errno) + ".");
+  if (const auto why = LostOutput()) throw runner::Failure(*why);
 }
 
 int InterruptedExit() { return gSignal ? 128 + gSignal : runner::kExitInterrupted; }

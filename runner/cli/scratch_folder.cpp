@@ -24,10 +24,12 @@ std::string UserName(uid_t uid) {
 
 }  // namespace
 
+// As the module chooses it: TMPDIR when it is a whole path to a folder that exists, else /tmp.
 fs::path ScratchFolder() {
   const char* chosen = std::getenv("TMPDIR");
-  const fs::path base = chosen && *chosen ? fs::path(chosen) : fs::path("/tmp");
-  return base / ("Lumenvale-" + std::to_string(::geteuid()));
+  struct stat status {};
+  const bool usable = chosen && chosen[0] == '/' && ::stat(chosen, &status) == 0 && S_ISDIR(status.st_mode);
+  return fs::path(usable ? chosen : "/tmp") / ("Lumenvale-" + std::to_string(::geteuid()));
 }
 
 void PrepareScratchFolder() {

@@ -1,7 +1,7 @@
 #pragma once
-// The module's scratch folder (Lumenvale-UID in the temporary folder, TMPDIR or /tmp): checked before any plug-in
-// runs, so that a folder that is not the user's own is named in words, and swept of the scratch files that
-// processes which have ended left behind.
+// The module's scratch folder (Lumenvale-UID in the temporary folder: TMPDIR when that is an existing folder, else
+// /tmp; neither is ever made): checked before any plug-in runs, so that a folder that is not the user's own is named
+// in words, and swept of the scratch files that processes which have ended left behind.
 
 #include <filesystem>
 

@@ -354,7 +354,8 @@ double ParseNumber(const KeySpec& key, const std::string& text) {
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used != text.size() || !std::isfinite(value))
+  // Taken as written: an empty number, or blanks before it, are refused as blanks after it are.
+  if (text.empty() || std::isspace(uint8_t(text.front())) || used != text.size() || !std::isfinite(value))
     throw std::invalid_argument(std::string(key.name) + " takes a number, not '" + text + "'");
   return value;
 }
@@ -459,10 +460,11 @@ Value ParseKeyValue(const KeySpec& key, const std::string& text) {
       return ParsePoint(key, text);
     case KeyType::Points: {
       ListValue list;
-      std::stringstream in(text);
-      std::string point;
-      while (std::getline(in, point, ':')) list.items.push_back(ParsePoint(key, point));
-      if (list.items.empty()) throw std::invalid_argument(std::string(key.name) + " takes points H,V:H,V...");
+      // Every piece between colons is a point, the empty one after a last colon too.
+      for (size_t start = 0, colon = 0; colon != std::string::npos; start = colon + 1) {
+        colon = text.find(':', start);
+        list.items.push_back(ParsePoint(key, text.substr(start, colon - start)));
+      }
       return Value{list};
     }
     case KeyType::Alias:

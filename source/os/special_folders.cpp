@@ -1,6 +1,7 @@
 #include "os/special_folders.h"
 
 #include <glib.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -21,6 +22,15 @@ std::string UserSpecialFolder(GUserDirectory which, const char* fallbackBelowHom
   const char* value = g_get_user_special_dir(which);
   if (value != nullptr && value[0] == '/') return value;
   return std::string(g_get_home_dir()) + "/" + fallbackBelowHome;
+}
+
+// TMPDIR when it names a folder that exists, as other programs take it, else /tmp; it is never made, since a
+// mistyped TMPDIR would otherwise become a new folder somewhere.
+std::string TemporaryFolderPath() {
+  const char* chosen = g_getenv("TMPDIR");
+  struct stat info {};
+  if (chosen != nullptr && chosen[0] == '/' && stat(chosen, &info) == 0 && S_ISDIR(info.st_mode)) return chosen;
+  return "/tmp";
 }
 
 std::string TrimmedPath(std::string path) {
@@ -45,7 +55,8 @@ std::optional<std::string> SpecialFolderPath(SpecialFolder folder, int& error) {
   bool create = true;
   switch (folder) {
     case SpecialFolder::kTemporary:
-      path = g_get_tmp_dir();
+      path = TemporaryFolderPath();
+      create = false;
       break;
     case SpecialFolder::kDesktop:
       path = UserSpecialFolder(G_USER_DIRECTORY_DESKTOP, "Desktop");

@@ -8,7 +8,7 @@
 namespace Tarvo::os {
 
 enum class SpecialFolder {
-  kTemporary,           // created, with the folders above it
+  kTemporary,           // TMPDIR when it is an existing folder (an absolute path), else /tmp; never created
   kDesktop,             // created
   kDocuments,           // created
   kPreferences,         // the configuration folder, created

@@ -1,11 +1,19 @@
 #include "host/prefs/plugin_prefs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "framework/core/errors/exception.h"
+#include "framework/core/files/file_location.h"
+#include "framework/core/files/vol_entry.h"
+#include "host/prefs/prefs_store.h"
+#include "os/file_url.h"
 
 namespace Tarvo {
 namespace {
@@ -106,6 +114,42 @@ TEST(PluginPrefsFile, UnknownChunksAreSkipped) {
   PluginPrefs read;
   ReadFilterPrefs(read, container);
   EXPECT_EQ(LastRect(read), (CRectL{40, 60, 440, 360}));
+}
+
+// The settings folder is made for its owner alone; a link or a file in its place is left as it is and named once.
+TEST(SettingsFolder, IsMadePrivateAndNeverTakenThroughALink) {
+  namespace fs = std::filesystem;
+  char pattern[] = "/tmp/settings-folder-XXXXXX";
+  const fs::path base = mkdtemp(pattern);
+  CDirectory preferences{CFileLocation(os::FileURLFromPath(base.string(), true))};
+  const fs::path settings = base / "Orsel Lumenvale 2021 Settings";
+  CDirectory made;
+  ASSERT_TRUE(GetSettingsFolder(preferences, made));
+  struct stat status {};
+  ASSERT_EQ(lstat(settings.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISDIR(status.st_mode));
+  EXPECT_EQ(status.st_mode & 07777, 0700u);
+  fs::remove(settings);
+  fs::create_directory(base / "elsewhere");
+  const std::pair<const char*, const char*> stand_ins[] = {{"link", "is a symbolic link"}, {"file", "is not a folder"}};
+  for (const auto& [kind, said] : stand_ins) {
+    if (std::string(kind) == "link")
+      fs::create_directory_symlink(base / "elsewhere", settings);
+    else
+      std::ofstream(settings) << "a file";
+    testing::internal::CaptureStderr();
+    CDirectory out;
+    EXPECT_FALSE(GetSettingsFolder(preferences, out)) << kind;
+    EXPECT_FALSE(GetSettingsFolder(preferences, out)) << kind;
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "The settings folder " + settings.string() + " " + said +
+                       "; it was left alone, and the dialog starts from its defaults.\n")
+        << kind;
+    EXPECT_EQ(fs::is_symlink(settings), std::string(kind) == "link");
+    fs::remove(settings);
+  }
+  EXPECT_TRUE(fs::is_empty(base / "elsewhere"));
+  fs::remove_all(base);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Before any work: nothing is written or printed.
 TEST(RunnerCli, WrongCommandLinesExitWithTwoAndSayWhatIsAllowed) {
   TemporaryFolder folder;
   struct Case {
@@ -36,13 +37,90 @@ TEST(RunnerCli, WrongCommandLinesExitWithTwoAndSayWhatIsAllowed) {
       {"convert a.lvd b.tga --save BtDp=20", "writes 16, 24 or 32 bits (BtDp), not 20"},
       {"convert a.lvd b.bmp --save Cmpr=true --save BtDp=24", "Cmpr=true needs BtDp=4 or BtDp=8"},
       {"export-paths a.lvd b.sk In=c.sk", "has no key 'In'"},
+      // Every value is taken as written, options' values and KEY=VALUE words alike; Shear's ends are checked with
+      // the curve given or not.
+      {"filter Twirl a.lvd b.lvd --rect ''", "--rect: takes LEFT,TOP,RIGHT,BOTTOM, not ''"},
+      {"filter Twirl a.lvd b.lvd --rect ' 0,0,1,1'", "--rect: takes LEFT,TOP,RIGHT,BOTTOM, not ' 0,0,1,1'"},
+      {"filter Twirl a.lvd b.lvd --rect 0,0,1,1,", "--rect: takes LEFT,TOP,RIGHT,BOTTOM, not '0,0,1,1,'"},
+      {"convert a.lvd b.lvd --depth ''", "--depth: takes 8, 16 or 32, not ''"},
+      {"convert a.lvd b.lvd --depth ' 8'", "--depth: takes 8, 16 or 32, not ' 8'"},
+      {"filter Twirl a.lvd b.lvd --mask ''", "--mask: takes a file, not ''"},
+      {"filter Twirl a.lvd b.lvd --foreground ''", "--foreground: takes a colour RRGGBB, not ''"},
+      {"convert a.lvd b.lvd --ppi ' 72'", "--ppi: takes a positive number, not ' 72'"},
+      {"convert a.lvd b.lvd --brightness ' 2'", "--brightness: takes 0, 1, 2 or 3, not ' 2'"},
+      {"filter RadialBlur a.lvd b.lvd Cntr=,", "Radial Blur: centre takes a number, not ''"},
+      {"filter Twirl a.lvd b.lvd 'Angl= 5'", "Twirl: angle takes a number, not ' 5'"},
+      {"filter Twirl a.lvd b.lvd 'Angl=5 '", "Twirl: angle takes a number, not '5 '"},
+      {"filter Shear a.lvd b.lvd ShrP=0,0:1,1:", "Shear: points takes a point HORIZONTAL,VERTICAL, not ''"},
+      {"convert a.lvd -h.bmp", "'-h.bmp' is no option of convert: a name that starts with a dash goes after --"},
+      {"filter Shear a.lvd b.lvd ShrS=5", "Shear: first takes a point's index, 0..1, not 5"},
+      {"filter Shear a.lvd b.lvd ShrE=0", "Shear: last takes a point's index after first (0), 1..1, not 0"},
+      {"filter Shear a.lvd b.lvd ShrP=0,0:10,100:5,200 ShrS=2",
+       "Shear: first takes a point's index before last (2), 0..1, not 2"},
+      {"filter Shear a.lvd b.lvd ShrP=0,0:0,2147483648", "Shear: a point's row lies in 0..2147483647, not 2147483648"},
   };
   WriteLvd(folder / "a.lvd", MakeDocument(ImageMode::Grey, 8, 2, 2));
   for (const auto& c : cases) {
     const Outcome outcome = RunRunner(c.arguments, folder);
     EXPECT_EQ(outcome.exit, 2) << c.arguments << ": " << outcome.err;
     EXPECT_NE(outcome.err.find(c.said), std::string::npos) << c.arguments << ": " << outcome.err;
+    EXPECT_EQ(outcome.out, "") << c.arguments;
   }
+  EXPECT_FALSE(fs::exists(folder / "b.lvd"));
+  EXPECT_FALSE(fs::exists(folder / "-h.bmp"));
+}
+
+// A file that a format refuses is named with what is wrong with it: too large for the format (with its limit), or
+// cut short; a map whose name is no UTF-8 text says so rather than that it was not found.
+TEST(RunnerCli, RefusedFilesSayWhatIsWrongWithThem) {
+  LUMENVALE_REQUIRE_PLUGIN("BMP");
+  LUMENVALE_REQUIRE_PLUGIN("OpenEXR");
+  LUMENVALE_REQUIRE_PLUGIN("AIFF");
+  LUMENVALE_REQUIRE_PLUGIN("Displace");
+  TemporaryFolder folder;
+  WriteLvd(folder / "a.lvd", Noise(ImageMode::RGB, 8, 64, 48));
+  for (const char* out : {"a.bmp", "a.exr", "a.iff"})
+    ASSERT_EQ(RunRunner(std::string("convert a.lvd ") + out, folder).exit, 0);
+  const auto patched = [&](const char* from, const char* to, auto change) {
+    std::string bytes = Slurp(folder / from);
+    change(bytes);
+    std::ofstream(folder / to, std::ios::binary) << bytes;
+  };
+  const auto little32 = [](std::string& bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = char(value >> (8 * i));
+  };
+  // BMP: width and height at 18 and 22 of the info header.
+  patched("a.bmp", "huge.bmp", [&](std::string& b) {
+    little32(b, 18, 100000);
+    little32(b, 22, 100000);
+  });
+  // OpenEXR: the data window's largest x, in the header attribute "dataWindow" of type box2i.
+  patched("a.exr", "wide.exr", [&](std::string& b) {
+    const size_t window = b.find(std::string("dataWindow\0box2i\0", 17)) + 17 + 4;
+    little32(b, window + 8, 262144);  // xmax: 262145 columns
+  });
+  patched("a.exr", "cut.exr", [](std::string& b) { b.resize(b.size() / 2); });
+  patched("a.iff", "cut.iff", [](std::string& b) { b.resize(60); });
+  fs::copy_file(Samples() / "map.lvd", folder / "map\xff.lvd");
+  const std::pair<std::string, std::string> cases[] = {
+      {"convert huge.bmp b.lvd",
+       "cannot open huge.bmp: it is 100000 x 100000 pixels, and the BMP format reads at most 30000 pixels a side.\n"},
+      {"convert wide.exr b.lvd",
+       "cannot open wide.exr: it is 262145 x 48 pixels, and the OpenEXR format reads at most 262144 pixels a side.\n"},
+      {"convert cut.exr b.lvd", "cannot open cut.exr: it is damaged or cut short.\n"},
+      {"convert cut.iff b.lvd", "cannot open cut.iff: it is cut short: its header claims " +
+                                    std::to_string(fs::file_size(folder / "a.iff")) +
+                                    " bytes, and the file holds 60.\n"},
+      {"filter Displace a.lvd b.lvd 'DspF=map\xff.lvd'",
+       "cannot open the file " + (folder / "map\xff.lvd").string() +
+           ": its name is not UTF-8 text, and a plug-in is given file names as Unicode.\n"},
+  };
+  for (const auto& [arguments, said] : cases) {
+    const Outcome outcome = RunRunner(arguments, folder);
+    EXPECT_EQ(outcome.exit, 1) << arguments;
+    EXPECT_EQ(outcome.err, said) << arguments;
+  }
+  EXPECT_FALSE(fs::exists(folder / "b.lvd"));
 }
 
 TEST(RunnerCli, TheCommandLineSaysItsVersionAndTakesNamesAfterTwoDashes) {

@@ -6,8 +6,10 @@
 #include <pwd.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -57,12 +59,14 @@ TEST(RunnerSafety, NoRunPathEntryPointsAtTheWorkingFolderBuiltOrInstalled) {
   TemporaryFolder folder;
   const std::string install =
       Command("cmake --install '" + BuildFolder().string() + "' --prefix '" + (folder / "prefix").string() + "' 2>&1");
-  std::vector<fs::path> files = {Runner(), BuildFolder() / "lumenvale-plugins.so"};
+  std::vector<fs::path> files = {Runner(), BuildFolder() / "lumenvale-plugins.so",
+                                 BuildFolder() / "lumenvale-screen.so"};
   for (const auto& entry : fs::recursive_directory_iterator(folder / "prefix"))
     if (entry.is_regular_file() &&
         (entry.path().parent_path().filename() == "bin" || entry.path().extension() == ".so"))
       files.push_back(entry.path());
-  EXPECT_EQ(files.size(), 4u) << "the runner and the module, built and installed: " << install;
+  EXPECT_EQ(files.size(), 6u) << "the runner, the module and the window system library, built and installed: "
+                              << install;
   for (const auto& file : files) EXPECT_EQ(UnsafeRunPathEntries(file), std::vector<std::string>{}) << file;
   // Installed, the runner finds its module where it was installed.
   const std::string run = "cd '" + folder.Path().string() + "' && prefix/bin/lumenvale-host convert '" +
@@ -296,10 +300,153 @@ TEST(RunnerSafety, AFolderThatCannotBeWrittenIsSaidToBe) {
   EXPECT_EQ(Slurp(folder / "ro" / "exists.lvd"), "old");
 }
 
+// Nothing but a regular file is ever replaced: OUT that is a device, a pipe or a folder, itself or at the end of a
+// link, is refused before any work (here IN does not even exist) and stays as it was.
+TEST(RunnerSafety, AnOutputThatIsNoRegularFileIsRefusedBeforeAnyWork) {
+  TemporaryFolder folder;
+  WriteInputs(folder);
+  ASSERT_EQ(::mknod((folder / "device.bmp").c_str(), S_IFCHR | 0644, makedev(1, 3)), 0) << "the tests run as root";
+  ASSERT_EQ(::mkfifo((folder / "pipe.lvd").c_str(), 0600), 0);
+  fs::create_directory(folder / "folder.lvd");
+  fs::create_symlink("/dev/null", folder / "null.bmp");
+  fs::create_symlink("pipe.lvd", folder / "to-pipe.lvd");
+  const std::pair<const char*, const char*> outputs[] = {
+      {"device.bmp", "it is a device, not a file"},
+      {"pipe.lvd", "it is a named pipe, not a file"},
+      {"folder.lvd", "it is a folder, not a file"},
+      {"null.bmp", "it is a symbolic link to a device, not a file"},
+      {"to-pipe.lvd", "it is a symbolic link to a named pipe, not a file"},
+  };
+  const auto entries = [&] {
+    std::vector<std::pair<std::string, ino_t>> list;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+      struct stat status {};
+      ::lstat(entry.path().c_str(), &status);
+      if (entry.path().filename() != "out.txt" && entry.path().filename() != "err.txt")
+        list.emplace_back(entry.path().filename().string(), status.st_ino);
+    }
+    std::sort(list.begin(), list.end());
+    return list;
+  };
+  const auto before = entries();
+  for (const auto& [out, said] : outputs) {
+    for (std::string line :
+         {"convert missing.lvd OUT", "filter Twirl missing.lvd OUT", "export-paths grid.lvd OUT --path T=tri.path"}) {
+      line.replace(line.find("OUT"), 3, out);
+      const Outcome outcome = RunRunner(line, folder, "timeout 20");
+      EXPECT_EQ(outcome.exit, 1) << line << ": " << outcome.err;
+      EXPECT_EQ(outcome.err, "cannot write " + std::string(out) + ": " + said + ", and was left as it is.\n") << line;
+      EXPECT_EQ(outcome.out, "") << line;
+    }
+  }
+  EXPECT_EQ(entries(), before) << "every entry as it was, and nothing beside them";
+  EXPECT_TRUE(fs::is_character_file(folder / "device.bmp"));
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder / "pipe.lvd")));
+}
+
+// Only what the runner itself makes is swept: a folder of a partial's name that holds anything else, or is a link,
+// or is another user's, is left with all it holds.
+TEST(RunnerSafety, TheSweepRemovesOnlyPartialsOfTheRunnersOwnShape) {
+  TemporaryFolder folder;
+  WriteInputs(folder);
+  const std::string dead = std::to_string(EndedProcess());
+  const auto partial = [&](const std::string& n) { return folder / (".out.lvd.part-" + dead + "-" + n); };
+  fs::create_directory(partial("1"));
+  fs::create_directory(partial("1") / "inner");
+  std::ofstream(partial("1") / "inner" / "keep.txt") << "mine";
+  std::ofstream(partial("1") / "out.lvd") << "partial";
+  fs::create_directory(partial("2"));
+  std::ofstream(partial("2") / "notes.txt") << "mine";
+  fs::create_directory(partial("3"));
+  std::ofstream(partial("3") / "out.lvd") << "a partial the runner left";
+  fs::create_directory(partial("4"));
+  std::ofstream(partial("4") / "out.lvd") << "another user's";
+  const passwd* nobody = ::getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  ASSERT_EQ(::chown(partial("4").c_str(), nobody->pw_uid, nobody->pw_gid), 0) << "the tests run as root";
+  fs::create_directory(folder / "elsewhere");
+  std::ofstream(folder / "elsewhere" / "out.lvd") << "mine";
+  fs::create_directory_symlink(folder / "elsewhere", partial("5"));
+  fs::create_directory(partial("6x"));
+  std::ofstream(partial("6x") / "out.lvd") << "mine";
+  const Outcome outcome = RunRunner("convert grid.lvd out.lvd", folder);
+  ASSERT_EQ(outcome.exit, 0) << outcome.err;
+  EXPECT_EQ(Slurp(partial("1") / "inner" / "keep.txt"), "mine");
+  EXPECT_EQ(Slurp(partial("1") / "out.lvd"), "partial");
+  EXPECT_EQ(Slurp(partial("2") / "notes.txt"), "mine");
+  EXPECT_FALSE(fs::exists(partial("3"))) << "the runner's own leftover goes";
+  EXPECT_EQ(Slurp(partial("4") / "out.lvd"), "another user's");
+  EXPECT_TRUE(fs::is_symlink(partial("5")));
+  EXPECT_EQ(Slurp(folder / "elsewhere" / "out.lvd"), "mine");
+  EXPECT_EQ(Slurp(partial("6x") / "out.lvd"), "mine");
+}
+
+// Every name that fits a folder can be OUT: the partial's name is shortened to fit, and what a killed run left under
+// such a name is swept.
+TEST(RunnerSafety, TheLongestNamesCanBeWrittenAndTheirPartialsSwept) {
+  TemporaryFolder folder;
+  WriteInputs(folder);
+  const std::string dead = std::to_string(EndedProcess());
+  for (const size_t length : {size_t{239}, size_t{255}}) {
+    const std::string out = std::string(length - 4, 'n') + ".lvd";
+    std::string name = ".";
+    name += out.substr(0, 254 - (dead.size() + 8));  // leaves room for ".part-PID-7"
+    name += ".part-";
+    name += dead;
+    name += "-7";
+    const fs::path left = folder / name;
+    ASSERT_LE(left.filename().string().size(), 255u);
+    fs::create_directory(left);
+    std::ofstream(left / out) << "left by a killed run";
+    const Outcome outcome = RunRunner("convert grid.lvd " + out, folder);
+    ASSERT_EQ(outcome.exit, 0) << length << ": " << outcome.err;
+    EXPECT_EQ(ReadLvd(folder / out).width, 64) << length;
+    EXPECT_FALSE(fs::exists(left)) << length;
+  }
+  for (const auto& entry : fs::directory_iterator(folder.Path()))
+    EXPECT_FALSE(Contains(entry.path().filename().string(), ".part-")) << entry.path();
+}
+
+// With no inode left for the temporary file the run fails in words and leaves nothing behind.
+TEST(RunnerSafety, NoFreeInodesLeavesNothingBehind) {
+  TemporaryFolder folder;
+  WriteInputs(folder);
+  const SmallDisk disk(folder / "few", "size=1m,nr_inodes=16");
+  ASSERT_TRUE(disk.Mounted()) << "the tests run as root, with the right to mount";
+  int made = 0;
+  while (::mknod((folder / "few" / std::to_string(made)).c_str(), S_IFREG | 0600, 0) == 0) ++made;
+  ASSERT_GT(made, 0);
+  fs::remove(folder / "few" / "0");  // one inode: enough for the partial's folder, not for its file
+  const Outcome outcome = RunRunner("convert grid.lvd few/out.lvd", folder);
+  EXPECT_EQ(outcome.exit, 1);
+  EXPECT_EQ(outcome.err, "cannot write few/out.lvd: the disk is full.\n");
+  int left = 0;
+  for (const auto& entry : fs::directory_iterator(folder / "few")) {
+    EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+    ++left;
+  }
+  EXPECT_EQ(left, made - 1);
+}
+
+// A TMPDIR that names no folder is not made, path and all: the system's temporary folder serves instead.
+TEST(RunnerSafety, AMissingTemporaryFolderIsNeverMade) {
+  TemporaryFolder folder;
+  WriteInputs(folder);
+  for (const std::string& tmpdir :
+       {(folder / "missing" / "deeper").string(), std::string("relative"), (folder / "grid.lvd").string()}) {
+    const Outcome outcome = RunRunner("filter Twirl grid.lvd out.lvd", folder, "env TMPDIR='" + tmpdir + "'");
+    EXPECT_EQ(outcome.exit, 0) << tmpdir << ": " << outcome.err;
+  }
+  EXPECT_FALSE(fs::exists(folder / "missing"));
+  EXPECT_FALSE(fs::exists(folder / "relative"));
+  EXPECT_TRUE(fs::is_regular_file(folder / "grid.lvd"));
+}
+
 TEST(RunnerSafety, OutputLostOnStandardOutputIsAFailure) {
   TemporaryFolder folder;
   const std::string scan = "find-photos '" + (Samples() / "scan.bmp").string() + "'";
-  for (const std::string& command : {std::string("list"), std::string("help Twirl"), scan}) {
+  for (const std::string& command : {std::string("list"), std::string("help Twirl"), scan, std::string("--version"),
+                                     std::string("-h"), std::string("--help"), std::string("filter --help")}) {
     const std::string line =
         "cd '" + folder.Path().string() + "' && '" + Runner().string() + "' " + command + " >/dev/full 2>err.txt";
     const int status = std::system(line.c_str());

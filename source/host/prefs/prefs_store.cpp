@@ -1,10 +1,12 @@
 #include "host/prefs/prefs_store.h"
 
+#include "framework/core/files/file_location.h"
 #include "framework/core/files/vol_entry.h"
 #include "framework/core/messaging/key_table.h"
 #include "framework/core/messaging/keyboard.h"
 #include "framework/core/process/process.h"
 #include "framework/core/streams/container.h"
+#include "os/private_files.h"
 
 namespace Tarvo {
 
@@ -33,7 +35,18 @@ constexpr const char* kSettingsFolderKey = "$$$/private/Prefs/Directory/Lumenval
 
 bool GetSettingsFolder(CDirectory& preferencesFolder, CDirectory& out) {
   try {
-    out = CDirectory(preferencesFolder, Localized(kSettingsFolderKey), true);
+    const CString name = Localized(kSettingsFolderKey);
+    const std::string path = preferencesFolder.GetLocation().GetNativePath() + "/" + ToUtf8(name);
+    int error = 0;
+    const os::PrivateFileStatus status = os::MakePrivateFolder(path, error);
+    // A link is not followed to wherever it points, nor anything else put in the folder's place replaced.
+    const std::string kept = "; it was left alone, and the dialog starts from its defaults.";
+    if (status == os::PrivateFileStatus::kLink)
+      os::SayOnce("The settings folder " + path + " is a symbolic link" + kept);
+    if (status == os::PrivateFileStatus::kNotAFile)
+      os::SayOnce("The settings folder " + path + " is not a folder" + kept);
+    if (status != os::PrivateFileStatus::kDone) return false;
+    out = CDirectory(preferencesFolder, name, false);
     return true;
   } catch (...) {
     return false;

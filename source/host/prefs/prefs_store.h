@@ -1,7 +1,9 @@
 // Reading and writing a plug-in's preferences file in the folder of the host version's settings.
 //
 // Only the file name matters on this platform; the settings path and the registry name of the file's callers have
-// no effect. Write failures are silent: the next dialog simply starts from what was read.
+// no effect. Write failures are silent: the next dialog simply starts from what was read. A file is read only when
+// it is a regular file of at most a few kilobytes, and replaced by a new file renamed over it, never written through
+// a link (the process's preferences files).
 #pragma once
 
 #include <functional>
@@ -28,7 +30,8 @@ void StorePrefsFile(CProcess& process, const PluginPrefs& prefs, const CString& 
                     const OptionChunkStep& writeOptions = {});
 
 // The folder of the host version's settings, "Orsel Lumenvale 2021 Settings" (localised), inside the user's
-// preferences folder; made when missing. False when there is none.
+// preferences folder; made with mode 0700 when missing. False when there is none, or when a link or a file stands in
+// its place (which is left alone, and named once on standard error).
 bool GetSettingsFolder(CDirectory& preferencesFolder, CDirectory& out);
 
 }  // namespace Tarvo

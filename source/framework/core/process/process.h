@@ -97,7 +97,9 @@ class CProcess : public CExecutable {
   virtual void AdjustFont(int, void*) {}
   virtual float GetDimFactor(const CMessenger& view, bool flag) const;
 
-  // Preferences files in the user's preferences folder; failures answer false.
+  // Preferences files in the user's preferences folder; failures answer false. Only a regular file of at most
+  // 4096 bytes is read, and a file is written as a new one (mode 0600) renamed over the old; a link or a non-regular
+  // file in its place is left alone and named once on standard error.
   virtual bool GetPreferencesFolder(CDirectory& out);
   virtual bool ReadPreferencesFile(const CString& name, CMemoryContainer& container);
   virtual bool WritePreferencesFile(const CString& name, CMemoryContainer& container);

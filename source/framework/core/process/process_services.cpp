@@ -1,4 +1,6 @@
 #include <array>
+#include <string>
+#include <vector>
 
 #include "framework/core/files/file_location.h"
 #include "framework/core/files/file_port.h"
@@ -11,6 +13,7 @@
 #include "framework/core/streams/container.h"
 #include "framework/core/text/localize.h"
 #include "os/file_url.h"
+#include "os/private_files.h"
 #include "os/resource_files.h"
 
 namespace Tarvo {
@@ -48,6 +51,31 @@ constexpr std::uint32_t FourCC(const char (&code)[5]) {
 }
 
 std::string FolderURL(const std::string& path) { return os::FileURLFromPath(path, true); }
+
+// A record is a few hundred bytes, the longest format's option chunk included; a longer file is damaged.
+constexpr std::uint64_t kLongestPreferencesFile = 4096;
+
+bool PreferencesFilePath(CProcess& process, const CString& name, std::string& path) {
+  CString fileName = name;
+  fileName.Localize();
+  CDirectory folder;
+  if (!process.GetPreferencesFolder(folder)) return false;
+  path = folder.GetLocation().GetNativePath() + "/" + ToUtf8(fileName);
+  return true;
+}
+
+// A preferences file that is not a plain file of its own is never read or written through; the user hears why once.
+void SayWhyLeftAlone(const std::string& path, os::PrivateFileStatus status) {
+  const std::string file = "The preferences file " + path;
+  const std::string defaults = "the dialog starts from its defaults.";
+  if (status == os::PrivateFileStatus::kLink)
+    os::SayOnce(file + " is a symbolic link; it was left alone, and " + defaults);
+  if (status == os::PrivateFileStatus::kNotAFile)
+    os::SayOnce(file + " is not a regular file; it was left alone, and " + defaults);
+  if (status == os::PrivateFileStatus::kTooLarge)
+    os::SayOnce(file + " is damaged: it is longer than " + std::to_string(kLongestPreferencesFile) +
+                " bytes, which no preferences file is; " + defaults);
+}
 
 }  // namespace
 
@@ -116,24 +144,18 @@ bool CProcess::GetPreferencesFolder(CDirectory& out) {
 bool CProcess::ReadPreferencesFile(const CString& name, CMemoryContainer& container) {
   bool read = false;
   try {
-    CString fileName = name;
-    fileName.Localize();
-    CDirectory folder;
-    if (GetPreferencesFolder(folder)) {
-      const CFile file(folder, fileName, false);
-      CFilePort port(file, static_cast<int>(FilePortMode::kReadOnly));
-      const std::uint64_t size = port.GetSize();
-      container.SetSize(size);
-      std::uint64_t done = 0;
-      std::uint8_t chunk[65536];
-      while (done < size) {
-        const std::uint64_t got = port.Read(chunk, std::min<std::uint64_t>(sizeof chunk, size - done));
-        if (got == 0) break;
-        container.WriteAt(chunk, got, done);
-        done += got;
+    std::string path;
+    if (PreferencesFilePath(*this, name, path)) {
+      std::vector<std::uint8_t> bytes;
+      int error = 0;
+      const os::PrivateFileStatus status = os::ReadPrivateFile(path, kLongestPreferencesFile, bytes, error);
+      if (status == os::PrivateFileStatus::kDone) {
+        container.SetSize(0);
+        if (!bytes.empty()) container.WriteAt(bytes.data(), bytes.size(), 0);
+        read = !bytes.empty();
+      } else {
+        SayWhyLeftAlone(path, status);
       }
-      container.SetSize(done);
-      read = done != 0;
     }
   } catch (...) {
     read = false;
@@ -150,16 +172,13 @@ bool CProcess::ReadPreferencesFile(const CString& name, CMemoryContainer& contai
 
 bool CProcess::WritePreferencesFile(const CString& name, CMemoryContainer& container) {
   try {
-    CString fileName = name;
-    fileName.Localize();
-    CDirectory folder;
-    if (!GetPreferencesFolder(folder)) return false;
-    const CFile file(folder, fileName, true);
-    CFilePort port(file, static_cast<int>(FilePortMode::kReadWrite));
-    port.SetWritePosition(0);
-    port.SetSize(container.GetSize());
-    if (container.GetSize() != 0) port.WriteAt(container.GetData(), container.GetSize(), 0);
-    return true;
+    std::string path;
+    if (!PreferencesFilePath(*this, name, path)) return false;
+    int error = 0;
+    const os::PrivateFileStatus status =
+        os::ReplacePrivateFile(path, container.GetData(), static_cast<std::size_t>(container.GetSize()), error);
+    SayWhyLeftAlone(path, status);
+    return status == os::PrivateFileStatus::kDone;
   } catch (...) {
     return false;
   }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include <fstream>
 #include <string>
@@ -43,6 +49,13 @@ class ConfigFolder {
   bool hadSaved_ = false;
 };
 
+std::string Slurp(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// A file is written as a new file beside the old, renamed over it: another name of the old file keeps the old
+// bytes, and the new file is its owner's only.
 TEST(PreferencesFiles, ReadWriteAndTheMissingFile) {
   ConfigFolder config;
   CProcess process;
@@ -63,9 +76,104 @@ TEST(PreferencesFiles, ReadWriteAndTheMissingFile) {
   EXPECT_EQ(in.GetSize(), 10u);
   EXPECT_EQ(in.GetPosition(), 0u);
 
+  const std::string at = config.File("Twirl Filter Prefs.lvp");
+  ASSERT_EQ(chmod(at.c_str(), 0644), 0);
+  ASSERT_EQ(link(at.c_str(), config.File("hard").c_str()), 0);
   CMemoryContainer empty;
   EXPECT_TRUE(process.WritePreferencesFile("Twirl Filter Prefs.lvp", empty));
   EXPECT_FALSE(process.ReadPreferencesFile("Twirl Filter Prefs.lvp", in));  // an empty file
+  EXPECT_EQ(Slurp(at), "");
+  EXPECT_EQ(Slurp(config.File("hard")), "chunk data");
+  struct stat written {};
+  ASSERT_EQ(stat(at.c_str(), &written), 0);
+  EXPECT_EQ(written.st_mode & 07777, 0600u);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(config.File("")))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Twirl Filter Prefs.lvp", "hard"}));
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// Whatever stands in the file's place is neither read nor written through nor replaced, and the user hears why
+// once, however often the dialog reads and writes.
+TEST(PreferencesFiles, ALinkOrANonRegularFileIsLeftAloneAndNamedOnce) {
+  ConfigFolder config;
+  CProcess process;
+  CMemoryContainer probe;
+  ASSERT_TRUE(process.WritePreferencesFile("Other Prefs.lvp", probe));  // makes the folder
+  std::ofstream(config.File("victim")) << "precious";
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"a link to a file", [&](const std::string& at) { symlink(config.File("victim").c_str(), at.c_str()); },
+       "is a symbolic link; it was left alone"},
+      {"a link to a device", [](const std::string& at) { symlink("/dev/zero", at.c_str()); },
+       "is a symbolic link; it was left alone"},
+      {"a link to nothing", [&](const std::string& at) { symlink(config.File("nowhere").c_str(), at.c_str()); },
+       "is a symbolic link; it was left alone"},
+      {"a pipe", [](const std::string& at) { mkfifo(at.c_str(), 0600); }, "is not a regular file; it was left alone"},
+      {"a folder", [](const std::string& at) { mkdir(at.c_str(), 0700); }, "is not a regular file; it was left alone"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = std::string(c.what) + " Prefs.lvp";
+    const CString name(file.c_str());
+    const std::string at = config.File(file);
+    c.make(at);
+    struct stat before {};
+    ASSERT_EQ(lstat(at.c_str(), &before), 0) << c.what;
+    testing::internal::CaptureStderr();
+    CMemoryContainer in;
+    EXPECT_FALSE(process.ReadPreferencesFile(name, in)) << c.what;
+    EXPECT_EQ(in.GetSize(), 0u) << c.what;
+    CMemoryContainer out;
+    out.Write("chunk data", 10);
+    EXPECT_FALSE(process.WritePreferencesFile(name, out)) << c.what;
+    EXPECT_FALSE(process.WritePreferencesFile(name, out)) << c.what;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(
+        Occurrences(said, "The preferences file " + at + " " + c.said + ", and the dialog starts from its defaults.\n"),
+        1u)
+        << c.what << ": " << said;
+    struct stat after {};
+    ASSERT_EQ(lstat(at.c_str(), &after), 0) << c.what;
+    EXPECT_EQ(after.st_ino, before.st_ino) << c.what << ": left as it was";
+    EXPECT_EQ(after.st_mode, before.st_mode) << c.what;
+  }
+  EXPECT_EQ(Slurp(config.File("victim")), "precious");
+  EXPECT_FALSE(std::filesystem::exists(config.File("nowhere")));
+}
+
+// A record is some hundred bytes: a file beyond 4096 bytes is damaged and is not read, let alone read whole.
+TEST(PreferencesFiles, AFileLongerThanAnyRecordCountsAsDamaged) {
+  ConfigFolder config;
+  CProcess process;
+  CMemoryContainer probe;
+  ASSERT_TRUE(process.WritePreferencesFile("Other Prefs.lvp", probe));  // makes the folder
+  for (const std::size_t size : {std::size_t{4096}, std::size_t{4097}, std::size_t{64} << 20}) {
+    const std::string file = std::to_string(size) + " Prefs.lvp";
+    std::ofstream(config.File(file)).close();
+    ASSERT_EQ(truncate(config.File(file).c_str(), static_cast<off_t>(size)), 0);  // sparse: takes no room on the disk
+    testing::internal::CaptureStderr();
+    CMemoryContainer in;
+    const bool read = process.ReadPreferencesFile(file.c_str(), in);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read, size == 4096) << size;
+    EXPECT_EQ(in.GetSize(), size == 4096 ? 4096u : 0u) << size;
+    EXPECT_EQ(Occurrences(said, "is damaged: it is longer than 4096 bytes") == 1, size != 4096) << size << ": " << said;
+  }
+  CMemoryContainer out;
+  out.Write("chunk data", 10);
+  EXPECT_TRUE(process.WritePreferencesFile("4097 Prefs.lvp", out)) << "a damaged file is written anew";
+  EXPECT_EQ(Slurp(config.File("4097 Prefs.lvp")), "chunk data");
 }
 
 TEST(ProcessServices, WindowClassesAndFixedAnswers) {
