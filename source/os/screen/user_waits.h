@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "os/screen/library_shared.h"
+
 namespace Tarvo::os::screen {
 
 // One wait while it lasts. `end` makes it return as cancelled; it is called at most once, from the loop, never
 // from inside the constructor.
-class UserWait {
+class LV_SCREEN_SHARED UserWait {
  public:
   explicit UserWait(std::function<void()> end);
   ~UserWait();
@@ -24,14 +26,14 @@ class UserWait {
 };
 
 // Ends every wait that is up now as cancelled.
-void CancelUserWaits();
+LV_SCREEN_SHARED void CancelUserWaits();
 // Whether the process has been asked to end while the screen was in use.
-bool EndRequested();
+LV_SCREEN_SHARED bool EndRequested();
 
 // Chains a handler to each handler of SIGINT, SIGTERM and SIGHUP that the host installed; the host's own handler
 // runs first, then the waits end. A signal left at its default action or ignored stays as it is.
-void HearEndSignals();
+LV_SCREEN_SHARED void HearEndSignals();
 // Gives the host its handlers back.
-void StopHearingEndSignals();
+LV_SCREEN_SHARED void StopHearingEndSignals();
 
 }  // namespace Tarvo::os::screen

@@ -133,20 +133,25 @@ TEST(DialogDisplay, ThatCannotBeOpenedIsAFailureNamingIt) {
   }
 }
 
-// An X server of the test's own, killed while the dialog is up on it.
+// An X server of the test's own, killed while the dialog is up on it. It chooses its own display number.
 TEST(DialogDisplay, LostUnderTheDialogIsAFailureNamingIt) {
   DialogFolder run;
-  const std::string display = UnusedDisplay();
   const pid_t server = fork();
   if (server == 0) {
+    const int number = open((run.folder / "number.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, 1);
+    dup2(number, 1);
     dup2(quiet, 2);
-    execlp("Xvfb", "Xvfb", display.c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
+    execlp("Xvfb", "Xvfb", "-displayfd", "1", "-nolisten", "tcp", static_cast<char*>(nullptr));
     _exit(126);
   }
-  const bool started = Script(run.folder, "for i in $(seq 400); do xdpyinfo -display " + display +
-                                              " >/dev/null 2>&1 && exit 0; sleep 0.05; done; exit 1");
+  const bool started = Script(run.folder,
+                              "for i in $(seq 400); do grep -q '^[0-9][0-9]*$' number.txt && "
+                              "xdpyinfo -display :$(head -1 number.txt) >/dev/null 2>&1 && exit 0; sleep 0.05; done; "
+                              "exit 1");
+  std::string number = Slurp(run.folder / "number.txt");
+  number.erase(number.find_last_not_of("\n") + 1);
+  const std::string display = ":" + number;
   RunnerBeside runner(run.folder, {"filter", "Twirl", "in.lvd", "kept.lvd", "--dialog"},
                       {"DISPLAY=" + display, "XDG_CONFIG_HOME=" + (run.folder / "settings").string()});
   const bool shown = started && Script(run.folder, "export DISPLAY=" + display + "\n" + DialogUp("Twirl \\("));
