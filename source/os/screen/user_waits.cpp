@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace Tarvo::os::screen {
@@ -17,6 +18,7 @@ namespace {
 struct Waits {
   uint64_t nextId = 1;
   std::map<uint64_t, std::function<void()>> ends;  // the waits that are up and not yet ended
+  std::function<bool()> stopRequested;             // the host's answer, while a ScopedStopQuery lives
 };
 
 Waits& State() {
@@ -96,10 +98,16 @@ bool IsHandlerOfTheHost(const struct sigaction& action) {
 
 UserWait::UserWait(std::function<void()> end) : id_(State().nextId++) {
   State().ends.emplace(id_, std::move(end));
-  if (EndRequested()) g_idle_add_full(G_PRIORITY_HIGH, EndLater, reinterpret_cast<gpointer>(id_), nullptr);
+  const bool hostStops = State().stopRequested && State().stopRequested();
+  if (EndRequested() || hostStops) g_idle_add_full(G_PRIORITY_HIGH, EndLater, reinterpret_cast<gpointer>(id_), nullptr);
 }
 
 UserWait::~UserWait() { State().ends.erase(id_); }
+
+ScopedStopQuery::ScopedStopQuery(std::function<bool()> stopRequested)
+    : previous_(std::exchange(State().stopRequested, std::move(stopRequested))) {}
+
+ScopedStopQuery::~ScopedStopQuery() { State().stopRequested = std::move(previous_); }
 
 void CancelUserWaits() {
   std::vector<uint64_t> ids;

@@ -30,6 +30,19 @@ LV_SCREEN_SHARED void CancelUserWaits();
 // Whether the process has been asked to end while the screen was in use.
 LV_SCREEN_SHARED bool EndRequested();
 
+// While it lives, every wait that starts first asks the host whether it has been asked to stop, and ends at once
+// as cancelled when it has: a signal that came before the screen could hear it still ends the dialog.
+class ScopedStopQuery {
+ public:
+  explicit ScopedStopQuery(std::function<bool()> stopRequested);
+  ~ScopedStopQuery();
+  ScopedStopQuery(const ScopedStopQuery&) = delete;
+  ScopedStopQuery& operator=(const ScopedStopQuery&) = delete;
+
+ private:
+  std::function<bool()> previous_;
+};
+
 // Chains a handler to each handler of SIGINT, SIGTERM and SIGHUP that the host installed; the host's own handler
 // runs first, then the waits end. A signal left at its default action or ignored stays as it is.
 LV_SCREEN_SHARED void HearEndSignals();

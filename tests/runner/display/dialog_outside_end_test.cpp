@@ -49,13 +49,17 @@ struct Moment {
   const char* name;
   const char* plugin;
   int signal;
-  std::string reach;  // the shell's words that bring the run to this moment, exit 0 once there
+  std::string reach;  // the shell's words that bring the run ($runner) to this moment, exit 0 once there
 };
 
 void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
 
 std::vector<Moment> Moments() {
   return {
+      // Once the module is loaded, before the window system is: the runner's own handler hears this one.
+      {"BeforeTheDisplayIsOpen", "Twirl", SIGTERM,
+       "for i in $(seq 4000); do grep -q lumenvale-plugins /proc/$runner/maps 2>/dev/null && exit 0; sleep 0.005; "
+       "done; exit 1\n"},
       {"Dialog", "Twirl", SIGTERM, DialogUp("Twirl \\(")},
       {"DialogInterrupted", "Twirl", SIGINT, DialogUp("Twirl \\(")},
       {"DialogHungUp", "Twirl", SIGHUP, DialogUp("Twirl \\(")},
@@ -89,7 +93,7 @@ TEST_P(EndSignal, EndsTheRunAsCancelWithTheExitOfAScriptedRun) {
   std::vector<std::string> arguments{"filter", moment.plugin, "in.lvd", "kept.lvd", "--dialog"};
   if (std::string(moment.plugin) == "Displace") arguments.push_back("DspF=map.lvd");
   RunnerBeside runner(run.folder, arguments, run.Environment());
-  const bool reached = Script(run.folder, moment.reach);
+  const bool reached = Script(run.folder, "runner=" + std::to_string(runner.Pid()) + "\n" + moment.reach);
   runner.Signal(moment.signal);
   const Outcome outcome = runner.Finish();
   ASSERT_TRUE(reached) << "the run did not come to the moment; " << outcome.err;
