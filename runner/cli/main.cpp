@@ -27,6 +27,9 @@
 #include "cli/output_file.h"
 #include "cli/scratch_folder.h"
 
+// Last: Xlib's macros take common names.
+#include <X11/Xlib.h>
+
 namespace {
 
 std::atomic<bool> gInterrupted{false};
@@ -288,6 +291,11 @@ void RequireDisplay() {
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == 0)
     throw runner::Failure("--dialog needs a display to show the dialog on, and DISPLAY is not set.");
+  Display* const opened = XOpenDisplay(display);
+  if (opened == nullptr)
+    throw runner::Failure(std::string("--dialog needs a display to show the dialog on, and the X display '") + display +
+                          "' could not be opened.");
+  XCloseDisplay(opened);
 }
 
 // Runs the command; throws UsageError, Failure, Interrupted or Cancelled.
