@@ -220,6 +220,21 @@ void CheckKeptValues(const PluginSpec& plugin, const standin::Descriptor& keys) 
   }
 }
 
+// Shear draws its curve in a box of 128 rows when its dialog shows or the filter rectangle is lower than that, and
+// then takes no row beyond the box.
+void CheckShearRows(const PluginSpec& plugin, const standin::Descriptor& keys, const Document& doc,
+                    const DocumentOptions& options, bool dialog) {
+  constexpr int32_t kBoxRows = 128;
+  const standin::Value* given = keys.Find(standin::MakeFourCC("ShrP"));
+  if (std::string(plugin.name) != "Shear" || !given) return;
+  const standin::Rect area = options.rect ? *options.rect : standin::DefaultFilterRect(doc);
+  if (!dialog && area.bottom - area.top >= kBoxRows) return;
+  for (const auto& [h, v] : PointsOf(*given))
+    if (v > kBoxRows)
+      throw UsageError("Shear: a point's row lies in 0..128 when the filter rectangle is lower than 128 rows" +
+                       std::string(dialog ? " or the dialog shows" : "") + ", not " + standin::Number(v));
+}
+
 // A path chosen by name must be one of the document's: otherwise the export would write a file without it.
 void CheckChosenPath(const Document& doc, const standin::Descriptor& keys) {
   const standin::Value* chosen = keys.Find(standin::MakeFourCC("WhcP"));
@@ -323,6 +338,7 @@ void FilterCommand(Context& context, const DocumentOptions& options, const std::
   CheckKeptValues(plugin, *keys);
   CompleteShear(plugin, *keys);
   Document doc = Open(context, options, in, true);
+  CheckShearRows(plugin, *keys, doc, options, context.dialog);
   PlanSave(context, doc, out);  // the output's format is asked before the work, not after
   const standin::RunResult result = Run(context, plugin, doc, options, keys);
   SaveDocument(context, doc, out);

@@ -109,6 +109,8 @@ std::string ClosestCommand(const std::string& word) {
   return best;
 }
 
+constexpr double kLeastPpi = 0.0001, kMostPpi = 32767;
+
 const char* const kFlags[] = {"--help", "-h", "--version", "--dialog", "--wheel-zoom", "--"};
 const char* const kValueOptions[] = {"--open", "--save",       "--rect",       "--mask",
                                      "--ppi",  "--foreground", "--background", "--depth",
@@ -155,6 +157,13 @@ bool IsPositiveNumber(const std::string& text) {
   char* end = nullptr;
   const double value = std::strtod(text.c_str(), &end);
   return *end == 0 && value > 0 && value < HUGE_VAL;
+}
+
+// The record keeps a resolution as a 16.16 number, which holds these with room to spare; beyond them it would wrap.
+bool IsResolution(const std::string& text) {
+  if (!IsPositiveNumber(text)) return false;
+  const double ppi = std::strtod(text.c_str(), nullptr);
+  return ppi >= kLeastPpi && ppi <= kMostPpi;
 }
 
 bool IsColour(const std::string& text) {
@@ -207,7 +216,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
     const CLI::Validator colour = Takes("RRGGBB", "a colour RRGGBB", IsColour);
     command->add_option("--foreground", options.foreground, "the foreground colour RRGGBB")->check(colour);
     command->add_option("--background", options.background, "the background colour RRGGBB")->check(colour);
-    command->add_option("--ppi", line.ppi, "the resolution in pixels per inch")->check(positive);
+    command->add_option("--ppi", line.ppi, "the resolution in pixels per inch")
+        ->check(Takes("PPI", "a resolution of 0.0001 to 32767 pixels per inch", IsResolution));
     command->add_option("--depth", line.depth, "convert to 8, 16 or 32 bits after opening")
         ->check(Takes("{8,16,32}", "8, 16 or 32",
                       [](const std::string& text) { return text == "8" || text == "16" || text == "32"; }));

@@ -46,7 +46,8 @@ TEST(RunnerCli, WrongCommandLinesExitWithTwoAndSayWhatIsAllowed) {
       {"convert a.lvd b.lvd --depth ' 8'", "--depth: takes 8, 16 or 32, not ' 8'"},
       {"filter Twirl a.lvd b.lvd --mask ''", "--mask: takes a file, not ''"},
       {"filter Twirl a.lvd b.lvd --foreground ''", "--foreground: takes a colour RRGGBB, not ''"},
-      {"convert a.lvd b.lvd --ppi ' 72'", "--ppi: takes a positive number, not ' 72'"},
+      {"convert a.lvd b.lvd --ppi ' 72'", "--ppi: takes a resolution of 0.0001 to 32767 pixels per inch, not ' 72'"},
+      {"convert a.lvd b.bmp --ppi 40000", "--ppi: takes a resolution of 0.0001 to 32767 pixels per inch, not '40000'"},
       {"convert a.lvd b.lvd --brightness ' 2'", "--brightness: takes 0, 1, 2 or 3, not ' 2'"},
       {"filter RadialBlur a.lvd b.lvd Cntr=,", "Radial Blur: centre takes a number, not ''"},
       {"filter Twirl a.lvd b.lvd 'Angl= 5'", "Twirl: angle takes a number, not ' 5'"},
@@ -58,6 +59,8 @@ TEST(RunnerCli, WrongCommandLinesExitWithTwoAndSayWhatIsAllowed) {
       {"filter Shear a.lvd b.lvd ShrP=0,0:10,100:5,200 ShrS=2",
        "Shear: first takes a point's index before last (2), 0..1, not 2"},
       {"filter Shear a.lvd b.lvd ShrP=0,0:0,2147483648", "Shear: a point's row lies in 0..2147483647, not 2147483648"},
+      {"filter Shear a.lvd b.lvd ShrP=0,0:10,300",
+       "Shear: a point's row lies in 0..128 when the filter rectangle is lower than 128 rows, not 300"},
   };
   WriteLvd(folder / "a.lvd", MakeDocument(ImageMode::Grey, 8, 2, 2));
   for (const auto& c : cases) {
