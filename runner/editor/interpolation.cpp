@@ -6,6 +6,7 @@
 
 #include "editor/interpolation_pool.h"
 #include "editor/interpolation_resample.h"
+#include "editor/row_bands.h"
 
 namespace standin {
 namespace interpolation {
@@ -29,14 +30,13 @@ using interpolation::RowPool;
 constexpr int64_t kMinRowsPerThread = 16;
 constexpr int kSharesPerThread = 4;  // smaller shares even out threads that the system holds up
 constexpr int64_t kMinPointsForThreads = 1 << 15;
-constexpr int kMaxDefaultThreads = 8;
 
 std::atomic<int> gThreads{0};
 
 int ThreadCount() {
   const int chosen = gThreads.load();
   if (chosen > 0) return chosen;
-  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxDefaultThreads);
+  return UsableProcessors();
 }
 
 template <class T, class Coord, int kPlanes>

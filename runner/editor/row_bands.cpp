@@ -1,5 +1,7 @@
 #include "editor/row_bands.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <system_error>
 #include <thread>
@@ -8,17 +10,21 @@
 namespace standin {
 namespace {
 
-constexpr int kMaxThreads = 8;
 constexpr int64_t kMinBytesPerBand = int64_t(2) << 20;
 
-int ThreadCount() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads); }
-
 }  // namespace
+
+int UsableProcessors() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0) return CPU_COUNT(&allowed);
+  return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+}
 
 void ForEachRowBand(int32_t rows, int64_t rowBytes, const std::function<void(int32_t, int32_t)>& work) {
   if (rows <= 0) return;
   const int64_t bytes = int64_t(rows) * std::max<int64_t>(rowBytes, 1);
-  const int bands = int(std::min<int64_t>({ThreadCount(), bytes / kMinBytesPerBand, rows}));
+  const int bands = int(std::min<int64_t>({UsableProcessors(), bytes / kMinBytesPerBand, rows}));
   if (bands <= 1) {
     work(0, rows);
     return;

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 
+#include "os/screen/library_shared.h"
+
 namespace Tarvo::os {
 
 // Monotonic seconds since boot; the clock of event time stamps.
-double SecondsSinceBoot();
+LV_SCREEN_SHARED double SecondsSinceBoot();
 
 // The tick counter, 60 ticks a second since boot.
 uint32_t TickCount();

@@ -11,10 +11,11 @@
 #include <optional>
 
 #include "os/native_event.h"
+#include "os/screen/library_shared.h"
 
 namespace Tarvo::os {
 
-class EventLoop {
+class LV_SCREEN_SHARED EventLoop {
  public:
   using ObserverId = uint64_t;
   using TimerId = uint64_t;

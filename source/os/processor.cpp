@@ -1,6 +1,7 @@
 #include "os/processor.h"
 
 #include <cpuid.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -83,15 +84,27 @@ std::uint64_t ReadExtendedControlRegister() {
   return (std::uint64_t{high} << 32) | low;
 }
 
+// The processors this process may run on (its affinity mask, as taskset or a container sets it); null when the
+// system does not tell.
+std::optional<cpu_set_t> AllowedProcessors() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) == 0) return std::nullopt;
+  return allowed;
+}
+
 std::uint32_t LogicalProcessorCount() {
+  if (const auto allowed = AllowedProcessors()) return static_cast<std::uint32_t>(CPU_COUNT(&*allowed));
   const long online = sysconf(_SC_NPROCESSORS_ONLN);
   return online > 0 ? static_cast<std::uint32_t>(online) : 1;
 }
 
 std::uint32_t PhysicalCoreCount() {
   const long configured = sysconf(_SC_NPROCESSORS_CONF);
+  const auto allowed = AllowedProcessors();
   std::set<std::pair<std::uint64_t, std::uint64_t>> cores;
   for (long cpu = 0; cpu < configured; ++cpu) {
+    if (allowed && (cpu >= CPU_SETSIZE || !CPU_ISSET(cpu, &*allowed))) continue;
     if (const auto online = ReadNumber(CpuPath(cpu, "online")); online && *online == 0) continue;
     const auto package = ReadNumber(CpuPath(cpu, "topology/physical_package_id"));
     const auto core = ReadNumber(CpuPath(cpu, "topology/core_id"));

@@ -19,7 +19,7 @@ CpuidRegisters Cpuid(std::uint32_t leaf, std::uint32_t subleaf = 0);
 // XCR0; only valid when the operating system has enabled xsave (leaf 1 ecx bit 27).
 std::uint64_t ReadExtendedControlRegister();
 
-// Both at least 1.
+// Both at least 1, and counted among the processors the process may run on.
 std::uint32_t PhysicalCoreCount();
 std::uint32_t LogicalProcessorCount();
 // The highest rated clock in hertz, when the kernel tells it.

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "os/screen/library_shared.h"
+
 namespace Tarvo::os {
 
 bool TimingTraceOn();
@@ -18,7 +20,7 @@ void TimingMark(std::string_view event);
 void TimingMarkAtFlush(std::string_view event);
 
 // For the screen, after a flush: whether marks wait for it, then writing them.
-bool TimingMarksWaitForFlush();
-void TimingFlushDone();
+LV_SCREEN_SHARED bool TimingMarksWaitForFlush();
+LV_SCREEN_SHARED void TimingFlushDone();
 
 }  // namespace Tarvo::os

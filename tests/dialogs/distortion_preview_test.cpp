@@ -1,8 +1,9 @@
-// The live previews of Pinch, ZigZag, Spherize, Ripple and Polar Coordinates, shown by a preview pane inside the
-// module as the stand-in editor runs it: at 100 % the picture handed to the display procedure is the crop of the
-// confirmed image, at 300 % that crop with each pixel repeated 3 x 3, and at 50 % the filter's result on the image
-// sampled to every second pixel (ZigZag's amount, a distance in pixels, halved with it). Ripple's reduced preview
-// shrinks its waves with the image, which no run on the sampled image gives, so it is checked at 100 and 300 %.
+// The live previews of Pinch, ZigZag, Spherize, Ripple, Polar Coordinates, Crystallize and Pointillize, shown by a
+// preview pane inside the module as the stand-in editor runs it: at 100 % the picture handed to the display
+// procedure is the crop of the confirmed image, at 300 % that crop with each pixel repeated 3 x 3, and at 50 % the
+// filter's result on the image sampled to every second pixel (ZigZag's amount, a distance in pixels, halved with
+// it). Ripple's reduced preview shrinks its waves with the image, which no run on the sampled image gives, and the
+// cell filters' reduced previews draw cells of their own, so these are checked at 100 and 300 %.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -116,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Distortion{"Polar", {"conversion=to-polar"}, {"conversion=to-polar"}},
                       Distortion{"Polar", {"conversion=to-rectangular"}, {"conversion=to-rectangular"}},
                       Distortion{"Ripple", {"amount=300", "size=large"}, {}},
-                      Distortion{"Ripple", {"amount=-150", "size=small"}, {}}),
+                      Distortion{"Ripple", {"amount=-150", "size=small"}, {}},
+                      Distortion{"Crystallize", {"size=12", "seed=77"}, {}},
+                      Distortion{"Crystallize", {"size=3", "seed=-5"}, {}},
+                      Distortion{"Pointillize", {"size=9", "seed=2024"}, {}}),
     [](const auto& info) { return std::to_string(info.index) + info.param.filter; });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "dialogs/pinch/pinch_picture.h"
+#include "picture_model.h"
 
 namespace Project {
 namespace {
@@ -61,6 +62,34 @@ TEST(PinchPicture, APositiveAmountPullsTheLinesTowardsTheCentre) {
   EXPECT_GT(first[0], 56);
   EXPECT_LT(first[0], 64);
   EXPECT_EQ(first[1], 64);
+}
+
+// The whole picture against the drawing as described, with a profile that changes with the distance (so that a
+// sample read at the wrong distance shows): X = 64 + d + d x m and Y = 64 + u + u x m, each product of a plain
+// integer and a 16.16 value rounded half away from zero, then placed eight ways about the 128-unit square.
+TEST(PinchPicture, BothTermsOfEverySampleFollowTheProfileAtItsDistance) {
+  Fixed profile[kEntries];
+  for (int i = 0; i < kEntries; ++i) profile[i] = i < 64 ? -30000 + 733 * i : 0;
+  HypotTable hypot{};
+  CopyHypotTable(hypot);
+  const auto rounded = [](std::int64_t v, std::int64_t m) {
+    const std::int64_t p = v * m, magnitude = (p < 0 ? -p : p) + 32768;
+    return p < 0 ? -(magnitude / 65536) : magnitude / 65536;
+  };
+  std::vector<PinchSegment> expected{{64, 0, 64, 128}, {0, 64, 128, 64}};
+  for (int k = 1; k <= 7; ++k) {
+    const std::int64_t d = -8 * k;
+    std::int64_t xs[65] = {}, ys[65] = {};
+    for (int u = 0; u <= 64; u += 2) {
+      const Fixed m = profile[ApproxHypot(hypot, static_cast<std::int32_t>(d), u)];
+      xs[u] = 64 + d + rounded(d, m);
+      ys[u] = 64 + u + rounded(u, m);
+    }
+    for (int u = 0; u + 4 <= 64; u += 4) {
+      picture_model::EightPlacements(xs[u], ys[u], xs[u + 4], ys[u + 4], expected);
+    }
+  }
+  EXPECT_EQ(PinchPictureSegments(profile, kEntries, hypot), expected);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/dialog_builders.h"
+#include "dialogs/preview/p_static_view.h"
 #include "dialogs/twirl/p_dialog_twirl.h"
 #include "filters/common/engine_slot.h"
 #include "filters/twirl/twirl.h"
@@ -64,6 +65,42 @@ TEST_F(TwirlDialogOffscreen, ATypedAngleIsWorkingResetBringsTheOpeningAngleBackA
   dialog->DoCancel();
   EXPECT_TRUE(dialog->IsCancelled());
   EXPECT_EQ(engine_.working.angle, 10) << "Cancel puts the opening angle back";
+}
+
+// The picture's samples, as its last drawing left them.
+std::vector<std::uint8_t> PictureOf(PDialogTwirl& dialog) {
+  auto* view = dynamic_cast<PStaticView*>(dialog.FindSubView(CObjID("Project/Dialog/StaticView"), true));
+  if (view == nullptr || view->Grid() == nullptr) return {};
+  const GridPicture& grid = *view->Grid();
+  std::vector<std::uint8_t> samples;
+  for (std::int32_t y = 0; y < grid.Height(); ++y) {
+    for (std::int32_t x = 0; x < grid.Width(); ++x) samples.push_back(grid.Sample(0, x, y));
+  }
+  return samples;
+}
+
+void DrawPending(PDialogTwirl& dialog) {
+  Tarvo::CRegion pending;
+  dialog.GetUpdateRegion(pending);
+  dialog.UpdateRegion(pending, false);
+}
+
+TEST_F(TwirlDialogOffscreen, AnAngleChangeRedrawsThePictureAsADialogOpenedAtTheNewAngleDrawsIt) {
+  engine_.working.angle = 300;
+  auto reference = Open();
+  DrawPending(*reference);
+  const std::vector<std::uint8_t> at300 = PictureOf(*reference);
+  reference.reset();
+
+  engine_.working.angle = 10;
+  auto dialog = Open();
+  DrawPending(*dialog);
+  const std::vector<std::uint8_t> at10 = PictureOf(*dialog);
+  ASSERT_FALSE(at10.empty());
+  ASSERT_NE(at10, at300);
+  Type(*dialog, 10, 300);
+  DrawPending(*dialog);
+  EXPECT_EQ(PictureOf(*dialog), at300);
 }
 
 }  // namespace

@@ -33,6 +33,23 @@ TEST(TwirlPicture, AQuarterTurnTurnsTheDownwardArmToTheLeft) {
   EXPECT_EQ(arms[1][9], (TwirlArmPoint{64, 54}));
 }
 
+// r x f is rounded in 16.16 before the whole units are taken: a third of a radius of 3k is k, though the fraction
+// (357913941 / 2^30) lies a hair below a third, and a fraction one below 1 keeps the radius.
+TEST(TwirlPicture, TheRadiusTimesTheFractionIsRoundedBeforeItsWholeUnitsAreTaken) {
+  Fract thirds[kTable], nearlyOne[kTable];
+  for (Fract& f : thirds) f = kOne / 3;
+  for (Fract& f : nearlyOne) f = kOne - 1;
+  const auto turned = TwirlArms(64, thirds, nearlyOne, kTable);  // x = -r/3, y = r
+  const auto shrunk = TwirlArms(64, nearlyOne, thirds, kTable);  // x = -r, y = r/3
+  for (int r = 1; r <= 64; ++r) {
+    const int third = r / 3;
+    EXPECT_EQ(turned[0][r - 1], (TwirlArmPoint{std::uint8_t(64 - third), std::uint8_t(64 + r)})) << r;
+    EXPECT_EQ(turned[3][r - 1], (TwirlArmPoint{std::uint8_t(64 + r), std::uint8_t(64 + third)})) << r;
+    EXPECT_EQ(shrunk[1][r - 1], (TwirlArmPoint{std::uint8_t(64 - third), std::uint8_t(64 - r)})) << r;
+    EXPECT_EQ(shrunk[2][r - 1], (TwirlArmPoint{std::uint8_t(64 + r), std::uint8_t(64 - third)})) << r;
+  }
+}
+
 TEST(TwirlPicture, AViewOfOneUnitOrLessDrawsNoArms) {
   Fract tables[kTable] = {};
   for (std::int32_t half : {0, 1}) EXPECT_TRUE(TwirlArms(half, tables, tables, kTable)[0].empty());

@@ -139,11 +139,8 @@ void PDialogCrystallize::ZoomChanged() {
 void PDialogCrystallize::PreparePreview() {
   UpdatePreviewCellSize();
   DeferredDrawing deferred(this);
-  CrystallizeEngine& engine = Engine();
-  CrystallizeFreeCells(engine);
-  CrystallizePrepareCells(engine);
-  CrystallizeBuildCells(engine);
-  NotePreparationResult(engine.result);
+  CrystallizePreparePreview();
+  NotePreparationResult(Engine().result);
 }
 
 void PDialogCrystallize::RenderPreview() { CrystallizeRenderPreview(); }

@@ -137,9 +137,7 @@ void PDialogPointillize::PreparePreview() {
     Tarvo::CWindow* window;
     ~EndDeferred() { Tarvo::CWindow::EndDeferredDrawing(window); }
   } end{this};
-  PointillizeFreeCells(Engine());
-  PointillizePrepareCells(Engine());
-  PointillizeScatterPoints(Engine());
+  PointillizePreparePreview();
   NotePreparationResult(Engine().result);
 }
 

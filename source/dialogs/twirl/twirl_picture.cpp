@@ -10,11 +10,10 @@ namespace Project {
 namespace {
 
 constexpr int kArms = 4;
-constexpr int kFractShift = 30;
 
-// A radius times a 2.30 fraction, in whole units.
+// A radius times a 2.30 fraction: the rounded 16.16 product, in whole units.
 std::int32_t Scaled(std::int32_t radius, Tarvo::os::Fract fraction) {
-  return static_cast<std::int32_t>((static_cast<std::int64_t>(radius) * fraction) >> kFractShift);
+  return Tarvo::os::FracMul(radius * Tarvo::os::kFixedOne, fraction) >> Tarvo::os::kFixedShift;
 }
 
 TwirlArmPoint Point(std::int32_t x, std::int32_t y) {

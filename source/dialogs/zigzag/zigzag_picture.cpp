@@ -19,7 +19,6 @@ constexpr std::int32_t kSpacing = 8;
 constexpr int kGridLines = 7;
 constexpr std::int32_t kReach = 64;
 constexpr int kArmPoints = 64;
-constexpr int kFractShift = 30;
 
 std::uint8_t Unit(std::int64_t value) { return static_cast<std::uint8_t>(value & 0xff); }
 
@@ -27,9 +26,9 @@ int Distance(const ZigzagPictureTables& tables, std::int32_t a, std::int32_t b) 
   return std::clamp(ApproxHypot(*tables.hypot, a, b), 0, tables.entries - 1);
 }
 
-// A radius times a 2.30 fraction, in whole units.
+// A radius times a 2.30 fraction: the rounded 16.16 product, in whole units.
 std::int32_t Turned(std::int32_t radius, Fract fraction) {
-  return static_cast<std::int32_t>((static_cast<std::int64_t>(radius) << 16) * fraction >> kFractShift >> 16);
+  return Tarvo::os::FracMul(radius * Tarvo::os::kFixedOne, fraction) >> Tarvo::os::kFixedShift;
 }
 
 void Arms(const ZigzagPictureTables& tables, std::vector<ZigzagSegment>& segments) {

@@ -74,6 +74,9 @@ void CrystallizePrepareCells(CrystallizeEngine& engine);
 // Walks the input in bands of one cell and places and colours every point.
 void CrystallizeBuildCells(CrystallizeEngine& engine);
 void CrystallizeFreeCells(CrystallizeEngine& engine);
+// The preview's cells, made afresh for the engine's cell size and placed from the run's own seed, so that a
+// preview at full size shows the cells that the run gives.
+void CrystallizePreparePreview();
 // Renders the record's current output rectangle from the points, moving no rectangle.
 void CrystallizeRenderPreview();
 // Stores the default cell size (true) or the engine's (false) in the host's parameter record.

@@ -198,6 +198,15 @@ void CrystallizeMain(std::int16_t selector, abi::FilterRecord* record, std::intp
 
 CrystallizeEngine* CurrentCrystallizeEngine() { return gCrystallizeEngine; }
 
+void CrystallizePreparePreview() {
+  if (!gCrystallizeEngine) return;
+  CrystallizeEngine& engine = *gCrystallizeEngine;
+  CrystallizeFreeCells(engine);
+  CrystallizePrepareCells(engine);
+  Reseed(engine);
+  CrystallizeBuildCells(engine);
+}
+
 void CrystallizeRenderPreview() {
   if (gCrystallizeEngine) RenderCrystallizeRect(*gCrystallizeEngine, gCrystallizeEngine->workers);
 }

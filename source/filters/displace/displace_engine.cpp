@@ -328,8 +328,11 @@ void Prepare(DisplaceEngine& engine) {
   if (!ReadDescriptor(engine)) return;
   bool confirmed = true;
   if (engine.showDialog) {
+    // The map that the script names is what the open panel proposes after the dialog.
+    const Tarvo::CString named = engine.mapPath;
     ForgetMap(engine);
     confirmed = RunDisplaceDialog(&engine);
+    engine.mapPath = named;
   }
   engine.width = record.filterRect.right - record.filterRect.left;
   engine.height = record.filterRect.bottom - record.filterRect.top;

@@ -72,6 +72,9 @@ void PointillizePrepareCells(PointillizeEngine& engine);
 void PointillizeFreeCells(PointillizeEngine& engine);
 // Scatters the points over the working rectangle, asking the host for it band by band.
 void PointillizeScatterPoints(PointillizeEngine& engine);
+// The preview's points, made afresh for the engine's cell size and scattered from the run's own seed, so that a
+// preview at full size shows the dots that the run gives.
+void PointillizePreparePreview();
 // Renders the record's current output rectangle on the calling thread; no rectangle moves.
 void PointillizeRenderPreview();
 // Stores the default cell size (true) or the engine's (false) in the host's parameter record.

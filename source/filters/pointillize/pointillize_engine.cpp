@@ -211,6 +211,17 @@ void PointillizeMain(std::int16_t selector, abi::FilterRecord* record, std::intp
 
 PointillizeEngine* CurrentPointillizeEngine() { return gPointillizeEngine; }
 
+void PointillizePreparePreview() {
+  if (!gPointillizeEngine) return;
+  PointillizeEngine& engine = *gPointillizeEngine;
+  PointillizeFreeCells(engine);
+  PointillizePrepareCells(engine);
+  // Without tables there is nothing to scatter into; the failure stays the answer.
+  if (engine.result != kResultOk) return;
+  Tarvo::os::Srand(static_cast<std::uint32_t>(Parameters(*engine.record).seed));
+  PointillizeScatterPoints(engine);
+}
+
 void PointillizeRenderPreview() {
   if (!gPointillizeEngine) return;
   const abi::FilterRecord& record = *gPointillizeEngine->record;

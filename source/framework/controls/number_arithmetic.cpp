@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "os/numbers.h"
+
 namespace Tarvo {
 
 namespace {
@@ -130,16 +132,9 @@ struct CArithmeticToken {
   double value = std::numeric_limits<double>::quiet_NaN();
 };
 
-// A decimal literal as the tokenizer cut it; one too large for a double is infinite, one too small 0.
-double LiteralValue(const std::string& text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  (void)end;
-  if (error == std::errc::result_out_of_range) {
-    return text.find("e-") != std::string::npos ? 0.0 : std::numeric_limits<double>::infinity();
-  }
-  return value;
-}
+// A decimal literal as the tokenizer cut it, converted as the C library does: one too large for a double is
+// infinite, one too small is 0.
+double LiteralValue(const std::string& text) { return os::ParseDouble(text); }
 
 // Every run of blanks becomes one blank, and every letter lower case, so that PI, Cos and 2E3 are accepted.
 std::string Normalise(std::string_view text) {
@@ -224,6 +219,25 @@ std::vector<CArithmeticToken> Tokenise(const std::string& text) {
     tokens.push_back(std::move(token));
   }
   return tokens;
+}
+
+// Operands and operators alternate: a number, a constant, "(", a sign or a function begins an operand, and may not
+// follow a complete one; an operator or a postfix "%" or "x" needs one before it. The first token out of turn is
+// the answer. A ")" or the end of the text where an operand is due are left to the evaluation, which says what is
+// missing there.
+const CArithmeticToken* FirstTokenOutOfTurn(const std::vector<CArithmeticToken>& tokens) {
+  bool operandDue = true;
+  for (const CArithmeticToken& token : tokens) {
+    const Id id = token.isNumber ? Id::kNone : token.row->id;
+    const bool beginsOperand = token.isNumber || IsConstant(id) || id == Id::kOpen || IsSign(id) || IsFunction(id);
+    if (beginsOperand != operandDue && id != Id::kClose) return &token;
+    if (token.isNumber || IsConstant(id) || id == Id::kClose) {
+      operandDue = false;
+    } else if (!beginsOperand && !IsPostfix(id)) {
+      operandDue = true;
+    }
+  }
+  return nullptr;
 }
 
 bool PopsBefore(const CArithmeticOperator& top, const CArithmeticOperator& incoming) {
@@ -400,6 +414,9 @@ CArithmeticResult EvaluateArithmetic(std::string_view text, bool degrees, double
     return SyntaxError(expression, ArithmeticSyntaxCode::kUnexpectedText, stretch->first, stretch->second);
   }
   const std::vector<CArithmeticToken> tokens = Tokenise(expression);
+  if (const CArithmeticToken* token = FirstTokenOutOfTurn(tokens)) {
+    return SyntaxError(expression, ArithmeticSyntaxCode::kUnexpectedText, token->position, token->length);
+  }
   return Evaluation(expression, degrees, current).Run(tokens);
 }
 

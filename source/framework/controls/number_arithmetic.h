@@ -53,7 +53,7 @@ enum class ArithmeticSyntaxCode : std::int32_t {
   kNone = 0,
   kNoValue = 1,
   kUnbalancedParenthesis = 2,
-  kUnexpectedText = 3,  // also: more than one value left
+  kUnexpectedText = 3,  // also: a token out of turn, or more than one value left
 };
 
 enum class ArithmeticEvaluationCode : std::int32_t {

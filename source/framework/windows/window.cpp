@@ -103,17 +103,16 @@ void CWindow::Dispose() {
 cairo_t* CWindow::GetGraphicsContext() {
   if (graphicsContext_ != nullptr) return graphicsContext_;
   if (immediateContext_ == nullptr && platformWindow_ != nullptr) {
-    immediateContext_ = platformWindow_->GetScreenWindow()->Draw().release();
+    immediateContext_ = platformWindow_->GetScreenWindow()->Draw();
   }
-  return immediateContext_;
+  return immediateContext_.get();
 }
 
 void CWindow::Flush() {
   if (platformWindow_ == nullptr) return;
   os::screen::Window* screen = platformWindow_->GetScreenWindow();
   if (immediateContext_ != nullptr) {
-    cairo_destroy(immediateContext_);
-    immediateContext_ = nullptr;
+    immediateContext_.reset();
     const CRectL content = platformWindow_->GetContentRectL();
     screen->Damage({0, 0, content.Width(), content.Height()});
   }

@@ -24,6 +24,7 @@
 #include "framework/views/context.h"
 #include "framework/windows/window_flags.h"
 #include "os/native_event.h"
+#include "os/screen/window.h"
 
 namespace Tarvo {
 
@@ -289,7 +290,9 @@ class CWindow : public CContext, public CExecutable {
   virtual void HandleRestored();
 
   // Drawing.
-  void DrawNativeRect(const CRectD& rect);
+  // Answers what the view tree drew, in the content view's coordinates: the rectangle taken outward, with what was
+  // pending, grown by one pixel.
+  CRegion DrawNativeRect(const CRectD& rect);
   void InvalidateNativeRect(const CRectD& rect);
   // Fills the region with the window's brush through a port over the context and view; the out region is emptied.
   void EraseNativeRegion(cairo_t* context, void* view, const CRegion& erase, CRegion& out) const;
@@ -313,7 +316,8 @@ class CWindow : public CContext, public CExecutable {
   std::unique_ptr<CocoaWindow> platformWindow_;
   CocoaWindow* parentPlatformWindow_ = nullptr;
   cairo_t* graphicsContext_ = nullptr;
-  cairo_t* immediateContext_ = nullptr;
+  // Drawing outside an update goes straight to the retained surface; Flush() ends it and shows what it drew.
+  os::screen::Context immediateContext_;
   std::int32_t kind_ = kDefaultKind;
   CFlags<std::uint32_t> features_;
   CFlags<std::uint32_t> state_;

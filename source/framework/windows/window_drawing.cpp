@@ -43,11 +43,6 @@ CRegion OutwardRegion(const CRectD& rect) {
                  static_cast<std::int32_t>(std::ceil(rect.right)), static_cast<std::int32_t>(std::ceil(rect.bottom)));
 }
 
-os::screen::Rect ToScreenRect(const CRectD& rect) {
-  const CRectL outward = OutwardRegion(rect).GetBounds();
-  return {outward.left, outward.top, outward.Width(), outward.Height()};
-}
-
 }  // namespace
 
 void CocoaContentView::SetNeedsDisplayInRect(const CRectD& rect) {
@@ -79,6 +74,7 @@ void CocoaContentView::DrawRect(const CRectD& rect) {
   }
   os::screen::Window* screen = window_->GetNSWindow()->GetScreenWindow();
   os::screen::Context context = screen->Draw();
+  CRegion drawn;
   cairo_save(context.get());
   {
     CPortDrawScope scope(window_);
@@ -89,13 +85,16 @@ void CocoaContentView::DrawRect(const CRectD& rect) {
     if (paint != nullptr) saved = *paint;
     window_->SetThemeStroke(-1);
     window_->SetThemeFill(1);
-    window_->DrawNativeRect(rect);
-    DrawSubviews(context.get(), rect);
+    drawn = window_->DrawNativeRect(rect);
+    // The native controls go over everything the view tree painted, which reaches past the rectangle.
+    for (const CRectD& part : RectsOf(drawn)) DrawSubviews(context.get(), part);
     if (paint != nullptr) *paint = std::move(saved);
     window_->SetGraphicsContext(nullptr, CPointL{});
   }
   cairo_restore(context.get());
-  screen->Damage(ToScreenRect(rect));
+  CRegion::Union(drawn, OutwardRegion(rect), drawn);
+  const CRectL bounds = drawn.GetBounds();
+  screen->Damage({bounds.left, bounds.top, bounds.Width(), bounds.Height()});
 }
 
 CocoaContentView::~CocoaContentView() {
@@ -136,7 +135,7 @@ void CocoaContentView::DrawSubviews(cairo_t* context, const CRectD& rect) {
   }
 }
 
-void CWindow::DrawNativeRect(const CRectD& rect) {
+CRegion CWindow::DrawNativeRect(const CRectD& rect) {
   drawing_ = true;
   CRegion region = OutwardRegion(rect);
   CPointL origin;
@@ -149,6 +148,8 @@ void CWindow::DrawNativeRect(const CRectD& rect) {
   CContext::InvalidateRegionInContext(grown);
   UpdateRegion(grown, false);
   drawing_ = false;
+  grown.Offset(origin.x, origin.y);
+  return grown;
 }
 
 void CWindow::InvalidateNativeRect(const CRectD& rect) {

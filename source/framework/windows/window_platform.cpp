@@ -219,8 +219,7 @@ void CWindow::CreateNSWindow(WindowClassCode code, std::uint32_t attributes, Coc
 void CWindow::DestroyNSWindow() {
   panes_.clear();
   pushButtons_.clear();
-  if (immediateContext_ != nullptr) cairo_destroy(immediateContext_);
-  immediateContext_ = nullptr;
+  immediateContext_.reset();
   if (platformWindow_ != nullptr) {
     if (CocoaWindow* parent = platformWindow_->GetParentWindow()) parent->RemoveChildWindow(platformWindow_.get());
     if (CocoaWindowDelegate* delegate = platformWindow_->GetDelegate()) delegate->ForgetWindow();

@@ -35,6 +35,7 @@ struct OpenPanelRequest {
   std::string folder{};  // empty for the last one used
   std::vector<FileFilter> filters{};
   std::string button{};  // the default button's text; empty for the toolkit's own
+  std::string name{};    // a file in the folder to propose, selected so that the default button takes it; may be empty
 };
 
 struct SavePanelRequest {
@@ -43,8 +44,16 @@ struct SavePanelRequest {
   std::string name{};
   std::vector<FileFilter> filters{};
   std::string button{};
-  // Appended to a name typed without it, before the question whether to replace an existing file.
+  // Appended to a name typed without an extension, before the question whether to replace an existing file.
   std::string extension{};
 };
+
+// Whether a chosen file is of one of the panel's types: always without filters, and always when one of them
+// allows "*"; otherwise its extension (after the last dot of its name) is one of the filters' extensions.
+bool IsOfPanelTypes(const std::string& path, const std::vector<FileFilter>& filters);
+
+// The path of a name typed into a save panel: the extension is appended (after a dot) only when the name has no
+// extension of its own, so that another type may be named; "notes" gives "notes.sk", "notes.txt" stays.
+std::string WithSaveExtension(const std::string& path, const std::string& extension);
 
 }  // namespace Tarvo::os::screen

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "os/screen/library_shared.h"
+
 namespace Tarvo::os::screen {
 
 struct EditState {
@@ -16,7 +18,7 @@ struct EditState {
   friend bool operator==(const EditState&, const EditState&) = default;
 };
 
-class EditHistory {
+class LV_SCREEN_SHARED EditHistory {
  public:
   // Called after each change by the user with the state before and after it.
   void Record(const EditState& before, const EditState& after);
@@ -34,7 +36,7 @@ class EditHistory {
 };
 
 // Character counts and offsets in UTF-8 text.
-int32_t CharacterCount(const std::string& utf8);
-size_t ByteOffsetOf(const std::string& utf8, int32_t characters);
+LV_SCREEN_SHARED int32_t CharacterCount(const std::string& utf8);
+LV_SCREEN_SHARED size_t ByteOffsetOf(const std::string& utf8, int32_t characters);
 
 }  // namespace Tarvo::os::screen

@@ -3,11 +3,12 @@
 
 #include <vector>
 
+#include "os/screen/library_shared.h"
 #include "os/screen/menu.h"
 
 namespace Tarvo::os::screen {
 
-class MenuItems {
+class LV_SCREEN_SHARED MenuItems {
  public:
   int Count() const { return static_cast<int>(items_.size()); }
   const MenuItem& At(int index) const { return items_.at(static_cast<size_t>(index)); }

@@ -5,10 +5,11 @@
 #include <cairo.h>
 
 #include "os/screen/geometry.h"
+#include "os/screen/library_shared.h"
 
 namespace Tarvo::os::screen {
 
 // A new surface for content of `size` at `scale` with the old one's pixels painted in; the old one is released.
-cairo_surface_t* RemakeRetainedSurface(cairo_surface_t* old, Size size, int scale);
+LV_SCREEN_SHARED cairo_surface_t* RemakeRetainedSurface(cairo_surface_t* old, Size size, int scale);
 
 }  // namespace Tarvo::os::screen

@@ -1,9 +1,19 @@
 #include "os/screen/screen.h"
 
-#include <cstdlib>
+#include <dlfcn.h>
 
-#include "os/screen/gtk/gtk_screen.h"
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "os/screen/offscreen/offscreen_screen.h"
+#include "os/screen/screen_library.h"
+
+// Defined when the program links the window system's code in; otherwise it comes from the screen library.
+extern "C" {
+__attribute__((weak)) Tarvo::os::screen::Screen* LumenvaleScreenStart();
+__attribute__((weak)) void LumenvaleScreenStop();
+}
 
 namespace Tarvo::os::screen {
 
@@ -30,6 +40,54 @@ struct CallbacksRemovedAtClose {
   ~CallbacksRemovedAtClose() { Shutdown(); }
 } callbacksRemovedAtClose;
 
+constexpr const char* kScreenLibrary = "lumenvale-screen.so";
+
+struct ScreenLibrary {
+  Screen* (*start)() = nullptr;
+  void (*stop)() = nullptr;
+};
+
+// Set once the window system's code is in reach; read at close, when nothing may be loaded any more.
+const ScreenLibrary* gLibrary = nullptr;
+
+// The library beside the object that holds this code (the module, or the program that links this layer), loaded
+// once and never unloaded: the toolkit cannot be unloaded once it has started.
+ScreenLibrary LoadLibrary() {
+  ScreenLibrary library;
+  if (LumenvaleScreenStart != nullptr && LumenvaleScreenStop != nullptr) {
+    library.start = LumenvaleScreenStart;
+    library.stop = LumenvaleScreenStop;
+    return library;
+  }
+  Dl_info self{};
+  if (dladdr(static_cast<const void*>(&gLibrary), &self) == 0 || self.dli_fname == nullptr) return library;
+  const std::string holder = self.dli_fname;
+  const size_t slash = holder.rfind('/');
+  if (slash == std::string::npos) return library;
+  // The library's calls into this layer resolve against the object that holds it.
+  dlopen(holder.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_GLOBAL);
+  const std::string path = holder.substr(0, slash + 1) + kScreenLibrary;
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  if (handle == nullptr) {
+    std::fprintf(stderr, "Cannot load the window system: %s\n", dlerror());
+    return library;
+  }
+  library.start = reinterpret_cast<Screen* (*)()>(dlsym(handle, "LumenvaleScreenStart"));
+  library.stop = reinterpret_cast<void (*)()>(dlsym(handle, "LumenvaleScreenStop"));
+  if (library.start == nullptr || library.stop == nullptr) {
+    std::fprintf(stderr, "Cannot load the window system: %s lacks its entries\n", path.c_str());
+    return {};
+  }
+  return library;
+}
+
+std::unique_ptr<Screen> StartScreenOnDisplay() {
+  static const ScreenLibrary library = LoadLibrary();
+  if (library.start == nullptr) return nullptr;
+  gLibrary = &library;
+  return std::unique_ptr<Screen>(library.start());
+}
+
 std::unique_ptr<Screen> MakeHeadless() {
   OffscreenOptions options;
   options.makesWindows = false;
@@ -44,7 +102,7 @@ Screen& Get() {
   Screens& s = State();
   if (s.installed != nullptr) return *s.installed;
   if (!s.real) {
-    if (DisplayNamed()) s.real = StartGtkScreen();
+    if (DisplayNamed()) s.real = StartScreenOnDisplay();
     if (!s.real) s.real = MakeHeadless();
   }
   return *s.real;
@@ -60,7 +118,7 @@ ScopedScreen::ScopedScreen(Screen& screen) : previous_(State().installed) { Stat
 ScopedScreen::~ScopedScreen() { State().installed = previous_; }
 
 void Shutdown() {
-  if (State().real) StopGtkCallbacks();
+  if (State().real && gLibrary != nullptr) gLibrary->stop();
 }
 
 }  // namespace Tarvo::os::screen

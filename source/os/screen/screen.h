@@ -15,6 +15,7 @@
 #include "os/screen/cursor.h"
 #include "os/screen/dialogs.h"
 #include "os/screen/editor.h"
+#include "os/screen/library_shared.h"
 #include "os/screen/menu.h"
 #include "os/screen/monitor.h"
 #include "os/screen/window.h"
@@ -71,7 +72,7 @@ class Screen {
 };
 
 Screen& Get();
-Screen* Started();
+LV_SCREEN_SHARED Screen* Started();
 
 // Installs a screen (an offscreen twin) for the life of this object in place of the real one.
 class ScopedScreen {

@@ -1,6 +1,6 @@
 // The module's plug-ins with a dialog provider of the tests: a filter's dialog shows the filter's live preview (Twirl,
-// Pinch, ZigZag, Spherize, Ripple or Polar Coordinates) in a preview pane on the offscreen twin at the planned zooms,
-// keeps what the display procedure was given, and confirms.
+// Pinch, ZigZag, Spherize, Ripple, Polar Coordinates, Crystallize or Pointillize) in a preview pane on the offscreen
+// twin at the planned zooms, keeps what the display procedure was given, and confirms.
 #include "preview_probe.h"
 
 #include <cstring>
@@ -11,7 +11,11 @@
 #include "dialogs/preview/p_preview_pane.h"
 #include "dialogs/preview/preview_pane_owner.h"
 #include "filters/common/preview_state.h"
+#include "filters/crystallize/crystallize.h"
+#include "filters/crystallize/p_filter_crystallize.h"
 #include "filters/pinch/p_filter_pinch.h"
+#include "filters/pointillize/p_filter_pointillize.h"
+#include "filters/pointillize/pointillize.h"
 #include "filters/polar/p_filter_polar.h"
 #include "filters/polar/polar.h"
 #include "filters/ripple/p_filter_ripple.h"
@@ -79,7 +83,16 @@ std::optional<EngineOwner> OwnerFor(Tarvo::CLumenvalePlugin& plugin) {
         },
         PolarRenderPreview);
   }
+  if (dynamic_cast<PFilterCrystallize*>(&plugin))
+    return EngineOwner(CrystallizePreparePreview, CrystallizeRenderPreview);
+  if (dynamic_cast<PFilterPointillize*>(&plugin))
+    return EngineOwner(PointillizePreparePreview, PointillizeRenderPreview);
   return std::nullopt;
+}
+
+// The cell filters fetch their input for the output rectangle alone, as their dialogs set it.
+bool FetchesOutputOnly(Tarvo::CLumenvalePlugin& plugin) {
+  return dynamic_cast<PFilterCrystallize*>(&plugin) != nullptr || dynamic_cast<PFilterPointillize*>(&plugin) != nullptr;
 }
 
 extern "C" abi::HostResult CaptureMap(const abi::PixelMap* map, const abi::Rect32* source, abi::Point32 destination,
@@ -127,6 +140,7 @@ class ProbeProvider : public Tarvo::DialogProvider {
       pane->SetInputMargins(-1, 0, 1);
       // As the Polar Coordinates dialog sets it.
       if (dynamic_cast<PFilterPolar*>(&run.plugin)) pane->Cycle().maskRectEqualsOutput = true;
+      if (FetchesOutputOnly(run.plugin)) pane->Cycle().inputEqualsOutput = true;
       pane->CenterOnFilterRect();
       for (int i = 0; i < gPlan.zooms; ++i) {
         gShots.push_back({gPlan.zoom[i], 0, 0, 0, 0, 1, 0, 0, 0, 0, nullptr});

@@ -14,10 +14,13 @@
 
 #include "filters/common/processor_count.h"
 #include "filters/displace/displace_map_file.h"
+#include "filters/displace/p_filter_displace.h"
 #include "filters/fixture/filter_host.h"
 #include "filters/fixture/half_selection.h"
 #include "filters/fixture/host_suites.h"
 #include "filters/fixture/images.h"
+#include "framework/core/services/user_interface.h"
+#include "host/dialogs/dialog_provider.h"
 #include "support/harness.h"
 
 namespace Project {
@@ -467,6 +470,40 @@ TEST(Displace, StretchedMapIsReadAtItsStepPerPixel) {
       }
     }
   }
+}
+
+// A confirmed dialog is followed by the open panel, which proposes the map that the script names; cancelling the
+// panel ends the run with 1 and the image as it was.
+TEST(Displace, TheOpenPanelAfterTheDialogProposesTheNamedMap) {
+  struct Confirming : Tarvo::DialogProvider {
+    Confirming() : previous(Tarvo::InstallDialogProvider(this)) {}
+    ~Confirming() override { Tarvo::InstallDialogProvider(previous); }
+    bool RunDialog(Tarvo::DialogSession&) override { return true; }
+    Tarvo::DialogProvider* previous;
+  } confirming;
+  struct Panels : Tarvo::UserInterface {
+    Panels() { Tarvo::SetUserInterface(this); }
+    ~Panels() override { Tarvo::SetUserInterface(nullptr); }
+    Tarvo::AlertAnswer ShowAlert(const Tarvo::AlertRequest&) override { return Tarvo::AlertAnswer::Ok; }
+    void Beep() override {}
+    void SetWaitCursor(bool) override {}
+    bool RunFilePanel(Tarvo::FilePanelKind kind, const Tarvo::CString&, Tarvo::CString& path) override {
+      if (kind == Tarvo::FilePanelKind::Open) proposed.push_back(path.ToNative());
+      return false;
+    }
+    void UpdateMenuBar() override {}
+    void SetTipsEnabled(bool) override {}
+    void DoIdle() override {}
+    std::vector<std::string> proposed;
+  } panels;
+  TempFiles files;
+  const std::string map = files.Write("named.lvd", MapFile(Uniform(4, 4, {128, 128}), false));
+  const PFilterDisplace filter;
+  FilterHost host(fixture::NoisyImage(20, 10, 1, 8));
+  constexpr std::int16_t kShowDialog = 1;
+  EXPECT_EQ(host.Run(DisplaceMain, WithFile(DisplaceScript(10, 10, "StrF", "RptE"), map), kShowDialog), 1);
+  EXPECT_EQ(panels.proposed, (std::vector<std::string>{map}));
+  EXPECT_TRUE(host.result == host.original);
 }
 
 }  // namespace

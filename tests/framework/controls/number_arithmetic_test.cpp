@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
+
+#include "os/numbers.h"
 
 namespace Tarvo {
 namespace {
@@ -96,15 +100,25 @@ TEST(NumberArithmetic, EveryFailureSaysWhatAndWhere) {
       {"()", Status::kSyntaxError, syntax(Syntax::kNoValue), 0, 0},
       {"2a", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 1, 1},
       {"1 + $$ 2", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 4, 2},
-      {"1e", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 0, 0},
-      {"2 3", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 0, 0},
-      {"2pi", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 0, 0},
-      {"2(3)", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 0, 0},
+      // Operands and operators alternate; the first token out of turn is the place.
+      {"1e", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 1, 1},
+      {"2 3", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 2, 1},
+      {"2pi", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 1, 2},
+      {"2(3)", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 1, 1},
+      {"2(3)+", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 1, 1},
+      {"(8)(2)/", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 3, 1},
+      {"30 sin", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 3, 3},
+      {"2 3 +", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 2, 1},
+      {"pi tau", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 3, 3},
+      {"* 3 + 1", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 0, 1},
+      {"% 5", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 0, 1, 200},
+      {"2 * % 3", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 4, 1, 200},
+      {"2 ^ ^ 3", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 4, 1},
+      {"1 / 0 3", Status::kSyntaxError, syntax(Syntax::kUnexpectedText), 6, 1},  // before anything is divided
       {"(1 + 2", Status::kSyntaxError, syntax(Syntax::kUnbalancedParenthesis), 0, 0},
       {"1+2)", Status::kSyntaxError, syntax(Syntax::kUnbalancedParenthesis), 3, 0},
       {")", Status::kSyntaxError, syntax(Syntax::kUnbalancedParenthesis), 0, 0},
       {"2 +", Status::kEvaluationError, evaluation(Evaluation::kMissingOperand), 2, 1},
-      {"* 3 + 1", Status::kEvaluationError, evaluation(Evaluation::kMissingOperand), 4, 1},
       {"1 / 0", Status::kEvaluationError, evaluation(Evaluation::kDivisionByZero), 2, 1},
       {"(1 / 0)", Status::kEvaluationError, evaluation(Evaluation::kDivisionByZero), 6, 1},
       {"(- 8) ^ (1 / 3)", Status::kEvaluationError, evaluation(Evaluation::kNegativeBaseFractionalExponent), 6, 1},
@@ -133,6 +147,24 @@ TEST(NumberArithmetic, OverflowAndNotANumberAreValues) {
   const CArithmeticResult pole = EvaluateArithmetic("0 ^ - 1", true, kNoCurrent);
   EXPECT_EQ(pole.status, Status::kSuccess);
   EXPECT_TRUE(std::isinf(pole.value));
+  const CArithmeticResult none = EvaluateArithmetic("1e999-1e999", true, kNoCurrent);
+  EXPECT_EQ(none.status, Status::kSuccess);
+  EXPECT_TRUE(std::isnan(none.value));
+}
+
+// A literal outside a double's range is what the conversion makes of its digits, whatever letters it holds.
+TEST(NumberArithmetic, LiteralsOutsideTheRangeOfADoubleAreZeroOrInfinite) {
+  const std::string tiny = "0." + std::string(400, '0') + "1";
+  const std::string large = "1" + std::string(310, '0') + "e-1";
+  EXPECT_EQ(EvaluateArithmetic(tiny, true, kNoCurrent).value, 0);
+  EXPECT_EQ(EvaluateArithmetic("-" + tiny, true, kNoCurrent).value, 0);
+  EXPECT_EQ(EvaluateArithmetic(large, true, kNoCurrent).value, std::numeric_limits<double>::infinity());
+  EXPECT_EQ(EvaluateArithmetic("1e-400 * 1e200", true, kNoCurrent).value, 0);
+  EXPECT_EQ(EvaluateArithmetic(std::string(310, '9') + "e-1", true, kNoCurrent).value,
+            std::numeric_limits<double>::infinity());
+  // The smallest subnormal and the largest double are inside the range.
+  EXPECT_EQ(EvaluateArithmetic("4.9e-324", true, kNoCurrent).value, std::numeric_limits<double>::denorm_min());
+  EXPECT_EQ(EvaluateArithmetic("1.7976931348623157e308", true, kNoCurrent).value, std::numeric_limits<double>::max());
 }
 
 TEST(NumberArithmetic, TheOperatorTableAndRowsWithoutAnId) {
@@ -165,37 +197,74 @@ TEST(NumberArithmetic, TheOperatorTableAndRowsWithoutAnId) {
 namespace Tarvo {
 namespace {
 
-TEST(NumberArithmetic, RandomExpressionsAgreeWithAnIndependentModel) {
+std::string FromHex(const std::string& hex) {
+  std::string bytes;
+  for (std::size_t at = 0; at + 1 < hex.size(); at += 2) {
+    bytes.push_back(static_cast<char>(std::stoi(hex.substr(at, 2), nullptr, 16)));
+  }
+  return bytes;
+}
+
+bool SameDouble(double a, double b) {
+  return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
+    fields.push_back(line.substr(start, tab - start));
+  }
+  fields.push_back(line.substr(start));
+  return fields;
+}
+
+// The model reads the same rules independently: well-formed and broken texts, postfix forms, foreign characters
+// and literals outside a double's range, in both angle modes, with and without a current value. The whole result
+// must agree, value to the last bit.
+TEST(NumberArithmetic, RandomTextsAgreeWithAnIndependentModel) {
   const std::string command =
-      std::string("/usr/bin/python3 ") + LUMENVALE_SOURCE_DIR + "/tests/framework/controls/arithmetic-model 3000 7";
+      std::string("/usr/bin/python3 ") + LUMENVALE_SOURCE_DIR + "/tests/framework/controls/arithmetic-model 6000 7";
   FILE* pipe = ::popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   int compared = 0;
   int failures = 0;
-  char line[4096];
-  while (std::fgets(line, sizeof line, pipe) != nullptr) {
-    std::string text(line);
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    const std::size_t tab = text.find('\t');
-    ASSERT_NE(tab, std::string::npos) << text;
-    const std::string expression = text.substr(0, tab);
-    const std::string expected = text.substr(tab + 1);
-    if (expected == "skip") continue;
-    const CArithmeticResult result = EvaluateArithmetic(expression, true, 200);
-    ++compared;
-    if (expected == "error") {
-      EXPECT_EQ(result.status, ArithmeticStatus::kEvaluationError) << expression;
+  int counts[3] = {};
+  std::string line;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) {
+    if (c != '\n') {
+      line.push_back(static_cast<char>(c));
       continue;
     }
-    ASSERT_EQ(result.status, ArithmeticStatus::kSuccess) << expression;
-    const double model = expected == "nan" ? kNoCurrent : std::strtod(expected.c_str(), nullptr);
-    const bool same = (std::isnan(model) && std::isnan(result.value)) || model == result.value ||
-                      std::abs(model - result.value) <= 1e-12 * std::max(std::abs(model), 1.0);
-    if (!same && ++failures < 10) ADD_FAILURE() << expression << " gives " << result.value << ", model " << expected;
+    const std::vector<std::string> f = Fields(line);
+    line.clear();
+    ASSERT_EQ(f.size(), 10u);
+    const std::string text = FromHex(f[0]);
+    const bool degrees = f[1] == "1";
+    const double current = os::ParseDouble(f[2]);
+    const CArithmeticResult result = EvaluateArithmetic(text, degrees, current);
+    const int status = std::stoi(f[3]);
+    ++compared;
+    ++counts[std::clamp(status, 0, 2)];
+    const bool same = static_cast<int>(result.status) == status && SameDouble(result.value, os::ParseDouble(f[4])) &&
+                      result.expression == FromHex(f[5]) && static_cast<int>(result.syntaxCode) == std::stoi(f[6]) &&
+                      static_cast<int>(result.evaluationCode) == std::stoi(f[7]) &&
+                      result.position == std::stoll(f[8]) && result.length == std::stoll(f[9]);
+    if (!same && ++failures <= 10) {
+      ADD_FAILURE() << "\"" << text.substr(0, 120) << "\" (degrees " << degrees << ", current " << current
+                    << ") gives status " << static_cast<int>(result.status) << " value " << result.value << " codes "
+                    << static_cast<int>(result.syntaxCode) << "/" << static_cast<int>(result.evaluationCode) << " at "
+                    << result.position << "+" << result.length << "; the model: " << f[3] << " " << f[4] << " " << f[6]
+                    << "/" << f[7] << " at " << f[8] << "+" << f[9];
+    }
   }
   EXPECT_EQ(::pclose(pipe), 0);
   EXPECT_EQ(failures, 0);
-  EXPECT_GT(compared, 2000);
+  EXPECT_GT(compared, 6000);
+  // Each kind of answer is well represented.
+  EXPECT_GT(counts[0], 1000);
+  EXPECT_GT(counts[1], 1000);
+  EXPECT_GT(counts[2], 500);
 }
 
 }  // namespace

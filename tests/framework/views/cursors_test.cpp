@@ -58,22 +58,33 @@ TEST(Cursors, TheWaitCursorStepsThroughItsEightFramesAndStartsAgain) {
   CIconCursor* const frames[] = {IconCursor26038(), IconCursor26039(), IconCursor26040(), IconCursor26041(),
                                  IconCursor26042(), IconCursor26043(), IconCursor26044(), IconCursor26045()};
   const auto shown = [&rig] { return rig.Screen().CurrentCursor(); };
+  // Each frame's own layer cursor, made once for the screen, before the wait cursor shows any of them.
+  const os::screen::Cursor* layer[8] = {};
+  for (int i = 0; i < 8; ++i) {
+    frames[i]->Set();
+    layer[i] = shown();
+    ASSERT_NE(layer[i], nullptr) << i;
+    for (int j = 0; j < i; ++j) ASSERT_NE(layer[i], layer[j]) << "frames " << j << " and " << i << " look alike";
+  }
+  IconCursor26002()->Set();
   CWaitCursor wait;
-  for (CIconCursor* frame : frames) {
+  for (int i = 0; i < 8; ++i) {
     wait.Set();
-    frame->Set();  // what it should have shown, shown again: the same layer cursor
-    EXPECT_EQ(shown(), frame->GetLastShown());
+    EXPECT_EQ(shown(), layer[i]) << "call " << i + 1;
   }
   wait.Set();
-  EXPECT_EQ(shown(), frames[0]->GetLastShown()) << "the ninth call shows the first frame again";
-  wait.Reset();
-  EXPECT_EQ(shown(), frames[0]->GetLastShown());
+  EXPECT_EQ(shown(), layer[0]) << "the ninth call shows the first frame again";
   wait.Set();
-  EXPECT_EQ(shown(), frames[1]->GetLastShown());
+  wait.Reset();
+  EXPECT_EQ(shown(), layer[0]);
+  wait.Set();
+  EXPECT_EQ(shown(), layer[1]);
   SetWaitCursorFrame(9);
-  EXPECT_EQ(shown(), frames[0]->GetLastShown());
+  EXPECT_EQ(shown(), layer[0]);
   SetWaitCursorFrame(7);
-  EXPECT_EQ(shown(), frames[7]->GetLastShown());
+  EXPECT_EQ(shown(), layer[7]);
+  SetWaitCursorFrame(3);
+  EXPECT_EQ(shown(), layer[3]);
   EXPECT_EQ(GetWaitCursor(), GetWaitCursor());
 }
 

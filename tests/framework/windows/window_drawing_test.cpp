@@ -4,6 +4,7 @@
 #include "framework/drawing/system_look.h"
 #include "framework/views/pane.h"
 #include "framework/views/update_area.h"
+#include "framework/windows/native/cocoa_control.h"
 #include "window_fixture.h"
 
 namespace Tarvo::testing {
@@ -69,6 +70,28 @@ TEST_F(WindowDrawing, ANativeRectangleIsTakenOutwardAndGrownByOnePixel) {
   CRegion pending;
   window->GetUpdateRegion(pending);
   EXPECT_TRUE(pending.IsEmpty()) << "what was drawn is no longer pending";
+}
+
+// A native control that paints its whole face in one colour.
+class SolidControl : public CocoaControl {
+ public:
+  using CocoaControl::CocoaControl;
+  void DrawRect(cairo_t* context, const CRectD&) override {
+    cairo_set_source_rgb(context, 1, 0.5, 0);
+    cairo_paint(context);
+  }
+};
+
+// The view tree is drawn one pixel beyond each rectangle asked for; the native controls must be drawn wherever it
+// was, or the view tree's background stays over them. A control met by two rectangles that touch, as an update
+// split in bands asks for them, shows whole.
+TEST_F(WindowDrawing, ANativeControlDrawnInTwoTouchingRectanglesShowsWhole) {
+  SolidControl control({20, 30, 120, 50});
+  control.AddToSuperview(window->GetContentView());
+  window->GetContentView()->DrawRect({20, 30, 120, 40});
+  window->GetContentView()->DrawRect({20, 40, 120, 50});
+  for (int y = 30; y < 50; ++y) EXPECT_EQ(Pixel(60, y), 0xFF8000u) << "row " << y;
+  control.RemoveFromSuperview();
 }
 
 TEST_F(WindowDrawing, DrawingAtOnceReachesTheScreenWithoutALoopTurn) {

@@ -175,7 +175,8 @@ bool CEditPopupSlider::DoValue(CValueMessage& message) {
   const bool fromField = number != nullptr && number->GetWhat() == EditID();
   const bool fromPopup = number != nullptr && number->GetWhat() == PopupID();
   if (!fromField && !fromPopup) return CPane::DoValue(message);
-  value_ = number->value;
+  // A value dragged on the pop-up's slider is kept as the field shows it.
+  value_ = fromPopup && field_ != nullptr ? field_->ShownValue(number->value) : number->value;
   if (fromField && popup_ != nullptr) {
     popup_->CSliderControl::SetValue(value_);
     popup_->InvalidateContent();
@@ -186,7 +187,7 @@ bool CEditPopupSlider::DoValue(CValueMessage& message) {
     field_->InvalidateVisible();
   }
   CValMsg<CNumber> passed(this, number->GetModifiers(), number->GetTime(), GetID(), number->GetPhase());
-  passed.value = number->value;
+  passed.value = value_;
   passed.oldValue = number->oldValue;
   passed.oldValue2 = number->oldValue2;
   PassValue(passed);

@@ -119,13 +119,22 @@ CString CEditNumber::FormatValue(double value) const {
 
 bool CEditNumber::ParseText(const CString& text, double& value) const {
   if (expressionsDisabled_) {
-    value = ParseReal(text);
+    const double read = ParseReal(text);
+    if (std::isnan(read)) {
+      value = value_;
+      return false;
+    }
+    value = read;
     return true;
   }
   CString normalized = text;
   NormalizeNumberText(normalized);
   const CArithmeticResult result =
       EvaluateArithmetic(normalized.View(), /*degrees=*/true, std::numeric_limits<double>::quiet_NaN());
+  if (result.status == ArithmeticStatus::kSuccess && std::isnan(result.value)) {
+    value = value_;
+    return false;
+  }
   if (result.status == ArithmeticStatus::kSuccess) {
     value = result.value;
     return true;
@@ -145,8 +154,14 @@ double CEditNumber::GetEnteredValue() {
   double value = value_;
   if (parseCallback_ != nullptr && parseCallback_(this, text, value, parseData_)) return value;
   value = value_;
-  if (ParseText(text, value)) return value;
+  if (ParseText(text, value)) return ShownValue(value);
   return value_;
+}
+
+// Read back from the text the field would show, so that rounding and the text agree to the last digit.
+double CEditNumber::ShownValue(double value) const {
+  if (formatCallback_ != nullptr || std::isnan(value) || std::isinf(value)) return value;
+  return ParseReal(FormatValue(value));
 }
 
 double CEditNumber::GetValue() {
@@ -162,6 +177,7 @@ double CEditNumber::Clamp(double value) const {
 
 void CEditNumber::SetValue(double value) {
   value_ = Clamp(value);
+  previous_ = value_;
   CString text;
   if (!indeterminate_ && (formatCallback_ == nullptr || !formatCallback_(this, text, value_, formatData_))) {
     text = FormatValue(value_);

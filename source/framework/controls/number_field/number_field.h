@@ -40,6 +40,7 @@ class CEditNumber : public CEditString {
   ~CEditNumber() override;
 
   virtual CString FormatValue(double value) const;
+  // A text that means no number, or a result that is not a number, is not read.
   virtual bool ParseText(const CString& text, double& value) const;
   virtual double GetEnteredValue();
   // The entered value, clamped and stored: reading the value commits the text, without alerts or re-formatting.
@@ -77,6 +78,10 @@ class CEditNumber : public CEditString {
   virtual bool ShowOutOfRangeAlert();
   virtual bool ShowInvalidEntryAlert();
 
+  // The value as the field shows it: rounded to the format's digits, or to a whole number, unless a format
+  // callback makes the text. A value that the user types or drags is stored so, and what shows is what runs.
+  double ShownValue(double value) const;
+
   // What the host-interface code asks.
   bool IsInRange();
   bool ValidateEntry();
@@ -110,6 +115,8 @@ class CEditNumber : public CEditString {
   bool ShowAlert(std::uint32_t suppressingFlag, const char* message, const char* title);
 
   double value_ = 0;
+  // The value before the current edit began: what an entry that means no number puts back.
+  double previous_ = 0;
   double minimum_ = kDefaultMinimum;
   double maximum_ = kDefaultMaximum;
   bool indeterminate_ = false;

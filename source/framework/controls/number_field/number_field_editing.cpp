@@ -61,10 +61,12 @@ void CEditNumber::TextChanged() {
 }
 
 // Leaving the field or pressing Return: the text becomes the clamped value, with an alert for what was wrong.
+// A text that means no number puts back the value that the field had before the edit began, not the last one that
+// the typing reached.
 bool CEditNumber::Commit() {
-  const double entered = GetEnteredValue();
-  const bool inRange = InRange(entered);
   const bool parsed = TextParses();
+  const double entered = parsed ? GetEnteredValue() : previous_;
+  const bool inRange = InRange(entered);
   SetValue(Clamp(entered));
   if (GetEditFlags().Has(EditFlag::kCommitting)) return true;
   bool result = true;
@@ -90,7 +92,10 @@ bool CEditNumber::Validate(bool quiet) {
       SetValue(GetValue());
       return true;
     }
-    SetValue(value_);
+    // The supervisor heard of the values typed on the way; it hears of the one put back.
+    const double typed = value_;
+    SetValue(previous_);
+    if (value_ != typed) Send(kPhaseTyping, value_, typed, typed);
     if (!quiet && ShowInvalidEntryAlert()) {
       MakeFirstResponder();
       return false;

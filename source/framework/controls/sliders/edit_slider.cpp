@@ -283,20 +283,21 @@ bool CEditSlider::DoValue(CValueMessage& message) {
   const bool fromSlider = number != nullptr && number->GetWhat() == SliderID();
   if (!fromField && !fromSlider) return CMessenger::DoValue(message);
   if (numberField_ == nullptr && slider_ == nullptr) return true;
-  value_ = number->value;
+  // A value dragged on the slider is kept as the field shows it.
+  value_ = fromSlider && numberField_ != nullptr ? numberField_->ShownValue(number->value) : number->value;
   if (fromField && slider_ != nullptr) {
-    slider_->CSliderControl::SetValue(number->value);
+    slider_->CSliderControl::SetValue(value_);
     slider_->InvalidateVisible();
   }
   if (fromSlider && numberField_ != nullptr) {
     numberField_->SetIndeterminate(false);
-    numberField_->SetValue(number->value);
+    numberField_->SetValue(value_);
     numberField_->SelectAll();
     numberField_->InvalidateVisible();
     if (!IsNoFocusOnClick() && numberField_->IsLive() && !numberField_->IsTarget()) numberField_->BecomeTarget(false);
   }
   CValMsg<CNumber> passed(this, number->GetModifiers(), number->GetTime(), GetID(), number->GetPhase());
-  passed.value = number->value;
+  passed.value = value_;
   passed.oldValue = number->oldValue;
   passed.oldValue2 = number->oldValue2;
   PassValue(passed);

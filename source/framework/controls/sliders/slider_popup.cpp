@@ -6,6 +6,7 @@
 #include "framework/core/messaging/keyboard_message.h"
 #include "framework/core/process/process.h"
 #include "framework/core/registry/framework_names.h"
+#include "framework/core/services/reporter.h"
 #include "framework/views/value_message.h"
 #include "framework/views/view_flags.h"
 #include "framework/windows/window_flags.h"
@@ -91,7 +92,9 @@ void CSliderPopup::DidCreate() {
         new COrselSlider(this, frame, ViewOption::kBullseye, Bind::kXSizeable | Bind::kTop, SliderID(),
                          kSlider_Standard, size_, orientation_, ticks_, tickLocation_, value_, minimum_, maximum_);
   } catch (...) {
+    // The window stays without a slider (arrows and tracking then do nothing), and the user hears why.
     slider_ = nullptr;
+    ReportCurrentException();
   }
 }
 

@@ -1,5 +1,6 @@
 #include "framework/windows/panels/file_panels.h"
 
+#include <filesystem>
 #include <string>
 
 #include "framework/windows/panels/navigator.h"
@@ -32,10 +33,13 @@ bool RunOpen(const CString& prompt, CString& path) {
   COpenFile panel(nullptr, 0, 0);
   panel.SetTitle(prompt);
   panel.AddFilter(MakeFileFilter(CString(), 0, kMapType, kMapExtension));
+  // A given file is proposed in its folder.
   if (!path.IsEmpty()) {
+    const CFile given(CVolEntry(path, 1));
     CDirectory folder;
-    CFile(CVolEntry(path, 1)).GetParent(folder);
+    given.GetParent(folder);
     panel.SetDirectory(folder);
+    if (given.IsFile()) panel.SetFileName(given.GetNameString());
   }
   CFile chosen;
   if (!panel.Run(chosen)) return false;
@@ -48,10 +52,11 @@ bool RunSave(const CString& prompt, CString& path) {
   panel.SetTitle(prompt);
   CDirectory folder;
   CString name = path;
+  // The folder and the name of a path; the file need not exist yet.
   if (path.ToNative().find('/') != std::string::npos) {
     const CFile given(CVolEntry(path, 1));
     given.GetParent(folder);
-    name = given.GetNameString();
+    name.SetNative(std::filesystem::path(given.GetPathString().ToNative()).filename().string());
   }
   FileFilter filter;
   if (const std::uint32_t code = CodeOfExtension(ExtensionOf(name.ToNative())); code != 0) {

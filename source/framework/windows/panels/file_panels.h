@@ -1,5 +1,6 @@
 // The file panels behind the core's interface call: an open panel offers the module's map files ("lvd", the only
-// files that a panel of this module opens), a save panel proposes the given name and appends its extension.
+// files that a panel of this module opens) and proposes the given one, a save panel proposes the given folder and
+// name and appends its extension.
 // The window layer's interface object answers its file-panel call with this; it is installed when the module
 // loads.
 #pragma once

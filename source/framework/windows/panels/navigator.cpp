@@ -133,6 +133,7 @@ os::screen::OpenPanelRequest COpenFile::MakeRequest() const {
   request.title = PanelTitle();
   request.button = DefaultButtonText();
   request.folder = StartingFolder();
+  if (!request.folder.empty()) request.name = fileName_.ToNative();
   if (GetFilterCount() == 0) return request;
   std::vector<std::string> extensions;
   for (std::uint32_t i = 0; i < GetFilterCount(); ++i) {

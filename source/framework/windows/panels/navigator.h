@@ -2,8 +2,9 @@
 // folder it starts in. COpenFile runs the open panel and answers the chosen file; CSaveFile runs the save panel and
 // answers the chosen folder and name and whether that file exists already. While either runs, the process-wide
 // panel flag is set (dialogs then leave the editing commands to the panel) and the desktop counts a modal level.
-// The screen's panels filter by extension without regard to case; the save panel appends the extension to a name
-// typed without it before it asks whether to replace an existing file.
+// The screen's panels filter by extension without regard to case: the open panel keeps running when a file of
+// another type is typed into it, and the save panel appends the extension to a name typed without one before it
+// asks whether to replace an existing file.
 #pragma once
 
 #include <cstdint>
@@ -110,10 +111,13 @@ class COpenFile : public CNavigator {
   os::screen::OpenPanelRequest MakeRequest() const;
   virtual void SetAllowApplications(bool allow) { allowApplications_ = allow; }
   virtual bool CanRun() const { return true; }
+  // A file of the starting folder that the panel proposes, so that its default button takes it; empty for none.
+  void SetFileName(const CString& name) { fileName_ = name; }
 
  private:
   std::pair<std::int64_t, std::int64_t> extra_{0, 0};
   bool allowApplications_ = false;
+  CString fileName_;
 };
 
 class CSaveFile : public CNavigator {

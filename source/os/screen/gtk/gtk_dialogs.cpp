@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cctype>
 
 #include "os/screen/gtk/gtk_backend.h"
@@ -47,11 +46,6 @@ std::string Literal(const std::string& text) {
   return escaped;
 }
 
-std::string Lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
 // Extensions match without regard to case: each letter becomes a [xX] class.
 std::string PatternOf(const std::string& extension) {
   std::string pattern = "*.";
@@ -83,6 +77,7 @@ void AddFilters(GtkFileChooser* chooser, const std::vector<FileFilter>& filters)
   }
 }
 
+// The chosen file of an accepted panel; nothing when it was cancelled.
 std::optional<std::string> ChosenFile(GtkWidget* dialog, gint response) {
   std::optional<std::string> path;
   if (response == GTK_RESPONSE_ACCEPT) {
@@ -90,20 +85,7 @@ std::optional<std::string> ChosenFile(GtkWidget* dialog, gint response) {
     if (name != nullptr) path = std::string(name);
     g_free(name);
   }
-  gtk_widget_destroy(dialog);
   return path;
-}
-
-// The name with the extension on it, unless it already ends in it (in any case).
-std::string WithExtension(const std::string& path, const std::string& extension) {
-  if (extension.empty()) return path;
-  std::string suffix(1, '.');
-  suffix.append(Lowered(extension));
-  if (path.size() >= suffix.size() && Lowered(path.substr(path.size() - suffix.size())) == suffix) return path;
-  std::string extended = path;
-  extended.push_back('.');
-  extended.append(extension);
-  return extended;
 }
 
 // Asks whether an existing file may be replaced; Replace is the default, as in the toolkit's own question.
@@ -145,9 +127,24 @@ std::optional<std::string> GtkScreen::RunOpenPanel(const OpenPanelRequest& reque
   GtkWidget* const dialog =
       gtk_file_chooser_dialog_new(request.title.c_str(), KeyParent(), GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
                                   GTK_RESPONSE_CANCEL, button.c_str(), GTK_RESPONSE_ACCEPT, nullptr);
-  if (!request.folder.empty()) gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), request.folder.c_str());
-  AddFilters(GTK_FILE_CHOOSER(dialog), request.filters);
-  return ChosenFile(dialog, RunPanel(dialog));
+  GtkFileChooser* const chooser = GTK_FILE_CHOOSER(dialog);
+  AddFilters(chooser, request.filters);
+  gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+  if (!request.folder.empty()) gtk_file_chooser_set_current_folder(chooser, request.folder.c_str());
+  if (!request.folder.empty() && !request.name.empty()) {
+    gchar* const proposed = g_build_filename(request.folder.c_str(), request.name.c_str(), nullptr);
+    gtk_file_chooser_set_filename(chooser, proposed);
+    g_free(proposed);
+  }
+  // A file of another type, typed into the location field, is refused: the panel stays for another choice.
+  for (;;) {
+    std::optional<std::string> chosen = ChosenFile(dialog, RunPanel(dialog));
+    if (!chosen || IsOfPanelTypes(*chosen, request.filters)) {
+      gtk_widget_destroy(dialog);
+      return chosen;
+    }
+    gtk_widget_error_bell(dialog);
+  }
 }
 
 // The extension goes on before the question whether to replace a file of that name, so the question is ours.
@@ -165,7 +162,7 @@ std::optional<std::string> GtkScreen::RunSavePanel(const SavePanelRequest& reque
     const gint response = RunPanel(dialog);
     gchar* const chosen = response == GTK_RESPONSE_ACCEPT ? gtk_file_chooser_get_filename(chooser) : nullptr;
     if (chosen == nullptr) break;
-    const std::string path = WithExtension(chosen, request.extension);
+    const std::string path = WithSaveExtension(chosen, request.extension);
     g_free(chosen);
     if (!g_file_test(path.c_str(), G_FILE_TEST_EXISTS) || ConfirmReplace(dialog, path)) {
       gtk_widget_destroy(dialog);

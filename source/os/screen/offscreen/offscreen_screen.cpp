@@ -84,8 +84,8 @@ AlertAnswer OffscreenScreen::RunAlert(const AlertRequest& request) {
   return answer;
 }
 
-std::optional<std::string> OffscreenScreen::RunOpenPanel(const OpenPanelRequest& request) {
-  panelTitles_.push_back(request.title);
+std::optional<std::string> OffscreenScreen::NextPanelAnswer(const std::string& title) {
+  panelTitles_.push_back(title);
   panelRunning_ = true;
   WhileModal();
   panelRunning_ = false;
@@ -95,9 +95,28 @@ std::optional<std::string> OffscreenScreen::RunOpenPanel(const OpenPanelRequest&
   return answer;
 }
 
+std::optional<std::string> OffscreenScreen::RunOpenPanel(const OpenPanelRequest& request) {
+  openPanels_.push_back(request);
+  std::optional<std::string> answer = NextPanelAnswer(request.title);
+  while (answer && !IsOfPanelTypes(*answer, request.filters)) {
+    refusedPanelFiles_.push_back(*answer);
+    if (panelAnswers_.empty()) return std::nullopt;
+    answer = panelAnswers_.front();
+    panelAnswers_.pop_front();
+  }
+  return answer;
+}
+
 std::optional<std::string> OffscreenScreen::RunSavePanel(const SavePanelRequest& request) {
-  OpenPanelRequest open{request.title, request.folder, request.filters, request.button};
-  return RunOpenPanel(open);
+  savePanels_.push_back(request);
+  std::optional<std::string> typed = NextPanelAnswer(request.title);
+  if (!typed) return std::nullopt;
+  std::string path = typed->empty() ? request.name : *typed;
+  if (path.empty()) return std::nullopt;
+  if (path.front() != '/' && !request.folder.empty()) {
+    path = request.folder + (request.folder.back() == '/' ? "" : "/") + path;
+  }
+  return WithSaveExtension(path, request.extension);
 }
 
 bool OffscreenScreen::EditRunningPanel(PanelEdit edit) {

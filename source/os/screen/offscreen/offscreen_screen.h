@@ -70,6 +70,10 @@ class OffscreenScreen final : public Screen {
   // What the next pop-up menu, alert and panel answer; each script is used once, in order.
   void ScriptMenuChoice(std::optional<uint32_t> id) { menuChoices_.push_back(id); }
   void ScriptAlertAnswer(AlertAnswer answer) { alertAnswers_.push_back(answer); }
+  // An open panel's answer is the file the user chose; one that is not of the panel's types is refused, as the
+  // screen's panel refuses it, and the next answer is taken. A save panel's answer is what the user typed into its
+  // name field: empty keeps the proposed name, a name without a folder goes into the proposed folder, and a name
+  // without an extension gets the panel's. Nothing answers cancel.
   void ScriptPanelAnswer(std::optional<std::string> path) { panelAnswers_.push_back(std::move(path)); }
   // Called while a pop-up menu, alert or panel is up, before it answers: a test may run nested work there.
   void SetWhileModal(std::function<void()> work) { whileModal_ = std::move(work); }
@@ -77,6 +81,10 @@ class OffscreenScreen final : public Screen {
   const std::vector<AlertRequest>& Alerts() const { return alerts_; }
   const std::vector<Point>& MenuPoints() const { return menuPoints_; }
   const std::vector<std::string>& PanelTitles() const { return panelTitles_; }
+  const std::vector<OpenPanelRequest>& OpenPanels() const { return openPanels_; }
+  const std::vector<SavePanelRequest>& SavePanels() const { return savePanels_; }
+  // The chosen files that an open panel refused.
+  const std::vector<std::string>& RefusedPanelFiles() const { return refusedPanelFiles_; }
   const std::vector<PanelEdit>& PanelEdits() const { return panelEdits_; }
   const Cursor* CurrentCursor() const { return cursor_; }
   int Beeps() const { return beeps_; }
@@ -96,6 +104,8 @@ class OffscreenScreen final : public Screen {
 
  private:
   void WhileModal();
+  // The next scripted answer of a panel that is up; nothing when the script is used up.
+  std::optional<std::string> NextPanelAnswer(const std::string& title);
 
   OffscreenOptions options_;
   std::vector<Monitor> monitors_;
@@ -114,6 +124,9 @@ class OffscreenScreen final : public Screen {
   std::vector<AlertRequest> alerts_;
   std::vector<Point> menuPoints_;
   std::vector<std::string> panelTitles_;
+  std::vector<OpenPanelRequest> openPanels_;
+  std::vector<SavePanelRequest> savePanels_;
+  std::vector<std::string> refusedPanelFiles_;
   std::vector<PanelEdit> panelEdits_;
   bool panelRunning_ = false;
   const Cursor* cursor_ = nullptr;

@@ -106,6 +106,14 @@ TEST_F(EditPopupSliderTest, TypingAndThePopupsSliderEachReachTheDialogOnceUnderT
   EXPECT_TRUE(field->HasSelection());
   EXPECT_EQ(dialog->received, (std::vector<Dialog::Received>{{kPaneId, kPhaseTrackChange, 70}}));
   EXPECT_EQ(pane->GetValue(), 70);
+
+  // A position between the field's digits is kept as the field shows it.
+  dialog->received.clear();
+  drag.value = 70.61;
+  ASSERT_TRUE(pane->DoValue(drag));
+  EXPECT_EQ(field->GetText(), "71");
+  EXPECT_EQ(pane->GetValue(), 71);
+  EXPECT_EQ(dialog->received, (std::vector<Dialog::Received>{{kPaneId, kPhaseTrackChange, 71}}));
 }
 
 TEST_F(EditPopupSliderTest, ArrowKeysOnThePaneStepTheFieldAndTheTargetGoesToTheField) {

@@ -100,6 +100,13 @@ class NumberFieldTest : public WindowTest {
     Native(*field).Listener()->KeyPressed(key);
   }
 
+  // The key that deletes the character before the caret, at the end of the text.
+  static void Backspace(CEditNumber& field) {
+    const auto length = static_cast<std::int32_t>(Native(field).Text().size());
+    Native(field).SetSelection(length - 1, length);
+    Native(field).Clear();
+  }
+
   Alerts alerts;
   std::unique_ptr<CWindow> window = MakeWindow(kWin_Document, kWin_CanTarget);
   Owner* owner = nullptr;
@@ -206,10 +213,116 @@ TEST_F(NumberFieldTest, AnInvalidEntryPutsThePreviousValueBackWithTheAlertAndBlo
   twin_.SetClipboardText("pi / 4");
   field->SelectAll();
   field->Paste();
-  EXPECT_DOUBLE_EQ(field->GetEnteredValue(), 0.7853981633974483);
+  EXPECT_EQ(field->GetEnteredValue(), 1) << "0.785... as the integer format shows it";
   Native(*field).Type("\t");
   EXPECT_TRUE(next->IsTarget());
-  EXPECT_DOUBLE_EQ(field->GetValue(), 1) << "pi / 4 shown in the integer format";
+  EXPECT_EQ(field->GetValue(), 1);
+}
+
+// Backspacing "-70" away passes through "-7"; what comes back is the value before the edit, by Tab or by Return,
+// and the supervisor hears of it.
+TEST_F(NumberFieldTest, AnEmptiedFieldPutsBackTheValueBeforeTheEditNotTheLastOneTyped) {
+  for (const char* leave : {"\t", "\n"}) {
+    CEditNumber* field = Field({.value = -70});
+    CEditNumber* next = Field({}, {20, 60, 120, 84});
+    ASSERT_TRUE(field->BecomeTarget(false));
+    owner->sent.clear();
+    alerts.titles.clear();
+    for (int i = 0; i < 3; ++i) Backspace(*field);
+    ASSERT_EQ(Text(*field), "");
+    ASSERT_FALSE(owner->sent.empty());
+    EXPECT_EQ(owner->sent.front(), (Sent{kPhaseTyping, -7, -70, -70})) << "the typing reached -7 on the way";
+    Native(*field).Type(leave);
+    EXPECT_EQ(Text(*field), "-70") << leave;
+    EXPECT_EQ(field->GetValue(), -70);
+    ASSERT_EQ(alerts.titles.size(), 1u);
+    EXPECT_EQ(alerts.titles[0], "Invalid Numeric Entry");
+    ASSERT_FALSE(owner->sent.empty());
+    EXPECT_EQ(owner->sent.back().value, -70) << "the last word the supervisor had is the value put back";
+    delete field;
+    delete next;
+  }
+
+  // A value committed with Return is where the next edit begins.
+  CEditNumber* field = Field({.value = -70});
+  ASSERT_TRUE(field->BecomeTarget(false));
+  field->SelectAll();
+  Native(*field).Type("12\n");
+  for (int i = 0; i < 2; ++i) Backspace(*field);
+  Native(*field).Type("\n");
+  EXPECT_EQ(Text(*field), "12");
+}
+
+// A result that is not a number is no entry: the alert, the previous value back, and the next Tab or a forced
+// resignation (Cancel) goes through without another alert.
+TEST_F(NumberFieldTest, ANotANumberResultIsAnInvalidEntryAndLocksNothing) {
+  const std::string nines(320, '9');
+  for (const std::string& text : {std::string("1e999-1e999"), nines + "-" + nines, std::string("0 ^ - 1 - 0 ^ - 1")}) {
+    CEditNumber* field = Field({.format = kNumber_Decimal, .digits = 1, .value = 30, .minimum = 0.1, .maximum = 100});
+    CEditNumber* next = Field({}, {20, 60, 120, 84});
+    ASSERT_TRUE(field->BecomeTarget(false));
+    alerts.titles.clear();
+    twin_.SetClipboardText(text);
+    field->SelectAll();
+    field->Paste();
+    EXPECT_FALSE(field->ValidateEntry());
+    EXPECT_EQ(field->GetValue(), 30) << "the field never holds what is not a number";
+    Native(*field).Type("\t");
+    EXPECT_EQ(Text(*field), "30");
+    EXPECT_TRUE(field->IsTarget());
+    ASSERT_EQ(alerts.titles.size(), 1u) << text.substr(0, 20);
+    EXPECT_EQ(alerts.titles[0], "Invalid Numeric Entry");
+    Native(*field).Type("\t");
+    EXPECT_TRUE(next->IsTarget()) << "the value put back lets the keyboard go";
+    EXPECT_EQ(alerts.titles.size(), 1u);
+
+    ASSERT_TRUE(field->BecomeTarget(false));
+    field->SelectAll();
+    field->Paste();
+    EXPECT_TRUE(field->CanResignTarget(true)) << "forced, as Cancel resigns, it gives way at once";
+    EXPECT_EQ(Text(*field), "30");
+    EXPECT_EQ(alerts.titles.size(), 1u) << "quietly";
+    delete field;
+    delete next;
+  }
+  CEditNumber* plain = Field({.format = kNumber_Decimal, .value = 4, .expressionsDisabled = true});
+  plain->SetText(CString("nan"), false);
+  EXPECT_FALSE(plain->ValidateEntry());
+  EXPECT_EQ(plain->GetEnteredValue(), 4);
+}
+
+// What a field shows is what it holds and sends: typed digits beyond the format's are rounded away before the value
+// is stored.
+TEST_F(NumberFieldTest, ATypedValueIsStoredAsTheFieldShowsIt) {
+  struct Case {
+    std::uint32_t format;
+    std::int32_t digits;
+    const char* typed;
+    double stored;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {kNumber_Decimal | kNumber_FixedDecimal, 1, "12.75", 12.8, "12.8"},
+      {kNumber_Decimal | kNumber_FixedDecimal, 1, "12.74", 12.7, "12.7"},
+      {kNumber_Decimal, 2, "-0.125", -0.13, "-0.13"},
+      {kNumber_Decimal, 2, "10/3", 3.33, "3.33"},
+      {kNumber_Integer, 2, "2.5", 3, "3"},
+      {kNumber_PadInteger, 3, "6.6", 7, "007"},
+  };
+  for (const Case& c : cases) {
+    CEditNumber* field = Field({.format = c.format, .digits = c.digits, .value = 1});
+    ASSERT_TRUE(field->BecomeTarget(false));
+    owner->sent.clear();
+    field->SelectAll();
+    Native(*field).Type(c.typed);
+    ASSERT_FALSE(owner->sent.empty());
+    EXPECT_EQ(owner->sent.back().value, c.stored) << c.typed << ": the typing sends the shown value";
+    Native(*field).Type("\n");
+    EXPECT_EQ(Text(*field), c.shown) << c.typed;
+    EXPECT_EQ(field->GetValue(), c.stored) << c.typed;
+    EXPECT_EQ(owner->sent.back(), (Sent{kPhaseFinished, c.stored, c.stored, c.stored})) << c.typed;
+    delete field;
+  }
 }
 
 TEST_F(NumberFieldTest, ArrowKeysStepByTheIncrementsAndWrapAroundNeverShowsTheMaximum) {

@@ -93,6 +93,10 @@ TEST_F(ScrollbarTest, PartsFollowTheStyleLengthsAndTheValueShare) {
       return vertical ? CRectL{0, from, across, to} : CRectL{from, 0, to, across};
     };
     EXPECT_EQ(parts.thumb, span(c.thumbStart, c.thumbEnd)) << "style " << c.style << " value " << c.value;
+    // The bar keeps its value inside the range, so the geometry's own pinning is asked with the value as given.
+    CRectL thumb;
+    bar->ComputeParts(c.value, c.minimum, c.maximum, c.page, nullptr, &thumb, nullptr, nullptr);
+    EXPECT_EQ(thumb, span(c.thumbStart, c.thumbEnd)) << "style " << c.style << " value " << c.value << " as given";
     EXPECT_EQ(parts.track, span(c.trackStart, c.trackEnd)) << "style " << c.style;
     EXPECT_EQ(parts.start, span(0, arrow));
     EXPECT_EQ(parts.end, span(length - arrow, length));
@@ -395,6 +399,32 @@ TEST_F(ScrollbarTest, StylesDrawTheirColours) {
   EXPECT_EQ(root_.Pixel(44, 17), 0x787878u);
   EXPECT_EQ(root_.Pixel(47, 14), 0x787878u) << "the chevron's upper arm ends at (x, y - 3)";
   EXPECT_EQ(root_.Pixel(47, 17), 0xF2F2F2u) << "the chevron is open";
+}
+
+// Each arrow's chevron points away from the track: its tip, both arm ends, one pixel on an arm, and the open
+// middle, from the arrow rectangle (left L, top T, right R, bottom B) and h half its width or length.
+TEST_F(ScrollbarTest, EveryArrowOfTheLookHasItsChevronPointingOutward) {
+  new CCustomScrollbar(&recorder_, {40, 10, 140, 25}, 0, 0, CObjID{}, 2, 0, 25, 0, 100, 0, true);
+  new CCustomScrollbar(&recorder_, {160, 10, 175, 110}, 0, 0, CObjID{}, 2, 0, 25, 0, 100, 0, true);
+  root_.DrawPending();
+  struct Chevron {
+    const char* arrow;
+    CPointL tip, arm1, arm2, onArm, open;
+  };
+  const Chevron chevrons[] = {
+      // Horizontal, arrows 14 long: start (40, 10, 54, 25), x = L + 7, y = T + 7; end (126, 10, 140, 25), x = R - 7.
+      {"horizontal start", {44, 17}, {47, 20}, {47, 14}, {45, 18}, {47, 17}},
+      {"horizontal end", {133, 17}, {130, 20}, {130, 14}, {132, 16}, {130, 17}},
+      // Vertical, 15 wide: start (160, 10, 175, 24), x = L + 7, y = T + 7; end (160, 96, 175, 110), y = B - 7.
+      {"vertical start", {167, 14}, {164, 17}, {170, 17}, {166, 15}, {167, 17}},
+      {"vertical end", {167, 103}, {164, 100}, {170, 100}, {168, 102}, {167, 100}},
+  };
+  for (const Chevron& c : chevrons) {
+    for (const CPointL ink : {c.tip, c.arm1, c.arm2, c.onArm}) {
+      EXPECT_EQ(root_.Pixel(ink.x, ink.y), 0x787878u) << c.arrow << " at " << ink.x << "," << ink.y;
+    }
+    EXPECT_EQ(root_.Pixel(c.open.x, c.open.y), 0xF2F2F2u) << c.arrow << ": open between the arms";
+  }
 }
 
 TEST_F(ScrollbarTest, APartialRedrawLeavesTheSamePixelsAsAFullOne) {

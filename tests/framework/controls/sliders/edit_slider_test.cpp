@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,25 @@ class EditSliders : public ::testing::Test {
         "CEditSlider(view_id: 'angle', width: 200, height: 40, slider_minimum: -999, "
         "slider_maximum: 999, slider_value: 50, minor_increment: 1, major_increment: 10);");
   }
+  // A press at the slider's first position, on its track: the drag's tracker, begun, and the positions' range.
+  struct Drag {
+    std::shared_ptr<CSliderTracker> tracker;
+    std::int32_t first = 0, last = 0;
+    double y = 0;
+    void To(std::int32_t x) const {
+      tracker->TrackPoint({static_cast<double>(x), y}, false, CKeyboardMod(), CSystemTime(2));
+    }
+    void End() const { tracker->Finish(false, CKeyboardMod(), CSystemTime(3)); }
+  };
+  static Drag PressOn(COrselSlider& slider) {
+    Drag drag;
+    slider.GetPositionRange(drag.first, drag.last);
+    drag.y = slider.GetBounds().bottom - 4;
+    drag.tracker = slider.MakeTracker(
+        CMouseClick({static_cast<double>(drag.first), drag.y}, CKeyboardMod(), CSystemTime(1), CObjID{}, CObjID{}));
+    if (drag.tracker != nullptr) drag.tracker->BeginTracking();
+    return drag;
+  }
   static void Type(CEditNumber& field, const char* text) {
     field.SetText(CString(text), false);
     field.TextChanged();
@@ -73,22 +94,44 @@ TEST_F(EditSliders, TypingMovesTheSliderAndTheDialogHearsOnceUnderTheEditSliders
 TEST_F(EditSliders, DraggingTheSliderRewritesTheFieldAndEachPhaseArrivesOnce) {
   CEditSlider* edit = Twirl();
   ASSERT_NE(edit, nullptr);
-  COrselSlider* slider = edit->GetSlider();
-  std::int32_t first = 0, last = 0;
-  slider->GetPositionRange(first, last);
-  const double y = slider->GetBounds().bottom - 4;
-  auto tracker = slider->MakeTracker(
-      CMouseClick({static_cast<double>(first), y}, CKeyboardMod(), CSystemTime(1), CObjID{}, CObjID{}));
-  ASSERT_NE(tracker, nullptr);
-  tracker->BeginTracking();
-  tracker->TrackPoint({static_cast<double>(last), y}, false, CKeyboardMod(), CSystemTime(2));
-  tracker->Finish(false, CKeyboardMod(), CSystemTime(3));
+  const Drag drag = PressOn(*edit->GetSlider());
+  ASSERT_NE(drag.tracker, nullptr);
+  drag.To(drag.last);
+  drag.End();
   EXPECT_EQ(
       recorder_.sent,
       (std::vector<Sent>{{6, 50, 50, 50}, {7, -999, 50, 50}, {7, 999, -999, 50}, {2, 999, 50, 50}, {8, 999, 50, 50}}));
   for (const Sent& sent : recorder_.sent) EXPECT_EQ(sent.what, static_cast<std::uint32_t>(CObjID("angle")));
   EXPECT_EQ(edit->GetNumberField()->GetText(), CString("999"));
   EXPECT_EQ(edit->GetValue(), 999);
+}
+
+// A drag lands on positions between the field's digits; what the dialog hears and holds is what the field shows.
+TEST_F(EditSliders, ADraggedValueIsKeptAsTheFieldShowsIt) {
+  CEditSlider* edit = Build(
+      "CEditSlider(view_id: 'radius', width: 160, height: 44, decimal_digits: 1, decimal_number: true, "
+      "decimal_fixed: true, slider_minimum: '0.1', slider_maximum: 100, slider_value: 3);");
+  ASSERT_NE(edit, nullptr);
+  const Drag drag = PressOn(*edit->GetSlider());
+  ASSERT_NE(drag.tracker, nullptr);
+  int between = 0;
+  for (std::int32_t x = drag.first + 1; x < drag.last; x += 7) {
+    drag.To(x);
+    const double dragged = edit->GetSlider()->GetValue();
+    // Half away from zero to one decimal, the field's digits.
+    const double shown = std::floor(dragged * 10 + 0.5) / 10;
+    if (shown != dragged) ++between;
+    EXPECT_EQ(edit->GetValue(), shown) << dragged;
+    ASSERT_FALSE(recorder_.sent.empty());
+    EXPECT_EQ(recorder_.sent.back().value, shown) << dragged;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", shown);
+    EXPECT_EQ(edit->GetNumberField()->GetText(), CString(text));
+  }
+  drag.End();
+  EXPECT_GT(between, 5) << "the drag went through values between the digits";
+  EXPECT_EQ(recorder_.sent.back().phase, kPhaseTrackEnd);
+  EXPECT_EQ(recorder_.sent.back().value, edit->GetValue());
 }
 
 TEST_F(EditSliders, ArrowKeysStepInsideTheRange) {

@@ -11,6 +11,7 @@
 #include "framework/controls/sliders/popup_slider.h"
 #include "framework/core/messaging/keyboard_message.h"
 #include "framework/core/registry/framework_names.h"
+#include "framework/core/services/user_interface.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
 #include "pictures/picture_fixture.h"
@@ -145,6 +146,44 @@ TEST_F(SliderPopups, APopupSliderWithoutAStyleIsBareAndAnchorsBelowItsLeftCorner
   ASSERT_NE(styled->GetGraphic(), nullptr);
   EXPECT_EQ(styled->GetFrame().Width(), 24) << "the interior and the bevel's insets of 2";
   EXPECT_EQ(styled->GetFrame().Height(), 23);
+}
+
+// A pop-up that can take no child, as when memory runs out while its slider is attached.
+class FullPopup : public CSliderPopup {
+ public:
+  using CSliderPopup::CSliderPopup;
+  void AddChild(std::uint32_t, CPane*) override { throw std::bad_alloc(); }
+};
+
+// Counts the alerts and beeps that reach the user.
+class Complaints : public UserInterface {
+ public:
+  Complaints() { SetUserInterface(this); }
+  ~Complaints() override { SetUserInterface(nullptr); }
+  AlertAnswer ShowAlert(const AlertRequest&) override {
+    ++told;
+    return AlertAnswer::Ok;
+  }
+  void Beep() override { ++told; }
+  void SetWaitCursor(bool) override {}
+  bool RunFilePanel(FilePanelKind, const CString&, CString&) override { return false; }
+  void UpdateMenuBar() override {}
+  void SetTipsEnabled(bool) override {}
+  void DoIdle() override {}
+  int told = 0;
+};
+
+TEST_F(SliderPopups, ASliderThatCannotBeMadeLeavesAnEmptyPopupAndTellsTheUser) {
+  FullPopup popup(recorder, 101, CObjID(61), kControlSize_Normal, 1, kTicks_None, 0, 40, 0, 100, 1, 10);
+  Complaints complaints;
+  ASSERT_TRUE(popup.OpenAt({400, 300}, RoundToNearest, 0, 0)) << "the window opens without its slider";
+  EXPECT_EQ(popup.GetSlider(), nullptr);
+  EXPECT_EQ(popup.GetTrackingView(), nullptr);
+  EXPECT_EQ(complaints.told, 1) << "the failure is reported, not swallowed";
+  popup.Activate();
+  EXPECT_FALSE(Key(popup, 124)) << "arrows do nothing without a slider";
+  EXPECT_EQ(popup.GetValue(), 40);
+  popup.Close();
 }
 
 // Counts the notices that tracking in its pop-up ended.

@@ -32,6 +32,14 @@ std::vector<std::vector<std::string>> Extensions(const std::vector<os::screen::F
   return extensions;
 }
 
+CDirectory FolderAt(const std::string& path) {
+  CString text;
+  text.SetNative(path);
+  CFileLocation location;
+  location.FromPath(text, nullptr, 0);
+  return CDirectory(location);
+}
+
 class Panels : public testing::WindowTest {
  protected:
   Panels() {
@@ -114,28 +122,61 @@ TEST_F(Panels, AnOpenPanelAnswersTheFileChosenWhileThePanelFlagIsSet) {
   EXPECT_EQ(file.GetPathString(), untouched.GetPathString());
 }
 
-TEST_F(Panels, ASavePanelAnswersFolderNameAndWhetherTheFileExists) {
+// The twin's save panel answers what the user typed into the name field; an empty answer presses Save on the name
+// the panel proposed, so the answers below come from the proposal, not from the script.
+TEST_F(Panels, ASavePanelAnswersFolderNameAndWhetherTheFileExistsAndCancelChangesNothing) {
   const std::string existing = folder_ + "/paths.sk";
   std::ofstream(existing) << "x";
-  twin_.ScriptPanelAnswer(existing);
   CSaveFile panel(nullptr, 0, 0);
-  CDirectory folder;
+  CDirectory folder = FolderAt(folder_);
   CString name = "paths.txt";
   bool exists = false;
+  twin_.ScriptPanelAnswer("");
   ASSERT_TRUE(panel.Run(MakeFileFilter("paths", 0, 0, Code("sk  ")), folder, name, exists, nullptr, nullptr));
+  EXPECT_EQ(twin_.SavePanels().back().folder, folder_);
   EXPECT_EQ(name.ToNative(), "paths.sk");
   EXPECT_TRUE(exists);
   EXPECT_EQ(folder.GetPathString().ToNative(), folder_);
 
-  twin_.ScriptPanelAnswer(std::nullopt);
+  const CDirectory elsewhere = FolderAt("/tmp");
+  folder = elsewhere;
   CString kept = "kept.txt";
-  EXPECT_FALSE(panel.Run(nullptr, folder, kept, exists, nullptr, nullptr));
+  exists = true;
+  twin_.ScriptPanelAnswer(std::nullopt);
+  EXPECT_FALSE(panel.Run(MakeFileFilter("paths", 0, 0, Code("sk  ")), folder, kept, exists, nullptr, nullptr));
   EXPECT_EQ(kept.ToNative(), "kept.txt");
+  EXPECT_EQ(folder.GetPathString(), elsewhere.GetPathString());
+  EXPECT_TRUE(exists);
+}
 
-  twin_.ScriptPanelAnswer(folder_ + "/new.sk");
-  CString path = "suggested.sk";
+// The core's call proposes the folder and the name of the path it is given, for either panel.
+TEST_F(Panels, TheCoresPanelCallProposesTheGivenFolderAndName) {
+  CString path;
+  path.SetNative(folder_ + "/suggested.sk");
+  twin_.ScriptPanelAnswer("");
   ASSERT_TRUE(RunSystemFilePanel(FilePanelKind::Save, "Save paths", path));
-  EXPECT_EQ(path.ToNative(), folder_ + "/new.sk");
+  EXPECT_EQ(path.ToNative(), folder_ + "/suggested.sk");
+  twin_.ScriptPanelAnswer("notes.txt");
+  ASSERT_TRUE(RunSystemFilePanel(FilePanelKind::Save, "Save paths", path));
+  EXPECT_EQ(path.ToNative(), folder_ + "/notes.txt") << "a name typed with another extension keeps it";
+
+  const std::string map = folder_ + "/ripple.lvd";
+  std::ofstream(map) << "x";
+  path.SetNative(map);
+  ASSERT_FALSE(RunSystemFilePanel(FilePanelKind::Open, "Choose a map", path));
+  ASSERT_EQ(twin_.OpenPanels().size(), 1u);
+  EXPECT_EQ(twin_.OpenPanels().back().folder, folder_);
+  EXPECT_EQ(twin_.OpenPanels().back().name, "ripple.lvd");
+  EXPECT_EQ(path.ToNative(), map) << "a cancelled panel leaves the path";
+
+  // A file of another type is refused and the panel goes on to the user's next choice.
+  const std::string picture = folder_ + "/ripple.png";
+  std::ofstream(picture) << "x";
+  twin_.ScriptPanelAnswer(picture);
+  twin_.ScriptPanelAnswer(map);
+  ASSERT_TRUE(RunSystemFilePanel(FilePanelKind::Open, "Choose a map", path));
+  EXPECT_EQ(path.ToNative(), map);
+  EXPECT_EQ(twin_.RefusedPanelFiles(), (std::vector<std::string>{picture}));
 }
 
 TEST_F(Panels, ADialogLeavesTheEditingCommandsToARunningPanel) {

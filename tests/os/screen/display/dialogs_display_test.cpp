@@ -43,6 +43,29 @@ class KeysWhileModal {
   std::atomic<bool> busy_{false};
 };
 
+// The shell commands that wait for the panel titled `title` and then press Return in it, again while it stays up, ten
+// times at most (a Return that comes before the panel has the focus is lost); then Escape, should it still be up.
+std::string ReturnInPanel(const std::string& title) {
+  const std::string panel = "xdotool search --onlyvisible --name '^" + title + "$' >/dev/null 2>&1";
+  return "timeout 20 xdotool search --sync --onlyvisible --name '^" + title +
+         "$' windowactivate --sync >/dev/null 2>&1; for i in $(seq 10); do " + panel +
+         " || break; xdotool key Return sleep 0.3; done; " + panel + " && xdotool key Escape; ";
+}
+
+// The shell commands that wait for the panel titled `title`, type the text into its focused field and see it there
+// (read back through the clipboard, since keys that come while the panel is being made or takes the focus are
+// lost), then press Return five times while the panel stays up. In an open panel a leading "/" opens the location
+// field; Ctrl+L would close it again when it is open already.
+std::string TypeIntoPanel(const std::string& title, const std::string& path) {
+  const std::string panel = "xdotool search --onlyvisible --name '^" + title + "$' >/dev/null 2>&1";
+  return "timeout 20 xdotool search --sync --onlyvisible --name '^" + title +
+         "$' windowactivate --sync >/dev/null 2>&1; for try in $(seq 10); do "
+         "xdotool key ctrl+a; xdotool type --delay 20 -- '" +
+         path + "'; xdotool key ctrl+a ctrl+c sleep 0.1; [ \"$(xclip -o -selection clipboard 2>/dev/null)\" = '" +
+         path + "' ] && break; sleep 0.3; done; for i in 1 2 3 4 5; do " + panel +
+         " || break; xdotool key Return sleep 0.3; done; ";
+}
+
 struct DisplayDialogs : ::testing::Test {
   Screen& screen = Get();
   void SetUp() override { ASSERT_TRUE(screen.HasDisplay()) << "these tests run under tools/with-display"; }
@@ -80,6 +103,65 @@ TEST_F(DisplayDialogs, AFileTypedIntoTheOpenPanelIsAnswered) {
   std::remove(path.c_str());
   std::remove(folder);
   EXPECT_EQ(answer, path);
+}
+
+TEST_F(DisplayDialogs, TheOpenPanelProposesTheNamedFileSoThatReturnTakesIt) {
+  char folder[] = "/tmp/panel-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string other = std::string(folder) + "/another.lvd";
+  const std::string named = std::string(folder) + "/named.lvd";
+  std::ofstream(other) << "x";
+  std::ofstream(named) << "x";
+  std::optional<std::string> answer;
+  {
+    CommandBeside user(ReturnInPanel("Choose a map"));
+    answer = screen.RunOpenPanel(OpenPanelRequest{.title = "Choose a map",
+                                                  .folder = folder,
+                                                  .filters = {FileFilter{.name = "Maps", .extensions = {"lvd"}}},
+                                                  .name = "named.lvd"});
+  }
+  std::remove(other.c_str());
+  std::remove(named.c_str());
+  std::remove(folder);
+  EXPECT_EQ(answer, named);
+}
+
+// A path typed into the location field is the user's choice only when it is of the panel's type: the panel stays
+// up after Return on a picture, and the map typed next is the answer.
+TEST_F(DisplayDialogs, TheOpenPanelRefusesATypedFileOfAnotherType) {
+  char folder[] = "/tmp/panel-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string picture = std::string(folder) + "/picture.png";
+  const std::string map = std::string(folder) + "/map.lvd";
+  std::ofstream(picture) << "x";
+  std::ofstream(map) << "x";
+  std::optional<std::string> answer;
+  {
+    CommandBeside user(TypeIntoPanel("Choose a map", picture) + TypeIntoPanel("Choose a map", map) +
+                       "xdotool search --onlyvisible --name '^Choose a map$' >/dev/null 2>&1 && xdotool key Escape");
+    answer = screen.RunOpenPanel(OpenPanelRequest{
+        .title = "Choose a map", .folder = folder, .filters = {FileFilter{.name = "Maps", .extensions = {"lvd"}}}});
+  }
+  std::remove(picture.c_str());
+  std::remove(map.c_str());
+  std::remove(folder);
+  EXPECT_EQ(answer, map);
+}
+
+TEST_F(DisplayDialogs, TheSavePanelKeepsTheExtensionOfANameTypedWithOne) {
+  char folder[] = "/tmp/panel-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::optional<std::string> answer;
+  {
+    CommandBeside user(TypeIntoPanel("Save the paths", "notes.txt"));
+    answer = screen.RunSavePanel(SavePanelRequest{.title = "Save the paths",
+                                                  .folder = folder,
+                                                  .name = "paths.sk",
+                                                  .filters = {FileFilter{.name = "Paths", .extensions = {"sk"}}},
+                                                  .extension = "sk"});
+  }
+  std::remove(folder);
+  EXPECT_EQ(answer, std::string(folder) + "/notes.txt");
 }
 
 TEST_F(DisplayDialogs, TheSavePanelAppendsTheExtensionToATypedNameAndAsksBeforeReplacing) {

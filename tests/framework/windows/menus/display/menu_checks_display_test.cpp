@@ -315,8 +315,12 @@ class MenuChecksOnDisplay : public ::testing::Test {
     const double deadline = os::SecondsSinceBoot() + 30;
     bool done = false;
     std::vector<std::uint32_t> previous;
+    double lastShot = 0;
     os::EventLoop& loop = os::EventLoop::Main();
     const os::EventLoop::TimerId probe = loop.StartRepeatingTimer(0.1, [&] {
+      // A screenshot can take longer than the timer's interval; the loop is left a turn between shots, or the timer
+      // would always be due and the toolkit would never get to draw the menu.
+      if (os::SecondsSinceBoot() - lastShot < 0.1) return;
       GtkWidget* shown = OpenToolkitMenu();
       if (done || shown == nullptr) return;
       std::vector<Row> rows = ReadRows(shown);
@@ -327,6 +331,7 @@ class MenuChecksOnDisplay : public ::testing::Test {
       std::vector<std::uint32_t> pixels = PixelsOf(shot, MenuBox(rows));
       const bool settled = drawn && pixels == previous;
       previous = std::move(pixels);
+      lastShot = os::SecondsSinceBoot();
       if (!settled && os::SecondsSinceBoot() < deadline) {
         cairo_surface_destroy(shot);
         return;
