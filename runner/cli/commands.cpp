@@ -93,7 +93,7 @@ void CheckFiles(const PluginSpec& plugin, const standin::Descriptor& keys) {
     }
     RequireRegularFile(alias->path, std::string("the ") + key.name + " ");
     // The plug-in is given the name as Unicode text: bytes that are not UTF-8 would name another file, or none.
-    if (standin::Utf8FromUtf16(standin::Utf16FromUtf8(alias->path)) != alias->path)
+    if (!IsUnicodePath(alias->path))
       throw Failure("cannot open the " + std::string(key.name) + " " + alias->path +
                     ": its name is not UTF-8 text, and a plug-in is given file names as Unicode.");
     std::FILE* file = std::fopen(alias->path.c_str(), "rb");
@@ -400,13 +400,18 @@ void ExportPathsCommand(Context& context, const DocumentOptions& options, const 
   Document doc = Open(context, options, in, false);
   for (const auto& word : paths) {
     const auto equals = word.find('=');
-    if (equals == std::string::npos || equals == 0) throw UsageError("--path takes NAME=FILE, not '" + word + "'");
+    if (equals == std::string::npos || equals == 0 || equals + 1 == word.size())
+      throw UsageError("--path takes NAME=FILE, not '" + word + "'");
     doc.paths.push_back({word.substr(0, equals), ReadTextFile(word.substr(equals + 1), "the path file ")});
   }
   if (!doc.paths.empty() && doc.targetPath < 0) doc.targetPath = 0;
   CheckChosenPath(doc, *keys);
   OutputFile file(out);
-  keys->Put(standin::MakeFourCC("In  "), standin::Value{standin::AliasValue{fs::absolute(file.Temporary()).string()}});
+  const std::string destination = fs::absolute(file.Temporary()).string();
+  if (!IsUnicodePath(destination))
+    throw Failure("cannot write " + out +
+                  ": its path is not UTF-8 text, and the export is given file names as Unicode.");
+  keys->Put(standin::MakeFourCC("In  "), standin::Value{standin::AliasValue{destination}});
   standin::FormatOptions run;
   run.descriptor = keys;
   if (context.dialog) run.playMode = standin::PlayMode::Dialog;

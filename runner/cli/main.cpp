@@ -239,23 +239,23 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
   help->add_option("NAME", line.name, "the entry's name without Entry, or the plug-in's title")->required();
   auto* filter = app.add_subcommand("filter", "runs a filter on IN and writes OUT");
   filter->add_option("NAME", line.name)->required();
-  filter->add_option("IN", line.in)->required();
-  filter->add_option("OUT", line.out)->required();
+  filter->add_option("IN", line.in)->required()->check(file);
+  filter->add_option("OUT", line.out)->required()->check(file);
   filter->add_option("KEY=VALUE", line.keys);
   documentOptions(filter);
   dialogOptions(filter, "show the filter's dialog; Cancel writes nothing and exits 130");
   auto* convert = app.add_subcommand("convert", "reads IN and writes OUT");
-  convert->add_option("IN", line.in)->required();
-  convert->add_option("OUT", line.out)->required();
+  convert->add_option("IN", line.in)->required()->check(file);
+  convert->add_option("OUT", line.out)->required()->check(file);
   documentOptions(convert);
   dialogOptions(convert, "show the save format's options dialog; Cancel writes nothing and exits 130");
   auto* photos = app.add_subcommand("find-photos", "prints the corners of the photos found in a scan");
-  photos->add_option("IN", line.in)->required();
+  photos->add_option("IN", line.in)->required()->check(file);
   photos->add_option("KEY=VALUE", line.keys);
   documentOptions(photos);
   auto* exportPaths = app.add_subcommand("export-paths", "writes the document's paths as a vector text file");
-  exportPaths->add_option("IN", line.in)->required();
-  exportPaths->add_option("OUT", line.out)->required();
+  exportPaths->add_option("IN", line.in)->required()->check(file);
+  exportPaths->add_option("OUT", line.out)->required()->check(file);
   exportPaths->add_option("--path", line.paths, "a path of the document; repeat the flag for more")
       ->type_name("NAME=FILE")
       ->expected(1)

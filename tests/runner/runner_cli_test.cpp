@@ -53,6 +53,8 @@ TEST(RunnerCli, WrongCommandLinesExitWithTwoAndSayWhatIsAllowed) {
       {"filter Twirl a.lvd b.lvd 'Angl= 5'", "Twirl: angle takes a number, not ' 5'"},
       {"filter Twirl a.lvd b.lvd 'Angl=5 '", "Twirl: angle takes a number, not '5 '"},
       {"filter Shear a.lvd b.lvd ShrP=0,0:1,1:", "Shear: points takes a point HORIZONTAL,VERTICAL, not ''"},
+      {"convert '' b.lvd", "IN: takes a file, not ''"},
+      {"export-paths a.lvd b.sk --path T=", "--path takes NAME=FILE, not 'T='"},
       {"convert a.lvd -h.bmp", "'-h.bmp' is no option of convert: a name that starts with a dash goes after --"},
       {"filter Shear a.lvd b.lvd ShrS=5", "Shear: first takes a point's index, 0..1, not 5"},
       {"filter Shear a.lvd b.lvd ShrE=0", "Shear: last takes a point's index after first (0), 1..1, not 0"},
@@ -74,12 +76,14 @@ TEST(RunnerCli, WrongCommandLinesExitWithTwoAndSayWhatIsAllowed) {
 }
 
 // A file that a format refuses is named with what is wrong with it: too large for the format (with its limit), or
-// cut short; a map whose name is no UTF-8 text says so rather than that it was not found.
+// cut short; a map or an export whose name is no UTF-8 text says so, rather than that it was not found or (for the
+// export) that it was written.
 TEST(RunnerCli, RefusedFilesSayWhatIsWrongWithThem) {
   LUMENVALE_REQUIRE_PLUGIN("BMP");
   LUMENVALE_REQUIRE_PLUGIN("OpenEXR");
   LUMENVALE_REQUIRE_PLUGIN("AIFF");
   LUMENVALE_REQUIRE_PLUGIN("Displace");
+  LUMENVALE_REQUIRE_PLUGIN("StrokecraftExport");
   TemporaryFolder folder;
   WriteLvd(folder / "a.lvd", Noise(ImageMode::RGB, 8, 64, 48));
   for (const char* out : {"a.bmp", "a.exr", "a.iff"})
@@ -117,6 +121,8 @@ TEST(RunnerCli, RefusedFilesSayWhatIsWrongWithThem) {
       {"filter Displace a.lvd b.lvd 'DspF=map\xff.lvd'",
        "cannot open the file " + (folder / "map\xff.lvd").string() +
            ": its name is not UTF-8 text, and a plug-in is given file names as Unicode.\n"},
+      {"export-paths a.lvd 'paths\xff.sk' --path 'T=" + (Samples() / "triangle.path").string() + "'",
+       "cannot write paths\xff.sk: its path is not UTF-8 text, and the export is given file names as Unicode.\n"},
   };
   for (const auto& [arguments, said] : cases) {
     const Outcome outcome = RunRunner(arguments, folder);
@@ -124,6 +130,8 @@ TEST(RunnerCli, RefusedFilesSayWhatIsWrongWithThem) {
     EXPECT_EQ(outcome.err, said) << arguments;
   }
   EXPECT_FALSE(fs::exists(folder / "b.lvd"));
+  for (const auto& entry : fs::directory_iterator(folder.Path()))
+    EXPECT_FALSE(Contains(entry.path().filename().string(), "paths")) << entry.path();
 }
 
 TEST(RunnerCli, TheCommandLineSaysItsVersionAndTakesNamesAfterTwoDashes) {
