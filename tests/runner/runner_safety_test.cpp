@@ -59,12 +59,14 @@ TEST(RunnerSafety, NoRunPathEntryPointsAtTheWorkingFolderBuiltOrInstalled) {
   TemporaryFolder folder;
   const std::string install =
       Command("cmake --install '" + BuildFolder().string() + "' --prefix '" + (folder / "prefix").string() + "' 2>&1");
-  std::vector<fs::path> files = {Runner(), BuildFolder() / "lumenvale-plugins.so"};
+  std::vector<fs::path> files = {Runner(), BuildFolder() / "lumenvale-plugins.so",
+                                 BuildFolder() / "lumenvale-screen.so"};
   for (const auto& entry : fs::recursive_directory_iterator(folder / "prefix"))
     if (entry.is_regular_file() &&
         (entry.path().parent_path().filename() == "bin" || entry.path().extension() == ".so"))
       files.push_back(entry.path());
-  EXPECT_EQ(files.size(), 4u) << "the runner and the module, built and installed: " << install;
+  EXPECT_EQ(files.size(), 6u) << "the runner, the module and the window system library, built and installed: "
+                              << install;
   for (const auto& file : files) EXPECT_EQ(UnsafeRunPathEntries(file), std::vector<std::string>{}) << file;
   // Installed, the runner finds its module where it was installed.
   const std::string run = "cd '" + folder.Path().string() + "' && prefix/bin/lumenvale-host convert '" +
