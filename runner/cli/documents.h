@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,7 +48,11 @@ struct SavePlan {
 };
 // Checks before any work that OUT's format takes the document and the --save keys; throws saying what would do.
 SavePlan PlanSave(Context& context, const standin::Document& doc, const std::filesystem::path& out);
-void SaveDocument(Context& context, standin::Document& doc, const std::filesystem::path& out);
+// Called once the file is written and before it replaces OUT, with the save's outcome (empty for .lvd); what it
+// throws leaves OUT as it was.
+using BeforeCommit = std::function<void(const standin::RunResult&)>;
+void SaveDocument(Context& context, standin::Document& doc, const std::filesystem::path& out,
+                  const BeforeCommit& before = {});
 
 // Words a plug-in's failure as one sentence; an entry without a plug-in behind it is named as such, and a failure
 // on a full disk says so.

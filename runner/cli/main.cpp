@@ -27,6 +27,9 @@
 #include "cli/output_file.h"
 #include "cli/scratch_folder.h"
 
+// Last: Xlib's macros take common names.
+#include <X11/Xlib.h>
+
 namespace {
 
 std::atomic<bool> gInterrupted{false};
@@ -298,6 +301,11 @@ void RequireDisplay() {
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == 0)
     throw runner::Failure("--dialog needs a display to show the dialog on, and DISPLAY is not set.");
+  Display* const opened = XOpenDisplay(display);
+  if (opened == nullptr)
+    throw runner::Failure(std::string("--dialog needs a display to show the dialog on, and the X display '") + display +
+                          "' could not be opened.");
+  XCloseDisplay(opened);
 }
 
 // Runs the command; throws UsageError, Failure, Interrupted or Cancelled.
@@ -309,7 +317,7 @@ void RunCommand(CommandLine& line) {
   if (line.command == "help") return runner::HelpPlugin(line.name);
   // A device, a pipe or a folder as OUT is refused before any work, so that nothing replaces it.
   if (!line.out.empty()) runner::RequireReplaceableOutput(line.out);
-  if (line.dialog) RequireDisplay();
+  if (line.dialog && runner::ShowsDialog(line.command, line.name)) RequireDisplay();
   runner::PrepareScratchFolder();
   gHost = new standin::Host(standin::ModuleBesideProgram());
   gHost->properties.brightness = line.brightness;

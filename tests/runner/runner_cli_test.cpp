@@ -34,7 +34,7 @@ TEST(RunnerCli, WrongCommandLinesExitWithTwoAndSayWhatIsAllowed) {
       {"filter Twirl a.lvd b.lvd angle=", "angle needs a value"},
       {"filter Displace a.lvd b.lvd", "Displace needs DspF=FILE"},
       {"filter Displace a.lvd b.lvd DspF=", "file needs a value"},
-      {"convert a.lvd b.tga --save BtDp=20", "writes 16, 24 or 32 bits (BtDp), not 20"},
+      {"convert a.lvd b.tga --save BtDp=20", "Targa: depth takes 16, 24 or 32, not 20"},
       {"convert a.lvd b.bmp --save Cmpr=true --save BtDp=24", "Cmpr=true needs BtDp=4 or BtDp=8"},
       {"export-paths a.lvd b.sk In=c.sk", "has no key 'In'"},
       // Every value is taken as written, options' values and KEY=VALUE words alike; Shear's ends are checked with
@@ -214,15 +214,63 @@ TEST(RunnerCli, TheOutputsFormatIsAskedBeforeTheWork) {
   EXPECT_EQ(cmyk.exit, 1);
   EXPECT_TRUE(Contains(cmyk.err,
                        "cannot save out.bmp as BMP: it takes bitmap, grey, indexed, RGB documents at 1, 8 "
-                       "bits, not CMYK at 8 bits."))
+                       "bits, not CMYK at 8 bits; .lvd would take it."))
       << cmyk.err;
   EXPECT_TRUE(cmyk.out.empty()) << "no filter ran";
+}
+
+// One rule for every format: a document goes at its own depth where the format takes its mode there, else at the
+// nearest depth where it does, with a note; where no depth does, the refusal names the files that would take it.
+TEST(RunnerCli, AFormatTakesTheDocumentAtTheNearestDepthThatHoldsItsModeOrNamesTheFormatsThatDo) {
+  TemporaryFolder folder;
+  struct Case {
+    ImageMode mode;
+    int depth;
+    const char* out;
+    const char* format;
+    int written;  // the depth read back, 0 when refused
+    const char* said;
+  };
+  const Case cases[] = {
+      {ImageMode::RGB, 16, "out.bmp", "BMP", 8,
+       "Note: BMP takes RGB at 8 bits, not 16; out.bmp is written at 8 bits.\n"},
+      {ImageMode::Grey, 16, "out.iff", "AIFF", 8,
+       "Note: IFF (Amiga ILBM and Maya) takes grey at 8 bits, not 16; out.iff is written at 8 bits.\n"},
+      {ImageMode::RGB, 8, "out.exr", "OpenEXR", 32,
+       "Note: OpenEXR takes RGB at 32 bits, not 8; out.exr is written at 32 bits.\n"},
+      {ImageMode::RGB, 16, "out.iff", "AIFF", 16, ""},
+      {ImageMode::Grey, 8, "out.exr", "OpenEXR", 0,
+       "cannot save out.exr as OpenEXR: it takes RGB-32 documents at 32 bits, not grey at 8 bits; .bmp, .iff, .tga "
+       "or .lvd would take it.\n"},
+      {ImageMode::Lab, 16, "out.tga", "Targa", 0,
+       "cannot save out.tga as Targa: it takes grey, indexed, RGB documents at 8 bits, not Lab at 16 bits; .lvd would "
+       "take it.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.out);
+    WriteLvd(folder / "in.lvd", Noise(c.mode, c.depth, 8, 4));
+    fs::remove(folder / c.out);
+    const Outcome outcome = RunRunner(std::string("convert in.lvd ") + c.out, folder);
+    EXPECT_EQ(outcome.exit, c.written ? 0 : 1);
+    EXPECT_EQ(outcome.err, c.said);
+    if (!c.written) {
+      EXPECT_FALSE(fs::exists(folder / c.out));
+      continue;
+    }
+    const OpenResult back = Module().Open(c.format, folder / c.out);
+    ASSERT_TRUE(back.run.Ok());
+    EXPECT_EQ(back.document.depth, c.written);
+  }
 }
 
 TEST(RunnerCli, LimitsAndMapsAreSaidInWords) {
   LUMENVALE_REQUIRE_PLUGIN("Twirl");
   LUMENVALE_REQUIRE_PLUGIN("Displace");
   TemporaryFolder folder;
+  WriteLvd(folder / "deep.lvd", MakeDocument(ImageMode::RGB, 16, 4, 4));
+  const Outcome deep = RunRunner("filter Tiles deep.lvd out.lvd", folder);
+  EXPECT_EQ(deep.exit, 1);
+  EXPECT_EQ(deep.err, "Tiles does not take 16-bit documents; --depth 8 would do.\n");
   WriteLvd(folder / "wide.lvd", MakeDocument(ImageMode::Grey, 8, 16000, 2));
   const Outcome wide = RunRunner("filter Twirl wide.lvd out.lvd", folder);
   EXPECT_EQ(wide.exit, 1);
@@ -336,10 +384,9 @@ TEST(RunnerCli, FilterWritesWhatTheEditorMakesAndPrintsALineThatReplaysIt) {
   const std::string grid = (Samples() / "grid.bmp").string();
   const Outcome first = RunRunner("filter twirl '" + grid + "' a.bmp angle=200 --interpolation bilinear", folder);
   ASSERT_EQ(first.exit, 0) << first.err;
-  EXPECT_EQ(first.out, "Angl=200\n");
-  const Outcome again = RunRunner(
-      "filter Twirl '" + grid + "' b.bmp " + first.out.substr(0, first.out.size() - 1) + " --interpolation bilinear",
-      folder);
+  EXPECT_EQ(first.out, "Angl=200 --interpolation bilinear\n");
+  const Outcome again =
+      RunRunner("filter Twirl '" + grid + "' b.bmp " + first.out.substr(0, first.out.size() - 1), folder);
   ASSERT_EQ(again.exit, 0) << again.err;
   EXPECT_EQ(Slurp(folder / "a.bmp"), Slurp(folder / "b.bmp"));
 
