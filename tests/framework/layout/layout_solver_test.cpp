@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "fake_views.h"
+#include "framework/layout/expression_scope.h"
+#include "framework/layout/generator.h"
 #include "framework/layout/layout_loader.h"
 
 namespace Tarvo {
@@ -162,6 +164,36 @@ TEST(LayoutSolver, SpacingOnTheViewWinsOverGSpaceAndAnInnerGSpaceOverAnOuterOne)
   EXPECT_EQ(build.Pane({0, 1}).frame.top, 16);
   EXPECT_EQ(build.Pane({1, 1}).frame.top, 11);
   EXPECT_EQ(build.Pane({2, 0, 1}).frame.top, 12);
+}
+
+CViewProxy ReadProxy(const char* parameters) {
+  CExpressionScope node;
+  const char* cursor = parameters;
+  EXPECT_TRUE(node.ParseParameterList(cursor)) << parameters;
+  CViewProxy proxy;
+  CGenerator::ReadNodeAttributes(proxy, node, nullptr);
+  return proxy;
+}
+
+// Margins fall back side, then axis, then all; a side outset replaces the general one; an offscreen view's
+// children fill unless it says otherwise.
+TEST(LayoutSolver, AttributesFallBackFromSideToAxisToAll) {
+  const CViewProxy margins = ReadProxy("margin: 4, margin_width: 6, margin_top: 1");
+  EXPECT_EQ(
+      (std::vector<std::int32_t>{margins.marginLeft, margins.marginTop, margins.marginRight, margins.marginBottom}),
+      (std::vector<std::int32_t>{6, 1, 6, 4}));
+  const CViewProxy axis = ReadProxy("margin_height: 2, margin_right: 9");
+  EXPECT_EQ((std::vector<std::int32_t>{axis.marginLeft, axis.marginTop, axis.marginRight, axis.marginBottom}),
+            (std::vector<std::int32_t>{0, 2, 9, 2}));
+  const CViewProxy outsets = ReadProxy("outset: 3, left_outset: 1");
+  EXPECT_EQ(
+      (std::vector<std::int32_t>{outsets.leftOutset, outsets.topOutset, outsets.rightOutset, outsets.bottomOutset}),
+      (std::vector<std::int32_t>{1, 3, 3, 3}));
+  EXPECT_EQ(ReadProxy("placement: 2").childHorizontal, kAlign_Fill);
+  EXPECT_EQ(ReadProxy("placement: 2, child_horizontal: 4").childHorizontal, kAlign_Start);
+  EXPECT_EQ(ReadProxy("placement: 1").childHorizontal, kAlign_NotGiven);
+  EXPECT_TRUE(ReadProxy("label_width: 0").hasLabel);
+  EXPECT_FALSE(ReadProxy("width: 1").hasLabel);
 }
 
 }  // namespace

@@ -151,5 +151,17 @@ TEST(OraGenerator, ReadersFindNothingOutsideTheTwoCalls) {
   EXPECT_TRUE(FindIntAttribute(context, "x", value));
 }
 
+// The outermost block is copied first, so an inner block and then the parameters replace what it set.
+TEST(OraGenerator, InnerBlocksAndParametersReplaceOuterVariables) {
+  TestBuild build;
+  RecordingBuilder probe("CStaticText");
+  std::vector<std::int32_t> seen;
+  probe.onCreate = [&](CBuildContext& context) {
+    for (const char* name : {"v", "w", "u"}) seen.push_back(ReadIntAttribute(context, name, -1));
+  };
+  build.Run("u = 9; CPane() { v = 1; w = 1; CPane() { v = 2; CStaticText(w: 3, width: 1, height: 1); } }");
+  EXPECT_EQ(seen, (std::vector<std::int32_t>{2, 3, -1}));
+}
+
 }  // namespace
 }  // namespace Tarvo

@@ -71,6 +71,13 @@ TEST(ViewDefinition, ChildrenTakeTheirParentsChildAlignmentsUnlessTheyGiveTheirO
   EXPECT_EQ(build.Pane({1}).frame, (CRectL{40, 1, 50, 2}));
   // The block's assignment stands above the grandchild's own parameters and is copied in before them.
   EXPECT_EQ(build.Pane({2, 0}).frame, (CRectL{20, 0, 30, 1}));
+  // A horizontal assigned in the block above a child is its own, so the parent's child alignment does not reach it.
+  TestBuild block;
+  block.Run(
+      "CPane(width: 50, child_horizontal: align_fill) { CPane(width: 10, height: 1);"
+      " horizontal = align_center; CPane(width: 10, height: 1); }");
+  EXPECT_EQ(block.Pane({0}).frame, (CRectL{0, 0, 50, 1}));
+  EXPECT_EQ(block.Pane({1}).frame, (CRectL{20, 1, 30, 2}));
 }
 
 TEST(ViewDefinition, TheRootScopeCarriesTheBuiltInConstants) {
