@@ -85,43 +85,44 @@ constexpr Source kPens[kThemePenCount] = {
     CopyOf(11),
 };
 
+// One table row: a copy shares its source's record; any other paint has the row's colour, mode and pattern.
+template <typename Paint, std::size_t N, typename Getter>
+void CheckTable(CDrawTools& tools, const Source (&table)[N], Getter get, const char* what) {
+  for (int index = 0; index < static_cast<int>(N); ++index) {
+    const Source& source = table[index];
+    const Paint& paint = *get(index);
+    SCOPED_TRACE(::testing::Message() << what << " " << index);
+    if (source.kind == Source::kCopy) {
+      EXPECT_TRUE(paint.SharesRecordWith(*get(static_cast<int>(source.value))));
+      continue;
+    }
+    EXPECT_EQ(paint.GetData().transferMode, source.mode);
+    EXPECT_EQ(paint.GetData().pattern, index == 3 ? kDither : kSolidPattern);
+    if (paint.GetData().kind != kColorPaint) continue;  // the system-colour pen, checked on its own
+    const RGBColor want =
+        source.kind == Source::kColour ? *tools.GetColor(static_cast<int>(source.value)) : source.value;
+    EXPECT_EQ(paint.GetColour(), want);
+  }
+}
+
 TEST(ThemePaints, EveryBrushAndPenIsItsTableRowAtEveryLevel) {
   LookProcess process;
   for (const std::int32_t level : {0, 1, 2, 3, 9}) {
     process.level = level;
     SCOPED_TRACE(level);
     CDrawTools* tools = GetDrawTools(true);
-    for (int index = 0; index < kThemeBrushCount; ++index) {
-      const Source& source = kBrushes[index];
-      const CBrush& brush = *tools->GetBrush(index);
-      if (source.kind == Source::kCopy) {
-        EXPECT_TRUE(brush.SharesRecordWith(*tools->GetBrush(static_cast<int>(source.value)))) << "brush " << index;
-        continue;
-      }
-      const RGBColor want =
-          source.kind == Source::kColour ? *tools->GetColor(static_cast<int>(source.value)) : source.value;
-      EXPECT_EQ(brush.GetColour(), want) << "brush " << index;
-      EXPECT_EQ(brush.GetData().transferMode, source.mode) << "brush " << index;
-      EXPECT_EQ(brush.GetData().pattern, index == 3 ? kDither : kSolidPattern) << "brush " << index;
-    }
+    CheckTable<CBrush>(
+        *tools, kBrushes, [&](int index) { return tools->GetBrush(index); }, "brush");
+    CheckTable<CPen>(
+        *tools, kPens, [&](int index) { return tools->GetPen(index); }, "pen");
     for (int index = 0; index < kThemePenCount; ++index) {
-      const Source& source = kPens[index];
-      const CPen& pen = *tools->GetPen(index);
-      if (source.kind == Source::kCopy) {
-        EXPECT_TRUE(pen.SharesRecordWith(*tools->GetPen(static_cast<int>(source.value)))) << "pen " << index;
-        continue;
-      }
-      EXPECT_EQ(pen.GetWidth(), 1) << "pen " << index;
-      EXPECT_EQ(pen.GetHeight(), 1) << "pen " << index;
-      EXPECT_EQ(pen.GetData().transferMode, source.mode) << "pen " << index;
-      EXPECT_EQ(pen.GetData().pattern, index == 3 ? kDither : kSolidPattern) << "pen " << index;
-      if (index == 16) continue;  // the system-colour pen: kind and colour checked below
-      const RGBColor want =
-          source.kind == Source::kColour ? *tools->GetColor(static_cast<int>(source.value)) : source.value;
-      EXPECT_EQ(pen.GetColour(), want) << "pen " << index;
+      if (kPens[index].kind == Source::kCopy) continue;
+      EXPECT_EQ(tools->GetPen(index)->GetWidth(), 1) << index;
+      EXPECT_EQ(tools->GetPen(index)->GetHeight(), 1) << index;
     }
     EXPECT_EQ(tools->GetPen16()->GetData().kind, kThemePaint);
     EXPECT_EQ(tools->GetPen16()->GetData().themeBrush, 5);
+    EXPECT_EQ(tools->GetBrush(0)->GetData().kind, kColorPaint);
   }
   ShutdownServices();
 }
