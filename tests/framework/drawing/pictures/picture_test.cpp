@@ -81,6 +81,37 @@ TEST(Picture, FadingScalesAlphaThroughTheBlendTableAndLeavesSharersAlone) {
   EXPECT_EQ(SampleAt(opaque.GetPixmap(false), 2, 0, 0), 50);
 }
 
+// Every alpha value of a ramp, in a 2-plane 1x and a 4-plane 2x pixmap, against index = factor x 255 rounded half
+// away from zero (at most 255) and (index x s + 127) / 255.
+TEST(Picture, FadingEveryAlphaValueFollowsTheRoundedIndex) {
+  testing::Process();
+  const auto ramp = [](std::uint8_t colourType, int samples) {
+    testing::Bytes rows = {0};
+    for (int s = 0; s < 256; ++s) {
+      for (int c = 1; c < samples; ++c) rows.push_back(7);
+      rows.push_back(static_cast<std::uint8_t>(s));
+    }
+    return testing::MakePng(testing::HeaderData(256, 1, 8, colourType), rows);
+  };
+  ScratchResources resources;
+  resources.Add("PNGf", 0, "Ramp", ramp(4, 2));
+  resources.Add("HNGf", 0, "Ramp", ramp(6, 4));
+  resources.Open();
+  // 0.5 / 255 x 255 is 0.5 and 127.5 / 255 x 255 is 127.5: both round away from zero.
+  const std::pair<double, int> factors[] = {{0.0, 0},           {0.5 / 255, 1}, {0.25, 64}, {0.4, 102},
+                                            {127.5 / 255, 128}, {0.999, 255},   {1.0, 255}, {3.0, 255}};
+  for (const auto& [factor, index] : factors) {
+    CPicture picture(Name("Ramp"));
+    picture.Fade(factor);
+    for (int s = 0; s < 256; ++s) {
+      const int want = (index * s + 127) / 255;
+      ASSERT_EQ(SampleAt(picture.GetPixmap(false), 1, s, 0), want) << factor << " " << s;
+      ASSERT_EQ(SampleAt(picture.GetPixmap(true), 3, s, 0), want) << factor << " " << s;
+      ASSERT_EQ(SampleAt(picture.GetPixmap(true), 0, s, 0), 7);
+    }
+  }
+}
+
 TEST(Picture, CopiesShareThePixmapsButNotTheHotSpot) {
   testing::Process();
   // Cursor 26002, the text cursor, has its hot spot at (8, 8) in the store.
