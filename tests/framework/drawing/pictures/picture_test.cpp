@@ -132,6 +132,31 @@ TEST(Picture, CopiesShareThePixmapsButNotTheHotSpot) {
   EXPECT_EQ(wrapped.GetHotSpot(), (CPointL{8, 8}));
 }
 
+// Each missing state falls back to the one before it in the chain, and only the normal picture is faded on the way.
+TEST(PictureSetFallbacks, EachMissingStateTakesTheNextInTheChain) {
+  testing::Process();
+  ScratchResources resources;
+  resources.Add("PICn", 0, "OwnInactive", SolidPng(2, 2, 10, 200));
+  resources.Add("PICi", 0, "OwnInactive", SolidPng(2, 2, 30, 200));
+  resources.Add("PICn", 0, "OwnDisabled", SolidPng(2, 2, 10, 200));
+  resources.Add("PICd", 0, "OwnDisabled", SolidPng(2, 2, 40, 200));
+  resources.Open();
+  const auto gray = [](const CPicture& picture) { return SampleAt(picture.GetPixmap(false), 0, 0, 0); };
+  const auto alpha = [](const CPicture& picture) { return SampleAt(picture.GetPixmap(false), 1, 0, 0); };
+
+  const CPictureSet inactive = CPictureSet::LoadByName(Name("OwnInactive"));
+  for (const int state : {3, 4, 5}) {  // inactive as stored, and disabled and disabled-inactive from it
+    EXPECT_EQ(gray(inactive.GetPicture(state)), 30) << state;
+    EXPECT_EQ(alpha(inactive.GetPicture(state)), 200) << state;
+  }
+  const CPictureSet disabled = CPictureSet::LoadByName(Name("OwnDisabled"));
+  EXPECT_EQ(alpha(disabled.GetPicture(3)), (102 * 200 + 127) / 255);  // the faded normal picture
+  EXPECT_EQ(gray(disabled.GetPicture(4)), 40);
+  EXPECT_EQ(gray(disabled.GetPicture(5)), 40);  // disabled-inactive from disabled, not from inactive
+  EXPECT_EQ(alpha(disabled.GetPicture(5)), 200);
+  EXPECT_EQ(alpha(disabled.GetNormalPicture()), 200);  // fading the inactive copy left the normal one alone
+}
+
 class PictureSets : public ::testing::Test {
  protected:
   void SetUp() override {
