@@ -96,7 +96,7 @@ void CheckFiles(const PluginSpec& plugin, const standin::Descriptor& keys) {
     }
     RequireRegularFile(alias->path, std::string("the ") + key.name + " ");
     // The plug-in is given the name as Unicode text: bytes that are not UTF-8 would name another file, or none.
-    if (standin::Utf8FromUtf16(standin::Utf16FromUtf8(alias->path)) != alias->path)
+    if (!IsUnicodePath(alias->path))
       throw Failure("cannot open the " + std::string(key.name) + " " + alias->path +
                     ": its name is not UTF-8 text, and a plug-in is given file names as Unicode.");
     std::FILE* file = std::fopen(alias->path.c_str(), "rb");
@@ -265,6 +265,21 @@ void CheckKeptValues(const PluginSpec& plugin, const standin::Descriptor& keys) 
   }
 }
 
+// Shear draws its curve in a box of 128 rows when its dialog shows or the filter rectangle is lower than that, and
+// then takes no row beyond the box.
+void CheckShearRows(const PluginSpec& plugin, const standin::Descriptor& keys, const Document& doc,
+                    const DocumentOptions& options, bool dialog) {
+  constexpr int32_t kBoxRows = 128;
+  const standin::Value* given = keys.Find(standin::MakeFourCC("ShrP"));
+  if (std::string(plugin.name) != "Shear" || !given) return;
+  const standin::Rect area = options.rect ? *options.rect : standin::DefaultFilterRect(doc);
+  if (!dialog && area.bottom - area.top >= kBoxRows) return;
+  for (const auto& [h, v] : PointsOf(*given))
+    if (v > kBoxRows)
+      throw UsageError("Shear: a point's row lies in 0..128 when the filter rectangle is lower than 128 rows" +
+                       std::string(dialog ? " or the dialog shows" : "") + ", not " + standin::Number(v));
+}
+
 // A path chosen by name must be one of the document's: otherwise the export would write a file without it.
 void CheckChosenPath(const Document& doc, const standin::Descriptor& keys) {
   const standin::Value* chosen = keys.Find(standin::MakeFourCC("WhcP"));
@@ -385,6 +400,7 @@ void FilterCommand(Context& context, const DocumentOptions& options, const std::
   CheckKeptValues(plugin, *keys);
   CompleteShear(plugin, *keys);
   Document doc = Open(context, options, in, true);
+  CheckShearRows(plugin, *keys, doc, options, context.dialog);
   PlanSave(context, doc, out);  // the output's format is asked before the work, not after
   const standin::RunResult result = Run(context, plugin, doc, options, keys);
   std::vector<std::string> line =
@@ -472,7 +488,8 @@ void ExportPathsCommand(Context& context, const DocumentOptions& options, const 
   std::vector<std::string> pathWords;
   for (const auto& word : paths) {
     const auto equals = word.find('=');
-    if (equals == std::string::npos || equals == 0) throw UsageError("--path takes NAME=FILE, not '" + word + "'");
+    if (equals == std::string::npos || equals == 0 || equals + 1 == word.size())
+      throw UsageError("--path takes NAME=FILE, not '" + word + "'");
     doc.paths.push_back({word.substr(0, equals), ReadTextFile(word.substr(equals + 1), "the path file ")});
     pathWords.push_back("--path " + ShellWord(word));
   }
@@ -482,6 +499,9 @@ void ExportPathsCommand(Context& context, const DocumentOptions& options, const 
   // The export writes to the file of its key: the runner's temporary file, or with the dialog OUT itself, which the
   // save panel proposes and where the export writes whatever file the panel chooses.
   const fs::path destination = context.dialog ? fs::absolute(out) : fs::absolute(file.Temporary());
+  if (!IsUnicodePath(destination.string()))
+    throw Failure("cannot write " + out +
+                  ": its path is not UTF-8 text, and the export is given file names as Unicode.");
   keys->Put(standin::MakeFourCC("In  "), standin::Value{standin::AliasValue{destination.string()}});
   const FileStamp before = Stamp(destination);
   standin::FormatOptions run;

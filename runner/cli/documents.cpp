@@ -228,6 +228,8 @@ void RequireRegularFile(const fs::path& path, const std::string& what) {
     throw Failure("cannot open " + what + path.string() + ": it is " + KindOfFile(status.st_mode) + ", not a file.");
 }
 
+bool IsUnicodePath(const std::string& path) { return standin::Utf8FromUtf16(standin::Utf16FromUtf8(path)) == path; }
+
 std::string ReadTextFile(const fs::path& path, const std::string& what) {
   RequireRegularFile(path, what);
   std::error_code error;

@@ -33,6 +33,8 @@ struct Context {
 // Throws Failure naming the file when it is missing or not a regular file (a folder, a device, a pipe), before
 // anything opens it: opening a pipe would wait for a writer.
 void RequireRegularFile(const std::filesystem::path& path, const std::string& what);
+// Whether a path is UTF-8 text, and so survives being handed to a plug-in as Unicode.
+bool IsUnicodePath(const std::string& path);
 // The whole of a small text file named on the command line (a path's drawing).
 std::string ReadTextFile(const std::filesystem::path& path, const std::string& what);
 

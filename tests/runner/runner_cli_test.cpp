@@ -46,18 +46,23 @@ TEST(RunnerCli, WrongCommandLinesExitWithTwoAndSayWhatIsAllowed) {
       {"convert a.lvd b.lvd --depth ' 8'", "--depth: takes 8, 16 or 32, not ' 8'"},
       {"filter Twirl a.lvd b.lvd --mask ''", "--mask: takes a file, not ''"},
       {"filter Twirl a.lvd b.lvd --foreground ''", "--foreground: takes a colour RRGGBB, not ''"},
-      {"convert a.lvd b.lvd --ppi ' 72'", "--ppi: takes a positive number, not ' 72'"},
+      {"convert a.lvd b.lvd --ppi ' 72'", "--ppi: takes a resolution of 0.0001 to 32767 pixels per inch, not ' 72'"},
+      {"convert a.lvd b.bmp --ppi 40000", "--ppi: takes a resolution of 0.0001 to 32767 pixels per inch, not '40000'"},
       {"convert a.lvd b.lvd --brightness ' 2'", "--brightness: takes 0, 1, 2 or 3, not ' 2'"},
       {"filter RadialBlur a.lvd b.lvd Cntr=,", "Radial Blur: centre takes a number, not ''"},
       {"filter Twirl a.lvd b.lvd 'Angl= 5'", "Twirl: angle takes a number, not ' 5'"},
       {"filter Twirl a.lvd b.lvd 'Angl=5 '", "Twirl: angle takes a number, not '5 '"},
       {"filter Shear a.lvd b.lvd ShrP=0,0:1,1:", "Shear: points takes a point HORIZONTAL,VERTICAL, not ''"},
+      {"convert '' b.lvd", "IN: takes a file, not ''"},
+      {"export-paths a.lvd b.sk --path T=", "--path takes NAME=FILE, not 'T='"},
       {"convert a.lvd -h.bmp", "'-h.bmp' is no option of convert: a name that starts with a dash goes after --"},
       {"filter Shear a.lvd b.lvd ShrS=5", "Shear: first takes a point's index, 0..1, not 5"},
       {"filter Shear a.lvd b.lvd ShrE=0", "Shear: last takes a point's index after first (0), 1..1, not 0"},
       {"filter Shear a.lvd b.lvd ShrP=0,0:10,100:5,200 ShrS=2",
        "Shear: first takes a point's index before last (2), 0..1, not 2"},
       {"filter Shear a.lvd b.lvd ShrP=0,0:0,2147483648", "Shear: a point's row lies in 0..2147483647, not 2147483648"},
+      {"filter Shear a.lvd b.lvd ShrP=0,0:10,300",
+       "Shear: a point's row lies in 0..128 when the filter rectangle is lower than 128 rows, not 300"},
   };
   WriteLvd(folder / "a.lvd", MakeDocument(ImageMode::Grey, 8, 2, 2));
   for (const auto& c : cases) {
@@ -71,12 +76,14 @@ TEST(RunnerCli, WrongCommandLinesExitWithTwoAndSayWhatIsAllowed) {
 }
 
 // A file that a format refuses is named with what is wrong with it: too large for the format (with its limit), or
-// cut short; a map whose name is no UTF-8 text says so rather than that it was not found.
+// cut short; a map or an export whose name is no UTF-8 text says so, rather than that it was not found or (for the
+// export) that it was written.
 TEST(RunnerCli, RefusedFilesSayWhatIsWrongWithThem) {
   LUMENVALE_REQUIRE_PLUGIN("BMP");
   LUMENVALE_REQUIRE_PLUGIN("OpenEXR");
   LUMENVALE_REQUIRE_PLUGIN("AIFF");
   LUMENVALE_REQUIRE_PLUGIN("Displace");
+  LUMENVALE_REQUIRE_PLUGIN("StrokecraftExport");
   TemporaryFolder folder;
   WriteLvd(folder / "a.lvd", Noise(ImageMode::RGB, 8, 64, 48));
   for (const char* out : {"a.bmp", "a.exr", "a.iff"})
@@ -114,6 +121,8 @@ TEST(RunnerCli, RefusedFilesSayWhatIsWrongWithThem) {
       {"filter Displace a.lvd b.lvd 'DspF=map\xff.lvd'",
        "cannot open the file " + (folder / "map\xff.lvd").string() +
            ": its name is not UTF-8 text, and a plug-in is given file names as Unicode.\n"},
+      {"export-paths a.lvd 'paths\xff.sk' --path 'T=" + (Samples() / "triangle.path").string() + "'",
+       "cannot write paths\xff.sk: its path is not UTF-8 text, and the export is given file names as Unicode.\n"},
   };
   for (const auto& [arguments, said] : cases) {
     const Outcome outcome = RunRunner(arguments, folder);
@@ -121,6 +130,8 @@ TEST(RunnerCli, RefusedFilesSayWhatIsWrongWithThem) {
     EXPECT_EQ(outcome.err, said) << arguments;
   }
   EXPECT_FALSE(fs::exists(folder / "b.lvd"));
+  for (const auto& entry : fs::directory_iterator(folder.Path()))
+    EXPECT_FALSE(Contains(entry.path().filename().string(), "paths")) << entry.path();
 }
 
 TEST(RunnerCli, TheCommandLineSaysItsVersionAndTakesNamesAfterTwoDashes) {
