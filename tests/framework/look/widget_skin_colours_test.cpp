@@ -129,5 +129,27 @@ TEST_F(SkinColours, SliderAndDialPartsTakeTheirColours) {
   EXPECT_EQ(Pixel(8, 30), 0xFF00FFu);   // inside the circle, away from the dot: nothing drawn
 }
 
+class OffsetPane final : public CSkinPane {
+ public:
+  CPointL GetSkinOffset() const override { return {10, 5}; }
+  CBrush GetSkinBrush() const override { return CBrush(0x123456, kCopyTransfer); }
+};
+
+TEST_F(SkinColours, APaneMovesTheFaceAndGivesItsBackgroundAndTheContextIsLeftAsItWas) {
+  Clear();
+  cairo_t* context = port_.GetGraphicsContext();
+  ASSERT_NE(context, nullptr);
+  cairo_set_line_width(context, 3);
+  const OffsetPane pane;
+  CWidgetSkin(&pane, CRectL{0, 0, 40, 20}, &port_).DrawPushButton({0, 0, 40, 20}, 0, false, true, false);
+  EXPECT_EQ(Pixel(10, 15), 0x123456u);  // the pane's brush behind the face, at the pane's offset
+  EXPECT_EQ(Pixel(11, 15), Theme(43));  // the frame, one in from the face's left edge
+  EXPECT_EQ(Pixel(30, 15), Theme(42));  // the fill
+  EXPECT_EQ(Pixel(9, 15), 0xFF00FFu);   // left of the pane nothing is drawn
+  EXPECT_EQ(Pixel(30, 25), 0xFF00FFu);  // nor below the face
+  EXPECT_EQ(cairo_get_line_width(context), 3);
+  EXPECT_EQ(cairo_get_operator(context), CAIRO_OPERATOR_OVER);
+}
+
 }  // namespace
 }  // namespace Tarvo::testing
