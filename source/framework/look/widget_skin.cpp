@@ -223,6 +223,8 @@ void CWidgetSkin::DrawRadioButton(const CRectL& rect, bool selected, bool presse
     SetColour(colours.fill);
     cairo_fill_preserve(context_);
     SetColour(colours.frame);
+    // No caller sets a width for the ring, and a fresh context would stroke it 2 wide: it is 1, like the box's frame.
+    cairo_set_line_width(context_, 1);
     cairo_stroke(context_);
     if (selected) {
       cairo_new_path(context_);

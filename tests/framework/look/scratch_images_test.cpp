@@ -35,6 +35,8 @@ TEST(ScratchImages, GrowOnlyAndComePlacedAtTheRectangle) {
   again->GetOriginAndClip(origin, clip);
   EXPECT_EQ(origin, (CPointL{5, 6}));
   EXPECT_EQ(clip, CRegion(CRectL{5, 6, 25, 26}));
+  // Growing down only keeps the wider width.
+  EXPECT_EQ(PixmapBounds(*tools->GetViewScratchImage(CRectL{1, 2, 11, 302})), (CRectL{1, 2, 305, 306}));
 
   EXPECT_EQ(tools->GetGrayScratchImage(CRectL{0, 0, 1, 1})->GetDisplayPixmap().GetDepth(), 8);
   EXPECT_EQ(tools->GetPortScratchImage(CRectL{0, 0, 1, 1})->GetDisplayPixmap().GetDepth(), 32);

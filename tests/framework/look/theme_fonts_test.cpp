@@ -53,5 +53,23 @@ TEST(ThemeFonts, LocalisedFamilyAndSizeKeysReplaceTheBase) {
   EXPECT_EQ(tools->GetFontUIMedium()->GetSize(), 1);
 }
 
+// Each family's size key reaches exactly the fonts of its family; "0" gives one point.
+TEST(ThemeFonts, EachFamilysSizeKeyResizesItsOwnFonts) {
+  LookProcess process;
+  const std::pair<const char*, int> families[] = {{"System", 20},   {"Application", 21}, {"UI", 22},    {"UILarge", 23},
+                                                  {"UIMedium", 24}, {"UISmall", 25},     {"UIMicro", 0}};
+  for (const auto& [family, points] : families) {
+    CString key(("$$$/private/Tarvo/Font/Mac/" + std::string(family) + "/Size=" + std::to_string(points)).c_str());
+    key.Localize();
+  }
+  // Fonts 0 and 1 are their own families, then four fonts to each UI family.
+  const int want[kThemeFontCount] = {20, 21, 22, 22, 22, 22, 23, 23, 23, 23, 24,
+                                     24, 24, 24, 25, 25, 25, 25, 1,  1,  1,  1};
+  CDrawTools* tools = GetDrawTools(true);
+  for (int index = 0; index < kThemeFontCount; ++index) {
+    EXPECT_EQ(tools->GetFont(index)->GetSize(), want[index]) << index;
+  }
+}
+
 }  // namespace
 }  // namespace Tarvo::testing

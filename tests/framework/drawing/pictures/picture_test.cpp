@@ -81,6 +81,37 @@ TEST(Picture, FadingScalesAlphaThroughTheBlendTableAndLeavesSharersAlone) {
   EXPECT_EQ(SampleAt(opaque.GetPixmap(false), 2, 0, 0), 50);
 }
 
+// Every alpha value of a ramp, in a 2-plane 1x and a 4-plane 2x pixmap, against index = factor x 255 rounded half
+// away from zero (at most 255) and (index x s + 127) / 255.
+TEST(Picture, FadingEveryAlphaValueFollowsTheRoundedIndex) {
+  testing::Process();
+  const auto ramp = [](std::uint8_t colourType, int samples) {
+    testing::Bytes rows = {0};
+    for (int s = 0; s < 256; ++s) {
+      for (int c = 1; c < samples; ++c) rows.push_back(7);
+      rows.push_back(static_cast<std::uint8_t>(s));
+    }
+    return testing::MakePng(testing::HeaderData(256, 1, 8, colourType), rows);
+  };
+  ScratchResources resources;
+  resources.Add("PNGf", 0, "Ramp", ramp(4, 2));
+  resources.Add("HNGf", 0, "Ramp", ramp(6, 4));
+  resources.Open();
+  // 0.5 / 255 x 255 is 0.5 and 127.5 / 255 x 255 is 127.5: both round away from zero.
+  const std::pair<double, int> factors[] = {{0.0, 0},           {0.5 / 255, 1}, {0.25, 64}, {0.4, 102},
+                                            {127.5 / 255, 128}, {0.999, 255},   {1.0, 255}, {3.0, 255}};
+  for (const auto& [factor, index] : factors) {
+    CPicture picture(Name("Ramp"));
+    picture.Fade(factor);
+    for (int s = 0; s < 256; ++s) {
+      const int want = (index * s + 127) / 255;
+      ASSERT_EQ(SampleAt(picture.GetPixmap(false), 1, s, 0), want) << factor << " " << s;
+      ASSERT_EQ(SampleAt(picture.GetPixmap(true), 3, s, 0), want) << factor << " " << s;
+      ASSERT_EQ(SampleAt(picture.GetPixmap(true), 0, s, 0), 7);
+    }
+  }
+}
+
 TEST(Picture, CopiesShareThePixmapsButNotTheHotSpot) {
   testing::Process();
   // Cursor 26002, the text cursor, has its hot spot at (8, 8) in the store.
@@ -99,6 +130,31 @@ TEST(Picture, CopiesShareThePixmapsButNotTheHotSpot) {
   ASSERT_TRUE(wrapped.IsLoaded());
   EXPECT_EQ(wrapped.GetSize(), cursor.GetSize());
   EXPECT_EQ(wrapped.GetHotSpot(), (CPointL{8, 8}));
+}
+
+// Each missing state falls back to the one before it in the chain, and only the normal picture is faded on the way.
+TEST(PictureSetFallbacks, EachMissingStateTakesTheNextInTheChain) {
+  testing::Process();
+  ScratchResources resources;
+  resources.Add("PICn", 0, "OwnInactive", SolidPng(2, 2, 10, 200));
+  resources.Add("PICi", 0, "OwnInactive", SolidPng(2, 2, 30, 200));
+  resources.Add("PICn", 0, "OwnDisabled", SolidPng(2, 2, 10, 200));
+  resources.Add("PICd", 0, "OwnDisabled", SolidPng(2, 2, 40, 200));
+  resources.Open();
+  const auto gray = [](const CPicture& picture) { return SampleAt(picture.GetPixmap(false), 0, 0, 0); };
+  const auto alpha = [](const CPicture& picture) { return SampleAt(picture.GetPixmap(false), 1, 0, 0); };
+
+  const CPictureSet inactive = CPictureSet::LoadByName(Name("OwnInactive"));
+  for (const int state : {3, 4, 5}) {  // inactive as stored, and disabled and disabled-inactive from it
+    EXPECT_EQ(gray(inactive.GetPicture(state)), 30) << state;
+    EXPECT_EQ(alpha(inactive.GetPicture(state)), 200) << state;
+  }
+  const CPictureSet disabled = CPictureSet::LoadByName(Name("OwnDisabled"));
+  EXPECT_EQ(alpha(disabled.GetPicture(3)), (102 * 200 + 127) / 255);  // the faded normal picture
+  EXPECT_EQ(gray(disabled.GetPicture(4)), 40);
+  EXPECT_EQ(gray(disabled.GetPicture(5)), 40);  // disabled-inactive from disabled, not from inactive
+  EXPECT_EQ(alpha(disabled.GetPicture(5)), 200);
+  EXPECT_EQ(alpha(disabled.GetNormalPicture()), 200);  // fading the inactive copy left the normal one alone
 }
 
 class PictureSets : public ::testing::Test {
