@@ -181,6 +181,77 @@ std::vector<std::int32_t> Selected(const SelectionModel& model) {
   return cells;
 }
 
+// A row or column of cells whose lengths come from their items (the cells past the items take the effective size):
+// the cell rectangles, the content size and the hit test, in which each cell reaches over its gap and as far again
+// into the next cell.
+TEST(CellGridModel, VariableCellsAgreeWithTheWalk) {
+  CBuildContext description;
+  testing::ImageContext root{400, 300};
+  testing::SelectionRecorder recorder{&root, {0, 0, 400, 300}};
+  std::mt19937 random(4155);
+  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  for (int run = 0; run < 1000; ++run) {
+    testing::SheetSpec spec;
+    const bool row = pick(0, 1) != 0;
+    spec.options = kCellSheet_OneDimension | kCellSheet_SizeVariable | (row ? kCellSheet_FlowRight : 0U);
+    spec.frame = {0, 0, pick(1, 160), pick(1, 120)};
+    spec.margins = {pick(0, 6), pick(0, 6), pick(0, 6), pick(0, 6)};
+    spec.cellSize = {pick(1, 30), pick(1, 30)};
+    spec.spacing = {pick(0, 6), pick(0, 6)};
+    spec.count = pick(1, 12);
+    auto* sheet = new testing::ItemSheet(&recorder, description, spec);
+    std::vector<CPointL> sizes(static_cast<std::size_t>(pick(0, spec.count)));
+    for (CPointL& size : sizes) size = {pick(0, 25), pick(0, 25)};
+    sheet->GiveSizedItems(sizes);
+    const std::string where = "run " + std::to_string(run);
+    const CRectL bounds = sheet->GetBounds();
+    const CRectL& m = spec.margins;
+    // Along the dimension: lengths, gap and leading margin; across it: the effective size.
+    const int gap = row ? spec.spacing.x : spec.spacing.y;
+    const int lead = row ? m.left : m.top;
+    const int across = row ? std::max(spec.cellSize.y, bounds.Height() - m.top - m.bottom)
+                           : std::max(spec.cellSize.x, bounds.Width() - m.left - m.right);
+    std::vector<int> lengths, starts;
+    int at = lead;
+    for (int index = 0; index < spec.count; ++index) {
+      const std::size_t i = static_cast<std::size_t>(index);
+      const int length = i < sizes.size() ? (row ? sizes[i].x : sizes[i].y) : (row ? spec.cellSize.x : spec.cellSize.y);
+      lengths.push_back(length);
+      starts.push_back(at);
+      at += length + gap;
+    }
+    const int along = at - gap + (row ? m.right : m.bottom);
+    const CRectL content = sheet->GetContentRect();
+    ASSERT_EQ(content.Width(), row ? along : m.left + across + m.right) << where;
+    ASSERT_EQ(content.Height(), row ? m.top + across + m.bottom : along) << where;
+    for (int index = 0; index < spec.count; ++index) {
+      const std::size_t i = static_cast<std::size_t>(index);
+      const CRectL expected = row ? CRectL{content.left + starts[i], content.top + m.top,
+                                           content.left + starts[i] + lengths[i], content.top + m.top + across}
+                                  : CRectL{content.left + m.left, content.top + starts[i],
+                                           content.left + m.left + across, content.top + starts[i] + lengths[i]};
+      ASSERT_EQ(sheet->GetCellRect(sheet->IndexToCell(index)), expected) << where << " cell " << index;
+    }
+    for (int probe = 0; probe < 60; ++probe) {
+      const CPointL point{content.left + pick(-5, content.Width() + 5), content.top + pick(-5, content.Height() + 5)};
+      int expected = -1;
+      const bool inside = point.x >= content.left + m.left && point.x < content.right - m.right &&
+                          point.y >= content.top + m.top && point.y < content.bottom - m.bottom;
+      if (inside) {
+        const int p = row ? point.x - content.left : point.y - content.top;
+        for (int index = 0; index < spec.count && expected < 0; ++index) {
+          const std::size_t i = static_cast<std::size_t>(index);
+          if (p < starts[i] + lengths[i] + 2 * gap) expected = index;
+        }
+      }
+      std::int32_t index = 99;
+      ASSERT_EQ(sheet->HitCell(point, index), expected >= 0) << where << " at " << point.x << "," << point.y;
+      ASSERT_EQ(index, expected) << where << " at " << point.x << "," << point.y;
+    }
+    delete sheet;
+  }
+}
+
 TEST(CellSelectionModel, RandomRunsAgreeWithTheRules) {
   CBuildContext description;
   testing::ImageContext root{400, 200};
