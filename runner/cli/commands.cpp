@@ -257,11 +257,18 @@ void CheckKeptValues(const PluginSpec& plugin, const standin::Descriptor& keys) 
   if (final && (*final < 0 || *final > last))
     throw UsageError("Shear: last takes a point's index, " + range(0, last) + ", not " + std::to_string(*final));
   if (first && final && *first >= *final) {
-    if (keys.Has(standin::MakeFourCC("ShrE")) && *first < last)
+    // The key named is the one whose allowed indices are not empty: last when first leaves room after it (and last
+    // was given, or first is the last point), else first.
+    const bool lastCanMove = *first < last;
+    const bool firstCanMove = *final > 0;
+    if (lastCanMove && (keys.Has(standin::MakeFourCC("ShrE")) || !firstCanMove))
       throw UsageError("Shear: last takes a point's index after first (" + std::to_string(*first) + "), " +
                        range(*first + 1, last) + ", not " + std::to_string(*final));
-    throw UsageError("Shear: first takes a point's index before last (" + std::to_string(*final) + "), " +
-                     range(0, *final - 1) + ", not " + std::to_string(*first));
+    if (firstCanMove)
+      throw UsageError("Shear: first takes a point's index before last (" + std::to_string(*final) + "), " +
+                       range(0, *final - 1) + ", not " + std::to_string(*first));
+    throw UsageError("Shear: first and last take the indices of two points, first before last, in " + range(0, last) +
+                     ", not " + std::to_string(*first) + " and " + std::to_string(*final));
   }
 }
 

@@ -140,7 +140,7 @@ std::optional<std::string> MisreadAsOption(int argc, char** argv) {
     if (kind == 2) ++i;
     if (kind == 0 && word.size() > 1 && word[0] == '-')
       return "'" + word + "' is no option of " + command + ": a name that starts with a dash goes after --, as in " +
-             command + " -- " + word;
+             command + (command == "filter" && i > 2 ? " " + std::string(argv[2]) : std::string()) + " -- " + word;
   }
   return std::nullopt;
 }
@@ -211,7 +211,7 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
     repeatable("--save", line.saveKeys, "a format key for saving; repeat the flag for more");
     command->add_option("--rect", line.rect, "the filter rectangle LEFT,TOP,RIGHT,BOTTOM")
         ->check(Takes("RECT", "LEFT,TOP,RIGHT,BOTTOM", [](const std::string& text) { return !text.empty(); }));
-    command->add_option("--mask", options.mask, "a grey image of the same size as the selection")->check(file);
+    command->add_option("--mask", options.mask, "a grey image of the document's size")->check(file);
     command->add_option("--interpolation", options.interpolation, "nearest, bilinear or bicubic")
         ->check(Takes("{nearest,bilinear,bicubic}", "nearest, bilinear or bicubic", [](const std::string& text) {
           return text == "nearest" || text == "bilinear" || text == "bicubic";
