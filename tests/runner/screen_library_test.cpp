@@ -6,10 +6,10 @@ namespace standin::test {
 namespace {
 
 // The loader's report of every object it maps goes to standard error; DISPLAY names a display that is not there,
-// so that a run which asks for the screen loads the window system and then finds no display.
+// so that a dialog run is refused before the module loads anything of the window system.
 const std::string kLoaderReport = "env DISPLAY=:4093 LD_DEBUG=files";
 
-TEST(ScreenLibrary, AScriptedRunLoadsNoToolkitAndADialogRunLoadsItOnlyWhenItAsks) {
+TEST(ScreenLibrary, NeitherAScriptedRunNorADialogRunWithoutADisplayLoadsTheToolkit) {
   TemporaryFolder folder;
   WriteLvd(folder / "a.lvd", MakeDocument(ImageMode::RGB, 8, 16, 16));
 
@@ -21,11 +21,10 @@ TEST(ScreenLibrary, AScriptedRunLoadsNoToolkitAndADialogRunLoadsItOnlyWhenItAsks
   EXPECT_FALSE(Contains(scripted.err, "lumenvale-screen.so"));
 
   const Outcome dialog = RunRunner("filter Twirl a.lvd c.lvd angle=50 --dialog", folder, kLoaderReport);
-  EXPECT_TRUE(Contains(dialog.err, "lumenvale-screen.so")) << dialog.err;
-  EXPECT_TRUE(Contains(dialog.err, "libgtk-3"));
-  // Every call the library makes back into the module was found when it was loaded.
-  EXPECT_FALSE(Contains(dialog.err, "Cannot load the window system")) << dialog.err;
-  EXPECT_NE(dialog.exit, 0) << "there is no display to show the dialog on";
+  EXPECT_EQ(dialog.exit, 1) << "there is no display to show the dialog on";
+  EXPECT_TRUE(Contains(dialog.err, "the X display ':4093' could not be opened.")) << dialog.err;
+  EXPECT_FALSE(Contains(dialog.err, "lumenvale-screen.so"));
+  EXPECT_FALSE(Contains(dialog.err, "libgtk-3"));
 }
 
 }  // namespace

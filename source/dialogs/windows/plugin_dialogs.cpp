@@ -1,5 +1,9 @@
 #include "dialogs/windows/plugin_dialogs.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "dialogs/about/p_about_box.h"
 #include "dialogs/about/p_task_stack.h"
 #include "dialogs/base/p_dialog.h"
@@ -14,12 +18,41 @@ namespace Project {
 
 namespace {
 
+// How many of the screen's pixels make one of the windows' units (GDK_SCALE).
+int ScreenScale() {
+  const std::vector<Tarvo::os::screen::Monitor> monitors = Tarvo::os::screen::Get().Monitors();
+  for (const Tarvo::os::screen::Monitor& monitor : monitors)
+    if (monitor.primary) return std::max(monitor.scale, 1);
+  return monitors.empty() ? 1 : std::max(monitors.front().scale, 1);
+}
+
+// A kept window place is in the screen's own pixels, so that a dialog comes back where it was left whatever the
+// scale of the windows; its size stays in the windows' units, as the layout gives it.
+Tarvo::CRectL PlaceMoved(const Tarvo::CRectL& rect, double factor) {
+  const auto left = static_cast<std::int32_t>(std::floor(rect.left * factor));
+  const auto top = static_cast<std::int32_t>(std::floor(rect.top * factor));
+  return {left, top, left + rect.Width(), top + rect.Height()};
+}
+
+Tarvo::CWindowState WithPlacesMoved(Tarvo::CWindowState state, double factor) {
+  if (state.state == Tarvo::kWinState_Default) return state;
+  state.last = PlaceMoved(state.last, factor);
+  state.user = PlaceMoved(state.user, factor);
+  return state;
+}
+
+void SetKeptState(PDialog& dialog, const Tarvo::DialogSession& run) {
+  dialog.SetWindowState(WithPlacesMoved(run.windowState, 1.0 / ScreenScale()));
+}
+
 // Runs a loaded dialog: on screen, the keyboard target, modal; the window's last state goes back to the caller.
 bool RunLoaded(PDialog& dialog, Tarvo::DialogSession& run) {
   dialog.ConstrainToMonitor(true);
   if (dialog.IsLive() && !dialog.IsTarget()) dialog.BecomeTarget(false);
   dialog.Execute();
-  dialog.GetWindowState(run.windowState);
+  Tarvo::CWindowState state;
+  dialog.GetWindowState(state);
+  run.windowState = WithPlacesMoved(state, ScreenScale());
   return dialog.IsAccepted();
 }
 
@@ -32,7 +65,7 @@ bool RunFilterDialog(PFilter& filter, Tarvo::DialogSession& run) {
     PFilter& filter;
     ~DropDialog() { filter.SetDialog(nullptr); }
   } drop{filter};
-  dialog.SetWindowState(run.windowState);
+  SetKeptState(dialog, run);
   if (!dialog.LoadLayoutByName(Tarvo::CString(made.layout))) return false;
   return RunLoaded(dialog, run);
 }
@@ -40,7 +73,7 @@ bool RunFilterDialog(PFilter& filter, Tarvo::DialogSession& run) {
 // A format's or the export's options dialog lives for the one run.
 bool RunOptionsDialog(FilterDialog made, Tarvo::DialogSession& run) {
   if (!made.dialog) return false;
-  made.dialog->SetWindowState(run.windowState);
+  SetKeptState(*made.dialog, run);
   if (!made.dialog->LoadLayoutByName(Tarvo::CString(made.layout))) return false;
   return RunLoaded(*made.dialog, run);
 }

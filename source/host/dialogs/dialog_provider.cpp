@@ -1,5 +1,8 @@
 #include "host/dialogs/dialog_provider.h"
 
+#include "host/plugin/lumenvale_plugin.h"
+#include "os/screen/user_waits.h"
+
 namespace Tarvo {
 
 namespace {
@@ -16,6 +19,12 @@ DialogProvider* InstallDialogProvider(DialogProvider* provider) {
 
 DialogProvider* GetDialogProvider() { return gProvider; }
 
-bool RunProvidedDialog(DialogSession& run) { return gProvider != nullptr && gProvider->RunDialog(run); }
+// The host's abort answers for the whole dialog run: a stop it was asked for before the dialog could hear the
+// process's signals ends the dialog as cancelled, as one asked for while it is up does.
+bool RunProvidedDialog(DialogSession& run) {
+  const abi::AbortProc abort = run.plugin.GetAbortProc();
+  const os::screen::ScopedStopQuery query([abort] { return abort != nullptr && abort() != 0; });
+  return gProvider != nullptr && gProvider->RunDialog(run);
+}
 
 }  // namespace Tarvo

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "os/event_loop.h"
+#include "os/screen/user_waits.h"
 
 namespace Tarvo::os::screen {
 
@@ -25,6 +26,11 @@ int RunModal(const Window& window) {
   auto& runs = Runs();
   RunRecord* const outer = runs.count(window.Id()) != 0 ? runs[window.Id()] : nullptr;
   runs[window.Id()] = &record;
+  const UserWait wait([&record] {
+    record.ended = true;
+    record.code = kCancelledFromOutside;
+    EventLoop::Main().Wake();
+  });
   EventLoop::Main().RunUntil([&record] { return record.ended; });
   if (outer != nullptr) {
     runs[window.Id()] = outer;

@@ -7,6 +7,9 @@
 
 namespace Tarvo::os::screen {
 
+// What a run answers when it was ended from outside (user_waits.h) rather than by EndModal.
+constexpr int kCancelledFromOutside = 0;
+
 // Runs until EndModal(window); answers the code given there.
 int RunModal(const Window& window);
 // Ends the window's run with a code; nothing when the window has no run.

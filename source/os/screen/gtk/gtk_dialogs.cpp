@@ -1,6 +1,7 @@
 #include <cctype>
 
 #include "os/screen/gtk/gtk_backend.h"
+#include "os/screen/user_waits.h"
 
 namespace Tarvo::os::screen {
 
@@ -18,6 +19,13 @@ GtkMessageType TypeOf(AlertKind kind) {
   return GTK_MESSAGE_INFO;
 }
 
+// The toolkit's own modal run of an alert, a panel or a question, which ends as cancelled when the waits are
+// ended from outside.
+gint RunToolkitDialog(GtkWidget* dialog) {
+  const UserWait wait([dialog] { gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL); });
+  return gtk_dialog_run(GTK_DIALOG(dialog));
+}
+
 // The file panel whose modal run is under way, for the editing actions passed to it from outside.
 GtkWidget* runningPanel = nullptr;
 
@@ -25,7 +33,7 @@ GtkWidget* runningPanel = nullptr;
 gint RunPanel(GtkWidget* panel) {
   GtkWidget* const outer = runningPanel;
   runningPanel = panel;
-  const gint response = gtk_dialog_run(GTK_DIALOG(panel));
+  const gint response = RunToolkitDialog(panel);
   runningPanel = outer;
   return response;
 }
@@ -98,7 +106,7 @@ bool ConfirmReplace(GtkWidget* parent, const std::string& path) {
   gtk_dialog_add_button(GTK_DIALOG(question), "_Cancel", GTK_RESPONSE_CANCEL);
   gtk_dialog_add_button(GTK_DIALOG(question), "_Replace", GTK_RESPONSE_ACCEPT);
   gtk_dialog_set_default_response(GTK_DIALOG(question), GTK_RESPONSE_ACCEPT);
-  const gint response = gtk_dialog_run(GTK_DIALOG(question));
+  const gint response = RunToolkitDialog(question);
   gtk_widget_destroy(question);
   return response == GTK_RESPONSE_ACCEPT;
 }
@@ -117,7 +125,7 @@ AlertAnswer GtkScreen::RunAlert(const AlertRequest& request) {
     gtk_dialog_add_button(GTK_DIALOG(dialog), Literal(buttons[static_cast<size_t>(i)]).c_str(), i);
   }
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), 0);
-  const gint response = gtk_dialog_run(GTK_DIALOG(dialog));
+  const gint response = RunToolkitDialog(dialog);
   gtk_widget_destroy(dialog);
   return response >= 0 ? response : request.cancelButton;
 }

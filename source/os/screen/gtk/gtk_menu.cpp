@@ -3,6 +3,7 @@
 #include "os/event_loop.h"
 #include "os/screen/gtk/gtk_backend.h"
 #include "os/screen/menu_items.h"
+#include "os/screen/user_waits.h"
 
 namespace Tarvo::os::screen {
 
@@ -88,7 +89,10 @@ class GtkScreenMenu final : public Menu {
     if (!gtk_widget_get_visible(shell)) {
       run.closed = true;  // no grab: the menu could not open
     }
-    EventLoop::Main().RunUntil([&run] { return run.closed; });
+    {
+      const UserWait wait([shell] { gtk_menu_shell_cancel(GTK_MENU_SHELL(shell)); });
+      EventLoop::Main().RunUntil([&run] { return run.closed; });
+    }
     g_signal_handlers_disconnect_by_data(shell, &run);
     gtk_widget_destroy(shell);
     g_object_unref(shell);

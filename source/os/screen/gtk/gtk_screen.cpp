@@ -1,11 +1,20 @@
 #include "os/screen/gtk/gtk_screen.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "os/event_loop.h"
 #include "os/screen/gtk/gtk_backend.h"
 #include "os/screen/gtk/gtk_editor.h"
 #include "os/screen/gtk/key_table.h"
+#include "os/screen/modal_run.h"
+#include "os/screen/user_waits.h"
 
 // After our headers: Xlib's macros take common names.
 #include <X11/XKBlib.h>
@@ -63,6 +72,62 @@ bool IsKeyEvent(GdkEventType type) { return type == GDK_KEY_PRESS || type == GDK
 // menu opened by a press takes this one as its trigger.
 GdkEvent* gLastPress = nullptr;
 
+// The smallest screen, in the windows' units, that the dialogs are made for: a larger scale would put them off it.
+constexpr int kSmallestWidth = 640;
+constexpr int kSmallestHeight = 480;
+
+// The toolkit takes any number in GDK_SCALE, and 0 or text as 1. A scale below 1 or not a whole number is refused
+// before the toolkit starts; the scale that was asked for, when it is one.
+std::optional<long> RefuseUnusableScale() {
+  const char* text = g_getenv("GDK_SCALE");
+  if (text == nullptr || text[0] == '\0') return std::nullopt;
+  errno = 0;
+  char* end = nullptr;
+  const long scale = std::strtol(text, &end, 10);
+  if (end != text && *end == '\0' && errno == 0 && scale >= 1) return scale;
+  std::fprintf(stderr, "GDK_SCALE=%s is not a whole number of 1 or more; the dialogs are drawn at scale 1.\n", text);
+  g_setenv("GDK_SCALE", "1", TRUE);
+  return std::nullopt;
+}
+
+// A scale at which the screen would be smaller than the dialogs are made for is brought down to the largest one
+// at which it is not.
+void BringScaleWithinScreen(long asked) {
+  GdkDisplay* const display = gdk_display_get_default();
+  Display* const x = GDK_DISPLAY_XDISPLAY(display);
+  const int width = DisplayWidth(x, DefaultScreen(x));
+  const int height = DisplayHeight(x, DefaultScreen(x));
+  const long largest = std::max(1, std::min(width / kSmallestWidth, height / kSmallestHeight));
+  if (asked <= largest) return;
+  std::fprintf(stderr,
+               "GDK_SCALE=%ld is more than this %d x %d screen can show the dialogs at; they are drawn at scale %ld.\n",
+               asked, width, height, largest);
+  gdk_x11_display_set_window_scale(display, static_cast<gint>(largest));
+}
+
+// Without a session bus the toolkit's settings (the file panels' among them) have nowhere to be saved, and it warns
+// at every change: they are kept in memory for the run instead. A backend the user chose stands.
+bool HasSessionBus() {
+  const char* address = g_getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (address != nullptr && address[0] != '\0') return true;
+  const char* runtime = g_getenv("XDG_RUNTIME_DIR");
+  if (runtime == nullptr || runtime[0] == '\0') return false;
+  gchar* const bus = g_build_filename(runtime, "bus", nullptr);
+  const bool exists = g_file_test(bus, G_FILE_TEST_EXISTS);
+  g_free(bus);
+  return exists;
+}
+
+// Once the connection to the X server is gone nothing of the dialog can go on: say so in one sentence and end, as
+// the toolkit would (Xlib ends the process when this returns), without writing anything.
+char gDisplayName[256] = "";
+
+int OnDisplayLost(Display*) {
+  std::fprintf(stderr, "The connection to the X display '%s' was lost.\n", gDisplayName);
+  std::fflush(stderr);
+  _exit(1);
+}
+
 }  // namespace
 
 GdkEvent* CopyOfLastButtonPress() { return gLastPress != nullptr ? gdk_event_copy(gLastPress) : nullptr; }
@@ -73,7 +138,12 @@ std::unique_ptr<Screen> StartGtkScreen() {
   // Every window draws through cairo image surfaces: the toolkit need not load a GL driver to choose its visuals
   // (a software driver costs some 40 MiB at start). A setting the user made stands.
   g_setenv("GDK_GL", "disable", FALSE);
+  if (!HasSessionBus()) g_setenv("GSETTINGS_BACKEND", "memory", FALSE);
+  const std::optional<long> scale = RefuseUnusableScale();
   if (!gtk_init_check(nullptr, nullptr)) return nullptr;
+  if (scale) BringScaleWithinScreen(*scale);
+  g_strlcpy(gDisplayName, gdk_display_get_name(gdk_display_get_default()), sizeof gDisplayName);
+  XSetIOErrorHandler(OnDisplayLost);
   return std::make_unique<GtkScreen>();
 }
 
@@ -86,11 +156,15 @@ void RestoreToolkitHandler() {
 void StopGtkCallbacks() {
   if (gInstance == nullptr) return;
   RestoreToolkitHandler();
+  StopHearingEndSignals();
 }
 
 // The hook is ours only while one of our windows exists: events of other windows go to the toolkit as they are,
 // and once the last window has gone, the host may let the module go without the toolkit calling into it again.
-GtkScreen::GtkScreen() { gInstance = this; }
+GtkScreen::GtkScreen() {
+  gInstance = this;
+  HearEndSignals();
+}
 
 GtkScreen::~GtkScreen() {
   StopGtkCallbacks();
@@ -253,6 +327,14 @@ GtkScreenWindow* GtkScreen::WindowOf(GdkWindow* gdkWindow) const {
 // unless it takes them, to the editor.
 void GtkScreen::HandleEvent(GdkEvent* event) {
   GtkScreenWindow* const window = WindowOf(event->any.window);
+  // Our own windows are destroyed by us, never reported: this one was destroyed from outside (a window closer, or
+  // the window manager). The toolkit takes the widget down, and what waited for the window is cancelled.
+  if (window != nullptr && event->type == GDK_DESTROY && event->any.window == gtk_widget_get_window(window->Widget())) {
+    const bool waitedFor = IsInModalRun(*window);
+    gtk_main_do_event(event);
+    if (waitedFor) CancelUserWaits();
+    return;
+  }
   GtkWidget* const grab = gtk_grab_get_current();
   // While the toolkit's own alert, panel or menu holds the input, it gets it all.
   const bool grabbedElsewhere =
