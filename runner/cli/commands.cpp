@@ -417,7 +417,9 @@ void ExportPathsCommand(Context& context, const DocumentOptions& options, const 
     return;
   }
   if (fs::file_size(file.Temporary()) == 0) {
-    // The export answers a cancelled dialog or save panel as done, with nothing written.
+    // The export answers a cancelled dialog or save panel as done, with nothing written; a signal ended it when
+    // one came.
+    if (context.interrupt && context.interrupt->load()) throw Interrupted();
     if (context.dialog) throw Cancelled();
     throw Failure("the path export wrote nothing to " + out + ".");
   }
