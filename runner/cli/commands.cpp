@@ -1,5 +1,8 @@
 #include "cli/commands.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -93,7 +96,7 @@ void CheckFiles(const PluginSpec& plugin, const standin::Descriptor& keys) {
     }
     RequireRegularFile(alias->path, std::string("the ") + key.name + " ");
     // The plug-in is given the name as Unicode text: bytes that are not UTF-8 would name another file, or none.
-    if (standin::Utf8FromUtf16(standin::Utf16FromUtf8(alias->path)) != alias->path)
+    if (!IsUnicodePath(alias->path))
       throw Failure("cannot open the " + std::string(key.name) + " " + alias->path +
                     ": its name is not UTF-8 text, and a plug-in is given file names as Unicode.");
     std::FILE* file = std::fopen(alias->path.c_str(), "rb");
@@ -128,20 +131,62 @@ std::string ShellWord(const std::string& word) {
   return quoted + "'";
 }
 
-// Data values (an embedded map) cannot be given on a command line and are left out of the replay; each value is
-// quoted for the shell where it needs to be.
-std::string ReplayLine(const standin::Descriptor& recorded) {
-  std::string line;
+// The recorded values of the keys that the plug-in takes, as KEY=VALUE words quoted for the shell where they need to
+// be. What it records beyond its keys (the corners that crop found) is its answer, not a setting; data values (an
+// embedded map) cannot be given on a command line. Each word goes after the flag, if any ("--save").
+std::vector<std::string> KeyWords(const std::vector<standin::KeySpec>& keys, const standin::Descriptor& recorded,
+                                  const std::string& flag = "") {
+  std::vector<std::string> words;
   for (const auto& [key, value] : recorded.items) {
     if (std::holds_alternative<standin::DataValue>(value.v)) continue;
     standin::Descriptor one;
     one.items.emplace_back(key, value);
     const std::string word = standin::DescribeDescriptor(one);
     const auto equals = word.find('=');
-    if (!line.empty()) line += ' ';
-    line += word.substr(0, equals + 1) + ShellWord(word.substr(equals + 1));
+    if (!standin::FindKey(keys, word.substr(0, equals))) continue;
+    words.push_back(flag + word.substr(0, equals + 1) + ShellWord(word.substr(equals + 1)));
   }
+  return words;
+}
+
+// The options given that change the bytes written, as the command line takes them; the --save keys only when the
+// format's own record does not stand in for them.
+std::vector<std::string> OptionWords(const Context& context, const DocumentOptions& options, bool saveKeys) {
+  std::vector<std::string> words;
+  auto add = [&](const char* flag, const std::string& value) {
+    words.push_back(flag);
+    words.back() += ' ' + ShellWord(value);
+  };
+  if (options.rect) {
+    const standin::Rect& r = *options.rect;
+    add("--rect", std::to_string(r.left) + ',' + std::to_string(r.top) + ',' + std::to_string(r.right) + ',' +
+                      std::to_string(r.bottom));
+  }
+  if (!options.mask.empty()) add("--mask", options.mask);
+  if (options.interpolation != DocumentOptions{}.interpolation) add("--interpolation", options.interpolation);
+  if (!options.foreground.empty()) add("--foreground", options.foreground);
+  if (!options.background.empty()) add("--background", options.background);
+  if (options.ppi) add("--ppi", standin::Number(*options.ppi));
+  if (options.depth) add("--depth", std::to_string(*options.depth));
+  for (const auto& word : context.openKeys) add("--open", word);
+  if (saveKeys)
+    for (const auto& word : context.saveKeys) add("--save", word);
+  return words;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string line;
+  for (const auto& word : words) line += (line.empty() ? "" : " ") + word;
   return line;
+}
+
+// The replay line goes out before the output replaces OUT, so that a line that cannot be written (a full disk, a
+// closed pipe) fails the run with OUT as it was. What the failure leaves is said after the reason.
+void PrintLine(const std::string& line, const std::string& left) {
+  const bool written = std::printf("%s\n", line.c_str()) >= 0 && std::fflush(stdout) == 0 && !std::ferror(stdout);
+  if (!written)
+    throw Failure(std::string("cannot write the replay line to standard output: ") + std::strerror(errno) + "; " +
+                  left + ".");
 }
 
 std::vector<std::pair<double, double>> PointsOf(const standin::Value& value) {
@@ -220,6 +265,21 @@ void CheckKeptValues(const PluginSpec& plugin, const standin::Descriptor& keys) 
   }
 }
 
+// Shear draws its curve in a box of 128 rows when its dialog shows or the filter rectangle is lower than that, and
+// then takes no row beyond the box.
+void CheckShearRows(const PluginSpec& plugin, const standin::Descriptor& keys, const Document& doc,
+                    const DocumentOptions& options, bool dialog) {
+  constexpr int32_t kBoxRows = 128;
+  const standin::Value* given = keys.Find(standin::MakeFourCC("ShrP"));
+  if (std::string(plugin.name) != "Shear" || !given) return;
+  const standin::Rect area = options.rect ? *options.rect : standin::DefaultFilterRect(doc);
+  if (!dialog && area.bottom - area.top >= kBoxRows) return;
+  for (const auto& [h, v] : PointsOf(*given))
+    if (v > kBoxRows)
+      throw UsageError("Shear: a point's row lies in 0..128 when the filter rectangle is lower than 128 rows" +
+                       std::string(dialog ? " or the dialog shows" : "") + ", not " + standin::Number(v));
+}
+
 // A path chosen by name must be one of the document's: otherwise the export would write a file without it.
 void CheckChosenPath(const Document& doc, const standin::Descriptor& keys) {
   const standin::Value* chosen = keys.Find(standin::MakeFourCC("WhcP"));
@@ -238,8 +298,16 @@ void CheckChosenPath(const Document& doc, const standin::Descriptor& keys) {
 standin::RunResult Run(Context& context, const PluginSpec& plugin, Document& doc, const DocumentOptions& options,
                        std::shared_ptr<standin::Descriptor> keys) {
   std::string why;
-  if (!standin::Accepts(plugin, standin::RecordMode(doc.mode, doc.depth), doc.depth, doc.PlaneCount(), why))
-    throw Failure(why + ".");
+  if (!standin::Accepts(plugin, standin::RecordMode(doc.mode, doc.depth), doc.depth, doc.PlaneCount(), why)) {
+    // The depth that would do, as a format's refusal names the files that would.
+    std::string other;
+    for (int depth : plugin.accepts.depths)
+      if (std::string ignored;
+          depth != doc.depth && standin::RecordMode(doc.mode, depth) >= 0 &&
+          standin::Accepts(plugin, standin::RecordMode(doc.mode, depth), depth, doc.PlaneCount(), ignored))
+        other = "; --depth " + std::to_string(depth) + " would do";
+    throw Failure(why + other + ".");
+  }
   // The filter rectangle: the one given, else the selection's bounds, else the image.
   const standin::Rect area = options.rect ? *options.rect : standin::DefaultFilterRect(doc);
   const int32_t side = std::max(std::min(area.right, doc.width) - std::max(area.left, 0),
@@ -271,6 +339,11 @@ standin::RunResult Run(Context& context, const PluginSpec& plugin, Document& doc
 }
 
 }  // namespace
+
+bool ShowsDialog(const std::string& command, const std::string& name) {
+  const PluginSpec* plugin = standin::FindPlugin(name);
+  return !(command == "filter" && plugin && !plugin->dialog);
+}
 
 void ListPlugins() {
   for (const auto& plugin : standin::Plugins()) {
@@ -318,20 +391,36 @@ void FilterCommand(Context& context, const DocumentOptions& options, const std::
                    const std::string& out, const std::vector<std::string>& words) {
   const PluginSpec& plugin = Find(name, PluginKind::Filter);
   if (!plugin.available) throw UsageError(std::string(plugin.name) + " is not a filter of the module");
+  if (context.dialog && !plugin.dialog) {
+    std::fprintf(stderr, "%s has no dialog; it runs without one.\n", plugin.title);
+    context.dialog = false;
+  }
   auto keys = ParseKeys(plugin, plugin.keys, words);
   CheckFiles(plugin, *keys);
   CheckKeptValues(plugin, *keys);
   CompleteShear(plugin, *keys);
   Document doc = Open(context, options, in, true);
+  CheckShearRows(plugin, *keys, doc, options, context.dialog);
   PlanSave(context, doc, out);  // the output's format is asked before the work, not after
   const standin::RunResult result = Run(context, plugin, doc, options, keys);
-  SaveDocument(context, doc, out);
-  std::printf("%s\n", result.recorded ? ReplayLine(*result.recorded).c_str() : "");
+  std::vector<std::string> line =
+      result.recorded ? KeyWords(plugin.keys, *result.recorded) : std::vector<std::string>{};
+  for (auto& word : OptionWords(context, options, true)) line.push_back(std::move(word));
+  SaveDocument(context, doc, out,
+               [&](const standin::RunResult&) { PrintLine(Joined(line), out + " was not written"); });
 }
 
 void ConvertCommand(Context& context, const DocumentOptions& options, const std::string& in, const std::string& out) {
   Document doc = Open(context, options, in, false);
-  SaveDocument(context, doc, out);
+  const PluginSpec* format = standin::FormatForExtension(fs::path(out).extension().string());
+  if (!context.saveDialog || !format) return SaveDocument(context, doc, out);
+  // After the options dialog, the --save words that give the same file without it.
+  SaveDocument(context, doc, out, [&](const standin::RunResult& run) {
+    std::vector<std::string> line =
+        run.recorded ? KeyWords(format->keys, *run.recorded, "--save ") : std::vector<std::string>{};
+    for (auto& word : OptionWords(context, options, false)) line.push_back(std::move(word));
+    PrintLine(Joined(line), out + " was not written");
+  });
 }
 
 void FindPhotosCommand(Context& context, const DocumentOptions& options, const std::string& in,
@@ -371,26 +460,50 @@ bool SameFile(const fs::path& a, const fs::path& b) {
   return fs::equivalent(a, b, error);
 }
 
+// Enough of a file's state to tell that it was written: whether it is there, which file it is, and when it changed.
+struct FileStamp {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec changed{};
+  bool operator==(const FileStamp& other) const {
+    return exists == other.exists && device == other.device && inode == other.inode &&
+           changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+  }
+};
+
+FileStamp Stamp(const fs::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return {};
+  return {true, status.st_dev, status.st_ino, status.st_ctim};
+}
+
 }  // namespace
 
 void ExportPathsCommand(Context& context, const DocumentOptions& options, const std::string& in, const std::string& out,
                         const std::vector<std::string>& paths, const std::vector<std::string>& words) {
   const PluginSpec& plugin = Find("StrokecraftExport", PluginKind::Export);
-  // The export writes to OUT, which the runner gives it as its file key.
-  std::vector<standin::KeySpec> given;
-  for (const auto& key : plugin.keys)
-    if (key.type != standin::KeyType::Alias) given.push_back(key);
-  auto keys = ParseKeys(plugin, given, words);
+  auto keys = ParseKeys(plugin, plugin.keys, words);
   Document doc = Open(context, options, in, false);
+  std::vector<std::string> pathWords;
   for (const auto& word : paths) {
     const auto equals = word.find('=');
-    if (equals == std::string::npos || equals == 0) throw UsageError("--path takes NAME=FILE, not '" + word + "'");
+    if (equals == std::string::npos || equals == 0 || equals + 1 == word.size())
+      throw UsageError("--path takes NAME=FILE, not '" + word + "'");
     doc.paths.push_back({word.substr(0, equals), ReadTextFile(word.substr(equals + 1), "the path file ")});
+    pathWords.push_back("--path " + ShellWord(word));
   }
   if (!doc.paths.empty() && doc.targetPath < 0) doc.targetPath = 0;
   CheckChosenPath(doc, *keys);
   OutputFile file(out);
-  keys->Put(standin::MakeFourCC("In  "), standin::Value{standin::AliasValue{fs::absolute(file.Temporary()).string()}});
+  // The export writes to the file of its key: the runner's temporary file, or with the dialog OUT itself, which the
+  // save panel proposes and where the export writes whatever file the panel chooses.
+  const fs::path destination = context.dialog ? fs::absolute(out) : fs::absolute(file.Temporary());
+  if (!IsUnicodePath(destination.string()))
+    throw Failure("cannot write " + out +
+                  ": its path is not UTF-8 text, and the export is given file names as Unicode.");
+  keys->Put(standin::MakeFourCC("In  "), standin::Value{standin::AliasValue{destination.string()}});
+  const FileStamp before = Stamp(destination);
   standin::FormatOptions run;
   run.descriptor = keys;
   if (context.dialog) run.playMode = standin::PlayMode::Dialog;
@@ -404,26 +517,33 @@ void ExportPathsCommand(Context& context, const DocumentOptions& options, const 
     throw Failure(std::string(plugin.title) + " failed: " + e.what() + ".");
   }
   if (!result.Ok()) FailWith(context, plugin, "the path export to " + out, result, file.Temporary());
-  // With the dialog the save panel decides where the export writes; it records the file it wrote.
+  // The export records the file it wrote; a cancelled dialog or save panel answers done with the key as it was.
   const fs::path written = RecordedDestination(result);
-  if (!written.empty() && !SameFile(written, file.Temporary())) {
-    // The runner's own folder beside OUT goes when the run ends, and the file with it.
-    if (SameFile(written.parent_path(), file.Temporary().parent_path()))
-      throw Failure("the save panel chose " + written.string() +
-                    ", in the folder that the runner removes when it ends; nothing was kept.");
-    if (!SameFile(written, out))
-      std::fprintf(stderr, "The paths were written to %s, the file chosen in the save panel; %s was not written.\n",
-                   written.string().c_str(), out.c_str());
+  const bool named = written == destination || SameFile(written, destination);
+  if (!context.dialog && (written.empty() || named)) {
+    if (fs::file_size(file.Temporary()) == 0) throw Failure("the path export wrote nothing to " + out + ".");
+    file.Commit();
     return;
   }
-  if (fs::file_size(file.Temporary()) == 0) {
-    // The export answers a cancelled dialog or save panel as done, with nothing written; a signal ended it when
-    // one came.
+  // Without the dialog, a script that the export cannot read opens its dialog and save panel all the same.
+  const bool wroteOut = named && !(Stamp(destination) == before);
+  if (written.empty() || (named && !wroteOut)) {
+    // A signal ended the dialog or the save panel when one came.
     if (context.interrupt && context.interrupt->load()) throw Interrupted();
-    if (context.dialog) throw Cancelled();
-    throw Failure("the path export wrote nothing to " + out + ".");
+    throw Cancelled();
   }
-  file.Commit();
+  if (SameFile(written.parent_path(), file.Temporary().parent_path()))
+    throw Failure("the save panel chose " + written.string() +
+                  ", in the folder that the runner removes when it ends; nothing was kept.");
+  if (!wroteOut)
+    std::fprintf(stderr, "The paths were written to %s, the file chosen in the save panel; %s was not written.\n",
+                 written.string().c_str(), out.c_str());
+  if (!context.dialog) return;
+  // The keys and paths that give the same file without the dialog.
+  std::vector<std::string> line = KeyWords(plugin.keys, *result.recorded);  // there, since it names the file
+  for (auto& word : pathWords) line.push_back(std::move(word));
+  for (auto& word : OptionWords(context, options, false)) line.push_back(std::move(word));
+  PrintLine(Joined(line), "the paths were written to " + written.string() + " all the same");
 }
 
 }  // namespace runner

@@ -18,6 +18,8 @@ struct DocumentOptions {
   std::optional<int> depth;
 };
 
+// False where the command's plug-in has no dialog, so that --dialog needs no display for it.
+bool ShowsDialog(const std::string& command, const std::string& name);
 void ListPlugins();
 void HelpPlugin(const std::string& name);
 void FilterCommand(Context& context, const DocumentOptions& options, const std::string& name, const std::string& in,

@@ -90,15 +90,33 @@ void AddDefaultDepth(const PluginSpec& format, const Document& doc, standin::Des
   }
 }
 
-// A format that cannot hold the document's depth gets the nearest depth it holds (floats for OpenEXR, bytes for
-// BMP), converted as --depth converts.
-int FittingDepth(const PluginSpec& format, int depth) {
-  const auto& depths = format.accepts.depths;
-  if (depths.empty() || std::find(depths.begin(), depths.end(), depth) != depths.end()) return depth;
+// One rule for every format: a document is saved at its own depth when the format takes its mode there, else at
+// the nearest depth at which the format does (floats for OpenEXR, bytes for BMP), converted as --depth converts;
+// 0 when the format takes the mode at no depth.
+int FittingDepth(const PluginSpec& format, const Document& doc) {
+  auto takes = [&](int depth) {
+    std::string why;
+    const int mode = standin::RecordMode(doc.mode, depth);
+    return mode >= 0 && standin::Accepts(format, mode, depth, doc.PlaneCount(), why);
+  };
+  if (takes(doc.depth)) return doc.depth;
   int chosen = 0;
-  for (int d : depths)
-    if (d >= 8 && (chosen == 0 || std::abs(d - depth) < std::abs(chosen - depth))) chosen = d;
-  return chosen ? chosen : depth;
+  for (int d : format.accepts.depths)
+    if (d >= 8 && takes(d) && (chosen == 0 || std::abs(d - doc.depth) < std::abs(chosen - doc.depth))) chosen = d;
+  return chosen;
+}
+
+// The extensions of the formats that take the document, for a refusal to name: ".tga, .iff or .lvd".
+std::string FormatsThatTake(const Document& doc) {
+  std::vector<std::string> names;
+  for (const auto& format : standin::Plugins())
+    if (format.kind == standin::PluginKind::Format && format.available && !format.extensions.empty() &&
+        FittingDepth(format, doc))
+      names.push_back(format.extensions.front());
+  names.push_back(".lvd");  // the editor's own file holds every mode and depth
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+  return text;
 }
 
 std::optional<std::string> EnumeratedKey(const standin::Descriptor& keys, const char* code) {
@@ -110,20 +128,9 @@ std::optional<std::string> EnumeratedKey(const standin::Descriptor& keys, const 
   return text;
 }
 
-std::optional<int32_t> IntegerKey(const standin::Descriptor& keys, const char* code) {
-  const standin::Value* value = keys.Find(standin::FourCCFromText(code));
-  return value ? standin::AsInteger(*value) : std::nullopt;
-}
-
 // Values that the format would quietly change are refused, saying what it takes.
 void CheckSaveKeys(const PluginSpec& format, const standin::Descriptor& keys) {
-  const std::string name = format.name;
-  if (name == "Targa" || name == "OpenEXR") {
-    const auto depth = IntegerKey(keys, "BtDp");
-    if (depth && *depth != 16 && *depth != 24 && *depth != 32)
-      throw UsageError(std::string(format.title) + " writes 16, 24 or 32 bits (BtDp), not " + std::to_string(*depth));
-  }
-  if (name == "BMP") {
+  if (std::string(format.name) == "BMP") {
     const standin::Value* compress = keys.Find(standin::MakeFourCC("Cmpr"));
     const bool compressed = compress && std::get_if<bool>(&compress->v) && std::get<bool>(compress->v);
     const auto depth = EnumeratedKey(keys, "BtDp");
@@ -220,6 +227,8 @@ void RequireRegularFile(const fs::path& path, const std::string& what) {
   if (!S_ISREG(status.st_mode))
     throw Failure("cannot open " + what + path.string() + ": it is " + KindOfFile(status.st_mode) + ", not a file.");
 }
+
+bool IsUnicodePath(const std::string& path) { return standin::Utf8FromUtf16(standin::Utf16FromUtf8(path)) == path; }
 
 std::string ReadTextFile(const fs::path& path, const std::string& what) {
   RequireRegularFile(path, what);
@@ -339,7 +348,11 @@ SavePlan PlanSave(Context& context, const Document& doc, const fs::path& out) {
   const PluginSpec& format = FormatForWriting(out);
   plan.format = &format;
   plan.keys = ParseKeys(format, format.keys, context.saveKeys);
-  plan.depth = FittingDepth(format, doc.depth);
+  plan.depth = FittingDepth(format, doc);
+  if (!plan.depth)
+    throw Failure("cannot save " + out.string() + " as " + format.title + ": it takes " +
+                  standin::DescribeAccepted(format) + ", not " + standin::ModeName(doc.mode) + " at " +
+                  std::to_string(doc.depth) + " bits; " + FormatsThatTake(doc) + " would take it.");
   const bool iff = std::string(format.name) == "AIFF";
   const auto platform = EnumeratedKey(*plan.keys, "Pltf");
   if (iff && plan.depth == 16 && !platform) {  // deep IFF files are Maya's
@@ -348,23 +361,12 @@ SavePlan PlanSave(Context& context, const Document& doc, const fs::path& out) {
   } else if (iff && plan.depth == 16 && platform == std::optional<std::string>("Amga")) {
     throw UsageError("Amiga IFF files hold at most 8 bits: use --save Pltf=maya, or --depth 8");
   }
-  std::string why;
-  if (!standin::Accepts(format, standin::RecordMode(doc.mode, plan.depth), plan.depth, doc.PlaneCount(), why)) {
-    std::string would;
-    for (int depth : format.accepts.depths)
-      if (depth >= 8 && depth != plan.depth && standin::RecordMode(doc.mode, depth) >= 0 &&
-          standin::Accepts(format, standin::RecordMode(doc.mode, depth), depth, doc.PlaneCount(), why))
-        would = "; --depth " + std::to_string(depth) + " would do";
-    throw Failure("cannot save " + out.string() + " as " + format.title + ": it takes " +
-                  standin::DescribeAccepted(format) + ", not " + standin::ModeName(doc.mode) + " at " +
-                  std::to_string(plan.depth) + " bits" + would + ".");
-  }
   AddDefaultDepth(format, doc, *plan.keys);
   CheckSaveKeys(format, *plan.keys);
   return plan;
 }
 
-void SaveDocument(Context& context, Document& doc, const fs::path& out) {
+void SaveDocument(Context& context, Document& doc, const fs::path& out, const BeforeCommit& before) {
   const SavePlan plan = PlanSave(context, doc, out);
   OutputFile file(out);
   if (!plan.format) {
@@ -376,11 +378,14 @@ void SaveDocument(Context& context, Document& doc, const fs::path& out) {
       throw Failure("cannot write " + out.string() + ": " +
                     (DiskIsFull(file.Temporary()) ? "the disk is full" : "the disk refused the data") + ".");
     if (context.interrupt && context.interrupt->load()) throw Interrupted();
+    if (before) before({});
     file.Commit();
     return;
   }
   const PluginSpec& format = *plan.format;
   if (plan.depth != doc.depth) {
+    std::fprintf(stderr, "Note: %s takes %s at %d bits, not %d; %s is written at %d bits.\n", format.title,
+                 standin::ModeName(doc.mode), plan.depth, doc.depth, out.string().c_str(), plan.depth);
     try {
       standin::ConvertDepth(doc, plan.depth);
     } catch (const std::invalid_argument&) {
@@ -402,6 +407,7 @@ void SaveDocument(Context& context, Document& doc, const fs::path& out) {
   if (!run.Ok())
     FailWith(context, format, std::string(format.title) + " writing " + out.string(), run, file.Temporary());
   if (context.interrupt && context.interrupt->load()) throw Interrupted();
+  if (before) before(run);
   file.Commit();
 }
 

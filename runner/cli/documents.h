@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ struct Context {
 // Throws Failure naming the file when it is missing or not a regular file (a folder, a device, a pipe), before
 // anything opens it: opening a pipe would wait for a writer.
 void RequireRegularFile(const std::filesystem::path& path, const std::string& what);
+// Whether a path is UTF-8 text, and so survives being handed to a plug-in as Unicode.
+bool IsUnicodePath(const std::string& path);
 // The whole of a small text file named on the command line (a path's drawing).
 std::string ReadTextFile(const std::filesystem::path& path, const std::string& what);
 
@@ -45,7 +48,11 @@ struct SavePlan {
 };
 // Checks before any work that OUT's format takes the document and the --save keys; throws saying what would do.
 SavePlan PlanSave(Context& context, const standin::Document& doc, const std::filesystem::path& out);
-void SaveDocument(Context& context, standin::Document& doc, const std::filesystem::path& out);
+// Called once the file is written and before it replaces OUT, with the save's outcome (empty for .lvd); what it
+// throws leaves OUT as it was.
+using BeforeCommit = std::function<void(const standin::RunResult&)>;
+void SaveDocument(Context& context, standin::Document& doc, const std::filesystem::path& out,
+                  const BeforeCommit& before = {});
 
 // Words a plug-in's failure as one sentence; an entry without a plug-in behind it is named as such, and a failure
 // on a full disk says so.

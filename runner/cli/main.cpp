@@ -112,6 +112,8 @@ std::string ClosestCommand(const std::string& word) {
   return best;
 }
 
+constexpr double kLeastPpi = 0.0001, kMostPpi = 32767;
+
 const char* const kFlags[] = {"--help", "-h", "--version", "--dialog", "--wheel-zoom", "--"};
 const char* const kValueOptions[] = {"--open", "--save",       "--rect",       "--mask",
                                      "--ppi",  "--foreground", "--background", "--depth",
@@ -158,6 +160,13 @@ bool IsPositiveNumber(const std::string& text) {
   char* end = nullptr;
   const double value = std::strtod(text.c_str(), &end);
   return *end == 0 && value > 0 && value < HUGE_VAL;
+}
+
+// The record keeps a resolution as a 16.16 number, which holds these with room to spare; beyond them it would wrap.
+bool IsResolution(const std::string& text) {
+  if (!IsPositiveNumber(text)) return false;
+  const double ppi = std::strtod(text.c_str(), nullptr);
+  return ppi >= kLeastPpi && ppi <= kMostPpi;
 }
 
 bool IsColour(const std::string& text) {
@@ -210,7 +219,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
     const CLI::Validator colour = Takes("RRGGBB", "a colour RRGGBB", IsColour);
     command->add_option("--foreground", options.foreground, "the foreground colour RRGGBB")->check(colour);
     command->add_option("--background", options.background, "the background colour RRGGBB")->check(colour);
-    command->add_option("--ppi", line.ppi, "the resolution in pixels per inch")->check(positive);
+    command->add_option("--ppi", line.ppi, "the resolution in pixels per inch")
+        ->check(Takes("PPI", "a resolution of 0.0001 to 32767 pixels per inch", IsResolution));
     command->add_option("--depth", line.depth, "convert to 8, 16 or 32 bits after opening")
         ->check(Takes("{8,16,32}", "8, 16 or 32",
                       [](const std::string& text) { return text == "8" || text == "16" || text == "32"; }));
@@ -232,23 +242,23 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
   help->add_option("NAME", line.name, "the entry's name without Entry, or the plug-in's title")->required();
   auto* filter = app.add_subcommand("filter", "runs a filter on IN and writes OUT");
   filter->add_option("NAME", line.name)->required();
-  filter->add_option("IN", line.in)->required();
-  filter->add_option("OUT", line.out)->required();
+  filter->add_option("IN", line.in)->required()->check(file);
+  filter->add_option("OUT", line.out)->required()->check(file);
   filter->add_option("KEY=VALUE", line.keys);
   documentOptions(filter);
   dialogOptions(filter, "show the filter's dialog; Cancel writes nothing and exits 130");
   auto* convert = app.add_subcommand("convert", "reads IN and writes OUT");
-  convert->add_option("IN", line.in)->required();
-  convert->add_option("OUT", line.out)->required();
+  convert->add_option("IN", line.in)->required()->check(file);
+  convert->add_option("OUT", line.out)->required()->check(file);
   documentOptions(convert);
   dialogOptions(convert, "show the save format's options dialog; Cancel writes nothing and exits 130");
   auto* photos = app.add_subcommand("find-photos", "prints the corners of the photos found in a scan");
-  photos->add_option("IN", line.in)->required();
+  photos->add_option("IN", line.in)->required()->check(file);
   photos->add_option("KEY=VALUE", line.keys);
   documentOptions(photos);
   auto* exportPaths = app.add_subcommand("export-paths", "writes the document's paths as a vector text file");
-  exportPaths->add_option("IN", line.in)->required();
-  exportPaths->add_option("OUT", line.out)->required();
+  exportPaths->add_option("IN", line.in)->required()->check(file);
+  exportPaths->add_option("OUT", line.out)->required()->check(file);
   exportPaths->add_option("--path", line.paths, "a path of the document; repeat the flag for more")
       ->type_name("NAME=FILE")
       ->expected(1)
@@ -307,7 +317,7 @@ void RunCommand(CommandLine& line) {
   if (line.command == "help") return runner::HelpPlugin(line.name);
   // A device, a pipe or a folder as OUT is refused before any work, so that nothing replaces it.
   if (!line.out.empty()) runner::RequireReplaceableOutput(line.out);
-  if (line.dialog) RequireDisplay();
+  if (line.dialog && runner::ShowsDialog(line.command, line.name)) RequireDisplay();
   runner::PrepareScratchFolder();
   gHost = new standin::Host(standin::ModuleBesideProgram());
   gHost->properties.brightness = line.brightness;

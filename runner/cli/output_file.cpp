@@ -25,9 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPartMarker = ".part-";
-constexpr int kMostLinks = 40;
-constexpr std::size_t kLongestName =
-    255;  // bytes in one name of a path  // as the system's own limit on links followed in one name
+constexpr int kMostLinks = 40;             // as the system's own limit on links followed in one name
+constexpr std::size_t kLongestName = 255;  // bytes in one name of a path
 
 // The file that OUT names, following symbolic links, each one relative to the folder of the link.
 fs::path FollowLinks(const fs::path& out) {

@@ -6,6 +6,8 @@
 
 #include "abi/results.h"
 #include "editor/interleave.h"
+#include "editor/page_memory.h"
+#include "editor/row_bands.h"
 #include "editor/strided_rows.h"
 
 namespace standin {
@@ -133,6 +135,12 @@ abi::HostResult FormatTransfer::CreateDocument() {
   doc.height = rows;
   doc.planes.resize(size_t(planes));
   for (auto& plane : doc.planes) plane = Samples(size_t(doc.PlaneBytes()));  // each made, none copied
+  // The reader writes every sample once, a chunk at a time on this thread: the pages are faulted in over the
+  // editor's threads first.
+  const int64_t rowBytes = int64_t(columns) * doc.SampleBytes();
+  ForEachRowBand(rows, rowBytes * planes, [&doc, rowBytes](int32_t first, int32_t end) {
+    for (auto& plane : doc.planes) FaultIn(plane.data() + first * rowBytes, size_t((end - first) * rowBytes));
+  });
   doc.resolution = record_.imageHRes > 0 ? record_.imageHRes / double(kUnitResolution) : 72.0;
   doc.transparency = record_.transparencyPlane >= 0 && record_.transparencyPlane == doc.ColourPlanes() &&
                      record_.transparencyPlane < planes;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "abi/display_pixels.h"
+#include "abi/results.h"
 #include "abi/suites.h"
 #include "abi/types.h"
 #include "editor/descriptor.h"
@@ -26,11 +27,11 @@
 namespace standin {
 
 // Result codes that the editor words itself.
-constexpr int16_t kNoError = 0;
-constexpr int16_t kOutOfMemory = -108;
-constexpr int16_t kUserCancelled = -128;
-constexpr int16_t kParameterError = -50;
-constexpr int16_t kMissingService = -30900;
+using abi::kNoError;
+using abi::kOutOfMemory;
+using abi::kParameterError;
+using abi::kUserCancelled;
+constexpr int16_t kMissingService = abi::kMissingHostService;
 
 std::string DescribeResult(int16_t result);
 

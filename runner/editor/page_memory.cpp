@@ -30,7 +30,19 @@ void* MapAligned(size_t bytes) {
   return block;
 }
 
+constexpr size_t kSmallPage = 4096;
+
 }  // namespace
+
+void FaultIn(void* memory, size_t bytes) {
+  if (memory == nullptr || bytes == 0) return;
+  const auto address = reinterpret_cast<uintptr_t>(memory);
+  const uintptr_t first = address / kSmallPage * kSmallPage;
+  if (::madvise(reinterpret_cast<void*>(first), address + bytes - first, MADV_POPULATE_WRITE) == 0) return;
+  // A system without the advice: a write of each page's own first byte faults it in.
+  auto* bytesAt = static_cast<volatile uint8_t*>(memory);
+  for (size_t at = 0; at < bytes; at += kSmallPage - (address + at) % kSmallPage) bytesAt[at] = bytesAt[at];
+}
 
 void* TakeSampleMemory(size_t bytes, Clearing clearing) {
   if (bytes >= kMappedFrom) return MapAligned(bytes);

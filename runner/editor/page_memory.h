@@ -15,6 +15,10 @@ enum class Clearing { Zeroed, Uncleared };
 void* TakeSampleMemory(size_t bytes, Clearing clearing);
 void ReturnSampleMemory(void* memory, size_t bytes);
 
+// Has the system put in the pages of memory that is about to be written whole, leaving the bytes as they are: the
+// pages of several parts of a block are faulted in (zeroed by the system) on as many threads at once.
+void FaultIn(void* memory, size_t bytes);
+
 // An allocator for vectors of samples. Elements are left as the memory comes (zero, or uncleared for buffers that
 // are written whole before they are read), so a vector of samples costs nothing until its samples are written.
 template <class T, Clearing kClearing>

@@ -19,6 +19,11 @@ constexpr int kDistortionMaxSide = 11500;
 KeySpec Int(const char* code, const char* name, double lo, double hi, const char* def, bool pinned = true) {
   return {code, name, KeyType::Integer, lo, hi, pinned, nullptr, {}, def};
 }
+KeySpec IntOf(const char* code, const char* name, std::vector<int> only, const char* def) {
+  KeySpec key{code, name, KeyType::Integer, double(only.front()), double(only.back()), true, nullptr, {}, def};
+  key.only = std::move(only);
+  return key;
+}
 KeySpec Seed(const char* code, const char* def) {
   return {code, "seed", KeyType::Integer, -kAnyInt - 1, kAnyInt, false, nullptr, {}, def};
 }
@@ -46,8 +51,16 @@ std::vector<int> ListOf(const std::array<int, kCount>& items) {
   return {items.begin(), items.end()};
 }
 
+// The modes of kAnyModes at the depths given.
 ModeSet Any(std::vector<int> depths = ListOf(kAllDepths), int maxPlanes = 0) {
-  return {ListOf(kAnyModes), std::move(depths), maxPlanes};
+  std::vector<int> modes;
+  for (int mode : kAnyModes) {
+    ImageMode base;
+    int depth;
+    if (ModeFromRecord(mode, base, depth) && std::find(depths.begin(), depths.end(), depth) != depths.end())
+      modes.push_back(mode);
+  }
+  return {std::move(modes), std::move(depths), maxPlanes};
 }
 
 // The kind and number come from the module's list of entries, by entry name.
@@ -60,6 +73,12 @@ void FillEntry(PluginSpec& plugin) {
     return;
   }
   throw std::logic_error("the module has no entry " + symbol);
+}
+
+std::vector<KeySpec>& FindKeys(std::vector<PluginSpec>& table, std::string_view name) {
+  for (PluginSpec& plugin : table)
+    if (plugin.name == name) return plugin.keys;
+  throw std::logic_error("the table has no " + std::string(name));
 }
 
 std::vector<PluginSpec> MakeTable() {
@@ -105,17 +124,17 @@ std::vector<PluginSpec> MakeTable() {
                {
                    Int("AChn", "alpha", 0, 4, "3"),
                    Int("Cmpr", "compression", 0, 5, "4"),
-                   Int("BtDp", "depth", 16, 32, "16"),
+                   IntOf("BtDp", "depth", {16, 24, 32}, "16"),
                },
                {Int("AChn", "alpha", 0, 1, "1")},
-               {{3, 16}, {32}, 0},
+               {{16}, {32}, 0},
                true,
                {".exr"}});
   t.push_back({"PNG", "PNG", {}, {}, none, false, {}});
   t.push_back({"Targa",
                "Targa",
                {
-                   Int("BtDp", "depth", 16, 32, "planes x 8, at most 32"),
+                   IntOf("BtDp", "depth", {16, 24, 32}, "planes x 8, at most 32"),
                    Bool("Cmpr", "compress", "false"),
                },
                {},
@@ -135,6 +154,7 @@ std::vector<PluginSpec> MakeTable() {
                true,
                {}});
   t.push_back({"CropPhotos", "Crop and Straighten Photos", {Bool("One ", "one", "false")}, {}, Any({8, 16}), true, {}});
+  t.back().dialog = false;
   t.push_back({"Crystallize",
                "Crystallize",
                {Int("ClSz", "size", 3, 300, "10"), Seed("FlRs", "the time")},
@@ -255,7 +275,7 @@ std::vector<PluginSpec> MakeTable() {
                {{"ShrP", "points", KeyType::Points, 0, 0, false, nullptr, {}, "0,1:0,128"},
                 Enum("UndA", "undefined", {{"WrpA", "wrap"}, {"RptE", "repeat"}}, "wrap"),
                 Int("ShrS", "first", -kAnyInt - 1, kAnyInt, "0", false),
-                Int("ShrE", "last", -kAnyInt - 1, kAnyInt, "1", false)},
+                Int("ShrE", "last", -kAnyInt - 1, kAnyInt, "the last point", false)},
                {},
                Any(),
                true,
@@ -324,14 +344,18 @@ std::vector<PluginSpec> MakeTable() {
        {}});
   t.push_back({"StrokecraftExport",
                "Paths to vector text",
-               {{"In  ", "file", KeyType::Alias, 0, 0, false, nullptr, {}, "OUT"},
-                Enum("PthS", "paths", {{"DcBn", "bounds"}, {"AllP", "all"}, {"SngP", "single"}}, "bounds", "PtSl"),
+               {Enum("PthS", "paths", {{"DcBn", "bounds"}, {"AllP", "all"}, {"SngP", "single"}}, "bounds", "PtSl"),
                 {"WhcP", "which", KeyType::Reference, 0, 0, false, nullptr, {}, "none"}},
                {},
                none,
                true,
                {}});
   for (PluginSpec& plugin : t) FillEntry(plugin);
+  FindKeys(t, "OpenEXR")[1].values =
+      "integer 0..5: 0 or 3 none, 1 run-length, 2 zlib (one row a block), 4 PIZ, 5 PXR24";
+  FindKeys(t, "BMP")[2].values = "true or false; true needs BtDp=4 or BtDp=8 and the Windows platform";
+  for (KeySpec& key : FindKeys(t, "Shear"))
+    if (key.type == KeyType::Integer) key.values = "the index of one of the points, 0 for the first";
   return t;
 }
 
@@ -361,6 +385,14 @@ double ParseNumber(const KeySpec& key, const std::string& text) {
 }
 
 std::string Range(const KeySpec& key) { return Number(key.minimum) + ".." + Number(key.maximum); }
+
+// "16, 24 or 32"
+std::string OneOf(const std::vector<int>& values) {
+  std::string text;
+  for (size_t i = 0; i < values.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == values.size() ? " or " : ", ") + std::to_string(values[i]);
+  return text;
+}
 
 Value PointValue(double h, double v) {
   auto point = std::make_shared<Descriptor>();
@@ -431,6 +463,8 @@ Value ParseKeyValue(const KeySpec& key, const std::string& text) {
       const double value = ParseNumber(key, text);
       if (value != std::floor(value))
         throw std::invalid_argument(std::string(key.name) + " takes a whole number, not '" + text + "'");
+      if (!key.only.empty() && std::find(key.only.begin(), key.only.end(), value) == key.only.end())
+        throw std::invalid_argument(std::string(key.name) + " takes " + OneOf(key.only) + ", not " + text);
       if (value < key.minimum || value > key.maximum)
         throw std::invalid_argument(std::string(key.name) + " must lie in " + Range(key) + ", not " + text);
       return Value{int32_t(value)};
@@ -475,44 +509,42 @@ Value ParseKeyValue(const KeySpec& key, const std::string& text) {
   throw std::invalid_argument("unknown key type");
 }
 
-std::string DescribeKey(const KeySpec& key) {
-  std::string out = TrimBlanks(key.code) + " (" + key.name + "): ";
+namespace {
+
+// What a key's type takes, in help's words.
+std::string TypeWords(const KeySpec& key) {
   switch (key.type) {
     case KeyType::Integer:
-      out += key.minimum < -2e9 ? "any integer" : "integer " + Range(key);
-      break;
+      return !key.only.empty()    ? "integer " + OneOf(key.only)
+             : key.minimum < -2e9 ? "any integer"
+                                  : "integer " + Range(key);
     case KeyType::Float:
-      out += "number " + Range(key);
-      break;
+      return "number " + Range(key);
     case KeyType::Boolean:
-      out += "true or false";
-      break;
-    case KeyType::Enumerated:
-      out += "one of";
-      for (const auto& choice : key.choices) {
-        out += ' ';
-        out += choice.name;
-        out += " (";
-        out += TrimBlanks(choice.code);
-        out += ')';
-      }
-      break;
+      return "true or false";
+    case KeyType::Enumerated: {
+      std::string out = "one of";
+      for (const auto& choice : key.choices)
+        out += ' ' + std::string(choice.name) + " (" + TrimBlanks(choice.code) + ')';
+      return out;
+    }
     case KeyType::Point:
-      out += "point HORIZONTAL,VERTICAL";
-      break;
+      return "point HORIZONTAL,VERTICAL";
     case KeyType::Points:
-      out += "points H,V:H,V...";
-      break;
+      return "points H,V:H,V...";
     case KeyType::Alias:
-      out += "file";
-      break;
+      return "file";
     case KeyType::Reference:
-      out += "path name";
-      break;
+      return "path name";
   }
-  out += "; default ";
-  out += key.defaultText;
-  return out;
+  return {};
+}
+
+}  // namespace
+
+std::string DescribeKey(const KeySpec& key) {
+  return TrimBlanks(key.code) + " (" + key.name + "): " + (key.values ? key.values : TypeWords(key)) + "; default " +
+         key.defaultText;
 }
 
 std::string DescribeModes(const PluginSpec& plugin) {

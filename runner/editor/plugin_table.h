@@ -41,10 +41,12 @@ struct KeySpec {
   const char* enumType = nullptr;  // enumerated: the type code (the key itself when null)
   std::vector<EnumChoice> choices;
   const char* defaultText = "";  // shown by help
+  std::vector<int> only = {};    // integer: the values taken within the range, when not all of them
+  const char* values = nullptr;  // help's words for the values taken, where the type's words would say more
 };
 
 struct ModeSet {
-  std::vector<int> recordModes;  // modes as the record numbers them
+  std::vector<int> recordModes;  // modes as the record numbers them, each at a depth of depths
   std::vector<int> depths;
   int maxPlanes = 0;    // 0: any
   int maxSide = 30000;  // the longest side of the filter rectangle that a filter takes
@@ -61,6 +63,7 @@ struct PluginSpec {
   // From the module's list of entries.
   PluginKind kind = PluginKind::Filter;
   int number = -1;
+  bool dialog = true;  // false: the plug-in has no dialog to show
 };
 
 const std::vector<PluginSpec>& Plugins();

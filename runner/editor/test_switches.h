@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "abi/results.h"
+
 namespace standin {
 
 struct TestSwitches {
@@ -14,7 +16,7 @@ struct TestSwitches {
   int64_t abortAtQuery = 0;     // the abort callback answers true from the nth query on; 0: never
   bool poisonBuffers = false;   // fill new buffers and handles with kPoison instead of zeros
   int imageServicesVersion = 4;
-  int16_t failedAdvanceResult = -108;  // what advance state answers when it is the failing call
+  int16_t failedAdvanceResult = abi::kOutOfMemory;  // what advance state answers when it is the failing call
 };
 
 constexpr uint8_t kPoison = 0xA5;

@@ -5,27 +5,29 @@
 #include <cstdint>
 #include <string_view>
 
+#include "abi/results.h"
+
 namespace Tarvo::os {
 
 using OSStatus = int32_t;
 
 namespace status {
-constexpr OSStatus kNoErr = 0;
-constexpr OSStatus kReadErr = -19;
-constexpr OSStatus kWriteFailed = -20;  // writErr
-constexpr OSStatus kDiskFull = -34;     // dskFulErr
+constexpr OSStatus kNoErr = abi::kNoError;
+constexpr OSStatus kReadErr = abi::kReadError;
+constexpr OSStatus kWriteFailed = abi::kWriteError;  // writErr
+constexpr OSStatus kDiskFull = abi::kDiskFull;       // dskFulErr
 constexpr OSStatus kNsvErr = -35;
-constexpr OSStatus kIoErr = -36;
+constexpr OSStatus kIoErr = abi::kIOError;
 constexpr OSStatus kBdNamErr = -37;
 constexpr OSStatus kMFulErr = -41;
-constexpr OSStatus kFnfErr = -43;
+constexpr OSStatus kFnfErr = abi::kFileNotFound;
 constexpr OSStatus kDupFNErr = -48;
-constexpr OSStatus kParamErr = -50;
+constexpr OSStatus kParamErr = abi::kParameterError;
 constexpr OSStatus kPermErr = -54;
 constexpr OSStatus kWrPermErr = -61;
-constexpr OSStatus kMemFullErr = -108;
+constexpr OSStatus kMemFullErr = abi::kOutOfMemory;
 constexpr OSStatus kDirNFErr = -120;
-constexpr OSStatus kUserCanceledErr = -128;
+constexpr OSStatus kUserCanceledErr = abi::kUserCancelled;
 constexpr OSStatus kNotAFileErr = -1302;
 constexpr OSStatus kFileCodeErr = -1311;
 constexpr OSStatus kNotAFolderErr = -1407;

@@ -8,16 +8,18 @@
 #include <limits>
 #include <new>
 
+#include "abi/results.h"
+
 namespace Tarvo::os {
 
 using Ptr = char*;
 using Handle = char**;
 using OSErr = std::int16_t;
 
-inline constexpr OSErr kNoErr = 0;
-inline constexpr OSErr kMemFullErr = -108;
-inline constexpr OSErr kNilHandleErr = -109;
-inline constexpr OSErr kMemWZErr = -111;  // the pointer or handle is not one of ours
+inline constexpr OSErr kNoErr = abi::kNoError;
+inline constexpr OSErr kMemFullErr = abi::kOutOfMemory;
+inline constexpr OSErr kNilHandleErr = abi::kNullHandle;
+inline constexpr OSErr kMemWZErr = abi::kFreeBlockUsed;  // the pointer or handle is not one of ours
 
 // Pointers carry their size in a header in front of the bytes.
 Ptr NewPtr(std::uint64_t size);

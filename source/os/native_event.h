@@ -46,6 +46,18 @@ constexpr uint32_t kCommand = 0x100000;
 constexpr uint32_t kNumericPad = 0x200000;
 }  // namespace native_modifier
 
+// Virtual key codes of NativeEvent::keyCode that the controls name.
+namespace key_code {
+constexpr uint16_t kTab = 48;
+constexpr uint16_t kSpace = 49;
+constexpr uint16_t kHome = 115;
+constexpr uint16_t kEnd = 119;
+constexpr uint16_t kLeftArrow = 123;
+constexpr uint16_t kRightArrow = 124;
+constexpr uint16_t kDownArrow = 125;
+constexpr uint16_t kUpArrow = 126;
+}  // namespace key_code
+
 // Masks select event types: bit n stands for type n.
 using EventMask = uint64_t;
 constexpr EventMask kAnyEventMask = ~EventMask{0};

@@ -11,6 +11,7 @@
 #include "framework/core/messaging/messenger.h"
 #include "framework/views/menu_item.h"
 #include "framework/views/menu_text_item.h"
+#include "os/screen/offscreen/offscreen_screen.h"
 
 namespace Project {
 namespace {
@@ -129,6 +130,21 @@ struct CountedTask : Tarvo::CTask {
   ~CountedTask() override { --alive_; }
   int& alive_;
 };
+
+// The menus that have a title only open nothing when their title is clicked; the others show their entries.
+TEST(FilterMenuBar, OnlyTheMenusWithEntriesPopUp) {
+  Tarvo::os::screen::OffscreenScreen screen;
+  Tarvo::os::screen::ScopedScreen installed{screen};
+  PMenuBar bar;
+  std::vector<std::string> opened;
+  for (std::uint32_t i = 0; i < bar.GetMenuCount(); ++i) {
+    const std::size_t before = screen.MenuPoints().size();
+    bar.GetMenuAt(i)->PopUp(nullptr, Tarvo::CPointD{10, 10});
+    if (screen.MenuPoints().size() > before)
+      opened.push_back(Tarvo::GetNameOfID(bar.GetMenuAt(i)->GetItemID()).ToNative());
+  }
+  EXPECT_EQ(opened, (std::vector<std::string>{"tarvo/menu/apple", "tarvo/menu/edit", "tarvo/menu/view"}));
+}
 
 TEST(TaskStack, TheHundredAndFirstStepDropsTheOldest) {
   int alive = 0;

@@ -28,7 +28,7 @@ class RippleDialogTest : public Tarvo::testing::WindowTest {
   std::unique_ptr<PDialogRipple> Open(std::int16_t amount, std::int16_t size) {
     engine_.working.amount = amount;
     engine_.working.size = size;
-    auto dialog = std::make_unique<PDialogRipple>(nullptr);
+    auto dialog = std::make_unique<PDialogRipple>(nullptr, engine_);
     EXPECT_TRUE(dialog->LoadLayoutByName(Tarvo::CString("Ripple.ora")));
     return dialog;
   }

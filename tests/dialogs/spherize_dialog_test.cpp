@@ -34,7 +34,7 @@ class SpherizeDialog : public layout_check::LayoutTest {
   std::unique_ptr<PDialogSpherize> Open(std::int16_t amount, std::int16_t mode) {
     engine_.working.amount = amount;
     engine_.working.mode = mode;
-    auto dialog = std::make_unique<PDialogSpherize>(nullptr);
+    auto dialog = std::make_unique<PDialogSpherize>(nullptr, engine_);
     EXPECT_TRUE(dialog->LoadLayout(layout_check::LayoutText("Spherize.ora").c_str()));
     return dialog;
   }

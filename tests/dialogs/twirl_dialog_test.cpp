@@ -28,7 +28,7 @@ class TwirlDialogOffscreen : public Tarvo::testing::WindowTest {
   ~TwirlDialogOffscreen() override { CurrentEngine<TwirlEngine>() = nullptr; }
 
   std::unique_ptr<PDialogTwirl> Open() {
-    auto dialog = std::make_unique<PDialogTwirl>(nullptr);
+    auto dialog = std::make_unique<PDialogTwirl>(nullptr, engine_);
     EXPECT_TRUE(dialog->LoadLayoutByName(Tarvo::CString("Twirl.ora")));
     return dialog;
   }

@@ -77,6 +77,36 @@ class WaveDialog : public Tarvo::testing::WindowTest {
   std::unique_ptr<PDialogWave> dialog_;
 };
 
+// The window keeps at least the size its layout gives: a smaller size saved by an earlier run comes back at the
+// layout's size, and the window refuses to be made smaller, as a user dragging its edge would make it.
+TEST_F(WaveDialog, TheWindowNeverGetsSmallerThanItsLayoutNotEvenFromASavedSize) {
+  const Tarvo::CPointL laidOut = dialog_->GetContentSize();
+  ASSERT_GT(laidOut.x, 400);
+  ASSERT_GT(laidOut.y, 300);
+  // The placement as an earlier run left it, cut to 354 x 236.
+  dialog_->SaveWindowState();
+  Tarvo::CWindowState saved;
+  dialog_->GetWindowState(saved);
+  for (Tarvo::CRectL* rect : {&saved.last, &saved.user}) {
+    ASSERT_GT(rect->Width(), 354);
+    rect->right = rect->left + 354;
+    rect->bottom = rect->top + 236;
+  }
+  dialog_.reset();
+  dialog_ = std::make_unique<PDialogWave>(nullptr);
+  dialog_->SetWindowState(saved);
+  ASSERT_TRUE(dialog_->LoadLayout(layout_check::LayoutText("Wave.ora").c_str()));
+  EXPECT_EQ(dialog_->GetMinimumSize(), laidOut);
+  EXPECT_EQ(dialog_->GetContentSize(), laidOut);
+  Tarvo::os::screen::OffscreenWindow& screen = Screen(*dialog_);
+  Tarvo::os::screen::Rect smaller = screen.ContentRect();
+  smaller.width = 300;
+  smaller.height = 200;
+  screen.SetContentRect(smaller);
+  EXPECT_EQ(screen.ContentRect().width, laidOut.x);
+  EXPECT_EQ(screen.ContentRect().height, laidOut.y);
+}
+
 TEST_F(WaveDialog, AMinimumMovedTo130PushesTheMaximumTo131) {
   ASSERT_EQ(engine_.working.maximumWavelength, 120);
   Slider("WavelengthMin").SetValueAndNotify(130, false);

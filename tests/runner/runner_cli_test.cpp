@@ -34,7 +34,7 @@ TEST(RunnerCli, WrongCommandLinesExitWithTwoAndSayWhatIsAllowed) {
       {"filter Twirl a.lvd b.lvd angle=", "angle needs a value"},
       {"filter Displace a.lvd b.lvd", "Displace needs DspF=FILE"},
       {"filter Displace a.lvd b.lvd DspF=", "file needs a value"},
-      {"convert a.lvd b.tga --save BtDp=20", "writes 16, 24 or 32 bits (BtDp), not 20"},
+      {"convert a.lvd b.tga --save BtDp=20", "Targa: depth takes 16, 24 or 32, not 20"},
       {"convert a.lvd b.bmp --save Cmpr=true --save BtDp=24", "Cmpr=true needs BtDp=4 or BtDp=8"},
       {"export-paths a.lvd b.sk In=c.sk", "has no key 'In'"},
       // Every value is taken as written, options' values and KEY=VALUE words alike; Shear's ends are checked with
@@ -46,18 +46,23 @@ TEST(RunnerCli, WrongCommandLinesExitWithTwoAndSayWhatIsAllowed) {
       {"convert a.lvd b.lvd --depth ' 8'", "--depth: takes 8, 16 or 32, not ' 8'"},
       {"filter Twirl a.lvd b.lvd --mask ''", "--mask: takes a file, not ''"},
       {"filter Twirl a.lvd b.lvd --foreground ''", "--foreground: takes a colour RRGGBB, not ''"},
-      {"convert a.lvd b.lvd --ppi ' 72'", "--ppi: takes a positive number, not ' 72'"},
+      {"convert a.lvd b.lvd --ppi ' 72'", "--ppi: takes a resolution of 0.0001 to 32767 pixels per inch, not ' 72'"},
+      {"convert a.lvd b.bmp --ppi 40000", "--ppi: takes a resolution of 0.0001 to 32767 pixels per inch, not '40000'"},
       {"convert a.lvd b.lvd --brightness ' 2'", "--brightness: takes 0, 1, 2 or 3, not ' 2'"},
       {"filter RadialBlur a.lvd b.lvd Cntr=,", "Radial Blur: centre takes a number, not ''"},
       {"filter Twirl a.lvd b.lvd 'Angl= 5'", "Twirl: angle takes a number, not ' 5'"},
       {"filter Twirl a.lvd b.lvd 'Angl=5 '", "Twirl: angle takes a number, not '5 '"},
       {"filter Shear a.lvd b.lvd ShrP=0,0:1,1:", "Shear: points takes a point HORIZONTAL,VERTICAL, not ''"},
+      {"convert '' b.lvd", "IN: takes a file, not ''"},
+      {"export-paths a.lvd b.sk --path T=", "--path takes NAME=FILE, not 'T='"},
       {"convert a.lvd -h.bmp", "'-h.bmp' is no option of convert: a name that starts with a dash goes after --"},
       {"filter Shear a.lvd b.lvd ShrS=5", "Shear: first takes a point's index, 0..1, not 5"},
       {"filter Shear a.lvd b.lvd ShrE=0", "Shear: last takes a point's index after first (0), 1..1, not 0"},
       {"filter Shear a.lvd b.lvd ShrP=0,0:10,100:5,200 ShrS=2",
        "Shear: first takes a point's index before last (2), 0..1, not 2"},
       {"filter Shear a.lvd b.lvd ShrP=0,0:0,2147483648", "Shear: a point's row lies in 0..2147483647, not 2147483648"},
+      {"filter Shear a.lvd b.lvd ShrP=0,0:10,300",
+       "Shear: a point's row lies in 0..128 when the filter rectangle is lower than 128 rows, not 300"},
   };
   WriteLvd(folder / "a.lvd", MakeDocument(ImageMode::Grey, 8, 2, 2));
   for (const auto& c : cases) {
@@ -71,12 +76,14 @@ TEST(RunnerCli, WrongCommandLinesExitWithTwoAndSayWhatIsAllowed) {
 }
 
 // A file that a format refuses is named with what is wrong with it: too large for the format (with its limit), or
-// cut short; a map whose name is no UTF-8 text says so rather than that it was not found.
+// cut short; a map or an export whose name is no UTF-8 text says so, rather than that it was not found or (for the
+// export) that it was written.
 TEST(RunnerCli, RefusedFilesSayWhatIsWrongWithThem) {
   LUMENVALE_REQUIRE_PLUGIN("BMP");
   LUMENVALE_REQUIRE_PLUGIN("OpenEXR");
   LUMENVALE_REQUIRE_PLUGIN("AIFF");
   LUMENVALE_REQUIRE_PLUGIN("Displace");
+  LUMENVALE_REQUIRE_PLUGIN("StrokecraftExport");
   TemporaryFolder folder;
   WriteLvd(folder / "a.lvd", Noise(ImageMode::RGB, 8, 64, 48));
   for (const char* out : {"a.bmp", "a.exr", "a.iff"})
@@ -114,6 +121,8 @@ TEST(RunnerCli, RefusedFilesSayWhatIsWrongWithThem) {
       {"filter Displace a.lvd b.lvd 'DspF=map\xff.lvd'",
        "cannot open the file " + (folder / "map\xff.lvd").string() +
            ": its name is not UTF-8 text, and a plug-in is given file names as Unicode.\n"},
+      {"export-paths a.lvd 'paths\xff.sk' --path 'T=" + (Samples() / "triangle.path").string() + "'",
+       "cannot write paths\xff.sk: its path is not UTF-8 text, and the export is given file names as Unicode.\n"},
   };
   for (const auto& [arguments, said] : cases) {
     const Outcome outcome = RunRunner(arguments, folder);
@@ -121,6 +130,8 @@ TEST(RunnerCli, RefusedFilesSayWhatIsWrongWithThem) {
     EXPECT_EQ(outcome.err, said) << arguments;
   }
   EXPECT_FALSE(fs::exists(folder / "b.lvd"));
+  for (const auto& entry : fs::directory_iterator(folder.Path()))
+    EXPECT_FALSE(Contains(entry.path().filename().string(), "paths")) << entry.path();
 }
 
 TEST(RunnerCli, TheCommandLineSaysItsVersionAndTakesNamesAfterTwoDashes) {
@@ -203,15 +214,63 @@ TEST(RunnerCli, TheOutputsFormatIsAskedBeforeTheWork) {
   EXPECT_EQ(cmyk.exit, 1);
   EXPECT_TRUE(Contains(cmyk.err,
                        "cannot save out.bmp as BMP: it takes bitmap, grey, indexed, RGB documents at 1, 8 "
-                       "bits, not CMYK at 8 bits."))
+                       "bits, not CMYK at 8 bits; .lvd would take it."))
       << cmyk.err;
   EXPECT_TRUE(cmyk.out.empty()) << "no filter ran";
+}
+
+// One rule for every format: a document goes at its own depth where the format takes its mode there, else at the
+// nearest depth where it does, with a note; where no depth does, the refusal names the files that would take it.
+TEST(RunnerCli, AFormatTakesTheDocumentAtTheNearestDepthThatHoldsItsModeOrNamesTheFormatsThatDo) {
+  TemporaryFolder folder;
+  struct Case {
+    ImageMode mode;
+    int depth;
+    const char* out;
+    const char* format;
+    int written;  // the depth read back, 0 when refused
+    const char* said;
+  };
+  const Case cases[] = {
+      {ImageMode::RGB, 16, "out.bmp", "BMP", 8,
+       "Note: BMP takes RGB at 8 bits, not 16; out.bmp is written at 8 bits.\n"},
+      {ImageMode::Grey, 16, "out.iff", "AIFF", 8,
+       "Note: IFF (Amiga ILBM and Maya) takes grey at 8 bits, not 16; out.iff is written at 8 bits.\n"},
+      {ImageMode::RGB, 8, "out.exr", "OpenEXR", 32,
+       "Note: OpenEXR takes RGB at 32 bits, not 8; out.exr is written at 32 bits.\n"},
+      {ImageMode::RGB, 16, "out.iff", "AIFF", 16, ""},
+      {ImageMode::Grey, 8, "out.exr", "OpenEXR", 0,
+       "cannot save out.exr as OpenEXR: it takes RGB-32 documents at 32 bits, not grey at 8 bits; .bmp, .iff, .tga "
+       "or .lvd would take it.\n"},
+      {ImageMode::Lab, 16, "out.tga", "Targa", 0,
+       "cannot save out.tga as Targa: it takes grey, indexed, RGB documents at 8 bits, not Lab at 16 bits; .lvd would "
+       "take it.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.out);
+    WriteLvd(folder / "in.lvd", Noise(c.mode, c.depth, 8, 4));
+    fs::remove(folder / c.out);
+    const Outcome outcome = RunRunner(std::string("convert in.lvd ") + c.out, folder);
+    EXPECT_EQ(outcome.exit, c.written ? 0 : 1);
+    EXPECT_EQ(outcome.err, c.said);
+    if (!c.written) {
+      EXPECT_FALSE(fs::exists(folder / c.out));
+      continue;
+    }
+    const OpenResult back = Module().Open(c.format, folder / c.out);
+    ASSERT_TRUE(back.run.Ok());
+    EXPECT_EQ(back.document.depth, c.written);
+  }
 }
 
 TEST(RunnerCli, LimitsAndMapsAreSaidInWords) {
   LUMENVALE_REQUIRE_PLUGIN("Twirl");
   LUMENVALE_REQUIRE_PLUGIN("Displace");
   TemporaryFolder folder;
+  WriteLvd(folder / "deep.lvd", MakeDocument(ImageMode::RGB, 16, 4, 4));
+  const Outcome deep = RunRunner("filter Tiles deep.lvd out.lvd", folder);
+  EXPECT_EQ(deep.exit, 1);
+  EXPECT_EQ(deep.err, "Tiles does not take 16-bit documents; --depth 8 would do.\n");
   WriteLvd(folder / "wide.lvd", MakeDocument(ImageMode::Grey, 8, 16000, 2));
   const Outcome wide = RunRunner("filter Twirl wide.lvd out.lvd", folder);
   EXPECT_EQ(wide.exit, 1);
@@ -325,10 +384,9 @@ TEST(RunnerCli, FilterWritesWhatTheEditorMakesAndPrintsALineThatReplaysIt) {
   const std::string grid = (Samples() / "grid.bmp").string();
   const Outcome first = RunRunner("filter twirl '" + grid + "' a.bmp angle=200 --interpolation bilinear", folder);
   ASSERT_EQ(first.exit, 0) << first.err;
-  EXPECT_EQ(first.out, "Angl=200\n");
-  const Outcome again = RunRunner(
-      "filter Twirl '" + grid + "' b.bmp " + first.out.substr(0, first.out.size() - 1) + " --interpolation bilinear",
-      folder);
+  EXPECT_EQ(first.out, "Angl=200 --interpolation bilinear\n");
+  const Outcome again =
+      RunRunner("filter Twirl '" + grid + "' b.bmp " + first.out.substr(0, first.out.size() - 1), folder);
   ASSERT_EQ(again.exit, 0) << again.err;
   EXPECT_EQ(Slurp(folder / "a.bmp"), Slurp(folder / "b.bmp"));
 

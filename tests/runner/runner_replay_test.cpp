@@ -1,5 +1,6 @@
 // The line that `filter` prints replays the run: for every filter and random keys across their ranges, running
-// the printed line again writes the same bytes and prints the same line.
+// the printed line again writes the same bytes and prints the same line; so does every option that changes the
+// bytes, which the line carries too.
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ TEST(RunnerReplay, EveryFiltersPrintedLineReplaysTheSameBytesForRandomKeys) {
   fs::copy_file(Samples() / "map.lvd", folder / "a map.lvd");
   std::mt19937 random(20261229);
   for (const auto& plugin : Plugins()) {
-    if (plugin.kind != PluginKind::Filter || !plugin.available || std::string(plugin.name) == "CropPhotos") continue;
+    if (plugin.kind != PluginKind::Filter || !plugin.available) continue;
     for (int round = 0; round < 4; ++round) {
       std::string words;
       for (const auto& key : plugin.keys)
@@ -128,6 +129,90 @@ TEST(RunnerReplay, ValuesPrintShortAndValuesThatWouldNotBeKeptAreRefused) {
     const Outcome outcome = RunRunner("filter " + arguments, folder);
     EXPECT_EQ(outcome.exit, 2) << arguments << ": " << outcome.err;
     EXPECT_TRUE(Contains(outcome.err, said)) << arguments << ": " << outcome.err;
+  }
+}
+
+// Each option alone changes the bytes (else its case would prove nothing), the printed line carries it, and the
+// line alone, after IN and OUT, gives the same bytes again.
+TEST(RunnerReplay, ThePrintedLineCarriesEveryOptionThatChangesTheBytes) {
+  TemporaryFolder folder;
+  WriteLvd(folder / "in.lvd", Noise(ImageMode::RGB, 8, 40, 32, 1));
+  Document mask = MakeDocument(ImageMode::Grey, 8, 40, 32);
+  for (size_t i = 0; i < mask.planes[0].size(); ++i) mask.planes[0][i] = uint8_t(i * 7);
+  WriteLvd(folder / "a mask.lvd", mask);
+  ASSERT_EQ(RunRunner("convert in.lvd in.exr", folder).exit, 0);
+  struct Case {
+    const char* filter;
+    const char* in;
+    const char* out;
+    const char* keys;
+    const char* option;
+  };
+  const Case cases[] = {
+      {"Twirl", "in.lvd", ".lvd", "", "--rect 4,4,30,20"},
+      {"Twirl", "in.lvd", ".lvd", "", "--mask 'a mask.lvd'"},
+      {"Twirl", "in.lvd", ".lvd", "", "--depth 16"},
+      {"Twirl", "in.lvd", ".lvd", "", "--interpolation nearest"},
+      {"Tiles", "in.lvd", ".lvd", "FlRs=1 FlCl=foreground", "--foreground ff8000"},
+      {"Tiles", "in.lvd", ".lvd", "FlRs=1", "--background 0080ff"},
+      {"Twirl", "in.lvd", ".bmp", "", "--ppi 300"},
+      {"Twirl", "in.lvd", ".bmp", "", "--save FlpV=true"},
+      {"Twirl", "in.exr", ".lvd", "", "--open AChn=0"},  // carried, though nothing here shows it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    const std::string head = std::string("filter ") + c.filter + " " + c.in + " ", out = c.out;
+    const Outcome plain = RunRunner(head + "plain" + out + " " + c.keys, folder);
+    ASSERT_EQ(plain.exit, 0) << plain.err;
+    const Outcome first = RunRunner(head + "first" + out + " " + c.keys + " " + c.option, folder);
+    ASSERT_EQ(first.exit, 0) << first.err;
+    const std::string line = first.out.substr(0, first.out.find('\n'));
+    EXPECT_TRUE(Contains(line, c.option)) << line;
+    if (std::string(c.option).rfind("--open", 0) != 0) {
+      EXPECT_TRUE(Slurp(folder / ("first" + out)) != Slurp(folder / ("plain" + out))) << "the option changes nothing";
+    }
+    const Outcome again = RunRunner(head + "again" + out + " " + line, folder);
+    ASSERT_EQ(again.exit, 0) << line << ": " << again.err;
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_TRUE(Slurp(folder / ("again" + out)) == Slurp(folder / ("first" + out))) << line;
+  }
+}
+
+// The line is printed before the output replaces OUT: where it cannot be written, the run fails and OUT stays as
+// it was, or is not made.
+TEST(RunnerReplay, ALineThatCannotBePrintedLeavesOutAsItWas) {
+  TemporaryFolder folder;
+  WriteLvd(folder / "in.lvd", Noise(ImageMode::RGB, 8, 40, 32));
+  std::ofstream(folder / "kept.lvd") << "kept";
+  for (const char* out : {"kept.lvd", "new.lvd", "new.bmp"}) {
+    const Outcome full =
+        RunRunner(std::string("filter Twirl in.lvd ") + out, folder, "sh -c 'exec \"$0\" \"$@\" >/dev/full'");
+    EXPECT_EQ(full.exit, 1);
+    EXPECT_TRUE(Contains(full.err, std::string("cannot write the replay line to standard output: No space left on "
+                                               "device; ") +
+                                       out + " was not written."))
+        << full.err;
+  }
+  EXPECT_EQ(Slurp(folder / "kept.lvd"), "kept");
+  EXPECT_FALSE(fs::exists(folder / "new.lvd"));
+  EXPECT_FALSE(fs::exists(folder / "new.bmp"));
+  for (const auto& entry : fs::directory_iterator(folder.Path()))
+    EXPECT_EQ(entry.path().filename().string().find(".part-"), std::string::npos) << entry.path();
+}
+
+// Crop and Straighten has no dialog: --dialog says so once, in the same words with a display named and without
+// one, and the run goes on as without it.
+TEST(RunnerReplay, CropWithTheDialogOptionSaysOnceThatItHasNoneAndRuns) {
+  TemporaryFolder folder;
+  fs::copy_file(Samples() / "scan.bmp", folder / "scan.bmp");
+  const Outcome plain = RunRunner("filter CropPhotos scan.bmp plain.bmp", folder);
+  ASSERT_EQ(plain.exit, 0) << plain.err;
+  for (const char* display : {"env -u DISPLAY", "env DISPLAY=:97"}) {
+    const Outcome asked = RunRunner("filter CropPhotos scan.bmp asked.bmp --dialog", folder, display);
+    EXPECT_EQ(asked.exit, 0) << display << ": " << asked.err;
+    EXPECT_EQ(asked.err, "Crop and Straighten Photos has no dialog; it runs without one.\n") << display;
+    EXPECT_EQ(asked.out, plain.out);
+    EXPECT_EQ(Slurp(folder / "asked.bmp"), Slurp(folder / "plain.bmp")) << display;
   }
 }
 

@@ -60,7 +60,11 @@ class PDialog : public Tarvo::CDialog, public Tarvo::PluginDialog, public Previe
   virtual bool DoCancel();
   virtual void DoReset() {}
   virtual void DoDefault() {}
-  virtual void SetMinimumSize(std::int32_t width, std::int32_t height) { minimumSize_ = {width, height}; }
+  // The window is never made smaller than this, by the user or by a size saved before.
+  virtual void SetMinimumSize(std::int32_t width, std::int32_t height) {
+    minimumSize_ = {width, height};
+    ApplySizeLimits();
+  }
   virtual void ZoomChanged() {}
   void PreparePreview() override {}
   void RenderPreview() override {}

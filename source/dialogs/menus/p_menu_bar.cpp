@@ -115,6 +115,10 @@ PSystemMenu::~PSystemMenu() {
 PTitledMenu::PTitledMenu(Tarvo::CMenuBarLink* bar, const char* title, const char* id)
     : Tarvo::CMenu(bar, CString(title), Tarvo::CMenuID(id), 0) {}
 
+void PTitledMenu::PopUp(Tarvo::CMessenger* messenger, const Tarvo::CPointD& where) {
+  if (GetItemCount() != 0) Tarvo::CMenu::PopUp(messenger, where);
+}
+
 PFileMenu::PFileMenu(Tarvo::CMenuBarLink* bar)
     : PTitledMenu(bar, "$$$/TarvoFilter/FileMenu/Title=File", "tarvo/menu/file") {}
 PEditMenu::PEditMenu(Tarvo::CMenuBarLink* bar)

@@ -30,6 +30,8 @@ class PSystemMenu final : public Tarvo::CAppleMenu {
 class PTitledMenu : public Tarvo::CMenu {
  public:
   PTitledMenu(Tarvo::CMenuBarLink* bar, const char* title, const char* id);
+  // A menu that has only its title shows nothing when its title is clicked.
+  void PopUp(Tarvo::CMessenger* messenger, const Tarvo::CPointD& where) override;
 };
 
 #define PROJECT_TITLED_MENU(name)            \

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "dialogs/base/parameter_bindings.h"
 #include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "filters/ripple/ripple.h"
-#include "framework/controls/sliders/edit_slider.h"
 #include "framework/core/process/utilities.h"
 #include "framework/views/value_message.h"
 #include "framework/windows/native/radio_popup.h"
@@ -26,12 +26,6 @@ constexpr const char* kItems[] = {
 
 [[maybe_unused]] const bool kInterned = (RippleAmountId(), RippleSizePopupId(), true);
 
-RippleParams& Working() { return CurrentRippleEngine()->working; }
-
-Tarvo::CEditSlider* AmountSlider(PDialogRipple& dialog) {
-  return dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(RippleAmountId(), true));
-}
-
 Tarvo::CRadioPopup* SizePopup(PDialogRipple& dialog) {
   return dynamic_cast<Tarvo::CRadioPopup*>(dialog.FindSubView(RippleSizePopupId(), true));
 }
@@ -44,21 +38,19 @@ void SelectSize(PDialogRipple& dialog, std::int16_t size, bool redraw) {
 
 }  // namespace
 
-Tarvo::CObjID RippleAmountId() {
-  static const Tarvo::CObjID id("Project/Dialog/Amount");
-  return id;
-}
+Tarvo::CObjID RippleAmountId() { return PDialogRipple::kAmountBinding.ControlId(); }
 
 Tarvo::CObjID RippleSizePopupId() {
   static const Tarvo::CObjID id("Project/Dialog/Size/Popup");
   return id;
 }
 
-PDialogRipple::PDialogRipple(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CString(kTitleKey)) {}
+PDialogRipple::PDialogRipple(Tarvo::CExecutable* owner, RippleEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine) {}
 
 void PDialogRipple::Initialize() {
-  startAmount_ = Working().amount;
-  startSize_ = Working().size;
+  startAmount_ = engine_.working.amount;
+  startSize_ = engine_.working.size;
   if (Tarvo::CRadioPopup* popup = SizePopup(*this)) {
     const std::uint32_t selection = popup->GetSelection();
     popup->RemoveAllItems(true, false);
@@ -80,8 +72,8 @@ void PDialogRipple::Initialize() {
 
 void PDialogRipple::UpdateControls(bool redraw) {
   UpdateZoomButtons(false);
-  if (Tarvo::CEditSlider* slider = AmountSlider(*this)) slider->SetValue(Working().amount);
-  SelectSize(*this, Working().size, true);
+  kAmountBinding.Show(*this, engine_.working);
+  SelectSize(*this, engine_.working.size, true);
   if (redraw && IsVisible()) Invalidate();
 }
 
@@ -90,7 +82,7 @@ bool PDialogRipple::HandleValue(Tarvo::CValueMessage& message) {
     HandleValueChange(message);
   } else if (message.GetWhat() == RippleSizePopupId() && IsEditPhaseOutsideTracking(message.GetValue())) {
     if (Tarvo::CRadioPopup* popup = SizePopup(*this)) {
-      Working().size = static_cast<std::int16_t>(popup->GetSelection() + kSizeOfItemZero);
+      engine_.working.size = static_cast<std::int16_t>(popup->GetSelection() + kSizeOfItemZero);
       ZoomChanged();
     }
   }
@@ -98,25 +90,15 @@ bool PDialogRipple::HandleValue(Tarvo::CValueMessage& message) {
 }
 
 bool PDialogRipple::HandleValueChange(Tarvo::CValueMessage& message) {
-  auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
-  if (number == nullptr) return false;
-  const std::int32_t phase = number->GetPhase();
-  if (!IsEditPhaseOutsideTracking(phase) && phase != Tarvo::kPhaseTrackChange) return false;
-  const std::int32_t value = WholeUnits(number->value);
-  if (value == WholeUnits(number->oldValue)) return false;
-  if (message.GetWhat() != RippleAmountId()) return false;
-  Working().amount = static_cast<std::int16_t>(value);
-  if (AmountSlider(*this) != nullptr) ZoomChanged();
+  if (!kAmountBinding.Take(message, engine_.working)) return false;
+  if (FindControlRange(*this, RippleAmountId())) ZoomChanged();
   return true;
 }
 
 void PDialogRipple::SetValues(std::int16_t amount, std::int16_t size) {
-  Working().amount = amount;
-  if (Tarvo::CEditSlider* slider = AmountSlider(*this)) {
-    slider->SetValue(amount);
-    ZoomChanged();
-  }
-  Working().size = size;
+  kAmountBinding.Restore(engine_.working, amount);
+  if (kAmountBinding.Show(*this, engine_.working)) ZoomChanged();
+  engine_.working.size = size;
   if (SizePopup(*this) != nullptr) {
     SelectSize(*this, size, true);
     ZoomChanged();
@@ -124,19 +106,17 @@ void PDialogRipple::SetValues(std::int16_t amount, std::int16_t size) {
 }
 
 bool PDialogRipple::DoCancel() {
-  SetValues(static_cast<std::int16_t>(std::clamp<std::int32_t>(startAmount_, kRippleMinAmount, kRippleMaxAmount)),
-            startSize_);
+  SetValues(kAmountBinding.Clamped(startAmount_), startSize_);
   return PDialog::DoCancel();
 }
 
 void PDialogRipple::DoReset() {
-  SetValues(static_cast<std::int16_t>(std::clamp<std::int32_t>(startAmount_, kRippleMinAmount, kRippleMaxAmount)),
-            startSize_);
+  SetValues(kAmountBinding.Clamped(startAmount_), startSize_);
   UpdateControls(false);
 }
 
 void PDialogRipple::DoDefault() {
-  SetValues(kRippleDefaultAmount, kRippleDefaultSize);
+  SetValues(kAmountBinding.defaultValue, kRippleDefaultSize);
   UpdateControls(false);
 }
 
@@ -149,8 +129,8 @@ void PDialogRipple::ZoomChanged() {
 }
 
 void PDialogRipple::PreparePreview() {
-  RippleFreePreview(CurrentRippleEngine());
-  RipplePreparePreview(CurrentRippleEngine());
+  RippleFreePreview(&engine_);
+  RipplePreparePreview(&engine_);
 }
 
 void PDialogRipple::RenderPreview() { RippleRenderPreview(); }

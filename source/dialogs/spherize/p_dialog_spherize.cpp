@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "dialogs/base/value_phases.h"
+#include "dialogs/base/parameter_bindings.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "dialogs/preview/p_static_view.h"
 #include "dialogs/spherize/spherize_picture.h"
-#include "filters/spherize/spherize.h"
-#include "framework/controls/sliders/edit_slider.h"
 #include "framework/views/value_message.h"
 #include "framework/windows/native/radio_popup.h"
 
@@ -26,14 +24,8 @@ constexpr std::int32_t kOnePixel = 1;
   return true;
 }();
 
-SpherizeEngine& Engine() { return *CurrentSpherizeEngine(); }
-
 bool IsChoicePhase(std::int32_t phase) {
   return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping;
-}
-
-Tarvo::CEditSlider* AmountSlider(PDialogSpherize& dialog) {
-  return dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(PDialogSpherize::AmountId(), true));
 }
 
 Tarvo::CRadioPopup* ModePopup(PDialogSpherize& dialog) {
@@ -46,10 +38,7 @@ PStaticView* Picture(PDialogSpherize& dialog) {
 
 }  // namespace
 
-Tarvo::CObjID PDialogSpherize::AmountId() {
-  static const Tarvo::CObjID id("Project/Dialog/Amount");
-  return id;
-}
+Tarvo::CObjID PDialogSpherize::AmountId() { return kAmountBinding.ControlId(); }
 
 Tarvo::CObjID PDialogSpherize::ModePopupId() {
   static const Tarvo::CObjID id("Project/Dialog/Mode/Popup");
@@ -61,35 +50,37 @@ Tarvo::CObjID PDialogSpherize::StaticViewId() {
   return id;
 }
 
-PDialogSpherize::PDialogSpherize(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CString(kTitleKey)) {}
+PDialogSpherize::PDialogSpherize(Tarvo::CExecutable* owner, SpherizeEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine) {}
 
 void PDialogSpherize::Initialize() {
   // A layout without the picture loses only the picture.
   if (PStaticView* view = Picture(*this)) {
     SetStaticViewCallbacks(
-        *view, [view](PDialog*, const Tarvo::CUpdateArea&) { DrawSpherizePicture(*view); }, nullptr, this);
+        *view, [view, this](PDialog*, const Tarvo::CUpdateArea&) { DrawSpherizePicture(*view, engine_); }, nullptr,
+        this);
   }
   SpherizeSaveParams();
-  savedAmount_ = Engine().working.amount;
-  savedMode_ = Engine().working.mode;
+  savedAmount_ = engine_.working.amount;
+  savedMode_ = engine_.working.mode;
   PPreviewPane* pane = FindPreviewPane();
   if (pane != nullptr) pane->SetInputMargins(kPaddingRepeatEdge, kNoMargin, kOnePixel);
   if (Tarvo::CRadioPopup* popup = ModePopup(*this)) {
     popup->RemoveAllItems(true, false);
     for (const char* item : kModeItems) popup->AppendTextItem(Tarvo::CString(item).Localize(), true, false);
-    popup->SetSelection(static_cast<std::uint32_t>(Engine().working.mode + 1), false);
+    popup->SetSelection(static_cast<std::uint32_t>(engine_.working.mode + 1), false);
   }
   PDialog::Initialize();
-  SpherizeBuildProfile(&Engine());
+  SpherizeBuildProfile(&engine_);
   if (pane != nullptr) PreparePreviewRun(*pane);
   SetInitialTarget(AmountId());
 }
 
 void PDialogSpherize::UpdateControls(bool redraw) {
   UpdateZoomButtons(false);
-  if (Tarvo::CEditSlider* slider = AmountSlider(*this)) slider->SetValue(Engine().working.amount);
+  kAmountBinding.Show(*this, engine_.working);
   if (Tarvo::CRadioPopup* popup = ModePopup(*this)) {
-    popup->SetSelection(static_cast<std::uint32_t>(Engine().working.mode + 1), true);
+    popup->SetSelection(static_cast<std::uint32_t>(engine_.working.mode + 1), true);
   }
   if (redraw && IsVisible()) Invalidate();
 }
@@ -99,7 +90,7 @@ bool PDialogSpherize::HandleValue(Tarvo::CValueMessage& message) {
     HandleValueChange(message);
   } else if (message.GetWhat() == ModePopupId() && IsChoicePhase(message.GetValue())) {
     if (Tarvo::CRadioPopup* popup = ModePopup(*this)) {
-      Engine().working.mode = static_cast<std::int16_t>(static_cast<std::int32_t>(popup->GetSelection()) - 1);
+      engine_.working.mode = static_cast<std::int16_t>(static_cast<std::int32_t>(popup->GetSelection()) - 1);
       ZoomChanged();
     }
   }
@@ -107,31 +98,27 @@ bool PDialogSpherize::HandleValue(Tarvo::CValueMessage& message) {
 }
 
 bool PDialogSpherize::HandleValueChange(Tarvo::CValueMessage& message) {
-  auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
-  if (number == nullptr || !IsEditPhase(number->GetPhase())) return false;
-  const std::int32_t value = WholeUnits(number->value);
-  if (value == WholeUnits(number->oldValue)) return false;
-  if (message.GetWhat() == AmountId()) Engine().working.amount = static_cast<std::int16_t>(value);
+  if (!kAmountBinding.Take(message, engine_.working)) return false;
   ZoomChanged();
   return true;
 }
 
 void PDialogSpherize::DoReset() {
-  Engine().working.amount = savedAmount_;
-  Engine().working.mode = static_cast<std::int16_t>(savedMode_);
+  kAmountBinding.Restore(engine_.working, savedAmount_);
+  engine_.working.mode = static_cast<std::int16_t>(savedMode_);
   ZoomChanged();
   UpdateControls(false);
 }
 
 void PDialogSpherize::DoDefault() {
-  Engine().working.amount = kSpherizeDefaultAmount;
-  Engine().working.mode = kSpherizeDefaultMode;
+  kAmountBinding.SetDefault(engine_.working);
+  engine_.working.mode = kSpherizeDefaultMode;
   ZoomChanged();
   UpdateControls(false);
 }
 
 void PDialogSpherize::ZoomChanged() {
-  SpherizeBuildProfile(&Engine());
+  SpherizeBuildProfile(&engine_);
   PPreviewPane* pane = FindPreviewPane();
   if (pane != nullptr) {
     pane->RequestRender();
@@ -141,7 +128,7 @@ void PDialogSpherize::ZoomChanged() {
   if (pane != nullptr) pane->InvalidateVisible();
 }
 
-void PDialogSpherize::PreparePreview() { SpherizePreparePreview(&Engine()); }
+void PDialogSpherize::PreparePreview() { SpherizePreparePreview(&engine_); }
 
 void PDialogSpherize::RenderPreview() { SpherizeRenderPreview(); }
 

@@ -1,17 +1,22 @@
 // The Spherize dialog: the amount as an edit slider and the mode as a pop-up beside the live preview and a picture
-// of the bent grid. Changes go into the engine's working values at once and render the preview again; the
-// parameter block changes only on OK. Reset puts back the values the dialog opened with, Default 100 and normal.
+// of the bent grid. Changes go into the working values of the engine it is handed at once and render the preview
+// again; the parameter block changes only on OK. Reset puts back the values the dialog opened with, Default 100 and
+// normal.
 #pragma once
 
 #include <cstdint>
 
 #include "dialogs/base/p_dialog.h"
+#include "dialogs/base/parameter_bindings.h"
+#include "filters/spherize/spherize.h"
 #include "framework/core/registry/identifiers.h"
 
 namespace Project {
 
 class PDialogSpherize final : public PDialog {
  public:
+  using Engine = SpherizeEngine;
+
   static constexpr const char* kTitleKey = "$$$/OrselPlugin/Spherize/DialogName/Name=Spherize";
   static constexpr const char* kModeItems[3] = {
       "$$$/OrselPlugin/Spherize/Normal=Normal",
@@ -19,11 +24,15 @@ class PDialogSpherize final : public PDialog {
       "$$$/OrselPlugin/Spherize/VerticalOnly=Vertical Only",
   };
 
+  // The amount's slider edits the working amount, in the range of the engine's key.
+  static constexpr Bind<SpherizeParams> kAmountBinding{"Project/Dialog/Amount", kSpherizeAmountKey, kSpherizeDefaults};
+
   static Tarvo::CObjID AmountId();
   static Tarvo::CObjID ModePopupId();
   static Tarvo::CObjID StaticViewId();
 
-  explicit PDialogSpherize(Tarvo::CExecutable* owner);
+  // The engine whose working parameters the dialog edits and whose preview it shows.
+  PDialogSpherize(Tarvo::CExecutable* owner, SpherizeEngine& engine);
 
   void Initialize() override;
   void UpdateControls(bool redraw) override;
@@ -39,6 +48,7 @@ class PDialogSpherize final : public PDialog {
   std::int32_t GetSavedMode() const { return savedMode_; }
 
  private:
+  SpherizeEngine& engine_;
   std::int16_t savedAmount_ = 0;
   std::int32_t savedMode_ = 0;
 };

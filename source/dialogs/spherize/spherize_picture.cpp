@@ -91,15 +91,12 @@ std::vector<SpherizeSegment> SpherizePictureSegments(std::int16_t mode, const Fi
   return segments;
 }
 
-void DrawSpherizePicture(PStaticView& view) {
-  const SpherizeEngine* engine = CurrentSpherizeEngine();
+void DrawSpherizePicture(PStaticView& view, const SpherizeEngine& engine) {
   view.BeginGrid();
-  if (engine != nullptr) {
-    for (const SpherizeSegment& s :
-         SpherizePictureSegments(engine->working.mode, engine->dialogProfile, kSpherizeDialogProfilePoints)) {
-      view.GridMoveTo(s[0], s[1]);
-      view.GridLineTo(s[2], s[3]);
-    }
+  for (const SpherizeSegment& s :
+       SpherizePictureSegments(engine.working.mode, engine.dialogProfile, kSpherizeDialogProfilePoints)) {
+    view.GridMoveTo(s[0], s[1]);
+    view.GridLineTo(s[2], s[3]);
   }
   view.ShowGrid();
 }

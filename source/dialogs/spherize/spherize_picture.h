@@ -11,6 +11,7 @@
 namespace Project {
 
 class PStaticView;
+struct SpherizeEngine;
 
 // A line of the picture, from (x0, y0) to (x1, y1), in units of the view; coordinates wrap at 256.
 using SpherizeSegment = std::array<std::uint8_t, 4>;
@@ -19,7 +20,7 @@ using SpherizeSegment = std::array<std::uint8_t, 4>;
 // profile, `entries` 16.16 factors by distance from the centre.
 std::vector<SpherizeSegment> SpherizePictureSegments(std::int16_t mode, const Tarvo::os::Fixed* profile, int entries);
 
-// The static view's draw callback: the current engine's mode and profile as grid lines.
-void DrawSpherizePicture(PStaticView& view);
+// The static view's draw callback: the engine's mode and profile as grid lines.
+void DrawSpherizePicture(PStaticView& view, const SpherizeEngine& engine);
 
 }  // namespace Project

@@ -1,9 +1,5 @@
 #include "dialogs/twirl/p_dialog_twirl.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "dialogs/base/value_phases.h"
 #include "dialogs/twirl/twirl_controls.h"
 #include "filters/twirl/twirl.h"
 #include "framework/core/process/utilities.h"
@@ -13,14 +9,8 @@
 
 namespace Project {
 
-namespace {
-
-TwirlParams& Working() { return CurrentTwirlEngine()->working; }
-
-}  // namespace
-
-PDialogTwirl::PDialogTwirl(Tarvo::CExecutable* owner)
-    : PDialog(owner, Tarvo::CString(kTitleKey)), startAngle_(Working().angle) {}
+PDialogTwirl::PDialogTwirl(Tarvo::CExecutable* owner, TwirlEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine), startAngle_(engine.working.angle) {}
 
 void PDialogTwirl::Initialize() {
   SetTwirlPictureCallback(*this);
@@ -33,7 +23,7 @@ void PDialogTwirl::Initialize() {
 
 void PDialogTwirl::UpdateControls(bool redraw) {
   UpdateZoomButtons(false);
-  SetTwirlAngleControl(*this, Working().angle);
+  kAngleBinding.Show(*this, engine_.working);
   if (redraw && IsVisible()) Invalidate();
 }
 
@@ -43,27 +33,17 @@ bool PDialogTwirl::HandleValue(Tarvo::CValueMessage& message) {
 }
 
 bool PDialogTwirl::HandleValueChange(Tarvo::CValueMessage& message) {
-  auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
-  if (number == nullptr || !IsEditPhase(number->GetPhase())) return false;
-  const std::int32_t value = WholeUnits(number->value);
-  if (value == WholeUnits(number->oldValue)) return false;
-  if (message.GetWhat() != TwirlAngleId()) return false;
-  Working().angle = static_cast<std::int16_t>(value);
-  if (HasTwirlAngleControl(*this)) ZoomChanged();
+  if (!kAngleBinding.Take(message, engine_.working)) return false;
+  if (FindControlRange(*this, TwirlAngleId())) ZoomChanged();
   return true;
 }
 
 void PDialogTwirl::SetAngle(std::int16_t angle) {
-  Working().angle = angle;
-  if (HasTwirlAngleControl(*this)) {
-    SetTwirlAngleControl(*this, angle);
-    ZoomChanged();
-  }
+  kAngleBinding.Restore(engine_.working, angle);
+  if (kAngleBinding.Show(*this, engine_.working)) ZoomChanged();
 }
 
-void PDialogTwirl::RestoreStartAngle() {
-  SetAngle(static_cast<std::int16_t>(std::clamp<std::int32_t>(startAngle_, kTwirlMinAngle, kTwirlMaxAngle)));
-}
+void PDialogTwirl::RestoreStartAngle() { SetAngle(kAngleBinding.Clamped(startAngle_)); }
 
 bool PDialogTwirl::DoCancel() {
   RestoreStartAngle();
@@ -78,7 +58,7 @@ void PDialogTwirl::DoReset() {
 }
 
 void PDialogTwirl::DoDefault() {
-  SetAngle(kTwirlDefaultAngle);
+  SetAngle(kAngleBinding.defaultValue);
   ZoomChanged();
   UpdateControls(false);
 }

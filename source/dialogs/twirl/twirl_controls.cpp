@@ -4,7 +4,6 @@
 #include "dialogs/preview/p_static_view.h"
 #include "dialogs/twirl/p_dialog_twirl.h"
 #include "dialogs/twirl/twirl_picture.h"
-#include "framework/controls/sliders/edit_slider.h"
 
 namespace Project {
 
@@ -20,30 +19,17 @@ constexpr std::int32_t kOnePixel = 1;
   return true;
 }();
 
-Tarvo::CEditSlider* AngleSlider(PDialogTwirl& dialog) {
-  return dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(TwirlAngleId(), true));
-}
-
 PStaticView* StaticView(PDialogTwirl& dialog) {
   return dynamic_cast<PStaticView*>(dialog.FindSubView(TwirlStaticViewId(), true));
 }
 
 }  // namespace
 
-Tarvo::CObjID TwirlAngleId() {
-  static const Tarvo::CObjID id("Project/Dialog/Angle");
-  return id;
-}
+Tarvo::CObjID TwirlAngleId() { return PDialogTwirl::kAngleBinding.ControlId(); }
 
 Tarvo::CObjID TwirlStaticViewId() {
   static const Tarvo::CObjID id("Project/Dialog/StaticView");
   return id;
-}
-
-bool HasTwirlAngleControl(PDialogTwirl& dialog) { return AngleSlider(dialog) != nullptr; }
-
-void SetTwirlAngleControl(PDialogTwirl& dialog, std::int16_t angle) {
-  if (Tarvo::CEditSlider* slider = AngleSlider(dialog)) slider->SetValue(angle);
 }
 
 void SetTwirlPictureCallback(PDialogTwirl& dialog) {

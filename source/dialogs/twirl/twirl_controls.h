@@ -1,5 +1,5 @@
-// What the Twirl dialog does to its views: the angle's edit slider, the picture's static view and the preview
-// pane, each found by identifier and class and skipped when missing.
+// What the Twirl dialog does to its views: the picture's static view and the preview pane, each found by
+// identifier and class and skipped when missing.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +13,6 @@ class PDialogTwirl;
 Tarvo::CObjID TwirlAngleId();
 Tarvo::CObjID TwirlStaticViewId();
 
-bool HasTwirlAngleControl(PDialogTwirl& dialog);
-// Sets the slider without a value message.
-void SetTwirlAngleControl(PDialogTwirl& dialog, std::int16_t angle);
 void SetTwirlPictureCallback(PDialogTwirl& dialog);
 void InvalidateTwirlPicture(PDialogTwirl& dialog);
 // Input margins: padding -1, nothing above and left, one pixel below and right.

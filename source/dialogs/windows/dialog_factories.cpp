@@ -1,4 +1,6 @@
 // Which dialog each filter shows, and from which layout.
+#include <type_traits>
+
 #include "dialogs/base/p_dialog.h"
 #include "dialogs/colorhalftone/p_dialog_color_halftone.h"
 #include "dialogs/crystallize/p_dialog_crystallize.h"
@@ -24,6 +26,7 @@
 #include "dialogs/windows/plugin_dialogs.h"
 #include "dialogs/zigzag/p_dialog_zigzag.h"
 #include "filters/colorhalftone/p_filter_color_halftone.h"
+#include "filters/common/engine_slot.h"
 #include "filters/crystallize/p_filter_crystallize.h"
 #include "filters/deinterlace/p_filter_deinterlace.h"
 #include "filters/displace/p_filter_displace.h"
@@ -49,11 +52,16 @@
 namespace Project {
 namespace {
 
-// Makes the dialog when the filter is of the given plug-in class.
+// Makes the dialog when the filter is of the given plug-in class. A dialog that edits an engine's working
+// parameters is handed the filter's current engine; without one it is not made, and counts as cancelled.
 template <class Filter, class Dialog>
 bool Offer(PFilter& filter, const char* layout, FilterDialog& made) {
   if (dynamic_cast<Filter*>(&filter) == nullptr) return false;
-  made = {std::make_unique<Dialog>(&filter), layout};
+  if constexpr (std::is_constructible_v<Dialog, Tarvo::CExecutable*>) {
+    made = {std::make_unique<Dialog>(&filter), layout};
+  } else if (auto* engine = CurrentEngine<typename Dialog::Engine>()) {
+    made = {std::make_unique<Dialog>(&filter, *engine), layout};
+  }
   return true;
 }
 

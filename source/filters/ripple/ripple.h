@@ -10,6 +10,7 @@
 
 #include "abi/filter_record.h"
 #include "filters/common/engine_block.h"
+#include "filters/common/script_keys.h"
 #include "os/fixed_point.h"
 
 namespace Project {
@@ -32,6 +33,10 @@ inline constexpr std::int16_t kRippleDefaultAmount = 100;
 inline constexpr std::int16_t kRippleMinAmount = -999;
 inline constexpr std::int16_t kRippleMaxAmount = 999;
 inline constexpr std::int16_t kRippleDefaultSize = static_cast<std::int16_t>(RippleSize::Medium);
+inline constexpr RippleParams kRippleDefaults{kRippleDefaultAmount, kRippleDefaultSize, {}};
+// The amount's scripting key, which the dialog's slider takes its range from.
+inline constexpr PinnedInteger<RippleParams> kRippleAmountKey{"Amnt", &RippleParams::amount, kRippleMinAmount,
+                                                              kRippleMaxAmount};
 
 // A pattern is 100 x 100 big-endian 16.16 displacements, row after row; rows and columns 0..98 are used.
 inline constexpr int kRipplePatternSide = 100;

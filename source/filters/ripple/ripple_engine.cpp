@@ -30,10 +30,10 @@ struct RippleFilter {
       .reportsProgress = true,
       .mask = MaskBlend::ByEngine,
   };
-  static constexpr Params kDefaults{kRippleDefaultAmount, kRippleDefaultSize, {}};
+  static constexpr Params kDefaults = kRippleDefaults;
   // An unknown size is read as small, and any size but medium and large is written as small.
   static constexpr auto kKeys = ScriptKeys{
-      PinnedInteger{"Amnt", &Params::amount, kRippleMinAmount, kRippleMaxAmount},
+      kRippleAmountKey,
       Enumerated{"RplS", &Params::size, {{"Mdm ", kMedium}, {"Lrg ", kLarge}}, {"Sml ", kSmall}},
   };
 

@@ -1,13 +1,17 @@
 #include "filters/smartblur/smart_blur_core.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <optional>
 #include <vector>
 
 #include "filters/common/engine_result.h"
+#include "filters/common/processor_count.h"
+#include "filters/common/worker_set.h"
 #include "filters/smartblur/smart_blur_sweep.h"
 #include "host/engine_services/filter_rect.h"
 
@@ -46,11 +50,15 @@ struct Buffers {
   std::int32_t outputRowBytes;
   std::int32_t outputStep;
   std::int32_t outputFirst;
+  // A row that the strip writes to memory of its own, which the next strip overwrites in the output.
+  std::int32_t ownRow = -1;
+  std::uint8_t* ownRowData = nullptr;
 
   const std::uint8_t* In(std::int32_t row) const {
     return input + static_cast<std::int64_t>(row - inputFirst) * inputRowBytes;
   }
   std::uint8_t* Out(std::int32_t row) const {
+    if (row == ownRow) return ownRowData;
     return output + static_cast<std::int64_t>(row - outputFirst) * outputRowBytes;
   }
 };
@@ -190,11 +198,11 @@ void LoadPlane(Working& work, const Buffers& buffers, const StripRows& strip, st
 
 // The scales of the plane, after which the outer rows copy their neighbours; false when the user stopped the run.
 // A strip of too few rows to sweep keeps its samples as they are.
-bool DiffusePlane(Working& work, const StripRows& strip, const SmartBlurRun& run, const SmartBlurConstants& constants) {
+bool DiffusePlane(Working& work, const StripRows& strip, const SmartBlurRun& run, const SmartBlurConstants& constants,
+                  abi::AbortProc abort) {
   if (strip.count < kMinSweptRows) return true;
   const SmartBlurRows rows{strip.count, work.columns, work.values.data(), work.active.data(), work.source.data()};
-  const bool finished = SmartBlurDiffuse(rows, run.params.radius, constants, run.params.quality,
-                                         run.engine->record->abortProc, work.diffusion);
+  const bool finished = SmartBlurDiffuse(rows, run.params.radius, constants, run.params.quality, abort, work.diffusion);
   const auto rowBytes = sizeof(std::int16_t) * static_cast<std::size_t>(work.columns);
   std::memcpy(work.Values(0), work.Values(1), rowBytes);
   std::memcpy(work.Values(strip.count - 1), work.Values(strip.count - 2), rowBytes);
@@ -212,6 +220,69 @@ void StorePlane(const Working& work, const Buffers& buffers, const StripRows& st
           v < 0 ? 0 : static_cast<std::uint8_t>(std::min(v >> kSmartBlurValueShift, 255));
     }
   }
+}
+
+// Set while a band of strips runs on the workers: the stop that the calling thread's abort test gave.
+thread_local const std::atomic<bool>* tBandStopped = nullptr;
+
+abi::Boolean BandStopped() { return tBandStopped != nullptr && tBandStopped->load(std::memory_order_relaxed); }
+
+// Strips [first, end) whose rows the host delivered in one request, each plane of each a share for the workers, and
+// then each strip's edges. A share reads only the input and writes only its plane of its strip's output rows, so
+// each comes out as it does when one thread runs the strips in turn. The row that two neighbours share is the later
+// one's, as it is then, so the earlier keeps its version of that row (which its edges read) to itself.
+struct Band {
+  const SmartBlurRun* run;
+  const StripPlan* plan;
+  const SmartBlurConstants* constants;
+  SmartBlurMode mode;
+  Buffers buffers;
+  std::int32_t first;
+  std::int32_t end;
+  std::vector<std::unique_ptr<Working>>* working;
+  std::vector<std::vector<std::uint8_t>>* lastRows;  // one for each strip of the band but the last
+  bool edges;                                        // the second pass: the edges of each strip
+  std::atomic<std::int32_t> next{0};
+  std::atomic<bool> stopped{false};
+
+  Buffers BuffersOf(std::int32_t k, const StripRows& strip) const {
+    Buffers own = buffers;
+    if (k + 1 < end) {
+      own.ownRow = strip.outEnd - 1;
+      own.ownRowData = (*lastRows)[static_cast<std::size_t>(k - first)].data();
+    }
+    return own;
+  }
+};
+
+void RunBandOnWorker(void* context, std::int32_t index, std::int32_t /*count*/) {
+  Band& band = *static_cast<Band*>(context);
+  if (index >= static_cast<std::int32_t>(band.working->size())) return;
+  Working& work = *(*band.working)[static_cast<std::size_t>(index)];
+  const SmartBlurRun& run = *band.run;
+  // The calling thread asks the host; the others only hear what it answered.
+  abi::AbortProc abort = index == 0 ? run.engine->record->abortProc : &BandStopped;
+  tBandStopped = &band.stopped;
+  const std::int32_t shares = (band.end - band.first) * (band.edges ? 1 : run.planes);
+  for (;;) {
+    const std::int32_t share = band.next.fetch_add(1);
+    if (share >= shares || band.stopped.load(std::memory_order_relaxed)) break;
+    const std::int32_t k = band.first + (band.edges ? share : share / run.planes);
+    const StripRows strip = StripAt(*band.plan, k, run.rows);
+    const Buffers buffers = band.BuffersOf(k, strip);
+    if (band.edges) {
+      MarkEdges(work, buffers, strip.outFirst, strip.outEnd, run.planes, run.columns, *band.constants, band.mode);
+      continue;
+    }
+    const std::int32_t p = share % run.planes;
+    LoadPlane(work, buffers, strip, p);
+    if (!DiffusePlane(work, strip, run, *band.constants, abort)) {
+      band.stopped = true;
+      break;
+    }
+    StorePlane(work, buffers, strip, p);
+  }
+  tBandStopped = nullptr;
 }
 
 }  // namespace
@@ -246,40 +317,90 @@ std::int16_t SmartBlurCore(const SmartBlurRun& run) {
   abi::FilterRecord& record = *run.engine->record;
   const std::optional<StripPlan> plan = PlanStrips(run);
   if (!plan) return kResultOutOfMemory;
-  Working work;
-  if (!MakeWorking(work, plan->capacity, run.columns, BudgetLeftOver(run, *plan))) return kResultOutOfMemory;
+  const std::int64_t leftOver = BudgetLeftOver(run, *plan);
+  std::vector<std::unique_ptr<Working>> working;
+  working.push_back(std::make_unique<Working>());
+  if (!MakeWorking(*working[0], plan->capacity, run.columns, leftOver)) return kResultOutOfMemory;
   const SmartBlurConstants constants = SmartBlurConstantsOf(run.params.radius, run.params.threshold, run.planes);
   const auto mode = static_cast<SmartBlurMode>(run.params.mode);
   const abi::Rect16& filter = record.filterRect;
 
-  std::int16_t result = kResultOk;
-  for (std::int32_t k = 0; k < plan->count; ++k) {
-    const StripRows strip = StripAt(*plan, k, run.rows);
-    Buffers buffers{};
-    if (run.preview) {
-      buffers = BuffersOf(record, run.planes, 0, 0);
-    } else {
-      if (result != kResultOk) break;
-      SetFilterRect(&record.inRect, filter.left, filter.top + strip.inFirst, filter.right, filter.top + strip.inEnd);
-      SetFilterRect(&record.outRect, filter.left, filter.top + strip.outFirst, filter.right, filter.top + strip.outEnd);
-      if (const std::int16_t status = record.advanceState(); status != kResultOk) return status;
-      buffers = BuffersOf(record, run.planes, strip.inFirst, strip.outFirst);
-    }
-    if (!buffers.input || !buffers.output) return result;
+  // Strips go to the host in bands (a preview's buffers hold them all already). Each worker needs working rows (and
+  // the vector form's cells where they fit), each strip of a band its rows in the host's buffers; the band's budget
+  // holds both, with as many workers as there are processors and planes of strips to keep them busy, and a band of
+  // two rounds of shares where there is room.
+  const auto columns = static_cast<std::int64_t>(run.columns);
+  const std::int64_t perWorker =
+      static_cast<std::int64_t>(plan->capacity) * 4 * columns +
+      (working[0]->diffusion.vectorFits ? static_cast<std::int64_t>(SmartBlurVectorBytes(plan->capacity, run.columns))
+                                        : 0);
+  const std::int64_t perStrip =
+      run.preview ? 0 : 2 * static_cast<std::int64_t>(plan->rows + 2 * plan->margin) * run.planes * columns;
+  std::int32_t workerCount = std::clamp(LogicalProcessorCount(), 1, plan->count * run.planes);
+  while (workerCount > 1 && workerCount * perWorker + perStrip > run.bandBudget) --workerCount;
+  const std::int32_t oneRound = (workerCount + run.planes - 1) / run.planes;
+  const auto roomFor = (run.bandBudget - workerCount * perWorker) / std::max<std::int64_t>(perStrip, 1);
+  const std::int32_t bandStrips =
+      run.preview
+          ? plan->count
+          : static_cast<std::int32_t>(std::clamp<std::int64_t>(roomFor, 1, std::min(2 * oneRound, plan->count)));
+  WorkerSet* workers = workerCount > 1 ? NewWorkerSet(0, workerCount) : nullptr;
+  if (workers == nullptr) workerCount = 1;
+  while (static_cast<std::int32_t>(working.size()) < workerCount) {
+    auto more = std::make_unique<Working>();
+    if (!MakeWorking(*more, plan->capacity, run.columns, leftOver)) break;
+    working.push_back(std::move(more));
+  }
+  std::vector<std::vector<std::uint8_t>> lastRows;
+  try {
+    const auto step = static_cast<std::size_t>(record.outColumnBytes > 0 ? record.outColumnBytes : run.planes);
+    lastRows.assign(static_cast<std::size_t>(bandStrips), std::vector<std::uint8_t>(step * run.columns));
+  } catch (const std::bad_alloc&) {
+    DestroyWorkerSet(workers);
+    return kResultOutOfMemory;
+  }
 
-    for (std::int32_t p = 0; p < run.planes && result == kResultOk; ++p) {
-      LoadPlane(work, buffers, strip, p);
-      if (!DiffusePlane(work, strip, run, constants)) {
-        result = kResultCancelled;
+  std::int16_t result = kResultOk;
+  for (std::int32_t k = 0; k < plan->count && result == kResultOk; k += bandStrips) {
+    const std::int32_t end = std::min(plan->count, k + bandStrips);
+    const StripRows top = StripAt(*plan, k, run.rows);
+    const StripRows bottom = StripAt(*plan, end - 1, run.rows);
+    if (!run.preview) {
+      SetFilterRect(&record.inRect, filter.left, filter.top + top.inFirst, filter.right, filter.top + bottom.inEnd);
+      SetFilterRect(&record.outRect, filter.left, filter.top + top.outFirst, filter.right, filter.top + bottom.outEnd);
+      if (const std::int16_t status = record.advanceState(); status != kResultOk) {
+        result = status;
         break;
       }
-      StorePlane(work, buffers, strip, p);
+    }
+    Band band;
+    band.run = &run;
+    band.plan = &*plan;
+    band.constants = &constants;
+    band.mode = mode;
+    band.buffers =
+        run.preview ? BuffersOf(record, run.planes, 0, 0) : BuffersOf(record, run.planes, top.inFirst, top.outFirst);
+    band.first = k;
+    band.end = end;
+    band.working = &working;
+    band.lastRows = &lastRows;
+    band.edges = false;
+    if (!band.buffers.input || !band.buffers.output) break;
+    RunWorkerSet(&band, workers, &RunBandOnWorker);
+    if (band.stopped) {
+      result = kResultCancelled;
+      break;
     }
     if (mode == SmartBlurMode::EdgeOnly || mode == SmartBlurMode::OverlayEdge) {
-      MarkEdges(work, buffers, strip.outFirst, strip.outEnd, run.planes, run.columns, constants, mode);
+      band.edges = true;
+      band.next = 0;
+      RunWorkerSet(&band, workers, &RunBandOnWorker);
     }
-    if (!run.preview && record.progressProc) record.progressProc(k, plan->count);
+    if (!run.preview && record.progressProc) {
+      for (std::int32_t done = k; done < end; ++done) record.progressProc(done, plan->count);
+    }
   }
+  DestroyWorkerSet(workers);
   return result;
 }
 

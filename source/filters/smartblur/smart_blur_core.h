@@ -13,8 +13,9 @@ struct SmartBlurRun {
   std::int32_t columns;
   std::int32_t planes;
   SmartBlurParams params;
-  std::int64_t budget;  // bytes for the working rows
-  bool preview;         // the delivered buffers hold the whole rectangle; no strip is asked for
+  std::int64_t budget;          // bytes for the working rows
+  bool preview;                 // the delivered buffers hold the whole rectangle; no strip is asked for
+  std::int64_t bandBudget = 0;  // bytes for the strips that run at once on the workers, at least `budget`
 };
 
 // The result: 0, -108 when the budget gives no strip of two rows or the working memory cannot be had, -128 when

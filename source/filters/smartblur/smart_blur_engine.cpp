@@ -22,9 +22,11 @@ namespace {
 
 SmartBlurEngine*& gSmartBlurEngine = CurrentEngine<SmartBlurEngine>();
 
-// Prepare keeps a quarter of the host's memory for the strips, and the strips take half of that.
+// Prepare keeps a quarter of the host's memory for the strips; each strip is planned in half of that, and the strips
+// that run at once on the workers share three quarters of it.
 constexpr std::int32_t kBudgetShare = 4;
 constexpr std::int32_t kStripShare = 2;
+constexpr std::int64_t kBandShareOfFour = 3;
 
 constexpr auto kKeys = ScriptKeys{
     PinnedFloat<SmartBlurParams>{"Rds ", &SmartBlurParams::radius, kSmartBlurMinRadius, kSmartBlurMaxRadius},
@@ -156,10 +158,10 @@ void SmartBlurProcessRect(SmartBlurEngine& engine, std::int32_t rows, std::int32
     engine.result = kResultOk;
     return;
   }
-  const SmartBlurRun run{&engine,          rows,
-                         columns,          record.outHiPlane - record.outLoPlane + 1,
-                         engine.working,   record.bufferSpace / kStripShare,
-                         engine.showDialog};
+  const SmartBlurRun run{&engine,           rows,
+                         columns,           record.outHiPlane - record.outLoPlane + 1,
+                         engine.working,    record.bufferSpace / kStripShare,
+                         engine.showDialog, record.bufferSpace * kBandShareOfFour / 4};
   engine.result = SmartBlurCore(run);
 }
 

@@ -13,6 +13,7 @@
 #include "abi/filter_record.h"
 #include "filters/common/coordinates.h"
 #include "filters/common/engine_block.h"
+#include "filters/common/script_keys.h"
 #include "os/fixed_point.h"
 
 namespace Project {
@@ -36,6 +37,10 @@ inline constexpr std::int16_t kSpherizeMinAmount = -100;
 inline constexpr std::int16_t kSpherizeMaxAmount = 100;
 inline constexpr std::int16_t kSpherizeDefaultMode = static_cast<std::int16_t>(SpherizeMode::Normal);
 inline constexpr std::int32_t kSpherizeMaxSide = 11500;
+inline constexpr SpherizeParams kSpherizeDefaults{kSpherizeDefaultAmount, kSpherizeDefaultMode, {}};
+// The amount's scripting key, which the dialog's slider takes its range from.
+inline constexpr PinnedInteger<SpherizeParams> kSpherizeAmountKey{"Amnt", &SpherizeParams::amount, kSpherizeMinAmount,
+                                                                  kSpherizeMaxAmount};
 inline constexpr int kSpherizeDialogProfilePoints = 101;
 inline constexpr int kSpherizeDialogScratchBytes = 65;
 

@@ -36,10 +36,10 @@ struct SpherizeFilter {
       .reportsProgress = true,
       .mask = MaskBlend::ByEngine,
   };
-  static constexpr Params kDefaults{kSpherizeDefaultAmount, kSpherizeDefaultMode, {}};
+  static constexpr Params kDefaults = kSpherizeDefaults;
   // An unknown mode is read as normal, and any mode but the two others is written as normal.
   static constexpr auto kKeys = ScriptKeys{
-      PinnedInteger{"Amnt", &Params::amount, kSpherizeMinAmount, kSpherizeMaxAmount},
+      kSpherizeAmountKey,
       Enumerated{"SphM", &Params::mode, {{"HrzO", kHorizontal}, {"VrtO", kVertical}}, {"Nrml", kNormal}},
   };
 

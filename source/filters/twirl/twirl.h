@@ -11,6 +11,7 @@
 
 #include "abi/filter_record.h"
 #include "filters/common/engine_block.h"
+#include "filters/common/script_keys.h"
 #include "host/engine_services/hypot_table.h"
 #include "os/fixed_point.h"
 
@@ -28,6 +29,9 @@ inline constexpr std::int16_t kTwirlDefaultAngle = 50;
 inline constexpr std::int16_t kTwirlMinAngle = -999;
 inline constexpr std::int16_t kTwirlMaxAngle = 999;
 inline constexpr std::int32_t kTwirlMaxSide = 11500;
+inline constexpr TwirlParams kTwirlDefaults{kTwirlDefaultAngle, {}};
+// The angle's scripting key, which the dialog's slider takes its range from.
+inline constexpr PinnedInteger<TwirlParams> kTwirlAngleKey{"Angl", &TwirlParams::angle, kTwirlMinAngle, kTwirlMaxAngle};
 inline constexpr int kTwirlGridSteps = 64;
 
 // The rotation at one radius step, as 2.30 fractions.

@@ -27,9 +27,9 @@ struct TwirlFilter {
       .reportsProgress = true,
       .mask = MaskBlend::ByEngine,
   };
-  static constexpr Params kDefaults{kTwirlDefaultAngle, {}};
+  static constexpr Params kDefaults = kTwirlDefaults;
   static constexpr auto kKeys = ScriptKeys{
-      PinnedInteger<Params>{"Angl", &Params::angle, kTwirlMinAngle, kTwirlMaxAngle},
+      kTwirlAngleKey,
   };
 
   static void Initialise(Engine& engine) { CopyHypotTable(engine.hypot); }

@@ -2,6 +2,7 @@
 
 #include "abi/image_mode.h"
 #include "abi/results.h"
+#include "formats/common/format_steps.h"
 
 namespace Project {
 namespace {
@@ -88,66 +89,23 @@ bool WriteBmpScriptKeys(void* opaque, abi::DescriptorParameters& parameters, abi
   return status == kNoError;
 }
 
-void HandleSelector(BmpFormatState& state, std::int16_t selector) {
-  abi::FormatRecord& record = *state.record;
-  using Step = abi::FormatSelector;
-  const auto step = static_cast<abi::FormatSelector>(selector);
-  switch (step) {
-    case Step::About:
-    case Step::OptionsContinue:
-    case Step::EstimateContinue:
-    case Step::Selector19:
-      break;
-    case Step::ReadPrepare:
-    case Step::WritePrepare:
-      record.maxSpace = 0;
-      ReleaseBmpTransfer(state);
-      if (step == Step::WritePrepare) record.data = nullptr;
-      state.result = TakeFileDescriptor(record);
-      break;
-    case Step::ReadStart:
-      BmpReadStart(state);
-      break;
-    case Step::ReadContinue:
-      BmpReadContinue(state);
-      break;
-    case Step::ReadFinish:
-      record.data = nullptr;
-      ReleaseBmpTransfer(state);
-      break;
-    case Step::OptionsPrepare:
-      record.maxSpace = 0;
-      break;
-    case Step::OptionsStart:
-      state.result = GetBmpFormatOptions(state);
-      break;
-    case Step::OptionsFinish:
-      BmpOptionsFinish(state);
-      break;
-    case Step::EstimatePrepare:
-      record.maxSpace = 0;
-      record.data = nullptr;
-      break;
-    case Step::EstimateStart:
-      BmpEstimateStart(state);
-      break;
-    case Step::EstimateFinish:
-      BmpEstimateFinish(state);
-      break;
-    case Step::WriteStart:
-      BmpWriteStart(state);
-      break;
-    case Step::WriteContinue:
-      BmpWriteContinue(state);
-      break;
-    case Step::WriteFinish:
-      BmpWriteFinish(state);
-      break;
-    default:
-      state.result = kNotSupported;
-      break;
-  }
-}
+constexpr FormatSteps<BmpFormatState> kBmpSteps{
+    .beforePrepare = &ReleaseBmpTransfer,
+    .readStart = &BmpReadStart,
+    .readContinue = &BmpReadContinue,
+    .readFinish =
+        [](BmpFormatState& state) {
+          state.record->data = nullptr;
+          ReleaseBmpTransfer(state);
+        },
+    .optionsStart = [](BmpFormatState& state) { state.result = GetBmpFormatOptions(state); },
+    .optionsFinish = &BmpOptionsFinish,
+    .estimateStart = &BmpEstimateStart,
+    .estimateFinish = &BmpEstimateFinish,
+    .writeStart = &BmpWriteStart,
+    .writeContinue = &BmpWriteContinue,
+    .writeFinish = &BmpWriteFinish,
+};
 
 }  // namespace
 
@@ -244,7 +202,7 @@ void ReleaseBmpTransfer(BmpFormatState& state) {
 void BmpFormatMain(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* dataSlot, std::int16_t* result,
                    const FormatDialog& dialog) {
   RunFormatSelector<BmpFormatState>(record, dataSlot, result, dialog,
-                                    [selector](BmpFormatState& state) { HandleSelector(state, selector); });
+                                    [selector](BmpFormatState& state) { RunFormatStep(state, selector, kBmpSteps); });
 }
 
 }  // namespace Project

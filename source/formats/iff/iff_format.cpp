@@ -2,6 +2,7 @@
 
 #include "abi/image_mode.h"
 #include "abi/results.h"
+#include "formats/common/format_steps.h"
 
 #include <algorithm>
 
@@ -309,75 +310,37 @@ void Started(IffFormatState& state, FormatResult result) {
   if (result != kNoError) ReleaseIffTransfer(state);
 }
 
-void HandleSelector(IffFormatState& state, std::int16_t selector) {
+// A continue of a transfer that started: the platform's own rows, and no transfer after a failure.
+template <void (*Maya)(IffFormatState&), void (*Ilbm)(IffFormatState&)>
+void Continue(IffFormatState& state) {
   abi::FormatRecord& record = *state.record;
-  using Step = abi::FormatSelector;
-  const auto step = static_cast<abi::FormatSelector>(selector);
-  switch (step) {
-    case Step::About:
-    case Step::OptionsContinue:
-    case Step::EstimateContinue:
-    case Step::EstimateFinish:
-    case Step::Selector19:
-      break;
-    case Step::ReadPrepare:
-    case Step::WritePrepare:
-      record.maxSpace = 0;
-      record.data = nullptr;
-      state.result = TakeFileDescriptor(record);
-      break;
-    case Step::ReadStart:
-      Started(state, ReadStart(state));
-      break;
-    case Step::ReadContinue:
-      if (record.data == nullptr) break;
-      if (state.platform == IffPlatform::Maya) {
-        MayaReadContinue(state);
-      } else {
-        IlbmReadContinue(state);
-      }
-      if (state.result != kNoError) record.data = nullptr;
-      break;
-    case Step::ReadFinish:
-      Finish(state, false);
-      break;
-    case Step::OptionsPrepare:
-    case Step::EstimatePrepare:
-      record.maxSpace = 0;
-      record.data = nullptr;
-      break;
-    case Step::OptionsStart:
-      OptionsStart(state);
-      break;
-    case Step::OptionsFinish: {
-      std::int16_t status = kNoError;
-      WriteScriptParams(&state, record, &WriteIffPlatformKey, status);
-      state.result = status;
-      break;
-    }
-    case Step::EstimateStart:
-      EstimateStart(state);
-      break;
-    case Step::WriteStart:
-      Started(state, WriteStart(state));
-      break;
-    case Step::WriteContinue:
-      if (record.data == nullptr) break;
-      if (state.platform == IffPlatform::Maya) {
-        MayaWriteContinue(state);
-      } else {
-        IlbmWriteContinue(state);
-      }
-      if (state.result != kNoError) record.data = nullptr;
-      break;
-    case Step::WriteFinish:
-      Finish(state, true);
-      break;
-    default:
-      state.result = kNotSupported;
-      break;
+  if (record.data == nullptr) return;
+  if (state.platform == IffPlatform::Maya) {
+    Maya(state);
+  } else {
+    Ilbm(state);
   }
+  if (state.result != kNoError) record.data = nullptr;
 }
+
+void IffOptionsFinish(IffFormatState& state) {
+  std::int16_t status = kNoError;
+  WriteScriptParams(&state, *state.record, &WriteIffPlatformKey, status);
+  state.result = status;
+}
+
+constexpr FormatSteps<IffFormatState> kIffSteps{
+    .prepareClearsData = true,
+    .readStart = [](IffFormatState& state) { Started(state, ReadStart(state)); },
+    .readContinue = &Continue<&MayaReadContinue, &IlbmReadContinue>,
+    .readFinish = [](IffFormatState& state) { Finish(state, false); },
+    .optionsStart = &OptionsStart,
+    .optionsFinish = &IffOptionsFinish,
+    .estimateStart = &EstimateStart,
+    .writeStart = [](IffFormatState& state) { Started(state, WriteStart(state)); },
+    .writeContinue = &Continue<&MayaWriteContinue, &IlbmWriteContinue>,
+    .writeFinish = [](IffFormatState& state) { Finish(state, true); },
+};
 
 }  // namespace
 
@@ -406,7 +369,7 @@ FormatResult SkipIffChunk(IffFormatState& state, std::uint32_t size) {
 void IffFormatMain(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* dataSlot, std::int16_t* result,
                    const FormatDialog& dialog) {
   RunFormatSelector<IffFormatState>(record, dataSlot, result, dialog,
-                                    [selector](IffFormatState& state) { HandleSelector(state, selector); });
+                                    [selector](IffFormatState& state) { RunFormatStep(state, selector, kIffSteps); });
 }
 
 }  // namespace Project

@@ -212,7 +212,10 @@ bool ChoosePathExportFile(ExportPathsState& state) {
   const abi::ExportRecord& record = *state.parameterBlock;
   Tarvo::CString suggested = "$$$/OrselPlugin/StrokecraftExport/DefaultName=paths.sk";
   suggested.Localize();
-  if (record.propertyProcs != nullptr && record.propertyProcs->getProperty != nullptr && HandlesUsable(record)) {
+  if (!state.scriptedPath.empty()) {
+    // The destination that the script names is proposed as it stands, its folder and its name.
+    suggested.SetUtf16(state.scriptedPath.c_str());
+  } else if (record.propertyProcs != nullptr && record.propertyProcs->getProperty != nullptr && HandlesUsable(record)) {
     std::intptr_t simple = 0;
     abi::Handle name = nullptr;
     if (record.propertyProcs->getProperty(abi::kPropertySignature, abi::kPropertyDocumentName, 0, &simple, &name) ==

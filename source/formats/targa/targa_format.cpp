@@ -2,6 +2,7 @@
 
 #include "abi/image_mode.h"
 #include "abi/results.h"
+#include "formats/common/format_steps.h"
 
 #include <algorithm>
 
@@ -115,70 +116,26 @@ void Finish(TargaFormatState& state) {
   state.laidOut = 0;
 }
 
-void HandleSelector(TargaFormatState& state, std::int16_t selector) {
-  abi::FormatRecord& record = *state.record;
-  using Step = abi::FormatSelector;
-  const auto step = static_cast<abi::FormatSelector>(selector);
-  switch (step) {
-    case Step::About:
-    case Step::OptionsContinue:
-    case Step::Selector19:
-      break;
-    case Step::ReadPrepare:
-    case Step::WritePrepare:
-      record.maxSpace = 0;
-      if (step == Step::WritePrepare) record.data = nullptr;
-      state.result = TakeFileDescriptor(record);
-      break;
-    case Step::ReadStart:
-      TargaReadStart(state);
-      break;
-    case Step::ReadContinue:
-      TargaReadContinue(state);
-      break;
-    case Step::ReadFinish:
-      Finish(state);
-      break;
-    case Step::OptionsPrepare:
-      record.maxSpace = 0;
-      break;
-    case Step::OptionsStart:
-      OptionsStart(state);
-      break;
-    case Step::OptionsFinish:
-      if (TargaInfoOf(state) != nullptr) {
-        std::int16_t status = kNoError;
-        WriteScriptParams(&state, record, &WriteTargaOptionKeys, status);
-        state.result = status;
-      }
-      break;
-    case Step::EstimatePrepare:
-      record.maxSpace = 0;
-      record.data = nullptr;
-      break;
-    case Step::EstimateStart:
-      TargaLayOut(state);
-      break;
-    case Step::EstimateContinue:
-      record.data = nullptr;
-      break;
-    case Step::EstimateFinish:
-      EstimateFinish(state);
-      break;
-    case Step::WriteStart:
-      TargaWriteStart(state);
-      break;
-    case Step::WriteContinue:
-      TargaWriteContinue(state);
-      break;
-    case Step::WriteFinish:
-      Finish(state);
-      break;
-    default:
-      state.result = kNotSupported;
-      break;
-  }
+void TargaOptionsFinish(TargaFormatState& state) {
+  if (TargaInfoOf(state) == nullptr) return;
+  std::int16_t status = kNoError;
+  WriteScriptParams(&state, *state.record, &WriteTargaOptionKeys, status);
+  state.result = status;
 }
+
+constexpr FormatSteps<TargaFormatState> kTargaSteps{
+    .readStart = &TargaReadStart,
+    .readContinue = &TargaReadContinue,
+    .readFinish = &Finish,
+    .optionsStart = &OptionsStart,
+    .optionsFinish = &TargaOptionsFinish,
+    .estimateStart = &TargaLayOut,
+    .estimateContinue = [](TargaFormatState& state) { state.record->data = nullptr; },
+    .estimateFinish = &EstimateFinish,
+    .writeStart = &TargaWriteStart,
+    .writeContinue = &TargaWriteContinue,
+    .writeFinish = &Finish,
+};
 
 // The layout of an earlier file, forgotten before a new one is made.
 void ForgetLayout(TargaFormatState& state, TargaFileInfo& info) {
@@ -313,8 +270,9 @@ void TargaLayOut(TargaFormatState& state) {
 
 void TargaFormatMain(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* dataSlot, std::int16_t* result,
                      const FormatDialog& dialog) {
-  RunFormatSelector<TargaFormatState>(record, dataSlot, result, dialog,
-                                      [selector](TargaFormatState& state) { HandleSelector(state, selector); });
+  RunFormatSelector<TargaFormatState>(record, dataSlot, result, dialog, [selector](TargaFormatState& state) {
+    RunFormatStep(state, selector, kTargaSteps);
+  });
 }
 
 }  // namespace Project

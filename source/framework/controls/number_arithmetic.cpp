@@ -1,7 +1,6 @@
 #include "framework/controls/number_arithmetic.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>

@@ -8,12 +8,13 @@
 
 #include "framework/controls/button_graphic.h"
 #include "framework/controls/custom_button.h"
+#include "os/native_event.h"
 
 namespace Tarvo {
 
 class CButton : public CCustomButton {
  public:
-  static constexpr std::int32_t kSpaceKeyCode = 49;
+  static constexpr std::int32_t kSpaceKeyCode = os::key_code::kSpace;
 
   CButton(CView* supervisor, CBuildContext& description);
   CButton(CView* supervisor, const CRectL& frame, std::uint32_t options, std::uint32_t binding, CObjID id,

@@ -126,67 +126,108 @@ std::int32_t ProportionalPosition(Wide cursor, Wide start, Wide denominator, Wid
   return Narrow(static_cast<Wide>(rounded));
 }
 
-// The index of the last child placed from the start, after the end group has been placed from the far side; -1
+// One direction of the solver's lines: a column runs along the vertical, a row along the horizontal.
+struct Axis {
+  std::int32_t CViewProxy::*position;
+  std::int32_t CViewProxy::*size;
+  std::int32_t CViewProxy::*alignment;
+  std::int32_t CViewProxy::*sumOfSizes;
+  std::int32_t CViewProxy::*marginStart;
+  std::int32_t CViewProxy::*marginEnd;
+  std::int32_t CViewProxy::*outsetStart;
+  std::int32_t CViewProxy::*outsetEnd;
+  std::int32_t whenNotGiven;     // how a child that gives no alignment along the line is placed
+  void (*limit)(CViewProxy& c);  // what holds a filling child's size, or null
+};
+
+constexpr Axis kDown{.position = &CViewProxy::top,
+                     .size = &CViewProxy::height,
+                     .alignment = &CViewProxy::vertical,
+                     .sumOfSizes = &CViewProxy::sumOfHeights,
+                     .marginStart = &CViewProxy::marginTop,
+                     .marginEnd = &CViewProxy::marginBottom,
+                     .outsetStart = &CViewProxy::topOutset,
+                     .outsetEnd = &CViewProxy::bottomOutset,
+                     .whenNotGiven = kAlign_Centre,
+                     .limit = &LimitHeight};
+constexpr Axis kAcross{.position = &CViewProxy::left,
+                       .size = &CViewProxy::width,
+                       .alignment = &CViewProxy::horizontal,
+                       .sumOfSizes = &CViewProxy::sumOfWidths,
+                       .marginStart = &CViewProxy::marginLeft,
+                       .marginEnd = &CViewProxy::marginRight,
+                       .outsetStart = &CViewProxy::leftOutset,
+                       .outsetEnd = &CViewProxy::rightOutset,
+                       .whenNotGiven = kAlign_Start,
+                       .limit = nullptr};
+
+// Places the end group from the far side; answers the index of the last child to be placed from the start, or -1
 // when every child belongs to the end group.
-template <typename Alignment, typename Extent, typename Place>
-std::ptrdiff_t PlaceEndGroup(CViewProxy& p, Wide farMargin, Alignment alignment, Extent extent, Place place) {
-  Wide used = farMargin;
+std::ptrdiff_t PlaceEndGroup(CViewProxy& p, const Axis& axis) {
+  Wide used = p.*axis.marginEnd;
   for (auto i = static_cast<std::ptrdiff_t>(p.children.size()) - 1; i >= 0; --i) {
     CViewProxy& c = *p.children[static_cast<std::size_t>(i)];
-    const std::int32_t a = alignment(c);
+    const std::int32_t a = c.*axis.alignment;
     if (a == kAlign_End) {
-      place(c, used);
+      c.*axis.position = Narrow(Wide{p.*axis.size} - used - c.*axis.size);
     } else if (a >= kAlign_NotGiven && a <= kAlign_Start) {
       return i;
     }
-    used += Wide{extent(c)} + p.spacing;
+    used += Wide{c.*axis.size} + p.spacing;
   }
   return -1;
 }
 
-void PlaceColumn(CViewProxy& p) {
+// Lays the children out one after another along the line: the end group from the far side, the rest from the
+// start, and the slack shared out evenly among the children that fill, centre or sit proportionally.
+void PlaceAlong(CViewProxy& p, const Axis& axis) {
+  const auto alignment = [&](const CViewProxy& c) { return Across(c.*axis.alignment, axis.whenNotGiven); };
   Wide flexible = 0;
   for (const auto& child : p.children) {
-    if (child->vertical >= kAlign_NotGiven && child->vertical <= kAlign_Proportional) ++flexible;
+    const std::int32_t a = alignment(*child);
+    if (a == kAlign_Fill || a == kAlign_Centre || a == kAlign_Proportional) ++flexible;
   }
-  const Wide slack = Wide{p.height} - p.marginTop - p.marginBottom - Gaps(p) - p.sumOfHeights;
+  const Wide slack = Wide{p.*axis.size} - p.*axis.marginStart - p.*axis.marginEnd - Gaps(p) - p.*axis.sumOfSizes;
   const Wide share = (slack > 0 && flexible > 0) ? slack / flexible : 0;
 
-  const std::ptrdiff_t lastFromTop = PlaceEndGroup(
-      p, p.marginBottom, [](const CViewProxy& c) { return c.vertical; }, [](const CViewProxy& c) { return c.height; },
-      [&](CViewProxy& c, Wide used) { c.top = Narrow(Wide{p.height} - used - c.height); });
-
-  const Wide start = Wide{p.marginTop} + p.topOutset;
+  const std::ptrdiff_t lastFromStart = PlaceEndGroup(p, axis);
+  const Wide start = Wide{p.*axis.marginStart} + p.*axis.outsetStart;
   Wide cursor = start;
-  for (std::ptrdiff_t i = 0; i <= lastFromTop; ++i) {
+  for (std::ptrdiff_t i = 0; i <= lastFromStart; ++i) {
     CViewProxy& c = *p.children[static_cast<std::size_t>(i)];
-    switch (Across(c.vertical, kAlign_Centre)) {
+    std::int32_t& position = c.*axis.position;
+    std::int32_t& size = c.*axis.size;
+    switch (alignment(c)) {
       case kAlign_Fill:
-        c.height = Narrow(Wide{c.height} + share);
-        LimitHeight(c);
-        c.top = Narrow(cursor);
-        cursor += Wide{c.height} + p.spacing;
+        size = Narrow(Wide{size} + share);
+        if (axis.limit != nullptr) axis.limit(c);
+        position = Narrow(cursor);
+        cursor += Wide{size} + p.spacing;
         break;
       case kAlign_Centre:
-        c.top = Narrow(cursor + share / 2);
-        cursor += share + c.height + p.spacing;
+        position = Narrow(cursor + share / 2);
+        cursor += share + size + p.spacing;
         break;
       case kAlign_Proportional: {
-        const Wide span = Wide{p.height} - share - start - p.marginBottom - p.bottomOutset;
-        c.top = ProportionalPosition(cursor, start, span - c.height, share);
-        cursor += share + c.height + p.spacing;
+        const Wide span = Wide{p.*axis.size} - share - start - p.*axis.marginEnd - p.*axis.outsetEnd;
+        position = ProportionalPosition(cursor, start, span - size, share);
+        cursor += share + size + p.spacing;
         break;
       }
       case kAlign_Start:
       case kAlign_End:
-        c.top = Narrow(cursor);
-        cursor += Wide{c.height} + p.spacing;
+        position = Narrow(cursor);
+        cursor += Wide{size} + p.spacing;
         break;
       default:
-        cursor += Wide{c.height} + p.spacing;
+        cursor += Wide{size} + p.spacing;
         break;
     }
   }
+}
+
+void PlaceColumn(CViewProxy& p) {
+  PlaceAlong(p, kDown);
 
   const Wide labelColumn = Wide{p.labelWidth} - p.marginLeft;
   for (const auto& child : p.children) {
@@ -227,13 +268,6 @@ void PlaceRow(CViewProxy& p) {
     first.labelWidth = Narrow(Wide{p.labelWidth} - rowStart);
     p.sumOfWidths = Narrow(Wide{p.sumOfWidths} + growth);
   }
-  Wide flexible = 0;
-  for (const auto& child : p.children) {
-    if (child->horizontal >= kAlign_Fill && child->horizontal <= kAlign_Proportional) ++flexible;
-  }
-  const Wide slack = Wide{p.width} - p.marginLeft - Gaps(p) - p.marginRight - p.sumOfWidths;
-  const Wide share = (flexible > 0 && slack > 0) ? slack / flexible : 0;
-
   for (const auto& child : p.children) {
     CViewProxy& c = *child;
     const Wide start = Wide{p.topInset} - c.topInset + p.marginTop + p.topOutset;
@@ -259,39 +293,7 @@ void PlaceRow(CViewProxy& p) {
     }
   }
 
-  const std::ptrdiff_t lastFromLeft = PlaceEndGroup(
-      p, p.marginRight, [](const CViewProxy& c) { return c.horizontal; }, [](const CViewProxy& c) { return c.width; },
-      [&](CViewProxy& c, Wide used) { c.left = Narrow(Wide{p.width} - used - c.width); });
-
-  Wide cursor = rowStart;
-  for (std::ptrdiff_t i = 0; i <= lastFromLeft; ++i) {
-    CViewProxy& c = *p.children[static_cast<std::size_t>(i)];
-    switch (Across(c.horizontal, kAlign_Start)) {
-      case kAlign_Fill:
-        c.width = Narrow(Wide{c.width} + share);
-        c.left = Narrow(cursor);
-        cursor += Wide{c.width} + p.spacing;
-        break;
-      case kAlign_Centre:
-        c.left = Narrow(cursor + share / 2);
-        cursor += share + c.width + p.spacing;
-        break;
-      case kAlign_Proportional: {
-        const Wide span = Wide{p.width} - share - rowStart - p.marginRight - p.rightOutset;
-        c.left = ProportionalPosition(cursor, rowStart, span - c.width, share);
-        cursor += share + c.width + p.spacing;
-        break;
-      }
-      case kAlign_Start:
-      case kAlign_End:
-        c.left = Narrow(cursor);
-        cursor += Wide{c.width} + p.spacing;
-        break;
-      default:
-        cursor += Wide{c.width} + p.spacing;
-        break;
-    }
-  }
+  PlaceAlong(p, kAcross);
 }
 
 void PlaceOffscreen(CViewProxy& p) {

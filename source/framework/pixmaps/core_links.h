@@ -6,14 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "abi/results.h"
 #include "framework/core/errors/exception.h"
 #include "framework/core/geometry/point.h"
 #include "framework/core/geometry/rect.h"
 #include "framework/core/memory/allocation.h"
 
 namespace Tarvo::pixcore {
-
-inline constexpr std::int32_t kMemoryFullError = -108;
 
 // The operating-system status of an errno value, as the file layer maps it.
 std::int32_t StatusFromErrno(int error);
@@ -23,7 +22,6 @@ double RoundHalfAwayFromZero(double x);
 }  // namespace Tarvo::pixcore
 
 namespace Tarvo {
-using pixcore::kMemoryFullError;
 using pixcore::RoundHalfAwayFromZero;
 using pixcore::StatusFromErrno;
 }  // namespace Tarvo

@@ -65,7 +65,7 @@ void CPixScaler::Prepare(const CRectL& destination, const CRectL& source) {
     BuildWeights();
   } catch (const std::bad_alloc&) {
     Clear();
-    throw CSystemError(kMemoryFullError);
+    throw CSystemError(abi::kOutOfMemory);
   } catch (...) {
     Clear();
     throw;

@@ -155,7 +155,7 @@ CTileBlock* CVirtualHeap::NewBlock(int sizeClass) {
     block->data = static_cast<std::uint8_t*>(std::malloc(size));
     block->fromSystem = true;
   }
-  if (block->data == nullptr) throw CSystemError(kMemoryFullError);
+  if (block->data == nullptr) throw CSystemError(abi::kOutOfMemory);
   bytesHeld_ += size;
   return block.release();
 }

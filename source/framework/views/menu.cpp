@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "abi/results.h"
 #include "framework/core/errors/exception.h"
 #include "framework/core/messaging/message_kinds.h"
 #include "framework/core/messaging/messenger.h"
@@ -18,8 +19,6 @@ namespace {
 
 // The application menu's title, which never reaches the native side.
 constexpr char32_t kApplicationMenuTitle = 0x14;
-
-constexpr std::int32_t kOutOfMemory = -108;
 
 int openMenus = 0;
 
@@ -112,7 +111,7 @@ CMenu::~CMenu() {
 void CMenu::MakeNativeMenu() {
   nativeTitle_ = NativeTitleOf(title_, flags_.Has(kKeepAmpersandBit));
   native_ = MakeScreenMenu(this);
-  if (!native_) throw CSystemError(kOutOfMemory);
+  if (!native_) throw CSystemError(abi::kOutOfMemory);
 }
 
 CMessenger* CMenu::SetTarget(CMessenger* target) {

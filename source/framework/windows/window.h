@@ -249,6 +249,9 @@ class CWindow : public CContext, public CExecutable {
   void Center(std::int32_t mode);
   void ConstrainToMonitor(bool sizeToo);
   void ConstrainSize();
+  // Hands the minimum and maximum content sizes to the platform window, which keeps every resize between them,
+  // the user's included; the window grows or shrinks into them at once.
+  void ApplySizeLimits();
   void PlaceInFreeSpace(double fractionX, double fractionY);
   void SetContentRect(const CRectL& rect);
   void SetFrameRect(const CRectL& frame);

@@ -26,9 +26,6 @@ namespace {
 
 using Type = os::NativeEventType;
 
-constexpr std::uint16_t kSpaceKey = 49;
-constexpr std::uint16_t kFirstArrowKey = 123;
-constexpr std::uint16_t kLastArrowKey = 126;
 constexpr std::uint32_t kSpareModifierBit = 0x40;
 constexpr double kWheelStep = 10.0;
 

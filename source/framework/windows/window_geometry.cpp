@@ -310,6 +310,18 @@ void CWindow::ConstrainSize() {
   }
 }
 
+void CWindow::ApplySizeLimits() {
+  if (platformWindow_ == nullptr) return;
+  // The platform windows take no size beyond this.
+  constexpr std::int32_t kLargest = 32000;
+  const CPointL minimum = GetMinimumSize();
+  const CPointL maximum = GetMaximumSize();
+  platformWindow_->GetScreenWindow()->SetSizeLimits(
+      {std::clamp(minimum.x, 1, kLargest), std::clamp(minimum.y, 1, kLargest)},
+      {std::clamp(maximum.x, 1, kLargest), std::clamp(maximum.y, 1, kLargest)});
+  ContentGeometryChanged();
+}
+
 void CWindow::PlaceInFreeSpace(double fractionX, double fractionY) {
   const CMonitor* main = CDesktop::Get(true)->GetMainMonitor();
   if (main == nullptr || platformWindow_ == nullptr) return;

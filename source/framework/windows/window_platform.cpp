@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "abi/results.h"
 #include "framework/core/errors/exception.h"
 #include "framework/core/process/process.h"
 #include "framework/layout/layout_names.h"
@@ -201,7 +202,7 @@ void CWindow::CreateNSWindow(WindowClassCode code, std::uint32_t attributes, Coc
     window->SetFloatingPanel(true);
     window->SetLevel(code == WindowClassCode::kHelp ? kHelpWindowLevel : kFloatingPanelLevel);
   }
-  if (!window->Make()) throw CSystemError(-108);
+  if (!window->Make()) throw CSystemError(abi::kOutOfMemory);
   window->SetContentView(std::make_unique<CocoaContentView>(this));
   if (code != WindowClassCode::kHelp && (!behindNone || behind != nullptr)) {
     if (behind != nullptr) {

@@ -1,9 +1,9 @@
 // Reading and writing a plug-in's preferences file in the folder of the host version's settings.
 //
 // Only the file name matters on this platform; the settings path and the registry name of the file's callers have
-// no effect. Write failures are silent: the next dialog simply starts from what was read. A file is read only when
-// it is a regular file of at most a few kilobytes, and replaced by a new file renamed over it, never written through
-// a link (the process's preferences files).
+// no effect. Write failures are silent: the next dialog simply starts from what was read. The process reads a file
+// only when it is a regular file of at most a few kilobytes, and replaces it by a new file renamed over it, never
+// writing through a link; what stands in the way of either is named once on standard error.
 #pragma once
 
 #include <functional>

@@ -9,6 +9,7 @@
 
 #include "os/native_event.h"
 #include "os/screen/geometry.h"
+#include "os/screen/text_layout.h"
 
 namespace Tarvo::os::screen {
 
@@ -42,6 +43,11 @@ class Editor {
   virtual void SetFont(const std::string& family, double pixelSize, bool bold) = 0;
   // The colour of the text and the caret, as 0xRRGGBB; the field under the editor draws the background.
   virtual void SetTextColour(uint32_t rgb) = 0;
+  // Where the text sits across the frame; a single line is never stretched, so justified is left there.
+  virtual void SetAlignment(ParagraphAlignment alignment) = 0;
+  // The lines of the text as the editor lays it out in its frame's width: a multi-line editor wraps at words, and
+  // a line break at the very end starts a last, empty line; a single-line editor has one.
+  virtual int32_t LineCount() const = 0;
 
   virtual void SetText(const std::string& utf8) = 0;
   virtual std::string Text() const = 0;

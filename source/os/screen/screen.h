@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "abi/results.h"
 #include "os/desktop.h"
 #include "os/screen/cursor.h"
 #include "os/screen/dialogs.h"
@@ -25,7 +26,7 @@ namespace Tarvo::os::screen {
 // Thrown when a window is asked for and there is no display.
 class NoDisplay : public std::runtime_error {
  public:
-  static constexpr int kStatus = -108;
+  static constexpr int kStatus = abi::kOutOfMemory;
   NoDisplay();
   int Status() const { return kStatus; }
 };

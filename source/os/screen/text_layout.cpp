@@ -117,6 +117,10 @@ TextExtent MeasureWrappedText(const Font& font, std::string_view utf8, double wi
   return LogicalExtent(Prepare(font, utf8, width));
 }
 
+int CountWrappedLines(const Font& font, std::string_view utf8, double width) {
+  return pango_layout_get_line_count(Prepare(font, utf8, width));
+}
+
 void DrawText(cairo_t* context, const Font& font, std::string_view utf8, double x, double y, const TextPaint& paint) {
   if (context == nullptr) return;
   ShowLayout(context, Prepare(font, utf8, 0), x, y, paint);

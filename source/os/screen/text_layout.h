@@ -37,6 +37,8 @@ TextExtent MeasureText(const Font& font, std::string_view utf8);
 // The size with lines wrapped at words (and inside a word that alone is too wide) to the given width; the width is
 // that of the widest line.
 TextExtent MeasureWrappedText(const Font& font, std::string_view utf8, double width);
+// The lines of the text wrapped so; a line break at the very end starts a last, empty line.
+int CountWrappedLines(const Font& font, std::string_view utf8, double width);
 
 // Draws the text with the top-left of its first line box at (x, y) in the context's user space.
 void DrawText(cairo_t* context, const Font& font, std::string_view utf8, double x, double y, const TextPaint& paint);

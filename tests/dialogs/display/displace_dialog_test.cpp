@@ -69,6 +69,19 @@ TEST_P(DisplaceDisplay, EveryControlChangedAndTheChosenMapGiveTheImageOfTheRepla
   ExpectSamePlanes(cancelled, original);
 }
 
+// The map that the script names is what the panel after OK proposes, in its folder: Return takes it.
+TEST_F(DisplaceDisplay, ReturnInThePanelTakesTheNamedMap) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests run under tools/with-display";
+  const Document original = PhotoWithSelectionAndAlpha(8, 60, 40);
+  Document doc = CopyOf(original);
+  const RunResult run =
+      RunWith("Displace", kTitle, doc, {"DspF=" + map_, "HrzS=40", "VrtS=40"}, [](const Descriptor& window) {
+        return Click(window, "Project/Dialog/OKButton") + Tarvo::os::screen::testing::ReturnInPanel(kPanel);
+      });
+  ASSERT_TRUE(run.Ok()) << run.result;
+  EXPECT_FALSE(SamePlanes(doc, original));
+}
+
 INSTANTIATE_TEST_SUITE_P(Depths, DisplaceDisplay, ::testing::Values(8, 16, 32));
 
 }  // namespace

@@ -122,6 +122,13 @@ class FormatDialogRun : public layout_check::LayoutTest {
     return Slurp(folder_ / out);
   }
 
+  // The file that the line printed after OK writes without the dialog: it carries the format's --save keys.
+  std::string Replayed(const Outcome& ok, const std::string& in, const std::string& out) {
+    const std::string line = ok.out.substr(0, ok.out.find('\n'));
+    EXPECT_NE(line.find("--save "), std::string::npos) << "no --save words printed: " << ok.out;
+    return Scripted(in, out, line);
+  }
+
   std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
   TemporaryFolder folder_;
@@ -230,6 +237,7 @@ TEST_F(FormatDialogRun, EveryBmpChoiceIsInTheHeader) {
     ASSERT_EQ(ok.exit, 0) << ok.err;
     EXPECT_EQ(BmpHeader(Path("dialog.bmp")), choice.header);
     EXPECT_EQ(Slurp(folder_ / "dialog.bmp"), Scripted(choice.in, "script.bmp", choice.keys));
+    EXPECT_EQ(Slurp(folder_ / "dialog.bmp"), Replayed(ok, choice.in, "line.bmp")) << ok.out;
   }
 }
 
@@ -268,6 +276,7 @@ TEST_F(FormatDialogRun, EveryTargaChoiceIsInTheHeader) {
     ASSERT_EQ(ok.exit, 0) << ok.err;
     EXPECT_EQ(TargaHeader(Path("dialog.tga")), choice.header) << choice.keys;
     EXPECT_EQ(Slurp(folder_ / "dialog.tga"), Scripted("rgba.lvd", "script.tga", choice.keys)) << choice.keys;
+    EXPECT_EQ(Slurp(folder_ / "dialog.tga"), Replayed(ok, "rgba.lvd", "line.tga")) << ok.out;
   }
 }
 
@@ -277,6 +286,7 @@ TEST_F(FormatDialogRun, TheIffPlatformChosenIsTheFilesKind) {
   ASSERT_EQ(maya.exit, 0) << maya.err;
   EXPECT_EQ(Output("file -b '" + Path("dialog.iff") + "'"), "Alias Maya Image File\n");
   EXPECT_EQ(Slurp(folder_ / "dialog.iff"), Scripted("rgba.lvd", "script.iff", "--save Pltf=maya"));
+  EXPECT_EQ(Slurp(folder_ / "dialog.iff"), Replayed(maya, "rgba.lvd", "line.iff")) << maya.out;
 
   const Outcome amiga =
       Run("convert rgba.lvd dialog.iff",
@@ -284,6 +294,7 @@ TEST_F(FormatDialogRun, TheIffPlatformChosenIsTheFilesKind) {
   ASSERT_EQ(amiga.exit, 0) << amiga.err;
   EXPECT_EQ(Output("identify -format '%wx%h' '" + Path("dialog.iff") + "' 2>/dev/null"), "64x48");
   EXPECT_EQ(Slurp(folder_ / "dialog.iff"), Scripted("rgba.lvd", "script.iff", "--save Pltf=amiga"));
+  EXPECT_EQ(Slurp(folder_ / "dialog.iff"), Replayed(amiga, "rgba.lvd", "line.iff")) << amiga.out;
 }
 
 TEST_F(FormatDialogRun, EveryOpenExrCompressionIsInTheHeader) {
@@ -307,6 +318,7 @@ TEST_F(FormatDialogRun, EveryOpenExrCompressionIsInTheHeader) {
     EXPECT_EQ(Slurp(folder_ / "dialog.exr"),
               Scripted("rgba.lvd", "script.exr", "--save Cmpr=" + std::to_string(choice.value)))
         << choice.radio;
+    EXPECT_EQ(Slurp(folder_ / "dialog.exr"), Replayed(ok, "rgba.lvd", "line.exr")) << ok.out;
   }
 }
 
@@ -337,6 +349,7 @@ TEST_F(FormatDialogRun, TheOpenExrAlphaChoiceDecidesWhichPlaneIsWritten) {
     ASSERT_EQ(ok.exit, 0) << ok.err;
     EXPECT_EQ(Output("exrheader '" + Path("dialog.exr") + "' | grep -c '^ *[ABGR], '"), "4\n");
     EXPECT_EQ(Slurp(folder_ / "dialog.exr"), *choice.file);
+    EXPECT_EQ(Slurp(folder_ / "dialog.exr"), Replayed(ok, "layers.lvd", "line.exr")) << ok.out;
   }
 }
 
@@ -372,24 +385,27 @@ TEST_F(FormatDialogRun, TheOpenExrReadChoiceDecidesWhetherTheFourthChannelIsTheT
   }
 }
 
-// After OK the export asks where to write in the save panel: the runner's own file is typed there (removed first,
-// so that the panel does not ask to replace it).
+// After OK the export asks where to write in the save panel, which proposes OUT, its folder and its name: Return
+// takes it. The line printed gives the same file without the dialog.
 TEST_F(FormatDialogRun, ThePathExportWritesTheChosenPath) {
   const fs::path samples = standin::test::Samples();
   std::ofstream(folder_ / "square.path") << "1 2\n8 0 0\n8 0 32\n8 32 32\n8 32 0\n";
   const std::string paths = " --path Triangle=" + (samples / "triangle.path").string() + " --path Square=square.path";
   const std::string panel =
       "p=$(timeout 20 xdotool search --sync --onlyvisible --name '^Choose a file name' | head -1); "
-      "t=$(ls -d .dialog.sk.part-*)/dialog.sk; rm -f \"$t\"; xdotool windowactivate --sync $p key ctrl+a type \"$t\"; "
-      "xdotool key Return";
-  const Outcome ok = Run("export-paths rgba.lvd dialog.sk" + paths,
+      "xdotool windowactivate --sync $p key Return";
+  fs::create_directory(folder_ / "out");
+  fs::create_directory(folder_ / "script");
+  const Outcome ok = Run("export-paths rgba.lvd out/dialog.sk" + paths,
                          {{"Export Paths to File", "StrokecraftExport.ora", {"Project/Dialog/OKButton"}}}, panel);
   ASSERT_EQ(ok.exit, 0) << ok.err;
-  fs::create_directory(folder_ / "script");
+  EXPECT_EQ(ok.err, "") << "OUT itself was written";
+  EXPECT_EQ(ok.out, "PthS=SngP WhcP=Triangle" + paths + "\n");
   const Outcome script =
       standin::test::RunRunner("export-paths rgba.lvd script/dialog.sk" + paths + " PthS=SngP WhcP=Triangle", folder_);
   ASSERT_EQ(script.exit, 0) << script.err;
-  EXPECT_EQ(Slurp(folder_ / "dialog.sk"), Slurp(folder_ / "script" / "dialog.sk")) << "the target path, chosen";
+  EXPECT_EQ(Slurp(folder_ / "out" / "dialog.sk"), Slurp(folder_ / "script" / "dialog.sk")) << "the target path, chosen";
+  EXPECT_FALSE(fs::exists(folder_ / "dialog.sk")) << "the panel proposed the working folder, not OUT's";
 
   // From the menu's end: Square, then Triangle and All Paths, the separators passed over.
   struct Choice {
@@ -397,8 +413,9 @@ TEST_F(FormatDialogRun, ThePathExportWritesTheChosenPath) {
     const char* words;
   };
   for (const Choice& choice : {Choice{"Up", "PthS=SngP WhcP=Square"}, Choice{"Up Up Up", "PthS=AllP"}}) {
+    fs::remove(folder_ / "out" / "dialog.sk");  // else the panel asks whether to replace it
     const Outcome chosen =
-        Run("export-paths rgba.lvd dialog.sk" + paths,
+        Run("export-paths rgba.lvd out/dialog.sk" + paths,
             {{"Export Paths to File",
               "StrokecraftExport.ora",
               {std::string("Project/StrokecraftExport/Popup|") + choice.keys, "Project/Dialog/OKButton"}}},
@@ -407,13 +424,27 @@ TEST_F(FormatDialogRun, ThePathExportWritesTheChosenPath) {
     const Outcome scripted =
         standin::test::RunRunner("export-paths rgba.lvd script/dialog.sk" + paths + " " + choice.words, folder_);
     ASSERT_EQ(scripted.exit, 0) << scripted.err;
-    EXPECT_EQ(Slurp(folder_ / "dialog.sk"), Slurp(folder_ / "script" / "dialog.sk")) << choice.words;
+    EXPECT_EQ(Slurp(folder_ / "out" / "dialog.sk"), Slurp(folder_ / "script" / "dialog.sk")) << choice.words;
+    const Outcome replayed = standin::test::RunRunner(
+        "export-paths rgba.lvd script/dialog.sk " + chosen.out.substr(0, chosen.out.find('\n')), folder_);
+    ASSERT_EQ(replayed.exit, 0) << replayed.err;
+    EXPECT_EQ(Slurp(folder_ / "out" / "dialog.sk"), Slurp(folder_ / "script" / "dialog.sk")) << chosen.out;
   }
 
   const Outcome cancel = Run("export-paths rgba.lvd cancelled.sk" + paths,
                              {{"Export Paths to File", "StrokecraftExport.ora", {"Project/Dialog/CancelButton"}}});
   EXPECT_EQ(cancel.exit, 130) << cancel.err;
   EXPECT_FALSE(fs::exists(folder_ / "cancelled.sk"));
+
+  // The panel cancelled: OUT, proposed there, stays as it was.
+  std::ofstream(folder_ / "kept.sk") << "kept";
+  const Outcome escaped =
+      Run("export-paths rgba.lvd kept.sk" + paths,
+          {{"Export Paths to File", "StrokecraftExport.ora", {"Project/Dialog/OKButton"}}},
+          "p=$(timeout 20 xdotool search --sync --onlyvisible --name '^Choose a file name' | head -1); "
+          "xdotool windowactivate --sync $p key Escape");
+  EXPECT_EQ(escaped.exit, 130) << escaped.err;
+  EXPECT_EQ(Slurp(folder_ / "kept.sk"), "kept");
 
   // The panel pointed at another file: the export writes that one, and the runner says so rather than "cancelled".
   const std::string elsewhere =

@@ -102,7 +102,8 @@ TEST_P(RadialBlurDialog, EveryControlChangedGivesTheImageOfItsReplay) {
   EXPECT_TRUE(Contains(replayLine, "BlrM=Zm")) << replayLine;
   EXPECT_TRUE(Contains(replayLine, "BlrQ=Bst")) << replayLine;
   EXPECT_FALSE(Contains(replayLine, "Cntr=0.5,0.5")) << "the drag moved the centre: " << replayLine;
-  const Outcome replay = RunRunner("filter RadialBlur in.lvd replay.lvd --mask mask.lvd " + replayLine, folder_);
+  EXPECT_TRUE(Contains(replayLine, "--mask mask.lvd")) << replayLine;
+  const Outcome replay = RunRunner("filter RadialBlur in.lvd replay.lvd " + replayLine, folder_);
   ASSERT_EQ(replay.exit, 0) << replay.err;
   EXPECT_EQ(Slurp(folder_ / "out.lvd"), Slurp(folder_ / "replay.lvd"));
   EXPECT_NE(Slurp(folder_ / "out.lvd"), Slurp(folder_ / "in.lvd"));

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "filters/common/processor_count.h"
 #include "filters/fixture/filter_host.h"
 #include "filters/smartblur/smart_blur_core.h"
 #include "support/harness.h"
@@ -203,6 +204,25 @@ TEST(SmartBlur, AbortAndFailedStripsEndTheRun) {
   FilterHost none(fixture::NoisyImage(50, 40, 1, 8));
   none.offerAdvanceState = false;
   EXPECT_EQ(none.Run(SmartBlurMain, {}), -30900);
+}
+
+// A tall image runs as several strips, which go to the workers in bands: every strip, and the row that two
+// neighbours share, comes out as when one thread runs the strips in turn, in every mode.
+TEST(SmartBlurThreads, StripsSpreadOverWorkersGiveTheBytesOfOneWorker) {
+  const fixture::ScriptValue modes[] = {Enum("SmBM", "SBMN"), Enum("SmBM", "SBMO"), Enum("SmBM", "SBME")};
+  for (const fixture::ScriptValue& mode : modes) {
+    auto run = [&](int workers) {
+      OverrideProcessorCount(workers);
+      FilterHost host(fixture::NoisyImage(37, 1100, 3, 8, 3));
+      const std::int16_t result = host.Run(SmartBlurMain, {Float("Rds ", 6), Float("Thsh", 20), mode});
+      OverrideProcessorCount(0);
+      EXPECT_EQ(result, 0) << "mode " << mode.value << " with " << workers << " workers";
+      return host.result;
+    };
+    const fixture::Image one = run(1);
+    EXPECT_TRUE(run(2) == one) << "mode " << mode.value << ": two workers differ from one";
+    EXPECT_TRUE(run(5) == one) << "mode " << mode.value << ": five workers differ from one";
+  }
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ TEST_P(DialogRun, OKWritesTheImageOfThePrintedReplayLineAndCancelWritesNothing) 
   const Outcome ok = KeysInDialog(folder, "filter Twirl in.lvd out.lvd" + common, "Return");
   ASSERT_EQ(ok.exit, 0) << ok.err;
   const std::string replayLine = ok.out.substr(0, ok.out.find('\n'));
-  EXPECT_EQ(replayLine, "Angl=50");
-  const Outcome replay = RunRunner("filter Twirl in.lvd replay.lvd --mask mask.lvd " + replayLine, folder);
+  EXPECT_EQ(replayLine, "Angl=50 --mask mask.lvd");
+  const Outcome replay = RunRunner("filter Twirl in.lvd replay.lvd " + replayLine, folder);
   ASSERT_EQ(replay.exit, 0) << replay.err;
   EXPECT_EQ(Slurp(folder / "out.lvd"), Slurp(folder / "replay.lvd"));
   EXPECT_NE(Slurp(folder / "out.lvd"), Slurp(folder / "in.lvd"));

@@ -45,7 +45,6 @@ constexpr int kSelectionColour = 11;
 constexpr int kTextColour = 8;
 constexpr int kDisabledTextColour = 5;
 constexpr std::uint32_t kListTextColour = 0x000000;
-constexpr std::uint32_t kTabKeyCode = 48;
 constexpr std::uint32_t kTabCharacter = 9;
 constexpr std::uint32_t kF2KeyCode = 120;
 constexpr std::uint32_t kF3KeyCode = 99;
@@ -484,7 +483,7 @@ void CComboBox::NotifySelection(std::int32_t start, std::int32_t previous, std::
 }
 
 bool CComboBox::AcceptsKey(const CKeyboardMessage& message) const {
-  return (IsKeyDown(message) && message.GetKey().keyCode == kTabKeyCode) ||
+  return (IsKeyDown(message) && message.GetKey().keyCode == os::key_code::kTab) ||
          (IsKeyChar(message) && message.GetKey().character == kTabCharacter);
 }
 

@@ -2,14 +2,15 @@
 
 #include "framework/core/messaging/keyboard_message.h"
 #include "framework/views/view_flags.h"
+#include "os/native_event.h"
 
 namespace Tarvo {
 namespace {
 
 constexpr CRectL kWhiteSpace{1, 1, 1, 1};
 constexpr std::uint32_t kEditBinding = Bind::kXSizeable | Bind::kYSizeable;
-constexpr std::uint32_t kDownArrow = 125;
-constexpr std::uint32_t kUpArrow = 126;
+using os::key_code::kDownArrow;
+using os::key_code::kUpArrow;
 constexpr std::int32_t kLeftAligned = 0;
 
 }  // namespace

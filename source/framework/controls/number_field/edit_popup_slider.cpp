@@ -26,14 +26,15 @@
 #include "framework/windows/desktop.h"
 #include "framework/windows/native/pane_skin.h"
 #include "framework/windows/popups/popup.h"
+#include "os/native_event.h"
 
 namespace Tarvo {
 namespace {
 
 constexpr std::int32_t kDefaultPositions = 101;
 constexpr CRectL kFieldWhiteSpace{1, 1, 2, 2};
-constexpr std::uint32_t kUpArrow = 126;
-constexpr std::uint32_t kDownArrow = 125;
+using os::key_code::kDownArrow;
+using os::key_code::kUpArrow;
 constexpr std::int32_t kPopupSize = 1;
 constexpr std::int32_t kHorizontal = 1;
 // How far below the top of its monitor the opening point lies at least, beyond half the pop-up's height.

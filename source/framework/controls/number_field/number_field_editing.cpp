@@ -9,12 +9,13 @@
 #include "framework/core/registry/framework_names.h"
 #include "framework/core/services/user_interface.h"
 #include "framework/core/text/number_text.h"
+#include "os/native_event.h"
 
 namespace Tarvo {
 namespace {
 
-constexpr std::uint32_t kUpArrow = 126;
-constexpr std::uint32_t kDownArrow = 125;
+using os::key_code::kDownArrow;
+using os::key_code::kUpArrow;
 
 constexpr char kOutOfRangeMessage[] =
     "$$$/Tarvo/Alert/OutOfRange/Message=A value between ^0 and ^1 is^rrequired. Closest value inserted.";

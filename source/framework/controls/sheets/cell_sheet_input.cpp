@@ -10,16 +10,17 @@
 #include "framework/views/cursors.h"
 #include "framework/views/menu.h"
 #include "framework/views/mouse_event.h"
+#include "os/native_event.h"
 
 namespace Tarvo {
 namespace {
 
-constexpr std::uint32_t kLeftArrow = 123;
-constexpr std::uint32_t kRightArrow = 124;
-constexpr std::uint32_t kDownArrow = 125;
-constexpr std::uint32_t kUpArrow = 126;
-constexpr std::uint32_t kHome = 115;
-constexpr std::uint32_t kEnd = 119;
+using os::key_code::kDownArrow;
+using os::key_code::kEnd;
+using os::key_code::kHome;
+using os::key_code::kLeftArrow;
+using os::key_code::kRightArrow;
+using os::key_code::kUpArrow;
 constexpr double kMenuOffset = 4.0;
 
 CPointL Truncated(const CPointD& point) {

@@ -13,6 +13,7 @@
 #include "framework/views/value_message.h"
 #include "framework/views/view_flags.h"
 #include "framework/views/view_tracker.h"
+#include "os/native_event.h"
 
 namespace Tarvo {
 namespace {
@@ -20,10 +21,10 @@ namespace {
 constexpr std::int32_t kZoneAlong = 100;
 constexpr std::int32_t kZoneAcross = 50;
 constexpr std::int32_t kThumbDamageMargin = 5;
-constexpr std::uint32_t kLeftArrow = 123;
-constexpr std::uint32_t kRightArrow = 124;
-constexpr std::uint32_t kDownArrow = 125;
-constexpr std::uint32_t kUpArrow = 126;
+using os::key_code::kDownArrow;
+using os::key_code::kLeftArrow;
+using os::key_code::kRightArrow;
+using os::key_code::kUpArrow;
 // Ranges wider than this step by at least 1.
 constexpr double kWholeStepRange = 5;
 constexpr double kStepsPerRange = 100;

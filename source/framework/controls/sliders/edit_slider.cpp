@@ -19,12 +19,13 @@
 #include "framework/views/value_message.h"
 #include "framework/views/view_flags.h"
 #include "framework/views/view_readers.h"
+#include "os/native_event.h"
 
 namespace Tarvo {
 namespace {
 
-constexpr std::uint32_t kDownArrow = 125;
-constexpr std::uint32_t kUpArrow = 126;
+using os::key_code::kDownArrow;
+using os::key_code::kUpArrow;
 constexpr std::int32_t kSliderSize = kControlSize_Small;
 constexpr std::int32_t kDefaultGap = 2;
 constexpr std::int32_t kMaxSliderGrowth = 4;

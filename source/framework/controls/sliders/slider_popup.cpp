@@ -11,14 +11,15 @@
 #include "framework/views/view_flags.h"
 #include "framework/windows/window_flags.h"
 #include "os/event_loop.h"
+#include "os/native_event.h"
 
 namespace Tarvo {
 namespace {
 
-constexpr std::uint32_t kLeftArrow = 123;
-constexpr std::uint32_t kRightArrow = 124;
-constexpr std::uint32_t kDownArrow = 125;
-constexpr std::uint32_t kUpArrow = 126;
+using os::key_code::kDownArrow;
+using os::key_code::kLeftArrow;
+using os::key_code::kRightArrow;
+using os::key_code::kUpArrow;
 // Room around the slider: along the axis, and across it before and after the slider.
 constexpr std::int32_t kAlongRoom = 5;
 constexpr std::int32_t kAcrossRoom = 9;

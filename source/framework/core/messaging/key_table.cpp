@@ -67,7 +67,7 @@ constexpr unsigned kShiftKey = 56;
 constexpr unsigned kCapsLockKey = 57;
 constexpr unsigned kOptionKey = 58;
 constexpr unsigned kControlKey = 59;
-constexpr unsigned kSpaceKey = 49;
+constexpr unsigned kSpaceKey = os::key_code::kSpace;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "framework/core/messaging/flags.h"
+#include "os/native_event.h"
 
 namespace Tarvo {
 
@@ -71,9 +72,9 @@ struct CKeyInfo {
   static CKeyInfo FromEvent(const os::NativeEvent& event);
 
   bool IsFunctionKey() const;
-  bool IsArrowKey() const { return keyCode >= 123 && keyCode <= 126; }
-  bool IsHorizontalArrow() const { return keyCode == 123 || keyCode == 124; }
-  bool IsVerticalArrow() const { return keyCode == 125 || keyCode == 126; }
+  bool IsArrowKey() const { return IsHorizontalArrow() || IsVerticalArrow(); }
+  bool IsHorizontalArrow() const { return keyCode == os::key_code::kLeftArrow || keyCode == os::key_code::kRightArrow; }
+  bool IsVerticalArrow() const { return keyCode == os::key_code::kDownArrow || keyCode == os::key_code::kUpArrow; }
   bool IsControlChar() const { return character < 32 || character == 127; }
   bool IsDigit() const { return character >= '0' && character <= '9'; }
   bool IsDecimalPoint() const;

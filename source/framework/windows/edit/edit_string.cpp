@@ -154,6 +154,7 @@ void CEditString::CreateSystemControl() {
   const os::screen::Font& font = textFont_.GetNativeFont();
   editor.SetFont(font.GetFamily(), font.GetSize(), font.GetTraits().bold);
   UpdateNativeColour();
+  ApplyNativeAlignment();
   native_->SetReadOnly(IsReadOnly());
   editor.SetText(std::string(pendingText_.View()));
   pendingText_.Clear();
@@ -293,14 +294,9 @@ void CEditString::GetSelection(std::int32_t& start, std::int32_t& end) const {
   end = to;
 }
 
-// An empty range puts the caret at the start of the text, not where it was asked for.
+// An empty range puts the caret where it was asked for.
 void CEditString::SetSelection(std::int32_t start, std::int32_t end) {
-  if (native_ == nullptr) return;
-  if (start == end) {
-    native_->GetEditor().SetSelection(0, 0);
-  } else {
-    native_->GetEditor().SetSelection(start, end);
-  }
+  if (native_ != nullptr) native_->GetEditor().SetSelection(start, end);
 }
 
 // Commit and notices.
@@ -315,6 +311,16 @@ bool CEditString::Commit() {
   if (validator_ != nullptr && !validator_(this, validatorData_, IsInteractive())) return false;
   SendValue(kCommitted);
   return true;
+}
+
+// The validator is asked before the target moves on (Tab), so that a refused text keeps this field editing and
+// the next one never begins; the commit itself follows when editing ends.
+bool CEditString::CanResignTarget(bool force) {
+  if (!force && IsEditing() && validator_ != nullptr && !flags_.Has(EditFlag::kCommitting)) {
+    FlagScope committing(flags_, EditFlag::kProgramChange | EditFlag::kCommitting);
+    if (!validator_(this, validatorData_, IsInteractive())) return false;
+  }
+  return CSystemControl::CanResignTarget(force);
 }
 
 void CEditString::TextChanged() {
@@ -359,7 +365,22 @@ void CEditString::SetGrowLimits(std::int32_t anchor, std::int32_t minWidth, std:
   AutoGrow();
 }
 
-void CEditString::SetAlignment(std::int32_t alignment) { alignment_ = alignment; }
+void CEditString::SetAlignment(std::int32_t alignment) {
+  alignment_ = alignment;
+  ApplyNativeAlignment();
+}
+
+// The layout's alignment constants (1 left, 2 centre, 3 right, 4 justified) in the screen's terms; any other value
+// is the natural alignment.
+void CEditString::ApplyNativeAlignment() {
+  if (native_ == nullptr) return;
+  using os::screen::ParagraphAlignment;
+  constexpr ParagraphAlignment kAlignments[] = {ParagraphAlignment::kNatural, ParagraphAlignment::kLeft,
+                                                ParagraphAlignment::kCentre, ParagraphAlignment::kRight,
+                                                ParagraphAlignment::kJustified};
+  const bool known = alignment_ >= 0 && alignment_ <= 4;
+  native_->GetEditor().SetAlignment(known ? kAlignments[alignment_] : ParagraphAlignment::kNatural);
+}
 
 // Edit operations address the native editor; nothing without one.
 

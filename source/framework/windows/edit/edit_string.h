@@ -159,6 +159,8 @@ class CEditString : public CSystemControl, public CTimer {
   virtual void TextChanged();
   // Validates the text and sends the committed notice; false keeps the field editing.
   virtual bool Commit();
+  // A field whose validator refuses its text keeps the target.
+  bool CanResignTarget(bool force) override;
   // Sends the field's command; true when a supervisor handled it.
   virtual bool SendCommand();
   virtual bool IsFrameworkKey(const CKeyboardMessage& message);
@@ -208,6 +210,7 @@ class CEditString : public CSystemControl, public CTimer {
   void UpdateNativeVisibility();
   // The native editor writes its text in the field's text colour of the moment.
   void UpdateNativeColour();
+  void ApplyNativeAlignment();
   bool IsInteractive() const;
   CPointL MeasureSize(const CString& text) const;
 

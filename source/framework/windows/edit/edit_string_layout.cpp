@@ -252,11 +252,15 @@ void CEditString::AutoGrow() {
   if (IsMultiLine()) {
     CFontMetrics metrics;
     measuring.Get().GetFontMetrics(textFont_, metrics);
+    // The lines as the native editor wraps them at its width; the scrolling view counts one, and one more after
+    // a final line break.
     std::int32_t lines = 1;
-    if (!flags_.Has(EditFlag::kCanScroll)) {
+    if (flags_.Has(EditFlag::kCanScroll)) {
+      if (text.EndsWith("\n", true)) lines = 2;
+    } else if (native_ != nullptr) {
+      lines = native_->GetEditor().LineCount();
+    } else {
       lines = CountLines(text);
-    } else if (text.EndsWith("\n", true)) {
-      lines = 2;
     }
     const std::int32_t height =
         whiteSpace_.top + whiteSpace_.bottom + LineHeight(metrics) * std::clamp(lines, minGrowLines_, maxGrowLines_);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "abi/results.h"
 #include "framework/core/errors/exception.h"
 #include "framework/core/geometry/region.h"
 #include "framework/core/services/reporter.h"
@@ -16,17 +17,15 @@
 namespace Tarvo {
 namespace {
 
-constexpr std::int32_t kMemoryError = -108;
-
 std::unique_ptr<os::screen::Editor> MakeEditor(CWindow* window, os::screen::EditorKind kind,
                                                os::screen::EditorListener* listener) {
   CocoaWindow* native = window != nullptr ? window->GetNSWindow() : nullptr;
   os::screen::Window* screen = native != nullptr ? native->GetScreenWindow() : nullptr;
-  if (screen == nullptr) throw CSystemError(kMemoryError);
+  if (screen == nullptr) throw CSystemError(abi::kOutOfMemory);
   try {
     return os::screen::Get().MakeEditor(*screen, kind, listener);
   } catch (const os::screen::NoDisplay&) {
-    throw CSystemError(kMemoryError);
+    throw CSystemError(abi::kOutOfMemory);
   }
 }
 

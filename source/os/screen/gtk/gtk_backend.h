@@ -58,6 +58,7 @@ class GtkScreenWindow final : public Window {
   // Signal handlers.
   void Repaint(cairo_t* cr);
   void Configured(const GdkEventConfigure& event);
+  void MapSeen(bool seen) { mapSeen_ = seen; }
   void StateChanged(const GdkEventWindowState& event);
   void FocusChanged(bool in);
   void ScaleChanged();
@@ -80,6 +81,7 @@ class GtkScreenWindow final : public Window {
   bool key_ = false;
   bool minimised_ = false;
   bool fullScreen_ = false;
+  bool mapSeen_ = false;
   int scale_ = 1;
   cairo_surface_t* surface_ = nullptr;
   Rect damage_;

@@ -10,9 +10,11 @@ namespace Tarvo::os::screen {
 
 namespace {
 
+// The field under the editor draws the background, so the editor draws none.
 constexpr char kPlainStyle[] =
-    "entry, textview, textview text { min-height: 0; min-width: 0; padding: 0; margin: 0; border: none; "
-    "box-shadow: none; outline: none; }";
+    "entry, textview, textview text, scrolledwindow { min-height: 0; min-width: 0; padding: 0; margin: 0; "
+    "border: none; box-shadow: none; outline: none; background: none; } "
+    "scrolledwindow undershoot, scrolledwindow overshoot { background: none; }";
 
 // A family name as a quoted CSS string.
 std::string CssString(const std::string& text) {
@@ -56,6 +58,12 @@ GtkEditor::GtkEditor(GtkScreenWindow& window, EditorKind kind, EditorListener* l
     gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(widget_), GTK_WRAP_WORD_CHAR);
     g_signal_connect(buffer_, "changed", G_CALLBACK(OnChanged), this);
     g_signal_connect(widget_, "preedit-changed", G_CALLBACK(OnPreeditChanged), this);
+    outer_ = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(outer_), GTK_POLICY_NEVER, GTK_POLICY_EXTERNAL);
+    gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(outer_), GTK_SHADOW_NONE);
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(outer_), FALSE);
+    gtk_container_add(GTK_CONTAINER(outer_), widget_);
+    gtk_widget_show(widget_);
   } else {
     widget_ = gtk_entry_new();
     gtk_entry_set_has_frame(GTK_ENTRY(widget_), FALSE);
@@ -64,17 +72,20 @@ GtkEditor::GtkEditor(GtkScreenWindow& window, EditorKind kind, EditorListener* l
     g_signal_connect(widget_, "changed", G_CALLBACK(OnChanged), this);
     g_signal_connect(widget_, "preedit-changed", G_CALLBACK(OnPreeditChanged), this);
   }
-  g_object_ref_sink(widget_);
+  if (outer_ == nullptr) outer_ = widget_;
+  g_object_ref_sink(outer_);
   g_object_set(gtk_widget_get_settings(widget_), "gtk-entry-select-on-focus", FALSE, nullptr);
   css_ = gtk_css_provider_new();
   gtk_css_provider_load_from_data(css_, kPlainStyle, -1, nullptr);
-  gtk_style_context_add_provider(gtk_widget_get_style_context(widget_), GTK_STYLE_PROVIDER(css_),
-                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  for (GtkWidget* styled : {outer_, widget_}) {
+    gtk_style_context_add_provider(gtk_widget_get_style_context(styled), GTK_STYLE_PROVIDER(css_),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  }
   g_signal_connect(widget_, "focus-out-event", G_CALLBACK(OnFocusOut), this);
   g_signal_connect(widget_, "focus-in-event", G_CALLBACK(OnFocusIn), this);
   g_signal_connect(widget_, "focus", G_CALLBACK(OnFocusMove), this);
-  gtk_fixed_put(GTK_FIXED(window_.Layer()), widget_, 0, 0);
-  gtk_widget_show(widget_);
+  gtk_fixed_put(GTK_FIXED(window_.Layer()), outer_, 0, 0);
+  gtk_widget_show(outer_);
   window_.AddEditor(this);
 }
 
@@ -82,18 +93,18 @@ GtkEditor::~GtkEditor() {
   window_.RemoveEditor(this);
   g_signal_handlers_disconnect_by_data(widget_, this);
   if (buffer_ != nullptr) g_signal_handlers_disconnect_by_data(buffer_, this);
-  gtk_widget_destroy(widget_);
-  g_object_unref(widget_);
+  gtk_widget_destroy(outer_);
+  g_object_unref(outer_);
   g_object_unref(css_);
 }
 
 void GtkEditor::SetFrame(const Rect& frame) {
   frame_ = frame;
-  gtk_fixed_move(GTK_FIXED(window_.Layer()), widget_, frame.x, frame.y);
-  gtk_widget_set_size_request(widget_, std::max(frame.width, 1), std::max(frame.height, 1));
+  gtk_fixed_move(GTK_FIXED(window_.Layer()), outer_, frame.x, frame.y);
+  gtk_widget_set_size_request(outer_, std::max(frame.width, 1), std::max(frame.height, 1));
 }
 
-void GtkEditor::SetVisible(bool visible) { gtk_widget_set_visible(widget_, visible); }
+void GtkEditor::SetVisible(bool visible) { gtk_widget_set_visible(outer_, visible); }
 
 void GtkEditor::SetEditable(bool editable) {
   if (buffer_ != nullptr) {
@@ -120,6 +131,33 @@ void GtkEditor::SetTextColour(uint32_t rgb) {
   std::snprintf(colour, sizeof colour, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
   colourStyle_ = std::string(" entry, textview text { color: ") + colour + "; caret-color: " + colour + "; }";
   Restyle();
+}
+
+void GtkEditor::SetAlignment(ParagraphAlignment alignment) {
+  if (buffer_ != nullptr) {
+    GtkJustification justification = GTK_JUSTIFY_LEFT;
+    if (alignment == ParagraphAlignment::kCentre) justification = GTK_JUSTIFY_CENTER;
+    if (alignment == ParagraphAlignment::kRight) justification = GTK_JUSTIFY_RIGHT;
+    if (alignment == ParagraphAlignment::kJustified) justification = GTK_JUSTIFY_FILL;
+    gtk_text_view_set_justification(GTK_TEXT_VIEW(widget_), justification);
+    return;
+  }
+  float across = 0;
+  if (alignment == ParagraphAlignment::kCentre) across = 0.5F;
+  if (alignment == ParagraphAlignment::kRight) across = 1;
+  gtk_entry_set_alignment(GTK_ENTRY(widget_), across);
+}
+
+// The text view's own layout of the text, in the view's font and at the frame's width, as the view wraps it.
+int32_t GtkEditor::LineCount() const {
+  if (buffer_ == nullptr) return 1;
+  const std::string text = Text();
+  PangoLayout* const layout = gtk_widget_create_pango_layout(widget_, text.c_str());
+  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  pango_layout_set_width(layout, std::max(frame_.width, 1) * PANGO_SCALE);
+  const int32_t lines = pango_layout_get_line_count(layout);
+  g_object_unref(layout);
+  return lines;
 }
 
 void GtkEditor::Restyle() {

@@ -1,6 +1,7 @@
 #pragma once
-// A text editor of the GTK backend: an entry (single-line and secure) or a text view (multi-line) placed in the
-// window's editor layer, with the toolkit's minimum sizes, padding and border taken away, and our own undo stack.
+// A text editor of the GTK backend: an entry (single-line and secure) or a text view (multi-line, in a scrolled
+// window without scroll bars) placed in the window's editor layer, with the toolkit's minimum sizes, padding,
+// border and background taken away, and our own undo stack.
 
 #include <gtk/gtk.h>
 
@@ -24,6 +25,8 @@ class GtkEditor final : public Editor {
   bool IsEditable() const override;
   void SetFont(const std::string& family, double pixelSize, bool bold) override;
   void SetTextColour(uint32_t rgb) override;
+  void SetAlignment(ParagraphAlignment alignment) override;
+  int32_t LineCount() const override;
   void SetText(const std::string& utf8) override;
   std::string Text() const override;
   void SetSelection(int32_t start, int32_t end) override;
@@ -58,6 +61,9 @@ class GtkEditor final : public Editor {
   EditorKind kind_;
   EditorListener* listener_;
   GtkWidget* widget_ = nullptr;
+  // What the window's editor layer holds: the entry, or the scrolled window around the text view, which keeps the
+  // view inside its frame whatever the length of its text.
+  GtkWidget* outer_ = nullptr;
   GtkTextBuffer* buffer_ = nullptr;  // multi-line only
   GtkCssProvider* css_ = nullptr;
   std::string fontStyle_;

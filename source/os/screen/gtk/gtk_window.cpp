@@ -51,6 +51,16 @@ gboolean OnConfigure(GtkWidget*, GdkEventConfigure* event, gpointer data) {
   return FALSE;
 }
 
+gboolean OnMap(GtkWidget*, GdkEvent*, gpointer data) {
+  Self(data)->MapSeen(true);
+  return FALSE;
+}
+
+gboolean OnUnmap(GtkWidget*, GdkEvent*, gpointer data) {
+  Self(data)->MapSeen(false);
+  return FALSE;
+}
+
 gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data) {
   if (WindowListener* listener = Self(data)->Listener()) listener->CloseRequested();
   return TRUE;  // only the owner closes
@@ -114,6 +124,8 @@ GtkScreenWindow::GtkScreenWindow(const WindowOptions& options, WindowListener* l
   gtk_widget_show(layer_);
   g_signal_connect(window_, "draw", G_CALLBACK(OnDraw), this);
   g_signal_connect(window_, "configure-event", G_CALLBACK(OnConfigure), this);
+  g_signal_connect(window_, "map-event", G_CALLBACK(OnMap), this);
+  g_signal_connect(window_, "unmap-event", G_CALLBACK(OnUnmap), this);
   g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
   g_signal_connect(window_, "window-state-event", G_CALLBACK(OnState), this);
   g_signal_connect(window_, "focus-in-event", G_CALLBACK(OnFocusIn), this);
@@ -264,6 +276,13 @@ void GtkScreenWindow::Configured(const GdkEventConfigure& event) {
   int x = event.x;
   int y = event.y;
   if (GdkWindow* gdkWindow = gtk_widget_get_window(window_)) gdk_window_get_origin(gdkWindow, &x, &y);
+  // Until the window is first mapped, the window manager may still be building its frame around it, and the
+  // position seen then is the frame's on its way to where we asked (under openbox, the screen's top left corner).
+  // Only the window manager's own word (a sent event) moves a window that has not been mapped yet.
+  if (!mapSeen_ && event.send_event == 0) {
+    x = content_.x;
+    y = content_.y;
+  }
   UpdateInsets();
   const Rect reported{x, y, event.width, event.height};
   if (reported == content_) return;

@@ -41,7 +41,17 @@ OffscreenEditor::OffscreenEditor(OffscreenScreen& screen, EditorKind kind, Edito
 
 OffscreenEditor::~OffscreenEditor() { screen_.Forget(this); }
 
-void OffscreenEditor::SetFont(const std::string& family, double, bool) { fontFamily_ = family; }
+void OffscreenEditor::SetFont(const std::string& family, double pixelSize, bool bold) {
+  fontFamily_ = family;
+  fontSize_ = pixelSize;
+  fontBold_ = bold;
+}
+
+int32_t OffscreenEditor::LineCount() const {
+  if (kind_ != EditorKind::kMultiLine) return 1;
+  const Font font = Font::FromFamily(fontFamily_, FontTraits{.bold = fontBold_}, fontSize_);
+  return CountWrappedLines(font, state_.text, std::max(frame_.width, 1));
+}
 
 void OffscreenEditor::SetText(const std::string& utf8) {
   state_ = EditState{utf8, 0, 0};

@@ -21,6 +21,9 @@ class OffscreenEditor final : public Editor {
   bool IsEditable() const override { return editable_; }
   void SetFont(const std::string& family, double pixelSize, bool bold) override;
   void SetTextColour(uint32_t rgb) override { textColour_ = rgb; }
+  void SetAlignment(ParagraphAlignment alignment) override { alignment_ = alignment; }
+  // Wrapped as the screen's text is measured, in the font given last.
+  int32_t LineCount() const override;
   void SetText(const std::string& utf8) override;
   std::string Text() const override { return state_.text; }
   void SetSelection(int32_t start, int32_t end) override;
@@ -43,6 +46,7 @@ class OffscreenEditor final : public Editor {
   void Blur();
   const std::string& FontFamily() const { return fontFamily_; }
   uint32_t TextColour() const { return textColour_; }
+  ParagraphAlignment Alignment() const { return alignment_; }
   EditorListener* Listener() const { return listener_; }
   bool IsVisible() const { return visible_; }
 
@@ -57,7 +61,10 @@ class OffscreenEditor final : public Editor {
   bool visible_ = true;
   bool editable_ = true;
   std::string fontFamily_;
+  double fontSize_ = 0;
+  bool fontBold_ = false;
   uint32_t textColour_ = 0;
+  ParagraphAlignment alignment_ = ParagraphAlignment::kNatural;
   EditState state_;
   EditHistory history_;
 };

@@ -195,6 +195,27 @@ TEST_F(NumberFieldTest, AnOutOfRangeEntryIsCorrectedToTheLimitWithTheAlertAndKee
   EXPECT_EQ(alerts.messages.size(), 2u);
 }
 
+// A literal beyond a double's range is what its digits say: infinity is corrected to the limit like any value out
+// of range, and a fraction too small for a double is 0.
+TEST_F(NumberFieldTest, LiteralsBeyondTheRangeOfADoubleAreTheirOwnValue) {
+  CEditNumber* field = Field({.format = kNumber_Decimal, .digits = 2, .value = 50, .minimum = 0, .maximum = 100});
+  ASSERT_TRUE(field->BecomeTarget(false));
+  twin_.SetClipboardText("1" + std::string(310, '0') + "e-1");
+  field->SelectAll();
+  field->Paste();
+  Native(*field).Type("\n");
+  EXPECT_EQ(Text(*field), "100");
+  ASSERT_EQ(alerts.titles.size(), 1u);
+  EXPECT_EQ(alerts.titles[0], "Out of Range");
+
+  twin_.SetClipboardText("0." + std::string(400, '0') + "1");
+  field->SelectAll();
+  field->Paste();
+  Native(*field).Type("\n");
+  EXPECT_EQ(Text(*field), "0");
+  EXPECT_EQ(alerts.titles.size(), 1u) << "0 is in range";
+}
+
 TEST_F(NumberFieldTest, AnInvalidEntryPutsThePreviousValueBackWithTheAlertAndBlocksTab) {
   CEditNumber* field = Field({.value = 7});
   CEditNumber* next = Field({}, {20, 60, 120, 84});

@@ -13,6 +13,7 @@
 #include "framework/windows/edit/edit_views.h"
 #include "framework/windows/window_button.h"
 #include "os/screen/offscreen/offscreen_editor.h"
+#include "scripted_validator.h"
 
 namespace Tarvo::testing {
 namespace {
@@ -25,6 +26,7 @@ class RecordingPane : public CPane {
   RecordingPane(CView* supervisor, const CRectL& frame) : CPane(supervisor, frame, ViewOption::kTarget, 0, 0) {}
   bool DoValue(CValueMessage& message) override {
     values.push_back(message.GetValue());
+    senders.push_back(message.GetWhat());
     return true;
   }
   bool DoCommand(CCommandMessage& message) override {
@@ -32,6 +34,7 @@ class RecordingPane : public CPane {
     return handlesCommands;
   }
   std::vector<std::int32_t> values;
+  std::vector<std::uint32_t> senders;
   std::vector<std::uint32_t> commands;
   bool handlesCommands = true;
 };
@@ -73,9 +76,9 @@ class EditStringTest : public WindowTest {
   }
 
   CEditString* Field(std::uint32_t textOptions, CRectL frame = {20, 20, 220, 44}, std::int32_t maxCharacters = 0,
-                     CObjID id = kFieldId) {
+                     CObjID id = kFieldId, std::int32_t alignment = 0) {
     auto* field = new CEditString(owner, frame, CEditString::GetCompactInsets(), 0, 0, id, textOptions,
-                                  *GetDrawTools()->GetFontUI(), 0, maxCharacters);
+                                  *GetDrawTools()->GetFontUI(), alignment, maxCharacters);
     field->InitializeTree();
     field->Show();
     return field;
@@ -162,32 +165,62 @@ TEST_F(EditStringTest, AFullFieldBeepsOnALetterButReplacesASelectionAndStillPass
 
 TEST_F(EditStringTest, AValidatorThatRefusesKeepsTheFocusAndSendsNoCommit) {
   CEditString* field = Field(kEdit_NoOptions);
-  bool accept = false;
-  bool interactive = false;
-  struct Answer {
-    bool* accept;
-    bool* interactive;
-  } answer{&accept, &interactive};
-  field->SetValidator(
-      [](CEditString*, void* data, bool isInteractive) {
-        auto* a = static_cast<Answer*>(data);
-        *a->interactive = isInteractive;
-        return *a->accept;
-      },
-      &answer);
+  ScriptedValidator validator;
+  validator.Install(field);
   Focus(field);
   Native(*field).Type("x");
   Native(*field).Blur();
   EXPECT_TRUE(Native(*field).HasFocus());
   EXPECT_TRUE(field->IsEditing());
+  EXPECT_TRUE(validator.interactive) << "a visible, enabled field of the active window may show an alert";
   EXPECT_EQ(owner->values, (std::vector<std::int32_t>{1, 4}));
-  accept = true;
+  validator.accept = true;
   Native(*field).Blur();
   EXPECT_FALSE(Native(*field).HasFocus());
   EXPECT_EQ(owner->values, (std::vector<std::int32_t>{1, 4, 5}));
   ASSERT_TRUE(window->BecomeTarget(true));
   EXPECT_FALSE(field->IsEditing());
   EXPECT_EQ(owner->values, (std::vector<std::int32_t>{1, 4, 5})) << "committed once when the focus left";
+
+  // Disabling ends the edit with a commit that no user can answer.
+  Focus(field);
+  Native(*field).Type("y");
+  field->Disable();
+  EXPECT_FALSE(field->IsEditing());
+  EXPECT_FALSE(validator.interactive);
+  EXPECT_EQ(owner->values.back(), 5);
+}
+
+// Tab leaves a field only when its validator takes the text: refused, the field keeps the target, the focus and
+// the keys typed next, and the next field sends nothing.
+TEST_F(EditStringTest, TabFromARefusedFieldKeepsItEditingAndLeavesTheNextFieldAlone) {
+  constexpr std::uint32_t kSecondId = 0x7002;
+  CEditString* first = Field(kEdit_NoOptions);
+  CEditString* second = Field(kEdit_NoOptions, {20, 60, 220, 84}, 0, kSecondId);
+  ScriptedValidator validator;
+  validator.Install(first);
+  Focus(first);
+  Native(*first).Type("no");
+  owner->values.clear();
+  owner->senders.clear();
+  Press(first, 48, 9);
+  EXPECT_GT(validator.asked, 0);
+  EXPECT_TRUE(first->IsTarget());
+  EXPECT_TRUE(first->IsEditing());
+  EXPECT_TRUE(Native(*first).HasFocus());
+  EXPECT_FALSE(second->IsEditing());
+  EXPECT_TRUE(owner->values.empty()) << "neither a commit of the refused field nor a beginning of the next one";
+  Native(*first).Type("x");
+  EXPECT_EQ(first->GetText(), "nox");
+
+  validator.accept = true;
+  owner->values.clear();
+  owner->senders.clear();
+  Press(first, 48, 9);
+  EXPECT_TRUE(second->IsTarget());
+  EXPECT_TRUE(Native(*second).HasFocus());
+  EXPECT_EQ(owner->values, (std::vector<std::int32_t>{5, 1}));
+  EXPECT_EQ(owner->senders, (std::vector<std::uint32_t>{kFieldId, kSecondId}));
 }
 
 TEST_F(EditStringTest, ReturnInAMultiLineFieldBreaksTheLineUnlessReturnIsEnter) {
@@ -252,8 +285,13 @@ TEST_F(EditStringTest, ProgramChangesSendNothingAndLeavingLocalizesTheText) {
   field->SetText("same", false);
   field->SetText("other", false);
   EXPECT_TRUE(owner->values.empty());
-  field->SetSelection(5, 5);
-  EXPECT_EQ(Native(*field).Selection(), (std::pair<std::int32_t, std::int32_t>{0, 0}));
+  // An empty selection is the caret at the position asked, within the text.
+  using Range = std::pair<std::int32_t, std::int32_t>;
+  for (const auto& [asked, caret] : {std::pair{Range{5, 5}, Range{5, 5}}, std::pair{Range{2, 2}, Range{2, 2}},
+                                     std::pair{Range{9, 9}, Range{5, 5}}, std::pair{Range{1, 4}, Range{1, 4}}}) {
+    field->SetSelection(asked.first, asked.second);
+    EXPECT_EQ(Native(*field).Selection(), caret) << asked.first;
+  }
   Native(*field).SetText("$$$/Test/Never/Defined=Shown");
   ASSERT_TRUE(window->BecomeTarget(true));
   EXPECT_EQ(field->GetText(), "Shown");
@@ -276,6 +314,45 @@ TEST_F(EditStringTest, AFieldGrowsWithItsTextFromItsAnchorInsideItsSupervisor) {
   right->SetText(std::string(200, 'w').c_str(), false);
   EXPECT_GE(right->GetFrame().left, 0);
   EXPECT_LE(right->GetFrame().right, 400);
+}
+
+// A multi-line field grows by the lines that its editor lays out, wrapped lines included: three words, each
+// wider than half the field, take three lines.
+TEST_F(EditStringTest, AMultiLineFieldGrowsByItsWrappedLines) {
+  const CFont& font = *GetDrawTools()->GetFontUI();
+  const std::int32_t word = window->TextWidth("wwwwww", font, 1);
+  CFontMetrics metrics;
+  window->GetFontMetrics(font, metrics);
+  const std::int32_t line = metrics.ascent + metrics.descent + metrics.leading;
+  CEditString* lines = Field(kEdit_MultiLine | kEdit_AutoGrow | kEdit_NoFrame, {20, 20, 220, 44});
+  const std::int32_t width = word * 3 / 2;
+  lines->SetGrowLimits(0, width, width, 1, 5);
+  const CRectL& space = lines->GetWhiteSpace();
+  lines->SetText("wwwwww wwwwww wwwwww", false);
+  EXPECT_EQ(lines->GetFrame().Width(), space.left + space.right + width);
+  EXPECT_EQ(lines->GetFrame().Height(), space.top + space.bottom + 3 * line);
+  lines->SetText("wwwwww\n", false);
+  EXPECT_EQ(lines->GetFrame().Height(), space.top + space.bottom + 2 * line) << "a final line break opens a line";
+  lines->SetText(std::string(40, 'w').c_str(), false);
+  EXPECT_EQ(lines->GetFrame().Height(), space.top + space.bottom + 5 * line) << "no more than the largest count";
+}
+
+// The alignment given to a field is the native editor's: 1 left, 2 centre, 3 right, 4 justified, others natural.
+TEST_F(EditStringTest, TheFieldsAlignmentIsTheEditors) {
+  using os::screen::ParagraphAlignment;
+  CEditString* right = Field(kEdit_NoOptions, {20, 20, 220, 44}, 0, kFieldId, 3);
+  EXPECT_EQ(Native(*right).Alignment(), ParagraphAlignment::kRight);
+  const std::pair<std::int32_t, ParagraphAlignment> cases[] = {
+      {1, ParagraphAlignment::kLeft},      {2, ParagraphAlignment::kCentre},  {3, ParagraphAlignment::kRight},
+      {4, ParagraphAlignment::kJustified}, {0, ParagraphAlignment::kNatural}, {7, ParagraphAlignment::kNatural},
+      {-1, ParagraphAlignment::kNatural},
+  };
+  for (const auto& [alignment, native] : cases) {
+    right->SetAlignment(alignment);
+    EXPECT_EQ(Native(*right).Alignment(), native) << alignment;
+  }
+  CEditString* lines = Field(kEdit_MultiLine, {20, 60, 220, 120}, 0, kFieldId, 2);
+  EXPECT_EQ(Native(*lines).Alignment(), ParagraphAlignment::kCentre);
 }
 
 TEST_F(EditStringTest, FramedWhiteSpaceAndTheNativeFrameFollowThePane) {

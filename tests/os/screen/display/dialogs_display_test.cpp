@@ -14,6 +14,7 @@ namespace {
 
 using testing::AnswerOpenPanel;
 using testing::CommandBeside;
+using testing::ReturnInPanel;
 using testing::WaitFor;
 
 // Sends keys with xdotool from inside a modal run, again every few tenths of a second until the run is over:
@@ -42,15 +43,6 @@ class KeysWhileModal {
   std::thread sender_;
   std::atomic<bool> busy_{false};
 };
-
-// The shell commands that wait for the panel titled `title` and then press Return in it, again while it stays up, ten
-// times at most (a Return that comes before the panel has the focus is lost); then Escape, should it still be up.
-std::string ReturnInPanel(const std::string& title) {
-  const std::string panel = "xdotool search --onlyvisible --name '^" + title + "$' >/dev/null 2>&1";
-  return "timeout 20 xdotool search --sync --onlyvisible --name '^" + title +
-         "$' windowactivate --sync >/dev/null 2>&1; for i in $(seq 10); do " + panel +
-         " || break; xdotool key Return sleep 0.3; done; " + panel + " && xdotool key Escape; ";
-}
 
 // The shell commands that wait for the panel titled `title`, type the text into its focused field and see it there
 // (read back through the clipboard, since keys that come while the panel is being made or takes the focus are

@@ -68,6 +68,13 @@ std::string AnswerOpenPanel(const std::string& title, const std::string& path) {
          panelInFront + "xdotool key Escape; }; ";
 }
 
+std::string ReturnInPanel(const std::string& title) {
+  const std::string panel = "xdotool search --onlyvisible --name '^" + title + "$' >/dev/null 2>&1";
+  return "timeout 20 xdotool search --sync --onlyvisible --name '^" + title +
+         "$' windowactivate --sync >/dev/null 2>&1; for i in $(seq 10); do " + panel +
+         " || break; xdotool key Return sleep 0.3; done; " + panel + " && xdotool key Escape; ";
+}
+
 CommandBeside::CommandBeside(const std::string& command)
     : thread_([this, command] {
         (void)std::system(command.c_str());

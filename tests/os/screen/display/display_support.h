@@ -29,6 +29,10 @@ std::string Shell(const std::string& command, bool turnLoop = true);
 // times at most; then Escape closes the panel, so that a failure ends the run instead of leaving it waiting.
 std::string AnswerOpenPanel(const std::string& title, const std::string& path);
 
+// The shell commands that wait for the panel titled `title` and then press Return in it, again while it stays up, ten
+// times at most (a Return that comes before the panel has the focus is lost); then Escape, should it still be up.
+std::string ReturnInPanel(const std::string& title);
+
 // Runs a shell command on a thread of its own while the test goes on; the destructor turns the loop until it ends.
 class CommandBeside {
  public:

@@ -20,6 +20,7 @@
 #include "framework/views/tracker.h"
 #include "framework/views/view_builders.h"
 #include "framework/windows/edit/edit_views.h"
+#include "framework/windows/native/push_button.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_builder.h"
@@ -46,8 +47,13 @@ class Owner : public CPane {
     }
     return true;
   }
+  bool DoCommand(CCommandMessage& message) override {
+    commands.push_back(message.GetWhat());
+    return true;
+  }
   std::vector<std::int32_t> phases;
   std::vector<double> values;
+  std::vector<std::uint32_t> commands;
 };
 
 // The alerts go to a recording interface: the real alert windows are not part of these tests.
@@ -153,6 +159,38 @@ TEST_F(NumberOnDisplay, AnInvalidPasteBringsThePreviousValueBackWithTheAlertAndT
   EXPECT_EQ(alerts.titles[0], "Invalid Numeric Entry");
   EXPECT_TRUE(field->IsTarget());
   EXPECT_FALSE(other->IsTarget());
+}
+
+// A pasted sum of two infinities has no value. It is an invalid entry like any other: one alert, the previous value
+// back, and then the Cancel button and Escape (which presses it) go through.
+TEST_F(NumberOnDisplay, ANotANumberEntryGivesOneAlertAndThenCancelGoesThrough) {
+  Open("not a number", 100);
+  constexpr std::uint32_t kCancelId = 0x7302;
+  auto* cancel = new CPushButton(owner, {220, 20, 300, 44}, 0, 0, kCancelId, *GetDrawTools()->GetFontUI(),
+                                 CString("Cancel"), false, true);
+  owner->InitializeTree();
+  ASSERT_TRUE(RunLoopUntil([&] { return cancel->IsVisible(); }));
+  for (const char* leave : {"click", "Escape"}) {
+    alerts.titles.clear();
+    owner->commands.clear();
+    ASSERT_TRUE(field->BecomeTarget(false));
+    ASSERT_TRUE(RunLoopUntil([&] { return field->GetEditorView()->IsFirstResponder(); }));
+    Shell("printf '1e999-1e999' | xclip -selection clipboard >/dev/null 2>&1");
+    Shell("xdotool key ctrl+a ctrl+v");
+    ASSERT_TRUE(RunLoopUntil([&] { return Text() == "1e999-1e999"; })) << Text();
+    const std::string press = std::string(leave) == "click"
+                                  ? "xdotool mousemove --sync " + Global(cancel, 40, 12) + " click 1"
+                                  : std::string("xdotool key Escape");
+    Shell(press);
+    ASSERT_TRUE(RunLoopUntil([&] { return !alerts.titles.empty(); })) << leave;
+    EXPECT_TRUE(RunLoopUntil([&] { return Text() == "5"; })) << leave << ": " << Text();
+    EXPECT_EQ(alerts.titles[0], "Invalid Numeric Entry") << leave;
+    // The pointer is on the button already, and a move there would wait for motion that never comes.
+    Shell(std::string(leave) == "click" ? "xdotool click 1" : press);
+    EXPECT_TRUE(RunLoopUntil([&] { return !owner->commands.empty(); })) << leave << ": the second press goes through";
+    EXPECT_EQ(alerts.titles.size(), 1u) << leave;
+    EXPECT_EQ(field->GetValue(), 5) << leave;
+  }
 }
 
 TEST_F(NumberOnDisplay, ArrowKeysStepByTheIncrementsAndAScrubFromTheLabelSendsItsPhases) {

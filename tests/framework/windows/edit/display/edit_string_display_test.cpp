@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "../scripted_validator.h"
 #include "display_support.h"
 #include "framework/core/messaging/message_kinds.h"
 #include "framework/core/registry/identifiers.h"
@@ -81,6 +86,37 @@ class Button : public CWindowButton {
   bool cancel_;
 };
 
+// A screenshot of the whole display, destroyed with the value.
+struct Shot {
+  explicit Shot(cairo_surface_t* shot) : surface(shot) {}
+  ~Shot() { cairo_surface_destroy(surface); }
+  Shot(const Shot&) = delete;
+  Shot& operator=(const Shot&) = delete;
+  std::uint32_t At(std::int32_t x, std::int32_t y) const { return os::screen::testing::ScreenPixel(surface, x, y); }
+  cairo_surface_t* surface;
+};
+
+// The columns of a screen rectangle that hold a pixel other than the background: the text's ink.
+struct Ink {
+  std::int32_t left = -1;
+  std::int32_t right = -1;
+};
+
+Ink InkIn(const Shot& shot, const CRectL& rect, std::uint32_t background) {
+  Ink ink;
+  for (std::int32_t x = rect.left; x < rect.right; ++x) {
+    for (std::int32_t y = rect.top; y < rect.bottom; ++y) {
+      if (shot.At(x, y) == background) continue;
+      if (ink.left < 0) ink.left = x;
+      ink.right = x + 1;
+      break;
+    }
+  }
+  return ink;
+}
+
+int Brightness(std::uint32_t rgb) { return ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF); }
+
 class EditOnDisplay : public ::testing::Test {
  protected:
   EditOnDisplay() {
@@ -111,9 +147,10 @@ class EditOnDisplay : public ::testing::Test {
     ASSERT_TRUE(RunLoopUntil([&] { return window->GetNSWindow()->IsKeyWindow(); }));
   }
 
-  CEditString* Field(std::uint32_t id, std::uint32_t textOptions, const CRectL& frame, std::int32_t max = 0) {
+  CEditString* Field(std::uint32_t id, std::uint32_t textOptions, const CRectL& frame, std::int32_t max = 0,
+                     std::int32_t alignment = 0) {
     auto* field = new CEditString(owner, frame, CEditString::GetCompactInsets(), 0, 0, id, textOptions,
-                                  *GetDrawTools()->GetFontUI(), 0, max);
+                                  *GetDrawTools()->GetFontUI(), alignment, max);
     field->InitializeTree();
     field->Show();
     return field;
@@ -124,6 +161,27 @@ class EditOnDisplay : public ::testing::Test {
     CRectL content;
     window->GetContentRect(content);
     return std::to_string(content.left + frame.left + 10) + " " + std::to_string(content.top + frame.top + 8);
+  }
+
+  // A rectangle of the window's content (a field's native frame, say) on the screen.
+  CRectL OnScreen(const CRectL& rect) const {
+    CRectL content;
+    window->GetContentRect(content);
+    return {content.left + rect.left, content.top + rect.top, content.left + rect.right, content.top + rect.bottom};
+  }
+  // A screenshot once the window has drawn what the loop has for it.
+  static Shot Take() {
+    RunLoopUntil([] { return false; }, 0.3);
+    return Shot(os::screen::testing::Screenshot());
+  }
+  // Keeps a screenshot of the window's content next to the build for a look.
+  void Keep(const Shot& shot, const char* name) const {
+    CRectL content;
+    window->GetContentRect(content);
+    cairo_surface_t* crop =
+        cairo_surface_create_for_rectangle(shot.surface, content.left, content.top, content.Width(), content.Height());
+    cairo_surface_write_to_png(crop, (std::string(LUMENVALE_BINARY_DIR) + "/" + name).c_str());
+    cairo_surface_destroy(crop);
   }
 
   std::unique_ptr<CWindow> window;
@@ -170,29 +228,28 @@ TEST_F(EditOnDisplay, ReturnCommitsAndReachesTheDefaultButtonEscapeTheCancelButt
   EXPECT_TRUE(HasNativeFocus(field));
 }
 
-TEST_F(EditOnDisplay, ARefusingValidatorKeepsTheFocusWhenTheUserClicksAnotherField) {
+// A field whose validator refuses its text keeps the focus when the user clicks another field or presses Tab: the
+// other field begins and commits nothing, and the key typed next goes into the refused field.
+TEST_F(EditOnDisplay, ARefusingValidatorKeepsTheFocusWhenTheUserClicksAnotherFieldOrPressesTab) {
   Open("veto");
   CEditString* first = Field(kFirstId, kEdit_NoOptions, {20, 20, 220, 44});
   CEditString* second = Field(kSecondId, kEdit_NoOptions, {20, 60, 220, 84});
-  int asked = 0;
-  bool accept = false;
-  struct Answer {
-    int* asked;
-    bool* accept;
-  } answer{&asked, &accept};
-  first->SetValidator(
-      [](CEditString*, void* data, bool) {
-        auto* a = static_cast<Answer*>(data);
-        ++*a->asked;
-        return *a->accept;
-      },
-      &answer);
+  testing::ScriptedValidator validator;
+  validator.Install(first);
   ASSERT_TRUE(first->BecomeTarget(false));
   ASSERT_TRUE(RunLoopUntil([&] { return HasNativeFocus(first); }));
   Xdo("xdotool type --delay 30 'no' && xdotool mousemove --sync " + At(second) + " click 1");
-  ASSERT_TRUE(RunLoopUntil([&] { return asked > 0 && HasNativeFocus(first) && first->IsTarget(); }));
+  ASSERT_TRUE(RunLoopUntil([&] { return validator.asked > 0 && HasNativeFocus(first) && first->IsTarget(); }));
   EXPECT_FALSE(owner->Saw(kFirstId, 5));
-  accept = true;
+  Xdo("xdotool key Tab && xdotool type --delay 30 'x'");
+  EXPECT_TRUE(RunLoopUntil([&] { return first->GetText() == "nox"; })) << first->GetText().View();
+  EXPECT_TRUE(first->IsTarget());
+  EXPECT_TRUE(HasNativeFocus(first));
+  EXPECT_FALSE(second->IsEditing());
+  EXPECT_FALSE(owner->Saw(kSecondId, 1));
+  EXPECT_FALSE(owner->Saw(kSecondId, 5));
+  EXPECT_FALSE(owner->Saw(kFirstId, 5));
+  validator.accept = true;
   Xdo("xdotool click 1");
   ASSERT_TRUE(RunLoopUntil([&] { return HasNativeFocus(second) && second->IsTarget(); }));
   EXPECT_TRUE(owner->Saw(kFirstId, 5));
@@ -214,6 +271,93 @@ TEST_F(EditOnDisplay, CutCopyAndPasteGoThroughTheClipboardAndUndoTakesBackThePas
   CCommandMessage undo(CItemID("tarvo/command/undo"));
   EXPECT_TRUE(field->DoCommand(undo));
   EXPECT_EQ(field->GetText(), "");
+}
+
+// The same two letters in a left, a centred and a right-aligned field, and in a right-aligned multi-line field:
+// their ink starts at the left, sits in the middle and ends at the right of the native frame.
+TEST_F(EditOnDisplay, EachFieldDrawsItsTextWhereItsAlignmentPutsIt) {
+  Open("alignment");
+  CEditString* left = Field(kFirstId, kEdit_NoOptions, {20, 20, 220, 44}, 0, 1);
+  CEditString* centre = Field(kSecondId, kEdit_NoOptions, {20, 60, 220, 84}, 0, 2);
+  CEditString* right = Field(kThirdId, kEdit_NoOptions, {20, 100, 220, 124}, 0, 3);
+  CEditString* lines = Field(kThirdId + 1, kEdit_MultiLine, {20, 140, 220, 200}, 0, 3);
+  for (CEditString* field : {left, centre, right, lines}) field->SetText("WW", false);
+  std::uint32_t text = 0, background = 0, selection = 0;
+  left->GetColors(text, background, selection);
+  const Shot shot = Take();
+  Keep(shot, "edit-alignment.png");
+  const Ink l = InkIn(shot, OnScreen(left->GetNativeFrame()), background & 0xFFFFFF);
+  const Ink c = InkIn(shot, OnScreen(centre->GetNativeFrame()), background & 0xFFFFFF);
+  const Ink r = InkIn(shot, OnScreen(right->GetNativeFrame()), background & 0xFFFFFF);
+  const Ink m = InkIn(shot, OnScreen(lines->GetNativeFrame()), background & 0xFFFFFF);
+  ASSERT_GE(l.left, 0);
+  ASSERT_GE(c.left, 0);
+  ASSERT_GE(r.left, 0);
+  ASSERT_GE(m.left, 0);
+  const CRectL frame = OnScreen(left->GetNativeFrame());
+  const std::int32_t width = l.right - l.left;
+  EXPECT_LT(l.left - frame.left, width);
+  EXPECT_LE(std::abs((c.left + c.right) - (frame.left + frame.right)), 6);
+  EXPECT_LT(frame.right - r.right, width);
+  EXPECT_LT(frame.right - m.right, width);
+  EXPECT_GT(r.left - l.left, 100);
+}
+
+// A multi-line field draws its text in the field's colours (light on the dark face here), and text longer than
+// the field stays inside its frame: nothing changes below it.
+TEST_F(EditOnDisplay, AMultiLineFieldDrawsInItsColoursInsideItsFrame) {
+  Open("lines");
+  CEditString* lines = Field(kFirstId, kEdit_MultiLine, {20, 20, 220, 60});
+  const CRectL below = OnScreen({20, 64, 220, 160});
+  const std::vector<std::uint32_t> before = [&] {
+    const Shot shot = Take();
+    std::vector<std::uint32_t> pixels;
+    for (std::int32_t y = below.top; y < below.bottom; ++y) {
+      for (std::int32_t x = below.left; x < below.right; ++x) pixels.push_back(shot.At(x, y));
+    }
+    return pixels;
+  }();
+  lines->SetText("one\ntwo\nthree\nfour\nfive\nsix", false);
+  std::uint32_t text = 0, background = 0, selection = 0;
+  lines->GetColors(text, background, selection);
+  const Shot shot = Take();
+  Keep(shot, "edit-lines.png");
+  const CRectL frame = OnScreen(lines->GetNativeFrame());
+  EXPECT_EQ(shot.At(frame.right - 4, frame.top + 4), background & 0xFFFFFF) << "the field's own face, not white";
+  // Light text on the dark face: no pixel of the text is darker than the face, and its strokes are much lighter.
+  int brightest = 0;
+  int darkest = 3 * 255;
+  for (std::int32_t x = frame.left; x < frame.left + 40; ++x) {
+    for (std::int32_t y = frame.top; y < frame.bottom; ++y) {
+      brightest = std::max(brightest, Brightness(shot.At(x, y)));
+      darkest = std::min(darkest, Brightness(shot.At(x, y)));
+    }
+  }
+  EXPECT_GE(darkest, Brightness(background & 0xFFFFFF));
+  EXPECT_GT(brightest, Brightness(background & 0xFFFFFF) + 300);
+  std::vector<std::uint32_t> after;
+  for (std::int32_t y = below.top; y < below.bottom; ++y) {
+    for (std::int32_t x = below.left; x < below.right; ++x) after.push_back(shot.At(x, y));
+  }
+  EXPECT_TRUE(after == before) << "the text view grew past the field's frame";
+}
+
+// An auto-growing multi-line field counts the lines that wrapping makes: three words, each wider than half the
+// field, take three lines.
+TEST_F(EditOnDisplay, AnAutoGrowingMultiLineFieldGrowsByItsWrappedLines) {
+  Open("wrapped");
+  const CFont& font = *GetDrawTools()->GetFontUI();
+  const std::int32_t word = window->TextWidth("wwwwww", font, 1);
+  CFontMetrics metrics;
+  window->GetFontMetrics(font, metrics);
+  const std::int32_t line = metrics.ascent + metrics.descent + metrics.leading;
+  CEditString* lines = Field(kFirstId, kEdit_MultiLine | kEdit_AutoGrow | kEdit_NoFrame, {20, 20, 220, 44});
+  const std::int32_t width = word * 3 / 2;
+  lines->SetGrowLimits(0, width, width, 1, 5);
+  lines->SetText("wwwwww wwwwww wwwwww", false);
+  const CRectL& space = lines->GetWhiteSpace();
+  EXPECT_EQ(lines->GetFrame().Height(), space.top + space.bottom + 3 * line);
+  Keep(Take(), "edit-wrapped.png");
 }
 
 }  // namespace
