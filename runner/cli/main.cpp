@@ -213,7 +213,7 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
         ->check(Takes("RECT", "LEFT,TOP,RIGHT,BOTTOM", [](const std::string& text) { return !text.empty(); }));
     command->add_option("--mask", options.mask, "a grey image of the same size as the selection")->check(file);
     command->add_option("--interpolation", options.interpolation, "nearest, bilinear or bicubic")
-        ->check(Takes("METHOD", "nearest, bilinear or bicubic", [](const std::string& text) {
+        ->check(Takes("{nearest,bilinear,bicubic}", "nearest, bilinear or bicubic", [](const std::string& text) {
           return text == "nearest" || text == "bilinear" || text == "bicubic";
         }));
     const CLI::Validator colour = Takes("RRGGBB", "a colour RRGGBB", IsColour);

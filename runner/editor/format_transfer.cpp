@@ -1,5 +1,7 @@
 #include "editor/format_transfer.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -11,7 +13,17 @@
 #include "editor/strided_rows.h"
 
 namespace standin {
+
 namespace {
+
+// How many bytes of samples a byte of a file may fill at most before its pages are faulted in ahead of the reader:
+// more than the compression of the formats' own files gives, less than a hostile file's claim.
+constexpr int64_t kFilledPerFileByte = 8;
+
+int64_t FileBytes(int descriptor) {
+  struct stat status {};
+  return descriptor >= 0 && fstat(descriptor, &status) == 0 ? int64_t(status.st_size) : 0;
+}
 
 constexpr int32_t kSixteenBitFileMaximum = 65535;
 constexpr int32_t kMaxSample16 = 32768;
@@ -136,11 +148,14 @@ abi::HostResult FormatTransfer::CreateDocument() {
   doc.planes.resize(size_t(planes));
   for (auto& plane : doc.planes) plane = Samples(size_t(doc.PlaneBytes()));  // each made, none copied
   // The reader writes every sample once, a chunk at a time on this thread: the pages are faulted in over the
-  // editor's threads first.
+  // editor's threads first. Only for a file that can fill them: a file that claims a huge image and holds little
+  // costs only the rows that arrive.
   const int64_t rowBytes = int64_t(columns) * doc.SampleBytes();
-  ForEachRowBand(rows, rowBytes * planes, [&doc, rowBytes](int32_t first, int32_t end) {
-    for (auto& plane : doc.planes) FaultIn(plane.data() + first * rowBytes, size_t((end - first) * rowBytes));
-  });
+  if (rowBytes * rows * planes <= kFilledPerFileByte * FileBytes(record_.posixFileDescriptor)) {
+    ForEachRowBand(rows, rowBytes * planes, [&doc, rowBytes](int32_t first, int32_t end) {
+      for (auto& plane : doc.planes) FaultIn(plane.data() + first * rowBytes, size_t((end - first) * rowBytes));
+    });
+  }
   doc.resolution = record_.imageHRes > 0 ? record_.imageHRes / double(kUnitResolution) : 72.0;
   doc.transparency = record_.transparencyPlane >= 0 && record_.transparencyPlane == doc.ColourPlanes() &&
                      record_.transparencyPlane < planes;

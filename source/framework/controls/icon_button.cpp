@@ -1,5 +1,6 @@
 #include "framework/controls/icon_button.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/controls/interface_scale.h"
@@ -56,6 +57,15 @@ CPointL Centre(const CRectL& rect) { return {(rect.left + rect.right) / 2, (rect
 
 }  // namespace
 
+CPointL FitPictureSize(CPointL size, double scale, const CRectL& room) {
+  CPointL scaled{ScaleLength(size.x, scale), ScaleLength(size.y, scale)};
+  if (scaled.x <= room.Width() && scaled.y <= room.Height()) return scaled;
+  if (room.Width() <= 0 || room.Height() <= 0) return {0, 0};
+  const double fit = std::min(static_cast<double>(room.Width()) / size.x, static_cast<double>(room.Height()) / size.y);
+  scaled = {std::min(ScaleLength(size.x, fit), room.Width()), std::min(ScaleLength(size.y, fit), room.Height())};
+  return scaled;
+}
+
 void SetDropDownMenuPopup(MenuPopup popup) { Popup() = std::move(popup); }
 
 CIconButton::CIconButton(CView* supervisor, CBuildContext& description)
@@ -99,11 +109,13 @@ CPicture CIconButton::PictureForState(const CPictureSet& set) const {
                                 (flags & kRollover) != 0 || IsOn());
 }
 
-void CIconButton::DrawCentred(CSystemPort& port, const CPicture& picture, CPointL centre, double scale) const {
+void CIconButton::DrawCentred(CSystemPort& port, const CPicture& picture, CPointL centre, double scale,
+                              const CRectL& room) const {
   const CPointL size = picture.GetSize();
   if (size.x <= 0 || size.y <= 0) return;
-  const std::int32_t width = ScaleLength(size.x, scale);
-  const std::int32_t height = ScaleLength(size.y, scale);
+  const CPointL fitted = FitPictureSize(size, scale, room);
+  const std::int32_t width = fitted.x;
+  const std::int32_t height = fitted.y;
   CRegion saved;
   port.GetClip(saved);
   CRegion visible;
@@ -121,7 +133,7 @@ void CIconButton::DrawLabel(const CUpdateArea& area, const CRectL& rect) {
   if (port == nullptr) return;
   const CPointL centre = Centre(rect);
   DrawCentred(*port, PictureForState(GetCurrentIcon()), {centre.x + iconOffset_.x, centre.y + iconOffset_.y},
-              GetScale());
+              GetScale(), rect);
 }
 
 CPointL CIconButton::GetMinimumSize() const {
@@ -200,12 +212,12 @@ void CIconButtonDropDown::DrawLabel(const CUpdateArea& area, const CRectL& rect)
     const CRectL iconPart{rect.left, rect.top, rect.right - kArrowStrip, rect.bottom};
     const CPointL centre = Centre(iconPart);
     const CPointL offset = GetIconOffset();
-    DrawCentred(*port, PictureForState(GetCurrentIcon()), {centre.x + offset.x, centre.y + offset.y}, 1.0);
-    DrawCentred(*port, PictureForState(CurrentArrow(false)),
-                Centre(CRectL{rect.right - kArrowStrip, rect.top, rect.right, rect.bottom}), 1.0);
+    DrawCentred(*port, PictureForState(GetCurrentIcon()), {centre.x + offset.x, centre.y + offset.y}, 1.0, iconPart);
+    const CRectL strip{rect.right - kArrowStrip, rect.top, rect.right, rect.bottom};
+    DrawCentred(*port, PictureForState(CurrentArrow(false)), Centre(strip), 1.0, strip);
     return;
   }
-  DrawCentred(*port, PictureForState(CurrentArrow(true)), Centre(rect), 1.0);
+  DrawCentred(*port, PictureForState(CurrentArrow(true)), Centre(rect), 1.0, rect);
 }
 
 void CIconButtonDropDown::Click(const CMouseClick&) {

@@ -10,6 +10,10 @@
 
 namespace Tarvo {
 
+// The size a picture of `size` is drawn at: times the scale, or, when that does not fit the room, the largest size
+// of the picture's shape that does.
+CPointL FitPictureSize(CPointL size, double scale, const CRectL& room);
+
 class CIconButton : public CButton {
  public:
   // "icon", "icon_dbg" and "icon_offset".
@@ -33,7 +37,8 @@ class CIconButton : public CButton {
   CPicture PictureForState(const CPictureSet& set) const;
   double GetScale() const;
   // Draws the picture at its scaled size centred on the point, clipped to the visible region.
-  void DrawCentred(CSystemPort& port, const CPicture& picture, CPointL centre, double scale) const;
+  // The picture at its size times the scale, made smaller to fit the room when it would not.
+  void DrawCentred(CSystemPort& port, const CPicture& picture, CPointL centre, double scale, const CRectL& room) const;
 
  private:
   CPictureSet icon_;

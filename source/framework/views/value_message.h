@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "framework/core/messaging/message_kinds.h"
+#include "framework/core/messaging/messenger.h"
 #include "framework/core/registry/identifiers.h"
 
 namespace Tarvo {
@@ -38,5 +39,15 @@ class CValMsg : public CValueMessage {
   T oldValue{};
   T oldValue2{};
 };
+
+// A child's number message passed on as the sender's own: under the sender's identifier, with the child's phase,
+// modifiers, time and old values, and the value given. Answers what passing it answered.
+inline bool PassNumberOn(CMessenger& sender, std::uint32_t id, const CValMsg<CNumber>& from, CNumber value) {
+  CValMsg<CNumber> passed(&sender, from.GetModifiers(), from.GetTime(), id, from.GetPhase());
+  passed.value = value;
+  passed.oldValue = from.oldValue;
+  passed.oldValue2 = from.oldValue2;
+  return sender.PassValue(passed);
+}
 
 }  // namespace Tarvo

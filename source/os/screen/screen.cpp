@@ -1,6 +1,7 @@
 #include "os/screen/screen.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,28 @@ bool DisplayNamed() {
   const char* display = std::getenv("DISPLAY");
   return display != nullptr && display[0] != '\0';
 }
+
+// Without a session bus the toolkit's settings (the file panels' among them) have nowhere to be saved, and it warns
+// at every change: they are kept in memory for the run instead.
+bool HasSessionBus() {
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (address != nullptr && address[0] != '\0') return true;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime == nullptr || runtime[0] == '\0') return false;
+  return access((std::string(runtime) + "/bus").c_str(), F_OK) == 0;
+}
+
+// The toolkit reads its settings from the environment when it starts, and that may be while other threads of the
+// process run and read the environment themselves (to start a program, say): changing it then is a race. The
+// settings are made when this layer is loaded instead, before the module has started any thread. Every window
+// draws through cairo image surfaces, so the toolkit need not load a GL driver to choose its visuals (a software
+// driver costs some 40 MiB at start). A setting the user made stands.
+struct ToolkitSettingsMadeAtLoad {
+  ToolkitSettingsMadeAtLoad() {
+    setenv("GDK_GL", "disable", 0);
+    if (!HasSessionBus()) setenv("GSETTINGS_BACKEND", "memory", 0);
+  }
+} toolkitSettingsMadeAtLoad;
 
 // The module's static objects end when it is closed (or, as it stays loaded once GTK has started, at exit): the
 // toolkit must not keep calling into it after that.

@@ -64,6 +64,28 @@ TEST_F(IconButtons, TheDarkIconIsShownOnlyOnADarkInterface) {
   EXPECT_EQ(&both->GetCurrentIcon(), bothLight);
 }
 
+// A picture is drawn at its size times the scale, but never larger than its room: then at the largest size of its
+// shape that fits.
+TEST(IconPictureSize, APictureTooLargeForItsRoomShrinksToFitKeepingItsShape) {
+  const struct {
+    CPointL size;
+    double scale;
+    CRectL room;
+    CPointL drawn;
+  } cases[] = {
+      {{17, 17}, 1.0, {0, 0, 19, 18}, {17, 17}},  // fits as it is
+      {{17, 17}, 2.0, {0, 0, 19, 18}, {18, 18}},  // 34 x 34 does not: the height decides
+      {{10, 20}, 3.0, {5, 5, 24, 23}, {9, 18}},   // 30 x 60: half as wide as tall, 18 high
+      {{40, 10}, 1.0, {0, 0, 20, 30}, {20, 5}},   // the width decides
+      {{12, 12}, 2.0, {0, 0, 38, 36}, {24, 24}},  // a room made for the scale holds it
+      {{12, 12}, 2.0, {0, 0, 0, 18}, {0, 0}},     // no room
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FitPictureSize(c.size, c.scale, c.room), c.drawn)
+        << c.size.x << "x" << c.size.y << " at " << c.scale << " in " << c.room.Width() << "x" << c.room.Height();
+  }
+}
+
 TEST_F(IconButtons, ANoScaleButtonKeepsItsLayoutSize) {
   process_.scale = 2.0;
   auto* scaled = Build<CIconButton>("CIconButton(width: 30, height: 20, icon: 'Plus.png');");

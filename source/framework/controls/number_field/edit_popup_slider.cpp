@@ -187,11 +187,7 @@ bool CEditPopupSlider::DoValue(CValueMessage& message) {
     field_->SelectAll();
     field_->InvalidateVisible();
   }
-  CValMsg<CNumber> passed(this, number->GetModifiers(), number->GetTime(), GetID(), number->GetPhase());
-  passed.value = value_;
-  passed.oldValue = number->oldValue;
-  passed.oldValue2 = number->oldValue2;
-  PassValue(passed);
+  PassNumberOn(*this, GetID(), *number, value_);
   return true;
 }
 

@@ -297,11 +297,7 @@ bool CEditSlider::DoValue(CValueMessage& message) {
     numberField_->InvalidateVisible();
     if (!IsNoFocusOnClick() && numberField_->IsLive() && !numberField_->IsTarget()) numberField_->BecomeTarget(false);
   }
-  CValMsg<CNumber> passed(this, number->GetModifiers(), number->GetTime(), GetID(), number->GetPhase());
-  passed.value = value_;
-  passed.oldValue = number->oldValue;
-  passed.oldValue2 = number->oldValue2;
-  PassValue(passed);
+  PassNumberOn(*this, GetID(), *number, value_);
   return true;
 }
 

@@ -180,11 +180,7 @@ bool CPopupSlider::DoValue(CValueMessage& message) {
   auto* number = dynamic_cast<CValMsg<CNumber>*>(&message);
   if (number == nullptr || number->GetWhat() != PopupID()) return CPane::DoValue(message);
   value_ = number->value;
-  CValMsg<CNumber> passed(this, number->GetModifiers(), number->GetTime(), GetID(), number->GetPhase());
-  passed.value = number->value;
-  passed.oldValue = number->oldValue;
-  passed.oldValue2 = number->oldValue2;
-  PassValue(passed);
+  PassNumberOn(*this, GetID(), *number, number->value);
   return true;
 }
 

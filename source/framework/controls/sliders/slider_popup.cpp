@@ -119,11 +119,7 @@ bool CSliderPopup::DoValue(CValueMessage& message) {
   auto* number = dynamic_cast<CValMsg<CNumber>*>(&message);
   if (number == nullptr || number->GetWhat() != SliderID()) return CPopup::DoValue(message);
   value_ = number->value;
-  CValMsg<CNumber> passed(this, number->GetModifiers(), number->GetTime(), GetID(), number->GetPhase());
-  passed.value = number->value;
-  passed.oldValue = number->oldValue;
-  passed.oldValue2 = number->oldValue2;
-  PassValue(passed);
+  PassNumberOn(*this, GetID(), *number, number->value);
   return true;
 }
 

@@ -1,6 +1,9 @@
 #include "framework/controls/zoom/zoom_panel.h"
 
+#include <algorithm>
+
 #include "framework/controls/icon_button.h"
+#include "framework/controls/interface_scale.h"
 #include "framework/core/text/number_text.h"
 #include "framework/drawing/brush.h"
 #include "framework/drawing/font.h"
@@ -63,10 +66,19 @@ CObjID ZoomPanelIncButtonID() {
 std::int32_t GetZoomPanelDefaultWidth() { return DefaultWidth(); }
 void SetZoomPanelDefaultWidth(std::int32_t width) { DefaultWidth() = width; }
 
-CPointL ZoomPanelDefaultSize(bool inScrollGap) {
-  if (inScrollGap) return {DefaultWidth(), CScrollBar::GetThickness()};
-  return {DefaultWidth() + 1, CZoomPanel::kHeight};
+CPointL ZoomPanelDefaultSize(bool inScrollGap, double scale) {
+  const std::int32_t width = ScaleLength(DefaultWidth(), scale);
+  if (inScrollGap) return {width, CScrollBar::GetThickness()};
+  return {width + 1, ScaleLength(CZoomPanel::kHeight, scale)};
 }
+
+std::int32_t ZoomPanelLeastWidth(double scale) {
+  return ScaleLength(2 * CZoomPanel::kButtonWidth + CZoomPanel::kArrowWidth + DefaultWidth(), scale);
+}
+
+double CZoomPanel::GetScale() const { return IsNoScaleUIForFont() ? 1.0 : InterfaceScale(); }
+
+std::int32_t CZoomPanel::Scaled(std::int32_t length) const { return ScaleLength(length, GetScale()); }
 
 CZoomPanel::CZoomPanel(CView* supervisor, CBuildContext& description)
     : CPane(supervisor, description),
@@ -86,12 +98,13 @@ CZoomPanel::~CZoomPanel() { Detach(); }
 void CZoomPanel::MakeButtons() {
   const CRectL image = GetImageRect();
   const std::int32_t drop = inScrollGap_ ? 1 : 0;
-  new CIconButton(this, {image.left, image.top, image.left + kButtonWidth, image.bottom}, 0, kMinusBinding,
-                  ZoomPanelDecButtonID(), CPictureSet::LoadByName(CString("ZoomMinus.png")), {2, drop}, kButtonStyle, 0,
-                  0);
-  new CIconButton(this, {image.left + kButtonWidth, image.top, image.left + 2 * kButtonWidth, image.bottom}, 0,
-                  kPlusBinding, ZoomPanelIncButtonID(), CPictureSet::LoadByName(CString("ZoomPlus.png")), {0, drop},
+  const std::int32_t button = Scaled(kButtonWidth);
+  new CIconButton(this, {image.left, image.top, image.left + button, image.bottom}, 0, kMinusBinding,
+                  ZoomPanelDecButtonID(), CPictureSet::LoadByName(CString("ZoomMinus.png")), {Scaled(2), drop},
                   kButtonStyle, 0, 0);
+  new CIconButton(this, {image.left + button, image.top, image.left + 2 * button, image.bottom}, 0, kPlusBinding,
+                  ZoomPanelIncButtonID(), CPictureSet::LoadByName(CString("ZoomPlus.png")), {0, drop}, kButtonStyle, 0,
+                  0);
 }
 
 CIconButton* CZoomPanel::GetPlusButton() const {
@@ -104,19 +117,19 @@ CIconButton* CZoomPanel::GetMinusButton() const {
 
 CRectL CZoomPanel::GetTextRect() const {
   CRectL rect = GetImageRect();
-  rect.left += 2 * kButtonWidth;
+  rect.left += 2 * Scaled(kButtonWidth);
   return rect;
 }
 
 CRectL CZoomPanel::GetArrowRect() const {
   CRectL rect = GetImageRect();
-  rect.left = rect.right - kArrowWidth;
+  rect.left = rect.right - Scaled(kArrowWidth);
   return rect;
 }
 
 CRectL CZoomPanel::GetButtonsRect() const {
   const CRectL image = GetImageRect();
-  return {image.left, image.top, image.left + 2 * kButtonWidth, image.top + kHeight};
+  return {image.left, image.top, image.left + 2 * Scaled(kButtonWidth), image.top + Scaled(kHeight)};
 }
 
 void CZoomPanel::SetZoom(double zoom) {
@@ -144,7 +157,7 @@ CString CZoomPanel::GetZoomText() const {
   return text;
 }
 
-CPointL CZoomPanel::GetMinimumSize() const { return ZoomPanelDefaultSize(inScrollGap_); }
+CPointL CZoomPanel::GetMinimumSize() const { return ZoomPanelDefaultSize(inScrollGap_, GetScale()); }
 
 CBrush CZoomPanel::GetBrush(CPointL* patternOrigin) const {
   if (patternOrigin != nullptr) *patternOrigin = {0, 0};
@@ -156,7 +169,8 @@ void CZoomPanel::Draw(const CUpdateArea& area) {
   if (port == nullptr) return;
   CDrawTools& tools = *GetDrawTools(true);
   const CRectL text = GetTextRect();
-  const CRectL field{text.left, text.top, text.right - kArrowWidth, text.bottom};
+  const std::int32_t arrow = Scaled(kArrowWidth);
+  const CRectL field{text.left, text.top, text.right - arrow, text.bottom};
   port->SetClip(area.Region());
   // What the buttons and the arrow leave uncovered shows the panel's own fill.
   port->FillRegion(area.Region(), GetBrush(nullptr));
@@ -165,7 +179,7 @@ void CZoomPanel::Draw(const CUpdateArea& area) {
   {
     CPaneSkin skinPane(*this);
     CWidgetSkin skin(&skinPane, VisibleRegion().GetBounds(), port);
-    skin.DrawSmallPopupButton(text, kArrowWidth, state_.Has(kMenuOpen), live, false);
+    skin.DrawSmallPopupButton(text, arrow, state_.Has(kMenuOpen), live, false);
   }
   const CRectL insets = CEditString::GetDefaultInsets();
   const CRectL inside{field.left + insets.left, field.top + insets.top, field.right - insets.right,
@@ -199,9 +213,17 @@ void CZoomPanelBuilder::DefineConstants(CBuildContext& context) {
   DefineLayoutEnum(context, "kZoomPanel_DefaultWidth", GetZoomPanelDefaultWidth());
 }
 
+// The built-in sizes grow with the interface scale; a width the layout gives is kept while it holds the buttons, the
+// arrow and a field, each at that scale.
 void CZoomPanelBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
-  const CPointL size = ZoomPanelDefaultSize(ReadBoolAttribute(context, "in_scroll_gap", false));
-  if (!CBuildContext::IsGiven(context.width)) context.width = size.x;
+  const bool scales = (ReadFlagsAttribute(context, "view_options", 0) & ViewOption::kNoScaleUIForFont) == 0;
+  const double scale = scales ? InterfaceScale() : 1.0;
+  const CPointL size = ZoomPanelDefaultSize(ReadBoolAttribute(context, "in_scroll_gap", false), scale);
+  if (!CBuildContext::IsGiven(context.width)) {
+    context.width = size.x;
+  } else if (scale > 1) {
+    context.width = std::max(context.width, ZoomPanelLeastWidth(scale));
+  }
   if (!CBuildContext::IsGiven(context.height)) context.height = size.y;
   CPaneBuilder<CZoomPanel, CPaneBuilder<CPane>>::MeasureSpec(parent, context);
 }

@@ -64,6 +64,10 @@ class CZoomPanel : public CPane {
   bool AllowsIconScaling() const override { return true; }
 
   bool IsInScrollGap() const { return inScrollGap_; }
+  // The interface scale, or 1 when the panel is marked not to scale; a built-in length of the panel (a button's
+  // width, the arrow's, the height) times it.
+  double GetScale() const;
+  std::int32_t Scaled(std::int32_t length) const;
   // "100%" for a zoom of 1: the percentage to one decimal place, without trailing zeros.
   CString GetZoomText() const;
 
@@ -85,8 +89,10 @@ CObjID ZoomPanelIncButtonID();
 // The module-wide default width of a panel that a layout does not size; the dialogs set 30.
 std::int32_t GetZoomPanelDefaultWidth();
 void SetZoomPanelDefaultWidth(std::int32_t width);
-// The size a layout gives a panel that it does not size.
-CPointL ZoomPanelDefaultSize(bool inScrollGap);
+// The size a layout gives a panel that it does not size, at the scale given.
+CPointL ZoomPanelDefaultSize(bool inScrollGap, double scale = 1.0);
+// The narrowest a panel may be at the scale: its two buttons, its arrow and a field of the default width.
+std::int32_t ZoomPanelLeastWidth(double scale);
 
 class CZoomPanelBuilder : public CPaneBuilder<CZoomPanel, CPaneBuilder<CPane>> {
  public:

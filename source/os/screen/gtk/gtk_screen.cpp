@@ -105,19 +105,6 @@ void BringScaleWithinScreen(long asked) {
   gdk_x11_display_set_window_scale(display, static_cast<gint>(largest));
 }
 
-// Without a session bus the toolkit's settings (the file panels' among them) have nowhere to be saved, and it warns
-// at every change: they are kept in memory for the run instead. A backend the user chose stands.
-bool HasSessionBus() {
-  const char* address = g_getenv("DBUS_SESSION_BUS_ADDRESS");
-  if (address != nullptr && address[0] != '\0') return true;
-  const char* runtime = g_getenv("XDG_RUNTIME_DIR");
-  if (runtime == nullptr || runtime[0] == '\0') return false;
-  gchar* const bus = g_build_filename(runtime, "bus", nullptr);
-  const bool exists = g_file_test(bus, G_FILE_TEST_EXISTS);
-  g_free(bus);
-  return exists;
-}
-
 // Once the connection to the X server is gone nothing of the dialog can go on: say so in one sentence and end, as
 // the toolkit would (Xlib ends the process when this returns), without writing anything.
 char gDisplayName[256] = "";
@@ -135,10 +122,6 @@ GdkEvent* CopyOfLastButtonPress() { return gLastPress != nullptr ? gdk_event_cop
 std::unique_ptr<Screen> StartGtkScreen() {
   gtk_disable_setlocale();
   gdk_set_allowed_backends("x11");
-  // Every window draws through cairo image surfaces: the toolkit need not load a GL driver to choose its visuals
-  // (a software driver costs some 40 MiB at start). A setting the user made stands.
-  g_setenv("GDK_GL", "disable", FALSE);
-  if (!HasSessionBus()) g_setenv("GSETTINGS_BACKEND", "memory", FALSE);
   const std::optional<long> scale = RefuseUnusableScale();
   if (!gtk_init_check(nullptr, nullptr)) return nullptr;
   if (scale) BringScaleWithinScreen(*scale);

@@ -157,6 +157,47 @@ TEST_F(ZoomPanelTest, TheButtonIconsScaleWithTheInterfaceUnlessThePanelIsMarkedN
   EXPECT_TRUE(fixed.GetPlusButton()->IsNoScaleUIForFont());
 }
 
+class ScaledProcess : public testing::PictureProcess {
+ public:
+  double GetInterfaceScale() const override { return scale; }
+  double scale = 1.0;
+};
+
+// The panel's built-in sizes grow with the interface scale: its height, its buttons and its arrow, and a width the
+// layout gives grows to hold them with a field; below 1 the scale counts as 1, and a panel marked not to scale keeps
+// the sizes of scale 1.
+TEST_F(ZoomPanelTest, TheButtonsTheArrowAndTheHeightGrowWithTheInterfaceScale) {
+  SetZoomPanelDefaultWidth(30);
+  ScaledProcess process;
+  CProcess* previous = SetProcess(&process);
+  const struct {
+    double scale;
+    const char* text;
+    CPointL size;
+    std::int32_t button, arrow;
+  } cases[] = {
+      {1.0, "CZoomPanel(width: 110);", {110, 18}, 19, 19},
+      {0.5, "CZoomPanel(width: 110);", {110, 18}, 19, 19},
+      {2.0, "CZoomPanel(width: 110);", {174, 36}, 38, 38},  // 2 x (19 + 19 + 19 + 30) wide
+      {2.0, "CZoomPanel(width: 200);", {200, 36}, 38, 38},
+      {3.7, "CZoomPanel();", {112, 67}, 70, 70},  // 30 x 3.7 + 1 wide, 18 x 3.7 high
+      {2.0, "CZoomPanel(width: 110, view_options: kView_NoScaleUIForFont);", {110, 18}, 19, 19},
+  };
+  for (const auto& c : cases) {
+    process.scale = c.scale;
+    auto* panel = Build<CZoomPanel>(c.text);
+    ASSERT_NE(panel, nullptr) << c.text;
+    EXPECT_EQ(panel->GetFrame(), (CRectL{0, 0, c.size.x, c.size.y})) << c.scale << " " << c.text;
+    ASSERT_NE(panel->GetMinusButton(), nullptr);
+    EXPECT_EQ(panel->GetMinusButton()->GetFrame(), (CRectL{0, 0, c.button, c.size.y})) << c.scale << " " << c.text;
+    EXPECT_EQ(panel->GetPlusButton()->GetFrame(), (CRectL{c.button, 0, 2 * c.button, c.size.y})) << c.scale;
+    EXPECT_EQ(panel->GetArrowRect().Width(), c.arrow) << c.scale << " " << c.text;
+    EXPECT_EQ(panel->GetTextRect().left, 2 * c.button) << c.scale << " " << c.text;
+    delete panel;
+  }
+  SetProcess(previous);
+}
+
 TEST_F(ZoomPanelTest, TheSameZoomAgainInvalidatesNothing) {
   CZoomPanel panel(&recorder_, {0, 0, 110, 18}, 0, 0, CObjID{}, false);
   root_.ValidateRegion(CRegion(0, 0, 300, 100));
