@@ -534,7 +534,11 @@ void ExportPathsCommand(Context& context, const DocumentOptions& options, const 
   }
   // Without the dialog, a script that the export cannot read opens its dialog and save panel all the same.
   const bool wroteOut = named && !(Stamp(destination) == before);
-  if (written.empty() || (named && !wroteOut)) throw Cancelled();
+  if (written.empty() || (named && !wroteOut)) {
+    // A signal ended the dialog or the save panel when one came.
+    if (context.interrupt && context.interrupt->load()) throw Interrupted();
+    throw Cancelled();
+  }
   if (SameFile(written.parent_path(), file.Temporary().parent_path()))
     throw Failure("the save panel chose " + written.string() +
                   ", in the folder that the runner removes when it ends; nothing was kept.");

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -50,10 +51,29 @@ bool HasSessionBus() {
 // settings are made when this layer is loaded instead, before the module has started any thread. Every window
 // draws through cairo image surfaces, so the toolkit need not load a GL driver to choose its visuals (a software
 // driver costs some 40 MiB at start). A setting the user made stands.
+// The toolkit takes any number in GDK_SCALE, and 0 or text as 1; a scale below 1 would make windows it cannot draw.
+// One that is not a whole number of 1 or more becomes 1, and the screen says so when it starts.
+std::string& RefusedScaleText() {
+  static std::string* const text = new std::string();
+  return *text;
+}
+
+bool IsUsableScale(const char* text) {
+  errno = 0;
+  char* end = nullptr;
+  const long scale = std::strtol(text, &end, 10);
+  return end != text && *end == '\0' && errno == 0 && scale >= 1;
+}
+
 struct ToolkitSettingsMadeAtLoad {
   ToolkitSettingsMadeAtLoad() {
     setenv("GDK_GL", "disable", 0);
     if (!HasSessionBus()) setenv("GSETTINGS_BACKEND", "memory", 0);
+    const char* scale = std::getenv("GDK_SCALE");
+    if (scale != nullptr && scale[0] != '\0' && !IsUsableScale(scale)) {
+      RefusedScaleText() = scale;
+      setenv("GDK_SCALE", "1", 1);
+    }
   }
 } toolkitSettingsMadeAtLoad;
 
@@ -139,6 +159,8 @@ Screen* Started() {
 ScopedScreen::ScopedScreen(Screen& screen) : previous_(State().installed) { State().installed = &screen; }
 
 ScopedScreen::~ScopedScreen() { State().installed = previous_; }
+
+const std::string& RefusedScale() { return RefusedScaleText(); }
 
 void Shutdown() {
   if (State().real && gLibrary != nullptr) gLibrary->stop();

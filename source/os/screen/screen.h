@@ -87,6 +87,10 @@ class ScopedScreen {
   Screen* previous_;
 };
 
+// GDK_SCALE as it was given when the layer was loaded, when that was no scale the toolkit can draw at (it is 1
+// since); empty otherwise.
+LV_SCREEN_SHARED const std::string& RefusedScale();
+
 // Removes every timer and callback that the layer set; the module calls it before it is closed.
 void Shutdown();
 

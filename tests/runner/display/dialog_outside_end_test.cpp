@@ -47,7 +47,7 @@ const std::string kMenuOpen = DialogUp("Twirl \\(") +
 
 struct Moment {
   const char* name;
-  const char* plugin;
+  const char* plugin;  // a filter, or export-paths
   int signal;
   std::string reach;  // the shell's words that bring the run ($runner) to this moment, exit 0 once there
 };
@@ -76,6 +76,9 @@ std::vector<Moment> Moments() {
                    "for i in $(seq 400); do for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do "
                    "xdotool getwindowgeometry $id | grep -q 'Geometry: 400x350' && exit 0; done; sleep 0.05; done\n"
                    "exit 1\n"},
+      // The export answers a dialog ended so as it answers a cancel: done, nothing written.
+      {"ExportDialog", "export-paths", SIGTERM,
+       "timeout 20 xdotool search --sync --onlyvisible --name '^Export Paths to File$' >/dev/null\n"},
       // After OK the map is asked for in an open panel.
       {"MapPanel", "Displace", SIGTERM,
        DialogUp("Displace") + "xdotool windowactivate --sync $w key Return\n"
@@ -92,6 +95,7 @@ TEST_P(EndSignal, EndsTheRunAsCancelWithTheExitOfAScriptedRun) {
   DialogFolder run;
   std::vector<std::string> arguments{"filter", moment.plugin, "in.lvd", "kept.lvd", "--dialog"};
   if (std::string(moment.plugin) == "Displace") arguments.push_back("DspF=map.lvd");
+  if (std::string(moment.plugin) == "export-paths") arguments = {"export-paths", "in.lvd", "kept.lvd", "--dialog"};
   RunnerBeside runner(run.folder, arguments, run.Environment());
   const bool reached = Script(run.folder, "runner=" + std::to_string(runner.Pid()) + "\n" + moment.reach);
   runner.Signal(moment.signal);

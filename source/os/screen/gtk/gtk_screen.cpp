@@ -76,23 +76,18 @@ GdkEvent* gLastPress = nullptr;
 constexpr int kSmallestWidth = 640;
 constexpr int kSmallestHeight = 480;
 
-// The toolkit takes any number in GDK_SCALE, and 0 or text as 1. A scale below 1 or not a whole number is refused
-// before the toolkit starts; the scale that was asked for, when it is one.
-std::optional<long> RefuseUnusableScale() {
+// A scale that was refused when the layer was loaded is named; one at which the screen would be smaller than the
+// dialogs are made for is brought down to the largest one at which it is not. The environment is left as it is
+// here: other threads may read it.
+void HonourScale() {
+  if (!RefusedScale().empty()) {
+    std::fprintf(stderr, "GDK_SCALE=%s is not a whole number of 1 or more; the dialogs are drawn at scale 1.\n",
+                 RefusedScale().c_str());
+    return;
+  }
   const char* text = g_getenv("GDK_SCALE");
-  if (text == nullptr || text[0] == '\0') return std::nullopt;
-  errno = 0;
-  char* end = nullptr;
-  const long scale = std::strtol(text, &end, 10);
-  if (end != text && *end == '\0' && errno == 0 && scale >= 1) return scale;
-  std::fprintf(stderr, "GDK_SCALE=%s is not a whole number of 1 or more; the dialogs are drawn at scale 1.\n", text);
-  g_setenv("GDK_SCALE", "1", TRUE);
-  return std::nullopt;
-}
-
-// A scale at which the screen would be smaller than the dialogs are made for is brought down to the largest one
-// at which it is not.
-void BringScaleWithinScreen(long asked) {
+  if (text == nullptr || text[0] == '\0') return;
+  const long asked = std::strtol(text, nullptr, 10);
   GdkDisplay* const display = gdk_display_get_default();
   Display* const x = GDK_DISPLAY_XDISPLAY(display);
   const int width = DisplayWidth(x, DefaultScreen(x));
@@ -122,9 +117,8 @@ GdkEvent* CopyOfLastButtonPress() { return gLastPress != nullptr ? gdk_event_cop
 std::unique_ptr<Screen> StartGtkScreen() {
   gtk_disable_setlocale();
   gdk_set_allowed_backends("x11");
-  const std::optional<long> scale = RefuseUnusableScale();
   if (!gtk_init_check(nullptr, nullptr)) return nullptr;
-  if (scale) BringScaleWithinScreen(*scale);
+  HonourScale();
   g_strlcpy(gDisplayName, gdk_display_get_name(gdk_display_get_default()), sizeof gDisplayName);
   XSetIOErrorHandler(OnDisplayLost);
   return std::make_unique<GtkScreen>();
