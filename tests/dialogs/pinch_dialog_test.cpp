@@ -32,7 +32,7 @@ class PinchDialog : public layout_check::LayoutTest {
 
   std::unique_ptr<PDialogPinch> Open(std::int16_t amount) {
     engine_.working.amount = amount;
-    auto dialog = std::make_unique<PDialogPinch>(nullptr);
+    auto dialog = std::make_unique<PDialogPinch>(nullptr, engine_);
     EXPECT_TRUE(dialog->LoadLayout(layout_check::LayoutText("Pinch.ora").c_str()));
     return dialog;
   }

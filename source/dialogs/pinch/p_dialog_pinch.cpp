@@ -1,14 +1,9 @@
 #include "dialogs/pinch/p_dialog_pinch.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "dialogs/base/value_phases.h"
 #include "dialogs/pinch/pinch_picture.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "dialogs/preview/p_static_view.h"
 #include "filters/pinch/pinch.h"
-#include "framework/controls/sliders/edit_slider.h"
 #include "framework/views/value_message.h"
 #include "host/bases/p_filter.h"
 #include "host/plugin/lumenvale_filter.h"
@@ -27,48 +22,39 @@ constexpr std::int32_t kOnePixel = 1;
   return true;
 }();
 
-PinchEngine& Engine() { return *CurrentPinchEngine(); }
-
-Tarvo::CEditSlider* AmountSlider(PDialogPinch& dialog) {
-  return dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(PDialogPinch::AmountId(), true));
-}
-
 PStaticView* Picture(PDialogPinch& dialog) {
   return dynamic_cast<PStaticView*>(dialog.FindSubView(PDialogPinch::StaticViewId(), true));
 }
 
 }  // namespace
 
-Tarvo::CObjID PDialogPinch::AmountId() {
-  static const Tarvo::CObjID id("Project/Dialog/Amount");
-  return id;
-}
+Tarvo::CObjID PDialogPinch::AmountId() { return kAmountBinding.ControlId(); }
 
 Tarvo::CObjID PDialogPinch::StaticViewId() {
   static const Tarvo::CObjID id("Project/Dialog/StaticView");
   return id;
 }
 
-PDialogPinch::PDialogPinch(Tarvo::CExecutable* owner)
-    : PDialog(owner, Tarvo::CString(kTitleKey)), startAmount_(Engine().working.amount) {}
+PDialogPinch::PDialogPinch(Tarvo::CExecutable* owner, PinchEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine), startAmount_(engine.working.amount) {}
 
 void PDialogPinch::Initialize() {
   if (PStaticView* view = Picture(*this)) {
     SetStaticViewCallbacks(
-        *view, [view](PDialog*, const Tarvo::CUpdateArea&) { DrawPinchPicture(*view); }, nullptr, this);
+        *view, [view, this](PDialog*, const Tarvo::CUpdateArea&) { DrawPinchPicture(*view, engine_); }, nullptr, this);
   }
   PDialog::Initialize();
   if (PPreviewPane* pane = FindPreviewPane()) {
     pane->SetInputMargins(kPaddingRepeatEdge, kNoMargin, kOnePixel);
     PreparePreviewRun(*pane);
   }
-  BuildPinchPictureProfile(Engine());
+  BuildPinchPictureProfile(engine_);
   SetInitialTarget(AmountId());
 }
 
 void PDialogPinch::UpdateControls(bool redraw) {
   UpdateZoomButtons(false);
-  if (Tarvo::CEditSlider* slider = AmountSlider(*this)) slider->SetValue(Engine().working.amount);
+  kAmountBinding.Show(*this, engine_.working);
   if (redraw && IsVisible()) Invalidate();
 }
 
@@ -78,27 +64,17 @@ bool PDialogPinch::HandleValue(Tarvo::CValueMessage& message) {
 }
 
 bool PDialogPinch::HandleValueChange(Tarvo::CValueMessage& message) {
-  auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
-  if (number == nullptr || !IsEditPhase(number->GetPhase())) return false;
-  const std::int32_t value = WholeUnits(number->value);
-  if (value == WholeUnits(number->oldValue)) return false;
-  if (message.GetWhat() != AmountId()) return false;
-  Engine().working.amount = static_cast<std::int16_t>(value);
-  if (AmountSlider(*this) != nullptr) ZoomChanged();
+  if (!kAmountBinding.Take(message, engine_.working)) return false;
+  if (FindControlRange(*this, AmountId())) ZoomChanged();
   return true;
 }
 
 void PDialogPinch::SetAmount(std::int16_t amount) {
-  Engine().working.amount = amount;
-  if (Tarvo::CEditSlider* slider = AmountSlider(*this)) {
-    slider->SetValue(amount);
-    ZoomChanged();
-  }
+  kAmountBinding.Restore(engine_.working, amount);
+  if (kAmountBinding.Show(*this, engine_.working)) ZoomChanged();
 }
 
-void PDialogPinch::RestoreStartAmount() {
-  SetAmount(static_cast<std::int16_t>(std::clamp<std::int32_t>(startAmount_, kPinchMinAmount, kPinchMaxAmount)));
-}
+void PDialogPinch::RestoreStartAmount() { SetAmount(kAmountBinding.Clamped(startAmount_)); }
 
 bool PDialogPinch::DoCancel() {
   RestoreStartAmount();
@@ -113,13 +89,13 @@ void PDialogPinch::DoReset() {
 }
 
 void PDialogPinch::DoDefault() {
-  SetAmount(kPinchDefaultAmount);
+  SetAmount(kAmountBinding.defaultValue);
   ZoomChanged();
   UpdateControls(false);
 }
 
 void PDialogPinch::ZoomChanged() {
-  BuildPinchPictureProfile(Engine());
+  BuildPinchPictureProfile(engine_);
   if (PStaticView* view = Picture(*this)) view->Invalidate();
   if (PPreviewPane* pane = FindPreviewPane()) {
     pane->RequestRender();

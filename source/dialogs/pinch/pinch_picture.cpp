@@ -59,14 +59,11 @@ void BuildPinchPictureProfile(PinchEngine& engine) {
   FillPinchProfile(engine.working.amount, engine.dialogCurve, kPinchDialogCurvePoints);
 }
 
-void DrawPinchPicture(PStaticView& view) {
-  const PinchEngine* engine = CurrentPinchEngine();
+void DrawPinchPicture(PStaticView& view, const PinchEngine& engine) {
   view.BeginGrid();
-  if (engine != nullptr) {
-    for (const PinchSegment& s : PinchPictureSegments(engine->dialogCurve, kPinchDialogCurvePoints, engine->hypot)) {
-      view.GridMoveTo(s[0], s[1]);
-      view.GridLineTo(s[2], s[3]);
-    }
+  for (const PinchSegment& s : PinchPictureSegments(engine.dialogCurve, kPinchDialogCurvePoints, engine.hypot)) {
+    view.GridMoveTo(s[0], s[1]);
+    view.GridLineTo(s[2], s[3]);
   }
   view.ShowGrid();
 }

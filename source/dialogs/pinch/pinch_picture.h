@@ -27,7 +27,7 @@ std::vector<PinchSegment> PinchPictureSegments(const Tarvo::os::Fixed* profile, 
 // The engine's picture table from its working amount.
 void BuildPinchPictureProfile(PinchEngine& engine);
 
-// The static view's draw callback: the segments from the current engine's tables as grid lines.
-void DrawPinchPicture(PStaticView& view);
+// The static view's draw callback: the segments from the engine's tables as grid lines.
+void DrawPinchPicture(PStaticView& view, const PinchEngine& engine);
 
 }  // namespace Project

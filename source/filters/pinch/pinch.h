@@ -11,6 +11,7 @@
 
 #include "abi/filter_record.h"
 #include "filters/common/engine_block.h"
+#include "filters/common/script_keys.h"
 #include "host/engine_services/hypot_table.h"
 #include "os/fixed_point.h"
 
@@ -25,6 +26,10 @@ static_assert(offsetof(PinchParams, amount) == 0);
 inline constexpr std::int16_t kPinchDefaultAmount = 50;
 inline constexpr std::int16_t kPinchMinAmount = -100;
 inline constexpr std::int16_t kPinchMaxAmount = 100;
+inline constexpr PinchParams kPinchDefaults{kPinchDefaultAmount};
+// The amount's scripting key, which the dialog's slider takes its range from.
+inline constexpr PinnedInteger<PinchParams> kPinchAmountKey{"Amnt", &PinchParams::amount, kPinchMinAmount,
+                                                            kPinchMaxAmount};
 inline constexpr std::int32_t kPinchMaxSide = 11500;
 inline constexpr int kPinchDialogCurvePoints = 101;
 inline constexpr int kPinchDialogScratchBytes = 65;

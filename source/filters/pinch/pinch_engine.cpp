@@ -29,9 +29,9 @@ struct PinchFilter {
       .reportsProgress = false,
       .mask = MaskBlend::ByEngine,
   };
-  static constexpr Params kDefaults{kPinchDefaultAmount};
+  static constexpr Params kDefaults = kPinchDefaults;
   static constexpr auto kKeys = ScriptKeys{
-      PinnedInteger<Params>{"Amnt", &Params::amount, kPinchMinAmount, kPinchMaxAmount},
+      kPinchAmountKey,
   };
 
   static void Initialise(Engine& engine) {

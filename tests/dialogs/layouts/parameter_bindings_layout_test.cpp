@@ -5,6 +5,7 @@
 #include "dialogs/base/p_dialog.h"
 #include "dialogs/base/parameter_bindings.h"
 #include "dialogs/layouts/layout_check.h"
+#include "dialogs/pinch/p_dialog_pinch.h"
 #include "dialogs/ripple/p_dialog_ripple.h"
 #include "dialogs/spherize/p_dialog_spherize.h"
 #include "dialogs/twirl/p_dialog_twirl.h"
@@ -30,6 +31,7 @@ BoundControl Bound(const char* layout, const Bind<Params, Field>& binding) {
 
 TEST_F(ParameterBindingLayouts, EveryBoundControlOffersItsKeysRangeAndStartsAtTheDefault) {
   const BoundControl bound[] = {
+      Bound("Pinch.ora", PDialogPinch::kAmountBinding),
       Bound("Ripple.ora", PDialogRipple::kAmountBinding),
       Bound("Spherize.ora", PDialogSpherize::kAmountBinding),
       Bound("Twirl.ora", PDialogTwirl::kAngleBinding),
