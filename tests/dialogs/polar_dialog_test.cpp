@@ -27,7 +27,7 @@ class PolarDialogTest : public Tarvo::testing::WindowTest {
   ~PolarDialogTest() override { CurrentEngine<PolarEngine>() = nullptr; }
 
   std::unique_ptr<PDialogPolar> Open() {
-    auto dialog = std::make_unique<PDialogPolar>(nullptr);
+    auto dialog = std::make_unique<PDialogPolar>(nullptr, engine_);
     EXPECT_TRUE(dialog->LoadLayoutByName(Tarvo::CString("Polar.ora")));
     return dialog;
   }

@@ -1,7 +1,6 @@
 #include "dialogs/polar/p_dialog_polar.h"
 
 #include "dialogs/preview/p_preview_pane.h"
-#include "filters/polar/polar.h"
 #include "framework/controls/group_pane.h"
 #include "framework/views/value_message.h"
 
@@ -29,8 +28,6 @@ Tarvo::CObjID ToRectangularRadio() {
   return true;
 }();
 
-PolarEngine& Engine() { return *CurrentPolarEngine(); }
-
 Tarvo::CGroupPane* Group(PDialogPolar& dialog) {
   return dynamic_cast<Tarvo::CGroupPane*>(dialog.FindSubView(PolarGroupId(), true));
 }
@@ -48,11 +45,12 @@ Tarvo::CObjID PolarRadioId(std::int16_t mode) {
   return {};
 }
 
-PDialogPolar::PDialogPolar(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CString(kTitleKey)) {}
+PDialogPolar::PDialogPolar(Tarvo::CExecutable* owner, PolarEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine) {}
 
 void PDialogPolar::Initialize() {
   PDialog::Initialize();
-  startMode_ = Engine().working.mode;
+  startMode_ = engine_.working.mode;
   PPreviewPane* pane = FindPreviewPane();
   if (pane == nullptr) return;
   pane->SetInputMargins(kPaddingRepeatEdge, 0, 1);
@@ -62,7 +60,7 @@ void PDialogPolar::Initialize() {
 
 void PDialogPolar::UpdateControls(bool redraw) {
   if (Tarvo::CGroupPane* group = Group(*this)) {
-    const Tarvo::CObjID radio = PolarRadioId(Engine().working.mode);
+    const Tarvo::CObjID radio = PolarRadioId(engine_.working.mode);
     if (radio != Tarvo::CObjID{}) group->SetSelectedID(radio);
     ZoomChanged();
   }
@@ -75,7 +73,7 @@ bool PDialogPolar::HandleValue(Tarvo::CValueMessage& message) {
   if (choice != nullptr && message.GetWhat() == PolarGroupId()) {
     for (std::int16_t mode : {kToPolar, kToRectangular}) {
       if (choice->value != PolarRadioId(mode)) continue;
-      Engine().working.mode = mode;
+      engine_.working.mode = mode;
       ZoomChanged();
       return true;
     }
@@ -84,7 +82,7 @@ bool PDialogPolar::HandleValue(Tarvo::CValueMessage& message) {
 }
 
 void PDialogPolar::SetMode(std::int16_t mode) {
-  Engine().working.mode = mode;
+  engine_.working.mode = mode;
   if (Tarvo::CGroupPane* group = Group(*this)) {
     const Tarvo::CObjID radio = PolarRadioId(mode);
     if (radio != Tarvo::CObjID{}) group->SetSelectedID(radio);
@@ -103,7 +101,7 @@ void PDialogPolar::DoReset() {
 }
 
 void PDialogPolar::DoDefault() {
-  SetMode(kPolarDefaultMode);
+  SetMode(kPolarDefaults.mode);
   UpdateControls(false);
 }
 
@@ -116,8 +114,8 @@ void PDialogPolar::ZoomChanged() {
 }
 
 void PDialogPolar::PreparePreview() {
-  PolarFreePreview(&Engine());
-  PolarPreparePreview(&Engine());
+  PolarFreePreview(&engine_);
+  PolarPreparePreview(&engine_);
 }
 
 void PDialogPolar::RenderPreview() { PolarRenderPreview(); }

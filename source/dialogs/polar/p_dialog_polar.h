@@ -1,19 +1,24 @@
 // The Polar Coordinates dialog: two radio buttons, rectangular to polar and polar to rectangular, beside the live
-// preview. A choice goes into the engine's working mode at once; OK stores it in the parameter record.
+// preview. A choice goes into the working mode of the engine it is handed at once; OK stores it in the parameter
+// record.
 #pragma once
 
 #include <cstdint>
 
 #include "dialogs/base/p_dialog.h"
+#include "filters/polar/polar.h"
 #include "framework/core/registry/identifiers.h"
 
 namespace Project {
 
 class PDialogPolar final : public PDialog {
  public:
+  using Engine = PolarEngine;
+
   static constexpr const char* kTitleKey = "$$$/OrselPlugin/Polar/DialogName/Name=Polar Coordinates";
 
-  explicit PDialogPolar(Tarvo::CExecutable* owner);
+  // The engine whose working mode the dialog edits and whose preview it shows.
+  PDialogPolar(Tarvo::CExecutable* owner, PolarEngine& engine);
 
   void Initialize() override;
   void UpdateControls(bool redraw) override;
@@ -30,6 +35,7 @@ class PDialogPolar final : public PDialog {
  private:
   void SetMode(std::int16_t mode);
 
+  PolarEngine& engine_;
   std::int16_t startMode_ = 0;
 };
 

@@ -25,6 +25,7 @@ static_assert(sizeof(PolarParams) == 2);
 static_assert(offsetof(PolarParams, mode) == 0);
 
 inline constexpr std::int16_t kPolarDefaultMode = static_cast<std::int16_t>(PolarMode::RectangularToPolar);
+inline constexpr PolarParams kPolarDefaults{kPolarDefaultMode};
 
 struct PolarEngine : EngineBlock {
   PolarParams working{};

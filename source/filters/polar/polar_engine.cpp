@@ -26,7 +26,7 @@ struct PolarFilter {
       .reportsProgress = true,
       .mask = MaskBlend::ByHost,
   };
-  static constexpr Params kDefaults{kPolarDefaultMode};
+  static constexpr Params kDefaults = kPolarDefaults;
   static constexpr auto kKeys = ScriptKeys{
       Enumerated{"Cnvr",
                  &Params::mode,
