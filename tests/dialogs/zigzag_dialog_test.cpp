@@ -36,7 +36,7 @@ class ZigzagDialog : public layout_check::LayoutTest {
     engine_.working.amount = amount;
     engine_.working.ridges = ridges;
     engine_.working.style = style;
-    auto dialog = std::make_unique<PDialogZigzag>(nullptr);
+    auto dialog = std::make_unique<PDialogZigzag>(nullptr, engine_);
     EXPECT_TRUE(dialog->LoadLayout(layout_check::LayoutText("Zigzag.ora").c_str()));
     return dialog;
   }

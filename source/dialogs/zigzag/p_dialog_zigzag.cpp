@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-#include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "dialogs/preview/p_static_view.h"
 #include "dialogs/zigzag/zigzag_picture.h"
-#include "filters/zigzag/zigzag.h"
-#include "framework/controls/sliders/edit_slider.h"
 #include "framework/views/value_message.h"
 #include "framework/windows/native/radio_popup.h"
 
@@ -27,14 +24,8 @@ constexpr std::int32_t kOnePixel = 1;
   return true;
 }();
 
-ZigzagEngine& Engine() { return *CurrentZigzagEngine(); }
-
 bool IsChoicePhase(std::int32_t phase) {
   return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping;
-}
-
-Tarvo::CEditSlider* Slider(PDialogZigzag& dialog, Tarvo::CObjID id) {
-  return dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(id, true));
 }
 
 Tarvo::CRadioPopup* StylePopup(PDialogZigzag& dialog) {
@@ -47,15 +38,9 @@ PStaticView* Picture(PDialogZigzag& dialog) {
 
 }  // namespace
 
-Tarvo::CObjID PDialogZigzag::AmountId() {
-  static const Tarvo::CObjID id("Project/Dialog/Amount");
-  return id;
-}
+Tarvo::CObjID PDialogZigzag::AmountId() { return kAmountBinding.ControlId(); }
 
-Tarvo::CObjID PDialogZigzag::RidgesId() {
-  static const Tarvo::CObjID id("Project/Dialog/Ridges");
-  return id;
-}
+Tarvo::CObjID PDialogZigzag::RidgesId() { return kRidgesBinding.ControlId(); }
 
 Tarvo::CObjID PDialogZigzag::StylePopupId() {
   static const Tarvo::CObjID id("Project/Dialog/Size/Popup");
@@ -67,15 +52,16 @@ Tarvo::CObjID PDialogZigzag::StaticViewId() {
   return id;
 }
 
-PDialogZigzag::PDialogZigzag(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CString(kTitleKey)) {}
+PDialogZigzag::PDialogZigzag(Tarvo::CExecutable* owner, ZigzagEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine) {}
 
 void PDialogZigzag::Initialize() {
   if (PStaticView* view = Picture(*this)) {
     SetStaticViewCallbacks(
-        *view, [view](PDialog*, const Tarvo::CUpdateArea&) { DrawZigzagPicture(*view); }, nullptr, this);
+        *view, [view, this](PDialog*, const Tarvo::CUpdateArea&) { DrawZigzagPicture(*view, engine_); }, nullptr, this);
   }
   ZigzagSaveParams();
-  const ZigzagParams& working = Engine().working;
+  const ZigzagParams& working = engine_.working;
   startAmount_ = working.amount;
   startRidges_ = working.ridges;
   startStyle_ = working.style;
@@ -85,7 +71,7 @@ void PDialogZigzag::Initialize() {
     popup->SetSelection(static_cast<std::uint32_t>(working.style + 1), false);
   }
   PDialog::Initialize();
-  ZigzagBuildPreviewTable(&Engine());
+  ZigzagBuildPreviewTable(&engine_);
   if (PPreviewPane* pane = FindPreviewPane()) {
     pane->SetInputMargins(kPaddingRepeatEdge, kNoMargin, kOnePixel);
     PreparePreviewRun(*pane);
@@ -95,9 +81,9 @@ void PDialogZigzag::Initialize() {
 
 void PDialogZigzag::UpdateControls(bool redraw) {
   UpdateZoomButtons(false);
-  const ZigzagParams& working = Engine().working;
-  if (Tarvo::CEditSlider* slider = Slider(*this, AmountId())) slider->SetValue(working.amount);
-  if (Tarvo::CEditSlider* slider = Slider(*this, RidgesId())) slider->SetValue(working.ridges);
+  const ZigzagParams& working = engine_.working;
+  kAmountBinding.Show(*this, working);
+  kRidgesBinding.Show(*this, working);
   if (Tarvo::CRadioPopup* popup = StylePopup(*this)) {
     popup->SetSelection(static_cast<std::uint32_t>(working.style + 1), true);
   }
@@ -110,7 +96,7 @@ bool PDialogZigzag::HandleValue(Tarvo::CValueMessage& message) {
     HandleValueChange(message);
   } else if (what == StylePopupId() && IsChoicePhase(message.GetValue())) {
     if (Tarvo::CRadioPopup* popup = StylePopup(*this)) {
-      Engine().working.style = static_cast<std::int16_t>(static_cast<std::int32_t>(popup->GetSelection()) - 1);
+      engine_.working.style = static_cast<std::int16_t>(static_cast<std::int32_t>(popup->GetSelection()) - 1);
       ZoomChanged();
     }
   }
@@ -118,42 +104,31 @@ bool PDialogZigzag::HandleValue(Tarvo::CValueMessage& message) {
 }
 
 bool PDialogZigzag::HandleValueChange(Tarvo::CValueMessage& message) {
-  auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
-  if (number == nullptr || !IsEditPhase(number->GetPhase())) return false;
-  const std::int32_t value = WholeUnits(number->value);
-  if (value == WholeUnits(number->oldValue)) return false;
-  const Tarvo::CObjID what = message.GetWhat();
-  if (what == AmountId()) {
-    Engine().working.amount = static_cast<std::int16_t>(value);
-  } else if (what == RidgesId()) {
-    Engine().working.ridges = static_cast<std::int16_t>(value);
-  } else {
-    return false;
-  }
+  if (!kAmountBinding.Take(message, engine_.working) && !kRidgesBinding.Take(message, engine_.working)) return false;
   ZoomChanged();
   return true;
 }
 
 void PDialogZigzag::DoReset() {
-  ZigzagParams& working = Engine().working;
-  working.amount = startAmount_;
-  working.ridges = startRidges_;
+  ZigzagParams& working = engine_.working;
+  kAmountBinding.Restore(working, startAmount_);
+  kRidgesBinding.Restore(working, startRidges_);
   working.style = startStyle_;
   ZoomChanged();
   UpdateControls(false);
 }
 
 void PDialogZigzag::DoDefault() {
-  ZigzagParams& working = Engine().working;
-  working.amount = kZigzagDefaultAmount;
-  working.ridges = kZigzagDefaultRidges;
-  working.style = kZigzagDefaultStyle;
+  ZigzagParams& working = engine_.working;
+  kAmountBinding.SetDefault(working);
+  kRidgesBinding.SetDefault(working);
+  working.style = kZigzagDefaults.style;
   ZoomChanged();
   UpdateControls(false);
 }
 
 void PDialogZigzag::ZoomChanged() {
-  ZigzagBuildPreviewTable(&Engine());
+  ZigzagBuildPreviewTable(&engine_);
   PPreviewPane* pane = FindPreviewPane();
   if (pane != nullptr) {
     pane->RequestRender();
@@ -164,8 +139,8 @@ void PDialogZigzag::ZoomChanged() {
 }
 
 void PDialogZigzag::PreparePreview() {
-  ZigzagFreeTables(&Engine());
-  ZigzagPreparePreview(&Engine());
+  ZigzagFreeTables(&engine_);
+  ZigzagPreparePreview(&engine_);
 }
 
 void PDialogZigzag::RenderPreview() { ZigzagRenderPreview(); }

@@ -105,17 +105,14 @@ std::vector<ZigzagSegment> ZigzagPictureSegments(const ZigzagPictureTables& tabl
   return segments;
 }
 
-void DrawZigzagPicture(PStaticView& view) {
-  const ZigzagEngine* engine = CurrentZigzagEngine();
+void DrawZigzagPicture(PStaticView& view, const ZigzagEngine& engine) {
   view.BeginGrid();
-  if (engine != nullptr) {
-    const ZigzagPictureTables tables{engine->working.style, engine->working.ridges, engine->pictureTable,
-                                     engine->pictureSines,  engine->pictureCosines, kZigzagPicturePoints,
-                                     &engine->hypot};
-    for (const ZigzagSegment& s : ZigzagPictureSegments(tables)) {
-      view.GridMoveTo(s[0], s[1]);
-      view.GridLineTo(s[2], s[3]);
-    }
+  const ZigzagPictureTables tables{engine.working.style, engine.working.ridges, engine.pictureTable,
+                                   engine.pictureSines,  engine.pictureCosines, kZigzagPicturePoints,
+                                   &engine.hypot};
+  for (const ZigzagSegment& s : ZigzagPictureSegments(tables)) {
+    view.GridMoveTo(s[0], s[1]);
+    view.GridLineTo(s[2], s[3]);
   }
   view.ShowGrid();
 }

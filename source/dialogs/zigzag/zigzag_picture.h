@@ -12,6 +12,7 @@
 namespace Project {
 
 class PStaticView;
+struct ZigzagEngine;
 
 // A line of the picture, from (x0, y0) to (x1, y1), in units of the view; coordinates wrap at 256.
 using ZigzagSegment = std::array<std::uint8_t, 4>;
@@ -33,7 +34,7 @@ std::int32_t ZigzagPictureStep(std::int16_t ridges);
 // The lines for the style; none for a style the filter does not know.
 std::vector<ZigzagSegment> ZigzagPictureSegments(const ZigzagPictureTables& tables);
 
-// The static view's draw callback: the current engine's picture tables as grid lines.
-void DrawZigzagPicture(PStaticView& view);
+// The static view's draw callback: the engine's picture tables as grid lines.
+void DrawZigzagPicture(PStaticView& view, const ZigzagEngine& engine);
 
 }  // namespace Project

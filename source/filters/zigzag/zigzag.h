@@ -11,6 +11,7 @@
 
 #include "abi/filter_record.h"
 #include "filters/common/engine_block.h"
+#include "filters/common/script_keys.h"
 #include "host/engine_services/hypot_table.h"
 #include "os/fixed_point.h"
 
@@ -39,6 +40,12 @@ inline constexpr std::int16_t kZigzagDefaultRidges = 5;
 inline constexpr std::int16_t kZigzagMinRidges = 0;
 inline constexpr std::int16_t kZigzagMaxRidges = 20;
 inline constexpr std::int16_t kZigzagDefaultStyle = static_cast<std::int16_t>(ZigzagStyle::PondRipples);
+inline constexpr ZigzagParams kZigzagDefaults{kZigzagDefaultAmount, kZigzagDefaultRidges, kZigzagDefaultStyle, {}};
+// The scripting keys of the amount and the ridges, which the dialog's sliders take their ranges from.
+inline constexpr PinnedInteger<ZigzagParams> kZigzagAmountKey{"Amnt", &ZigzagParams::amount, kZigzagMinAmount,
+                                                              kZigzagMaxAmount};
+inline constexpr PinnedInteger<ZigzagParams> kZigzagRidgesKey{"NmbR", &ZigzagParams::ridges, kZigzagMinRidges,
+                                                              kZigzagMaxRidges};
 inline constexpr int kZigzagAngleSteps = 4096;  // around centre turns in at most this many steps of one angle
 inline constexpr int kZigzagPicturePoints = 101;
 

@@ -36,11 +36,11 @@ struct ZigzagFilter {
       .cancelResult = kResultCancelled,
       .dialogForNewParameters = false,
   };
-  static constexpr Params kDefaults{kZigzagDefaultAmount, kZigzagDefaultRidges, kZigzagDefaultStyle, {}};
+  static constexpr Params kDefaults = kZigzagDefaults;
   // An unknown style is read as pond ripples, and any style but the two others is written as pond ripples.
   static constexpr auto kKeys = ScriptKeys{
-      PinnedInteger{"Amnt", &Params::amount, kZigzagMinAmount, kZigzagMaxAmount},
-      PinnedInteger{"NmbR", &Params::ridges, kZigzagMinRidges, kZigzagMaxRidges},
+      kZigzagAmountKey,
+      kZigzagRidgesKey,
       Enumerated{"ZZTy", &Params::style, {{"ArnC", kAround}, {"OtFr", kOut}}, {"PndR", kPond}},
   };
 

@@ -9,6 +9,7 @@
 #include "dialogs/ripple/p_dialog_ripple.h"
 #include "dialogs/spherize/p_dialog_spherize.h"
 #include "dialogs/twirl/p_dialog_twirl.h"
+#include "dialogs/zigzag/p_dialog_zigzag.h"
 
 namespace Project::layout_check {
 namespace {
@@ -30,12 +31,16 @@ BoundControl Bound(const char* layout, const Bind<Params, Field>& binding) {
 }
 
 TEST_F(ParameterBindingLayouts, EveryBoundControlOffersItsKeysRangeAndStartsAtTheDefault) {
+  // clang-format off
   const BoundControl bound[] = {
       Bound("Pinch.ora", PDialogPinch::kAmountBinding),
       Bound("Ripple.ora", PDialogRipple::kAmountBinding),
       Bound("Spherize.ora", PDialogSpherize::kAmountBinding),
       Bound("Twirl.ora", PDialogTwirl::kAngleBinding),
+      Bound("Zigzag.ora", PDialogZigzag::kAmountBinding),
+      Bound("Zigzag.ora", PDialogZigzag::kRidgesBinding),
   };
+  // clang-format on
   for (const BoundControl& c : bound) {
     const LoadedLayout layout(c.layout);
     ASSERT_TRUE(layout.IsLoaded()) << c.layout;
