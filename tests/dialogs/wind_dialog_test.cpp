@@ -32,7 +32,7 @@ class WindDialogTest : public Tarvo::testing::WindowTest {
   ~WindDialogTest() override { CurrentEngine<WindEngine>() = nullptr; }
 
   std::unique_ptr<PDialogWind> Open() {
-    auto dialog = std::make_unique<PDialogWind>(nullptr);
+    auto dialog = std::make_unique<PDialogWind>(nullptr, engine_);
     EXPECT_TRUE(dialog->LoadLayoutByName(Tarvo::CString("Wind.ora")));
     return dialog;
   }

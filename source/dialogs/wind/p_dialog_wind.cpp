@@ -1,7 +1,6 @@
 #include "dialogs/wind/p_dialog_wind.h"
 
 #include "dialogs/preview/p_preview_pane.h"
-#include "filters/wind/wind.h"
 #include "framework/controls/group_pane.h"
 #include "framework/views/value_message.h"
 #include "host/bases/p_filter.h"
@@ -51,8 +50,6 @@ Tarvo::CObjID FromLeftRadio() {
   return true;
 }();
 
-WindEngine& Engine() { return *CurrentWindEngine(); }
-
 Tarvo::CGroupPane* Group(PDialogWind& dialog, Tarvo::CObjID id) {
   return dynamic_cast<Tarvo::CGroupPane*>(dialog.FindSubView(id, true));
 }
@@ -93,11 +90,12 @@ Tarvo::CObjID WindDirectionRadioId(std::int16_t direction) {
   return {};
 }
 
-PDialogWind::PDialogWind(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CString(kTitleKey)) {}
+PDialogWind::PDialogWind(Tarvo::CExecutable* owner, WindEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine) {}
 
 void PDialogWind::Initialize() {
-  savedMethod_ = Engine().method;
-  savedDirection_ = Engine().direction;
+  savedMethod_ = engine_.method;
+  savedDirection_ = engine_.direction;
   PDialog::Initialize();
   PPreviewPane* pane = FindPreviewPane();
   if (pane == nullptr) return;
@@ -108,8 +106,8 @@ void PDialogWind::Initialize() {
 
 void PDialogWind::UpdateControls(bool redraw) {
   UpdateZoomButtons(false);
-  SelectRadio(*this, WindMethodGroupId(), WindMethodRadioId(Engine().method));
-  SelectRadio(*this, WindDirectionGroupId(), WindDirectionRadioId(Engine().direction));
+  SelectRadio(*this, WindMethodGroupId(), WindMethodRadioId(engine_.method));
+  SelectRadio(*this, WindDirectionGroupId(), WindDirectionRadioId(engine_.direction));
   ZoomChanged();
   if (redraw && IsVisible()) Invalidate();
 }
@@ -121,14 +119,14 @@ bool PDialogWind::HandleValue(Tarvo::CValueMessage& message) {
     if (message.GetWhat() == WindMethodGroupId()) {
       for (std::int16_t method : {kWind, kBlast, kStagger}) {
         if (radio != WindMethodRadioId(method)) continue;
-        Engine().method = method;
+        engine_.method = method;
         ZoomChanged();
         return true;
       }
     } else if (message.GetWhat() == WindDirectionGroupId()) {
       for (std::int16_t direction : {kFromRight, kFromLeft}) {
         if (radio != WindDirectionRadioId(direction)) continue;
-        Engine().direction = direction;
+        engine_.direction = direction;
         ZoomChanged();
         return true;
       }
@@ -145,15 +143,15 @@ bool PDialogWind::DoCancel() {
 }
 
 void PDialogWind::DoReset() {
-  Engine().method = savedMethod_;
-  Engine().direction = savedDirection_;
+  engine_.method = savedMethod_;
+  engine_.direction = savedDirection_;
   ZoomChanged();
   UpdateControls(false);
 }
 
 void PDialogWind::DoDefault() {
-  Engine().method = kWind;
-  Engine().direction = kFromRight;
+  engine_.method = kWindDefaults.method;
+  engine_.direction = kWindDefaults.direction;
   ZoomChanged();
   UpdateControls(false);
 }
@@ -166,8 +164,8 @@ void PDialogWind::ZoomChanged() {
   pane->InvalidateVisible();
 }
 
-void PDialogWind::PreparePreview() { WindPreparePreview(Engine()); }
+void PDialogWind::PreparePreview() { WindPreparePreview(engine_); }
 
-void PDialogWind::RenderPreview() { WindCopyRows(Engine()); }
+void PDialogWind::RenderPreview() { WindCopyRows(engine_); }
 
 }  // namespace Project

@@ -1,20 +1,24 @@
 // The Wind dialog: the method and the direction as two groups of radio buttons beside the live preview. A choice
-// goes into the engine's working values at once and renders the preview again; the parameter record changes only
-// on OK. Reset puts back the values the dialog opened with, Default sets Wind from the right.
+// goes into the working values of the engine it is handed at once and renders the preview again; the parameter record
+// changes only on OK. Reset puts back the values the dialog opened with, Default sets Wind from the right.
 #pragma once
 
 #include <cstdint>
 
 #include "dialogs/base/p_dialog.h"
+#include "filters/wind/wind.h"
 #include "framework/core/registry/identifiers.h"
 
 namespace Project {
 
 class PDialogWind final : public PDialog {
  public:
+  using Engine = WindEngine;
+
   static constexpr const char* kTitleKey = "$$$/OrselPlugin/Wind/DialogName/Name=Wind";
 
-  explicit PDialogWind(Tarvo::CExecutable* owner);
+  // The engine whose working values the dialog edits and whose preview it shows.
+  PDialogWind(Tarvo::CExecutable* owner, WindEngine& engine);
 
   void Initialize() override;
   void UpdateControls(bool redraw) override;
@@ -31,6 +35,7 @@ class PDialogWind final : public PDialog {
   std::int16_t GetSavedDirection() const { return savedDirection_; }
 
  private:
+  WindEngine& engine_;
   std::int16_t savedMethod_ = 0;
   std::int16_t savedDirection_ = 0;
 };
