@@ -26,7 +26,7 @@ class MezzotintDialogTest : public Tarvo::testing::WindowTest {
   ~MezzotintDialogTest() override { CurrentEngine<MezzotintEngine>() = nullptr; }
 
   std::unique_ptr<PDialogMezzotint> Open() {
-    auto dialog = std::make_unique<PDialogMezzotint>(nullptr);
+    auto dialog = std::make_unique<PDialogMezzotint>(nullptr, engine_);
     EXPECT_TRUE(dialog->LoadLayoutByName(Tarvo::CString("Mezzotint.ora")));
     return dialog;
   }

@@ -2,7 +2,6 @@
 
 #include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
-#include "filters/mezzotint/mezzotint.h"
 #include "framework/views/value_message.h"
 #include "framework/windows/native/radio_popup.h"
 
@@ -28,8 +27,6 @@ constexpr const char* kItems[] = {
 
 [[maybe_unused]] const bool kInterned = (MezzotintTypePopupId(), true);
 
-MezzotintEngine& Engine() { return *CurrentMezzotintEngine(); }
-
 Tarvo::CRadioPopup* Popup(PDialogMezzotint& dialog) {
   return dynamic_cast<Tarvo::CRadioPopup*>(dialog.FindSubView(MezzotintTypePopupId(), true));
 }
@@ -41,10 +38,11 @@ Tarvo::CObjID MezzotintTypePopupId() {
   return id;
 }
 
-PDialogMezzotint::PDialogMezzotint(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CString(kTitleKey)) {}
+PDialogMezzotint::PDialogMezzotint(Tarvo::CExecutable* owner, MezzotintEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine) {}
 
 void PDialogMezzotint::Initialize() {
-  savedType_ = Engine().workingType;
+  savedType_ = engine_.workingType;
   if (Tarvo::CRadioPopup* popup = Popup(*this)) {
     popup->RemoveAllItems(false, false);
     for (const char* item : kItems) {
@@ -67,14 +65,14 @@ void PDialogMezzotint::Initialize() {
 
 void PDialogMezzotint::UpdateControls(bool redraw) {
   UpdateZoomButtons(false);
-  if (Tarvo::CRadioPopup* popup = Popup(*this)) popup->SetSelection(Engine().workingType, true);
+  if (Tarvo::CRadioPopup* popup = Popup(*this)) popup->SetSelection(engine_.workingType, true);
   if (redraw && IsVisible()) Invalidate();
 }
 
 bool PDialogMezzotint::HandleValue(Tarvo::CValueMessage& message) {
   if (message.GetWhat() == MezzotintTypePopupId() && IsEditPhaseOutsideTracking(message.GetValue())) {
     if (Tarvo::CRadioPopup* popup = Popup(*this)) {
-      Engine().workingType = static_cast<std::uint8_t>(popup->GetSelection());
+      engine_.workingType = static_cast<std::uint8_t>(popup->GetSelection());
       ZoomChanged();
     }
   }
@@ -87,21 +85,21 @@ bool PDialogMezzotint::DoCancel() {
 }
 
 void PDialogMezzotint::DoReset() {
-  Engine().workingType = savedType_;
+  engine_.workingType = savedType_;
   ZoomChanged();
   UpdateControls(false);
 }
 
 void PDialogMezzotint::DoDefault() {
-  Engine().workingType = kMezzotintDefaultType;
+  engine_.workingType = kMezzotintDefaults.type;
   ZoomChanged();
   UpdateControls(false);
 }
 
 void PDialogMezzotint::ZoomChanged() {
-  const MezzotintTypeParams type = GetMezzotintTypeParams(Engine().workingType);
-  Engine().shift = type.shift;
-  Engine().routine = type.routine;
+  const MezzotintTypeParams type = GetMezzotintTypeParams(engine_.workingType);
+  engine_.shift = type.shift;
+  engine_.routine = type.routine;
   PPreviewPane* pane = FindPreviewPane();
   if (pane == nullptr) return;
   pane->RequestRender();
@@ -109,6 +107,6 @@ void PDialogMezzotint::ZoomChanged() {
   pane->InvalidateVisible();
 }
 
-void PDialogMezzotint::RenderPreview() { MezzotintRenderBand(Engine()); }
+void PDialogMezzotint::RenderPreview() { MezzotintRenderBand(engine_); }
 
 }  // namespace Project

@@ -1,19 +1,24 @@
 // The Mezzotint dialog: one pop-up of the ten dot, line and stroke types beside the live preview. A choice goes
-// into the engine's working type at once and renders the preview again; OK stores it in the parameter record.
+// into the working type of the engine it is handed at once and renders the preview again; OK stores it in the parameter
+// record.
 #pragma once
 
 #include <cstdint>
 
 #include "dialogs/base/p_dialog.h"
+#include "filters/mezzotint/mezzotint.h"
 #include "framework/core/registry/identifiers.h"
 
 namespace Project {
 
 class PDialogMezzotint final : public PDialog {
  public:
+  using Engine = MezzotintEngine;
+
   static constexpr const char* kTitleKey = "$$$/OrselPlugin/Mezzotint/DialogName/Name=Mezzotint";
 
-  explicit PDialogMezzotint(Tarvo::CExecutable* owner);
+  // The engine whose working type the dialog edits and whose preview it shows.
+  PDialogMezzotint(Tarvo::CExecutable* owner, MezzotintEngine& engine);
 
   void Initialize() override;
   void UpdateControls(bool redraw) override;
@@ -27,6 +32,7 @@ class PDialogMezzotint final : public PDialog {
   std::uint8_t GetSavedType() const { return savedType_; }
 
  private:
+  MezzotintEngine& engine_;
   std::uint8_t savedType_ = 0;
 };
 
