@@ -42,7 +42,7 @@ class RadialBlurDialogTest : public Tarvo::testing::WindowTest {
   }
 
   std::unique_ptr<PDialogRadialBlur> Open() {
-    auto dialog = std::make_unique<PDialogRadialBlur>(nullptr);
+    auto dialog = std::make_unique<PDialogRadialBlur>(nullptr, engine_);
     EXPECT_TRUE(dialog->LoadLayoutByName(Tarvo::CString("RadialBlur.ora")));
     return dialog;
   }

@@ -3,13 +3,11 @@
 #include <array>
 #include <cmath>
 
-#include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_static_view.h"
 #include "dialogs/radialblur/p_radial_blur_tracker.h"
 #include "dialogs/radialblur/radial_blur_pattern.h"
 #include "filters/common/parameter_handle.h"
 #include "framework/controls/group_pane.h"
-#include "framework/controls/sliders/edit_slider.h"
 #include "framework/views/update_area.h"
 #include "framework/views/value_message.h"
 
@@ -19,10 +17,7 @@ namespace {
 
 using Tarvo::CObjID;
 
-CObjID AmountId() {
-  static const CObjID id("Project/Dialog/Amount");
-  return id;
-}
+CObjID AmountId() { return PDialogRadialBlur::kAmountBinding.ControlId(); }
 CObjID StaticViewId() {
   static const CObjID id("Project/Dialog/StaticView");
   return id;
@@ -70,17 +65,13 @@ int ValueOf(const std::array<CObjID, N>& radios, CObjID radio) {
   return -1;
 }
 
-abi::FilterRecord* Record() {
-  RadialBlurEngine* engine = CurrentRadialBlurEngine();
-  return engine != nullptr ? engine->record : nullptr;
-}
-
 }  // namespace
 
-PDialogRadialBlur::PDialogRadialBlur(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CString(kTitleKey)) {}
+PDialogRadialBlur::PDialogRadialBlur(Tarvo::CExecutable* owner, RadialBlurEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine) {}
 
 void PDialogRadialBlur::LoadFromRecord() {
-  if (const abi::FilterRecord* record = Record()) working_ = LoadParameters(*record, kRadialBlurDefaults);
+  if (const abi::FilterRecord* record = engine_.record) working_ = LoadParameters(*record, kRadialBlurDefaults);
 }
 
 void PDialogRadialBlur::Initialize() {
@@ -106,18 +97,13 @@ void PDialogRadialBlur::UpdateControls(bool redraw) {
   if (auto* group = dynamic_cast<Tarvo::CGroupPane*>(FindSubView(QualityGroupId(), true)))
     group->SetSelectedID(RadioFor(QualityRadios(), working_.quality));
   ZoomChanged();
-  if (auto* slider = dynamic_cast<Tarvo::CEditSlider*>(FindSubView(AmountId(), true)))
-    slider->SetValue(working_.amount);
+  kAmountBinding.Show(*this, working_);
   if (redraw && IsVisible()) Invalidate();
 }
 
 bool PDialogRadialBlur::HandleValueChange(Tarvo::CValueMessage& message) {
-  auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
-  if (number == nullptr || message.GetWhat() != AmountId() || !IsEditPhase(number->GetPhase())) return false;
-  const std::int32_t value = WholeUnits(number->value);
-  if (value == WholeUnits(number->oldValue)) return false;
-  working_.amount = static_cast<std::int16_t>(value);
-  if (dynamic_cast<Tarvo::CEditSlider*>(FindSubView(AmountId(), true)) != nullptr) ZoomChanged();
+  if (!kAmountBinding.Take(message, working_)) return false;
+  if (FindControlRange(*this, AmountId())) ZoomChanged();
   return true;
 }
 
@@ -139,7 +125,7 @@ bool PDialogRadialBlur::HandleValue(Tarvo::CValueMessage& message) {
 }
 
 bool PDialogRadialBlur::DoOK() {
-  if (abi::FilterRecord* record = Record()) {
+  if (abi::FilterRecord* record = engine_.record) {
     RadialBlurParams stored = LoadParameters(*record, kRadialBlurDefaults);
     stored.method = working_.method;
     stored.quality = working_.quality;

@@ -1,12 +1,14 @@
 // The Radial Blur dialog: the amount as an edit slider, the method and the quality as radio groups, and a picture
 // of the blur round its centre, which the user places by clicking and dragging in it. There is no live preview.
-// The dialog edits its own copy of the parameters; OK writes them into the parameter record, Cancel leaves the
+// The dialog edits its own copy of the parameters; OK writes them into the parameter record of the engine it is
+// handed, Cancel leaves the
 // record as it was.
 #pragma once
 
 #include <cstdint>
 
 #include "dialogs/base/p_dialog.h"
+#include "dialogs/base/parameter_bindings.h"
 #include "filters/radialblur/radial_blur.h"
 #include "framework/core/geometry/point.h"
 #include "framework/core/geometry/rect.h"
@@ -20,9 +22,15 @@ namespace Project {
 
 class PDialogRadialBlur final : public PDialog {
  public:
-  static constexpr const char* kTitleKey = "$$$/OrselPlugin/RadialBlur/DialogName/Name=Radial Blur";
+  using Engine = RadialBlurEngine;
 
-  explicit PDialogRadialBlur(Tarvo::CExecutable* owner);
+  static constexpr const char* kTitleKey = "$$$/OrselPlugin/RadialBlur/DialogName/Name=Radial Blur";
+  // The amount's slider edits the dialog's amount, in the range of the engine's key.
+  static constexpr Bind<RadialBlurParams, std::int32_t> kAmountBinding{"Project/Dialog/Amount", kRadialBlurAmountKey,
+                                                                       kRadialBlurDefaults};
+
+  // The engine whose parameter record the dialog reads and writes.
+  PDialogRadialBlur(Tarvo::CExecutable* owner, RadialBlurEngine& engine);
 
   void Initialize() override;
   void UpdateControls(bool redraw) override;
@@ -45,6 +53,7 @@ class PDialogRadialBlur final : public PDialog {
  private:
   void LoadFromRecord();
 
+  RadialBlurEngine& engine_;
   RadialBlurParams working_ = kRadialBlurDefaults;
   Tarvo::CRectL limits_{};
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "abi/filter_record.h"
+#include "filters/common/script_keys.h"
 #include "filters/common/worker_set.h"
 #include "os/fixed_point.h"
 
@@ -42,6 +43,9 @@ inline constexpr std::int16_t kRadialBlurDefaultCentre = 64;
 inline constexpr RadialBlurParams kRadialBlurDefaults{
     kRadialBlurDefaultAmount, static_cast<std::int16_t>(RadialBlurMethod::Spin),
     static_cast<std::int16_t>(RadialBlurQuality::Good), kRadialBlurDefaultCentre, kRadialBlurDefaultCentre};
+// The amount's scripting key, which the dialog's slider takes its range from.
+inline constexpr PinnedInteger<RadialBlurParams, std::int32_t> kRadialBlurAmountKey{
+    "Amnt", &RadialBlurParams::amount, kRadialBlurMinAmount, kRadialBlurMaxAmount};
 
 // Rows of output handed over per advance.
 inline constexpr std::int32_t kRadialBlurBandRows = 64;

@@ -34,8 +34,7 @@ std::int16_t CentreFraction(double value, std::int16_t current) {
 
 // The centre is a fraction of the filter rectangle's sides in the script, and in steps in the parameter record.
 constexpr auto kKeys = ScriptKeys{
-    PinnedInteger<RadialBlurParams, std::int32_t>{"Amnt", &RadialBlurParams::amount, kRadialBlurMinAmount,
-                                                  kRadialBlurMaxAmount},
+    kRadialBlurAmountKey,
     Enumerated<RadialBlurParams, 1>{"BlrM", &RadialBlurParams::method, {{"Zm  ", 1}}, {"Spn ", 0}},
     Enumerated<RadialBlurParams, 2>{"BlrQ", &RadialBlurParams::quality, {{"Drft", 0}, {"Bst ", 2}}, {"Gd  ", 1}},
     ScriptPoint{"Cntr", &RadialBlurParams::centreX, &RadialBlurParams::centreY, &CentreFraction,

@@ -6,6 +6,7 @@
 #include "dialogs/base/parameter_bindings.h"
 #include "dialogs/layouts/layout_check.h"
 #include "dialogs/pinch/p_dialog_pinch.h"
+#include "dialogs/radialblur/p_dialog_radial_blur.h"
 #include "dialogs/ripple/p_dialog_ripple.h"
 #include "dialogs/spherize/p_dialog_spherize.h"
 #include "dialogs/twirl/p_dialog_twirl.h"
@@ -34,6 +35,7 @@ TEST_F(ParameterBindingLayouts, EveryBoundControlOffersItsKeysRangeAndStartsAtTh
   // clang-format off
   const BoundControl bound[] = {
       Bound("Pinch.ora", PDialogPinch::kAmountBinding),
+      Bound("RadialBlur.ora", PDialogRadialBlur::kAmountBinding),
       Bound("Ripple.ora", PDialogRipple::kAmountBinding),
       Bound("Spherize.ora", PDialogSpherize::kAmountBinding),
       Bound("Twirl.ora", PDialogTwirl::kAngleBinding),
