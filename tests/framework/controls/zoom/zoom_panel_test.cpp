@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <vector>
 
 #include "framework/controls/control_builders.h"
@@ -87,6 +90,21 @@ TEST_F(ZoomPanelTest, TheFieldShowsThePercentageToOneDecimal) {
   for (const auto& c : cases) {
     panel.SetZoom(c.zoom);
     EXPECT_EQ(panel.GetZoomText(), CString(c.text)) << c.zoom;
+  }
+}
+
+TEST_F(ZoomPanelTest, TheFieldAgreesWithRoundingToATenthOnManyZooms) {
+  CZoomPanel panel(&recorder_, {0, 0, 110, 18}, 0, 0, CObjID{}, false);
+  std::mt19937 random(99);
+  std::uniform_real_distribution<double> exponent(-7, 7);
+  std::uniform_int_distribution<int> steps(1, 3200);
+  for (int i = 0; i < 4000; ++i) {
+    // Half of the cases land on or near the thousandths where rounding to a tenth of a percent turns.
+    const double zoom = i % 2 == 0 ? std::exp2(exponent(random)) : steps(random) / 2000.0 + 0.0005;
+    char want[64];
+    std::snprintf(want, sizeof want, "%.13g%%", std::round(100 * zoom * 10) / 10);
+    panel.SetZoom(zoom);
+    ASSERT_EQ(panel.GetZoomText(), CString(want)) << zoom;
   }
 }
 
