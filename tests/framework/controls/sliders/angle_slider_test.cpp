@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "framework/controls/control_builders.h"
@@ -230,27 +231,76 @@ TEST_F(AngleSliders, TheDialDrawsItsCircleAndDot) {
   EXPECT_NE(root_.Pixel(10 + 1, 10 + 18), background) << "the circle touches the left edge";
 }
 
-TEST(AngleSliderBuild, UnsetSidesAre36AndTheLayoutSetsTheDial) {
-  testing::Process();
+class ScaledProcess : public testing::PictureProcess {
+ public:
+  double GetInterfaceScale() const override { return scale; }
+  double scale = 1.0;
+};
+
+TEST(AngleSliderBuild, UnsetSidesAre36ScaledAndTheLayoutSetsTheDial) {
+  ScaledProcess process;
+  CProcess* previous = SetProcess(&process);
   LinkViewTreeBuilders();
   LinkControlBuilders();
   testing::ImageContext root(200, 200);
   CBuildContext context;
   context.defaultParent = &root;
   context.currentParent = &root;
-  auto* slider = dynamic_cast<CAngleSlider*>(
-      BuildFromLayoutText(context,
-                          "CAngleSlider(slider_maximum: 360, slider_value: 400, angle_offset: 450, angle_range: 500, "
-                          "angle_slider_clockwise: true);"));
-  ASSERT_NE(slider, nullptr);
-  EXPECT_EQ(slider->GetFrame().Width(), 36);
-  EXPECT_EQ(slider->GetFrame().Height(), 36);
-  EXPECT_EQ(slider->GetValue(), 40);
-  EXPECT_EQ(slider->GetAngleOffset(), 90);
-  EXPECT_EQ(slider->GetOptions(), kAngleSlider_CW);
-  double low = 0, high = 0;
-  slider->GetAngleRange(low, high);
-  EXPECT_EQ(high, 360);
+  const struct {
+    double scale;
+    const char* text;
+    CPointL size;
+    double value, offset, range;
+    std::uint32_t options;
+  } cases[] = {
+      {1.0,
+       "slider_maximum: 360, slider_value: 400, angle_offset: 450, angle_range: 500, angle_slider_clockwise: true",
+       {36, 36},
+       40,
+       90,
+       360,
+       kAngleSlider_CW},
+      {1.0,
+       "number_maximum: 100, number_value: 30, angle_range: -20, angle_slider_pin_value: true",
+       {36, 36},
+       30,
+       0,
+       0,
+       kAngleSlider_PinValue},
+      {1.0,
+       "slider_maximum: 10, number_maximum: 99, slider_value: -4, angle_range: 200, width: 50",
+       {50, 36},
+       6,
+       0,
+       200,
+       0},
+      {1.5, "slider_maximum: 10, width: 51", {77, 54}, 0, 0, 360, 0},  // 36 x 1.5 and 51 x 1.5 = 76.5 to 77
+      {0.5, "slider_maximum: 10", {36, 36}, 0, 0, 360, 0},             // a scale below 1 counts as 1
+      {2.0,
+       "slider_maximum: 10, view_options: kView_NoScaleUIForFont, angle_slider_bidirectional: true",
+       {36, 36},
+       0,
+       0,
+       360,
+       kAngleSlider_BiDirectional},
+  };
+  for (const auto& c : cases) {
+    process.scale = c.scale;
+    const std::string text = std::string("CAngleSlider(") + c.text + ");";
+    auto* slider = dynamic_cast<CAngleSlider*>(BuildFromLayoutText(context, text.c_str()));
+    ASSERT_NE(slider, nullptr) << text;
+    EXPECT_EQ(slider->GetFrame().Width(), c.size.x) << text;
+    EXPECT_EQ(slider->GetFrame().Height(), c.size.y) << text;
+    EXPECT_EQ(slider->GetValue(), c.value) << text;
+    EXPECT_EQ(slider->GetAngleOffset(), c.offset) << text;
+    EXPECT_EQ(slider->GetOptions(), c.options) << text;
+    double low = -1, high = -1;
+    slider->GetAngleRange(low, high);
+    EXPECT_EQ(low, 0) << text;
+    EXPECT_EQ(high, c.range) << text;
+    EXPECT_EQ(slider->GetMinimumSize(), (CPointL{36, 36})) << "unscaled";
+  }
+  SetProcess(previous);
 }
 
 }  // namespace
