@@ -59,6 +59,14 @@ TEST_F(AngleSliders, ValuesOutsideTheRangeWrapUnlessPinned) {
   EXPECT_DOUBLE_EQ(slider->GetValue(), 10);
   ASSERT_EQ(recorder_.sent.size(), 1u);
   EXPECT_EQ(recorder_.sent[0], (Sent{3, 10, 270, 270}));
+  slider->StepBack(20);
+  EXPECT_DOUBLE_EQ(slider->GetValue(), 350) << "stepping back wraps too";
+  slider->MouseEntered();
+  EXPECT_EQ(slider->GetStateBits(), CAngleSlider::kMouseOver);
+  EXPECT_DOUBLE_EQ(slider->GetValue(), 350) << "hovering leaves the value";
+  slider->MouseExited();
+  EXPECT_EQ(slider->GetStateBits(), 0u);
+  EXPECT_EQ(recorder_.sent.size(), 2u);
 }
 
 // The dial's arithmetic written out from its description, to hold the slider against on many cases.
