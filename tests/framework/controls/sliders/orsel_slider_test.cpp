@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <vector>
 
 #include "framework/controls/control_builders.h"
@@ -68,6 +70,26 @@ TEST_F(Sliders, ValuesAndPositionsMapAcrossTheRange) {
   standard->SetRange(5, 5);
   EXPECT_EQ(standard->GetThumbPosition(), 6) << "equal bounds put the thumb first";
   EXPECT_EQ(standard->PositionToValue(40), 5);
+}
+
+TEST_F(Sliders, ValuesAndPositionsAgreeWithTheirRuleOnManyRanges) {
+  COrselSlider* slider = Darkvault();
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> wide(-500, 500);
+  std::uniform_int_distribution<int> pixel(-20, 130);
+  for (int i = 0; i < 4000; ++i) {
+    const double minimum = i % 10 == 0 ? 0 : std::round(wide(random) * (i % 3 == 0 ? 1 : 0.01) * 100) / 100;
+    const double maximum = i % 7 == 0 ? minimum : minimum + std::abs(wide(random));
+    slider->SetRange(minimum, maximum);
+    // Positions 6 to 106; the offset along them is rounded half away from zero, and positions map back linearly.
+    const double v = i % 2 == 0 ? wide(random) : minimum + (maximum - minimum) * pixel(random) / 100.0 + 0.005;
+    const double along = maximum == minimum ? 0 : 100 * (v - minimum) / (maximum - minimum);
+    const double wantPosition = 6 + (along < 0 ? -std::floor(-along + 0.5) : std::floor(along + 0.5));
+    ASSERT_EQ(slider->ValueToPosition(v), wantPosition) << v << " in " << minimum << ".." << maximum;
+    const std::int32_t p = pixel(random);
+    ASSERT_DOUBLE_EQ(slider->PositionToValue(p), (maximum - minimum) * (p - 6) / 100 + minimum)
+        << p << " in " << minimum << ".." << maximum;
+  }
 }
 
 TEST_F(Sliders, AMappingCallbackReshapesAndLimitsThePositions) {
