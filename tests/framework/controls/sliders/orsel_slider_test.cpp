@@ -92,6 +92,25 @@ TEST_F(Sliders, ValuesAndPositionsAgreeWithTheirRuleOnManyRanges) {
   }
 }
 
+TEST_F(Sliders, TheTrackingZoneReaches100AlongTheAxisAnd50Across) {
+  COrselSlider* across = Darkvault();  // bounds 0, 0, 113, 12
+  auto* upright = new COrselSlider(&recorder_, CRectL{0, 0, 12, 113}, 0, 0, 0, kControlSize_Small,
+                                   kControlOrient_Vertical, kTicks_None, 0, 0, 0, 100);
+  const struct {
+    CPointD point;
+    bool horizontal, vertical;
+  } cases[] = {
+      {{-100, 0}, true, false}, {{-100.5, 0}, false, false}, {{212.9, 11}, true, false}, {{213, 11}, false, false},
+      {{0, -50}, true, true},   {{0, -50.5}, false, true},   {{5, 61.9}, true, true},    {{5, 62}, false, true},
+      {{-50, 0}, true, true},   {{-50.5, 0}, true, false},   {{61.9, 5}, true, true},    {{62, 5}, true, false},
+      {{0, -100}, false, true}, {{0, 212.9}, false, true},   {{0, 213}, false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(across->InTrackingZone(c.point), c.horizontal) << c.point.x << ", " << c.point.y;
+    EXPECT_EQ(upright->InTrackingZone(c.point), c.vertical) << c.point.x << ", " << c.point.y << " upright";
+  }
+}
+
 TEST_F(Sliders, AMappingCallbackReshapesAndLimitsThePositions) {
   COrselSlider* slider = Darkvault();
   // Positions follow the square root of the value's share: a quarter of the range is half the length.
