@@ -303,11 +303,7 @@ void CAngleSlider::TrackEnd(bool cancelled, CKeyboardMod modifiers, CSystemTime 
 
 void CAngleSlider::Send(std::int32_t phase, double value, double oldValue, double oldValue2, CKeyboardMod modifiers,
                         CSystemTime time) {
-  CValMsg<CNumber> message(this, modifiers, time, GetControlID(), phase);
-  message.value = value;
-  message.oldValue = oldValue;
-  message.oldValue2 = oldValue2;
-  PassValue(message);
+  SendNumber(*this, modifiers, time, GetControlID(), phase, value, oldValue, oldValue2);
 }
 
 void CAngleSliderBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
