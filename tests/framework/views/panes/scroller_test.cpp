@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "framework/core/messaging/keyboard_message.h"
 #include "framework/core/registry/framework_names.h"
 #include "framework/views/panes/scroll_pane.h"
@@ -198,6 +200,73 @@ TEST_F(ScrollerTest, ALayoutSizesAnEmptyScrollerForItsBarsAndKeepsChildrenClearO
   EXPECT_EQ(filled->GetScrollPane()->GetFrame(), (CRectL{3, 3, 103, 83}));
   EXPECT_EQ(filled->GetFrame().Width(), 3 + 100 + 3 + kBar);
   EXPECT_EQ(filled->GetFrame().Height(), 3 + 80 + 3 + kBar);
+}
+
+// The bars, the size box, the insets and the gaps, worked out from the frame and compared over random scrollers.
+TEST_F(ScrollerTest, PartsInsetsAndGapsAgreeWithAWorkedModel) {
+  std::mt19937 random(1230);
+  for (int round = 0; round < 2000; ++round) {
+    const std::uint32_t options = random() % 8;
+    const std::int32_t style = static_cast<std::int32_t>(random() % 4);
+    const std::int32_t width = 80 + static_cast<std::int32_t>(random() % 300);
+    const std::int32_t height = 80 + static_cast<std::int32_t>(random() % 200);
+    const std::int32_t left = static_cast<std::int32_t>(random() % 50), top = static_cast<std::int32_t>(random() % 50);
+    auto gap = [&] { return random() % 3 == 0 ? 0 : static_cast<std::int32_t>(random() % 41); };
+    const CRectL gaps{gap(), gap(), gap(), gap()};
+    CScroller scroller(&root_, {left, top, left + width, top + height}, 0, 0, CObjID{}, options, 0, style, gaps);
+    const std::int32_t T = style == 0 ? CScroller::BarThickness(0) : (style == 3 ? 11 : 15);
+    const std::int32_t O = style == 0 ? CScroller::BarOverlap(0) : 0;
+    const std::int32_t t = T - O;
+    const bool x = options & CScroller::kXBar, y = options & CScroller::kYBar, box = options & CScroller::kSizeBox;
+    const CRectL I = scroller.GetImageRect();
+    const CRectL F = I;  // no frame band
+    CRectL h{F.left - O, F.bottom - T + O, F.right - T + 2 * O, F.bottom + O};
+    CRectL v{F.right - T + O, F.top - O, F.right + O, F.bottom - T + 2 * O};
+    if (!y && !box) h.right = F.right + O;
+    if (!x && !box) v.bottom = F.bottom + O;
+    if (gaps.left > 0) h.left = F.left + gaps.left;
+    if (gaps.top > 0) v.top = F.top + gaps.top;
+    if (gaps.right > 0) h.right = h.right - O - gaps.right;
+    if (gaps.bottom > 0) v.bottom = v.bottom - O - gaps.bottom;
+    const std::string what = "options " + std::to_string(options) + " style " + std::to_string(style);
+    CPane* hb = Bar(scroller, ScrollerHorizontalBarID());
+    CPane* vb = Bar(scroller, ScrollerVerticalBarID());
+    CPane* sb = Bar(scroller, ScrollerSizeBoxID());
+    ASSERT_EQ(hb != nullptr, x) << what;
+    ASSERT_EQ(vb != nullptr, y) << what;
+    ASSERT_EQ(sb != nullptr, box || (x && y)) << what;
+    if (x) {
+      ASSERT_EQ(hb->GetFrame(), h) << what;
+      ASSERT_EQ(hb->GetBinding(), 129u) << what;
+    }
+    if (y) {
+      ASSERT_EQ(vb->GetFrame(), v) << what;
+      ASSERT_EQ(vb->GetBinding(), 66u) << what;
+    }
+    if (sb) {
+      ASSERT_EQ(sb->GetFrame(), (CRectL{F.right - T + O, F.bottom - T + O, F.right + O, F.bottom + O})) << what;
+      ASSERT_EQ(sb->GetBinding(), 192u) << what;
+    }
+    const CRectL insets{F.left - I.left, F.top - I.top, I.right - F.right + (y ? t : 0),
+                        I.bottom - F.bottom + (x ? t : 0)};
+    ASSERT_EQ(scroller.GetPaneInsets(), insets) << what;
+    ASSERT_EQ(scroller.GetInteriorRect(CScroller::kInteriorScrollerPane),
+              (CRectL{I.left + insets.left, I.top + insets.top, I.right - insets.right, I.bottom - insets.bottom}))
+        << what;
+    ASSERT_EQ(scroller.GetInteriorRect(CScroller::kInteriorGapLeft),
+              (CRectL{F.left, F.bottom - t, F.left + gaps.left, F.bottom}))
+        << what;
+    ASSERT_EQ(scroller.GetInteriorRect(CScroller::kInteriorGapTop),
+              (CRectL{F.right - t, F.top, F.right, F.top + gaps.top}))
+        << what;
+    const std::int32_t sr = (y || box) ? t : 0, sbm = (x || box) ? t : 0;
+    ASSERT_EQ(scroller.GetInteriorRect(CScroller::kInteriorGapRight),
+              (CRectL{F.right - sr - gaps.right, F.bottom - t, F.right - sr, F.bottom}))
+        << what;
+    ASSERT_EQ(scroller.GetInteriorRect(CScroller::kInteriorGapBottom),
+              (CRectL{F.right - t, F.bottom - sbm - gaps.bottom, F.right, F.bottom - sbm}))
+        << what;
+  }
 }
 
 }  // namespace
