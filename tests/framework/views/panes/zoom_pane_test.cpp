@@ -399,5 +399,45 @@ TEST(ZoomPane, StepsLimitsAndWheelAgreeWithAWorkedModel) {
   }
 }
 
+TEST(ZoomPane, TheDisplayRectangleAndZoomToRectAgreeWithAWorkedModel) {
+  std::mt19937 random(7133);
+  for (int round = 0; round < 1500; ++round) {
+    const std::int32_t bw = 1 + static_cast<std::int32_t>(random() % 3000);
+    const std::int32_t bh = 1 + static_cast<std::int32_t>(random() % 3000);
+    const std::int32_t width = 60 + static_cast<std::int32_t>(random() % 300);
+    const std::int32_t height = 60 + static_cast<std::int32_t>(random() % 200);
+    const std::int32_t cushion = static_cast<std::int32_t>(random() % 20);
+    ImageContext root(400, 300);
+    RecordingZoomPane* pane = BuildZoomPane(root, width, height, bw, bh,
+                                            ", zoom_min: '0.0001', fit_in_view_cushion: " + std::to_string(cushion));
+    ASSERT_NE(pane, nullptr);
+    pane->SetZoom(nullptr, std::exp(std::uniform_real_distribution<double>(std::log(0.001), std::log(16))(random)));
+    const CRectL I = pane->GetImageRect();
+    const std::int32_t w = I.right - I.left, h = I.bottom - I.top;
+    CRectL display{0, 0, w, h};
+    if (w <= 0 || h <= 0) {
+      display = {};
+    } else if (bw < w || bh < h) {
+      const double r = double(w) / h;
+      const std::int32_t a = static_cast<std::int32_t>(std::round(bh * r));
+      const std::int32_t b = static_cast<std::int32_t>(std::round(bw / r));
+      display = {0, 0, std::min(a, bw), bw < a ? b : bh};
+    }
+    ASSERT_EQ(pane->GetDisplayRect(), display) << bw << "x" << bh << " zoom " << pane->GetZoom();
+    // A rectangle of the view fills the bounds in its tighter direction.
+    const std::int32_t rl = static_cast<std::int32_t>(random() % 200), rt = static_cast<std::int32_t>(random() % 200);
+    const CRectL rect{rl, rt, rl + 1 + static_cast<std::int32_t>(random() % 300),
+                      rt + 1 + static_cast<std::int32_t>(random() % 300)};
+    const bool noEnlarge = random() % 2 == 0;
+    const double z = std::min(ScaleForWidth(*pane, width - 2 * cushion) * w / (rect.right - rect.left),
+                              ScaleForHeight(*pane, height - 2 * cushion) * h / (rect.bottom - rect.top));
+    const double before = pane->GetZoom();
+    pane->ZoomToRect(rect, noEnlarge);
+    const double expected =
+        (z <= 1 || !noEnlarge) ? std::clamp(z, pane->GetLowerLimit(), pane->GetUpperLimit()) : before;
+    ASSERT_NEAR(pane->GetZoom(), expected, 1e-12 * expected) << bw << "x" << bh;
+  }
+}
+
 }  // namespace
 }  // namespace Tarvo
