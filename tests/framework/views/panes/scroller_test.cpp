@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "framework/core/messaging/keyboard_message.h"
@@ -131,6 +133,64 @@ TEST_F(ScrollerTest, TheBarsFollowThePaneAndMoveIt) {
     message.value = move.value;
     EXPECT_TRUE(scroller.DoValue(message));
     EXPECT_EQ(pane.GetScrollPosition(), (CPointL{30, move.y})) << move.value;
+  }
+}
+
+// The bars' values and the moves they and the keys make, worked out from the pane's range and compared over random
+// panes and positions.
+TEST_F(ScrollerTest, BarValuesMovesAndKeysAgreeWithAWorkedModel) {
+  std::mt19937 random(2410);
+  const auto press = [](CScroller& scroller, std::uint32_t keyCode) {
+    CKeyboardMessage message(GetFrameworkNames().keyDown, CKeyInfo{keyCode, 0}, CKeyboardMod());
+    return scroller.DoKeyboard(message);
+  };
+  for (int round = 0; round < 500; ++round) {
+    const std::int32_t width = 80 + static_cast<std::int32_t>(random() % 300);
+    const std::int32_t height = 80 + static_cast<std::int32_t>(random() % 200);
+    CScroller scroller(&root_, {0, 0, width, height}, 0, 0, CObjID{}, CScroller::kAllControls, 0, 0, {});
+    const std::int32_t rangeX = width + static_cast<std::int32_t>(random() % 2000);
+    const std::int32_t rangeY = height + static_cast<std::int32_t>(random() % 2000);
+    CScrollPane pane(&scroller, scroller.GetInteriorRect(), 0, Bind::kScrollable, rangeX, rangeY, CObjID("Test/Pane"));
+    const CPointL max{rangeX - pane.GetBoundsWidth(), rangeY - pane.GetBoundsHeight()};
+    auto clampTo = [&](CPointL p) { return CPointL{std::clamp(p.x, 0, max.x), std::clamp(p.y, 0, max.y)}; };
+    CPointL line{1, 1}, page{10, 10};
+    pane.GetScrollSteps(line, page);
+    const CPointL at{static_cast<std::int32_t>(random() % (max.x + 1)),
+                     static_cast<std::int32_t>(random() % (max.y + 1))};
+    pane.ScrollToPosition(at, true, false);
+    CScrollbarControl* horizontal = scroller.GetHorizontalBar();
+    CScrollbarControl* vertical = scroller.GetVerticalBar();
+    ASSERT_EQ(horizontal->GetValue(), at.x);
+    ASSERT_EQ(vertical->GetValue(), at.y);
+    ASSERT_EQ(horizontal->GetMinimum(), 0);
+    ASSERT_EQ(horizontal->GetMaximum(), max.x);
+    ASSERT_EQ(vertical->GetMaximum(), max.y);
+    ASSERT_EQ(horizontal->GetPage(), pane.GetBoundsWidth());
+    ASSERT_EQ(vertical->GetPage(), pane.GetBoundsHeight());
+    ASSERT_EQ(horizontal->GetButtonIncrement(), line.x);
+    ASSERT_EQ(vertical->GetPageIncrement(), page.y);
+    ASSERT_EQ(horizontal->GetPageIncrement(), page.x);
+    // A bar's value is rounded half away from zero.
+    const double value = (static_cast<double>(random() % 4001) - 1000) / 2;
+    const bool onX = random() % 2 == 0;
+    CValMsg<CNumber> message(nullptr, CKeyboardMod(), CSystemTime{},
+                             onX ? ScrollerHorizontalBarID() : ScrollerVerticalBarID(), kPhaseTrackChange);
+    message.value = value;
+    ASSERT_TRUE(scroller.DoValue(message));
+    const std::int32_t rounded = static_cast<std::int32_t>(std::round(value));
+    const CPointL moved = clampTo(onX ? CPointL{rounded, at.y} : CPointL{at.x, rounded});
+    ASSERT_EQ(pane.GetScrollPosition(), moved) << value;
+    constexpr std::uint32_t kPageDown = 121, kPageUp = 116;
+    const bool down = random() % 2 == 0;
+    ASSERT_TRUE(press(scroller, down ? kPageDown : kPageUp));
+    ASSERT_EQ(pane.GetScrollPosition(), clampTo({moved.x, moved.y + (down ? page.y : -page.y)}));
+    scroller.LineDown();
+    scroller.LineUp();
+    scroller.LineUp();
+    const CPointL paged = clampTo({moved.x, moved.y + (down ? page.y : -page.y)});
+    const CPointL once = clampTo({paged.x, paged.y + line.y});
+    const CPointL twice = clampTo({once.x, once.y - line.y});
+    ASSERT_EQ(pane.GetScrollPosition(), clampTo({twice.x, twice.y - line.y}));
   }
 }
 
