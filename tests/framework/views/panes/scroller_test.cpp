@@ -251,6 +251,26 @@ TEST_F(ScrollerTest, ALayoutSizesAnEmptyScrollerForItsBarsAndKeepsChildrenClearO
   auto* single = BuildInto<CScroller>(root_, "CScroller(scroller_vertical_bar: 0, scroller_size_box: 0);");
   ASSERT_NE(single, nullptr);
   EXPECT_EQ(single->GetFrame(), (CRectL{0, 0, 64, kBar}));
+  // The gaps are read by their layout names, and widen the measured scroller by the room they keep.
+  auto* gapped = BuildInto<CScroller>(root_,
+                                      "CScroller(scroller_gap_left: 40, scroller_gap_right: 7, scroller_gap_top: 5, "
+                                      "scroller_gap_bottom: 9);");
+  ASSERT_NE(gapped, nullptr);
+  EXPECT_EQ(gapped->GetFrame(), (CRectL{0, 0, 64 + 40 + 7, 64 + 5 + 9}));
+  EXPECT_EQ(Bar(*gapped, ScrollerHorizontalBarID())->GetFrame().left, 40);
+  EXPECT_EQ(Bar(*gapped, ScrollerVerticalBarID())->GetFrame().top, 5);
+  EXPECT_EQ(gapped->GetInteriorRect(CScroller::kInteriorGapLeft).Width(), 40);
+  EXPECT_EQ(gapped->GetInteriorRect(CScroller::kInteriorGapBottom).Height(), 9);
+  // A frame style of 0 is the well with the well option, none without it; a given style is kept.
+  const struct {
+    const char* text;
+    std::int32_t style;
+  } styles[] = {{"CScroller(scroller_well_frame: 1);", 10}, {"CScroller();", 0}, {"CScroller(frame_style: 3);", 3}};
+  for (const auto& c : styles) {
+    auto* styled = BuildInto<CScroller>(root_, c.text);
+    ASSERT_NE(styled, nullptr) << c.text;
+    EXPECT_EQ(styled->GetFrameStyle(), c.style) << c.text;
+  }
   auto* filled = BuildInto<CScroller>(root_,
                                       "CScroller(frame_size: 3) { CScrollPane(view_id: 'Test/Pane', width: 100, "
                                       "height: 80, view_binding: kBind_Scrollable, "
