@@ -130,6 +130,13 @@ TEST(ZoomPane, TheLimitsClampTheZoom) {
   EXPECT_TRUE(pane->zooms.empty());
   pane->SetZoom(nullptr, 0.0001);
   EXPECT_EQ(pane->GetZoom(), 0.0625);
+  // A zoom that is no number changes nothing, and the steps go on from where they were.
+  pane->zooms.clear();
+  pane->SetZoom(nullptr, std::nan(""));
+  EXPECT_EQ(pane->GetZoom(), 0.0625);
+  EXPECT_TRUE(pane->zooms.empty());
+  pane->ZoomInAround(nullptr);
+  EXPECT_EQ(pane->GetZoom(), 0.125);
   // 32000 pixels is the largest image side: a 1000-unit image stops at 32 even when 64 is allowed.
   RecordingZoomPane* large = BuildZoomPane(root, 200, 200, 1000, 1000, ", zoom_max: 64");
   ASSERT_NE(large, nullptr);
