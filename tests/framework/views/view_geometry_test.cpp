@@ -38,6 +38,11 @@ TEST(ViewGeometry, BindingsFollowAGrowingSupervisor) {
   }
 }
 
+// A whole number from `from` to `to`, both included.
+std::int32_t Between(std::mt19937& random, std::int32_t from, std::int32_t to) {
+  return from + static_cast<std::int32_t>(random() % static_cast<unsigned>(to - from + 1));
+}
+
 // One axis of a binding, worked out from the reference and its change: the new {start, end} of the view.
 struct AxisBinding {
   bool centre, sizeable, low, high;
@@ -72,9 +77,7 @@ std::pair<std::int32_t, std::int32_t> BindAxis(const AxisBinding& b, std::int32_
 
 TEST(ViewGeometry, BindingsAgreeWithAWorkedModel) {
   std::mt19937 random(7102);
-  auto any = [&](std::int32_t from, std::int32_t to) {
-    return from + static_cast<std::int32_t>(random() % static_cast<unsigned>(to - from + 1));
-  };
+  const auto any = [&](std::int32_t from, std::int32_t to) { return Between(random, from, to); };
   ImageContext root(500, 500);
   for (int round = 0; round < 5000; ++round) {
     const std::uint32_t binding = random() & 0xFF;
@@ -125,9 +128,7 @@ void RangeAxis(std::int32_t imageLow, std::int32_t imageHigh, std::int32_t W, bo
 
 TEST(ViewGeometry, ScrollRangesAgreeWithAWorkedModel) {
   std::mt19937 random(602);
-  auto any = [&](std::int32_t from, std::int32_t to) {
-    return from + static_cast<std::int32_t>(random() % static_cast<unsigned>(to - from + 1));
-  };
+  const auto any = [&](std::int32_t from, std::int32_t to) { return Between(random, from, to); };
   ImageContext root(400, 400);
   for (int round = 0; round < 5000; ++round) {
     const std::uint32_t limits = (random() % 16) << 14;
