@@ -88,7 +88,21 @@ TEST(ViewGeometry, BindingsAgreeWithAWorkedModel) {
     CPane child(&box, frame, 0, binding, 0);
     const CRectL start = child.GetFrame();
     const CRectL before = box.GetImageRect();
-    box.SetFrame({any(0, 50), any(0, 50), any(60, 400), any(60, 400)});
+    const CRectL oldFrame = box.GetFrame();
+    const CRectL newFrame{any(0, 50), any(0, 50), any(60, 400), any(60, 400)};
+    box.SetFrame(newFrame);
+    // The pins decide which local edges move with the frame.
+    const auto pinned = [](std::int32_t low, std::int32_t high, bool pinLow, bool pinHigh, std::int32_t dLow,
+                           std::int32_t dHigh) {
+      if (pinLow && pinHigh) return std::pair{low + dLow, high + dHigh};
+      if (pinHigh) return std::pair{low + dLow - dHigh, high};
+      return std::pair{low, high + dHigh - dLow};
+    };
+    const auto bx = pinned(before.left, before.right, pins & Bind::kPinLeft, pins & Bind::kPinRight,
+                           newFrame.left - oldFrame.left, newFrame.right - oldFrame.right);
+    const auto by = pinned(before.top, before.bottom, pins & Bind::kPinTop, pins & Bind::kPinBottom,
+                           newFrame.top - oldFrame.top, newFrame.bottom - oldFrame.bottom);
+    ASSERT_EQ(box.GetBounds(), (CRectL{bx.first, by.first, bx.second, by.second})) << "pins " << pins;
     const CRectL after = box.GetImageRect();
     const auto x = BindAxis({(binding & Bind::kXCenter) != 0, (binding & Bind::kXSizeable) != 0,
                              (binding & Bind::kLeft) != 0, (binding & Bind::kRight) != 0},
@@ -140,8 +154,17 @@ TEST(ViewGeometry, ScrollRangesAgreeWithAWorkedModel) {
     const CRectL bounds = pane.GetBounds();
     const CRectL image{any(-100, 100), any(-100, 100), 0, 0};
     const CRectL rect{image.left, image.top, image.left + any(0, 400), image.top + any(0, 400)};
-    pane.SetImageRect(rect, false);
     std::int32_t bx = bounds.left, by = bounds.top;
+    if (round % 2 == 0) {
+      pane.SetImageRect(rect, false);
+    } else {
+      // The anchor of the new image lands at the fractions of the bounds.
+      const double fx = any(0, 100) / 100.0, fy = any(0, 100) / 100.0;
+      const CPointL anchor{any(-50, 450), any(-50, 450)};
+      pane.SetImageRectAnchored(fx, fy, rect, anchor, nullptr, false);
+      bx = anchor.x - static_cast<std::int32_t>(fx * W);
+      by = anchor.y - static_cast<std::int32_t>(fy * H);
+    }
     CRectL scroll;
     RangeAxis(rect.left, rect.right, W, limits & Bind::kLimitLeft, limits & Bind::kLimitRight, bx, scroll.left,
               scroll.right);
