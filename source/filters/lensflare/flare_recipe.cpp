@@ -84,6 +84,16 @@ bool FlareRecipe::WhiteGlints(std::int32_t count, std::int32_t progressTotal, fl
   return true;
 }
 
+void FlareRecipe::CentreShape(std::int32_t innerGreen) {
+  Glow(280, 280, 280, (0.05f + B) * Wf(0.08f));
+  GlowAdd(Of(250), Of(innerGreen), Of(250), Wf(0.04f));
+  RingAdd(Of2(80), Of2(15), Of2(4), w / 42, WidthPart(9, 100));
+  GlowAdd(static_cast<std::int32_t>(100 * B + 100), static_cast<std::int32_t>(15 + 15 * B),
+          static_cast<std::int32_t>(17 * B + 17), (0.35f + B) * Wf(0.14f));
+  GlowAdd(Of3(70), Of3(60), Of3(65), 0.5f * static_cast<float>(w) * B);
+  Composite(Fx, Fy, 0.5f * static_cast<float>(w) * B);
+}
+
 void FlareRecipe::Glow(std::int32_t r, std::int32_t g, std::int32_t b, float radius) {
   FlareGlowProfile(r, g, b, ProfileMode::Replace, engine_, radius);
 }

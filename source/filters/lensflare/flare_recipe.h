@@ -46,6 +46,10 @@ class FlareRecipe {
   // answers false when the user cancelled.
   bool WhiteGlints(std::int32_t count, std::int32_t progressTotal, float divisor, Tarvo::os::Fixed step);
 
+  // The first shape of the 35 mm and zoom lenses, at the flare centre: glows and a ring, composited. The lenses
+  // differ only in the green of the second glow.
+  void CentreShape(std::int32_t innerGreen);
+
   void Glow(std::int32_t r, std::int32_t g, std::int32_t b, float radius);
   void GlowAdd(std::int32_t r, std::int32_t g, std::int32_t b, float radius);
   void Disc(std::int32_t r, std::int32_t g, std::int32_t b, float radius);

@@ -40,15 +40,8 @@ bool Star(FlareRecipe& f) {
 // Shapes 3 to 17, at the centre and along the axis.
 void Shapes(FlareRecipe& f) {
   const std::int32_t w = f.w;
-  const float B = f.B;
   // 3, at the flare centre.
-  f.Glow(280, 280, 280, (0.05f + B) * f.Wf(0.08f));
-  f.GlowAdd(f.Of(250), f.Of(550), f.Of(250), f.Wf(0.04f));
-  f.RingAdd(f.Of2(80), f.Of2(15), f.Of2(4), w / 42, f.WidthPart(9, 100));
-  f.GlowAdd(static_cast<std::int32_t>(100 * B + 100), static_cast<std::int32_t>(15 + 15 * B),
-            static_cast<std::int32_t>(17 * B + 17), (0.35f + B) * f.Wf(0.14f));
-  f.GlowAdd(f.Of3(70), f.Of3(60), f.Of3(65), 0.5f * static_cast<float>(w) * B);
-  f.Composite(f.Fx, f.Fy, 0.5f * static_cast<float>(w) * B);
+  f.CentreShape(550);
   f.Progress(3, kShapeSteps);
 
   // 4.

@@ -14,15 +14,8 @@ constexpr std::int32_t kShapeSteps = 20;
 // Shapes 5 to 10; false when a worker saw a cancel.
 bool CentreAndNearShapes(FlareRecipe& f) {
   const std::int32_t w = f.w;
-  const float B = f.B;
   // 5, at the flare centre.
-  f.Glow(280, 280, 280, (0.05f + B) * f.Wf(0.08f));
-  f.GlowAdd(f.Of(250), f.Of(250), f.Of(250), f.Wf(0.04f));
-  f.RingAdd(f.Of2(80), f.Of2(15), f.Of2(4), w / 42, f.WidthPart(9, 100));
-  f.GlowAdd(static_cast<std::int32_t>(100 * B + 100), static_cast<std::int32_t>(15 + 15 * B),
-            static_cast<std::int32_t>(17 * B + 17), (0.35f + B) * f.Wf(0.14f));
-  f.GlowAdd(f.Of3(70), f.Of3(60), f.Of3(65), 0.5f * static_cast<float>(w) * B);
-  f.Composite(f.Fx, f.Fy, 0.5f * static_cast<float>(w) * B);
+  f.CentreShape(250);
   f.Progress(5, kShapeSteps);
   if (f.Stopped()) return false;
 

@@ -40,14 +40,22 @@ class CValMsg : public CValueMessage {
   T oldValue2{};
 };
 
+// A number message from the sender under the identifier given, with the phase and the three values. Answers what
+// passing it answered.
+inline bool SendNumber(CMessenger& sender, CKeyboardMod modifiers, CSystemTime time, std::uint32_t id,
+                       std::int32_t phase, CNumber value, CNumber oldValue, CNumber oldValue2) {
+  CValMsg<CNumber> message(&sender, modifiers, time, id, phase);
+  message.value = value;
+  message.oldValue = oldValue;
+  message.oldValue2 = oldValue2;
+  return sender.PassValue(message);
+}
+
 // A child's number message passed on as the sender's own: under the sender's identifier, with the child's phase,
 // modifiers, time and old values, and the value given. Answers what passing it answered.
 inline bool PassNumberOn(CMessenger& sender, std::uint32_t id, const CValMsg<CNumber>& from, CNumber value) {
-  CValMsg<CNumber> passed(&sender, from.GetModifiers(), from.GetTime(), id, from.GetPhase());
-  passed.value = value;
-  passed.oldValue = from.oldValue;
-  passed.oldValue2 = from.oldValue2;
-  return sender.PassValue(passed);
+  return SendNumber(sender, from.GetModifiers(), from.GetTime(), id, from.GetPhase(), value, from.oldValue,
+                    from.oldValue2);
 }
 
 }  // namespace Tarvo

@@ -103,6 +103,28 @@ void FitAxis(AxisExtent e, bool scrollable, bool limitStart, bool limitEnd, bool
   }
 }
 
+// One axis of a view's bounds and image, as placing the image at a scroll position changes them.
+struct ImageAxis {
+  std::int32_t& boundsStart;
+  std::int32_t& boundsEnd;
+  std::int32_t& imageStart;
+  std::int32_t& imageEnd;
+};
+
+// Puts the image span at rect with the bounds starting at start (and width long); with big coordinates the bounds
+// stay and the image moves the other way.
+void PlaceImageAxis(ImageAxis a, Span rect, std::int32_t start, std::int32_t width, bool bigCoordinates) {
+  if (bigCoordinates) {
+    a.imageStart = rect.start - start + a.boundsStart;
+    a.imageEnd = a.imageStart + (rect.end - rect.start);
+  } else {
+    a.imageStart = rect.start;
+    a.imageEnd = rect.end;
+    a.boundsStart = start;
+    a.boundsEnd = start + width;
+  }
+}
+
 // How the local edges follow a change of the frame's width on one axis.
 void PinAxis(std::int32_t& start, std::int32_t& end, bool pinStart, bool pinEnd, std::int32_t startDelta,
              std::int32_t endDelta) {
@@ -115,6 +137,21 @@ void PinAxis(std::int32_t& start, std::int32_t& end, bool pinStart, bool pinEnd,
     end += endDelta - startDelta;
   }
 }
+
+// Moves a point, rectangle or region by an offset, forwards (sign 1) or back (sign -1).
+template <class Point, class Offset>
+void MoveBy(Point& point, const Offset& offset, int sign) {
+  point.x += sign * offset.x;
+  point.y += sign * offset.y;
+}
+
+void MoveBy(CRectL& rect, const CPointL& offset, int sign) {
+  const std::int32_t dx = sign * offset.x;
+  const std::int32_t dy = sign * offset.y;
+  rect = {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+}
+
+void MoveBy(CRegion& region, const CPointL& offset, int sign) { region.Offset(sign * offset.x, sign * offset.y); }
 
 CRectL EdgeDelta(const CRectL& now, const CRectL& before) {
   return {now.left - before.left, now.top - before.top, now.right - before.right, now.bottom - before.bottom};
@@ -143,87 +180,35 @@ CPointL CView::GetScreenOffset() const {
   return offset;
 }
 
-void CView::LocalToSupervisor(CPointL& point) const {
-  const CPointL offset = GetOriginOffset();
-  point.x += offset.x;
-  point.y += offset.y;
-}
+void CView::LocalToSupervisor(CPointL& point) const { MoveBy(point, GetOriginOffset(), 1); }
 
-void CView::LocalToSupervisor(CRectL& rect) const {
-  const CPointL offset = GetOriginOffset();
-  rect = {rect.left + offset.x, rect.top + offset.y, rect.right + offset.x, rect.bottom + offset.y};
-}
+void CView::LocalToSupervisor(CRectL& rect) const { MoveBy(rect, GetOriginOffset(), 1); }
 
-void CView::LocalToSupervisor(CPointD& point) const {
-  const CPointD offset = GetOriginOffsetD();
-  point.x += offset.x;
-  point.y += offset.y;
-}
+void CView::LocalToSupervisor(CPointD& point) const { MoveBy(point, GetOriginOffsetD(), 1); }
 
-void CView::SupervisorToLocal(CRectL& rect) const {
-  const CPointL offset = GetOriginOffset();
-  rect = {rect.left - offset.x, rect.top - offset.y, rect.right - offset.x, rect.bottom - offset.y};
-}
+void CView::SupervisorToLocal(CRectL& rect) const { MoveBy(rect, GetOriginOffset(), -1); }
 
-void CView::SupervisorToLocal(CRegion& region) const {
-  const CPointL offset = GetOriginOffset();
-  region.Offset(-offset.x, -offset.y);
-}
+void CView::SupervisorToLocal(CRegion& region) const { MoveBy(region, GetOriginOffset(), -1); }
 
-void CView::LocalToContext(CPointL& point) const {
-  const CPointL offset = GetContextOffset();
-  point.x += offset.x;
-  point.y += offset.y;
-}
+void CView::LocalToContext(CPointL& point) const { MoveBy(point, GetContextOffset(), 1); }
 
-void CView::LocalToContext(CRectL& rect) const {
-  const CPointL offset = GetContextOffset();
-  rect = {rect.left + offset.x, rect.top + offset.y, rect.right + offset.x, rect.bottom + offset.y};
-}
+void CView::LocalToContext(CRectL& rect) const { MoveBy(rect, GetContextOffset(), 1); }
 
-void CView::LocalToContext(CRegion& region) const {
-  const CPointL offset = GetContextOffset();
-  region.Offset(offset.x, offset.y);
-}
+void CView::LocalToContext(CRegion& region) const { MoveBy(region, GetContextOffset(), 1); }
 
-void CView::ContextToLocal(CRegion& region) const {
-  const CPointL offset = GetContextOffset();
-  region.Offset(-offset.x, -offset.y);
-}
+void CView::ContextToLocal(CRegion& region) const { MoveBy(region, GetContextOffset(), -1); }
 
-void CView::LocalToScreen(CPointL& point) const {
-  const CPointL offset = GetScreenOffset();
-  point.x += offset.x;
-  point.y += offset.y;
-}
+void CView::LocalToScreen(CPointL& point) const { MoveBy(point, GetScreenOffset(), 1); }
 
-void CView::LocalToScreen(CRectL& rect) const {
-  const CPointL offset = GetScreenOffset();
-  rect = {rect.left + offset.x, rect.top + offset.y, rect.right + offset.x, rect.bottom + offset.y};
-}
+void CView::LocalToScreen(CRectL& rect) const { MoveBy(rect, GetScreenOffset(), 1); }
 
-void CView::LocalToScreen(CPointD& point) const {
-  const CPointL offset = GetScreenOffset();
-  point.x += offset.x;
-  point.y += offset.y;
-}
+void CView::LocalToScreen(CPointD& point) const { MoveBy(point, GetScreenOffset(), 1); }
 
-void CView::ScreenToLocal(CPointL& point) const {
-  const CPointL offset = GetScreenOffset();
-  point.x -= offset.x;
-  point.y -= offset.y;
-}
+void CView::ScreenToLocal(CPointL& point) const { MoveBy(point, GetScreenOffset(), -1); }
 
-void CView::ScreenToLocal(CPointD& point) const {
-  const CPointL offset = GetScreenOffset();
-  point.x -= offset.x;
-  point.y -= offset.y;
-}
+void CView::ScreenToLocal(CPointD& point) const { MoveBy(point, GetScreenOffset(), -1); }
 
-void CView::LocalToImage(CRegion& region) const {
-  const CPointL offset = GetImageOffset();
-  region.Offset(offset.x, offset.y);
-}
+void CView::LocalToImage(CRegion& region) const { MoveBy(region, GetImageOffset(), 1); }
 
 void CView::PointsToDevice(CRectL& rect) const {
   const double scale = GetBackingScale();
@@ -379,28 +364,12 @@ void CView::SetImageRectAnchored(double fractionX, double fractionY, const CRect
   if (invalidate && IsVisible()) InvalidateVisible();
   const bool big = UsesBigCoordinates();
   if (IsXScrollable()) {
-    const std::int32_t start = anchor.x - offsetX;
-    if (big) {
-      image_.left = rect.left - start + bounds_.left;
-      image_.right = image_.left + rect.Width();
-    } else {
-      image_.left = rect.left;
-      image_.right = rect.right;
-      bounds_.left = start;
-      bounds_.right = start + width;
-    }
+    PlaceImageAxis({bounds_.left, bounds_.right, image_.left, image_.right}, {rect.left, rect.right},
+                   anchor.x - offsetX, width, big);
   }
   if (IsYScrollable()) {
-    const std::int32_t start = anchor.y - offsetY;
-    if (big) {
-      image_.top = rect.top - start + bounds_.top;
-      image_.bottom = image_.top + rect.Height();
-    } else {
-      image_.top = rect.top;
-      image_.bottom = rect.bottom;
-      bounds_.top = start;
-      bounds_.bottom = start + height;
-    }
+    PlaceImageAxis({bounds_.top, bounds_.bottom, image_.top, image_.bottom}, {rect.top, rect.bottom},
+                   anchor.y - offsetY, height, big);
   }
   FrameChanged();
   ImageChanged(oldImage);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "framework/views/view_fixture.h"
 
 namespace Tarvo {
@@ -33,6 +35,146 @@ TEST(ViewGeometry, BindingsFollowAGrowingSupervisor) {
     box.SetSize(130, 50);
     EXPECT_EQ(child.GetFrame(), c.frame) << c.name;
     EXPECT_EQ(child.GetBounds().Width(), c.frame.Width()) << c.name;
+  }
+}
+
+// A whole number from `from` to `to`, both included.
+std::int32_t Between(std::mt19937& random, std::int32_t from, std::int32_t to) {
+  return from + static_cast<std::int32_t>(random() % static_cast<unsigned>(to - from + 1));
+}
+
+// One axis of a binding, worked out from the reference and its change: the new {start, end} of the view.
+struct AxisBinding {
+  bool centre, sizeable, low, high;
+};
+std::pair<std::int32_t, std::int32_t> BindAxis(const AxisBinding& b, std::int32_t L, std::int32_t W, std::int32_t sLow,
+                                               std::int32_t sHigh, std::int32_t dLow, std::int32_t dHigh) {
+  const std::int32_t R = L + W;
+  if (!b.centre) {
+    if (!b.sizeable) {
+      if (b.low) return {L + dLow, R + dLow};
+      if (b.high) return {L + dHigh, R + dHigh};
+      return {L, R};
+    }
+    if (b.low) return {L + dLow, R};
+    if (b.high) return {L, R + dHigh};
+    return {L + dLow, R + dHigh};
+  }
+  const std::int32_t c = (sLow + sHigh) / 2;
+  const std::int32_t c0 = ((sLow - dLow) + (sHigh - dHigh)) / 2;
+  const std::int32_t gl = (c - sLow) - (c0 - (sLow - dLow));
+  const std::int32_t gr = (sHigh - c) - ((sHigh - dHigh) - c0);
+  if (!b.sizeable) {
+    if (b.low) return {c - W, c};
+    if (b.high) return {c, c + W};
+    return {c - W / 2, c - W / 2 + W};
+  }
+  if (b.low) return {c - W - gl, c};
+  if (b.high) return {c, c + W + gr};
+  const std::int32_t N = W + gl + gr;
+  return {c - N / 2, c - N / 2 + N};
+}
+
+TEST(ViewGeometry, BindingsAgreeWithAWorkedModel) {
+  std::mt19937 random(7102);
+  const auto any = [&](std::int32_t from, std::int32_t to) { return Between(random, from, to); };
+  ImageContext root(500, 500);
+  for (int round = 0; round < 5000; ++round) {
+    const std::uint32_t binding = random() & 0xFF;
+    const std::uint32_t pins = (random() % 16) << 10;
+    Container box(&root, {any(0, 50), any(0, 50), any(60, 400), any(60, 400)}, pins);
+    const CRectL childFrame{any(-20, 100), any(-20, 100), 0, 0};
+    const CRectL frame{childFrame.left, childFrame.top, childFrame.left + any(0, 90), childFrame.top + any(0, 90)};
+    CPane child(&box, frame, 0, binding, 0);
+    const CRectL start = child.GetFrame();
+    const CRectL before = box.GetImageRect();
+    const CRectL oldFrame = box.GetFrame();
+    const CRectL newFrame{any(0, 50), any(0, 50), any(60, 400), any(60, 400)};
+    box.SetFrame(newFrame);
+    // The pins decide which local edges move with the frame.
+    const auto pinned = [](std::int32_t low, std::int32_t high, bool pinLow, bool pinHigh, std::int32_t dLow,
+                           std::int32_t dHigh) {
+      if (pinLow && pinHigh) return std::pair{low + dLow, high + dHigh};
+      if (pinHigh) return std::pair{low + dLow - dHigh, high};
+      return std::pair{low, high + dHigh - dLow};
+    };
+    const auto bx = pinned(before.left, before.right, pins & Bind::kPinLeft, pins & Bind::kPinRight,
+                           newFrame.left - oldFrame.left, newFrame.right - oldFrame.right);
+    const auto by = pinned(before.top, before.bottom, pins & Bind::kPinTop, pins & Bind::kPinBottom,
+                           newFrame.top - oldFrame.top, newFrame.bottom - oldFrame.bottom);
+    ASSERT_EQ(box.GetBounds(), (CRectL{bx.first, by.first, bx.second, by.second})) << "pins " << pins;
+    const CRectL after = box.GetImageRect();
+    const auto x = BindAxis({(binding & Bind::kXCenter) != 0, (binding & Bind::kXSizeable) != 0,
+                             (binding & Bind::kLeft) != 0, (binding & Bind::kRight) != 0},
+                            start.left, start.Width(), after.left, after.right, after.left - before.left,
+                            after.right - before.right);
+    const auto y = BindAxis({(binding & Bind::kYCenter) != 0, (binding & Bind::kYSizeable) != 0,
+                             (binding & Bind::kTop) != 0, (binding & Bind::kBottom) != 0},
+                            start.top, start.Height(), after.top, after.bottom, after.top - before.top,
+                            after.bottom - before.bottom);
+    ASSERT_EQ(child.GetFrame(), (CRectL{x.first, y.first, x.second, y.second}))
+        << "binding " << binding << " pins " << pins << " round " << round;
+  }
+}
+
+// The scroll range of one axis from the image, the bounds' extent and the limits, and the bounds brought inside it.
+void RangeAxis(std::int32_t imageLow, std::int32_t imageHigh, std::int32_t W, bool limitLow, bool limitHigh,
+               std::int32_t& boundsLow, std::int32_t& scrollLow, std::int32_t& scrollHigh) {
+  if (imageHigh - imageLow >= W) {
+    scrollLow = imageLow;
+    scrollHigh = imageHigh;
+  } else if (limitLow) {
+    scrollLow = imageLow;
+    scrollHigh = imageLow + W;
+  } else if (limitHigh) {
+    scrollLow = imageHigh - W;
+    scrollHigh = imageHigh;
+  } else {
+    scrollLow = imageLow - (W - (imageHigh - imageLow)) / 2;
+    scrollHigh = scrollLow + W;
+  }
+  if (boundsLow < scrollLow) {
+    boundsLow = scrollLow;
+  } else if (scrollHigh < boundsLow + W) {
+    boundsLow = scrollHigh - W;
+  }
+}
+
+TEST(ViewGeometry, ScrollRangesAgreeWithAWorkedModel) {
+  std::mt19937 random(602);
+  const auto any = [&](std::int32_t from, std::int32_t to) { return Between(random, from, to); };
+  ImageContext root(400, 400);
+  for (int round = 0; round < 5000; ++round) {
+    const std::uint32_t limits = (random() % 16) << 14;
+    Container parent(&root, {0, 0, 400, 400});
+    const std::int32_t W = any(1, 200), H = any(1, 200);
+    CPane pane(&parent, {0, 0, W, H}, 0, Bind::kScrollable | limits, 0);
+    pane.SetImageRect({0, 0, any(0, 600), any(0, 600)}, false);
+    pane.ScrollToPosition({any(0, 400), any(0, 400)}, false, false);
+    const CRectL bounds = pane.GetBounds();
+    const CRectL image{any(-100, 100), any(-100, 100), 0, 0};
+    const CRectL rect{image.left, image.top, image.left + any(0, 400), image.top + any(0, 400)};
+    std::int32_t bx = bounds.left, by = bounds.top;
+    if (round % 2 == 0) {
+      pane.SetImageRect(rect, false);
+    } else {
+      // The anchor of the new image lands at the fractions of the bounds.
+      const double fx = any(0, 100) / 100.0, fy = any(0, 100) / 100.0;
+      const CPointL anchor{any(-50, 450), any(-50, 450)};
+      pane.SetImageRectAnchored(fx, fy, rect, anchor, nullptr, false);
+      bx = anchor.x - static_cast<std::int32_t>(fx * W);
+      by = anchor.y - static_cast<std::int32_t>(fy * H);
+    }
+    CRectL scroll;
+    RangeAxis(rect.left, rect.right, W, limits & Bind::kLimitLeft, limits & Bind::kLimitRight, bx, scroll.left,
+              scroll.right);
+    RangeAxis(rect.top, rect.bottom, H, limits & Bind::kLimitTop, limits & Bind::kLimitBottom, by, scroll.top,
+              scroll.bottom);
+    ASSERT_EQ(pane.GetImageRect(), rect) << round;
+    ASSERT_EQ(pane.GetScrollRange(), scroll) << "limits " << limits << " round " << round;
+    ASSERT_EQ(pane.GetBounds(), (CRectL{bx, by, bx + W, by + H})) << "limits " << limits << " round " << round;
+    ASSERT_EQ(pane.GetScrollPosition(), (CPointL{bx - scroll.left, by - scroll.top}));
+    ASSERT_EQ(pane.GetMaxScroll(), (CPointL{scroll.Width() - W, scroll.Height() - H}));
   }
 }
 

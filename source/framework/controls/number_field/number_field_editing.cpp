@@ -46,11 +46,7 @@ bool IsClipboardKey(const CKeyboardMessage& message) {
 
 void CEditNumber::Send(std::int32_t phase, double value, double oldValue, double oldValue2) {
   if (GetID() == 0) return;
-  CValMsg<CNumber> message(this, CurrentModifiers(), CSystemTime::Now(), GetID(), phase);
-  message.value = value;
-  message.oldValue = oldValue;
-  message.oldValue2 = oldValue2;
-  PassValue(message);
+  SendNumber(*this, CurrentModifiers(), CSystemTime::Now(), GetID(), phase, value, oldValue, oldValue2);
 }
 
 // The stored value follows every parseable change of the text.

@@ -413,11 +413,7 @@ void CCustomScrollbar::Click(const CMouseClick& click) {
 
 void CCustomScrollbar::SendValue(std::int32_t phase, double value, double oldValue, double oldValue2,
                                  CKeyboardMod modifiers, CSystemTime time) {
-  CValMsg<CNumber> message(this, modifiers, time, GetControlID(), phase);
-  message.value = value;
-  message.oldValue = oldValue;
-  message.oldValue2 = oldValue2;
-  PassValue(message);
+  SendNumber(*this, modifiers, time, GetControlID(), phase, value, oldValue, oldValue2);
 }
 
 CScrollbarTracker::CScrollbarTracker(CCustomScrollbar& bar, const CMouseClick& click)

@@ -94,10 +94,14 @@ double CAngleSlider::GetAngle() const { return (state_ & kAngleHeld) != 0 ? held
 double CAngleSlider::WrapValue(double value) const {
   const double low = std::min(minimum_, maximum_);
   const double high = std::max(minimum_, maximum_);
+  // A value that is not a number, or an endless one that has no place on the dial, rests at the minimum, as the
+  // value model does; it would otherwise reach the dot's position.
+  if (std::isnan(value)) return minimum_;
   if ((options_ & kAngleSlider_PinValue) != 0) return std::clamp(value, low, high);
   if (!(low < high)) return minimum_;
   if (value >= low && value <= high) return value;
   double wrapped = std::fmod(value - low, high - low);
+  if (std::isnan(wrapped)) return minimum_;
   if (wrapped < 0) wrapped += high - low;
   return low + wrapped;
 }
@@ -299,11 +303,7 @@ void CAngleSlider::TrackEnd(bool cancelled, CKeyboardMod modifiers, CSystemTime 
 
 void CAngleSlider::Send(std::int32_t phase, double value, double oldValue, double oldValue2, CKeyboardMod modifiers,
                         CSystemTime time) {
-  CValMsg<CNumber> message(this, modifiers, time, GetControlID(), phase);
-  message.value = value;
-  message.oldValue = oldValue;
-  message.oldValue2 = oldValue2;
-  PassValue(message);
+  SendNumber(*this, modifiers, time, GetControlID(), phase, value, oldValue, oldValue2);
 }
 
 void CAngleSliderBuilder::MeasureSpec(CView* parent, CBuildContext& context) {

@@ -223,11 +223,7 @@ void CCustomSlider::StepDown(double step) { Step(-std::fabs(step)); }
 
 void CCustomSlider::SendValue(std::int32_t phase, double value, double oldValue, double oldValue2,
                               CKeyboardMod modifiers, CSystemTime time) {
-  CValMsg<CNumber> message(this, modifiers, time, GetControlID(), phase);
-  message.value = value;
-  message.oldValue = oldValue;
-  message.oldValue2 = oldValue2;
-  PassValue(message);
+  SendNumber(*this, modifiers, time, GetControlID(), phase, value, oldValue, oldValue2);
 }
 
 // The thumb, then the track, then whatever is left of the update region.

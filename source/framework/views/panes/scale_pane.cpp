@@ -231,8 +231,11 @@ CPointD CScalePane::BaseToView(const CPointD& point) const { return MapPoint(poi
 
 void CScalePane::ViewRectToImage(const CRectL& view, CRectL& image, CRectL& covered) const {
   const CRectL mapped = MapRectFloor(view, GetImageRect(), base_);
-  image = {std::max(mapped.left - 1, base_.left), std::max(mapped.top - 1, base_.top),
-           std::min(mapped.right + 1, base_.right), std::min(mapped.bottom + 1, base_.bottom)};
+  // Every edge is kept inside the base rectangle: a view rectangle beside the image gives an empty part at its edge,
+  // never one outside the image.
+  image = {std::clamp(mapped.left - 1, base_.left, base_.right), std::clamp(mapped.top - 1, base_.top, base_.bottom),
+           std::clamp(mapped.right + 1, base_.left, base_.right),
+           std::clamp(mapped.bottom + 1, base_.top, base_.bottom)};
   covered = MapRectFloor(image, base_, GetImageRect());
 }
 

@@ -96,6 +96,8 @@ CZoomPane::~CZoomPane() {
 }
 
 void CZoomPane::SetZoom(const CPointD* anchor, double zoom) {
+  // No number is no zoom: keeping it would stop every later step, which compares with it.
+  if (std::isnan(zoom)) return;
   if (zoom < lowerLimit_) zoom = lowerLimit_;
   if (zoom > upperLimit_) zoom = upperLimit_;
   if (zoom == zoom_) return;

@@ -155,11 +155,7 @@ void CScrollBar::Detach() {
 
 void CScrollBar::SendValue(std::int32_t phase, double value, double previous, double start) {
   const NativeActionState state = CurrentActionState();
-  CValMsg<CNumber> message(this, state.modifiers, state.time, GetID(), phase);
-  message.value = value;
-  message.oldValue = previous;
-  message.oldValue2 = start;
-  PassValue(message);
+  SendNumber(*this, state.modifiers, state.time, GetID(), phase, value, previous, start);
 }
 
 CViewBuilderBase* CScrollBarBuilderAnchor() { return &ScrollBarBuilder(); }

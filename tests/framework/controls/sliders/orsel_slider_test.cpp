@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <vector>
 
 #include "framework/controls/control_builders.h"
@@ -68,6 +70,45 @@ TEST_F(Sliders, ValuesAndPositionsMapAcrossTheRange) {
   standard->SetRange(5, 5);
   EXPECT_EQ(standard->GetThumbPosition(), 6) << "equal bounds put the thumb first";
   EXPECT_EQ(standard->PositionToValue(40), 5);
+}
+
+TEST_F(Sliders, ValuesAndPositionsAgreeWithTheirRuleOnManyRanges) {
+  COrselSlider* slider = Darkvault();
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> wide(-500, 500);
+  std::uniform_int_distribution<int> pixel(-20, 130);
+  for (int i = 0; i < 4000; ++i) {
+    const double minimum = i % 10 == 0 ? 0 : std::round(wide(random) * (i % 3 == 0 ? 1 : 0.01) * 100) / 100;
+    const double maximum = i % 7 == 0 ? minimum : minimum + std::abs(wide(random));
+    slider->SetRange(minimum, maximum);
+    // Positions 6 to 106; the offset along them is rounded half away from zero, and positions map back linearly.
+    const double v = i % 2 == 0 ? wide(random) : minimum + (maximum - minimum) * pixel(random) / 100.0 + 0.005;
+    const double along = maximum == minimum ? 0 : 100 * (v - minimum) / (maximum - minimum);
+    const double wantPosition = 6 + (along < 0 ? -std::floor(-along + 0.5) : std::floor(along + 0.5));
+    ASSERT_EQ(slider->ValueToPosition(v), wantPosition) << v << " in " << minimum << ".." << maximum;
+    const std::int32_t p = pixel(random);
+    ASSERT_DOUBLE_EQ(slider->PositionToValue(p), (maximum - minimum) * (p - 6) / 100 + minimum)
+        << p << " in " << minimum << ".." << maximum;
+  }
+}
+
+TEST_F(Sliders, TheTrackingZoneReaches100AlongTheAxisAnd50Across) {
+  COrselSlider* across = Darkvault();  // bounds 0, 0, 113, 12
+  auto* upright = new COrselSlider(&recorder_, CRectL{0, 0, 12, 113}, 0, 0, 0, kControlSize_Small,
+                                   kControlOrient_Vertical, kTicks_None, 0, 0, 0, 100);
+  const struct {
+    CPointD point;
+    bool horizontal, vertical;
+  } cases[] = {
+      {{-100, 0}, true, false}, {{-100.5, 0}, false, false}, {{212.9, 11}, true, false}, {{213, 11}, false, false},
+      {{0, -50}, true, true},   {{0, -50.5}, false, true},   {{5, 61.9}, true, true},    {{5, 62}, false, true},
+      {{-50, 0}, true, true},   {{-50.5, 0}, true, false},   {{61.9, 5}, true, true},    {{62, 5}, true, false},
+      {{0, -100}, false, true}, {{0, 212.9}, false, true},   {{0, 213}, false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(across->InTrackingZone(c.point), c.horizontal) << c.point.x << ", " << c.point.y;
+    EXPECT_EQ(upright->InTrackingZone(c.point), c.vertical) << c.point.x << ", " << c.point.y << " upright";
+  }
 }
 
 TEST_F(Sliders, AMappingCallbackReshapesAndLimitsThePositions) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "framework/views/view_fixture.h"
 #include "pictures/picture_fixture.h"
@@ -65,6 +66,36 @@ TEST(SliderControl, ConstrainRaisesTheMaximumAndPutsTheValueInside) {
   slider.SetRange(10, 5);
   EXPECT_EQ(slider.GetValue(), 10);
   EXPECT_EQ(slider.GetMaximum(), 10);
+}
+
+TEST(SliderControl, ConstrainAgreesWithItsDescriptionOnManyTriples) {
+  testing::Process();
+  testing::ImageContext root(50, 50);
+  PaneSlider slider(&root, 0, 0, 1);
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> pick(0, 11);
+  std::uniform_real_distribution<double> wide(-1e6, 1e6);
+  const double specials[] = {0,
+                             -0.0,
+                             1,
+                             -1,
+                             std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::max()};
+  auto draw = [&] { return pick(random) < 4 ? specials[pick(random) % 8] : wide(random); };
+  for (int i = 0; i < 5000; ++i) {
+    const double value = draw(), minimum = draw(), maximum = draw();
+    // Written from the rule: the maximum is raised to the minimum, then a value at or above the minimum is held at
+    // the maximum and anything else (below it, or no number) becomes the minimum.
+    const double wantMaximum = minimum > maximum ? minimum : maximum;
+    const double wantValue = value >= minimum ? (wantMaximum < value ? wantMaximum : value) : minimum;
+    slider.SetValueRange(value, minimum, maximum);
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    ASSERT_TRUE(same(slider.GetValue(), wantValue) && same(slider.GetMinimum(), minimum) &&
+                same(slider.GetMaximum(), wantMaximum))
+        << value << " in " << minimum << ".." << maximum;
+  }
 }
 
 TEST(SliderControl, SetValueAndNotifySendsOnlyAChangeUnlessForced) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <vector>
 
 #include "framework/controls/control_builders.h"
@@ -90,6 +93,21 @@ TEST_F(ZoomPanelTest, TheFieldShowsThePercentageToOneDecimal) {
   }
 }
 
+TEST_F(ZoomPanelTest, TheFieldAgreesWithRoundingToATenthOnManyZooms) {
+  CZoomPanel panel(&recorder_, {0, 0, 110, 18}, 0, 0, CObjID{}, false);
+  std::mt19937 random(99);
+  std::uniform_real_distribution<double> exponent(-7, 7);
+  std::uniform_int_distribution<int> steps(1, 3200);
+  for (int i = 0; i < 4000; ++i) {
+    // Half of the cases land on or near the thousandths where rounding to a tenth of a percent turns.
+    const double zoom = i % 2 == 0 ? std::exp2(exponent(random)) : steps(random) / 2000.0 + 0.0005;
+    char want[64];
+    std::snprintf(want, sizeof want, "%.13g%%", std::round(100 * zoom * 10) / 10);
+    panel.SetZoom(zoom);
+    ASSERT_EQ(panel.GetZoomText(), CString(want)) << zoom;
+  }
+}
+
 TEST_F(ZoomPanelTest, MinusAndPlusSendTheirCommands) {
   auto* panel = Build<CZoomPanel>("CZoomPanel(width: 110);");
   ASSERT_NE(panel, nullptr);
@@ -120,8 +138,15 @@ TEST_F(ZoomPanelTest, AClickOnTheFieldOpensTheZoomMenuShowingTheFieldPressed) {
   screen_.ScriptMenuChoice(kFitCommand);
   panel.Click(Press({10, 9}));  // on the minus button's area: not the field
   EXPECT_TRUE(screen_.MenuPoints().empty());
+  panel.Disable();
+  panel.Click(Press({50, 9}));
+  EXPECT_TRUE(screen_.MenuPoints().empty()) << "a disabled panel opens no menu";
+  panel.Enable();
   panel.Click(Press({50, 9}));
   ASSERT_EQ(screen_.MenuPoints().size(), 1u);
+  // The window's content sits at (200, 100) on the screen, and the menu itself opens 4 below the point it is given.
+  EXPECT_EQ(screen_.MenuPoints()[0].x, 200 + 120) << "at the field's right edge";
+  EXPECT_EQ(screen_.MenuPoints()[0].y, 100 + 20 + 4) << "and the panel's top";
   EXPECT_EQ(recorder_.commands, (std::vector<std::uint32_t>{kFitCommand}));
   EXPECT_EQ(recorder_.states, (std::vector<std::uint32_t>{CZoomPanel::kMenuOpen}));
   EXPECT_EQ(panel.GetState(), 0u) << "the highlight is cleared when the menu closes";
@@ -222,6 +247,28 @@ TEST_F(ZoomPanelTest, TheFieldIsDrawnWithItsText) {
     }
   }
   EXPECT_GT(lightest - darkest, 0x60u);
+  // "100%" sits in the middle of the field: the buttons end at 38, the arrow starts at 91, and the field is inset
+  // by 2 on each side, so the text is centred on x 64.5 and y 9.
+  const std::uint32_t middle = (darkest + lightest) / 2;
+  std::int32_t left = 110, right = 0, top = 18, bottom = 0;
+  for (std::int32_t y = 0; y < 18; ++y) {
+    for (std::int32_t x = 38; x < 91; ++x) {
+      if ((root_.Pixel(x, y) & 0xFF) >= middle) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  EXPECT_NEAR((left + right) / 2.0, 64.5, 1.5) << left << ".." << right;
+  EXPECT_NEAR((top + bottom) / 2.0, 9, 1.5) << top << ".." << bottom;
+  panel.Disable();
+  root_.DrawPending();
+  std::uint32_t dimmest = 0xFF;
+  for (std::int32_t y = top; y < bottom; ++y) {
+    for (std::int32_t x = left; x < right; ++x) dimmest = std::min(dimmest, root_.Pixel(x, y) & 0xFF);
+  }
+  EXPECT_GT(dimmest, darkest) << "a disabled panel draws its text in the dimmer label colour";
 }
 
 TEST_F(ZoomPanelTest, LayoutsGiveThePanelAndTheComboTheirDefaultSizes) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
 
 #include "framework/views/panes/scale_pane.h"
@@ -163,6 +167,10 @@ TEST(ScalePane, AViewRectangleMapsToTheBasePartItShowsClampedToTheImage) {
   pane->ViewRectToImage({150, 0, 200, 200}, image, covered);
   EXPECT_EQ(image, (CRectL{74, 0, 100, 100}));
   EXPECT_EQ(covered, (CRectL{148, 0, 200, 200}));
+  // Wholly beside the image: an empty part at its edge, not one outside it.
+  pane->ViewRectToImage({-40, 0, -10, 50}, image, covered);
+  EXPECT_EQ(image, (CRectL{0, 0, 0, 26}));
+  EXPECT_EQ(covered, (CRectL{0, 0, 0, 52}));
   CPointL point{7, 9};
   ViewToImagePoint(*pane, point, [](double v) { return std::ceil(v); });
   EXPECT_EQ(point, (CPointL{4, 5}));
@@ -184,6 +192,96 @@ TEST(ScalePane, OnAnAxisThatDoesNotScrollTheBaseFollowsTheImage) {
   EXPECT_EQ(pane->GetBaseRect().bottom, pane->GetImageRect().bottom);
   pane->SetScale({3, 3});
   EXPECT_EQ(pane->GetScale(), (CPointD{3, 1}));
+}
+
+// The image size, the scale conversions, the fitting and the rectangle mapping, worked out from the base and image
+// rectangles and compared over random panes.
+TEST(ScalePane, ScalingFittingAndMappingAgreeWithAWorkedModel) {
+  std::mt19937 random(7132);
+  const int resolutions[] = {72, 96, 144, 300, 50};
+  auto floorMap = [](double v, double fromLeft, double fromWidth, double toLeft, double toWidth) {
+    const double factor = fromWidth == 0 ? 0 : toWidth / fromWidth;
+    return static_cast<std::int32_t>(std::floor((v - fromLeft) * factor + toLeft));
+  };
+  for (int round = 0; round < 1500; ++round) {
+    const std::int32_t bw = 1 + static_cast<std::int32_t>(random() % 1500);
+    const std::int32_t bh = 1 + static_cast<std::int32_t>(random() % 1500);
+    const double scale = std::uniform_real_distribution<double>(0.05, 4)(random);
+    const int baseX = resolutions[random() % 5], baseY = resolutions[random() % 5];
+    const int localX = resolutions[random() % 5], localY = resolutions[random() % 5];
+    const bool fit = random() % 3 == 0;
+    const std::int32_t cushion = static_cast<std::int32_t>(random() % 20);
+    const std::int32_t width = 60 + static_cast<std::int32_t>(random() % 300);
+    const std::int32_t height = 60 + static_cast<std::int32_t>(random() % 200);
+    char more[400];
+    std::snprintf(more, sizeof more,
+                  ", view_bounds_width: %d, view_bounds_height: %d, scale: '%.9f', base_resolution_x: %d, "
+                  "base_resolution_y: %d, local_resolution_x: %d, local_resolution_y: %d, fit_in_view_cushion: %d%s",
+                  bw, bh, scale, baseX, baseY, localX, localY, cushion, fit ? ", fit_in_view: 1" : "");
+    ImageContext root(400, 300);
+    auto* pane = BuildInto<CScalePane>(root, Layout("CScalePane", width, height, more).c_str());
+    ASSERT_NE(pane, nullptr) << more;
+    const double written = std::stod(std::string(std::strchr(more, '\'') + 1));
+    double sx = written, sy = written;
+    if (fit) {
+      const double W = width - 2.0 * cushion, H = height - 2.0 * cushion;
+      const double w = std::round(double(localX) * baseY * bw / (double(baseX) * localY * bh) * H);
+      sx = sy = W < w ? baseX * W / (localX * double(bw)) : baseY * H / (localY * double(bh));
+    }
+    ASSERT_NEAR(pane->GetScale().x, sx, 1e-12 * sx) << more;
+    ASSERT_NEAR(pane->GetScale().y, sy, 1e-12 * sy) << more;
+    const CPointD effective{double(localX) / baseX * sx, double(localY) / baseY * sy};
+    ASSERT_NEAR(pane->GetEffectiveScale().x, effective.x, 1e-12 * effective.x) << more;
+    const CRectL I = pane->GetImageRect();
+    const CRectL B = pane->GetBaseRect();
+    ASSERT_EQ(B, (CRectL{0, 0, bw, bh})) << more;
+    ASSERT_EQ(I.right - I.left, static_cast<std::int32_t>(std::round(bw * effective.x))) << more;
+    ASSERT_EQ(I.bottom - I.top, static_cast<std::int32_t>(std::round(bh * effective.y))) << more;
+    const std::int32_t n = 1 + static_cast<std::int32_t>(random() % 5000);
+    const double forWidth = n / (double(localX) / baseX * bw), forHeight = n / (double(localY) / baseY * bh);
+    ASSERT_DOUBLE_EQ(ScaleForWidth(*pane, n), forWidth) << more;
+    ASSERT_DOUBLE_EQ(ScaleForHeight(*pane, n), forHeight) << more;
+    ASSERT_DOUBLE_EQ(FitScaleMin(*pane, n), std::min(forWidth, forHeight));
+    ASSERT_DOUBLE_EQ(FitScaleMax(*pane, n), std::max(forWidth, forHeight));
+    const double iw = I.right - I.left, ih = I.bottom - I.top;
+    for (int probe = 0; probe < 5; ++probe) {
+      auto coordinate = [&](std::int32_t from, std::int32_t to) {
+        return from - 30 + static_cast<std::int32_t>(random() % static_cast<unsigned>(to - from + 61));
+      };
+      std::int32_t l = coordinate(I.left, I.right), r = coordinate(I.left, I.right);
+      std::int32_t t = coordinate(I.top, I.bottom), b = coordinate(I.top, I.bottom);
+      if (l > r) std::swap(l, r);
+      if (t > b) std::swap(t, b);
+      CRectL image, covered;
+      pane->ViewRectToImage({l, t, r, b}, image, covered);
+      CRectL expected{floorMap(l, I.left, iw, B.left, bw) - 1, floorMap(t, I.top, ih, B.top, bh) - 1,
+                      floorMap(r, I.left, iw, B.left, bw) + 1, floorMap(b, I.top, ih, B.top, bh) + 1};
+      expected = {std::clamp(expected.left, B.left, B.right), std::clamp(expected.top, B.top, B.bottom),
+                  std::clamp(expected.right, B.left, B.right), std::clamp(expected.bottom, B.top, B.bottom)};
+      ASSERT_EQ(image, expected) << more << " view " << l << "," << t << "," << r << "," << b;
+      ASSERT_EQ(
+          covered,
+          (CRectL{floorMap(expected.left, B.left, bw, I.left, iw), floorMap(expected.top, B.top, bh, I.top, ih),
+                  floorMap(expected.right, B.left, bw, I.left, iw), floorMap(expected.bottom, B.top, bh, I.top, ih)}))
+          << more;
+    }
+  }
+}
+
+TEST(ScalePane, TheFreeFitScaleAgreesWithAWorkedModel) {
+  std::mt19937 random(2608);
+  for (int round = 0; round < 5000; ++round) {
+    const std::int32_t margin = static_cast<std::int32_t>(random() % 30);
+    const CRectL target{0, 0, 2 * margin + 1 + static_cast<std::int32_t>(random() % 800),
+                        2 * margin + 1 + static_cast<std::int32_t>(random() % 800)};
+    const CRectD source{0, 0, 0.5 + random() % 3000, 0.5 + random() % 3000};
+    const CPointD base{double(36 + random() % 300), double(36 + random() % 300)};
+    const CPointD local{double(36 + random() % 300), double(36 + random() % 300)};
+    const double W = target.right - 2.0 * margin, H = target.bottom - 2.0 * margin;
+    const double w = std::round(local.x * base.y * source.right / (base.x * local.y * source.bottom) * H);
+    const double expected = W < w ? W * base.x / (source.right * local.x) : H * base.y / (source.bottom * local.y);
+    ASSERT_DOUBLE_EQ(ComputeFitScale(target, source, base, local, margin), expected) << round;
+  }
 }
 
 }  // namespace

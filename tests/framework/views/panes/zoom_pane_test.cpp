@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -126,6 +130,13 @@ TEST(ZoomPane, TheLimitsClampTheZoom) {
   EXPECT_TRUE(pane->zooms.empty());
   pane->SetZoom(nullptr, 0.0001);
   EXPECT_EQ(pane->GetZoom(), 0.0625);
+  // A zoom that is no number changes nothing, and the steps go on from where they were.
+  pane->zooms.clear();
+  pane->SetZoom(nullptr, std::nan(""));
+  EXPECT_EQ(pane->GetZoom(), 0.0625);
+  EXPECT_TRUE(pane->zooms.empty());
+  pane->ZoomInAround(nullptr);
+  EXPECT_EQ(pane->GetZoom(), 0.125);
   // 32000 pixels is the largest image side: a 1000-unit image stops at 32 even when 64 is allowed.
   RecordingZoomPane* large = BuildZoomPane(root, 200, 200, 1000, 1000, ", zoom_max: 64");
   ASSERT_NE(large, nullptr);
@@ -310,6 +321,129 @@ TEST(ZoomPane, ASpaceDragPansOnceTheMouseIsInsideEvenWhileAButtonHasTheFocus) {
   button.ResignTarget(true);
   EXPECT_EQ(pane->contentClicks, 0);
   EXPECT_EQ(pane->GetScrollPosition(), (CPointL{20, 30}));
+}
+
+// The ladder, the limits and the wheel, worked out separately and compared over random panes and wheel runs.
+namespace model {
+constexpr double kLadder[] = {0.001, 0.005, 0.01, 0.025, 1.0 / 16, 1.0 / 8, 1.0 / 4, 1.0 / 3, 1.0 / 2, 2.0 / 3,
+                              1,     2,     3,    4,     6,        8,       10,      12,      16};
+struct Zoom {
+  double lower, upper, zoom = 1;
+  double Next(double z) const {
+    if (!(upper > z)) return z;
+    for (double step : kLadder)
+      if (step > z) return step;
+    return 16;
+  }
+  double Previous(double z) const {
+    if (!(lower < z)) return z;
+    if (z > 12) return 12;
+    double last = 0.001;
+    for (double step : kLadder)
+      if (step < z) last = step;
+    return last;
+  }
+  void Set(double z) { zoom = z < lower ? lower : (z > upper ? upper : z); }
+  void Wheel(bool ladder, int count) {
+    if (count == 0) return;
+    if (ladder) {
+      if (count > 0 && zoom > lower) Set(Previous(zoom));
+      if (count < 0 && zoom < upper) Set(Next(zoom));
+      return;
+    }
+    if (count < 0) {
+      const double hi = Next(zoom), lo = Previous(hi);
+      if (!(hi > lo)) return;
+      const double t = std::clamp((std::round((zoom - lo) / (hi - lo) * 10) + 1) / 10, 0.0, 1.0);
+      Set(lo + t * (hi - lo));
+    } else {
+      const double lo = Previous(zoom), hi = Next(lo);
+      if (!(lo < hi)) return;
+      const double t = std::clamp((std::round((hi - zoom) / (hi - lo) * 10) + 1) / 10, 0.0, 1.0);
+      Set(hi - t * (hi - lo));
+    }
+  }
+};
+constexpr double kLadderProbe[] = {12, 16, 20, 0.005};
+}  // namespace model
+
+TEST(ZoomPane, StepsLimitsAndWheelAgreeWithAWorkedModel) {
+  std::mt19937 random(20261230);
+  // Four-character quoted texts are type codes in a layout, so the numbers are written with other lengths.
+  const char* minimums[] = {"0.0625", "0.0001", "0.010"};
+  const char* maximums[] = {"16", "64", "4", "12.50"};
+  for (int round = 0; round < 300; ++round) {
+    const std::int32_t w = 1 + static_cast<std::int32_t>(random() % 20000);
+    const std::int32_t h = 1 + static_cast<std::int32_t>(random() % 20000);
+    const char* zminText = minimums[random() % 3];
+    const char* zmaxText = maximums[random() % 4];
+    const double zmin = std::stod(zminText), zmax = std::stod(zmaxText);
+    ImageContext root(400, 300);
+    std::ostringstream more;
+    more << ", zoom_min: '" << zminText << "', zoom_max: '" << zmaxText << "'";
+    RecordingZoomPane* pane = BuildZoomPane(root, 200, 150, w, h, more.str());
+    ASSERT_NE(pane, nullptr);
+    model::Zoom m{std::max(std::max(1.0 / w, 1.0 / h), zmin), std::min(std::min(32000.0 / w, 32000.0 / h), zmax)};
+    ASSERT_DOUBLE_EQ(pane->GetZoomMinimum(), zmin) << more.str();
+    ASSERT_DOUBLE_EQ(pane->GetZoomMaximum(), zmax) << more.str();
+    ASSERT_DOUBLE_EQ(pane->GetLowerLimit(), m.lower) << w << "x" << h;
+    ASSERT_DOUBLE_EQ(pane->GetUpperLimit(), m.upper) << w << "x" << h << " max " << zmax;
+    m.Set(1);
+    ASSERT_DOUBLE_EQ(pane->GetZoom(), m.zoom);
+    for (int probe = 0; probe < 20; ++probe) {
+      const double z = std::exp(std::uniform_real_distribution<double>(std::log(0.0005), std::log(40))(random));
+      const double at = probe < 4 ? model::kLadderProbe[probe] : z;
+      ASSERT_DOUBLE_EQ(pane->NextZoomStep(at), m.Next(at)) << at << " " << w << "x" << h;
+      ASSERT_DOUBLE_EQ(pane->PreviousZoomStep(at), m.Previous(at)) << at << " " << w << "x" << h;
+    }
+    for (int event = 0; event < 30; ++event) {
+      const bool ladder = random() % 4 == 0;
+      const int count = static_cast<int>(random() % 7) - 3;
+      pane->ScrollWheel(WheelEvent(CKeyboardMod::kOption | (ladder ? CKeyboardMod::kSpare : 0)), 2, count);
+      m.Wheel(ladder, count);
+      ASSERT_NEAR(pane->GetZoom(), m.zoom, 1e-9 * m.zoom) << w << "x" << h << " event " << event;
+    }
+  }
+}
+
+TEST(ZoomPane, TheDisplayRectangleAndZoomToRectAgreeWithAWorkedModel) {
+  std::mt19937 random(7133);
+  for (int round = 0; round < 1500; ++round) {
+    const std::int32_t bw = 1 + static_cast<std::int32_t>(random() % 3000);
+    const std::int32_t bh = 1 + static_cast<std::int32_t>(random() % 3000);
+    const std::int32_t width = 60 + static_cast<std::int32_t>(random() % 300);
+    const std::int32_t height = 60 + static_cast<std::int32_t>(random() % 200);
+    const std::int32_t cushion = static_cast<std::int32_t>(random() % 20);
+    ImageContext root(400, 300);
+    RecordingZoomPane* pane = BuildZoomPane(root, width, height, bw, bh,
+                                            ", zoom_min: '0.0001', fit_in_view_cushion: " + std::to_string(cushion));
+    ASSERT_NE(pane, nullptr);
+    pane->SetZoom(nullptr, std::exp(std::uniform_real_distribution<double>(std::log(0.001), std::log(16))(random)));
+    const CRectL I = pane->GetImageRect();
+    const std::int32_t w = I.right - I.left, h = I.bottom - I.top;
+    CRectL display{0, 0, w, h};
+    if (w <= 0 || h <= 0) {
+      display = {};
+    } else if (bw < w || bh < h) {
+      const double r = double(w) / h;
+      const std::int32_t a = static_cast<std::int32_t>(std::round(bh * r));
+      const std::int32_t b = static_cast<std::int32_t>(std::round(bw / r));
+      display = {0, 0, std::min(a, bw), bw < a ? b : bh};
+    }
+    ASSERT_EQ(pane->GetDisplayRect(), display) << bw << "x" << bh << " zoom " << pane->GetZoom();
+    // A rectangle of the view fills the bounds in its tighter direction.
+    const std::int32_t rl = static_cast<std::int32_t>(random() % 200), rt = static_cast<std::int32_t>(random() % 200);
+    const CRectL rect{rl, rt, rl + 1 + static_cast<std::int32_t>(random() % 300),
+                      rt + 1 + static_cast<std::int32_t>(random() % 300)};
+    const bool noEnlarge = random() % 2 == 0;
+    const double z = std::min(ScaleForWidth(*pane, width - 2 * cushion) * w / (rect.right - rect.left),
+                              ScaleForHeight(*pane, height - 2 * cushion) * h / (rect.bottom - rect.top));
+    const double before = pane->GetZoom();
+    pane->ZoomToRect(rect, noEnlarge);
+    const double expected =
+        (z <= 1 || !noEnlarge) ? std::clamp(z, pane->GetLowerLimit(), pane->GetUpperLimit()) : before;
+    ASSERT_NEAR(pane->GetZoom(), expected, 1e-12 * expected) << bw << "x" << bh;
+  }
 }
 
 }  // namespace
