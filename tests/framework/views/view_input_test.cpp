@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "framework/core/messaging/system_time.h"
 #include "framework/views/cursors.h"
 #include "framework/views/tip.h"
 #include "framework/views/view_input.h"
@@ -157,6 +160,133 @@ TEST(ViewInput, PressesCloseInTimeAndPlaceCountAsASeries) {
     rig.Press(10 + c.secondPressDx, 10);
     rig.Deliver();
     EXPECT_EQ(log, c.expected) << c.name;
+  }
+}
+
+// The rules of click counting written out from their description, for comparing with the view on random series.
+// Buttons are 0 primary, 1 context, 2 tertiary; the multi-click hooks answer from a shared random sequence.
+class ClickRules {
+ public:
+  ClickRules(double interval, unsigned seed) : interval_(interval), answers_(seed) {}
+
+  void Press(int view, bool onRelease, bool contextClick, int button, bool controlOnly, double x, double y,
+             double time) {
+    if (contextClick && button == 0 && controlOnly) button = 1;
+    const bool near =
+        last_.view == view && last_.button == button && std::fabs(x - last_.x) < 3 && std::fabs(y - last_.y) < 3;
+    if (!near || time - last_.time > interval_) {
+      last_ = {view, x, y, time, button, 1};
+    } else if (!onRelease) {
+      last_ = {view, x, y, time, button, last_.count + 1};
+      if (Multi(view, button, last_.count)) return;
+    }
+    log.push_back(Name(view) + " click " + std::to_string(button));
+  }
+
+  void Release(int view, bool onRelease, int button, double time) {
+    if (last_.view != view || last_.button != button || time - last_.time > interval_ + (onRelease ? 0.2 : 0)) {
+      last_ = {};
+    } else if (onRelease) {
+      const int before = last_.count++;
+      if (last_.count > 2) {
+        last_.time = time;
+        if (Multi(view, button, before)) return;
+      }
+    }
+    log.push_back(Name(view) + " up " + std::to_string(button));
+  }
+
+  Log log;
+
+ private:
+  static std::string Name(int view) { return view == 0 ? "a" : "b"; }
+  bool Multi(int view, int button, int count) {
+    const bool handled = (answers_() & 1) != 0;
+    log.push_back(Name(view) + " multi " + std::to_string(button) + " " + std::to_string(count) +
+                  (handled ? " handled" : ""));
+    return handled;
+  }
+
+  struct Record {
+    int view = -1;
+    double x = 0, y = 0, time = 0;
+    int button = -1;
+    int count = 0;
+  } last_;
+  double interval_;
+  std::mt19937 answers_;
+};
+
+// A pane that logs every press, release and multi-click hook by button, answering the multi-clicks at random.
+class SeriesPane : public CPane {
+ public:
+  SeriesPane(CView* supervisor, const CRectL& frame, std::uint32_t options, Log& log, std::string name,
+             std::mt19937& answers)
+      : CPane(supervisor, frame, options, 0, 0), log_(log), name_(std::move(name)), answers_(answers) {}
+  void Click(const CMouseClick&) override { Note("click 0"); }
+  void ContextClick(const CMouseClick&) override { Note("click 1"); }
+  void TertiaryClick(const CMouseClick&) override { Note("click 2"); }
+  void ClickUp(const CMouseClick&) override { Note("up 0"); }
+  void ContextClickUp(const CMouseClick&) override { Note("up 1"); }
+  void TertiaryClickUp(const CMouseClick&) override { Note("up 2"); }
+  bool MultiClick(const CMouseClick&, std::int32_t count) override { return Multi(0, count); }
+  bool ContextMultiClick(const CMouseClick&, std::int32_t count) override { return Multi(1, count); }
+  bool TertiaryMultiClick(const CMouseClick&, std::int32_t count) override { return Multi(2, count); }
+
+ private:
+  void Note(const char* what) { log_.push_back(name_ + " " + what); }
+  bool Multi(int button, std::int32_t count) {
+    const bool handled = (answers_() & 1) != 0;
+    log_.push_back(name_ + " multi " + std::to_string(button) + " " + std::to_string(count) +
+                   (handled ? " handled" : ""));
+    return handled;
+  }
+  Log& log_;
+  std::string name_;
+  std::mt19937& answers_;
+};
+
+TEST(ViewInput, ClickSeriesFollowTheCountingRulesForRandomPressesAndReleases) {
+  const FrameworkNames& names = GetFrameworkNames();
+  const CObjID buttons[] = {names.primaryButton, names.contextButton, names.tertiaryButton};
+  const double interval = GetDoubleClickInterval();
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    std::mt19937 random(seed);
+    testing::ImageContext root(100, 100);
+    Log log;
+    std::mt19937 answers(seed * 7);
+    std::uint32_t options[2];
+    for (std::uint32_t& option : options) {
+      option = (random() & 1 ? ViewOption::kMultiOnMouseUp : 0) | (random() & 1 ? ViewOption::kContextClick : 0);
+    }
+    SeriesPane a(&root, {0, 0, 50, 50}, options[0], log, "a", answers);
+    SeriesPane b(&root, {50, 0, 100, 50}, options[1], log, "b", answers);
+    SeriesPane* panes[] = {&a, &b};
+    ClickRules rules(interval, seed * 7);
+    CView::ResetClickRecord();
+    std::uniform_real_distribution<double> delay(0, interval * 0.9);
+    double time = 1000;
+    for (int step = 0; step < 60; ++step) {
+      const int view = random() % 5 == 0 ? 1 : 0;
+      const int button = random() % 6 == 0 ? 1 : (random() % 8 == 0 ? 2 : 0);
+      const bool control = random() % 4 == 0;
+      const double x = 10 + (random() % 9) * 0.75;
+      const double y = 10 + (random() % 9) * 0.75;
+      time += delay(random);
+      const bool press = random() % 2 == 0;
+      const CMouseClick click({x, y}, CKeyboardMod(control ? CKeyboardMod::kControl : 0), CSystemTime(time),
+                              buttons[button], press ? names.mouseDown : names.mouseUp);
+      const bool onRelease = (options[view] & ViewOption::kMultiOnMouseUp) != 0;
+      if (press) {
+        panes[view]->MouseDown(click);
+        rules.Press(view, onRelease, (options[view] & ViewOption::kContextClick) != 0, button, control, x, y, time);
+      } else {
+        panes[view]->MouseUp(click);
+        rules.Release(view, onRelease, button, time);
+      }
+      ASSERT_EQ(log, rules.log) << "seed " << seed << " step " << step;
+    }
+    CView::ResetClickRecord();
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 #include "framework/drawing/system_port.h"
@@ -146,6 +148,70 @@ TEST(ViewScrolling, CenterRectCentresNarrowRectsAndAlignsWideOnes) {
   EXPECT_EQ(view.GetScrollPosition(), (CPointL{80, 0}));
   view.CenterRect({100, 0, 200, 10}, false, false);  // wider than the bounds, sticking out on the right
   EXPECT_EQ(view.GetBounds().left, 100);
+}
+
+// The rules of revealing and centring, per axis, written out from their description: the change that brings the
+// span [start, end) into view of [boundsStart, boundsEnd).
+std::int32_t RevealShift(std::int32_t start, std::int32_t end, std::int32_t boundsStart, std::int32_t boundsEnd,
+                         bool partial) {
+  const bool narrower = end - start < boundsEnd - boundsStart;
+  if (start < boundsStart && (end <= boundsStart || partial)) return narrower ? start - boundsStart : end - boundsEnd;
+  if (end > boundsEnd && (start >= boundsEnd || partial)) return narrower ? end - boundsEnd : start - boundsStart;
+  return 0;
+}
+
+std::int32_t CentreShift(std::int32_t start, std::int32_t end, std::int32_t boundsStart, std::int32_t boundsEnd) {
+  const bool narrower = end - start < boundsEnd - boundsStart;
+  const std::int32_t centres = (start + end) / 2 - (boundsStart + boundsEnd) / 2;
+  if (start < boundsStart) return end < boundsEnd ? (narrower ? centres : end - boundsEnd) : 0;
+  return end > boundsEnd ? (narrower ? centres : start - boundsStart) : 0;
+}
+
+TEST(ViewScrolling, RevealingAndCentringFollowTheRulesForRandomRectsInBothRepresentations) {
+  enum class Operation { kRevealHidden, kRevealPartial, kCentre };
+  std::mt19937 random(11);
+  int scrolled = 0;
+  for (int trial = 0; trial < 4000; ++trial) {
+    ImageContext root(200, 200);
+    const std::int32_t width = 10 + random() % 60;
+    const std::int32_t height = 10 + random() % 60;
+    const bool big = random() % 3 == 0;
+    CPane view(&root, {0, 0, width, height}, big ? ViewOption::kBigCoordinates : 0,
+               Bind::kScrollable | Bind::kLimitLeft | Bind::kLimitTop, random() % 200, random() % 200, 0);
+    view.ScrollTo({static_cast<std::int32_t>(random() % 150), static_cast<std::int32_t>(random() % 150)});
+    const CRectL bounds = view.GetBounds();
+    const CRectL range = view.GetScrollRange();
+    const CPointL before = view.GetScrollPosition();
+    CRectL rect;
+    rect.left = bounds.left - 80 + static_cast<std::int32_t>(random() % 160);
+    rect.top = bounds.top - 80 + static_cast<std::int32_t>(random() % 160);
+    rect.right = rect.left + static_cast<std::int32_t>(random() % 100);
+    rect.bottom = rect.top + static_cast<std::int32_t>(random() % 100);
+    const auto operation = static_cast<Operation>(random() % 3);
+
+    CPointL shift;
+    if (operation == Operation::kCentre) {
+      shift = {CentreShift(rect.left, rect.right, bounds.left, bounds.right),
+               CentreShift(rect.top, rect.bottom, bounds.top, bounds.bottom)};
+      view.CenterRect(rect, false, false);
+    } else {
+      const bool partial = operation == Operation::kRevealPartial;
+      shift = {RevealShift(rect.left, rect.right, bounds.left, bounds.right, partial),
+               RevealShift(rect.top, rect.bottom, bounds.top, bounds.bottom, partial)};
+      view.RevealRect(rect, partial, false, false);
+    }
+    CPointL expected = before;
+    if (shift.x != 0 || shift.y != 0) {
+      expected = {std::clamp(before.x + shift.x, 0, range.Width() - bounds.Width()),
+                  std::clamp(before.y + shift.y, 0, range.Height() - bounds.Height())};
+    }
+    ASSERT_EQ(view.GetScrollPosition(), expected) << "trial " << trial;
+    if (big) {
+      ASSERT_EQ(view.GetBounds(), bounds) << "trial " << trial;
+    }
+    if (!(expected == before)) ++scrolled;
+  }
+  EXPECT_GT(scrolled, 1000);  // the trials reach the scrolling branches, not only the ones that stay
 }
 
 TEST(ViewScrolling, BigCoordinatesMoveTheImageAndKeepTheBounds) {
