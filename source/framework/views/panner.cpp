@@ -60,7 +60,10 @@ bool CPanner::Track(const CMouseEvent& event) {
   new_ = CPointD{start_.x + delta.x, start_.y + delta.y};
   view.ClampScrollPositionD(new_);
   if (new_ == previous_) return false;
-  const CPointD step{new_.x - previous_.x, new_.y - previous_.y};
+  // The step is taken from where the view is, not from the last wanted position: a scroll moves whole units
+  // only, so steps of less than a unit would otherwise be lost one by one and a slow drag would never scroll.
+  const CPointL at = view.GetScrollPosition();
+  const CPointD step{new_.x - at.x, new_.y - at.y};
   {
     CPortDrawScope scope(port);
     view.ScrollContentsBy(true, false, step.x, step.y);

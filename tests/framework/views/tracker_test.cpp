@@ -363,6 +363,15 @@ TEST(Panner, DraggingMovesTheContentWithTheMouseAndShiftKeepsTheLargerAxis) {
   }
 }
 
+TEST(Panner, ADragInStepsOfLessThanAUnitStillMovesTheContentWithTheMouse) {
+  PannerRig panner(3);
+  for (int step = 1; step <= 20; ++step) panner.DragTo(50 - 0.5 * step, 50 + 0.25 * step);
+  // 10 units to the left and 5 up in all: the content follows as one drag of (-10, +5) would move it.
+  EXPECT_EQ(panner.pane.GetScrollPosition(), (CPointL{110, 95}));
+  panner.DragTo(50, 50);  // back to the press: back to the start
+  EXPECT_EQ(panner.pane.GetScrollPosition(), (CPointL{100, 100}));
+}
+
 TEST(Panner, DraggingBeyondTheEndStopsAtTheMaximumAndThenScrollsNothing) {
   PannerRig panner(1);
   EXPECT_TRUE(panner.DragTo(-300, 50));
