@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "framework/drawing/brush.h"
 #include "framework/drawing/pen.h"
 #include "framework/drawing/system_look.h"
@@ -94,49 +97,79 @@ TEST(Paint, ApplyingSetsTheDrawingsPaint) {
   EXPECT_EQ(port.GetPaintState()->fill, (RGBAColor{0, 0, 0, 1}));
 }
 
+// Every number of the system colour and text colour tables, and every metric of the fallback table.
 TEST(SystemLook, ColourNamesFollowTheTables) {
-  const std::pair<std::int16_t, const char*> brushes[] = {
-      {1, "windowBackgroundColor"},
-      {54, "windowBackgroundColor"},
-      {58, "scrollBarColor"},
-      {47, "controlColor"},
-      {19, "keyboardFocusIndicatorColor"},
-      {-3, "selectedControlColor"},
-      {57, "selectedTextBackgroundColor"},
-      {42, "controlShadowColor"},
-      {-5, "alternateSelectedControlColor"},
-      {-2, "white"},
-      {-1, "black"},
+  struct Row {
+    std::vector<int> numbers;
+    const char* name;
   };
-  for (const auto& [number, name] : brushes) EXPECT_EQ(GetSystemColor(number)->name, name) << number;
-  for (const std::int16_t none : {0, 10, 59, -6}) EXPECT_FALSE(GetSystemColor(none)) << none;
+  const Row brushes[] = {
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 15, 16, 48, 49, 50, 51, 52, 53, 54}, "windowBackgroundColor"},
+      {{12, 17, 18, 58}, "scrollBarColor"},
+      {{13, 20, 22, 27, 28, 29, 30, 44, 45, 46, 47}, "controlColor"},
+      {{14, 33, 37, 41}, "controlHighlightColor"},
+      {{19}, "keyboardFocusIndicatorColor"},
+      {{21, 31, -3}, "selectedControlColor"},
+      {{23}, "knobColor"},
+      {{24, 57}, "selectedTextBackgroundColor"},
+      {{25, 26}, "controlBackgroundColor"},
+      {{32, 36, 40}, "controlDarkShadowColor"},
+      {{34, 38, 42}, "controlShadowColor"},
+      {{35, 39, 43}, "controlLightHighlightColor"},
+      {{55}, "selectedMenuItemColor"},
+      {{56}, "textBackgroundColor"},
+      {{-4}, "secondarySelectedControlColor"},
+      {{-5}, "alternateSelectedControlColor"},
+      {{-2}, "white"},
+      {{-1}, "black"},
+  };
+  const Row texts[] = {
+      {{1, 3, 5, 9, 12, 15, 18, 21, 22, 31, 34, 37, 39, 40, 45}, "controlTextColor"},
+      {{7, 23, 25, 27, 29}, "windowFrameTextColor"},
+      {{11, 14, 17, 20, 41, 44}, "selectedControlTextColor"},
+      {{32, 35}, "selectedMenuItemTextColor"},
+      {{47, 48}, "textColor"},
+      {{-2}, "white"},
+      {{-1}, "black"},
+  };
+  const auto nameIn = [](const auto& rows, int number) -> const char* {
+    for (const Row& row : rows)
+      for (int listed : row.numbers)
+        if (listed == number) return row.name;
+    return nullptr;
+  };
+  for (int number = -40; number <= 120; ++number) {
+    const char* brush = nameIn(brushes, number);
+    const auto color = GetSystemColor(static_cast<std::int16_t>(number));
+    EXPECT_EQ(color ? color->name : std::string_view("none"), brush ? brush : "none") << number;
 
-  const std::pair<std::int16_t, const char*> texts[] = {
-      {1, "controlTextColor"},
-      {29, "windowFrameTextColor"},
-      {44, "selectedControlTextColor"},
-      {35, "selectedMenuItemTextColor"},
-      {48, "textColor"},
-      {2, "disabledControlTextColor"},
-      {46, "disabledControlTextColor"},
-      {-2, "white"},
-      {-1, "black"},
-  };
-  for (const auto& [number, name] : texts) EXPECT_EQ(GetSystemTextColor(number)->name, name) << number;
-  for (const std::int16_t none : {0, 49, -3}) EXPECT_FALSE(GetSystemTextColor(none)) << none;
+    const char* text = nameIn(texts, number);
+    if (text == nullptr && number >= -2 && number <= 48 && number != 0) text = "disabledControlTextColor";
+    const auto textColor = GetSystemTextColor(static_cast<std::int16_t>(number));
+    EXPECT_EQ(textColor ? textColor->name : std::string_view("none"), text ? text : "none") << number;
+  }
 }
 
 TEST(SystemLook, MetricsAreTheFallbackTable) {
-  const std::pair<std::int32_t, std::int32_t> metrics[] = {{0, 15},  {9, 0},  {13, -1}, {40, 25},
-                                                           {58, 12}, {62, 1}, {63, 0},  {-1, 0}};
-  for (const auto& [metric, value] : metrics) EXPECT_EQ(GetThemeMetricValue(metric), value) << metric;
-  const std::pair<std::int32_t, std::int32_t> insets[] = {{1, 4}, {2, 1}, {3, 1}, {4, 3}, {5, 1},
-                                                          {6, 1}, {7, 1}, {8, 1}, {9, 0}, {10, 0}};
+  const std::int32_t fallbacks[63] = {
+      15, 11, 18, 18, 2,  1,  1,  4,  3,  0,   // 0-9
+      23, 12, 3,  -1, 1,  19, 10, 20, 20, 20,  // 10-19
+      17, 16, 21, 17, 17, 13, 13, 21, 13, 8,   // 20-29
+      20, 17, 16, 20, 17, 17, 15, 10, 15, 11,  // 30-39
+      25, 22, 5,  15, 4,  22, 5,  15, 4,  13,  // 40-49
+      18, 14, 18, 14, 13, 14, 6,  6,  12, 4,   // 50-59
+      2,  1,  1,                               // 60-62
+  };
+  for (std::int32_t metric = -5; metric < 100; ++metric) {
+    const std::int32_t expected = metric >= 0 && metric <= 62 ? fallbacks[metric] : 0;
+    EXPECT_EQ(GetThemeMetricValue(metric), expected) << metric;
+  }
+  const std::pair<std::int32_t, std::int32_t> insets[] = {{0, 0}, {1, 4}, {2, 1}, {3, 1}, {4, 3},  {5, 1},
+                                                          {6, 1}, {7, 1}, {8, 1}, {9, 0}, {10, 0}, {-1, 0}};
   for (const auto& [kind, inset] : insets)
     EXPECT_EQ(GetFrameBorderInset(kind), (CRectL{inset, inset, inset, inset})) << kind;
-  EXPECT_EQ(SnapControlHeight(21), 18);
-  EXPECT_EQ(SnapControlHeight(22), 22);
-  EXPECT_EQ(SnapControlHeight(40), 22);
+  for (std::int32_t height = -5; height < 60; ++height)
+    EXPECT_EQ(SnapControlHeight(height), height <= 21 ? 18 : 22) << height;
 }
 
 TEST(SystemLook, AnImageOfAPixmapIsItsPixelsPremultiplied) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "os/screen/text_layout.h"
 #include "surface_fixture.h"
@@ -82,6 +85,64 @@ TEST(PortText, TruncationKeepsTheLargestPartThatFits) {
       port.TruncateText(shortened, width, mode, 0);
       EXPECT_LE(port.TextWidth(shortened, 0), std::max(width - 2, 1)) << mode << " " << width;
     }
+  }
+}
+
+// The halving search worked from its rules, over random texts of one- and two-byte characters, and the port's
+// own widths as the measure.
+TEST(PortText, TruncationFollowsTheHalvingSearchAtEveryWidth) {
+  SurfaceFixture fixture;
+  CSurfacePort& port = fixture.Port();
+  const CFont font(SystemFontKind{0}, 0);
+  port.SetFont(font, false);
+  const std::vector<std::string> letters{"a", "W", "i", " ", "\xC3\xA9", "\xC3\x9F", "m", "1", "."};
+  const std::string ellipsis = "...";
+  const auto Utf8 = [](const std::string& text) {
+    CString string;
+    string.SetUtf8(text.c_str());
+    return string;
+  };
+  const auto join = [](const std::vector<std::string>& chars, std::size_t from, std::size_t to) {
+    std::string text;
+    for (std::size_t i = from; i < to; ++i) text += chars[i];
+    return text;
+  };
+  std::mt19937 random(7114);
+  for (int round = 0; round < 1500; ++round) {
+    std::vector<std::string> chars(std::uniform_int_distribution<std::size_t>(0, 24)(random));
+    for (std::string& c : chars) c = letters[std::uniform_int_distribution<std::size_t>(0, letters.size() - 1)(random)];
+    const std::string text = join(chars, 0, chars.size());
+    const std::int32_t width = std::uniform_int_distribution<std::int32_t>(-3, 160)(random);
+    const std::int32_t mode = std::uniform_int_distribution<std::int32_t>(0, 5)(random);
+
+    std::string expected = text;
+    const std::int32_t limit = std::max(width - 2, 1);
+    if (mode != 0 && port.TextWidth(Utf8(text), 0) > limit) {
+      const std::size_t n = chars.size();
+      std::size_t step = 1;
+      while (2 * step < n) step *= 2;
+      std::size_t best = 0;
+      expected.clear();
+      for (; step >= 1; step /= 2) {
+        const std::size_t m = best + step;
+        if (m >= n) continue;
+        std::string candidate;
+        if (mode == 3) {
+          candidate = join(chars, 0, m) + ellipsis;
+        } else if (mode == 1) {
+          candidate = ellipsis + join(chars, n - m, n);
+        } else {
+          candidate = join(chars, 0, (m + 1) / 2) + ellipsis + join(chars, n - m / 2, n);
+        }
+        if (port.TextWidth(Utf8(candidate), 0) <= limit) {
+          expected = candidate;
+          best = m;
+        }
+      }
+    }
+    CString shortened = Utf8(text);
+    port.TruncateText(shortened, width, mode, 0);
+    ASSERT_EQ(std::string(shortened.View()), expected) << text << " at " << width << " in mode " << mode;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "surface_fixture.h"
 
 namespace Tarvo::testing {
@@ -95,6 +97,29 @@ TEST(WindowPort, ScrollExposureIsTheStripTheContentLeft) {
   CRegion::Union(both, CRegion(CRectL{0, 45, 100, 50}), both);
   EXPECT_EQ(exposure(10, -5), both);
   EXPECT_TRUE(exposure(0, 0).IsEmpty());
+}
+
+// A pixel of the rectangle is exposed when the pixel the scroll brings to it came from outside the rectangle.
+TEST(WindowPort, ScrollExposureIsWhatNoPixelOfTheRectangleMovesInto) {
+  TestWindow window(CRectD{0, 0, 40, 30}, CRectD{});
+  std::mt19937 random(7115);
+  const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  for (int round = 0; round < 2000; ++round) {
+    const CRectL rect{between(-10, 10), between(-10, 10), between(-10, 30), between(-10, 30)};
+    if (rect.IsEmpty()) continue;
+    const std::int32_t dx = between(-25, 25) * (between(0, 2) > 0);
+    const std::int32_t dy = between(-25, 25) * (between(0, 2) > 0);
+    CRegion out;
+    window.GetScrollExposure(rect, dx, dy, out);
+    const auto inside = [&](int x, int y) {
+      return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+    };
+    for (int y = rect.top - 1; y <= rect.bottom; ++y)
+      for (int x = rect.left - 1; x <= rect.right; ++x) {
+        const bool exposed = inside(x, y) && !inside(x - dx, y - dy);
+        ASSERT_EQ(out.Contains(CPointL{x, y}), exposed) << x << "," << y << " of round " << round;
+      }
+  }
 }
 
 TEST(WindowPort, ScrollRectMovesPixelsAndRestoresOriginAndClip) {

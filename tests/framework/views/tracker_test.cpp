@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -233,6 +236,49 @@ TEST(Tracker, AutoScrollStepsByTheDistanceBeyondTheEdgeOrTheMinimumStep) {
     rig.Drag(c.x, 100);
     rig.Deliver();
     EXPECT_EQ(pane.GetScrollPosition(), (CPointL{100 + c.scrolled, 0})) << c.name;
+  }
+}
+
+// One drag beyond the edges of a 100 x 100 pane over a 500 x 500 image, against the step worked from the rules:
+// the mouse counts as outside by its whole-pixel position; beyond the low edge the step is the distance to the
+// position truncated toward zero, beyond the high edge one more, each at least the minimum step; the target is
+// clamped to the scroll range.
+TEST(Tracker, AutoScrollFollowsTheEdgeRulesOverRandomDrags) {
+  const auto step = [](double local, std::int32_t low, std::int32_t high, std::int32_t minimum) {
+    const std::int32_t truncated = static_cast<std::int32_t>(std::trunc(local));
+    if (local < low) return -std::max(low - truncated, minimum);
+    if (local >= high) return std::max(truncated - high + 1, minimum);
+    return 0;
+  };
+  std::mt19937 random(7128);
+  const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  for (int round = 0; round < 600; ++round) {
+    InputRig rig;
+    Log log;
+    const std::uint32_t axes = static_cast<std::uint32_t>(between(1, 3));
+    TrackingPane pane(&rig.root, {50, 50, 150, 150}, log, axes, 500, 500);
+    const CPointL scroll{between(0, 400), between(0, 400)};
+    pane.ScrollToPosition(scroll, false, false);
+    pane.minimumStep = between(0, 3) == 0 ? 0 : between(1, 12);
+    // Whole and fractional positions inside, near and far beyond each edge.
+    const double x = between(-80, 280) + between(0, 3) * 0.25;
+    const double y = between(-80, 280) + between(0, 3) * 0.25;
+    rig.Press(100, 100);
+    rig.Drag(x, y);
+    rig.Deliver();
+
+    const CPointD local{x - 50 + scroll.x, y - 50 + scroll.y};
+    const bool outside = std::floor(x) < 50 || std::floor(x) >= 150 || std::floor(y) < 50 || std::floor(y) >= 150;
+    CPointL expected = scroll;
+    if (outside) {
+      if (axes & CTracker::kAutoScrollX) expected.x += step(local.x, scroll.x, scroll.x + 100, pane.minimumStep);
+      if (axes & CTracker::kAutoScrollY) expected.y += step(local.y, scroll.y, scroll.y + 100, pane.minimumStep);
+      expected = CPointL{std::clamp(expected.x, 0, 400), std::clamp(expected.y, 0, 400)};
+    }
+    ASSERT_EQ(pane.GetScrollPosition(), expected) << "scrolled " << scroll.x << "," << scroll.y << " drag " << x << ","
+                                                  << y << " step " << pane.minimumStep << " axes " << axes;
+    rig.Release(x, y);
+    rig.Deliver();
   }
 }
 

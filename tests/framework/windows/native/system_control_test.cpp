@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
 #include "framework/layout/layout_names.h"
@@ -56,6 +59,43 @@ TEST_F(SystemControl, InsetsLargerThanHalfThePaneGiveAnEmptyNativeFrame) {
   DeepInsetControl control(window.get(), {20, 20, 26, 26}, {2, 2, 2, 2});
   control.SetFrame({30, 30, 36, 36});
   EXPECT_EQ(control.View().GetFrame(), (CRectD{35, 35, 35, 35}));
+}
+
+// Native insets of the caller's choosing.
+class InsetControl : public PlainControl {
+ public:
+  InsetControl(CView* supervisor, const CRectL& frame, const CRectL& insets, const CRectL& native)
+      : PlainControl(supervisor, frame, insets), native_(native) {
+    AdjustBounds(CRectL{});
+  }
+  void GetNativeInsets(CRectL& out) const override { out = native_; }
+
+ private:
+  CRectL native_;
+};
+
+// The pane is the control grown by the insets; the native frame is the pane's rectangle in the window less both
+// insets, a right below the left becoming the left and a bottom above the top the top.
+TEST_F(SystemControl, FramesFollowTheInsetRulesOverRandomControls) {
+  std::mt19937 random(7166);
+  const auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  CPane holder(window.get(), {0, 0, 300, 200}, 0, 0, 0);
+  for (int round = 0; round < 2000; ++round) {
+    const CRectL frame{between(-20, 200), between(-20, 150), 0, 0};
+    const CRectL control{frame.left, frame.top, frame.left + between(0, 60), frame.top + between(0, 40)};
+    const CRectL insets{between(-3, 12), between(-3, 12), between(-3, 12), between(-3, 12)};
+    const CRectL native{between(0, 20), between(0, 20), between(0, 20), between(0, 20)};
+    InsetControl pane(&holder, control, insets, native);
+    const CRectL grown{control.left - insets.left, control.top - insets.top, control.right + insets.right,
+                       control.bottom + insets.bottom};
+    ASSERT_EQ(pane.CPane::GetFrame(), grown) << round;
+    ASSERT_EQ(pane.GetFrame(), control) << round;
+    const double left = grown.left + insets.left + native.left;
+    const double top = grown.top + insets.top + native.top;
+    const double right = std::max(left, 1.0 * grown.right - insets.right - native.right);
+    const double bottom = std::max(top, 1.0 * grown.bottom - insets.bottom - native.bottom);
+    ASSERT_EQ(pane.View().GetFrame(), (CRectD{left, top, right, bottom})) << round;
+  }
 }
 
 TEST_F(SystemControl, TheControlSizeIsSmallUpToTheSystemsSmallFontSize) {
