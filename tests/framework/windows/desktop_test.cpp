@@ -130,6 +130,32 @@ TEST_F(Desktop, FindersAgreeWithTheRuleOnRandomLayouts) {
   }
 }
 
+TEST_F(Desktop, SelectorNineIsTheMonitorOfTheParentWindowAndEveryOtherTheMainOne) {
+  twin_.SetMonitors({MonitorAt(0, 0, 1000, 800, true), MonitorAt(1000, 0, 1000, 800, false)});
+  const CRectL main{0, 0, 1000, 800};
+  const CRectL second{1000, 0, 2000, 800};
+  auto owner = MakeWindow(kWin_Document, kWin_CanMove, CWindowState(kWinState_Normal, {1200, 100, 1500, 400}));
+  owner->CExecutable::Open();
+  CWindowState placement(9, {200, 100}, {-50, -50});
+  auto dialog = std::make_unique<CWindow>(owner.get(), kWin_Dialog, kWin_CanMove, placement, 0, false);
+  dialog->CExecutable::Open();
+  ASSERT_EQ(dialog->GetParentWindow(), owner.get());
+  // Opening windows takes the monitors again, so records are compared by their bounds.
+  CDesktop* desktop = CDesktop::Get(true);
+  const auto boundsFor = [&](std::int32_t selector, CWindow* window) {
+    const CMonitor* monitor = desktop->GetMonitorForWindow(selector, window);
+    return monitor != nullptr ? monitor->bounds : CRectL{};
+  };
+  EXPECT_EQ(boundsFor(9, dialog.get()), second);
+  for (std::int32_t selector : {0, 1, 3, 8, 10}) EXPECT_EQ(boundsFor(selector, dialog.get()), main) << selector;
+  EXPECT_EQ(boundsFor(9, owner.get()), main) << "no parent window";
+  EXPECT_EQ(boundsFor(9, nullptr), main);
+  CRectL content;
+  dialog->GetContentRect(content);
+  EXPECT_EQ(desktop->FindMonitor(content)->bounds, second) << "the dialog opens on its parent's monitor";
+  dialog->CExecutable::Close();
+}
+
 TEST_F(Desktop, ASecondModalLevelLiftsTheFrontDialogAndTheLastEndRunsTheHookOnce) {
   class CountingDesktop : public CDesktop {
    public:
