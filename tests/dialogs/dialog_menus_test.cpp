@@ -20,6 +20,9 @@ using Tarvo::CKeyboardMod;
 
 TEST(ZoomMenu, HoldsTheFourteenStepsWithSeparatorsAfterFiftyAndAHundredPercent) {
   PZoomMenu menu;
+  EXPECT_EQ(menu.GetItemID(), Tarvo::CMenuID("Project/Menu/Zoom"));
+  EXPECT_TRUE(menu.DefaultEnabled()) << "enabled unless its target disables it";
+  EXPECT_TRUE(menu.GetText().IsEmpty());
   ASSERT_EQ(menu.GetItemCount(), 16u);
   const char* const texts[] = {"6%",   "12%",  "25%",  "33%",  "50%",  "",      "100%",  "",
                                "200%", "300%", "400%", "600%", "800%", "1000%", "1200%", "1600%"};
@@ -90,6 +93,82 @@ TEST(FilterMenuBar, ShowsTheTwelveTitlesWithTheEditAndViewItemsAndTheirKeys) {
   auto* system = dynamic_cast<PSystemMenu*>(bar.FindMenu(Tarvo::CMenuID("tarvo/menu/apple")));
   ASSERT_NE(system, nullptr);
   EXPECT_EQ(system->GetAboutItem()->GetItemID(), Tarvo::CItemID("tarvo/command/about"));
+}
+
+// The twelve titles with their ids in bar order, every item of Edit and View in order, and the main menu that the
+// bar replaced put back when it goes.
+TEST(FilterMenuBar, HoldsEachMenuInOrderWithEveryItemAndRestoresTheMainMenu) {
+  struct Item {
+    const char* text;  // null for a separator
+    const char* command;
+    int key;
+    unsigned modifiers;
+  };
+  constexpr unsigned kCmd = CKeyboardMod::kCommand;
+  constexpr unsigned kShift = CKeyboardMod::kShift;
+  const std::vector<Item> edit{{"Undo", "tarvo/command/undoRedo", 35, kCmd},
+                               {"Step Forward", "tarvo/command/stepForward", 35, kCmd | kShift},
+                               {"Step Backward", "tarvo/command/stepBackward", 35, kCmd | CKeyboardMod::kOption},
+                               {nullptr, nullptr, 0, 0},
+                               {"Cut", "tarvo/command/cut", 33, kCmd},
+                               {"Copy", "tarvo/command/copy", 12, kCmd},
+                               {"Paste", "tarvo/command/paste", 31, kCmd},
+                               {"Clear", "tarvo/command/clear", 2, 0},
+                               {nullptr, nullptr, 0, 0},
+                               {"Select All", "tarvo/command/selectAll", 10, kCmd}};
+  const std::vector<Item> view{{"Zoom In", "Project/Item/ZoomIn", 82, kCmd},
+                               {"Zoom Out", "Project/Item/ZoomOut", 61, kCmd},
+                               {nullptr, nullptr, 0, 0},
+                               {"Fit on Screen", "Project/Item/FitOnScreen", 49, kCmd},
+                               {"Fit in View", "Project/Item/FitInView", 49, kCmd | kShift},
+                               {"Actual Pixels", "Project/Item/ActualPixels", 40, kCmd}};
+  const std::vector<Item> none;
+  struct Menu {
+    const char* title;
+    const char* id;
+    const std::vector<Item>& items;
+  };
+  const Menu menus[] = {
+      {"File", "tarvo/menu/file", none},       {"Edit", "tarvo/menu/edit", edit},
+      {"Image", "Project/Menu/Image", none},   {"Layer", "Project/Menu/Layer", none},
+      {"Type", "Project/Menu/Type", none},     {"Select", "Project/Menu/Select", none},
+      {"Filter", "Project/Menu/Filter", none}, {"3D", "Project/Menu/3D", none},
+      {"View", "tarvo/menu/view", view},       {"Window", "tarvo/menu/window", none},
+      {"Help", "tarvo/menu/help", none},
+  };
+  Tarvo::CMenuBarBase outer;  // the main menu before the filter's bar
+  Tarvo::os::screen::Menu* before = Tarvo::CMenuBarBase::GetMainMenu();
+  ASSERT_NE(before, nullptr);
+  {
+    PMenuBar bar;
+    EXPECT_NE(Tarvo::CMenuBarBase::GetMainMenu(), before) << "the bar installs a main menu of its own";
+    ASSERT_EQ(bar.GetMenuCount(), 12u);
+    EXPECT_EQ(bar.GetMenuAt(0)->GetItemID(), Tarvo::CMenuID("tarvo/menu/apple"));
+    EXPECT_FALSE(bar.GetMenuAt(0)->DefaultEnabled());
+    for (std::uint32_t m = 0; m < 11; ++m) {
+      Tarvo::CMenu* menu = bar.GetMenuAt(m + 1);
+      SCOPED_TRACE(menus[m].title);
+      EXPECT_EQ(menu->GetText().ToNative(), menus[m].title);
+      EXPECT_EQ(menu->GetItemID(), Tarvo::CMenuID(menus[m].id));
+      EXPECT_FALSE(menu->DefaultEnabled());
+      ASSERT_EQ(menu->GetItemCount(), menus[m].items.size());
+      for (std::uint32_t i = 0; i < menu->GetItemCount(); ++i) {
+        const Item& want = menus[m].items[i];
+        Tarvo::CMenuItem* item = menu->GetItem(i);
+        if (want.text == nullptr) {
+          EXPECT_NE(dynamic_cast<Tarvo::CSeparatorItem*>(item), nullptr) << i;
+          continue;
+        }
+        auto* command = dynamic_cast<Tarvo::CCommandItem*>(item);
+        ASSERT_NE(command, nullptr) << want.text;
+        EXPECT_EQ(command->GetText().ToNative(), want.text);
+        EXPECT_EQ(command->GetItemID(), Tarvo::CItemID(want.command)) << want.text;
+        EXPECT_EQ(static_cast<int>(command->GetKey().key), want.key) << want.text;
+        EXPECT_EQ(command->GetKey().modifiers.Get(), want.modifiers) << want.text;
+      }
+    }
+  }
+  EXPECT_EQ(Tarvo::CMenuBarBase::GetMainMenu(), before);
 }
 
 // What a chosen entry of the application menu sends, in the order of the native entries.

@@ -47,9 +47,13 @@ TEST_F(WindowKinds, ADocumentWindowStopsItselfOnItsCloseCommandAndEnablesTheItem
   auto window = Build("CDocumentWindow(width: 100, height: 80);");
   ASSERT_NE(window, nullptr);
   window->CExecutable::Open();
-  CCommandMessage close(nullptr, CItemID("tarvo/command/close"));
-  EXPECT_TRUE(window->DoCommand(close));
-  EXPECT_TRUE(window->IsStopRequested());
+  // The close command and a click in the close box.
+  for (const char* name : {"tarvo/command/close", "Tarvo/Window/CloseBox"}) {
+    window->SetStopRequest(false);
+    CCommandMessage close(nullptr, CItemID(name));
+    EXPECT_TRUE(window->DoCommand(close)) << name;
+    EXPECT_TRUE(window->IsStopRequested()) << name;
+  }
   CMenuMessage item(CItemID("tarvo/command/close"), nullptr, nullptr, 0, 0);
   EXPECT_TRUE(window->DoMenu(item));
   CCommandMessage other(nullptr, CItemID("tarvo/command/copy"));

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <utility>
+
 #include "framework/core/errors/exception.h"
 #include "framework/windows/desktop.h"
 #include "framework/windows/window_state_layout.h"
@@ -243,6 +247,61 @@ TEST(WindowStateFrame, ComputesTheContentRectangleFromSizeAndPosition) {
   };
   for (const FrameCase& c : cases) {
     EXPECT_EQ(ComputeFrame(c.state, c.usable, c.insets), c.content) << c.name;
+  }
+}
+
+// The placement rule worked from its description: the area inset by the slop, outer sizes as a share of the area,
+// offsets as a share of the free space, both rounded half away from zero, and the content inside the frame insets.
+CRectL PlacedContent(const CWindowState& state, const CRectL& usable, const CRectL& insets) {
+  const auto axis = [](std::int64_t size, std::int64_t position, std::int64_t from, std::int64_t to,
+                       std::int64_t border) {
+    std::int64_t outer;
+    std::int64_t content;
+    if (size < 0) {
+      outer =
+          static_cast<std::int64_t>(std::round(static_cast<double>(to - from) * (-static_cast<double>(size) / 100.0)));
+      content = outer - border;
+    } else {
+      content = size == 0 ? 1 : size;
+      outer = content + border;
+    }
+    const std::int64_t offset =
+        position < 0 ? static_cast<std::int64_t>(
+                           std::round(-static_cast<double>(position) / 100.0 * static_cast<double>(to - outer - from)))
+                     : position;
+    return std::pair{from + offset, content};
+  };
+  const auto [x, width] = axis(state.size.x, state.position.x, usable.left + state.slop.x, usable.right - state.slop.x,
+                               insets.right - insets.left);
+  const auto [y, height] = axis(state.size.y, state.position.y, usable.top + state.slop.y, usable.bottom - state.slop.y,
+                                insets.bottom - insets.top);
+  const std::int64_t left = x - insets.left;
+  const std::int64_t top = y - insets.top;
+  return {static_cast<std::int32_t>(left), static_cast<std::int32_t>(top), static_cast<std::int32_t>(left + width),
+          static_cast<std::int32_t>(top + height)};
+}
+
+TEST(WindowStateFrame, AgreesWithTheRuleOnRandomAndBorderlineRecords) {
+  std::mt19937 random(7144);
+  const auto any = [&](std::int32_t from, std::int32_t to) {
+    return from + static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(to - from + 1));
+  };
+  // Sizes and positions that land on halves: 1/2 of odd extents, 1/8, 3/8 of extents that are multiples of 4.
+  const std::int32_t sizes[] = {-100, -50, -25, -75, -1, -150, 0, 1, 7, 400, 1500};
+  const std::int32_t positions[] = {-100, -50, -25, -33, -1, -200, 0, 3, 900};
+  for (int i = 0; i < 20000; ++i) {
+    CWindowState state;
+    const bool borderline = i % 2 == 0;
+    state.size = borderline ? CPointL{sizes[any(0, 10)], sizes[any(0, 10)]} : CPointL{any(-300, 2000), any(-300, 2000)};
+    state.position =
+        borderline ? CPointL{positions[any(0, 8)], positions[any(0, 8)]} : CPointL{any(-300, 1000), any(-300, 1000)};
+    state.slop = {static_cast<std::int16_t>(any(-5, 40)), static_cast<std::int16_t>(any(-5, 40))};
+    const CRectL usable{any(-3000, 3000), any(-2000, 2000), 0, 0};
+    const CRectL area{usable.left, usable.top, usable.left + any(0, 4001), usable.top + any(0, 3001)};
+    const CRectL insets{-any(0, 12), -any(0, 40), any(0, 12), any(0, 9)};
+    ASSERT_EQ(ComputeFrame(state, area, insets), PlacedContent(state, area, insets))
+        << "record " << i << ": size " << state.size.x << "," << state.size.y << " position " << state.position.x << ","
+        << state.position.y << " slop " << state.slop.x << "," << state.slop.y;
   }
 }
 

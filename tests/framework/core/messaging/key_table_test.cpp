@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "framework/core/geometry/point.h"
 #include "framework/core/messaging/keyboard.h"
 #include "framework/core/messaging/system_time.h"
@@ -21,6 +23,39 @@ TEST(KeyTable, IdentifiersMapToVirtualKeyCodes) {
         {49, 29},     {59, 29},   {60, 50},   {70, 44},  {90, 44},  {99, 53},  {100, 122}, {114, 113}, {130, 114},
         {135, 121},   {140, 123}, {143, 125}, {150, 83}, {158, 92}, {159, 82}, {167, 76}}) {
     EXPECT_EQ(GetKeyCodeForCharIndex(c.identifier), c.code) << c.identifier;
+  }
+}
+
+// Every identifier, the table built again group by group from the list of keys.
+TEST(KeyTable, EveryIdentifierGivesTheCodeOfItsGroup) {
+  std::vector<unsigned> expected(1, 255);  // identifier 0
+  const auto group = [&](std::initializer_list<unsigned> codes) { expected.insert(expected.end(), codes); };
+  const auto none = [&](int count) { expected.insert(expected.end(), static_cast<std::size_t>(count), 255u); };
+  const std::initializer_list<unsigned> digits{18, 19, 20, 21, 23, 22, 26, 28, 25, 29};
+  const std::initializer_list<unsigned> punctuation{50, 27, 24, 33, 30, 42, 41, 39, 43, 47, 44};
+  group({49, 51, 48, 36});
+  none(5);
+  group({0, 11, 8, 2, 14, 3, 5, 4, 34, 38, 40, 37, 46, 45, 31, 35, 12, 15, 1, 17, 32, 9, 13, 7, 16, 6});
+  none(4);
+  group(digits);
+  group(digits);
+  group(punctuation);
+  none(9);
+  group(punctuation);
+  none(8);
+  group({53});
+  group({122, 120, 99, 118, 96, 97, 98, 100, 101, 109, 103, 111, 105, 107, 113});
+  none(15);
+  group({114, 117, 115, 119, 116, 121});
+  none(4);
+  group({123, 124, 126, 125});
+  none(6);
+  group({83, 84, 85, 86, 87, 88, 89, 91, 92});
+  group({82, 65, 69, 78, 67, 75, 81, 71, 76});
+  ASSERT_EQ(expected.size(), 168u);
+  for (int identifier = -2; identifier <= 170; ++identifier) {
+    const unsigned code = identifier >= 0 && identifier < 168 ? expected[static_cast<std::size_t>(identifier)] : 255u;
+    EXPECT_EQ(GetKeyCodeForCharIndex(identifier), code) << identifier;
   }
 }
 

@@ -2,16 +2,20 @@
 
 #include <cairo.h>
 
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "../view_fixture.h"
 #include "framework/drawing/surface_port.h"
+#include "framework/layout/build_context.h"
+#include "framework/layout/layout_loader.h"
 #include "framework/look/draw_tools.h"
 #include "framework/views/menu_bar.h"
 #include "framework/views/menu_bar_pane.h"
 #include "framework/views/mouse_event.h"
+#include "framework/views/view_builders.h"
 
 namespace Tarvo {
 namespace {
@@ -117,6 +121,68 @@ TEST_F(MenuBarPaneTest, WithoutABarThePaneDrawsItsBackgroundAndIgnoresClicks) {
   pane->Click(ClickAt(20, 3));
   EXPECT_TRUE(file->points.empty());
   EXPECT_TRUE(pane->GetEntries().empty());
+}
+
+// The pixel of a title's rectangle that stands furthest from the background: the colour its text is drawn in.
+std::uint32_t InkOf(const testing::ImageContext& root, const CRectL& title, std::uint32_t background) {
+  const auto distance = [background](std::uint32_t p) {
+    int sum = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+      sum += std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((background >> shift) & 0xFF));
+    }
+    return sum;
+  };
+  std::uint32_t ink = background;
+  for (std::int32_t y = title.top; y < title.bottom; ++y) {
+    for (std::int32_t x = title.left; x < title.right; ++x) {
+      if (distance(root.Pixel(x, y)) > distance(ink)) ink = root.Pixel(x, y);
+    }
+  }
+  return ink;
+}
+
+TEST_F(MenuBarPaneTest, TheHighlightedTitleIsWhiteOnItsBrushAndADisabledMenuIsDrawnInTheLabelColour) {
+  pane->SetMenuBar(&bar);
+  auto* help = new RecordingMenu(&bar, "Help");
+  edit->SetEnabled(true, nullptr, 0);
+  help->SetEnabled(false, nullptr, 0);
+  pane->InvalidateLayout();
+  pane->SetState({-1, 0});
+  root.InvalidateRegionInContext(CRegion(root.GetBounds()));
+  root.DrawPending();
+  const auto inWindow = [](CRectL r) { return CRectL{r.left + 10, r.top + 5, r.right + 10, r.bottom + 5}; };
+  const std::uint32_t background = GetDrawTools()->GetBrush16()->GetColour() & 0xFFFFFF;
+  const std::uint32_t highlight = GetDrawTools()->GetBrush15()->GetColour() & 0xFFFFFF;
+  const CRectL lit = inWindow(pane->GetHighlightRect(0));
+  EXPECT_EQ(root.Pixel(lit.left + 1, lit.top + 1), highlight);
+  EXPECT_EQ(root.Pixel(lit.right - 1, lit.bottom - 1), highlight);
+  EXPECT_EQ(InkOf(root, inWindow(pane->GetTitleRect(0)), highlight), 0xFFFFFFu);
+  const std::uint32_t enabledInk = InkOf(root, inWindow(pane->GetTitleRect(1)), background);
+  const std::uint32_t disabledInk = InkOf(root, inWindow(pane->GetTitleRect(2)), background);
+  EXPECT_NE(enabledInk, background) << "Edit is drawn";
+  EXPECT_NE(disabledInk, background) << "Help is drawn";
+  EXPECT_NE(enabledInk, disabledInk) << "a disabled menu's title takes the label colour";
+  // The title rectangle is the font's height, centred in the pane's height.
+  const CRectL title = pane->GetTitleRect(0);
+  EXPECT_LE(std::abs((title.top - pane->GetImageRect().top) - (pane->GetImageRect().bottom - title.bottom)), 1);
+}
+
+TEST(MenuBarPaneBuilder, AnUnsizedPaneIsAHundredByTwentyThree) {
+  LinkViewTreeBuilders();
+  testing::ImageContext root{400, 100};
+  CBuildContext context;
+  context.defaultParent = &root;
+  context.currentParent = &root;  // as a window's layout measures its panes
+  ASSERT_NE(FindViewBuilder("CMenuBarPane"), nullptr);
+  CView* built =
+      BuildFromLayoutText(context, "CPane(width: 400, height: 100) { CMenuBarPane(); CMenuBarPane(width: 300); }");
+  ASSERT_NE(built, nullptr);
+  ASSERT_EQ(built->CountChildren(), 2u);
+  ASSERT_NE(dynamic_cast<CMenuBarPane*>(built->GetChild(0)), nullptr);
+  EXPECT_EQ(built->GetChild(0)->GetFrame().Width(), 100);
+  EXPECT_EQ(built->GetChild(0)->GetFrame().Height(), 23);
+  EXPECT_EQ(built->GetChild(1)->GetFrame().Width(), 300);
+  EXPECT_EQ(built->GetChild(1)->GetFrame().Height(), 23);
 }
 
 TEST_F(MenuBarPaneTest, AnInactivePaneDrawsNoHighlightAndOpensNothing) {

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/messaging/message_kinds.h"
 #include "framework/windows/alerts/alert_text.h"
 #include "framework/windows/alerts/system_alert.h"
+#include "framework/windows/edit/edit_string.h"
+#include "framework/windows/edit/edit_views.h"
 #include "framework/windows/native/push_button.h"
 #include "framework/windows/native/toggle_buttons.h"
 #include "framework/windows/window_fixture.h"
+#include "framework/windows/window_state_layout.h"
+#include "os/screen/offscreen/offscreen_editor.h"
 
 namespace Tarvo::testing {
 namespace {
@@ -120,6 +125,74 @@ TEST_F(MessageAlerts, AShortMessageShrinksTheContentToItsTextAndThreePlainButton
     Key(open, kReturnKey, u'\r');
   });
   EXPECT_EQ(width, 375) << "three plain titles fit";
+}
+
+// Four buttons, the check box, an edit field, a detail text and an icon together.
+TEST_F(MessageAlerts, AFullAlertPlacesEveryPartAndTheEditFieldTakesTheKeyboardAndKeepsWhatWasTyped) {
+  auto alert = std::make_unique<CMessageAlert>(nullptr, 9, CMessageAlert::kStopIcon, CString("Replace the file?"),
+                                               CString("A file of that name exists."), CString("Save"), AlertOkId(),
+                                               true, false, true, false);
+  EXPECT_EQ(alert->GetContentSize(), (CPointL{320 + 75 + 55 + 45 + 50, 153 + 32}));
+  std::array<CRectL, 4> buttons;
+  CRectL content, check, message, detail, edit;
+  CView* firstStop = nullptr;
+  CView* field = nullptr;
+  std::string title;
+  bool editMenu = false;
+  CRectL placed;
+  ComputeFrame(CWindowState(0, alert->GetContentSize(), {-50, -33}), *alert, placed);
+  const CObjID result = RunWith(*alert, [&](CMessageAlert& open) {
+    for (int i = 0; i < 4; ++i) buttons[static_cast<std::size_t>(i)] = open.GetButton(i)->GetFrame();
+    open.GetContentRect(content);
+    check = open.GetCheckBox()->GetFrame();
+    message = open.GetMessageView()->GetFrame();
+    detail = open.GetDetailView()->GetFrame();
+    edit = open.GetEditField()->GetFrame();
+    firstStop = open.FindFirstTabStop();
+    field = open.GetEditField();
+    title = std::string(open.GetTitle().View());
+    CMenuMessage editing(CItemID("tarvo/menu/edit"), nullptr, nullptr, 0, 0);
+    editMenu = open.DoMenu(editing);
+    ASSERT_TRUE(open.GetEditField()->BecomeTarget(false));
+    static_cast<os::screen::OffscreenEditor&>(open.GetEditField()->GetEditorView()->GetEditor()).Type("old.lvd");
+    open.GetButton(2)->Press();
+  });
+  EXPECT_EQ(result, AlertOther2Id()) << "Yes to All";
+  EXPECT_EQ(std::string(alert->GetEditText().View()), "old.lvd");
+  EXPECT_EQ(firstStop, field) << "the edit field takes the keyboard first";
+  EXPECT_TRUE(editMenu);
+  EXPECT_EQ(title, "Save");
+  // One row from the right: Yes, Yes to All, No, Cancel, 16 apart, on the bottom line.
+  const std::int32_t right = content.Width() - 20;
+  EXPECT_EQ(buttons[0].right, right);
+  EXPECT_EQ(buttons[2].right, buttons[0].left - 16);
+  EXPECT_EQ(buttons[3].right, buttons[2].left - 16);
+  EXPECT_EQ(buttons[1].right, buttons[3].left - 16);
+  for (const CRectL& b : buttons) {
+    EXPECT_EQ(b.bottom, content.Height() - 20);
+    EXPECT_GE(b.Width(), 80);
+  }
+  // The check box at the left margin, on the bottom line.
+  EXPECT_EQ(check.left, 20);
+  EXPECT_EQ(check.bottom, content.Height() - 20);
+  // The window grew, evenly on both sides and no more than it needed, so that the row and the check box fit.
+  std::int32_t total = 3 * 16;
+  for (const CRectL& b : buttons) total += b.Width();
+  const std::int32_t room = content.Width() - 40 - (check.Width() + 16);
+  EXPECT_GE(room, total);
+  if (content.Width() > alert->GetContentSize().x) {
+    EXPECT_LT(room - 2, total);
+    EXPECT_EQ(content.left + content.right, placed.left + placed.right);
+  }
+  // Text beside the icon; the detail sits on its own text and the message ends where it begins; the edit field
+  // below the text.
+  EXPECT_EQ(message.left, 95);
+  EXPECT_EQ(detail.left, 95);
+  EXPECT_EQ(edit.left, 95);
+  EXPECT_EQ(message.right, right);
+  EXPECT_EQ(message.bottom, detail.top);
+  EXPECT_LT(detail.bottom, edit.top);
+  EXPECT_LT(edit.bottom, buttons[0].top);
 }
 
 TEST_F(MessageAlerts, TheCheckBoxStateGoesInAndComesBack) {

@@ -35,18 +35,13 @@ TEST_F(SystemAlert, EachButtonSetShowsItsTitlesAndAnswersByPositionNotByIndex) {
       {4, {"Retry", "Cancel"}, 0, "Tarvo/Alert/Ok"},
       {5, {"Retry", "Abort", "Ignore"}, 2, "Tarvo/Alert/Other"},
       {6, {"Save", "Cancel", "No"}, 0, "Tarvo/Alert/Ok"},
-      {8, {"Apply", "Cancel"}, 1, "Tarvo/Alert/Cancel"},
+      {7, {"Apply", "Don\u2019t Apply"}, 1, "Tarvo/Alert/Cancel"},
+      {8, {"Apply", "Cancel", "Don\u2019t Apply"}, 2, "Tarvo/Alert/Other"},
   };
   for (const Case& c : cases) {
     twin_.ScriptAlertAnswer(c.pressed);
     EXPECT_EQ(Show(c.set, 1), CObjID(c.answer)) << "set " << c.set << " button " << c.pressed;
-    const os::screen::AlertRequest& shown = twin_.Alerts().back();
-    if (c.set == 8) {
-      ASSERT_EQ(shown.buttons.size(), 3u);
-      EXPECT_EQ(shown.buttons[0], "Apply");
-      continue;
-    }
-    EXPECT_EQ(shown.buttons, c.buttons) << "set " << c.set;
+    EXPECT_EQ(twin_.Alerts().back().buttons, c.buttons) << "set " << c.set;
   }
   twin_.ScriptAlertAnswer(-1);
   EXPECT_EQ(Show(1, 1), CObjID("Tarvo/Alert/Cancel")) << "dismissed";

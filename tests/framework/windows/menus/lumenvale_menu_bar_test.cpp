@@ -45,6 +45,97 @@ TEST(LumenvaleMenuBar, TheBarImitatesTheEditorsMenusInItsOrder) {
   EXPECT_EQ(bar.FindMenu(GetLumenvaleMenuIDs().threeD)->GetItemCount(), 0u);
 }
 
+// Every menu of the bar with its id, and every item with its text, command, key and default enabling.
+TEST(LumenvaleMenuBar, EachMenuHoldsItsItemsWithTheirCommandsAndKeys) {
+  struct Item {
+    const char* text;  // "-" for a separator
+    const char* command;
+    int key;
+    unsigned modifiers;
+  };
+  struct Menu {
+    const char* id;
+    bool enabledByDefault;
+    std::vector<Item> items;
+  };
+  constexpr unsigned kCmd = CKeyboardMod::kCommand;
+  const Menu menus[] = {
+      {"tarvo/menu/file",
+       false,
+       {{"New...", "tarvo/command/new", 23, kCmd},
+        {"Open...", "tarvo/command/open", 24, kCmd},
+        {"Close", "tarvo/command/close", 32, kCmd},
+        {"-", nullptr, 0, 0},
+        {"Save", "tarvo/command/save", 28, kCmd},
+        {"Save As...", "tarvo/command/saveAs", 0, 0},
+        {"Revert...", "tarvo/command/revert", 0, 0},
+        {"-", nullptr, 0, 0},
+        {"Print...", "tarvo/command/print", 25, kCmd},
+        {"Page Setup...", "tarvo/command/pageSetup", 0, 0}}},
+      {"tarvo/menu/edit",
+       false,
+       {{"Undo", "tarvo/command/undo", 35, kCmd},
+        {"Redo", "tarvo/command/redo", 35, kCmd | CKeyboardMod::kShift},
+        {"-", nullptr, 0, 0},
+        {"Cut", "tarvo/command/cut", 33, kCmd},
+        {"Copy", "tarvo/command/copy", 12, kCmd},
+        {"Paste", "tarvo/command/paste", 31, kCmd},
+        {"Clear", "tarvo/command/clear", 2, 0},
+        {"-", nullptr, 0, 0},
+        {"Select All", "tarvo/command/selectAll", 10, kCmd}}},
+      {"Tarvo/Lumenvale/Menu/Image", false, {}},
+      {"Tarvo/Lumenvale/Menu/Layer", false, {}},
+      {"Tarvo/Lumenvale/Menu/Type", false, {}},
+      {"Tarvo/Lumenvale/Menu/Select", false, {}},
+      {"Tarvo/Lumenvale/Menu/Filter", false, {}},
+      {"Tarvo/Lumenvale/Menu/3D", false, {}},
+      {"tarvo/menu/view",
+       true,
+       {{"Zoom In", "Tarvo/Lumenvale/Command/ZoomIn", 82, kCmd},
+        {"Zoom Out", "Tarvo/Lumenvale/Command/ZoomOut", 61, kCmd},
+        {"Fit on Screen", "Tarvo/Lumenvale/Command/FitOnScreen", 49, kCmd},
+        {"Actual Pixels", "Tarvo/Lumenvale/Command/ActualPixels", 40, kCmd}}},
+      {"tarvo/menu/window", false, {}},
+      {"tarvo/menu/help", false, {}},
+  };
+  CLumenvaleMenuBar bar;
+  ASSERT_EQ(bar.GetMenuCount(), 12u);
+  for (std::uint32_t m = 0; m < 11; ++m) {
+    const Menu& expected = menus[m];
+    CMenu* menu = bar.GetMenuAt(m + 1);
+    SCOPED_TRACE(expected.id);
+    EXPECT_EQ(menu->GetItemID(), CMenuID(expected.id));
+    ASSERT_EQ(menu->GetItemCount(), expected.items.size());
+    for (std::uint32_t i = 0; i < menu->GetItemCount(); ++i) {
+      const Item& want = expected.items[i];
+      CMenuItem* item = menu->GetItem(i);
+      if (want.command == nullptr) {
+        EXPECT_NE(dynamic_cast<CSeparatorItem*>(item), nullptr) << i;
+        continue;
+      }
+      auto* text = dynamic_cast<CCommandItem*>(item);
+      ASSERT_NE(text, nullptr) << want.text;
+      EXPECT_EQ(text->GetText().ToNative(), want.text);
+      EXPECT_EQ(text->GetItemID(), CItemID(want.command)) << want.text;
+      EXPECT_EQ(static_cast<int>(text->GetKey().key), want.key) << want.text;
+      EXPECT_EQ(text->GetKey().modifiers.Get(), want.modifiers) << want.text;
+      EXPECT_EQ(text->DefaultEnabled(), expected.enabledByDefault) << want.text;
+    }
+  }
+}
+
+TEST(LumenvaleMenuBar, TheApplicationMenuNamesTheProcessInAboutAndPreferences) {
+  class Named : public CProcess {
+   public:
+    CString GetProcessName() const override { return CString("Twirl"); }
+  } process;
+  CLumenvaleMenuBar bar;
+  const std::vector<std::string> application = Entries(*bar.GetMenuAt(0));
+  ASSERT_GE(application.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(application.begin(), application.begin() + 3),
+            (std::vector<std::string>{"About Twirl...", "-", "Twirl Preferences..."}));
+}
+
 TEST(LumenvaleMenuBar, UndoAndRedoShareTheirKeyAndClearIsABareDelete) {
   CLumenvaleMenuBar bar;
   const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();

@@ -188,8 +188,11 @@ TEST_F(Panels, ADialogLeavesTheEditingCommandsToARunningPanel) {
   std::vector<bool> handledWhileOpen;
   const CItemID close("tarvo/command/close");
   twin_.SetWhileModal([&] {
-    CMenuMessage during(ids.paste, nullptr, nullptr, 0, 0);
-    enabledWhileOpen = dialog.DoMenu(during);
+    for (const std::uint32_t id : {std::uint32_t(ids.paste), std::uint32_t(ids.edit), std::uint32_t(ids.apple)}) {
+      CMenuMessage during(id, nullptr, nullptr, 0, 0);
+      enabledWhileOpen = dialog.DoMenu(during);
+      if (!enabledWhileOpen) break;
+    }
     for (CItemID id : {ids.selectAll, ids.cut, ids.copy, ids.paste, ids.clear, close}) {
       CCommandMessage command(nullptr, id);
       handledWhileOpen.push_back(dialog.DoCommand(command));
