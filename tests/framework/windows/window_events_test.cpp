@@ -41,13 +41,15 @@ class FakeButton : public CWindowButton {
 class WheelPane : public CPane {
  public:
   WheelPane(CView* supervisor, const CRectL& frame) : CPane(supervisor, frame, 0, 0, 0) {}
-  bool DoScrollWheel(const CMouseEvent&, std::int32_t axis, std::int32_t amount) override {
+  bool DoScrollWheel(const CMouseEvent& event, std::int32_t axis, std::int32_t amount) override {
+    spare.push_back(event.modifiers.IsSpare());
     axes.push_back(axis);
     amounts.push_back(amount);
     return true;
   }
   std::vector<std::int32_t> axes;
   std::vector<std::int32_t> amounts;
+  std::vector<bool> spare;
 };
 
 class WindowEvents : public WindowTest {
@@ -133,21 +135,28 @@ TEST_F(WindowEvents, TheWheelScrollsTheViewUnderTheMouseAlongTheLargerDelta) {
   pane->Show();
   struct Case {
     double dx, dy;
+    std::uint32_t flags;
     std::int32_t axis, amount;
   };
-  const Case cases[] = {{0.5, -0.5, 2, 5}, {-0.3, 0.1, 1, 3}, {0, 0.25, 2, -2}};
+  // Command held marks the request with the spare modifier, which makes scroll panes page and zoom panes step.
+  const Case cases[] = {{0.5, -0.5, 0, 2, 5},
+                        {-0.3, 0.1, 0, 1, 3},
+                        {0, 0.25, os::native_modifier::kCommand, 2, -2},
+                        {0.2, 0.2, os::native_modifier::kShift, 2, -2}};
   for (const Case& c : cases) {
     os::NativeEvent wheel = EventAt(*window, os::NativeEventType::kScrollWheel, content.left + 50, content.top + 50);
     wheel.deltaX = c.dx;
     wheel.deltaY = c.dy;
+    wheel.modifierFlags = c.flags;
     EXPECT_EQ(window->HandleEvent(wheel), 0);
     EXPECT_EQ(pane->axes.back(), c.axis);
     EXPECT_EQ(pane->amounts.back(), c.amount);
+    EXPECT_EQ(pane->spare.back(), c.flags == os::native_modifier::kCommand);
   }
   os::NativeEvent outside = EventAt(*window, os::NativeEventType::kScrollWheel, content.left + 500, content.top + 5);
   outside.deltaY = 1;
   EXPECT_EQ(window->HandleEvent(outside), kEventNotHandled) << "the window itself takes no wheel";
-  EXPECT_EQ(pane->axes.size(), 3u);
+  EXPECT_EQ(pane->axes.size(), 4u);
 }
 
 TEST_F(WindowEvents, PressesReachTheViewUnderTheMouseAndReleasesAlwaysGoOnUnhandled) {
