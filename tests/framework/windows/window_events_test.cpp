@@ -274,6 +274,75 @@ TEST_F(WindowEvents, FreeSpaceFractionsAndCentringPlaceTheFrameInTheMainUsableAr
   EXPECT_EQ(frame, (CRectL{300, 250, 700, 550})) << "a size of zero changes nothing";
 }
 
+// A window that takes pane shortcuts, as the dialogs do.
+class ShortcutWindow : public CWindow {
+ public:
+  ShortcutWindow(std::int32_t kind) : CWindow(nullptr, kind, kWin_CanTarget, CWindowState(), 0, false) {}
+  bool UsesShortcuts() const override { return uses; }
+  bool uses = true;
+};
+
+class ShortcutPane : public CPane {
+ public:
+  using CPane::CPane;
+  bool HandleShortcut(const CKeyboardMessage&) override {
+    ++taken;
+    return true;
+  }
+  int taken = 0;
+};
+
+TEST_F(WindowEvents, APlainCharacterReachesTheLivePaneOfItsShortcutInWindowsThatUseThem) {
+  struct Case {
+    const char* name;
+    std::int32_t kind;
+    bool uses;
+    std::uint32_t flags;
+    char16_t typed;
+    int taken;
+  };
+  const Case cases[] = {
+      {"the shortcut", kWin_Document, true, 0, u'm', 1},
+      {"in another case", kWin_Document, true, os::native_modifier::kShift, u'M', 1},
+      {"another letter", kWin_Document, true, 0, u'n', 0},
+      {"with Control", kWin_Document, true, os::native_modifier::kControl, u'm', 0},
+      {"a window without shortcuts", kWin_Document, false, 0, u'm', 0},
+      {"a palette", kWin_Palette, true, 0, u'm', 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShortcutWindow shortcuts(c.kind);
+    shortcuts.uses = c.uses;
+    shortcuts.CExecutable::Open();
+    auto* pane = new ShortcutPane(&shortcuts, {10, 10, 50, 50}, ViewOption::kTabStop, 0, 0);
+    pane->InitializeTree();
+    pane->Show();
+    pane->SetRegistered('m');
+    os::NativeEvent key = EventAt(shortcuts, os::NativeEventType::kKeyDown, 0, 0);
+    key.keyCode = 46;  // the M key
+    key.character = c.typed;
+    key.characterIgnoringModifiers = c.typed;
+    key.modifierFlags = c.flags;
+    shortcuts.GetContentView()->Dispatch(key);
+    EXPECT_EQ(pane->taken, c.taken);
+    shortcuts.CExecutable::Close();
+  }
+}
+
+TEST_F(WindowEvents, AFailureWhileRoutingAPressIsReportedAndAnsweredUnhandled) {
+  class FailingPane : public CPane {
+   public:
+    using CPane::CPane;
+    void Click(const CMouseClick&) override { throw std::runtime_error("no"); }
+  };
+  auto* pane = new FailingPane(window.get(), {10, 10, 110, 110}, 0, 0, 0);
+  pane->InitializeTree();
+  pane->Show();
+  EXPECT_EQ(
+      window->HandleEvent(EventAt(*window, os::NativeEventType::kLeftMouseDown, content.left + 50, content.top + 50)),
+      kEventNotHandled);
+}
+
 }  // namespace
 }  // namespace Tarvo::testing
 
