@@ -198,3 +198,69 @@ TEST_F(WindowGeometry, PlacementZoomAndKeepingOnTheMonitorFollowTheModelOnRandom
 
 }  // namespace
 }  // namespace Tarvo::testing
+
+namespace Tarvo::testing {
+namespace {
+
+TEST_F(WindowGeometry, FullScreenTakesTheMonitorAndGivesTheRectangleBackAlsoAfterReopening) {
+  constexpr std::uint32_t kFullScreenBits = 0x18000000;
+  auto window = MakeWindow(kWin_Document, kWin_CanMove | kWin_CanSize | kWin_HasSizeBox);
+  window->CExecutable::Open();
+  window->SetTitle("$$$/Tests/Window/Whole=Whole Screen");
+  const CRectL before{100, 124, 400, 324};
+  window->SetContentRect(before);
+  CRectL content;
+
+  window->EnterFullScreen(false);
+  window->GetContentRect(content);
+  EXPECT_EQ(content, (CRectL{0, 0, 1000, 800})) << "the monitor's whole bounds";
+  EXPECT_EQ(window->GetWindowStateBits().Get() & kFullScreenBits, kFullScreenBits);
+  EXPECT_TRUE(CDesktop::Get(true)->IsFullScreenOn());
+  window->ExitFullScreen();
+  window->GetContentRect(content);
+  EXPECT_EQ(content, before);
+  EXPECT_EQ(window->GetWindowStateBits().Get() & kFullScreenBits, 0u);
+  EXPECT_FALSE(CDesktop::Get(true)->IsFullScreenOn());
+  EXPECT_EQ(window->GetTitle(), "Whole Screen");
+
+  window->ToggleFullScreen(false);
+  window->CExecutable::Close();
+  EXPECT_FALSE(CDesktop::Get(true)->IsFullScreenOn()) << "hiding leaves full screen";
+  CWindowState saved;
+  window->GetWindowState(saved);
+  EXPECT_EQ(saved.state, kWinState_FullScreen);
+  EXPECT_EQ(saved.last, (CRectL{0, 0, 1000, 800}));
+  EXPECT_EQ(saved.user, before);
+
+  auto again = MakeWindow(kWin_Document, kWin_CanMove | kWin_CanSize | kWin_HasSizeBox, saved);
+  again->CExecutable::Open();
+  again->GetContentRect(content);
+  EXPECT_EQ(content, (CRectL{0, 0, 1000, 800})) << "a window saved in full screen opens in full screen";
+  again->ToggleFullScreen(false);
+  again->GetContentRect(content);
+  EXPECT_EQ(content, before);
+}
+
+TEST_F(WindowGeometry, AMoveWithoutAResizeStillAdjustsTheWindowView) {
+  class FrameCounter : public CWindow {
+   public:
+    FrameCounter() : CWindow(nullptr, kWin_Document, 0, CWindowState(), 0, false) {}
+    void FrameChanged() override {
+      CWindow::FrameChanged();
+      ++changes;
+    }
+    int changes = 0;
+  } window;
+  window.CExecutable::Open();
+  window.SetContentRect({100, 124, 400, 324});
+  const int afterResize = window.changes;
+  window.SetContentRect({150, 224, 450, 424});
+  EXPECT_EQ(window.changes, afterResize + 1);
+  window.SetContentSize(0, 100);
+  window.ResizeContentBy(0, 0);
+  window.ChangeContentRectBy({});
+  EXPECT_EQ(window.changes, afterResize + 1) << "no change asked for, none made";
+}
+
+}  // namespace
+}  // namespace Tarvo::testing
