@@ -7,6 +7,7 @@
 #include "framework/core/messaging/keyboard_message.h"
 #include "framework/core/registry/framework_names.h"
 #include "framework/windows/window_fixture.h"
+#include "host/bases/p_filter.h"
 #include "os/screen/offscreen/offscreen_window.h"
 
 namespace Project {
@@ -71,6 +72,68 @@ TEST_F(AboutBox, EscapeAndReturnCloseItAndTabDoesNot) {
     box.DoKeyboard(message);
     EXPECT_EQ(box.IsStopRequested(), c.closes) << "character " << c.character;
   }
+}
+
+// A filter whose about lines bring their own line breaks.
+class AboutFilter : public PFilter {
+ public:
+  void FilterMain(std::int16_t, abi::FilterRecord*, std::intptr_t*, std::int16_t*) override {}
+  void GetPrefsNames(CString&, CString&) override {}
+  void GetAboutLines(CString& first, CString& second, CString& third) override {
+    first = CString("$$$/Tests/About/First=Twirl\n");
+    second = CString("by the Tarvo team\n");
+    third = CString("$$$/Tests/About/Third=All rights reserved");
+  }
+};
+
+TEST_F(AboutBox, TheFiltersLinesJoinInOrderAndTheTextsTakeTheirPlacesAndBindings) {
+  AboutFilter filter;
+  PAboutBox box(nullptr);
+  box.CExecutable::Open();
+  EXPECT_EQ(box.GetLinesText()->GetText(), CString("Twirl\nby the Tarvo team\nAll rights reserved"));
+  EXPECT_EQ(box.GetFeatures().Get(), 0x380u) << "tab stop, with the bullseye and target it implies";
+  struct Case {
+    const char* name;
+    const Tarvo::CStaticText* text;
+    Tarvo::CRectL frame;
+    std::uint32_t binding;
+  };
+  const Case cases[] = {
+      {"title", box.GetTitleText(), {13, 220, 387, 240}, 33},
+      {"lines", box.GetLinesText(), {13, 250, 387, 342}, 3},
+      {"version", box.GetVersionText(), {100, 190, 387, 210}, 96},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.text->GetFrame(), c.frame) << c.name;
+    EXPECT_EQ(c.text->GetBinding(), c.binding) << c.name;
+  }
+  box.CExecutable::Close();
+  EXPECT_EQ(box.GetTitleText(), nullptr);
+  EXPECT_EQ(box.GetLinesText(), nullptr);
+  EXPECT_EQ(box.GetVersionText(), nullptr);
+}
+
+TEST_F(AboutBox, APressAnywhereClosesItAndAHiddenBoxTakesNoKey) {
+  PAboutBox box(nullptr);
+  box.CExecutable::Open();
+  Tarvo::CRectL content;
+  box.GetContentRect(content);
+  Tarvo::os::NativeEvent press =
+      EventAt(box, Tarvo::os::NativeEventType::kLeftMouseDown, content.left + 390, content.top + 5);
+  box.GetContentView()->Dispatch(press);
+  EXPECT_TRUE(box.IsStopRequested()) << "a press in a corner, on no text";
+
+  PAboutBox hidden(nullptr);
+  hidden.CExecutable::Open();
+  hidden.Hide();
+  Tarvo::CKeyboardMessage escape = Key(27, 53);
+  hidden.DoKeyboard(escape);
+  EXPECT_FALSE(hidden.IsStopRequested());
+  Tarvo::CKeyboardMessage enter = Key(3, 76);
+  PAboutBox shown(nullptr);
+  shown.CExecutable::Open();
+  shown.DoKeyboard(enter);
+  EXPECT_TRUE(shown.IsStopRequested()) << "Enter closes it as Return does";
 }
 
 }  // namespace

@@ -225,15 +225,28 @@ TEST(FilterMenuBar, OnlyTheMenusWithEntriesPopUp) {
   EXPECT_EQ(opened, (std::vector<std::string>{"tarvo/menu/apple", "tarvo/menu/edit", "tarvo/menu/view"}));
 }
 
+// A task that says which step it was when it is undone.
+struct NumberedTask : CountedTask {
+  NumberedTask(int& alive, int step, std::vector<int>& undone) : CountedTask(alive), step_(step), undone_(undone) {}
+  void Undo() override { undone_.push_back(step_); }
+  int step_;
+  std::vector<int>& undone_;
+};
+
 TEST(TaskStack, TheHundredAndFirstStepDropsTheOldest) {
   int alive = 0;
+  std::vector<int> undone;
   {
     PTaskStack stack;
-    for (int i = 0; i < 101; ++i) stack.PushTask(new CountedTask(alive));
+    for (int i = 0; i < 101; ++i) stack.PushTask(new NumberedTask(alive, i, undone));
     EXPECT_EQ(stack.CountUndo(), 100);
     EXPECT_EQ(alive, 100);
+    while (stack.CanUndo()) stack.Undo();
   }
   EXPECT_EQ(alive, 0);
+  ASSERT_EQ(undone.size(), 100u);
+  EXPECT_EQ(undone.front(), 100) << "the newest step is undone first";
+  EXPECT_EQ(undone.back(), 1) << "the first step is the one that went";
 }
 
 }  // namespace

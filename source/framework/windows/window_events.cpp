@@ -26,7 +26,6 @@ namespace {
 
 using Type = os::NativeEventType;
 
-constexpr std::uint32_t kSpareModifierBit = 0x40;
 constexpr double kWheelStep = 10.0;
 
 bool IsMouseDown(Type type) {
@@ -252,6 +251,8 @@ std::int32_t CWindow::HandleScrollWheel(const os::NativeEvent& event) {
   if (view == nullptr) view = this;
   CMouseEvent local = CMouseEvent::Of(event);
   local.where = where;
+  // The spare bit tells the views that Command is held: a scroll pane then pages, a zoom pane steps.
+  local.modifiers.SetSpare(local.modifiers.IsCommand());
   if (view != this) {
     CPointL offset = view->GetContextOffset();
     local.where = {where.x - offset.x, where.y - offset.y};

@@ -41,13 +41,15 @@ class FakeButton : public CWindowButton {
 class WheelPane : public CPane {
  public:
   WheelPane(CView* supervisor, const CRectL& frame) : CPane(supervisor, frame, 0, 0, 0) {}
-  bool DoScrollWheel(const CMouseEvent&, std::int32_t axis, std::int32_t amount) override {
+  bool DoScrollWheel(const CMouseEvent& event, std::int32_t axis, std::int32_t amount) override {
+    spare.push_back(event.modifiers.IsSpare());
     axes.push_back(axis);
     amounts.push_back(amount);
     return true;
   }
   std::vector<std::int32_t> axes;
   std::vector<std::int32_t> amounts;
+  std::vector<bool> spare;
 };
 
 class WindowEvents : public WindowTest {
@@ -133,21 +135,28 @@ TEST_F(WindowEvents, TheWheelScrollsTheViewUnderTheMouseAlongTheLargerDelta) {
   pane->Show();
   struct Case {
     double dx, dy;
+    std::uint32_t flags;
     std::int32_t axis, amount;
   };
-  const Case cases[] = {{0.5, -0.5, 2, 5}, {-0.3, 0.1, 1, 3}, {0, 0.25, 2, -2}};
+  // Command held marks the request with the spare modifier, which makes scroll panes page and zoom panes step.
+  const Case cases[] = {{0.5, -0.5, 0, 2, 5},
+                        {-0.3, 0.1, 0, 1, 3},
+                        {0, 0.25, os::native_modifier::kCommand, 2, -2},
+                        {0.2, 0.2, os::native_modifier::kShift, 2, -2}};
   for (const Case& c : cases) {
     os::NativeEvent wheel = EventAt(*window, os::NativeEventType::kScrollWheel, content.left + 50, content.top + 50);
     wheel.deltaX = c.dx;
     wheel.deltaY = c.dy;
+    wheel.modifierFlags = c.flags;
     EXPECT_EQ(window->HandleEvent(wheel), 0);
     EXPECT_EQ(pane->axes.back(), c.axis);
     EXPECT_EQ(pane->amounts.back(), c.amount);
+    EXPECT_EQ(pane->spare.back(), c.flags == os::native_modifier::kCommand);
   }
   os::NativeEvent outside = EventAt(*window, os::NativeEventType::kScrollWheel, content.left + 500, content.top + 5);
   outside.deltaY = 1;
   EXPECT_EQ(window->HandleEvent(outside), kEventNotHandled) << "the window itself takes no wheel";
-  EXPECT_EQ(pane->axes.size(), 3u);
+  EXPECT_EQ(pane->axes.size(), 4u);
 }
 
 TEST_F(WindowEvents, PressesReachTheViewUnderTheMouseAndReleasesAlwaysGoOnUnhandled) {
@@ -263,6 +272,75 @@ TEST_F(WindowEvents, FreeSpaceFractionsAndCentringPlaceTheFrameInTheMainUsableAr
   CRectL frame;
   window->GetWindowFrame(frame);
   EXPECT_EQ(frame, (CRectL{300, 250, 700, 550})) << "a size of zero changes nothing";
+}
+
+// A window that takes pane shortcuts, as the dialogs do.
+class ShortcutWindow : public CWindow {
+ public:
+  ShortcutWindow(std::int32_t kind) : CWindow(nullptr, kind, kWin_CanTarget, CWindowState(), 0, false) {}
+  bool UsesShortcuts() const override { return uses; }
+  bool uses = true;
+};
+
+class ShortcutPane : public CPane {
+ public:
+  using CPane::CPane;
+  bool HandleShortcut(const CKeyboardMessage&) override {
+    ++taken;
+    return true;
+  }
+  int taken = 0;
+};
+
+TEST_F(WindowEvents, APlainCharacterReachesTheLivePaneOfItsShortcutInWindowsThatUseThem) {
+  struct Case {
+    const char* name;
+    std::int32_t kind;
+    bool uses;
+    std::uint32_t flags;
+    char16_t typed;
+    int taken;
+  };
+  const Case cases[] = {
+      {"the shortcut", kWin_Document, true, 0, u'm', 1},
+      {"in another case", kWin_Document, true, os::native_modifier::kShift, u'M', 1},
+      {"another letter", kWin_Document, true, 0, u'n', 0},
+      {"with Control", kWin_Document, true, os::native_modifier::kControl, u'm', 0},
+      {"a window without shortcuts", kWin_Document, false, 0, u'm', 0},
+      {"a palette", kWin_Palette, true, 0, u'm', 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShortcutWindow shortcuts(c.kind);
+    shortcuts.uses = c.uses;
+    shortcuts.CExecutable::Open();
+    auto* pane = new ShortcutPane(&shortcuts, {10, 10, 50, 50}, ViewOption::kTabStop, 0, 0);
+    pane->InitializeTree();
+    pane->Show();
+    pane->SetRegistered('m');
+    os::NativeEvent key = EventAt(shortcuts, os::NativeEventType::kKeyDown, 0, 0);
+    key.keyCode = 46;  // the M key
+    key.character = c.typed;
+    key.characterIgnoringModifiers = c.typed;
+    key.modifierFlags = c.flags;
+    shortcuts.GetContentView()->Dispatch(key);
+    EXPECT_EQ(pane->taken, c.taken);
+    shortcuts.CExecutable::Close();
+  }
+}
+
+TEST_F(WindowEvents, AFailureWhileRoutingAPressIsReportedAndAnsweredUnhandled) {
+  class FailingPane : public CPane {
+   public:
+    using CPane::CPane;
+    void Click(const CMouseClick&) override { throw std::runtime_error("no"); }
+  };
+  auto* pane = new FailingPane(window.get(), {10, 10, 110, 110}, 0, 0, 0);
+  pane->InitializeTree();
+  pane->Show();
+  EXPECT_EQ(
+      window->HandleEvent(EventAt(*window, os::NativeEventType::kLeftMouseDown, content.left + 50, content.top + 50)),
+      kEventNotHandled);
 }
 
 }  // namespace

@@ -87,5 +87,25 @@ TEST_F(WindowLayout, ATextWhoseTopViewIsAPaneLeavesTheWindowEmpty) {
   EXPECT_EQ(context.targetWindow, nullptr);
 }
 
+TEST_F(WindowLayout, FeatureWordsComeFirstAndTheBooleanKeysThenSetOrClearTheirBits) {
+  CBuildContext context;
+  CView* built = BuildFromLayoutText(context,
+                                     "CWindow(width: 100, height: 60, window_style: 3, window_features: 67, "
+                                     "window_can_close: false, window_can_tabstop: true, view_id: 'Tests/Dialog') {}");
+  ASSERT_NE(built, nullptr);
+  std::unique_ptr<CWindow> window(static_cast<CContext*>(built)->AsWindow());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetKind(), kWin_Dialog);
+  EXPECT_EQ(window->GetFeatures().Get(), 0x3c2u) << "67 is close, move and collapse; close cleared, tab stop added";
+  EXPECT_EQ(window->GetID(), CObjID("Tests/Dialog"));
+}
+
+TEST_F(WindowLayout, ALayoutThatFailsToBuildLeavesTheWindowUnopenedAndPassesTheErrorOn) {
+  auto window = MakeWindow(kWin_Document, 0);
+  EXPECT_THROW(window->LoadLayout("CWindow(width: 120, height: "), std::exception);
+  EXPECT_EQ(window->GetNSWindow(), nullptr);
+  EXPECT_FALSE(window->IsOpen());
+}
+
 }  // namespace
 }  // namespace Tarvo::testing

@@ -113,5 +113,48 @@ TEST_F(ModalRuns, ACloseRequestThatNoHandlerTakesLeavesADocumentWindowOpen) {
   EXPECT_TRUE(window->IsStopRequested()) << "the close box asks the window's run to stop";
 }
 
+// A field that keeps the keyboard target until it is allowed to let go.
+class HoldingField : public CMessenger {
+ public:
+  explicit HoldingField(CWindow& window) {
+    SetSupervisor(&window);
+    SetActive(true);
+    SetEnabled(true);
+  }
+  bool CanResignTarget(bool) override { return allow; }
+  bool allow = false;
+};
+
+TEST_F(ModalRuns, ANestedRunOutlastsAStopWhileTheFocusedFieldHoldsOnAndAModalRunDoesNot) {
+  CProcess process;
+  CWindow document(&process, kWin_Document, 0, CWindowState(), 0, false);
+  document.CExecutable::Open();
+  HoldingField field(document);
+  ASSERT_TRUE(field.BecomeTarget(true));
+  bool runningAfterRefusal = false;
+  RunSteps({
+      [&] { document.EndModal(true); },
+      [&] {
+        runningAfterRefusal = GetCurrentExecutable() == &document && document.IsOpen();
+        EXPECT_FALSE(document.IsStopRequested()) << "the refused stop is cleared";
+        field.allow = true;
+        document.EndModal(true);
+      },
+  });
+  document.ShowModal();
+  StopSteps();
+  EXPECT_TRUE(runningAfterRefusal);
+  EXPECT_TRUE(document.IsClosed());
+
+  CWindow dialog(&process, kWin_Dialog, kWin_CanMove, CWindowState(), 0, false);
+  dialog.CExecutable::Open();
+  HoldingField held(dialog);
+  ASSERT_TRUE(held.BecomeTarget(true));
+  RunSteps({[&] { dialog.EndModal(true); }});
+  EXPECT_EQ(dialog.ShowModal(), 1) << "the modal run ends without asking the field";
+  StopSteps();
+  held.allow = true;
+}
+
 }  // namespace
 }  // namespace Tarvo::testing

@@ -352,3 +352,130 @@ TEST_F(WindowLifecycle, ZoomTogglesBetweenTheUsableAreaAndTheFrameBeforeStarting
 
 }  // namespace
 }  // namespace Tarvo::testing
+
+namespace Tarvo::testing {
+namespace {
+
+// Every kind with no features and with most of them: the platform class, its style, layer and the state bits.
+TEST_F(WindowLifecycle, EveryKindChoosesItsClassStyleLayerAndStateBits) {
+  constexpr std::uint32_t kMost = kWin_CanClose | kWin_CanMove | kWin_CanSize | kWin_CanZoom | kWin_CanCollapse |
+                                  kWin_DisableOwner | kWin_DropFiles;
+  struct Case {
+    std::int32_t kind;
+    std::uint32_t features;
+    std::uint32_t state;
+    bool panel, titled, closable, minimisable, resizable, utility, shadow, opaque, floating;
+    std::int32_t level;
+    bool worksWhenModal;
+  };
+  const Case cases[] = {
+      {1, 0, 0x840, false, true, false, true, false, false, true, true, false, 0, false},
+      {2, 0, 0x4002, true, false, false, false, false, false, true, true, false, 0, false},
+      {3, 0, 0x4002, true, false, false, false, false, false, true, true, false, 0, false},
+      {4, 0, 0x844, true, true, false, true, false, true, true, true, true, 3, false},
+      {5, 0, 0x4, false, false, false, false, false, false, false, true, false, 0, false},
+      {6, 0, 0x1, true, false, false, false, false, false, true, true, true, 25, true},
+      {7, 0, 0x0, false, false, false, false, false, false, false, true, false, 0, false},
+      {9, 0, 0x20000000, true, false, false, false, false, false, false, false, true, 3, false},
+      {10, 0, 0x0, false, false, false, false, false, false, true, true, false, 0, false},
+      {11, 0, 0x848, true, true, false, true, false, true, true, true, true, 3, false},
+      {13, 0, 0x20000000, true, false, false, false, false, false, false, false, true, 3, false},
+      {14, 0, 0x0, false, false, false, false, false, false, true, true, false, 0, false},
+      {15, 0, 0x0, false, false, false, false, false, false, false, true, false, 0, false},
+      {1, kMost, 0x4004ce0, false, true, true, true, true, false, true, true, false, 0, false},
+      {2, kMost, 0x4004042, true, true, false, false, false, false, true, true, false, 0, false},
+      {3, kMost, 0x40040c2, true, true, false, false, false, false, true, true, false, 0, false},
+      {4, kMost, 0x4004ce4, true, true, true, true, true, true, true, true, true, 3, false},
+      {5, kMost, 0x4000004, false, false, false, false, false, false, false, true, false, 0, false},
+      {6, kMost, 0x4000001, true, false, false, false, false, false, true, true, true, 25, true},
+      {7, kMost, 0x4004ce0, false, false, false, false, false, false, false, true, false, 0, false},
+      {9, kMost, 0x24004ce0, true, false, false, false, false, false, false, false, true, 3, false},
+      {10, kMost, 0x4004ce0, false, false, false, false, false, false, true, true, false, 0, false},
+      {11, kMost, 0x4004ce8, true, true, true, true, true, true, true, true, true, 3, false},
+      {12, kMost, 0x4004ce0, false, true, true, true, true, false, true, true, false, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " features " << c.features);
+    auto window = MakeWindow(c.kind, c.features | kWin_OpenHidden);
+    window->CExecutable::Open();
+    ASSERT_NE(window->GetNSWindow(), nullptr);
+    const CocoaWindow& native = *window->GetNSWindow();
+    const CocoaWindow::Style& style = native.GetStyle();
+    EXPECT_EQ(window->GetWindowStateBits().Get(), c.state);
+    EXPECT_EQ(native.IsPanel(), c.panel);
+    EXPECT_EQ(style.titled, c.titled);
+    EXPECT_EQ(style.closable, c.closable);
+    EXPECT_EQ(style.miniaturizable, c.minimisable);
+    EXPECT_EQ(style.resizable, c.resizable);
+    EXPECT_EQ(style.utility, c.utility);
+    EXPECT_EQ(style.shadow, c.shadow);
+    EXPECT_EQ(style.opaque, c.opaque);
+    EXPECT_EQ(native.IsFloatingPanel(), c.floating);
+    EXPECT_EQ(native.GetLevel(), c.level);
+    EXPECT_EQ(native.WorksWhenModal(), c.worksWhenModal);
+    EXPECT_FALSE(native.HidesOnDeactivate());
+    window->CExecutable::Close();
+  }
+}
+
+}  // namespace
+}  // namespace Tarvo::testing
+
+namespace Tarvo::testing {
+namespace {
+
+TEST_F(WindowLifecycle, TheTitleIsShownLocalisedAndATitleSetBeforeCreateIsNotPickedUp) {
+  auto window = MakeWindow(kWin_Document, kWin_CanClose);
+  window->SetTitle("early");
+  EXPECT_EQ(window->GetTitle(), "") << "no platform window, no title";
+  window->CExecutable::Open();
+  EXPECT_EQ(window->GetTitle(), "");
+  window->SetTitle("$$$/Tests/Window/Title=Shown Title");
+  EXPECT_EQ(window->GetTitle(), "Shown Title");
+}
+
+TEST_F(WindowLifecycle, AWindowStartsHiddenAndDisabledAndItsSettersKeepTheirPairedBits) {
+  auto window = MakeWindow(kWin_Document, 0);
+  EXPECT_FALSE(window->IsVisible());
+  EXPECT_FALSE(window->IsEnabled());
+  EXPECT_EQ(window->GetMinimumSize(), (CPointL{16, 16}));
+  window->SetAcceptsDrops(true);
+  EXPECT_TRUE(window->GetFeatures().Has(kWin_DropFiles));
+  EXPECT_TRUE(window->AcceptsDrops());
+  window->SetAcceptsDrops(false);
+  EXPECT_FALSE(window->GetFeatures().Has(kWin_DropFiles));
+  window->SetModal(true);
+  EXPECT_EQ(window->GetWindowStateBits().Get(), 0x4002u) << "modal and disables owner together";
+  window->SetModal(false);
+  EXPECT_EQ(window->GetWindowStateBits().Get(), 0u);
+}
+
+TEST_F(WindowLifecycle, SuspendDeactivatesTheActiveWindowAndResumeActivatesItAgain) {
+  auto window = MakeWindow(kWin_Document, 0);
+  window->CExecutable::Open();
+  ASSERT_TRUE(window->IsViewActive());
+  window->Suspend();
+  EXPECT_FALSE(window->IsViewActive());
+  EXPECT_TRUE(Screen(*window).IsVisible()) << "only floating windows hide";
+  window->Resume(true);
+  EXPECT_TRUE(window->IsViewActive());
+}
+
+TEST_F(WindowLifecycle, AModalDialogOfAFrameworkWindowIsItsChildWhileShown) {
+  auto document = MakeWindow(kWin_Document, 0);
+  document->CExecutable::Open();
+  CWindow dialog(document.get(), kWin_Dialog, kWin_CanMove, CWindowState(), 0, false);
+  dialog.CExecutable::Open();
+  EXPECT_EQ(dialog.GetParentWindow(), document.get());
+  EXPECT_EQ(dialog.GetNSWindow()->GetParentWindow(), document->GetNSWindow());
+  EXPECT_FALSE(document->GetNSWindow()->CanBecomeKeyWindow()) << "a window with a child is never key";
+  EXPECT_EQ(CDesktop::Get(true)->GetModalLevel(), 1u);
+  dialog.Hide();
+  EXPECT_EQ(dialog.GetNSWindow()->GetParentWindow(), nullptr);
+  EXPECT_FALSE(document->GetNSWindow()->HasChildWindows());
+  EXPECT_EQ(CDesktop::Get(true)->GetModalLevel(), 0u);
+  dialog.CExecutable::Close();
+}
+
+}  // namespace
+}  // namespace Tarvo::testing

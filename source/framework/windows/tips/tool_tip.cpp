@@ -28,6 +28,16 @@ std::int32_t KeepOn(std::int32_t start, std::int32_t extent, std::int32_t screen
   return start;
 }
 
+// Vertically the other way round: the bottom is brought up first and the top then down, so that a tip taller than
+// the screen shows its first lines.
+std::int32_t KeepOnFromBottom(std::int32_t top, std::int32_t height, std::int32_t screenTop,
+                              std::int32_t screenHeight) {
+  const std::int32_t screenBottom = screenTop + screenHeight;
+  if (top + height > screenBottom) top = screenBottom - kScreenGap - height;
+  if (top < screenTop) top = screenTop + kScreenGap;
+  return top;
+}
+
 }  // namespace
 
 ToolTipTextField::ToolTipTextField()
@@ -74,7 +84,7 @@ CRectL ToolTip::PlaceFrame(const CPointL& size, const CRectL& rect, std::int32_t
   }
   if (!screen.IsEmpty()) {
     origin.x = KeepOn(origin.x, size.x, screen.left, screen.Width());
-    origin.y = KeepOn(origin.y, size.y, screen.top, screen.Height());
+    origin.y = KeepOnFromBottom(origin.y, size.y, screen.top, screen.Height());
   }
   return {origin.x, origin.y, origin.x + size.x, origin.y + size.y};
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <random>
 
 #include "framework/core/process/process.h"
 #include "framework/windows/tips/tip_display.h"
@@ -42,6 +43,59 @@ TEST(ToolTipPlacement, EachPlacementPutsTheTipBesideTheRectangleAndKeepsItTwoPix
   }
   EXPECT_EQ(ToolTip::PlaceFrame(size, {-100, 0, -80, 10}, ToolTip::kPlaceRight, CRectL{}).left, -80)
       << "without a screen nothing is clamped";
+}
+
+// The placement rules as the native side states them, with y up from the bottom of the first screen, against the
+// placement in this system's y-down coordinates, on seeded random rectangles, sizes and screens; tips taller than
+// the screen keep their top in view. Centring may land on a half point, which either neighbour may take.
+TEST(ToolTipPlacement, EveryPlacementMatchesTheRuleStatedWithYUpOnRandomRectanglesAndScreens) {
+  constexpr double kFirstScreenHeight = 1080;
+  std::mt19937 random(8143);
+  std::uniform_int_distribution<std::int32_t> coordinate(-400, 1400);
+  std::uniform_int_distribution<std::int32_t> extent(1, 300);
+  std::uniform_int_distribution<std::int32_t> tipWidth(14, 268);
+  std::uniform_int_distribution<std::int32_t> tipHeight(10, 900);
+  std::uniform_int_distribution<std::int32_t> placement(0, 7);
+  const CRectL screens[] = {{0, 0, 1000, 800}, {-200, 100, 600, 700}, {1000, -300, 1400, 200}};
+  // One axis kept on the screen, y up for the vertical one: a start before the screen's goes in by 2, then an end
+  // beyond it comes back by the overflow and 2.
+  const auto keepOn = [](double origin, double size, double screenStart, double screenSize) {
+    if (origin < screenStart) origin = screenStart + 2;
+    if (origin + size > screenStart + screenSize) origin -= origin + size - (screenStart + screenSize) + 2;
+    return origin;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const CRectL screen = screens[i % 3];
+    const std::int32_t left = coordinate(random);
+    const std::int32_t top = coordinate(random);
+    const CRectL rect{left, top, left + extent(random), top + extent(random)};
+    const CPointL size{tipWidth(random), tipHeight(random)};
+    const std::int32_t where = placement(random);
+
+    const double x = rect.left, w = rect.Width(), h = rect.Height();
+    const double y = kFirstScreenHeight - rect.bottom;
+    const double W = size.x, H = size.y;
+    double ox = x + w / 2 - W / 2;
+    double oy = y - H;
+    if (where == 1) oy = y + h / 2 - H / 2;
+    if (where == 2) oy = y + h;
+    if (where == 4) ox = x - W, oy = y + h / 2 - H / 2;
+    if (where == 5) ox = x + w, oy = y + h / 2 - H / 2;
+    const double sy = kFirstScreenHeight - screen.bottom;
+
+    const CRectL frame = ToolTip::PlaceFrame(size, rect, where, screen);
+    SCOPED_TRACE(::testing::Message() << "case " << i << " placement " << where << " rect " << rect.left << ","
+                                      << rect.top << "," << rect.right << "," << rect.bottom << " size " << size.x
+                                      << "x" << size.y);
+    ASSERT_EQ(frame.Width(), size.x);
+    ASSERT_EQ(frame.Height(), size.y);
+    const double lefts[] = {keepOn(std::floor(ox), W, screen.left, screen.Width()),
+                            keepOn(std::ceil(ox), W, screen.left, screen.Width())};
+    const double tops[] = {kFirstScreenHeight - keepOn(std::floor(oy), H, sy, screen.Height()) - H,
+                           kFirstScreenHeight - keepOn(std::ceil(oy), H, sy, screen.Height()) - H};
+    ASSERT_TRUE(frame.left == lefts[0] || frame.left == lefts[1]) << frame.left << " for " << lefts[0];
+    ASSERT_TRUE(frame.top == tops[0] || frame.top == tops[1]) << frame.top << " for " << tops[0];
+  }
 }
 
 TEST(ToolTipTextField, ALongTextWrapsAt256AndTheWindowAddsTwelveAcrossAndTwoDown) {
