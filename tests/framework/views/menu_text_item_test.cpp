@@ -240,6 +240,24 @@ TEST_F(MenuItems, APopUpAnswersTheChosenItemAtThePointAndRestoresTheTarget) {
   EXPECT_EQ(OpenMenuCount(), 0);
 }
 
+// The flag word's default bits reach the menu and the item, and a key equivalent's choice says it came by key.
+TEST_F(MenuItems, DefaultBitsOfTheFlagWordAndTheKeysSelection) {
+  CMenu view(nullptr, "View", CMenuID("test/menu/view"), MenuFlags::kDefaultEnabled);
+  auto* grid = new Recorder(&view, "Grid", CKeySpec{kKeyA, CKeyboardMod(CKeyboardMod::kCommand)}, kZoom,
+                            MenuFlags::kDefaultEnabled | MenuFlags::kDefaultChecked);
+  view.SetTarget(&target);
+  EXPECT_FALSE(view.IsEnabled());
+  EXPECT_FALSE(grid->IsChecked());
+  view.UpdateState(false, false);
+  EXPECT_TRUE(view.IsEnabled()) << "bit 0x10 of the word is the menu's enabled default";
+  EXPECT_TRUE(grid->IsEnabled());
+  EXPECT_TRUE(grid->IsChecked());
+  EXPECT_TRUE(view.GetNativeMenu().Item(0).checked);
+  CKeyboardMessage key = KeyDown(kKeyA, CKeyboardMod::kCommand);
+  EXPECT_TRUE(view.HandleKeyEquivalent(key));
+  EXPECT_EQ(grid->byKey, std::optional<bool>(true));
+}
+
 // An item whose choice fails.
 class Failing : public CTextItem {
  public:
