@@ -7,6 +7,7 @@
 #include "framework/layout/build_context.h"
 #include "framework/windows/native/radio_popup.h"
 #include "native_fixture.h"
+#include "os/screen/font.h"
 
 namespace Tarvo::testing {
 namespace {
@@ -141,6 +142,25 @@ TEST_F(RadioPopupTest, TheMenuNameSpellsTheIdAndUnsetMaximumsBecome32) {
   EXPECT_EQ(popup->GetMaxItems(), 32);
   EXPECT_FALSE(popup->HasTabStopOption());
   EXPECT_TRUE(popup->IsNoFocusOnClick());
+}
+
+TEST_F(RadioPopupTest, ThePopupMeasuresItsWidestItemAndALayoutFillsItsUnsetSize) {
+  CRadioPopup* popup = MakePopup(36, "", {"Low", "Much longer item", "High"});
+  CFontMetrics metrics;
+  CWindow& owner = *popup->GetWindow();
+  owner.GetFontMetrics(popup->GetControlFont(), metrics);
+  const bool small =
+      os::screen::SystemFontSize(os::screen::SystemFont::kSmallSystem) >= popup->GetControlFont().GetSize();
+  const std::int32_t height = metrics.ascent + metrics.descent + metrics.leading + 8 - (small ? 2 : 0);
+  const CPointL size{owner.TextWidth("Much longer item", popup->GetControlFont(), 1) + 14, height};
+  EXPECT_EQ(popup->GetMinimumSize(), size);
+  EXPECT_EQ(popup->GetPreferredSize(), size);
+  auto holder = MakeWindow(kWin_Document, 0);
+  ASSERT_TRUE(holder->LoadLayout("CWindow(width: 300, height: 200) { CRadioPopup(view_id: 37, pad_width: 4); }"));
+  auto* built = dynamic_cast<CRadioPopup*>(holder->GetChild(0));
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(built->GetFrame().Width(), 4 + 14 + 32);
+  EXPECT_EQ(built->GetFrame().Height(), height);
 }
 
 // The selection rules written out on their own and run against the pop-up through random inserts and removals:
