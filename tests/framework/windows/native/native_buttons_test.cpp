@@ -302,5 +302,22 @@ TEST_F(NativeButtons, ADestroyedPushButtonLeavesTheWindowsList) {
   EXPECT_EQ(window->GetDefaultButton(), nullptr);
 }
 
+// The native event hook presses the button only for code 3 with a non-zero low half of its parameter.
+TEST_F(NativeButtons, TheNativeActionHookPressesOnlyForCodeThreeWithALowHalf) {
+  CCheckButton* box = Check(&recorder, {10, 10, 110, 26}, kOff);
+  struct Case {
+    std::int32_t kind;
+    std::intptr_t details;
+    bool presses;
+  };
+  for (const Case& c :
+       {Case{3, 0, false}, Case{3, 0x10000, false}, Case{2, 1, false}, Case{3, 1, true}, Case{3, 0x1FFFF, true}}) {
+    const std::size_t before = recorder.values.size();
+    box->HandleAction(c.kind, c.details);
+    EXPECT_EQ(recorder.values.size(), before + (c.presses ? 1 : 0)) << c.kind << " " << c.details;
+  }
+  EXPECT_EQ(box->GetValue(), kOff) << "pressed twice";
+}
+
 }  // namespace
 }  // namespace Tarvo::testing
