@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/controls/control_builders.h"
 #include "framework/core/messaging/message.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
+#include "framework/look/draw_tools.h"
 #include "framework/views/value_message.h"
 #include "framework/views/view_builders.h"
 #include "framework/views/view_fixture.h"
@@ -188,6 +190,28 @@ TEST_F(CustomButtons, APartialRedrawLeavesTheSamePixelsAsAFullOne) {
       }
     }
   }
+}
+
+// A live button's label is drawn in the label text colour, a disabled one's in the dimmed colour: the label's
+// darkest pixel (the face is lighter) comes within antialiasing of the colour asked for.
+TEST_F(CustomButtons, TheLabelTakesTheLabelColourOnlyWhileTheButtonIsLive) {
+  CCustomButton* button = Make(kPushButton);
+  button->SetLabel("Apply");
+  const auto darkest = [this] {
+    root_.Clear(0xFFFFFF);
+    root_.DrawPending();
+    std::uint32_t best = 0xFF;
+    for (int y = 12; y < 28; ++y) {
+      for (int x = 12; x < 68; ++x) best = std::min(best, root_.Pixel(x, y) & 0xFF);
+    }
+    return static_cast<int>(best);
+  };
+  const int label = static_cast<int>(*GetDrawTools()->GetColor08() & 0xFF);
+  button->Invalidate();
+  EXPECT_NEAR(darkest(), label, 4);
+  button->Disable();
+  button->Invalidate();
+  EXPECT_GT(darkest(), label + 0x30);
 }
 
 // The same gestures as the user makes them, through the window's event routing and the tracking service.

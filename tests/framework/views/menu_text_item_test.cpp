@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "framework/core/messaging/key_table.h"
@@ -239,6 +240,24 @@ TEST_F(MenuItems, APopUpAnswersTheChosenItemAtThePointAndRestoresTheTarget) {
   EXPECT_EQ(OpenMenuCount(), 0);
 }
 
+// The flag word's default bits reach the menu and the item, and a key equivalent's choice says it came by key.
+TEST_F(MenuItems, DefaultBitsOfTheFlagWordAndTheKeysSelection) {
+  CMenu view(nullptr, "View", CMenuID("test/menu/view"), MenuFlags::kDefaultEnabled);
+  auto* grid = new Recorder(&view, "Grid", CKeySpec{kKeyA, CKeyboardMod(CKeyboardMod::kCommand)}, kZoom,
+                            MenuFlags::kDefaultEnabled | MenuFlags::kDefaultChecked);
+  view.SetTarget(&target);
+  EXPECT_FALSE(view.IsEnabled());
+  EXPECT_FALSE(grid->IsChecked());
+  view.UpdateState(false, false);
+  EXPECT_TRUE(view.IsEnabled()) << "bit 0x10 of the word is the menu's enabled default";
+  EXPECT_TRUE(grid->IsEnabled());
+  EXPECT_TRUE(grid->IsChecked());
+  EXPECT_TRUE(view.GetNativeMenu().Item(0).checked);
+  CKeyboardMessage key = KeyDown(kKeyA, CKeyboardMod::kCommand);
+  EXPECT_TRUE(view.HandleKeyEquivalent(key));
+  EXPECT_EQ(grid->byKey, std::optional<bool>(true));
+}
+
 // An item whose choice fails.
 class Failing : public CTextItem {
  public:
@@ -296,6 +315,73 @@ TEST(MenuKeys, EquivalentsFollowTheKeyTable) {
     EXPECT_EQ(equivalent.character, 0u);
     EXPECT_EQ(equivalent.virtualKey, 255u);
   }
+}
+
+// The key table written out row by row, compared with the code for every key number and modifier combination.
+TEST(MenuKeys, EveryKeyAndModifierMatchesTheTableWrittenOut) {
+  struct Row {
+    bool has = false;
+    char32_t character = 0;
+    unsigned virtualKey = 255;
+    unsigned glyph = 0;
+  };
+  const auto rowOf = [](int key) {
+    Row row;
+    const auto set = [&row](char32_t c, unsigned vk = 255, unsigned glyph = 0) { row = {true, c, vk, glyph}; };
+    const std::string shifted = "!@#$%^&*()";
+    const std::string plain = "`-=[]\\;',./";
+    const std::string punctuation = "~_+{}|:\"<>?";
+    const std::string keypad = ".+-*/=";
+    const unsigned fkeys[] = {122, 120, 99, 118, 96, 97, 98, 100, 101, 109, 103, 111, 105, 107, 113};
+    const unsigned fglyphs[] = {111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 135, 136, 137};
+    if (key == 1) set(32, 49, 9);
+    if (key == 2) set(8, 51, 23);
+    if (key == 3) set(9, 48, 2);
+    if (key == 4) set(13, 36, 11);
+    if (key >= 10 && key <= 35) set(static_cast<char32_t>(65 + key - 10));
+    if (key >= 40 && key <= 48) set(static_cast<char32_t>('1' + key - 40));
+    if (key >= 150 && key <= 158) set(static_cast<char32_t>('1' + key - 150));
+    if (key == 49 || key == 159) set('0');
+    if (key >= 50 && key <= 59) set(static_cast<unsigned char>(shifted[key - 50]));
+    if (key >= 60 && key <= 70) set(static_cast<unsigned char>(plain[key - 60]));
+    if (key >= 80 && key <= 90) set(static_cast<unsigned char>(punctuation[key - 80]));
+    if (key >= 160 && key <= 165) set(static_cast<unsigned char>(keypad[key - 160]));
+    if (key == 99) set(27, 53, 27);
+    if (key >= 100 && key <= 114) set(0xF704 + (key - 100), fkeys[key - 100], fglyphs[key - 100]);
+    if (key == 130) set(5, 114, 103);
+    if (key == 131) set(127, 117, 10);
+    if (key == 132) set(1, 115, 25);
+    if (key == 133) set(4, 119, 16);
+    if (key == 134) set(11, 116, 98);
+    if (key == 135) set(12, 121, 107);
+    const unsigned arrowKeys[] = {123, 124, 126, 125};
+    const unsigned arrowGlyphs[] = {100, 101, 104, 106};
+    if (key >= 140 && key <= 143)
+      set(static_cast<char32_t>(28 + key - 140), arrowKeys[key - 140], arrowGlyphs[key - 140]);
+    if (key == 166) set(27, 71, 28);
+    if (key == 167) set(3, 76, 4);
+    return row;
+  };
+  int checked = 0;
+  for (int key = -2; key < 260; ++key) {
+    for (unsigned mods = 0; mods < 16; ++mods) {
+      const CKeyboardMod modifiers(mods);
+      unsigned byte = 0;
+      if (modifiers.IsShift()) byte |= 1;
+      if (modifiers.IsOption()) byte |= 2;
+      if (modifiers.IsControl()) byte |= 4;
+      if (!modifiers.IsCommand()) byte |= 8;
+      const Row row = rowOf(key);
+      KeyEquivalent got;
+      ASSERT_EQ(KeyToKeyEquivalent({static_cast<EKey>(key), modifiers}, got), row.has) << key;
+      EXPECT_EQ(got.character, row.character) << key;
+      EXPECT_EQ(got.virtualKey, row.virtualKey) << key;
+      EXPECT_EQ(got.glyph, row.glyph) << key;
+      EXPECT_EQ(got.modifierByte, row.has ? byte : 0u) << key << " " << mods;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 262 * 16);
 }
 
 }  // namespace

@@ -437,5 +437,22 @@ TEST_F(EditStringTest, TheNativeFieldTakesTheFocusOnlyWhenItsPaneCanTakeTheTarge
   EXPECT_TRUE(reachable->IsEditing());
 }
 
+// The editor of a framed field sits inside the white space less the declared margins; a field that reaches out of
+// its supervisor gets an editor only over its visible part, and its own place again once it is all visible.
+TEST_F(EditStringTest, TheEditorCoversOnlyTheVisiblePartInsideTheWhiteSpace) {
+  CEditString* framed = Field(kEdit_NoOptions, {20, 20, 220, 44});
+  EXPECT_EQ(Native(*framed).Frame(), (os::screen::Rect{24, 25, 192, 16}));
+  auto* narrow = new RecordingPane(owner, {0, 100, 100, 200});
+  narrow->InitializeTree();
+  narrow->Show();
+  auto* clipped = new CEditString(narrow, {50, 20, 250, 44}, CEditString::GetCompactInsets(), 0, 0, kFieldId + 1,
+                                  kEdit_NoFrame, *GetDrawTools()->GetFontUI(), 0, 0);
+  clipped->InitializeTree();
+  clipped->Show();
+  EXPECT_EQ(Native(*clipped).Frame(), (os::screen::Rect{50, 120, 50, 24}));
+  narrow->SetFrame({0, 100, 300, 200});
+  EXPECT_EQ(Native(*clipped).Frame(), (os::screen::Rect{50, 120, 200, 24}));
+}
+
 }  // namespace
 }  // namespace Tarvo::testing

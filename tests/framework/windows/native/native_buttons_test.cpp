@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "framework/windows/native/push_button.h"
 #include "framework/windows/native/toggle_buttons.h"
 #include "native_fixture.h"
+#include "os/screen/font.h"
 
 namespace Tarvo::testing {
 namespace {
@@ -174,6 +176,11 @@ TEST_F(NativeButtons, APushButtonFromALayoutIsItsTitlePlusTheMarginsWide) {
   EXPECT_EQ(button->GetFrame().Width(), title + 28);
   EXPECT_EQ(button->GetMinimumSize().x, title + 28);
   EXPECT_GE(button->GetPreferredSize().x, 80);
+  CFontMetrics metrics;
+  layoutWindow->GetFontMetrics(button->GetControlFont(), metrics);
+  const bool small =
+      os::screen::SystemFontSize(os::screen::SystemFont::kSmallSystem) >= button->GetControlFont().GetSize();
+  EXPECT_EQ(button->GetFrame().Height(), (small ? 8 : 12) + metrics.ascent + metrics.descent + metrics.leading);
   EXPECT_TRUE(button->IsDefault()) << "ok_button stands for default_button";
   EXPECT_EQ(layoutWindow->GetDefaultButton(), button);
 }
@@ -196,6 +203,120 @@ TEST_F(NativeButtons, ReturnPressesTheDefaultButtonAndAHiddenButtonTakesNoPress)
   ok->Hide();
   EXPECT_FALSE(ok->Press());
   EXPECT_EQ(recorder.commands.size(), 1u);
+}
+
+// The face colours of each role and state, read on both looks away from the title.
+TEST_F(NativeButtons, PushButtonFacesTakeTheirColoursFromTheRoleAndTheState) {
+  RecorderPane alone(&recorder, {0, 100, 300, 200});
+  CPushButton* plain = Push(&alone, {10, 10, 90, 30}, false, false);
+  CPushButton* ok = Push(&recorder, {10, 10, 90, 30}, true, false);
+  CPushButton* cancel = Push(&recorder, {100, 10, 180, 30}, false, true);
+  struct Look {
+    CPushButton* button;
+    bool pressed;
+    bool enabled;
+    int x, y;  // a point of the face in the window
+    std::uint32_t expected;
+    const char* what;
+  };
+  Show();
+  const std::uint32_t behind = Pixel(30, 15);
+  const std::vector<Look> looks{
+      {plain, false, true, 13, 120, ThemeRGB(42), "plain fill"},
+      {plain, false, true, 11, 120, ThemeRGB(43), "plain frame"},
+      {plain, true, true, 13, 120, ThemeRGB(44), "pressed fill"},
+      {plain, true, true, 11, 120, ThemeRGB(45), "pressed frame"},
+      {plain, false, false, 13, 120, ThemeRGB(46), "disabled fill"},
+      {plain, false, false, 11, 120, ThemeRGB(47), "disabled frame"},
+      {ok, false, true, 30, 11, ThemeRGB(24), "default capsule"},
+      {ok, true, true, 30, 11, ThemeRGB(25), "pressed default capsule"},
+      {ok, true, true, 30, 15, ThemeRGB(25), "a pressed capsule is filled"},
+      {ok, false, true, 87, 20, behind, "the round end leaves the corner to the brush"},
+      {cancel, false, true, 120, 11, ThemeRGB(22), "capsule"},
+      {cancel, true, true, 120, 15, ThemeRGB(23), "pressed capsule"},
+      {cancel, false, false, 120, 11, ThemeRGB(28), "disabled capsule"},
+  };
+  for (const Look& look : looks) {
+    look.button->GetPushView()->SetHighlighted(look.pressed);
+    if (look.enabled) {
+      look.button->Enable();
+    } else {
+      look.button->Disable();
+    }
+    Show();
+    EXPECT_EQ(Pixel(look.x, look.y), look.expected) << look.what;
+    look.button->GetPushView()->SetHighlighted(false);
+    look.button->Enable();
+  }
+  ok->GetPushView()->SetHighlighted(false);
+  Show();
+  EXPECT_EQ(Pixel(30, 15), behind) << "an unpressed capsule is only outlined";
+}
+
+// Where the glyph stems cover whole pixels the title shows its colour exactly.
+TEST_F(NativeButtons, TitlesAreDrawnInTheThemeTextColours) {
+  const auto count = [this](int left, int top, int right, int bottom, std::uint32_t colour) {
+    int found = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) found += Pixel(x, y) == colour ? 1 : 0;
+    }
+    return found;
+  };
+  CCheckButton* box = Check(&recorder, {10, 10, 110, 26}, kOff);
+  CPushButton* plain = Push(&recorder, {10, 40, 90, 60}, false, false);
+  Show();
+  EXPECT_GT(count(31, 10, 110, 26, ThemeRGB(29)), 0);
+  EXPECT_GT(count(20, 42, 80, 58, ThemeRGB(29)), 0);
+  box->Disable();
+  plain->Disable();
+  Show();
+  EXPECT_GT(count(31, 10, 110, 26, ThemeRGB(10)), 0);
+  EXPECT_EQ(count(31, 10, 110, 26, ThemeRGB(29)), 0);
+  EXPECT_GT(count(20, 42, 80, 58, ThemeRGB(10)), 0);
+  EXPECT_EQ(count(20, 42, 80, 58, ThemeRGB(29)), 0);
+}
+
+// The radio button says it is performing its action only inside it; what the action throws stays in the button.
+TEST_F(NativeButtons, ARadioPerformsItsActionOnlyInsideItAndKeepsItsExceptions) {
+  class Throwing : public CPane {
+   public:
+    using CPane::CPane;
+    bool DoCommand(CCommandMessage&) override {
+      performing.push_back(radio->IsPerformingAction());
+      throw std::runtime_error("no");
+    }
+    CRadioButton* radio = nullptr;
+    std::vector<bool> performing;
+  } throwing(window.get(), {0, 0, 300, 200}, 0, 0, 0);
+  throwing.radio = new CRadioButton(&throwing, {10, 10, 110, 26}, 0, 0, 51, CFont(), "Mode", kOff, false);
+  EXPECT_NO_THROW(ClickAt(15, 18));
+  EXPECT_EQ(throwing.performing, (std::vector<bool>{true}));
+  EXPECT_FALSE(throwing.radio->IsPerformingAction());
+}
+
+TEST_F(NativeButtons, ADestroyedPushButtonLeavesTheWindowsList) {
+  CPushButton* ok = Push(&recorder, {10, 10, 90, 30}, true, false, 41);
+  ASSERT_EQ(window->GetReturnButton(), ok);
+  delete ok;
+  EXPECT_EQ(window->GetReturnButton(), nullptr);
+  EXPECT_EQ(window->GetDefaultButton(), nullptr);
+}
+
+// The native event hook presses the button only for code 3 with a non-zero low half of its parameter.
+TEST_F(NativeButtons, TheNativeActionHookPressesOnlyForCodeThreeWithALowHalf) {
+  CCheckButton* box = Check(&recorder, {10, 10, 110, 26}, kOff);
+  struct Case {
+    std::int32_t kind;
+    std::intptr_t details;
+    bool presses;
+  };
+  for (const Case& c :
+       {Case{3, 0, false}, Case{3, 0x10000, false}, Case{2, 1, false}, Case{3, 1, true}, Case{3, 0x1FFFF, true}}) {
+    const std::size_t before = recorder.values.size();
+    box->HandleAction(c.kind, c.details);
+    EXPECT_EQ(recorder.values.size(), before + (c.presses ? 1 : 0)) << c.kind << " " << c.details;
+  }
+  EXPECT_EQ(box->GetValue(), kOff) << "pressed twice";
 }
 
 }  // namespace

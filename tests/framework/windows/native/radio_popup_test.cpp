@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+
 #include "framework/layout/build_context.h"
 #include "framework/windows/native/radio_popup.h"
 #include "native_fixture.h"
+#include "os/screen/font.h"
 
 namespace Tarvo::testing {
 namespace {
@@ -137,6 +142,76 @@ TEST_F(RadioPopupTest, TheMenuNameSpellsTheIdAndUnsetMaximumsBecome32) {
   EXPECT_EQ(popup->GetMaxItems(), 32);
   EXPECT_FALSE(popup->HasTabStopOption());
   EXPECT_TRUE(popup->IsNoFocusOnClick());
+}
+
+TEST_F(RadioPopupTest, ThePopupMeasuresItsWidestItemAndALayoutFillsItsUnsetSize) {
+  CRadioPopup* popup = MakePopup(36, "", {"Low", "Much longer item", "High"});
+  CFontMetrics metrics;
+  CWindow& owner = *popup->GetWindow();
+  owner.GetFontMetrics(popup->GetControlFont(), metrics);
+  const bool small =
+      os::screen::SystemFontSize(os::screen::SystemFont::kSmallSystem) >= popup->GetControlFont().GetSize();
+  const std::int32_t height = metrics.ascent + metrics.descent + metrics.leading + 8 - (small ? 2 : 0);
+  const CPointL size{owner.TextWidth("Much longer item", popup->GetControlFont(), 1) + 14, height};
+  EXPECT_EQ(popup->GetMinimumSize(), size);
+  EXPECT_EQ(popup->GetPreferredSize(), size);
+  auto holder = MakeWindow(kWin_Document, 0);
+  ASSERT_TRUE(holder->LoadLayout("CWindow(width: 300, height: 200) { CRadioPopup(view_id: 37, pad_width: 4); }"));
+  auto* built = dynamic_cast<CRadioPopup*>(holder->GetChild(0));
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(built->GetFrame().Width(), 4 + 14 + 32);
+  EXPECT_EQ(built->GetFrame().Height(), height);
+}
+
+// The selection rules written out on their own and run against the pop-up through random inserts and removals:
+// the same item stays selected, removing it selects the one before, and the native button follows.
+TEST_F(RadioPopupTest, RandomInsertsAndRemovalsMoveTheSelectionAsTheRulesSay) {
+  CRadioPopup* popup = MakePopup(31, "", {});
+  std::mt19937 random(20261230);
+  std::uint32_t count = 0;
+  std::uint32_t selection = 0;
+  for (int step = 0; step < 3000; ++step) {
+    const std::uint32_t index = random() % (count + 3);
+    switch (random() % 5) {
+      case 0:
+      case 1: {
+        const std::uint32_t position = index == 0 ? 1 : std::min(index, count + 1);
+        popup->InsertItem(new CRadioPopupItem(popup, "Item", 0, 0), index, true, false);
+        ++count;
+        if (selection >= position) ++selection;
+        break;
+      }
+      case 2: {
+        if (count > 0) {
+          const std::uint32_t position = index == 0 ? 1 : std::min(index, count);
+          --count;
+          if (selection >= position) --selection;
+        }
+        popup->RemoveItem(index, true, false);
+        break;
+      }
+      case 3:
+        selection = std::min(index, count);
+        popup->SetSelection(index, false);
+        break;
+      default:
+        if (random() % 8 == 0) {
+          popup->RemoveAllItems(true, false);
+          count = 0;
+          selection = 0;
+        }
+    }
+    ASSERT_EQ(popup->GetCount(), count) << step;
+    ASSERT_EQ(popup->GetSelection(), selection) << step;
+    ASSERT_EQ(popup->GetNativeMenu()->Count(), static_cast<int>(count)) << step;
+    ASSERT_EQ(popup->GetPopupView()->GetIndexOfSelectedItem(), selection == 0 ? 0 : static_cast<int>(selection) - 1)
+        << step;
+  }
+  for (std::uint32_t id : {0u, 31u, 0xFFFFFFFFu, 0x12345678u, 0x80000001u}) {
+    std::string name = "tarvoradiopopup_";
+    for (int group = 7; group >= 0; --group) name += static_cast<char>('A' + ((id / (1u << (4 * group))) % 16));
+    EXPECT_EQ(RadioPopupMenuName(id), name);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
 #include "framework/layout/build_context.h"
 #include "framework/windows/native/cocoa_scroll_bar.h"
 #include "framework/windows/native/scroll_bar.h"
@@ -117,6 +122,76 @@ TEST_F(ScrollBarTest, ALayoutBarTakesItsOrientationsDefaultsAndItsValues) {
   EXPECT_EQ(built->GetPageIncrement(), 10);
   ASSERT_NE(built->GetScroller(), nullptr);
   EXPECT_DOUBLE_EQ(built->GetScroller()->GetKnobPosition(), 1.0);
+}
+
+// The knob's position and proportion, written out from the rules, for random and edge values.
+TEST_F(ScrollBarTest, TheKnobFollowsTheRulesForRandomValues) {
+  std::mt19937 random(1230);
+  const auto pick = [&random] {
+    const double edges[] = {0, 1, -1, 0.5, 2.5, 100, -100, 1e-9, 7.25};
+    if (random() % 3 == 0) return edges[random() % 9];
+    return static_cast<double>(static_cast<int>(random() % 4001) - 2000) / ((random() % 2 == 0) ? 1 : 8);
+  };
+  for (int i = 0; i < 5000; ++i) {
+    double value = pick();
+    const double minimum = pick();
+    double maximum = pick();
+    const double page = pick();
+    bar->SetValues(value, minimum, maximum, page);
+    if (maximum < minimum) maximum = minimum;
+    value = std::clamp(value, minimum, maximum);
+    const double range = maximum - minimum;
+    const double proportion = page + range > 0 ? page / (page + range) : 1;
+    double position = 0;
+    double knob = 1;
+    bool enabled = false;
+    if (proportion >= 0 && proportion <= 1 && range > 0) {
+      const double k = std::round(std::ceil(std::fabs(range)) * (value - minimum) / range);
+      position = std::clamp(k / range, 0.0, 1.0);
+      knob = proportion;
+      enabled = true;
+    }
+    ASSERT_EQ(bar->GetValue(), value) << i;
+    ASSERT_DOUBLE_EQ(Scroller().GetKnobPosition(), position) << value << " " << minimum << " " << maximum;
+    ASSERT_DOUBLE_EQ(Scroller().GetKnobProportion(), knob) << page << " " << range;
+    ASSERT_EQ(Scroller().IsEnabled(), enabled) << i;
+  }
+}
+
+// Random drags of the knob, each sample handled as the rules say: the fraction follows the mouse unclamped, the
+// knob clamped, and the value moves in whole steps of the range.
+TEST_F(ScrollBarTest, RandomKnobDragsSendTheStreamTheRulesGive) {
+  std::mt19937 random(4321);
+  for (int drag = 0; drag < 200; ++drag) {
+    const double maximum = 1 + static_cast<double>(random() % 400) / ((random() % 2 == 0) ? 1 : 3);
+    const double startValue = std::floor(maximum * static_cast<double>(random() % 101) / 100);
+    bar->SetValues(startValue, 0, maximum, static_cast<double>(random() % 50));
+    Show();
+    const CRectD slot = Scroller().RectForPart(Part::kKnobSlot);
+    const CRectD knobRect = Scroller().RectForPart(Part::kKnob);
+    const double track = (slot.bottom - slot.top) - (knobRect.bottom - knobRect.top);
+    std::vector<CPointD> points{Middle(Part::kKnob)};
+    for (int sample = 0; sample < 6; ++sample) {
+      points.push_back({points.back().x, points.back().y + static_cast<double>(static_cast<int>(random() % 81) - 40)});
+    }
+    const double v0 = bar->GetValue();
+    double fraction = Scroller().GetKnobPosition();
+    std::vector<Value> expected{{6, v0, v0, v0}};
+    double last = v0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      fraction += (points[i].y - points[i - 1].y) / track;
+      const double position = std::clamp(fraction, 0.0, 1.0);
+      const double value = maximum * std::round(position * maximum) / std::ceil(maximum);
+      if (value != last) expected.push_back({7, value, last, v0});
+      if (value != last) last = value;
+    }
+    expected.push_back({2, last, v0, v0});
+    expected.push_back({8, last, last, v0});
+    recorder.values.clear();
+    DragThrough(points);
+    ASSERT_EQ(recorder.values, expected) << drag;
+    ASSERT_EQ(bar->GetValue(), last);
+  }
 }
 
 }  // namespace
