@@ -13,6 +13,7 @@
 #include "framework/look/draw_tools.h"
 #include "framework/views/cursors.h"
 #include "framework/views/measuring_port.h"
+#include "framework/views/panes/frame_insert.h"
 #include "framework/views/tracker.h"
 #include "framework/views/update_area.h"
 #include "framework/views/view_flags.h"
@@ -238,7 +239,9 @@ void CStaticText::Draw(const CUpdateArea& area) {
   } else {
     CDrawTools& tools = *GetDrawTools();
     const bool live = IsViewActive() && IsEnabled();
-    const std::uint32_t colour = !live ? *tools.GetColor10() : groupTitle_ ? *tools.GetColor29() : *tools.GetColor08();
+    // A label on a frame's line, as a group box's title is, takes the title colour.
+    const bool titleLike = groupTitle_ || dynamic_cast<const CFrameInsert*>(GetSupervisor()) != nullptr;
+    const std::uint32_t colour = !live ? *tools.GetColor10() : titleLike ? *tools.GetColor29() : *tools.GetColor08();
     font.SetColour(colour & 0xFFFFFF);
   }
   port->SetClip(area.Region());

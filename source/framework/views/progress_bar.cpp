@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kAnimationStepSeconds = 0.05;
 constexpr std::int32_t kStripeCycle = 8;
-constexpr double kStripeLength = 4;
+constexpr std::int32_t kStripeLength = 4;
 
 double EventTime() { return GetProcess() != nullptr ? GetProcess()->GetCurrentEventTime().Seconds() : 0.0; }
 
@@ -26,6 +26,16 @@ CPaneBuilder<CProgressBar, CPaneBuilder<CPane>>& ProgressBarBuilder() {
 }
 
 [[maybe_unused]] const bool kRegistered = (ProgressBarBuilder(), true);
+
+// The port fills shapes without dashes, so the stripes of the indeterminate pattern are laid out here: a pixel at
+// distance t from the bar's left edge is coloured when (t + offset) modulo the cycle falls in the first stripe.
+void FillStripes(CSystemPort& port, const CRectL& bar, std::int32_t offset, const CBrush& brush) {
+  for (std::int32_t start = bar.left - offset; start < bar.right; start += kStripeCycle) {
+    const std::int32_t left = std::max(start, bar.left);
+    const std::int32_t right = std::min(start + kStripeLength, bar.right);
+    if (left < right) port.FillRect({left, bar.top, right, bar.bottom}, brush);
+  }
+}
 
 }  // namespace
 
@@ -100,12 +110,11 @@ void CProgressBar::DrawBarArea(const CUpdateArea& area) {
   port->SetClip(area.Region());
   const CRectL bar = GetImageRect();
   if (value_ < 0) {
-    CPaintPattern stripes;
-    stripes.dashLengths = {kStripeLength, kStripeLength};
-    stripes.dashPhase = kStripeCycle - 1 - phase_ % kStripeCycle;
-    CBrush brush(stripes, kCopyTransfer);
-    brush.SetColour(*GetDrawTools()->GetColor11() & 0xFFFFFF);
-    port->FillRect(bar, brush);
+    // The gaps between the stripes show what lies beneath the bar.
+    DrawBehind(area);
+    port->SetClip(area.Region());
+    CBrush accent(*GetDrawTools()->GetColor11() & 0xFFFFFF, kCopyTransfer);
+    FillStripes(*port, bar, kStripeCycle - 1 - phase_ % kStripeCycle, accent);
     return;
   }
   const std::int32_t filled = ProgressFillWidth(value_, bar.Width());

@@ -74,6 +74,33 @@ TEST_F(Progress, TheIndeterminatePatternStepsAtMostEveryTwentiethOfASecond) {
   EXPECT_EQ(bar.GetValue(), -0.5);
 }
 
+TEST_F(Progress, TheIndeterminatePatternIsFourPixelStripesThatCrawlOnePixelAStep) {
+  auto* bar = new CProgressBar(&root_, CRectL{10, 5, 110, 15}, 0, 0, 0, false);
+  const std::uint32_t accent = *GetDrawTools()->GetColor11() & 0xFFFFFF;
+  bar->SetValue(true, 0.5);  // a filled bar first, so that stale pixels would show in the gaps
+  root_.DrawPending();
+  bar->SetValue(true, -1);
+  // What a plain pane draws is what lies beneath the bar.
+  (new CPane(&root_, CRectL{0, 16, 120, 20}, 0, 0, 0))->Invalidate();
+  root_.DrawPending();
+  const std::uint32_t beneath = root_.Pixel(50, 18);
+  ASSERT_NE(beneath, accent);
+  for (std::int32_t phase = 0; phase < 9; ++phase) {
+    ASSERT_EQ(bar->GetPhase(), phase);
+    root_.DrawPending();
+    // Dashes of 4 on and 4 off along the bar, entered at offset 7 - phase modulo 8.
+    const std::int32_t offset = 7 - phase % 8;
+    for (std::int32_t x = 10; x < 110; ++x) {
+      const bool stripe = (x - 10 + offset) % 8 < 4;
+      for (std::int32_t y : {5, 14}) {
+        ASSERT_EQ(root_.Pixel(x, y), stripe ? accent : beneath) << "phase " << phase << " at " << x << "," << y;
+      }
+    }
+    clock_.now += 0.06;
+    bar->SetValue(true, -1);
+  }
+}
+
 TEST_F(Progress, AutoHideHidesTheBarAtOne) {
   auto* bar = new CProgressBar(&root_, CRectL{10, 5, 110, 15}, 0, 0, 0, true);
   const std::uint32_t filled = GetDrawTools()->GetBrush15()->GetColour() & 0xFFFFFF;

@@ -11,6 +11,7 @@
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
 #include "framework/look/draw_tools.h"
+#include "framework/views/panes/frame_insert.h"
 #include "framework/views/view_builders.h"
 #include "framework/views/view_fixture.h"
 #include "input_fixture.h"
@@ -190,6 +191,40 @@ TEST_F(Labels, AScrubLabelWithADisabledTargetIgnoresTheDrag) {
   EXPECT_FALSE(label->CanScrub());
   EXPECT_FALSE(label->BeginScrub({5, 5}));
   EXPECT_TRUE(target->scrubs.empty());
+}
+
+TEST_F(Labels, TitlesAndLabelsOnAFrameLineTakeTheTitleColourAndDisabledOnesTheDimmedColour) {
+  CDrawTools& tools = *GetDrawTools();
+  const std::uint32_t label = *tools.GetColor08() & 0xFFFFFF;
+  const std::uint32_t title = *tools.GetColor29() & 0xFFFFFF;
+  const std::uint32_t dimmed = *tools.GetColor10() & 0xFFFFFF;
+  ASSERT_NE(label, title);
+  const CFont font = *tools.GetFontUI();
+  auto* plain = new CStaticText(&root_, CRectL{0, 0, 100, 24}, 0, 0, 0, "MMMWWW", font, 0, 0, false, false);
+  new CStaticText(&root_, CRectL{0, 24, 100, 48}, 0, 0, 0, "MMMWWW", font, 0, 0, false, true);
+  auto* insert = new CFrameInsert(&root_, CRectL{0, 48, 100, 72}, 0, 0, 0, CFrameInsert::Side::kTop);
+  new CStaticText(insert, CRectL{0, 0, 100, 24}, 0, 0, 0, "MMMWWW", font, 0, 0, false, false);
+  auto* disabled = new CStaticText(&root_, CRectL{0, 72, 100, 96}, 0, 0, 0, "MMMWWW", font, 0, 0, false, true);
+  disabled->Disable();
+  (void)plain;
+  root_.DrawPending();
+  const auto count = [&](std::int32_t top, std::uint32_t colour) {
+    int found = 0;
+    for (std::int32_t y = top; y < top + 24; ++y) {
+      for (std::int32_t x = 0; x < 100; ++x) found += root_.Pixel(x, y) == colour;
+    }
+    return found;
+  };
+  struct Row {
+    std::int32_t top;
+    std::uint32_t colour;
+    std::uint32_t notColour;
+  };
+  const Row rows[] = {{0, label, title}, {24, title, label}, {48, title, label}, {72, dimmed, title}};
+  for (const Row& row : rows) {
+    EXPECT_GT(count(row.top, row.colour), 0) << "label at " << row.top;
+    EXPECT_EQ(count(row.top, row.notColour), 0) << "label at " << row.top;
+  }
 }
 
 }  // namespace

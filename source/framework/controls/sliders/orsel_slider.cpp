@@ -101,6 +101,11 @@ std::int32_t AlongEnd(const CCustomSlider& slider) {
 
 std::uint8_t Channel(std::uint32_t colour, int shift) { return static_cast<std::uint8_t>((colour >> shift) & 0xFF); }
 
+// The distance between the rounded ends of a range, kept in floating point: a range may be wider than an int32.
+double WholeRange(double minimum, double maximum) {
+  return std::fabs(RoundHalfAwayFromZero(maximum) - RoundHalfAwayFromZero(minimum));
+}
+
 std::uint8_t Blend(std::uint8_t from, std::uint8_t to, double fraction) {
   return static_cast<std::uint8_t>(RoundHalfAwayFromZero(to * fraction + from * (1 - fraction)));
 }
@@ -136,7 +141,7 @@ std::int32_t SliderThickness(std::int32_t style, std::int32_t controlSize) {
 std::int32_t PreferredSliderLength(const CBuildContext& description, std::int32_t style, std::int32_t controlSize) {
   const double minimum = ReadSliderMinimum(description, 0);
   const double maximum = ReadSliderMaximum(description, 0);
-  const double whole = std::fabs(RoundHalfAwayFromZero(maximum) - RoundHalfAwayFromZero(minimum)) + 1;
+  const double whole = WholeRange(minimum, maximum) + 1;
   const auto count = static_cast<std::int32_t>(std::min<double>(whole, kMaxPositions));
   const std::int32_t positions = std::max(ReadSliderPositions(description, count), kMinPositions);
   const std::int32_t thumb = SliderThumbWidth(style, controlSize);
@@ -462,18 +467,18 @@ void COrselSlider::DrawMarker(const CUpdateArea& area, std::int32_t position) {
 }
 
 CPointL COrselSlider::GetMinimumSize() const {
-  const std::int32_t range =
-      static_cast<std::int32_t>(std::fabs(RoundHalfAwayFromZero(maximum_) - RoundHalfAwayFromZero(minimum_)));
-  const std::int32_t length = SliderThumbWidth(style_, GetControlSize()) + std::min(range, kMinimumExtraLimit);
+  const double range = WholeRange(minimum_, maximum_);
+  const std::int32_t length = SliderThumbWidth(style_, GetControlSize()) +
+                              static_cast<std::int32_t>(std::min<double>(range, kMinimumExtraLimit));
   const std::int32_t thickness = SliderThickness(style_, GetControlSize());
   return IsHorizontal() ? CPointL{length, thickness} : CPointL{thickness, length};
 }
 
 CPointL COrselSlider::GetPreferredSize() const {
-  const std::int32_t range =
-      static_cast<std::int32_t>(std::fabs(RoundHalfAwayFromZero(maximum_) - RoundHalfAwayFromZero(minimum_)));
+  const double range = WholeRange(minimum_, maximum_);
   const std::int32_t length =
-      SliderThumbWidth(style_, GetControlSize()) + std::clamp(range, kPreferredExtraLow, kPreferredExtraHigh);
+      SliderThumbWidth(style_, GetControlSize()) +
+      static_cast<std::int32_t>(std::clamp<double>(range, kPreferredExtraLow, kPreferredExtraHigh));
   const std::int32_t thickness = SliderThickness(style_, GetControlSize());
   return IsHorizontal() ? CPointL{length, thickness} : CPointL{thickness, length};
 }

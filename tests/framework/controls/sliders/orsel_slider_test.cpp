@@ -297,6 +297,10 @@ TEST_F(Sliders, MinimumAndPreferredLengthsFollowTheRange) {
   slider->SetRange(0, 10);
   EXPECT_EQ(slider->GetMinimumSize(), (CPointL{23, 12}));
   EXPECT_EQ(slider->GetPreferredSize(), (CPointL{63, 12}));
+  // A range wider than a 32-bit integer still takes the longest lengths: 13 + 100 and 13 + 200.
+  slider->SetRange(-1e10, 1e10);
+  EXPECT_EQ(slider->GetMinimumSize(), (CPointL{113, 12}));
+  EXPECT_EQ(slider->GetPreferredSize(), (CPointL{213, 12}));
 }
 
 TEST_F(Sliders, AGradientFillRunsFromTheFirstColourToTheSecond) {
