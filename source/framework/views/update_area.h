@@ -18,6 +18,8 @@ class CUpdateArea {
   CUpdateArea& operator=(const CUpdateArea& other) = default;
 
   CSystemPort* GetPort() const { return port_; }
+  // The region's bounding rectangle in whole pixels; empty for an empty area.
+  CRectL GetBounds() const { return region_.GetBounds(); }
   CRegion GetRegion() const { return region_; }
   const CRegion& Region() const { return region_; }
 

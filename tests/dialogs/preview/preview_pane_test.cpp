@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "dialogs/dialog_builders.h"
@@ -212,6 +216,59 @@ TEST_F(PreviewPaneTest, TheLadderHasNoTwoThirdsStepAndStopsAtTheLimits) {
   pane->SetSize(16000, 12000);
   pane->FitToView();
   EXPECT_EQ(pane->GetZoom(), 12);
+}
+
+// The ladder's rules written out on their own, against the pane on random zooms, limits and pane sizes.
+TEST_F(PreviewPaneTest, TheLadderFollowsItsRulesOnRandomZooms) {
+  const std::vector<double> ladder{0.001, 0.005, 0.01, 0.025, 0.0625, 0.125, 0.25, 1.0 / 3, 0.5,
+                                   1,     2,     3,    4,     6,      8,     10,   12,      16};
+  std::mt19937 random(13102);
+  std::uniform_real_distribution<double> exponent(-3.5, 1.6);
+  const char* const limits[] = {"", ", zoom_min: '0.001'", ", zoom_min: '0.25', zoom_max: 4", ", zoom_max: 12"};
+  int compared = 0;
+  for (const char* limit : limits) {
+    auto* pane = dynamic_cast<PPreviewPane*>(Tarvo::BuildFromLayoutText(
+        context_, (std::string("PPreviewPane(width: 300, height: 200") + limit + ");").c_str()));
+    ASSERT_NE(pane, nullptr);
+    const double lower = pane->GetLowerLimit(), upper = pane->GetUpperLimit();
+    for (int i = 0; i < 3000; ++i, ++compared) {
+      // Ladder steps themselves, and zooms between them.
+      const double z = i % 3 == 0 ? ladder[random() % ladder.size()] : std::pow(10.0, exponent(random));
+      double next = z, previous = z, nearest = 16;
+      if (z < upper) {
+        next = 16;
+        for (auto step = ladder.rbegin(); step != ladder.rend(); ++step) next = *step > z ? *step : next;
+      }
+      if (z > lower) {
+        previous = 0.001;
+        for (const double step : ladder) previous = step < z ? step : previous;
+      }
+      for (auto step = ladder.rbegin(); step != ladder.rend(); ++step) {
+        if (std::fabs(*step - z) < std::fabs(nearest - z)) nearest = *step;
+      }
+      if (z > upper) nearest = upper;
+      if (z < lower) nearest = lower;
+      ASSERT_EQ(pane->NextZoomStep(z), next) << z << limit;
+      ASSERT_EQ(pane->PreviousZoomStep(z), previous) << z << limit;
+      ASSERT_EQ(pane->NearestZoomStep(z), nearest) << z << limit;
+    }
+    for (int i = 0; i < 300; ++i, ++compared) {
+      const std::int32_t width = 1 + static_cast<std::int32_t>(random() % 9000);
+      const std::int32_t height = 1 + static_cast<std::int32_t>(random() % 9000);
+      pane->SetSize(width, height);
+      const double fit = pane->GetFitZoom();
+      double expected = fit;
+      if (fit > pane->GetLowerLimit()) {
+        expected = 0.001;
+        for (const double step : ladder) expected = step <= fit ? step : expected;
+        expected = std::min(expected, 12.0);
+      }
+      expected = std::clamp(expected, pane->GetLowerLimit(), pane->GetUpperLimit());
+      pane->FitToView();
+      ASSERT_EQ(pane->GetZoom(), expected) << width << " x " << height << " fits at " << fit << limit;
+    }
+  }
+  EXPECT_EQ(compared, 13200);
 }
 
 TEST_F(PreviewPaneTest, OnADisplayOfTwiceTheDensityAnImagePixelStillCoversTwoByTwoDevicePixels) {

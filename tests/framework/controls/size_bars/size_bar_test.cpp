@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -150,6 +153,102 @@ TEST_F(SizeBarTest, DraggingFollowsTheLimitRule) {
     EXPECT_EQ(paneB_->IsShown(), c.afterA < 293);
     delete bar;
   }
+}
+
+// The drag's rule written out on its own: the pane sides, the limit rule, then the settling at the release.
+struct DragModel {
+  bool hasA, hasB;
+  std::int32_t startA, startB, minimumA, minimumB;
+  bool hard;
+
+  std::int32_t During(std::int32_t d) const {
+    if (d < 0 && hasA) d = std::max(d, -std::max(startA, 0));
+    if (d >= 0 && hasB) d = std::min(d, std::max(startB, 0));
+    if (hasA && minimumA > 0) {
+      const std::int32_t n = startA + d;
+      if (hard) {
+        if (n < minimumA) d = minimumA - startA;
+      } else if (std::abs(minimumA - n) <= 10) {
+        return minimumA - startA;
+      } else if (n >= 1 && n <= 10) {
+        return -startA;
+      }
+    }
+    if (hasB && minimumB > 0) {
+      const std::int32_t n = startB - d;
+      if (hard) {
+        if (n < minimumB) d = startB - minimumB;
+      } else if (std::abs(n - minimumB) <= 10) {
+        d = startB - minimumB;
+      } else if (n >= 1 && n <= 10) {
+        d = startB;
+      }
+    }
+    return d;
+  }
+  std::int32_t Released(std::int32_t d) const {
+    const std::int32_t a = startA + d;
+    const std::int32_t b = startB - d;
+    if (hasA && minimumA > 0 && a > 0 && a < minimumA) return d + (a >= minimumA / 2 ? minimumA : 0) - a;
+    if (hasB && minimumB > 0 && b > 0 && b < minimumB) return d + b - (b >= minimumB / 2 ? minimumB : 0);
+    return d;
+  }
+};
+
+TEST_F(SizeBarTest, TheDragFollowsItsRuleOnRandomPanesAndMinimums) {
+  std::mt19937 random(12132);
+  auto below = [&](int n) { return static_cast<std::int32_t>(random() % static_cast<unsigned>(n)); };
+  const char* const kinds[] = {"kSizeBar_LimitNone", "kSizeBar_LimitHard", "kSizeBar_LimitSoft"};
+  int compared = 0;
+  for (int round = 0; round < 300; ++round) {
+    DragModel model{below(5) != 0,
+                    below(5) != 0,
+                    below(4) == 0 ? below(12) : below(200),
+                    below(4) == 0 ? below(12) : below(200),
+                    below(3) == 0 ? 0 : 1 + below(120),
+                    below(3) == 0 ? 0 : 1 + below(120),
+                    false};
+    const int kind = below(3);
+    model.hard = kind == 1;
+    const std::string text = std::string("CVerticalSizeBar(left_id: '") + (model.hasA ? "TreePane" : "Nothing") +
+                             "', right_id: '" + (model.hasB ? "Detail" : "Nothing") +
+                             "', left_min: " + std::to_string(model.minimumA) +
+                             ", right_min: " + std::to_string(model.minimumB) + ", limit_kind: " + kinds[kind] + ");";
+    auto* bar = dynamic_cast<CSizeBar*>(BuildFromLayoutText(context_, text.c_str()));
+    ASSERT_NE(bar, nullptr);
+    for (int drag = 0; drag < 20; ++drag, ++compared) {
+      SCOPED_TRACE(text + " drag " + std::to_string(drag));
+      const std::int32_t barLeft = model.startA;
+      paneA_->SetFrame({0, 0, model.startA, 200});
+      bar->SetFrame({barLeft, 0, barLeft + 7, 200});
+      paneB_->SetFrame({barLeft + 7, 0, barLeft + 7 + model.startB, 200});
+      const std::int32_t pointer = below(2 * 260) - 260;
+      auto tracker = bar->MakeTracker(Press(3, 100), 0);
+      tracker->BeginTracking();
+      tracker->TrackPoint({3.0 + pointer + 0.75, 100});
+      // Truncated towards zero, as the pointer's offset is.
+      const std::int32_t during = model.During(static_cast<std::int32_t>(pointer + 0.75));
+      ASSERT_EQ(bar->GetFrame().left, barLeft + during) << "pointer at " << pointer;
+      if (model.hasA) {
+        EXPECT_EQ(WidthA(), model.startA + during);
+      }
+      if (model.hasB) {
+        EXPECT_EQ(WidthB(), model.startB - during);
+      }
+      tracker->EndTracking(false);
+      const std::int32_t released = model.Released(during);
+      ASSERT_EQ(bar->GetFrame().left, barLeft + released) << "pointer at " << pointer;
+      if (model.hasA) {
+        EXPECT_EQ(WidthA(), model.startA + released);
+      }
+      if (model.hasB) {
+        EXPECT_EQ(WidthB(), model.startB - released);
+      }
+      EXPECT_EQ(bar->GetFrame().Width(), 7);
+    }
+    delete bar;
+  }
+  EXPECT_EQ(compared, 6000);
 }
 
 TEST_F(SizeBarTest, APaneDraggedShutIsHiddenAndShownWhenDraggedOpen) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -182,6 +184,102 @@ TEST_F(TabbedFrameTest, ManyTextTabsAreSqueezedIntoTheRow) {
   CTabbedFrame* two = Build("CTabbedFrame() {" + Pages(2) + " }", {0, 0, 100, 150});
   two->LayoutTabs(true);
   EXPECT_EQ(Lefts(*two), (std::vector<std::int32_t>{1, 25}));
+}
+
+// The strip's layout rule written out on its own: tab widths from the titles, then the squeeze into the row.
+struct ModelTab {
+  std::int32_t left;
+  std::int32_t right;
+  CRectL hitBounds;
+};
+
+std::vector<ModelTab> ModelLayout(const CRectL& f, const TabStripMetrics& m, bool iconBar,
+                                  const std::vector<std::int32_t>& titleWidths) {
+  const std::int32_t x0 = f.left + m.firstInset;
+  const std::int32_t top = f.top + m.topInset;
+  const std::int32_t bottom = f.top + (iconBar ? 25 : m.height);
+  const std::int32_t r = f.right - m.endInset;
+  const std::int32_t n = static_cast<std::int32_t>(titleWidths.size());
+  const std::int32_t a = std::max(r - x0 - (n > 1 ? (n - 1) * m.squeezeSpacing : 0), m.minimumWidth);
+  std::vector<std::int32_t> lefts, widths;
+  std::int32_t x = x0, offset = 0, over = 0;
+  for (const std::int32_t title : titleWidths) {
+    std::int32_t w;
+    if (iconBar) {
+      w = m.minimumWidth >= 23 ? m.minimumWidth : (a < 23 ? a : 22);
+    } else {
+      const std::int32_t t = title + m.titleMargin;
+      w = t < m.minimumWidth ? m.minimumWidth : std::min(t, a);
+    }
+    lefts.push_back(x);
+    widths.push_back(w);
+    offset = x - x0;
+    over = std::max(0, x + w - r);
+    x += w - m.overlap;
+  }
+  if (offset > 0 && over > 0) {
+    for (std::int32_t k = 0; k < n; ++k) {
+      const long long scaled = x0 + ((long long)(lefts[k] - x0) * (offset - over) + offset / 2) / offset;
+      lefts[k] = std::max<std::int32_t>(static_cast<std::int32_t>(scaled), x0 + k * m.squeezeSpacing);
+    }
+    for (std::int32_t k = n - 1, limit = r; k >= 0; --k, limit -= m.squeezeSpacing) {
+      lefts[k] = std::min(lefts[k] + widths[k], limit) - widths[k];
+    }
+  }
+  std::vector<ModelTab> tabs;
+  const std::int32_t stripBottom = std::min(f.top + m.height - 1, f.bottom);
+  for (std::int32_t k = 0; k < n; ++k) {
+    const std::int32_t right = lefts[k] + widths[k];
+    CRectL hit = iconBar ? CRectL{lefts[k] - 2, top, right + 2, bottom} : CRectL{lefts[k] - 1, top, right - 6, bottom};
+    hit = {std::max(hit.left, f.left), std::max(hit.top, f.top), std::min(hit.right, f.right),
+           std::min(hit.bottom, stripBottom)};
+    if (hit.left >= hit.right || hit.top >= hit.bottom) hit = CRectL{};
+    tabs.push_back({lefts[k], right, hit});
+  }
+  return tabs;
+}
+
+TEST_F(TabbedFrameTest, TheStripLayoutFollowsItsRuleOnRandomRows) {
+  const char* const words[] = {"", "A", "Layers", "Channels and paths", "Mi", "Colour swatches of the document", "W"};
+  std::mt19937 random(12130);
+  int compared = 0;
+  for (int round = 0; round < 400; ++round) {
+    const bool iconBar = round % 2 == 1;
+    const int count = 1 + static_cast<int>(random() % 9);
+    std::string text = std::string("CTabbedFrame(") + (iconBar ? "tab_style: kTabStyle_IconBar" : "") + ") {";
+    for (int i = 1; i <= count; ++i) {
+      text += " CTabbedPane(view_id: 'P" + std::to_string(i) + "', title: '" + words[random() % 7] + "');";
+    }
+    text += " }";
+    const std::int32_t width = 6 + static_cast<std::int32_t>(random() % 300);
+    CTabbedFrame* frame = Build(text, {0, 0, width, 120});
+    ASSERT_NE(frame, nullptr);
+    for (int i = 1; i <= count; ++i) {
+      if (random() % 4 == 0) frame->ShowTabIndex(i, false);
+    }
+    frame->LayoutTabs(true);
+    CMeasuringPort measuring(frame);
+    std::vector<std::int32_t> titles;
+    std::vector<CTabbedPane*> shown;
+    for (int i = 1; i <= count; ++i) {
+      CTabbedPane* page = frame->GetTab(i);
+      if (!page->IsShownInStrip()) continue;
+      CString title;
+      page->GetTitle(title);
+      titles.push_back(measuring.Get().TextWidth(title, frame->GetCurrentTabFont(), 0));
+      shown.push_back(page);
+    }
+    const std::vector<ModelTab> model = ModelLayout(frame->GetFrameRect(), frame->GetMetrics(), iconBar, titles);
+    for (std::size_t k = 0; k < shown.size(); ++k, ++compared) {
+      const CRectL tab = shown[k]->GetTabRect();
+      EXPECT_EQ(tab.left, model[k].left) << round << " tab " << k;
+      EXPECT_EQ(tab.right, model[k].right) << round << " tab " << k;
+      EXPECT_EQ(tab.top, 1 + frame->GetMetrics().topInset);
+      EXPECT_EQ(shown[k]->GetTabRegion().GetBounds(), model[k].hitBounds) << round << " tab " << k;
+    }
+    delete frame;
+  }
+  EXPECT_GT(compared, 1000);
 }
 
 TEST_F(TabbedFrameTest, IconBarTabsAreTwentyTwoWideAndTwentyFourApart) {
