@@ -2,6 +2,7 @@
 // axes, every line the full height or width of the view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -24,6 +25,20 @@ TEST(PinchPicture, TheProfileFallsFromTheCentreToNothingAt64) {
   for (int i = 64; i < kEntries; ++i) EXPECT_EQ(profile[i], 0) << i;
   FillPinchProfile(-100, profile, kEntries);
   EXPECT_EQ(profile[0], 51200);
+}
+
+// Every entry of every amount against the profile worked in real numbers: b = max(0, (64 - i) / 64), entry
+// b^2 (1 - b/2)^2 (-amount / 32), within the rounding of three fixed-point products.
+TEST(PinchPicture, TheProfileMatchesItsRealValueForEveryAmountAndDistance) {
+  Fixed profile[kEntries];
+  for (int amount = -100; amount <= 100; ++amount) {
+    FillPinchProfile(static_cast<std::int16_t>(amount), profile, kEntries);
+    for (int i = 0; i < kEntries; ++i) {
+      const double b = std::max(0, 64 - i) / 64.0;
+      const double real = b * b * (1 - b / 2) * (1 - b / 2) * (-amount / 32.0);
+      ASSERT_NEAR(profile[i] / 65536.0, real, 3.0 / 65536) << "amount " << amount << " entry " << i;
+    }
+  }
 }
 
 TEST(PinchPicture, AtAmountZeroTheGridIsRegularAtSpacing8) {

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "dialogs/dialog_builders.h"
 #include "dialogs/preview/p_static_view.h"
 #include "framework/core/geometry/region.h"
@@ -61,6 +65,45 @@ TEST(RadialBlurPattern, SpinArcsAndZoomStrokesFollowTheirClosedForms) {
     for (std::size_t i = 0; i < c.stroke.size(); ++i) EXPECT_EQ(mirrored[i], (CPointL{-c.stroke[i].x, c.stroke[i].y}));
   }
   EXPECT_TRUE(RadialBlurPatternStrokes(2, 100, 64, 64).empty());
+}
+
+// Every stroke at every amount against the real numbers: spin turns (r, d) by +-amount / 2 and +-amount / 4 over 57,
+// zoom scales it by 1 -+ amount / 400, and each placement mirrors or swaps the result round the centre; the
+// fixed-point arithmetic may land one unit off its real value's floor.
+TEST(RadialBlurPattern, EveryStrokeAtEveryAmountLiesWithinAUnitOfItsRealPoints) {
+  const auto place = [](double x, double y, int placement) -> std::pair<double, double> {
+    const double sx = placement == 1 || placement == 2 || placement == 5 || placement == 6 ? -1 : 1;
+    const double sy = placement == 2 || placement == 3 || placement == 6 || placement == 7 ? -1 : 1;
+    return placement < 4 ? std::pair{sx * x, sy * y} : std::pair{sx * y, sy * x};
+  };
+  for (const std::int16_t method : {kSpin, kZoom}) {
+    for (std::int32_t amount = 0; amount <= 100; ++amount) {
+      const auto strokes = RadialBlurPatternStrokes(method, amount, 64, 64);
+      ASSERT_EQ(strokes.size(), kStrokes);
+      for (std::int32_t d = 0; d <= 96; d += 32) {
+        for (std::int32_t r = 8; r <= 120; r += 8) {
+          std::vector<std::pair<double, double>> real;
+          if (method == kSpin) {
+            for (const double turn : {0.5, 0.25, 0.0, -0.25, -0.5}) {
+              const double t = turn * amount / 57;
+              real.emplace_back(r * std::cos(t) - d * std::sin(t), d * std::cos(t) + r * std::sin(t));
+            }
+          } else {
+            for (const double scale : {1 - amount / 400.0, 1 + amount / 400.0}) real.emplace_back(r * scale, d * scale);
+          }
+          for (int placement = 0; placement < 8; ++placement) {
+            const auto& stroke = strokes[At(r, d) + static_cast<std::size_t>(placement)];
+            ASSERT_EQ(stroke.size(), real.size());
+            for (std::size_t i = 0; i < real.size(); ++i) {
+              const auto [x, y] = place(std::floor(real[i].first), std::floor(real[i].second), placement);
+              ASSERT_NEAR(stroke[i].x, 64 + x, 1) << method << " amount " << amount << " at " << r << ", " << d;
+              ASSERT_NEAR(stroke[i].y, 64 + y, 1) << method << " amount " << amount << " at " << r << ", " << d;
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(RadialBlurPattern, APartialRedrawKeepsTheFrameOnThePicturesEdge) {

@@ -2,7 +2,10 @@
 // one-axis modes moving only their own lines, and nothing for a mode the filter does not know.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <map>
+#include <random>
 #include <utility>
 
 #include "dialogs/spherize/spherize_picture.h"
@@ -71,6 +74,50 @@ TEST(SpherizePicture, ANormalProfileAboveOneBulgesTheGridAndAnUnknownModeDrawsNo
   EXPECT_EQ(segments[2][1], 64);
   EXPECT_TRUE(SpherizePictureSegments(3, bulge, kEntries).empty());
   EXPECT_TRUE(SpherizePictureSegments(-1, bulge, kEntries).empty());
+}
+
+// Every segment of every mode for random profiles, against the picture worked from its description: the bent
+// lines sampled at float distances and mirrored eight ways in order, and the one-axis lines at floor(8k x P[8k]).
+TEST(SpherizePicture, EverySegmentFollowsTheProfileForRandomProfiles) {
+  std::mt19937 random(17);
+  std::uniform_int_distribution<Fixed> factor(-Tarvo::os::kFixedOne, 3 * Tarvo::os::kFixedOne);
+  const auto unit = [](std::int64_t v) { return static_cast<std::uint8_t>(v & 0xff); };
+  for (int round = 0; round < 300; ++round) {
+    Fixed profile[kEntries];
+    for (Fixed& entry : profile) entry = factor(random);
+    std::vector<SpherizeSegment> bent{{64, 0, 64, 128}, {0, 64, 128, 64}};
+    for (int t = 1; t <= 7; ++t) {
+      std::int64_t a[65] = {}, b[65] = {};
+      for (int i = 0; i <= 64; i += 2) {
+        const auto d = static_cast<int>(std::sqrt(static_cast<float>(64 * t * t + i * i)));
+        const std::int64_t v = profile[d];
+        a[i] = unit(64 + ((-8 * t * v + 32768) >> 16));
+        b[i] = unit(64 + ((i * v + 32768) >> 16));
+      }
+      for (int i = 0; i <= 60; i += 4) {
+        const std::int64_t p = a[i], q = b[i], c = a[i + 4], e = b[i + 4];
+        for (const auto& s : {std::array{p, q, c, e}, std::array{p, 128 - q, c, 128 - e},
+                              std::array{128 - p, q, 128 - c, e}, std::array{128 - p, 128 - q, 128 - c, 128 - e},
+                              std::array{q, p, e, c}, std::array{q, 128 - p, e, 128 - c},
+                              std::array{128 - q, p, 128 - e, c}, std::array{128 - q, 128 - p, 128 - e, 128 - c}}) {
+          bent.push_back({unit(s[0]), unit(s[1]), unit(s[2]), unit(s[3])});
+        }
+      }
+    }
+    ASSERT_EQ(SpherizePictureSegments(0, profile, kEntries), bent) << "round " << round;
+    std::map<std::pair<char, int>, int> horizontal, vertical;
+    for (int k = 0; k <= 7; ++k) {
+      const auto shift = static_cast<int>(std::floor(8.0 * k * profile[8 * k] / 65536));
+      for (int sign : {-1, 1}) {
+        horizontal[{'x', unit(64 + sign * shift)}] += 128;
+        horizontal[{'y', 64 + sign * 8 * k}] += 128;
+        vertical[{'y', unit(64 + sign * shift)}] += 128;
+        vertical[{'x', 64 + sign * 8 * k}] += 128;
+      }
+    }
+    ASSERT_EQ(Drawn(SpherizePictureSegments(1, profile, kEntries)), horizontal) << "round " << round;
+    ASSERT_EQ(Drawn(SpherizePictureSegments(2, profile, kEntries)), vertical) << "round " << round;
+  }
 }
 
 }  // namespace
