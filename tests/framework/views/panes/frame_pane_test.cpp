@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <random>
 #include <vector>
 
 #include "framework/drawing/brush.h"
@@ -71,6 +74,77 @@ TEST_F(FramePaneTest, TheGraphicSitsInTheMiddleOfItsBandAndTheInteriorInsideTheB
     pane.InvalidateVisible();
     root.DrawPending();
     EXPECT_EQ(look_.drawn, c.kind == 0 ? std::vector<CRectL>{} : std::vector<CRectL>{c.outer}) << c.kind;
+  }
+}
+
+// Kinds 1 to 7 with border widths of 0 to 3 pixels, drawn at random per side.
+class SidedLook : public CFrameLook {
+ public:
+  explicit SidedLook(std::mt19937& random) {
+    for (CRectL& width : widths_) width = {Pick(random), Pick(random), Pick(random), Pick(random)};
+  }
+  CRectL GetBorderWidths(std::int32_t kind) const override {
+    return kind >= 1 && kind <= kKinds ? widths_[kind - 1] : CRectL{};
+  }
+  bool GetFill(std::int32_t, CBrush&) const override { return false; }
+  void Draw(CSystemPort&, const CRectL&, std::int32_t) const override {}
+  static constexpr std::int32_t kKinds = 7;
+
+ private:
+  static std::int32_t Pick(std::mt19937& random) { return static_cast<std::int32_t>(random() % 4); }
+  CRectL widths_[kKinds];
+};
+
+TEST(FramePaneGeometry, BandsOuterRectangleInteriorAndInsertsFollowTheRulesSideBySide) {
+  std::mt19937 random(3);
+  SidedLook look(random);
+  SetFrameLook(&look);
+  const std::unique_ptr<void, void (*)(void*)> restore(&look, [](void*) { SetFrameLook(nullptr); });
+  auto upTo = [&random](std::uint32_t limit) { return static_cast<std::int32_t>(random() % limit); };
+  auto halfUp = [](std::int32_t extra) { return extra / 2 + extra % 2; };  // extra is never negative
+  for (int trial = 0; trial < 3000; ++trial) {
+    ImageContext root(300, 300);
+    const std::int32_t kind = upTo(SidedLook::kKinds + 1);
+    CFramePane pane(&root, {0, 0, 40 + upTo(100), 40 + upTo(100)}, 0, 0, 0, kind);
+    const CRectL size{upTo(12), upTo(12), upTo(12), upTo(12)};
+    pane.SetFrameSize(size);
+    const CRectL image = pane.GetImageRect();
+    const CRectL width = look.GetBorderWidths(kind);
+    const CRectL band{std::max(size.left, width.left), std::max(size.top, width.top), std::max(size.right, width.right),
+                      std::max(size.bottom, width.bottom)};
+    const CRectL outer{image.left + halfUp(band.left - width.left), image.top + halfUp(band.top - width.top),
+                       image.right - halfUp(band.right - width.right),
+                       image.bottom - halfUp(band.bottom - width.bottom)};
+    const CRectL inside{image.left + band.left, image.top + band.top, image.right - band.right,
+                        image.bottom - band.bottom};
+    CRectL reported;
+    pane.GetFrameBand(reported);
+    ASSERT_EQ(reported, band) << "trial " << trial;
+    ASSERT_EQ(pane.GetFrameOuterRect(), outer) << "trial " << trial;
+    ASSERT_EQ(pane.GetInteriorRect(CFramePane::kInteriorFrame), inside) << "trial " << trial;
+    ASSERT_EQ(pane.GetInteriorRect(CFramePane::kInteriorInsertTop),
+              (CRectL{image.left, image.top, image.right, inside.top}));
+    ASSERT_EQ(pane.GetInteriorRect(CFramePane::kInteriorInsertLeft),
+              (CRectL{image.left, image.top, inside.left, image.bottom}));
+    ASSERT_EQ(pane.GetInteriorRect(CFramePane::kInteriorInsertBottom),
+              (CRectL{image.left, inside.bottom, image.right, image.bottom}));
+    ASSERT_EQ(pane.GetInteriorRect(CFramePane::kInteriorInsertRight),
+              (CRectL{inside.right, image.top, image.right, image.bottom}));
+
+    // An insert widens only the band of its own side, to its width on the left and right, its height above and
+    // below.
+    const auto side = static_cast<CFrameInsert::Side>(upTo(4));
+    const std::int32_t insertWidth = upTo(20);
+    const std::int32_t insertHeight = upTo(20);
+    CFrameInsert insert(&pane, {0, 0, insertWidth, insertHeight}, 0, 0, 0, side);
+    CRectL widened = size;
+    if (side == CFrameInsert::Side::kLeft) widened.left = std::max(size.left, insertWidth);
+    if (side == CFrameInsert::Side::kTop) widened.top = std::max(size.top, insertHeight);
+    if (side == CFrameInsert::Side::kRight) widened.right = std::max(size.right, insertWidth);
+    if (side == CFrameInsert::Side::kBottom) widened.bottom = std::max(size.bottom, insertHeight);
+    CRectL now;
+    pane.GetFrameSize(now);
+    ASSERT_EQ(now, widened) << "trial " << trial;
   }
 }
 
