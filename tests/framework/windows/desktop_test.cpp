@@ -40,6 +40,9 @@ TEST_F(Desktop, PicksTheMonitorOfLargestOverlapWithTiesAndStrangersGoingToTheMai
   CRectL usable;
   desktop->GetUsableBounds(usable);
   EXPECT_EQ(usable, (CRectL{0, 0, 2000, 800}));
+  // The bottom-up native space against the height of the first screen.
+  EXPECT_EQ(CDesktop::NativeToGlobalPoint({10.75, 100.25}), (CPointD{10.75, 699.75}));
+  EXPECT_EQ(CDesktop::NativeToGlobalPointL({10.75, 100.25}), (CPointL{10, 699}));
 }
 
 // The finders worked from their description, over random layouts of up to four monitors that may overlap.

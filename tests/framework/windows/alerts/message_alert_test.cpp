@@ -195,6 +195,51 @@ TEST_F(MessageAlerts, AFullAlertPlacesEveryPartAndTheEditFieldTakesTheKeyboardAn
   EXPECT_LT(edit.bottom, buttons[0].top);
 }
 
+// The content height follows the texts: the message (and detail) heights plus a margin, at least 32 without an
+// edit field and 90 with an icon, taken against the 90 pixels that the first layout allows for them.
+TEST_F(MessageAlerts, TheContentHeightFollowsTheTextsWithinItsMinimums) {
+  const char* const longText =
+      "The curve holds as many points as it can. Remove a point before adding another one, or drag an existing "
+      "point to where the new one should go; the preview follows each change.";
+  struct Case {
+    std::int32_t icon;
+    const char* message;
+    const char* detail;
+    bool edit;
+  };
+  const Case cases[] = {
+      {0, "Short.", "", false},       {0, longText, "", false},          {3, "Short.", "", false},
+      {3, longText, longText, false}, {0, "Short.", "A detail.", false}, {0, "Short.", "", true},
+      {4, longText, "", true},        {1, longText, "A detail.", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.message).substr(0, 6) + " icon " + std::to_string(c.icon) + " detail '" + c.detail +
+                 "' edit " + std::to_string(c.edit));
+    auto alert = std::make_unique<CMessageAlert>(nullptr, 1, c.icon, CString(c.message), CString(c.detail), CString(),
+                                                 AlertOkId(), false, false, c.edit, false);
+    std::int32_t height = 0;
+    std::int32_t messageHeight = 0;
+    std::int32_t detailHeight = 0;
+    CRectL detailFrame;
+    RunWith(*alert, [&](CMessageAlert& open) {
+      height = open.GetBounds().Height();
+      messageHeight = open.GetMessageView()->GetPreferredHeight();
+      if (open.GetDetailView() != nullptr) {
+        detailHeight = open.GetDetailView()->GetPreferredHeight();
+        detailFrame = open.GetDetailView()->GetFrame();
+      }
+      open.GetButton(0)->Press();
+    });
+    std::int32_t h = c.detail[0] != 0 ? messageHeight + detailHeight + 15 : messageHeight + 6;
+    if (!c.edit) h = std::max(h, 32);
+    if (c.icon != 0) h = std::max(h, 90);
+    EXPECT_EQ(height, 153 + (c.edit ? 32 : 0) + h - 90);
+    if (c.detail[0] != 0) {
+      EXPECT_EQ(detailFrame.Height(), detailHeight + 2);
+    }
+  }
+}
+
 TEST_F(MessageAlerts, TheCheckBoxStateGoesInAndComesBack) {
   auto alert = Make(1, 0, true);
   bool checked = true;

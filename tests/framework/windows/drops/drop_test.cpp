@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../window_fixture.h"
+#include "framework/views/tracker.h"
 #include "framework/windows/desktop.h"
 #include "framework/windows/drops/drop.h"
 
@@ -93,6 +95,53 @@ TEST_F(Drops, AStickyTargetKeepsTheDragInsideItsWindowUntilItLeaves) {
   desktop->DragExited(window.get(), At(150, 150));
   EXPECT_EQ(CView::GetDropTarget(), nullptr);
   EXPECT_EQ(pane->calls, (std::vector<std::string>{"enter", "within", "within", "leave"}));
+}
+
+// A drag of our own that permits only some operations.
+class LimitedDrag : public CDrag {
+ public:
+  LimitedDrag(CView& view, bool move, bool copy, bool link) : CDrag(view, 0), move_(move), copy_(copy), link_(link) {}
+  bool AllowsMove() const override { return move_; }
+  bool AllowsCopy() const override { return copy_; }
+  bool AllowsLink() const override { return link_; }
+
+ private:
+  bool move_, copy_, link_;
+};
+
+TEST_F(Drops, ADragOfOurOwnOffersOnlyWhatItPermitsAndTheSpaceBarAndPositionAreTaken) {
+  auto* pane = new DropPane(window.get(), {0, 0, 100, 100}, false);
+  pane->InitializeTree();
+  struct Case {
+    bool move, copy, link;
+    std::uint32_t offered;
+    std::int32_t operation;
+  };
+  constexpr std::uint32_t kOptionAndCommand = DraggingInfo::kOfferCopy | DraggingInfo::kOfferGeneric;
+  for (const Case& c : {Case{true, true, true, kOptionAndCommand, CDrop::kLink},
+                        Case{true, true, false, kOptionAndCommand, CDrop::kCopy},
+                        Case{true, false, false, kOptionAndCommand, CDrop::kMove},
+                        Case{false, false, false, kOptionAndCommand, CDrop::kNone},
+                        Case{false, true, true, DraggingInfo::kOfferEverything, CDrop::kCopy},
+                        Case{false, false, true, DraggingInfo::kOfferEverything, CDrop::kLink},
+                        Case{true, true, true, DraggingInfo::kOfferCopy, CDrop::kCopy}}) {
+    auto drag = std::make_shared<LimitedDrag>(*pane, c.move, c.copy, c.link);
+    StartTracking([drag] { return drag; });
+    ASSERT_EQ(GetCurrentTracker(), drag);
+    CDrop drop(At(10, 10, c.offered));
+    EXPECT_EQ(drop.GetSource(), drag);
+    drop.ComputeOperation(CDrop::kNone);
+    EXPECT_EQ(drop.GetOperation(), c.operation) << c.move << c.copy << c.link << " offered " << c.offered;
+    drag->Cancel();
+  }
+  EXPECT_EQ(GetCurrentTracker(), nullptr);
+  twin_.SetKeyDown(49, true);
+  CDrop spaced(At(10.75, 20.5, DraggingInfo::kOfferLink));
+  EXPECT_TRUE(spaced.GetEvent().modifiers.IsSpace());
+  EXPECT_TRUE(spaced.GetEvent().modifiers.IsControl());
+  EXPECT_EQ(spaced.GetEvent().where, (CPointD{static_cast<double>(content.left + 10), content.top + 20.0}));
+  twin_.SetKeyDown(49, false);
+  EXPECT_FALSE(CDrop(At(1, 1)).GetEvent().modifiers.IsSpace());
 }
 
 TEST(DropOperation, TheOfferedOperationsAskForWhatTheirKeysWould) {
