@@ -460,3 +460,34 @@ TEST_F(WindowLifecycle, FrontAndActiveFollowTheLayersAndTheModalLevel) {
 
 }  // namespace
 }  // namespace Tarvo::testing
+
+namespace Tarvo::testing {
+namespace {
+
+TEST_F(WindowLifecycle, AWindowThatFailsWhileOpeningIsClosedAgainAndThePassedOnErrorLeavesNothing) {
+  class FailingWindow : public CWindow {
+   public:
+    FailingWindow() : CWindow(nullptr, kWin_Alert, 0, CWindowState(), 0, false) {}
+    void DidCreate() override { throw CError("no", false, false); }
+  } window;
+  EXPECT_THROW(window.CExecutable::Open(), CException);
+  EXPECT_EQ(window.GetNSWindow(), nullptr);
+  EXPECT_EQ(window.GetWindowStateBits().Get(), 0u);
+  EXPECT_TRUE(twin_.FrontToBack().empty());
+  EXPECT_EQ(CDesktop::Get(true)->GetModalLevel(), 0u);
+}
+
+TEST_F(WindowLifecycle, ASubordinateIsLookedForAmongTheViewsBeforeTheExecutables) {
+  const CObjID shared("Tests/Window/Shared");
+  auto window = MakeWindow(kWin_Document, 0);
+  CWindow child(window.get(), kWin_Document, 0, CWindowState(), shared, false);
+  const CObjID onlyChild("Tests/Window/Child");
+  CWindow other(window.get(), kWin_Document, 0, CWindowState(), onlyChild, false);
+  auto* pane = new CPane(window.get(), {0, 0, 10, 10}, 0, 0, 0);
+  pane->SetID(shared);
+  EXPECT_EQ(window->FindSubordinate(shared), static_cast<CMessenger*>(pane));
+  EXPECT_EQ(window->FindSubordinate(onlyChild), static_cast<CMessenger*>(&other));
+}
+
+}  // namespace
+}  // namespace Tarvo::testing
