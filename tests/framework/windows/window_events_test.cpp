@@ -274,6 +274,17 @@ TEST_F(WindowEvents, FreeSpaceFractionsAndCentringPlaceTheFrameInTheMainUsableAr
   EXPECT_EQ(frame, (CRectL{300, 250, 700, 550})) << "a size of zero changes nothing";
 }
 
+TEST_F(WindowEvents, AButtonAddedWhileTheWindowIsHiddenIsHighlightedWhenItShows) {
+  auto hidden = MakeWindow(kWin_Document, kWin_OpenHidden);
+  hidden->CExecutable::Open();
+  FakeButton ok(true, false);
+  hidden->AddPushButton(&ok);
+  EXPECT_FALSE(ok.highlighted) << "nothing is highlighted while the window is hidden";
+  hidden->Show();
+  EXPECT_TRUE(ok.highlighted);
+  hidden->RemovePushButton(&ok);
+}
+
 // A window that takes pane shortcuts, as the dialogs do.
 class ShortcutWindow : public CWindow {
  public:

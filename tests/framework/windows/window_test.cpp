@@ -479,3 +479,74 @@ TEST_F(WindowLifecycle, AModalDialogOfAFrameworkWindowIsItsChildWhileShown) {
 
 }  // namespace
 }  // namespace Tarvo::testing
+
+namespace Tarvo::testing {
+namespace {
+
+TEST_F(WindowLifecycle, FrontAndActiveFollowTheLayersAndTheModalLevel) {
+  auto back = MakeWindow(kWin_Document, 0);
+  auto front = MakeWindow(kWin_Document, 0);
+  auto palette = MakeWindow(kWin_Palette, 0);
+  back->CExecutable::Open();
+  front->CExecutable::Open();
+  palette->CExecutable::Open();
+  EXPECT_EQ(CWindow::GetFrontWindow(false), front.get()) << "documents only: the palette floats above them";
+  EXPECT_FALSE(back->IsFrontWindow());
+  EXPECT_TRUE(front->IsFrontWindow());
+  EXPECT_TRUE(palette->IsFrontWindow());
+  EXPECT_FALSE(back->IsActiveWindow());
+  EXPECT_TRUE(front->IsActiveWindow());
+  EXPECT_TRUE(palette->IsActiveWindow());
+
+  auto popup = MakeWindow(kWin_Popup, 0);
+  popup->CExecutable::Open();
+  EXPECT_TRUE(popup->IsFrontWindow());
+  EXPECT_EQ(CWindow::GetFrontWindow(true), front.get()) << "pop-ups are passed over";
+  popup->CExecutable::Close();
+  palette->CExecutable::Close();  // it would float above the dialog, which then is not in front
+
+  auto dialog = MakeWindow(kWin_Dialog, kWin_CanMove);
+  dialog->CExecutable::Open();
+  EXPECT_EQ(CWindow::GetFrontWindow(true), dialog.get());
+  EXPECT_EQ(CWindow::GetFrontWindow(false), front.get());
+  EXPECT_TRUE(dialog->IsFrontWindow());
+  EXPECT_FALSE(front->IsFrontWindow()) << "no other window is in front while the desktop is modal";
+  EXPECT_TRUE(dialog->IsActiveWindow());
+  EXPECT_FALSE(front->IsActiveWindow());
+  dialog->CExecutable::Close();
+  EXPECT_TRUE(front->IsFrontWindow());
+}
+
+}  // namespace
+}  // namespace Tarvo::testing
+
+namespace Tarvo::testing {
+namespace {
+
+TEST_F(WindowLifecycle, AWindowThatFailsWhileOpeningIsClosedAgainAndThePassedOnErrorLeavesNothing) {
+  class FailingWindow : public CWindow {
+   public:
+    FailingWindow() : CWindow(nullptr, kWin_Alert, 0, CWindowState(), 0, false) {}
+    void DidCreate() override { throw CError("no", false, false); }
+  } window;
+  EXPECT_THROW(window.CExecutable::Open(), CException);
+  EXPECT_EQ(window.GetNSWindow(), nullptr);
+  EXPECT_EQ(window.GetWindowStateBits().Get(), 0u);
+  EXPECT_TRUE(twin_.FrontToBack().empty());
+  EXPECT_EQ(CDesktop::Get(true)->GetModalLevel(), 0u);
+}
+
+TEST_F(WindowLifecycle, ASubordinateIsLookedForAmongTheViewsBeforeTheExecutables) {
+  const CObjID shared("Tests/Window/Shared");
+  auto window = MakeWindow(kWin_Document, 0);
+  CWindow child(window.get(), kWin_Document, 0, CWindowState(), shared, false);
+  const CObjID onlyChild("Tests/Window/Child");
+  CWindow other(window.get(), kWin_Document, 0, CWindowState(), onlyChild, false);
+  auto* pane = new CPane(window.get(), {0, 0, 10, 10}, 0, 0, 0);
+  pane->SetID(shared);
+  EXPECT_EQ(window->FindSubordinate(shared), static_cast<CMessenger*>(pane));
+  EXPECT_EQ(window->FindSubordinate(onlyChild), static_cast<CMessenger*>(&other));
+}
+
+}  // namespace
+}  // namespace Tarvo::testing
