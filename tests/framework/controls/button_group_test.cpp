@@ -245,5 +245,32 @@ TEST(StyledButton, TheSpaceBarPressesOnlyAFocusedButton) {
   EXPECT_EQ(dialog.commands.size(), 2u);
 }
 
+// A focused button in its normal state carries the default mark: the graphic's default cell, and only while it is
+// enabled and its window active.
+TEST(StyledButton, AFocusedButtonIsDrawnWithTheDefaultCell) {
+  testing::Process();
+  const auto reference = [](std::int32_t state, bool isDefault) {
+    ImageContext image(60, 30);
+    image.DrawPending();
+    CButtonGraphic graphic;
+    graphic.rect = CRectL{4, 4, 50, 26};
+    graphic.state = state;
+    graphic.isDefault = isDefault;
+    graphic.Draw(image);
+    return image.Pixels();
+  };
+  ImageContext root(60, 30);
+  auto* button = new CButton(&root, CRectL{4, 4, 50, 26}, 0, 0, CObjID(1), kButtonStyle_Default, kPushButton, kOff);
+  button->TargetAcquired();
+  root.DrawPending();
+  EXPECT_EQ(root.Pixels(), reference(kDrawNormal, true));
+  EXPECT_NE(root.Pixels(), reference(kDrawNormal, false));
+  button->Disable();
+  button->Invalidate();
+  root.DrawPending();
+  EXPECT_EQ(root.Pixels(), reference(kDrawDisabled, false));
+  delete button;
+}
+
 }  // namespace
 }  // namespace Tarvo

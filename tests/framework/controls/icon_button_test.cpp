@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "framework/controls/control_builders.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
@@ -158,6 +160,34 @@ TEST_F(IconButtons, AWideDropDownShiftsItsIconByTheOffset) {
       differs = differs || shifted[y * 60 + x] != plain[y * 60 + x];
     }
   EXPECT_TRUE(differs) << "the icon must be visible beside the arrow";
+}
+
+// The menu is anchored at its fractions of the button, in window coordinates, with the menu's own
+// fractions; a pop-up that fails still leaves the button unpressed and passes the failure on.
+TEST_F(IconButtons, TheDropDownAnchorsItsMenuAtItsFractionsAndRecoversFromAFailure) {
+  auto* button = Build<CIconButtonDropDown>("CIconButtonDropDown(width: 40, height: 20, menu_pos_x: 1);");
+  ASSERT_NE(button, nullptr);
+  button->SetFrame({40, 15, 80, 35});
+  EXPECT_EQ(button->GetPopupPlacement(button->GetImageRect()).menuX, 1.0);
+  button->SetPopupPositions(0.5, 0.25, 1, 0.5);
+  int menu = 0;
+  button->SetMenu(&menu);
+  DropDownPlacement seen;
+  bool fail = false;
+  SetDropDownMenuPopup([&](void*, CMessenger&, const DropDownPlacement& placement) {
+    seen = placement;
+    if (fail) throw std::runtime_error("no");
+  });
+  const CPointL expected{40 + 20, 15 + 5};
+  button->Click(CMouseClick({3, 3}, CKeyboardMod(), CSystemTime(), CObjID{}, CObjID{}));
+  EXPECT_EQ(seen.point, expected);
+  EXPECT_EQ(seen.menuX, 1.0);
+  EXPECT_EQ(seen.menuY, 0.5);
+  fail = true;
+  button->MouseEntered();
+  EXPECT_THROW(button->Click(CMouseClick({3, 3}, CKeyboardMod(), CSystemTime(), CObjID{}, CObjID{})),
+               std::runtime_error);
+  EXPECT_EQ(button->GetStateFlags(), 0);
 }
 
 class ScalingPane : public CPane {
