@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <random>
 #include <vector>
 
+#include "abi/suites.h"
 #include "dialogs/preview/preview_blend.h"
 #include "dialogs/preview/preview_pixels.h"
 #include "filters/common/preview_state.h"
@@ -237,6 +239,66 @@ TEST_F(PreviewCycleTest, TheReservationReductionFactorsAndBlendFollowTheirRules)
                 (mask * filtered + (255 - mask) * original + 127) / 255);
       const double f = (random() % 100000) / 50000.0 - 0.5, o = (random() % 100000) / 50000.0 - 0.5;
       ASSERT_NEAR(BlendSample(float(f), float(o), mask), o + (f - o) * mask / 255.0, 1e-5);
+    }
+  }
+}
+
+// A buffer suite whose allocation fails at one chosen call, counting from 1.
+struct FailingBuffers {
+  static inline int calls = 0;
+  static inline int failAt = 0;
+  static void* Allocate(std::uint64_t size, std::uint64_t) {
+    return ++calls == failAt ? nullptr : ::operator new(size, std::nothrow);
+  }
+  static void Dispose(void** buffer) {
+    ::operator delete(*buffer);
+    *buffer = nullptr;
+  }
+  static abi::SuiteResult Acquire(const char*, std::int32_t, const void** suite) {
+    static const abi::BufferSuite kSuite{&Allocate, &Dispose};
+    *suite = &kSuite;
+    return 0;
+  }
+  static abi::SuiteResult Release(const char*, std::int32_t) { return 0; }
+};
+
+// A layered RGB image with a transparency plane, two layer masks and one inverted mask: each of them reaches the
+// display as a mask over the picture, from its own plane, also when a mask buffer could not be had.
+TEST_F(PreviewCycleTest, EachLayerMaskShowsItsOwnPlaneAlsoWhenABufferIsMissing) {
+  for (const int failAt : {0, 4}) {
+    SCOPED_TRACE(failAt == 0 ? "every buffer" : "without the second layer mask's buffer");
+    PreviewHost host(400, 300, 7, Pattern);
+    host.SetFilterRect(20, 10, 380, 290);
+    abi::FilterRecord& record = host.record;
+    record.inLayerPlanes = record.outLayerPlanes = 3;
+    record.inTransparencyMask = record.outTransparencyMask = 1;
+    record.inLayerMasks = record.outLayerMasks = 2;
+    record.inInvertedLayerMasks = record.outInvertedLayerMasks = 1;
+    abi::BasicSuite basic{&FailingBuffers::Acquire, &FailingBuffers::Release};
+    record.basicSuite = &basic;
+    FailingBuffers::calls = 0;
+    FailingBuffers::failAt = failAt;
+    SetPreviewRecord(&record);
+    InvertingEngine engine(record);
+    PreviewCycle cycle(engine);
+    NoSurface surface;
+    ASSERT_EQ(cycle.Draw(Pane(300, 200, 1), surface), PreviewOutcome::Shown);
+    const PreviewRect crop = cycle.SourceRect();
+    // The image planes of the masks shown: transparency 3, layer masks 4 and 5, the inverted mask 6.
+    const std::vector<int> planes = failAt == 0 ? std::vector<int>{3, 4, 5, 6} : std::vector<int>{3, 4, 6};
+    ASSERT_EQ(host.shownMasks.size(), planes.size());
+    for (std::size_t m = 0; m < planes.size(); ++m) {
+      const abi::PixelMask& mask = host.shownMasks[m];
+      EXPECT_EQ(mask.maskDescription, m + 1 == planes.size() ? 4 : 0) << "mask " << m;
+      for (std::int32_t y = 0; y < 200; y += 7) {
+        for (std::int32_t x = 0; x < 300; x += 11) {
+          const std::uint8_t shown =
+              static_cast<const std::uint8_t*>(mask.maskData)[y * mask.rowBytes + x * mask.columnBytes];
+          // The selection covers the whole crop, so each plane is the engine's inverted one.
+          ASSERT_EQ(shown, 255 - Pattern(crop.left + x, crop.top + y, planes[m]))
+              << "mask " << m << " at " << x << ", " << y;
+        }
+      }
     }
   }
 }
