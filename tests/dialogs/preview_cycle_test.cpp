@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <random>
 #include <vector>
 
+#include "abi/suites.h"
 #include "dialogs/preview/preview_blend.h"
 #include "dialogs/preview/preview_pixels.h"
 #include "filters/common/preview_state.h"
@@ -142,6 +146,161 @@ TEST_F(PreviewCycleTest, AGreyDocumentReservesTwoPlanesOfItsDisplayAndTheSlack) 
   PreviewHost host(64, 64, 1, Pattern);
   ReservePreviewSpace(&host.record, nullptr);
   EXPECT_EQ(host.record.bufferSpace, 2'156'392);
+}
+
+// The reservation, the whole-image reduction, the zoom factors and the mask blend written out on their own and
+// compared with the preview's on random records, rectangles, zooms and samples.
+TEST_F(PreviewCycleTest, TheReservationReductionFactorsAndBlendFollowTheirRules) {
+  std::mt19937 random(13103);
+  auto below = [&](int n) { return static_cast<std::int32_t>(random() % static_cast<unsigned>(n)); };
+  const std::int16_t tableModes[] = {1, 3, 4, 5, 6, 9, 10, 11, 12, 13, 16, 17};
+  const std::int16_t tablePlanes[] = {1, 3, 4, 3, 3, 3, 1, 3, 3, 4, 3, 1};
+  for (int i = 0; i < 4000; ++i) {
+    abi::FilterRecord record{};
+    record.imageMode = static_cast<std::int16_t>(below(4) == 0 ? below(20) : tableModes[below(12)]);
+    record.planes = static_cast<std::int16_t>(1 + below(40));
+    record.inLayerPlanes = static_cast<std::int16_t>(below(3) == 0 ? 0 : below(45));
+    record.isFloating = below(4) == 0;
+    record.inTransparencyMask = static_cast<std::int16_t>(below(2));
+    record.inLayerMasks = static_cast<std::int16_t>(below(3));
+    record.inInvertedLayerMasks = static_cast<std::int16_t>(below(3));
+    record.maxSpace = 50'000'000;
+    record.bufferSpace = below(10) == 0 ? record.maxSpace + 1 : below(1'000'000);
+    const std::int32_t before = record.bufferSpace;
+    std::int32_t planes =
+        record.inLayerPlanes > 0 && record.inLayerPlanes <= record.planes ? record.inLayerPlanes : record.planes;
+    for (int m = 0; m < 12; ++m) planes = record.imageMode == tableModes[m] ? tablePlanes[m] : planes;
+    std::int64_t expected = static_cast<std::int64_t>(static_cast<std::int16_t>(planes * 1014)) * 2028 + 100000;
+    if (!record.isFloating && record.inLayerPlanes != 0) {
+      expected += record.inTransparencyMask != 0 ? 2'056'392 : 0;
+      expected += 2'056'408 * (record.inLayerMasks + record.inInvertedLayerMasks);
+    }
+    std::int16_t result = 0;
+    ReservePreviewSpace(&record, &result);
+    ASSERT_EQ(PreviewDisplayPlanes(record), planes) << "mode " << record.imageMode;
+    if (before > record.maxSpace) {
+      ASSERT_EQ(result, -108);
+      ASSERT_EQ(record.bufferSpace, before);
+    } else {
+      ASSERT_EQ(result, 0);
+      ASSERT_EQ(record.bufferSpace, before + expected) << "mode " << record.imageMode << ", " << planes << " planes";
+    }
+  }
+  for (int i = 0; i < 4000; ++i) {
+    const std::int16_t left = static_cast<std::int16_t>(below(3000)), top = static_cast<std::int16_t>(below(3000));
+    const abi::Rect16 filter{top, left, static_cast<std::int16_t>(top + 1 + below(9000)),
+                             static_cast<std::int16_t>(left + 1 + below(9000))};
+    const std::int32_t width = 1 + below(400), height = 1 + below(400);
+    const double scale = std::vector<double>{1, 2, 1.5, 3}[below(4)];
+    const std::int32_t fitWidth = static_cast<std::int32_t>(width * scale);
+    const std::int32_t fitHeight = static_cast<std::int32_t>(height * scale);
+    std::int32_t g = 1;
+    std::int32_t edges[4];
+    for (;; ++g) {
+      const std::int32_t raw[4] = {filter.top / g, filter.left / g, (filter.bottom + g - 1) / g,
+                                   (filter.right + g - 1) / g};
+      for (int e = 0; e < 4; ++e) {
+        edges[e] = scale > 1 ? static_cast<std::int32_t>(static_cast<std::int32_t>(raw[e] / scale) * scale) : raw[e];
+      }
+      if (edges[3] - edges[1] <= fitWidth && edges[2] - edges[0] <= fitHeight) break;
+    }
+    abi::Rect16 reduced{};
+    Tarvo::os::Fixed rate = 0;
+    ASSERT_EQ(FitSamplingFactor(filter, &reduced, &rate, width, height, scale), scale);
+    ASSERT_EQ(PreviewSamplingFactor(), g) << width << " x " << height << " at " << scale;
+    ASSERT_EQ(rate, g * 65536);
+    ASSERT_EQ((std::vector<std::int32_t>{reduced.top, reduced.left, reduced.bottom, reduced.right}),
+              (std::vector<std::int32_t>{edges[0], edges[1], edges[2], edges[3]}));
+    EXPECT_TRUE(PreviewWholeImageMode());
+  }
+  ResetPreviewState();
+  PreviewHost host(64, 64, 1, Pattern);
+  SetPreviewRecord(&host.record);
+  InvertingEngine engine(host.record);
+  PreviewCycle cycle(engine);
+  std::uniform_real_distribution<double> exponent(-3.2, 1.3);
+  for (int i = 0; i < 4000; ++i) {
+    const double zoom = i < 8 ? std::vector<double>{1, 2, 0.5, 0.4, 1.0 / 3, 1.5, 0.0625, 2.0 / 3}[i]
+                              : std::pow(10.0, exponent(random));
+    cycle.SetZoomFactors(zoom);
+    ASSERT_EQ(cycle.Magnification(), zoom > 1 ? static_cast<std::int32_t>(zoom) : 1) << zoom;
+    ASSERT_EQ(cycle.Reduction(), zoom > 1 ? 1 : static_cast<std::int32_t>(std::floor(1 / zoom + 0.5))) << zoom;
+  }
+  for (std::uint32_t mask = 0; mask < 256; ++mask) {
+    for (std::uint32_t filtered = 0; filtered < 256; ++filtered) {
+      for (std::uint32_t original = 0; original < 256; ++original) {
+        const std::uint32_t x = mask * filtered + (255 - mask) * original + 128;
+        ASSERT_EQ(BlendSample(std::uint8_t(filtered), std::uint8_t(original), mask), (x + (x >> 8)) >> 8);
+      }
+    }
+    for (int i = 0; i < 400; ++i) {
+      const std::uint32_t filtered = random() % 65536, original = random() % 65536;
+      ASSERT_EQ(BlendSample(std::uint16_t(filtered), std::uint16_t(original), mask),
+                (mask * filtered + (255 - mask) * original + 127) / 255);
+      const double f = (random() % 100000) / 50000.0 - 0.5, o = (random() % 100000) / 50000.0 - 0.5;
+      ASSERT_NEAR(BlendSample(float(f), float(o), mask), o + (f - o) * mask / 255.0, 1e-5);
+    }
+  }
+}
+
+// A buffer suite whose allocation fails at one chosen call, counting from 1.
+struct FailingBuffers {
+  static inline int calls = 0;
+  static inline int failAt = 0;
+  static void* Allocate(std::uint64_t size, std::uint64_t) {
+    return ++calls == failAt ? nullptr : ::operator new(size, std::nothrow);
+  }
+  static void Dispose(void** buffer) {
+    ::operator delete(*buffer);
+    *buffer = nullptr;
+  }
+  static abi::SuiteResult Acquire(const char*, std::int32_t, const void** suite) {
+    static const abi::BufferSuite kSuite{&Allocate, &Dispose};
+    *suite = &kSuite;
+    return 0;
+  }
+  static abi::SuiteResult Release(const char*, std::int32_t) { return 0; }
+};
+
+// A layered RGB image with a transparency plane, two layer masks and one inverted mask: each of them reaches the
+// display as a mask over the picture, from its own plane, also when a mask buffer could not be had.
+TEST_F(PreviewCycleTest, EachLayerMaskShowsItsOwnPlaneAlsoWhenABufferIsMissing) {
+  for (const int failAt : {0, 4}) {
+    SCOPED_TRACE(failAt == 0 ? "every buffer" : "without the second layer mask's buffer");
+    PreviewHost host(400, 300, 7, Pattern);
+    host.SetFilterRect(20, 10, 380, 290);
+    abi::FilterRecord& record = host.record;
+    record.inLayerPlanes = record.outLayerPlanes = 3;
+    record.inTransparencyMask = record.outTransparencyMask = 1;
+    record.inLayerMasks = record.outLayerMasks = 2;
+    record.inInvertedLayerMasks = record.outInvertedLayerMasks = 1;
+    abi::BasicSuite basic{&FailingBuffers::Acquire, &FailingBuffers::Release};
+    record.basicSuite = &basic;
+    FailingBuffers::calls = 0;
+    FailingBuffers::failAt = failAt;
+    SetPreviewRecord(&record);
+    InvertingEngine engine(record);
+    PreviewCycle cycle(engine);
+    NoSurface surface;
+    ASSERT_EQ(cycle.Draw(Pane(300, 200, 1), surface), PreviewOutcome::Shown);
+    const PreviewRect crop = cycle.SourceRect();
+    // The image planes of the masks shown: transparency 3, layer masks 4 and 5, the inverted mask 6.
+    const std::vector<int> planes = failAt == 0 ? std::vector<int>{3, 4, 5, 6} : std::vector<int>{3, 4, 6};
+    ASSERT_EQ(host.shownMasks.size(), planes.size());
+    for (std::size_t m = 0; m < planes.size(); ++m) {
+      const abi::PixelMask& mask = host.shownMasks[m];
+      EXPECT_EQ(mask.maskDescription, m + 1 == planes.size() ? 4 : 0) << "mask " << m;
+      for (std::int32_t y = 0; y < 200; y += 7) {
+        for (std::int32_t x = 0; x < 300; x += 11) {
+          const std::uint8_t shown =
+              static_cast<const std::uint8_t*>(mask.maskData)[y * mask.rowBytes + x * mask.columnBytes];
+          // The selection covers the whole crop, so each plane is the engine's inverted one.
+          ASSERT_EQ(shown, 255 - Pattern(crop.left + x, crop.top + y, planes[m]))
+              << "mask " << m << " at " << x << ", " << y;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(PreviewCycleTest, AQuarterZoomAsksTheHostForEveryFourthPixelWithTheEngineFlagOn) {

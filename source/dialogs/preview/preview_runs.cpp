@@ -1,6 +1,7 @@
 // The host requests of a preview draw: the fetches of the unfiltered picture and the engine's runs, and what each
 // delivery puts into the buffers.
 #include <algorithm>
+#include <vector>
 
 #include "dialogs/preview/preview_cycle.h"
 #include "dialogs/preview/preview_geometry.h"
@@ -12,6 +13,15 @@ namespace Project {
 using namespace preview;
 
 namespace {
+
+// Each mask of the record has its own plane, whether or not its buffer could be had: a buffer that is missing
+// drops its plane alone, and the planes after it keep their places.
+template <class Put>
+void PutMaskPlanes(const std::vector<std::uint8_t*>& buffers, std::int32_t firstPlane, std::int16_t count,
+                   std::int64_t planeRow, const Put& put) {
+  const std::size_t masks = std::min(buffers.size(), static_cast<std::size_t>(std::max<std::int16_t>(count, 0)));
+  for (std::size_t i = 0; i < masks; ++i) put(buffers[i], firstPlane + static_cast<std::int32_t>(i), 1, planeRow);
+}
 
 std::int16_t HighPlane(bool floating, std::int16_t layerPlanes, std::int16_t transparency, std::int16_t masks,
                        std::int16_t inverted, std::int16_t displayPlanes) {
@@ -155,11 +165,10 @@ void PreviewCycle::PutInput(std::int32_t originRow, std::int32_t originColumn, s
   };
   put(buffers_.colour, 0, displayPlanes_, rowBytes_);
   const std::int64_t planeRow = rowBytes_ / std::max<std::int16_t>(displayPlanes_, 1);
-  std::int32_t plane = displayPlanes_;
-  put(buffers_.transparency, plane, 1, planeRow);
-  if (record.inTransparencyMask) ++plane;
-  for (auto* mask : buffers_.layerMasks) put(mask, plane++, 1, planeRow);
-  for (auto* mask : buffers_.invertedMasks) put(mask, plane++, 1, planeRow);
+  const std::int32_t layerMasksAt = displayPlanes_ + (record.inTransparencyMask ? 1 : 0);
+  put(buffers_.transparency, displayPlanes_, 1, planeRow);
+  PutMaskPlanes(buffers_.layerMasks, layerMasksAt, record.inLayerMasks, planeRow, put);
+  PutMaskPlanes(buffers_.invertedMasks, layerMasksAt + record.inLayerMasks, record.inInvertedLayerMasks, planeRow, put);
 }
 
 // The engine's output over the picture, through the selection when the host masks the result.
@@ -185,14 +194,11 @@ void PreviewCycle::PutOutput(std::int32_t originRow, std::int32_t originColumn, 
   put(buffers_.colour, 0, displayPlanes_, rowBytes_);
   if (record.isFloating || record.outLayerPlanes == 0) return;
   const std::int64_t planeRow = rowBytes_ / std::max<std::int16_t>(displayPlanes_, 1);
-  std::int32_t plane = displayPlanes_;
-  if (record.outTransparencyMask) put(buffers_.transparency, plane++, 1, planeRow);
-  for (std::size_t i = 0; i < buffers_.layerMasks.size() && i < std::size_t(record.outLayerMasks); ++i) {
-    put(buffers_.layerMasks[i], plane++, 1, planeRow);
-  }
-  for (std::size_t i = 0; i < buffers_.invertedMasks.size() && i < std::size_t(record.outInvertedLayerMasks); ++i) {
-    put(buffers_.invertedMasks[i], plane++, 1, planeRow);
-  }
+  const std::int32_t layerMasksAt = displayPlanes_ + (record.outTransparencyMask ? 1 : 0);
+  if (record.outTransparencyMask) put(buffers_.transparency, displayPlanes_, 1, planeRow);
+  PutMaskPlanes(buffers_.layerMasks, layerMasksAt, record.outLayerMasks, planeRow, put);
+  PutMaskPlanes(buffers_.invertedMasks, layerMasksAt + record.outLayerMasks, record.outInvertedLayerMasks, planeRow,
+                put);
 }
 
 }  // namespace Project

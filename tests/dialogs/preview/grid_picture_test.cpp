@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <random>
+#include <vector>
 
 namespace Project {
 namespace {
@@ -88,6 +90,65 @@ TEST(GridPicture, TheLineMovesThePen) {
   EXPECT_EQ(At(picture, 7, 9), 0);
   EXPECT_EQ(At(picture, 12, 9), 0);
   EXPECT_EQ(At(picture, 7, 2), 255);
+}
+
+// The line rule written out on its own, in image axes, and run over random polylines that cross, touch and miss
+// the picture; the distance is the perpendicular one, which keeps a horizontal line's neighbours at coverage 0.
+TEST(GridPicture, RandomPolylinesFollowTheLineRule) {
+  constexpr std::int32_t kWidth = 37, kHeight = 23;
+  std::mt19937 random(13105);
+  auto between = [&](int low, int high) { return low + static_cast<std::int32_t>(random() % (high - low + 1)); };
+  int compared = 0;
+  for (int round = 0; round < 300; ++round) {
+    GridPicture picture(kWidth, kHeight);
+    std::vector<double> model(kWidth * kHeight, 255);
+    auto darken = [&](std::int32_t x, std::int32_t y, double coverage) {
+      if (coverage <= 0 || x < 0 || x >= kWidth || y < 0 || y >= kHeight) return;
+      double& v = model[y * kWidth + x];
+      v = std::trunc(v - coverage * v);
+    };
+    std::int32_t penX = between(-20, kWidth + 20), penY = between(-20, kHeight + 20);
+    picture.MoveTo(penX, penY);
+    for (int segment = 0; segment < 8; ++segment) {
+      const std::int32_t x1 = between(-20, kWidth + 20), y1 = between(-20, kHeight + 20);
+      picture.LineTo(x1, y1);
+      const std::int32_t x0 = penX, y0 = penY;
+      penX = x1;
+      penY = y1;
+      auto missesOn = [](std::int32_t start, std::int32_t end, std::int32_t size) {
+        const std::int32_t clamped = std::clamp(end, 0, size - 1);
+        return end != clamped && start != std::clamp(start, 0, size - 1) && std::clamp(start, 0, size - 1) == clamped;
+      };
+      if (missesOn(x0, x1, kWidth) || missesOn(y0, y1, kHeight)) continue;
+      darken(x0, y0, 1);
+      darken(x1, y1, 1);
+      const std::int32_t dx = x1 - x0, dy = y1 - y0;
+      const bool steep = std::abs(dx) < std::abs(dy);
+      const std::int32_t major = steep ? std::abs(dy) : std::abs(dx);
+      const double length = std::sqrt(double(dx) * dx + double(dy) * dy);
+      double fraction = 0;
+      std::int32_t x = x0, y = y0;
+      for (std::int32_t step = 0; step < major; ++step) {
+        (steep ? y : x) += (steep ? dy : dx) > 0 ? 1 : -1;
+        fraction += static_cast<double>(steep ? std::abs(dx) : std::abs(dy)) / major;
+        if (fraction >= 1) {
+          (steep ? x : y) += (steep ? dx : dy) > 0 ? 1 : -1;
+          fraction -= 1;
+        }
+        for (int across = -1; across <= 1; ++across) {
+          const std::int32_t px = steep ? x + across : x, py = steep ? y : y + across;
+          darken(px, py, 1 - std::fabs((px - x0) * double(dy) - (py - y0) * double(dx)) / length);
+        }
+      }
+    }
+    for (std::int32_t y = 0; y < kHeight; ++y) {
+      for (std::int32_t x = 0; x < kWidth; ++x, ++compared) {
+        // Rounding of the distance may move a truncated sample by one.
+        ASSERT_NEAR(At(picture, x, y), model[y * kWidth + x], 1) << "round " << round << " at " << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_EQ(compared, 300 * kWidth * kHeight);
 }
 
 }  // namespace
