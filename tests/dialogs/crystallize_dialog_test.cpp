@@ -3,9 +3,7 @@
 // the user's; Cancel, Reset and Default refill the size unscaled.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
+#include "cell_size_model.h"
 #include "dialogs/crystallize/p_dialog_crystallize.h"
 #include "dialogs/layouts/layout_check.h"
 #include "dialogs/preview/p_preview_pane.h"
@@ -87,17 +85,12 @@ TEST_F(CrystallizeDialog, BelowFullSizeThePreviewsCellsShrinkWithTheZoomButNever
 // and never below 3; at full size or above, the user's size.
 TEST_F(CrystallizeDialog, ThePreviewCellSizeFollowsTheScaleAtEveryReductionAndSize) {
   auto dialog = Open(10);
-  for (std::int32_t reduction = 1; reduction <= 24; ++reduction) {
+  testing::ExpectCellSizesAtEveryReduction([&](std::int32_t reduction, std::int16_t size) {
     Zoom(*dialog, 1.0 / reduction);
-    const float scale = 1.0F / static_cast<float>(reduction);
-    for (std::int16_t size = 3; size <= 300; ++size) {
-      CrystallizeDialogCellSize() = size;
-      dialog->PreparePreview();
-      const auto scaled = static_cast<std::int32_t>(std::trunc(scale * static_cast<float>(size) + 0.5F));
-      const std::int32_t expected = reduction == 1 ? size : std::max(scaled, 3);
-      ASSERT_EQ(engine_.cellSize, expected) << "reduction " << reduction << " size " << size;
-    }
-  }
+    CrystallizeDialogCellSize() = size;
+    dialog->PreparePreview();
+    return engine_.cellSize;
+  });
   for (const double zoom : {2.0, 3.0, 16.0}) {
     Zoom(*dialog, zoom);
     CrystallizeDialogCellSize() = 7;

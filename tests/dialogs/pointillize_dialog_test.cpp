@@ -3,6 +3,8 @@
 // back the size the dialog opened with, Reset and Default set the size and show it.
 #include <gtest/gtest.h>
 
+#include "cell_size_model.h"
+
 #include "dialogs/dialog_builders.h"
 #include "dialogs/pointillize/p_dialog_pointillize.h"
 #include "dialogs/preview/p_preview_pane.h"
@@ -68,6 +70,12 @@ TEST_F(PointillizeDialogTest, AReducedPreviewScalesTheCellWhileTheUsersSizeIsKep
   SetZoomFactors(*pane, 2);
   dialog->ApplyPreviewCellSize();
   EXPECT_EQ(engine_.cellSize, 40) << "from 100 % up the preview uses the user's size";
+  testing::ExpectCellSizesAtEveryReduction([&](std::int32_t reduction, std::int16_t size) {
+    SetZoomFactors(*pane, 1.0 / reduction);
+    PointillizeDialogCellSize() = size;
+    dialog->ApplyPreviewCellSize();
+    return engine_.cellSize;
+  });
 }
 
 TEST_F(PointillizeDialogTest, CancelPutsTheOpeningSizeBackResetAndDefaultShowTheirSize) {
