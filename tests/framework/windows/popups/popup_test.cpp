@@ -1,4 +1,5 @@
 #include "framework/windows/popups/popup.h"
+#include "framework/views/view_tracker.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,18 @@ TEST_F(Popups, TheOpeningClickIsTrackedInThePopupWhichTakesTheKeyboard) {
   ASSERT_NE(tracker, nullptr);
   EXPECT_EQ(tracker->GetTrackedView(), popup.get());
   EXPECT_EQ(tracker->GetClick().where, (CPointD{20, 30})) << "in the pop-up's own coordinates";
+  const auto opening = std::dynamic_pointer_cast<CViewTracker>(tracker);
+  ASSERT_NE(opening, nullptr);
+  EXPECT_EQ(opening->GetClientValue(), 1);
+  AbortCurrentTracker();
+  // A later click inside the open pop-up is followed with the value false.
+  CMouseClick inside;
+  inside.where = {5, 6};
+  popup->Click(inside);
+  const auto later = std::dynamic_pointer_cast<CViewTracker>(GetCurrentTracker());
+  ASSERT_NE(later, nullptr);
+  EXPECT_EQ(later->GetClientValue(), 0);
+  EXPECT_EQ(later->GetClick().where, (CPointD{5, 6}));
   AbortCurrentTracker();
 }
 
