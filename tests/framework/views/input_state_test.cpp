@@ -4,6 +4,8 @@
 #include "framework/core/messaging/key_table.h"
 #include "framework/core/messaging/keyboard.h"
 #include "input_fixture.h"
+#include "os/event_loop.h"
+#include "os/native_event.h"
 
 namespace Tarvo {
 namespace {
@@ -57,6 +59,33 @@ TEST(InputState, TheMouseAndTheWaitReadTheScreen) {
   EXPECT_FALSE(WaitMouseEvent(where, 0));
   EXPECT_EQ(where, (CPointD{testing::kContentLeft + 10, testing::kContentTop + 10}));
   EXPECT_EQ(rig.Deliver(), 1);
+}
+
+// With nothing to wait for, a held button counts (the middle one too) unless a press or release is pending.
+TEST(InputState, AHeldButtonCountsOnlyWhileNoClickWaits) {
+  struct Case {
+    std::uint32_t buttons;
+    bool pending;
+    bool held;
+  };
+  for (const Case& c : {Case{0x4, false, true}, Case{0x4, true, false}, Case{0x2, false, true}, Case{0x1, true, false},
+                        Case{0x0, false, false}}) {
+    InputRig rig;
+    rig.Screen().SetPointer({40, 50}, c.buttons);
+    os::EventLoop& loop = os::EventLoop::Main();
+    loop.DiscardEvents();
+    if (c.pending) {
+      os::NativeEvent press;
+      press.type = os::NativeEventType::kOtherMouseDown;
+      press.x = 5;
+      press.y = 6;
+      loop.PostEvent(press);
+    }
+    CPointD where;
+    EXPECT_EQ(WaitMouseEvent(where, 0), c.held) << c.buttons << " " << c.pending;
+    EXPECT_EQ(where, (CPointD{40, 50})) << "the pointer, not the pending press";
+    loop.DiscardEvents();
+  }
 }
 
 }  // namespace

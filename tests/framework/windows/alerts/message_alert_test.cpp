@@ -240,6 +240,38 @@ TEST_F(MessageAlerts, TheContentHeightFollowsTheTextsWithinItsMinimums) {
   }
 }
 
+// The icon stands at (20, 15) in the three looks of note, caution and stop, and dims when the alert is inactive.
+TEST_F(MessageAlerts, TheIconShowsItsKindAndDimsInAnInactiveAlert) {
+  const auto iconPixel = [&](std::int32_t icon, bool active) {
+    auto alert = Make(0, icon);
+    std::uint32_t pixel = 0;
+    RunWith(*alert, [&](CMessageAlert& open) {
+      if (!active) open.Deactivate();
+      open.Invalidate();
+      open.GetContentView()->DisplayIfNeeded();
+      pixel = Screen(open).PixelAt(20 + 16, 15 + 32) & 0xFFFFFF;
+      if (!active) open.Activate();
+      open.GetButton(0)->Press();
+    });
+    return pixel;
+  };
+  const std::uint32_t none = iconPixel(CMessageAlert::kNoIcon, true);
+  const std::uint32_t note = iconPixel(CMessageAlert::kNoteIcon, true);
+  const std::uint32_t caution = iconPixel(CMessageAlert::kCautionIcon, true);
+  const std::uint32_t stop = iconPixel(CMessageAlert::kStopIcon, true);
+  EXPECT_NE(note, none);
+  EXPECT_NE(caution, none);
+  EXPECT_NE(stop, none);
+  EXPECT_NE(note, caution);
+  EXPECT_NE(note, stop);
+  EXPECT_NE(caution, stop);
+  EXPECT_EQ(iconPixel(2, true), note) << "every other value shows the note";
+  EXPECT_EQ(iconPixel(7, true), note);
+  const std::uint32_t dimmed = iconPixel(CMessageAlert::kCautionIcon, false);
+  EXPECT_NE(dimmed, caution);
+  EXPECT_NE(dimmed, none);
+}
+
 TEST_F(MessageAlerts, TheCheckBoxStateGoesInAndComesBack) {
   auto alert = Make(1, 0, true);
   bool checked = true;
