@@ -29,7 +29,14 @@ constexpr int kMostThreads = 8;
 
 using Rgb = std::array<double, 3>;  // 0..1
 
-// One sample as 0..1, whatever the depth.
+// Linear light (0..1, clamped) to the sRGB curve.
+double Gamma(double v) {
+  v = std::clamp(v, 0.0, 1.0);
+  return v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+}
+
+// One sample as 0..1 on the screen, whatever the depth. Floats hold linear light (the depth change takes them
+// through the sRGB curve), so they are shown through the curve back, as their 8-bit conversion would look.
 double Unit(const uint8_t* at, int bits) {
   switch (bits) {
     case 16: {
@@ -40,7 +47,7 @@ double Unit(const uint8_t* at, int bits) {
     case 32: {
       float v;
       std::memcpy(&v, at, 4);
-      return std::isfinite(v) ? std::clamp(double(v), 0.0, 1.0) : 0.0;
+      return std::isfinite(v) ? Gamma(v) : 0.0;
     }
     default:
       return *at / 255.0;
@@ -48,10 +55,6 @@ double Unit(const uint8_t* at, int bits) {
 }
 
 double LabToLinear(double t) { return t > 6.0 / 29 ? t * t * t : 3 * (6.0 / 29) * (6.0 / 29) * (t - 4.0 / 29); }
-double Gamma(double v) {
-  v = std::clamp(v, 0.0, 1.0);
-  return v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
-}
 
 // The 8-bit kin of a mode decides how its planes read as a colour.
 Rgb ToRgb(int mode, const double* p, int planes) {

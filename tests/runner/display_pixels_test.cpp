@@ -103,7 +103,8 @@ TEST(DisplayPixels, MasksShowTheChequerboardThroughAndDeepSamplesScale) {
 }
 
 TEST(DisplayPixels, DeepSamplesShowTheNearestScreenByte) {
-  // 16 bits: 32768 is white and above it stays white; 32 bits: 0..1, out of range and not-a-number clamp.
+  // 16 bits: 32768 is white and above it stays white; 32 bits: linear light shown through the sRGB curve
+  // (0.5 is 1.055 x 0.5^(1/2.4) - 0.055 = 0.7354, byte 188), out of range and not-a-number clamp.
   std::vector<uint16_t> rgb16 = {16384, 32768, 40000, 1, 128, 0, 8192, 24576, 65535, 0, 0, 0,
                                  16384, 32768, 40000, 1, 128, 0, 8192, 24576, 65535, 0, 0, 0};
   std::vector<float> grey32 = {0.5f, -1.0f, 2.0f, std::nanf(""), 0.25f, 1.0f, 0.002f, 0.998f};
@@ -118,7 +119,7 @@ TEST(DisplayPixels, DeepSamplesShowTheNearestScreenByte) {
   ASSERT_EQ(DisplayPixelsCallback()(&deep, &all, {0, 0}, a.Context()), 0);
   ASSERT_EQ(DisplayPixelsCallback()(&single, &all, {0, 0}, b.Context()), 0);
   const uint32_t colours[4] = {0x80FFFF, 0x000100, 0x40BFFF, 0x000000};
-  const uint32_t greys[8] = {0x80, 0x00, 0xFF, 0x00, 0x40, 0xFF, 0x01, 0xFE};
+  const uint32_t greys[8] = {0xBC, 0x00, 0xFF, 0x00, 0x89, 0xFF, 0x07, 0xFF};
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(a.At(i % 4, i / 4), colours[i % 4]) << i;
     EXPECT_EQ(b.At(i % 4, i / 4), greys[i] * 0x010101u) << i;
