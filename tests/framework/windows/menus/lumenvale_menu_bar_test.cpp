@@ -181,7 +181,10 @@ TEST(LumenvaleMenuBar, AMenuThatFailsPartWayTakesTheBarDownWithoutLeavingAnyMenu
     SCOPED_TRACE(key);
     ShutdownServices();  // a fresh string table, which asks the host again
     FailingStrings process(key);
+    CMenuBarBase outer;  // the main menu in place before
+    os::screen::Menu* before = CMenuBarBase::GetMainMenu();
     EXPECT_THROW(CLumenvaleMenuBar bar, std::runtime_error);
+    EXPECT_EQ(CMenuBarBase::GetMainMenu(), before) << "the failed bar leaves no menu of its own installed";
     // The bar that comes next is whole.
     ShutdownServices();
     CProcess quiet;
