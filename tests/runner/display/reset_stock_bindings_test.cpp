@@ -13,8 +13,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // The Twirl dialog opens with the angle 123 and the field's text selected; 200 is typed over it and committed, then
-// Cancel is pressed, Alt held until the pressed button's face changes, and the button let go; once Cancel shows
-// as it did, Return confirms whatever the dialog holds. The trace names where Cancel lies in the window.
+// Cancel is pressed and, once it shows pressed, Alt held until the pressed button's face changes, and the button
+// let go; once Cancel shows as it did, Return confirms whatever the dialog holds. Each step waits for the face the
+// step before gives: on a busy machine the press may not have been drawn when Alt goes down. The trace names where
+// Cancel lies in the window.
 const char* const kResetByPressThenAlt = R"sh(
 export XDG_CONFIG_HOME=$PWD/settings LUMENVALE_TIMING_TRACE=$PWD/trace.txt
 "$RUNNER" filter Twirl in.lvd out.lvd Angl=123 --dialog >out.txt 2>err.txt &
@@ -29,7 +31,7 @@ xdotool windowactivate --sync $w type 200
 xdotool key Tab
 plain=$(face)
 xdotool mousemove --sync $(((left + right) / 2 + x)) $(((top + bottom) / 2 + y)) mousedown 1
-pressed=$(face)
+for i in $(seq 400); do pressed=$(face); [ "$pressed" != "$plain" ] && break; sleep 0.05; done
 xdotool keydown alt
 for i in $(seq 400); do [ "$(face)" != "$pressed" ] && break; sleep 0.05; done
 xdotool mouseup 1 keyup alt
