@@ -238,6 +238,21 @@ TEST(CustomButtonInput, ADragThatLeavesAndComesBackFiresOnceOnTheReleaseInside) 
   EXPECT_EQ(recorder.commands.size(), 1u) << "a release outside fires nothing";
 }
 
+// A secondary-button click behaves as a primary one: the press starts the tracker and the release inside fires.
+TEST(CustomButtonInput, ASecondaryClickFiresAsAPrimaryOne) {
+  testing::InputRig rig;
+  Recorder recorder(&rig.root);
+  auto* button = new CCustomButton(&recorder, CRectL{20, 20, 80, 40}, 0, 0, CObjID(32), kCheckButton, kOff);
+  rig.Press(30, 30, os::NativeEventType::kRightMouseDown);
+  rig.Deliver();
+  EXPECT_EQ(button->GetStateFlags() & CCustomButton::kPressed, CCustomButton::kPressed);
+  rig.Release(30, 30, os::NativeEventType::kRightMouseUp);
+  rig.Deliver();
+  ASSERT_EQ(recorder.values.size(), 1u);
+  EXPECT_EQ(button->GetValue(), kOn);
+  EXPECT_EQ(button->GetStateFlags() & (CCustomButton::kPressed | CCustomButton::kTracking), 0);
+}
+
 TEST(CustomButtonBuild, ALayoutButtonIs18Square) {
   testing::Process();
   LinkViewTreeBuilders();

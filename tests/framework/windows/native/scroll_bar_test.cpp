@@ -124,6 +124,25 @@ TEST_F(ScrollBarTest, ALayoutBarTakesItsOrientationsDefaultsAndItsValues) {
   EXPECT_DOUBLE_EQ(built->GetScroller()->GetKnobPosition(), 1.0);
 }
 
+// Enabling follows the pane's enabling and activation, but a knob that fills the track keeps the bar disabled.
+TEST_F(ScrollBarTest, TheBarIsEnabledOnlyWhenLiveAndTheKnobLeavesATrack) {
+  bar->SetValues(10, 0, 100, 20);
+  ASSERT_TRUE(Scroller().IsEnabled());
+  bar->Disable();
+  EXPECT_FALSE(Scroller().IsEnabled());
+  bar->Enable();
+  EXPECT_TRUE(Scroller().IsEnabled());
+  bar->SetValues(0, 0, 0, 20);
+  bar->Disable();
+  bar->Enable();
+  EXPECT_FALSE(Scroller().IsEnabled()) << "the knob fills the track";
+  EXPECT_FALSE(Scroller().IsHidden());
+  bar->Hide();
+  bar->Disable();
+  bar->Enable();
+  EXPECT_TRUE(Scroller().IsHidden()) << "an invisible pane's bar stays hidden";
+}
+
 // The knob's position and proportion, written out from the rules, for random and edge values.
 TEST_F(ScrollBarTest, TheKnobFollowsTheRulesForRandomValues) {
   std::mt19937 random(1230);
