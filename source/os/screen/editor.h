@@ -46,6 +46,8 @@ class Editor {
   virtual void SetFont(const std::string& family, double pixelSize, bool bold) = 0;
   // The colour of the text and the caret, as 0xRRGGBB; the field under the editor draws the background.
   virtual void SetTextColour(uint32_t rgb) = 0;
+  // The colour under selected text, as 0xRRGGBB; the selected text keeps the text colour.
+  virtual void SetSelectionColour(uint32_t rgb) = 0;
   // Where the text sits across the frame; a single line is never stretched, so justified is left there.
   virtual void SetAlignment(ParagraphAlignment alignment) = 0;
   // The lines of the text as the editor lays it out in its frame's width: a multi-line editor wraps at words, and

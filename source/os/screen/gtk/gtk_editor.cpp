@@ -16,6 +16,13 @@ constexpr char kPlainStyle[] =
     "border: none; box-shadow: none; outline: none; background: none; } "
     "scrolledwindow undershoot, scrolledwindow overshoot { background: none; }";
 
+// A colour 0xRRGGBB as CSS.
+std::string CssColour(uint32_t rgb) {
+  char colour[8];
+  std::snprintf(colour, sizeof colour, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
+  return colour;
+}
+
 // A family name as a quoted CSS string.
 std::string CssString(const std::string& text) {
   std::string quoted(1, '"');
@@ -154,9 +161,12 @@ void GtkEditor::SetFont(const std::string& family, double pixelSize, bool bold) 
 }
 
 void GtkEditor::SetTextColour(uint32_t rgb) {
-  char colour[8];
-  std::snprintf(colour, sizeof colour, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
-  colourStyle_ = std::string(" entry, textview text { color: ") + colour + "; caret-color: " + colour + "; }";
+  textColour_ = CssColour(rgb);
+  Restyle();
+}
+
+void GtkEditor::SetSelectionColour(uint32_t rgb) {
+  selectionColour_ = CssColour(rgb);
   Restyle();
 }
 
@@ -188,7 +198,15 @@ int32_t GtkEditor::LineCount() const {
 }
 
 void GtkEditor::Restyle() {
-  const std::string css = kPlainStyle + fontStyle_ + colourStyle_;
+  std::string colours;
+  if (!textColour_.empty()) {
+    colours = " entry, textview text { color: " + textColour_ + "; caret-color: " + textColour_ + "; }";
+  }
+  if (!selectionColour_.empty()) {
+    colours += " entry selection, textview text selection { background-color: " + selectionColour_ + ";" +
+               (textColour_.empty() ? std::string() : " color: " + textColour_ + ";") + " }";
+  }
+  const std::string css = kPlainStyle + fontStyle_ + colours;
   gtk_css_provider_load_from_data(css_, css.c_str(), -1, nullptr);
 }
 

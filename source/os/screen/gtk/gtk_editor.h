@@ -28,6 +28,7 @@ class GtkEditor final : public Editor {
   bool IsEditable() const override;
   void SetFont(const std::string& family, double pixelSize, bool bold) override;
   void SetTextColour(uint32_t rgb) override;
+  void SetSelectionColour(uint32_t rgb) override;
   void SetAlignment(ParagraphAlignment alignment) override;
   int32_t LineCount() const override;
   void SetText(const std::string& utf8) override;
@@ -75,7 +76,9 @@ class GtkEditor final : public Editor {
   GtkTextBuffer* buffer_ = nullptr;  // multi-line only
   GtkCssProvider* css_ = nullptr;
   std::string fontStyle_;
-  std::string colourStyle_;
+  // CSS colours given so far; empty until given.
+  std::string textColour_;
+  std::string selectionColour_;
   Rect frame_;
   std::optional<Rect> clipRect_;
   EditState last_;

@@ -26,6 +26,7 @@ class OffscreenEditor final : public Editor {
   bool IsEditable() const override { return editable_; }
   void SetFont(const std::string& family, double pixelSize, bool bold) override;
   void SetTextColour(uint32_t rgb) override { textColour_ = rgb; }
+  void SetSelectionColour(uint32_t rgb) override { selectionColour_ = rgb; }
   void SetAlignment(ParagraphAlignment alignment) override { alignment_ = alignment; }
   // Wrapped as the screen's text is measured, in the font given last.
   int32_t LineCount() const override;
@@ -51,6 +52,7 @@ class OffscreenEditor final : public Editor {
   void Blur();
   const std::string& FontFamily() const { return fontFamily_; }
   uint32_t TextColour() const { return textColour_; }
+  uint32_t SelectionColour() const { return selectionColour_; }
   ParagraphAlignment Alignment() const { return alignment_; }
   EditorListener* Listener() const { return listener_; }
   bool IsVisible() const { return visible_; }
@@ -70,6 +72,7 @@ class OffscreenEditor final : public Editor {
   double fontSize_ = 0;
   bool fontBold_ = false;
   uint32_t textColour_ = 0;
+  uint32_t selectionColour_ = 0;
   ParagraphAlignment alignment_ = ParagraphAlignment::kNatural;
   EditState state_;
   EditHistory history_;

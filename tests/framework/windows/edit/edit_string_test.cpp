@@ -411,6 +411,7 @@ TEST_F(EditStringTest, TheNativeTextTakesTheFieldsTextColourLiveAndDimmed) {
   field->GetColors(text, background, selection);
   EXPECT_EQ(Native(*field).TextColour(), text & 0xFFFFFF);
   EXPECT_EQ(text & 0xFFFFFF, *GetDrawTools()->GetColor29() & 0xFFFFFF);
+  EXPECT_EQ(Native(*field).SelectionColour(), *GetDrawTools()->GetColor12() & 0xFFFFFF);
   field->Disable();
   EXPECT_EQ(Native(*field).TextColour(), *GetDrawTools()->GetColor10() & 0xFFFFFF);
   field->Enable();

@@ -346,6 +346,30 @@ TEST_F(EditOnDisplay, AFieldHalfOutOfItsSupervisorKeepsItsTextInPlace) {
   EXPECT_EQ(beyond, 0) << "nothing shows beyond the supervisor's edge";
 }
 
+// The selection shows on the selection colour with the text in the field's text colour.
+TEST_F(EditOnDisplay, TheSelectionShowsInTheThemesSelectionColour) {
+  Open("selection");
+  CEditString* line = Field(kFirstId, kEdit_NoOptions, {20, 20, 220, 44});
+  CEditString* lines = Field(kSecondId, kEdit_MultiLine | kEdit_NoFrame, {20, 60, 220, 120});
+  line->SetText("WWWW WWWW", false);
+  lines->SetText("WWWW WWWW", false);
+  std::uint32_t text = 0, background = 0, selection = 0;
+  line->GetColors(text, background, selection);
+  for (CEditString* field : {line, lines}) {
+    ASSERT_TRUE(field->BecomeTarget(false));
+    ASSERT_TRUE(RunLoopUntil([&] { return HasNativeFocus(field); }));
+    field->SelectAll();
+    const Shot shot = Take();
+    Keep(shot, field == line ? "edit-selection-line.png" : "edit-selection-lines.png");
+    const CRectL frame = OnScreen(field->GetNativeFrame());
+    int onSelection = 0;
+    for (std::int32_t y = frame.top; y < frame.bottom; ++y) {
+      for (std::int32_t x = frame.left; x < frame.right; ++x) onSelection += shot.At(x, y) == (selection & 0xFFFFFF);
+    }
+    EXPECT_GT(onSelection, 50) << std::hex << selection;
+  }
+}
+
 // A multi-line field draws its text in the field's colours (light on the dark face here), and text longer than
 // the field stays inside its frame: nothing changes below it.
 TEST_F(EditOnDisplay, AMultiLineFieldDrawsInItsColoursInsideItsFrame) {
