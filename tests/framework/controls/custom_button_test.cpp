@@ -146,6 +146,35 @@ TEST_F(CustomButtons, PressFiresOnceAndRestoresTheFlags) {
   EXPECT_EQ(recorder_.values[0].oldValue, kOff);
 }
 
+// While a programmatic press lasts the screen shows the pressed face: the loop would draw it only after the press.
+TEST_F(CustomButtons, AProgrammaticPressShowsThePressedFaceWhileItLasts) {
+  class Watched : public CCustomButton {
+   public:
+    Watched(CView* supervisor, ImageContext& root)
+        : CCustomButton(supervisor, CRectL{10, 10, 70, 30}, 0, 0, CObjID(33), kPushButton, kOff), root_(root) {}
+    void SetState(std::int32_t value, std::int32_t flags, bool redraw) override {
+      if ((GetStateFlags() & kPressed) != 0 && (flags & kPressed) == 0) shownWhilePressed = root_.Pixels();
+      CCustomButton::SetState(value, flags, redraw);
+    }
+    std::vector<std::uint32_t> shownWhilePressed;
+
+   private:
+    ImageContext& root_;
+  };
+  auto* button = new Watched(&recorder_, root_);
+  root_.DrawPending();
+  const std::vector<std::uint32_t> normal = root_.Pixels();
+  button->SetState(kOff, CCustomButton::kPressed, true);
+  root_.DrawPending();
+  const std::vector<std::uint32_t> pressed = root_.Pixels();
+  button->SetState(kOff, 0, true);
+  root_.DrawPending();
+  ASSERT_NE(pressed, normal);
+  EXPECT_TRUE(button->Press());
+  EXPECT_TRUE(button->shownWhilePressed == pressed);
+  EXPECT_EQ(recorder_.commands, std::vector<std::uint32_t>{33});
+}
+
 TEST_F(CustomButtons, SettingTheSameValueInvalidatesNothing) {
   CCustomButton* button = Make(kCheckButton);
   root_.DrawPending();
