@@ -95,6 +95,8 @@ bool CCustomButton::Press() {
   if (!IsVisible() || !IsLiveView()) return false;
   const std::int32_t flags = stateFlags_;
   SetState(value_, flags | kPressed, true);
+  // The loop draws only after the press, so the pressed face is drawn now to show during the delay.
+  Redraw(true);
   DelayFor(CSystemTime(kPressShowSeconds));
   SetState(value_, flags, true);
   Fire(CurrentModifiers(), CSystemTime::Now());

@@ -36,6 +36,9 @@ class Editor {
   // In the content coordinates of the window; the editor clips to it.
   virtual void SetFrame(const Rect& frame) = 0;
   virtual Rect Frame() const = 0;
+  // The part of the window's content, in the same coordinates, where the editor shows: the text keeps its place in
+  // the frame and only what lies in both is seen. The whole frame shows until a clip is given.
+  virtual void SetClip(const Rect& clip) = 0;
   virtual void SetVisible(bool visible) = 0;
   virtual void SetEditable(bool editable) = 0;
   virtual bool IsEditable() const = 0;
@@ -43,6 +46,8 @@ class Editor {
   virtual void SetFont(const std::string& family, double pixelSize, bool bold) = 0;
   // The colour of the text and the caret, as 0xRRGGBB; the field under the editor draws the background.
   virtual void SetTextColour(uint32_t rgb) = 0;
+  // The colour under selected text, as 0xRRGGBB; the selected text keeps the text colour.
+  virtual void SetSelectionColour(uint32_t rgb) = 0;
   // Where the text sits across the frame; a single line is never stretched, so justified is left there.
   virtual void SetAlignment(ParagraphAlignment alignment) = 0;
   // The lines of the text as the editor lays it out in its frame's width: a multi-line editor wraps at words, and

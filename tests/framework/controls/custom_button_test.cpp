@@ -146,6 +146,35 @@ TEST_F(CustomButtons, PressFiresOnceAndRestoresTheFlags) {
   EXPECT_EQ(recorder_.values[0].oldValue, kOff);
 }
 
+// While a programmatic press lasts the screen shows the pressed face: the loop would draw it only after the press.
+TEST_F(CustomButtons, AProgrammaticPressShowsThePressedFaceWhileItLasts) {
+  class Watched : public CCustomButton {
+   public:
+    Watched(CView* supervisor, ImageContext& root)
+        : CCustomButton(supervisor, CRectL{10, 10, 70, 30}, 0, 0, CObjID(33), kPushButton, kOff), root_(root) {}
+    void SetState(std::int32_t value, std::int32_t flags, bool redraw) override {
+      if ((GetStateFlags() & kPressed) != 0 && (flags & kPressed) == 0) shownWhilePressed = root_.Pixels();
+      CCustomButton::SetState(value, flags, redraw);
+    }
+    std::vector<std::uint32_t> shownWhilePressed;
+
+   private:
+    ImageContext& root_;
+  };
+  auto* button = new Watched(&recorder_, root_);
+  root_.DrawPending();
+  const std::vector<std::uint32_t> normal = root_.Pixels();
+  button->SetState(kOff, CCustomButton::kPressed, true);
+  root_.DrawPending();
+  const std::vector<std::uint32_t> pressed = root_.Pixels();
+  button->SetState(kOff, 0, true);
+  root_.DrawPending();
+  ASSERT_NE(pressed, normal);
+  EXPECT_TRUE(button->Press());
+  EXPECT_TRUE(button->shownWhilePressed == pressed);
+  EXPECT_EQ(recorder_.commands, std::vector<std::uint32_t>{33});
+}
+
 TEST_F(CustomButtons, SettingTheSameValueInvalidatesNothing) {
   CCustomButton* button = Make(kCheckButton);
   root_.DrawPending();
@@ -236,6 +265,21 @@ TEST(CustomButtonInput, ADragThatLeavesAndComesBackFiresOnceOnTheReleaseInside) 
   rig.Release(100, 30);
   rig.Deliver();
   EXPECT_EQ(recorder.commands.size(), 1u) << "a release outside fires nothing";
+}
+
+// A secondary-button click behaves as a primary one: the press starts the tracker and the release inside fires.
+TEST(CustomButtonInput, ASecondaryClickFiresAsAPrimaryOne) {
+  testing::InputRig rig;
+  Recorder recorder(&rig.root);
+  auto* button = new CCustomButton(&recorder, CRectL{20, 20, 80, 40}, 0, 0, CObjID(32), kCheckButton, kOff);
+  rig.Press(30, 30, os::NativeEventType::kRightMouseDown);
+  rig.Deliver();
+  EXPECT_EQ(button->GetStateFlags() & CCustomButton::kPressed, CCustomButton::kPressed);
+  rig.Release(30, 30, os::NativeEventType::kRightMouseUp);
+  rig.Deliver();
+  ASSERT_EQ(recorder.values.size(), 1u);
+  EXPECT_EQ(button->GetValue(), kOn);
+  EXPECT_EQ(button->GetStateFlags() & (CCustomButton::kPressed | CCustomButton::kTracking), 0);
 }
 
 TEST(CustomButtonBuild, ALayoutButtonIs18Square) {

@@ -158,6 +158,7 @@ void CEditString::UpdateNativeColour() {
   std::uint32_t selection = 0;
   GetColors(text, background, selection);
   native_->GetEditor().SetTextColour(text & kColourBits);
+  native_->GetEditor().SetSelectionColour(selection & kColourBits);
 }
 
 bool CEditString::GetColors(std::uint32_t& text, std::uint32_t& background, std::uint32_t& selection) const {

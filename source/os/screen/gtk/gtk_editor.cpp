@@ -12,9 +12,16 @@ namespace {
 
 // The field under the editor draws the background, so the editor draws none.
 constexpr char kPlainStyle[] =
-    "entry, textview, textview text, scrolledwindow { min-height: 0; min-width: 0; padding: 0; margin: 0; "
+    "entry, textview, textview text, scrolledwindow, layout { min-height: 0; min-width: 0; padding: 0; margin: 0; "
     "border: none; box-shadow: none; outline: none; background: none; } "
     "scrolledwindow undershoot, scrolledwindow overshoot { background: none; }";
+
+// A colour 0xRRGGBB as CSS.
+std::string CssColour(uint32_t rgb) {
+  char colour[8];
+  std::snprintf(colour, sizeof colour, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
+  return colour;
+}
 
 // A family name as a quoted CSS string.
 std::string CssString(const std::string& text) {
@@ -84,8 +91,14 @@ GtkEditor::GtkEditor(GtkScreenWindow& window, EditorKind kind, EditorListener* l
   g_signal_connect(widget_, "focus-out-event", G_CALLBACK(OnFocusOut), this);
   g_signal_connect(widget_, "focus-in-event", G_CALLBACK(OnFocusIn), this);
   g_signal_connect(widget_, "focus", G_CALLBACK(OnFocusMove), this);
-  gtk_fixed_put(GTK_FIXED(window_.Layer()), outer_, 0, 0);
+  clip_ = gtk_layout_new(nullptr, nullptr);
+  g_object_ref_sink(clip_);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(clip_), GTK_STYLE_PROVIDER(css_),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  gtk_layout_put(GTK_LAYOUT(clip_), outer_, 0, 0);
   gtk_widget_show(outer_);
+  gtk_fixed_put(GTK_FIXED(window_.Layer()), clip_, 0, 0);
+  gtk_widget_show(clip_);
   window_.AddEditor(this);
 }
 
@@ -94,17 +107,38 @@ GtkEditor::~GtkEditor() {
   g_signal_handlers_disconnect_by_data(widget_, this);
   if (buffer_ != nullptr) g_signal_handlers_disconnect_by_data(buffer_, this);
   gtk_widget_destroy(outer_);
+  gtk_widget_destroy(clip_);
   g_object_unref(outer_);
+  g_object_unref(clip_);
   g_object_unref(css_);
 }
 
 void GtkEditor::SetFrame(const Rect& frame) {
   frame_ = frame;
-  gtk_fixed_move(GTK_FIXED(window_.Layer()), outer_, frame.x, frame.y);
-  gtk_widget_set_size_request(outer_, std::max(frame.width, 1), std::max(frame.height, 1));
+  Place();
 }
 
-void GtkEditor::SetVisible(bool visible) { gtk_widget_set_visible(outer_, visible); }
+void GtkEditor::SetClip(const Rect& clip) {
+  clipRect_ = clip;
+  Place();
+}
+
+void GtkEditor::Place() {
+  Rect shown = frame_;
+  if (clipRect_) {
+    const int32_t left = std::max(frame_.x, clipRect_->x);
+    const int32_t top = std::max(frame_.y, clipRect_->y);
+    const int32_t right = std::min(frame_.x + frame_.width, clipRect_->x + clipRect_->width);
+    const int32_t bottom = std::min(frame_.y + frame_.height, clipRect_->y + clipRect_->height);
+    shown = {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+  }
+  gtk_fixed_move(GTK_FIXED(window_.Layer()), clip_, shown.x, shown.y);
+  gtk_widget_set_size_request(clip_, std::max(shown.width, 1), std::max(shown.height, 1));
+  gtk_layout_move(GTK_LAYOUT(clip_), outer_, frame_.x - shown.x, frame_.y - shown.y);
+  gtk_widget_set_size_request(outer_, std::max(frame_.width, 1), std::max(frame_.height, 1));
+}
+
+void GtkEditor::SetVisible(bool visible) { gtk_widget_set_visible(clip_, visible); }
 
 void GtkEditor::SetEditable(bool editable) {
   if (buffer_ != nullptr) {
@@ -127,9 +161,12 @@ void GtkEditor::SetFont(const std::string& family, double pixelSize, bool bold) 
 }
 
 void GtkEditor::SetTextColour(uint32_t rgb) {
-  char colour[8];
-  std::snprintf(colour, sizeof colour, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
-  colourStyle_ = std::string(" entry, textview text { color: ") + colour + "; caret-color: " + colour + "; }";
+  textColour_ = CssColour(rgb);
+  Restyle();
+}
+
+void GtkEditor::SetSelectionColour(uint32_t rgb) {
+  selectionColour_ = CssColour(rgb);
   Restyle();
 }
 
@@ -161,7 +198,15 @@ int32_t GtkEditor::LineCount() const {
 }
 
 void GtkEditor::Restyle() {
-  const std::string css = kPlainStyle + fontStyle_ + colourStyle_;
+  std::string colours;
+  if (!textColour_.empty()) {
+    colours = " entry, textview text { color: " + textColour_ + "; caret-color: " + textColour_ + "; }";
+  }
+  if (!selectionColour_.empty()) {
+    colours += " entry selection, textview text selection { background-color: " + selectionColour_ + ";" +
+               (textColour_.empty() ? std::string() : " color: " + textColour_ + ";") + " }";
+  }
+  const std::string css = kPlainStyle + fontStyle_ + colours;
   gtk_css_provider_load_from_data(css_, css.c_str(), -1, nullptr);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A text editor of the offscreen twin: the text, the selection and the undo stack in memory; the test types into it.
 
+#include <optional>
+
 #include "os/screen/edit_history.h"
 #include "os/screen/editor.h"
 
@@ -16,11 +18,15 @@ class OffscreenEditor final : public Editor {
   EditorKind Kind() const override { return kind_; }
   void SetFrame(const Rect& frame) override { frame_ = frame; }
   Rect Frame() const override { return frame_; }
+  void SetClip(const Rect& clip) override { clip_ = clip; }
+  // The clip given last; the frame while none was given.
+  Rect Clip() const { return clip_.value_or(frame_); }
   void SetVisible(bool visible) override { visible_ = visible; }
   void SetEditable(bool editable) override { editable_ = editable; }
   bool IsEditable() const override { return editable_; }
   void SetFont(const std::string& family, double pixelSize, bool bold) override;
   void SetTextColour(uint32_t rgb) override { textColour_ = rgb; }
+  void SetSelectionColour(uint32_t rgb) override { selectionColour_ = rgb; }
   void SetAlignment(ParagraphAlignment alignment) override { alignment_ = alignment; }
   // Wrapped as the screen's text is measured, in the font given last.
   int32_t LineCount() const override;
@@ -46,6 +52,7 @@ class OffscreenEditor final : public Editor {
   void Blur();
   const std::string& FontFamily() const { return fontFamily_; }
   uint32_t TextColour() const { return textColour_; }
+  uint32_t SelectionColour() const { return selectionColour_; }
   ParagraphAlignment Alignment() const { return alignment_; }
   EditorListener* Listener() const { return listener_; }
   bool IsVisible() const { return visible_; }
@@ -58,12 +65,14 @@ class OffscreenEditor final : public Editor {
   EditorKind kind_;
   EditorListener* listener_;
   Rect frame_;
+  std::optional<Rect> clip_;
   bool visible_ = true;
   bool editable_ = true;
   std::string fontFamily_;
   double fontSize_ = 0;
   bool fontBold_ = false;
   uint32_t textColour_ = 0;
+  uint32_t selectionColour_ = 0;
   ParagraphAlignment alignment_ = ParagraphAlignment::kNatural;
   EditState state_;
   EditHistory history_;

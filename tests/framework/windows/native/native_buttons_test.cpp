@@ -319,5 +319,19 @@ TEST_F(NativeButtons, TheNativeActionHookPressesOnlyForCodeThreeWithALowHalf) {
   EXPECT_EQ(box->GetValue(), kOff) << "pressed twice";
 }
 
+// A programmatic press of a push button makes it the Return button for the press only: afterwards the default
+// button holds the Return highlight and the native default again.
+TEST_F(NativeButtons, AProgrammaticPressLeavesTheReturnButtonAsItWas) {
+  CPushButton* ok = Push(&recorder, {10, 10, 90, 30}, true, false, 41);
+  CPushButton* apply = Push(&recorder, {100, 10, 180, 30}, false, false, 42);
+  ASSERT_EQ(window->GetReturnButton(), ok);
+  apply->SetValueNoNotify(kOn);
+  EXPECT_EQ(window->GetReturnButton(), ok);
+  EXPECT_TRUE(ok->HasReturnHighlight());
+  EXPECT_FALSE(apply->HasReturnHighlight());
+  EXPECT_TRUE(ok->GetPushView()->IsNativeDefault());
+  EXPECT_FALSE(apply->GetPushView()->IsNativeDefault());
+}
+
 }  // namespace
 }  // namespace Tarvo::testing

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/layout/build_context.h"
+#include "framework/look/draw_tools.h"
 #include "framework/windows/native/cocoa_scroll_bar.h"
 #include "framework/windows/native/scroll_bar.h"
 #include "native_fixture.h"
@@ -122,6 +123,41 @@ TEST_F(ScrollBarTest, ALayoutBarTakesItsOrientationsDefaultsAndItsValues) {
   EXPECT_EQ(built->GetPageIncrement(), 10);
   ASSERT_NE(built->GetScroller(), nullptr);
   EXPECT_DOUBLE_EQ(built->GetScroller()->GetKnobPosition(), 1.0);
+}
+
+// Enabling follows the pane's enabling and activation, but a knob that fills the track keeps the bar disabled.
+TEST_F(ScrollBarTest, TheBarIsEnabledOnlyWhenLiveAndTheKnobLeavesATrack) {
+  bar->SetValues(10, 0, 100, 20);
+  ASSERT_TRUE(Scroller().IsEnabled());
+  bar->Disable();
+  EXPECT_FALSE(Scroller().IsEnabled());
+  bar->Enable();
+  EXPECT_TRUE(Scroller().IsEnabled());
+  bar->SetValues(0, 0, 0, 20);
+  bar->Disable();
+  bar->Enable();
+  EXPECT_FALSE(Scroller().IsEnabled()) << "the knob fills the track";
+  EXPECT_FALSE(Scroller().IsHidden());
+  bar->Hide();
+  bar->Disable();
+  bar->Enable();
+  EXPECT_TRUE(Scroller().IsHidden()) << "an invisible pane's bar stays hidden";
+}
+
+// The slot is the enabled or the disabled slot colour, and the knob the knob colour.
+TEST_F(ScrollBarTest, TheSlotAndTheKnobTakeTheirThemeColours) {
+  const auto theme = [](int index) { return *GetDrawTools()->GetColor(index) & 0xFFFFFF; };
+  bar->SetValues(0, 0, 100, 20);
+  Show();
+  const CRectD frame = Scroller().GetFrame();
+  const CRectD knob = Scroller().RectForPart(Part::kKnob);
+  const int x = static_cast<int>(frame.left + (knob.left + knob.right) / 2);
+  EXPECT_EQ(Pixel(x, static_cast<int>(frame.top + (knob.top + knob.bottom) / 2)), theme(62));
+  const CPointD page = Middle(Part::kIncrementPage);
+  EXPECT_EQ(Pixel(static_cast<int>(frame.left + 1), static_cast<int>(page.y)), theme(60));
+  bar->SetValues(0, 0, 0, 20);
+  Show();
+  EXPECT_EQ(Pixel(static_cast<int>(frame.left + 1), static_cast<int>(page.y)), theme(61));
 }
 
 // The knob's position and proportion, written out from the rules, for random and edge values.
