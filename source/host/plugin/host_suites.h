@@ -79,4 +79,19 @@ class ScopedHostSuite {
   HostSuite suite_;
 };
 
+// ScopedHostSuite with the procedure table's type: empty (false) when the host refuses the suite.
+template <class Table>
+class ScopedSuite {
+ public:
+  ScopedSuite(const abi::BasicSuite* basic, const HostSuiteName& name) : suite_(basic, name) {}
+
+  const Table* get() const { return static_cast<const Table*>(suite_.Get()); }
+  const Table* operator->() const { return get(); }
+  const Table& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+
+ private:
+  ScopedHostSuite suite_;
+};
+
 }  // namespace Tarvo
