@@ -143,6 +143,9 @@ class TileDriver {
     }
   }
   static void PrepareCurrentPreview() { PreparePreview(CurrentEngine<Engine>()); }
+  static void FreePreview(Engine* engine) {
+    if (engine) Filter::FreeTables(*engine);
+  }
   // Reads the working copy back from the host's parameter record.
   static void SaveCurrentParams() {
     Engine* engine = CurrentEngine<Engine>();

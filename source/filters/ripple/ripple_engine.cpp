@@ -61,9 +61,7 @@ RippleEngine* CurrentRippleEngine() { return gRippleEngine; }
 
 void RipplePreparePreview(RippleEngine* engine) { Driver::PreparePreview(engine); }
 
-void RippleFreePreview(RippleEngine* engine) {
-  if (engine) FreeRipplePattern(*engine);
-}
+void RippleFreePreview(RippleEngine* engine) { Driver::FreePreview(engine); }
 
 void RippleRenderPreview() { Driver::RenderCurrentPreview(); }
 

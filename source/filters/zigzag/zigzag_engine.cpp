@@ -75,9 +75,7 @@ ZigzagEngine* CurrentZigzagEngine() { return gZigzagEngine; }
 
 void ZigzagPreparePreview(ZigzagEngine* engine) { Driver::PreparePreview(engine); }
 
-void ZigzagFreeTables(ZigzagEngine* engine) {
-  if (engine) FreeZigzagTables(*engine);
-}
+void ZigzagFreeTables(ZigzagEngine* engine) { Driver::FreePreview(engine); }
 
 void ZigzagRenderPreview() { Driver::RenderCurrentPreview(); }
 
