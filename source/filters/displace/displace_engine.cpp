@@ -59,13 +59,10 @@ constexpr DisplaceParams kDefaults{kDisplaceDefaultScale, kDisplaceDefaultScale,
                                    static_cast<std::int32_t>(DisplaceUndefinedAreas::RepeatEdgePixels),
                                    static_cast<std::int32_t>(DisplaceStore::NotAvailable)};
 
-constexpr Tarvo::HostSuiteName kDescriptorSuite{abi::kDescriptorSuiteName, abi::kDescriptorSuiteVersion};
-constexpr Tarvo::HostSuiteName kUtilitiesSuite{abi::kUtilitiesSuiteName, abi::kUtilitiesSuiteVersion};
-
 // The two host suites that the descriptor is read and written with, released when this goes.
 struct Suites {
   explicit Suites(const abi::FilterRecord& record)
-      : descriptors(record.basicSuite, kDescriptorSuite), utilities(record.basicSuite, kUtilitiesSuite) {}
+      : descriptors(record.basicSuite, Tarvo::kDescriptorSuite), utilities(record.basicSuite, Tarvo::kUtilitiesSuite) {}
 
   explicit operator bool() const { return descriptors && utilities; }
 

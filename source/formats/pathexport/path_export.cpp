@@ -34,19 +34,13 @@ constexpr std::size_t kLongestNameUnits = 150;
 
 ExportPathsState gState;
 
-constexpr Tarvo::HostSuiteName kDescriptorSuite{abi::kDescriptorSuiteName, abi::kDescriptorSuiteVersion};
-constexpr Tarvo::HostSuiteName kReferenceSuite{abi::kDescriptorReferenceSuiteName,
-                                               abi::kDescriptorReferenceSuiteVersion};
-constexpr Tarvo::HostSuiteName kUtilitiesSuite{abi::kUtilitiesSuiteName, abi::kUtilitiesSuiteVersion};
-constexpr Tarvo::HostSuiteName kTextSuite{abi::kTextSuiteName, abi::kTextSuiteVersion2};
-
 // The four suites that the scripting parameters need, released again when it goes.
 struct ScriptSuites {
   explicit ScriptSuites(const abi::ExportRecord& record)
-      : descriptors(record.basicSuite, kDescriptorSuite),
-        references(record.basicSuite, kReferenceSuite),
-        utilities(record.basicSuite, kUtilitiesSuite),
-        text(record.basicSuite, kTextSuite) {}
+      : descriptors(record.basicSuite, Tarvo::kDescriptorSuite),
+        references(record.basicSuite, Tarvo::kDescriptorReferenceSuite),
+        utilities(record.basicSuite, Tarvo::kUtilitiesSuite),
+        text(record.basicSuite, Tarvo::kTextSuite) {}
 
   bool complete() const { return descriptors && references && utilities && text; }
 

@@ -37,6 +37,13 @@ struct HostSuiteName {
 // Names and versions, in the order in which the suites are released.
 const HostSuiteName& GetHostSuiteName(HostSuiteId id);
 
+// Suites that an engine acquires for a while of its own (ScopedSuite below).
+inline constexpr HostSuiteName kDescriptorSuite{abi::kDescriptorSuiteName, abi::kDescriptorSuiteVersion};
+inline constexpr HostSuiteName kDescriptorReferenceSuite{abi::kDescriptorReferenceSuiteName,
+                                                         abi::kDescriptorReferenceSuiteVersion};
+inline constexpr HostSuiteName kUtilitiesSuite{abi::kUtilitiesSuiteName, abi::kUtilitiesSuiteVersion};
+inline constexpr HostSuiteName kTextSuite{abi::kTextSuiteName, abi::kTextSuiteVersion2};
+
 // One acquired suite; released by its destructor through the basic suite it came from.
 class HostSuite {
  public:
