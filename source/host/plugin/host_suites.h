@@ -38,6 +38,7 @@ struct HostSuiteName {
 const HostSuiteName& GetHostSuiteName(HostSuiteId id);
 
 // Suites that an engine acquires for a while of its own (ScopedSuite below).
+inline constexpr HostSuiteName kColorSpaceSuite{abi::kColorSpaceSuiteName, abi::kColorSpaceSuiteVersion};
 inline constexpr HostSuiteName kDescriptorSuite{abi::kDescriptorSuiteName, abi::kDescriptorSuiteVersion};
 inline constexpr HostSuiteName kDescriptorReferenceSuite{abi::kDescriptorReferenceSuiteName,
                                                          abi::kDescriptorReferenceSuiteVersion};
