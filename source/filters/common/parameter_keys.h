@@ -12,6 +12,7 @@
 #include "abi/descriptors.h"
 #include "abi/filter_record.h"
 #include "abi/image_mode.h"
+#include "filters/common/engine_script.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/script_keys.h"
 #include "host/engine_services/script_params.h"
@@ -49,18 +50,10 @@ struct ParameterKeys {
   }
 
   // The host's descriptor read into the record at prepare; the first status that is not 0, or 0.
-  static std::int16_t ReadFromHost(Engine& engine) {
-    std::int16_t status = 0;
-    ReadScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &Read, &status);
-    return status;
-  }
+  static std::int16_t ReadFromHost(Engine& engine) { return ReadEngineScript(engine, &Read); }
 
   // A new descriptor for the host at finish; the first status that is not 0, or 0.
-  static std::int16_t WriteToHost(Engine& engine) {
-    std::int16_t status = 0;
-    WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &Write, &status);
-    return status;
-  }
+  static std::int16_t WriteToHost(Engine& engine) { return WriteEngineScript(engine, &Write); }
 };
 
 }  // namespace Project

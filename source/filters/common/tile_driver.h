@@ -15,7 +15,9 @@
 //   static void ReservePreview(Engine&);
 //
 // A filter that maps and samples in a way of its own offers static void ProcessOutputRect(Engine&) in place of
-// MapRows; it then keeps its own tile buffers, made by BuildTables and freed by FreeTables.
+// MapRows; it then keeps its own tile buffers, made by BuildTables and freed by FreeTables. A filter whose preview
+// needs less than a run offers static std::int16_t BuildPreviewTables(Engine&), which the preview builds in place of
+// BuildTables.
 #pragma once
 
 #include <algorithm>
@@ -76,6 +78,10 @@ void ProcessOutputRect(EngineBlock& engine, const void* filterEngine, MapRowsFun
 // What each worker's scratch holds during a job.
 extern const std::int16_t kWorkerScratchSize;
 void SetBufferSpace(abi::FilterRecord& record, std::int64_t bytes);
+// The bytes of one tile of coordinate points, and of spare rows beyond it, that a filter counts at prepare.
+inline std::int64_t TilePointBytes(const EngineBlock& engine, std::int64_t pointBytes, std::int64_t spareRows = 0) {
+  return (engine.tileHeight + spareRows) * engine.tileWidth * pointBytes;
+}
 void ShowWaitCursor();
 
 }  // namespace driver
@@ -125,6 +131,27 @@ class TileDriver {
   static void ReserveCurrentPreview() {
     if (Engine* engine = CurrentEngine<Engine>()) ReservePreviewSpace(engine->record, &engine->result);
   }
+  // Builds the tables for the record's current rectangles; a failure is kept in the block's result, and running out
+  // of memory frees what was built.
+  static void PreparePreview(Engine* engine) {
+    if (!engine) return;
+    try {
+      if (const std::int16_t built = BuildPreviewTables(*engine); built != kResultOk) engine->result = built;
+    } catch (const std::bad_alloc&) {
+      Filter::FreeTables(*engine);
+      engine->result = kResultOutOfMemory;
+    }
+  }
+  static void PrepareCurrentPreview() { PreparePreview(CurrentEngine<Engine>()); }
+  static void FreePreview(Engine* engine) {
+    if (engine) Filter::FreeTables(*engine);
+  }
+  // Reads the working copy back from the host's parameter record.
+  static void SaveCurrentParams() {
+    Engine* engine = CurrentEngine<Engine>();
+    if (!engine || !engine->record) return;
+    engine->working = LoadParameters(*engine->record, engine->working);
+  }
 
  private:
   // A filter whose reporting depends on its parameters offers ReportsProgress(engine) in place of the option.
@@ -133,6 +160,14 @@ class TileDriver {
       return Filter::ReportsProgress(engine);
     } else {
       return kOptions.reportsProgress;
+    }
+  }
+
+  static std::int16_t BuildPreviewTables(Engine& engine) {
+    if constexpr (requires { Filter::BuildPreviewTables(engine); }) {
+      return Filter::BuildPreviewTables(engine);
+    } else {
+      return Filter::BuildTables(engine);
     }
   }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "filters/common/cell_candidates.h"
 #include "filters/common/three_nearest.h"
 #include "filters/common/tile_requests.h"
 
@@ -33,36 +34,15 @@ struct Rows {
   std::int32_t outPlanes;  // the planes of each output pixel: all of the engine's, or fewer for a preview
 };
 
-// The points that the pixels of one grid square weigh, in the order they are offered: the row of squares above,
-// the square's own row and the row below, and in each the square to the left, the square itself and the one to the
-// right; two points a square.
-struct Candidates {
-  static constexpr std::int32_t kMost = 18;
-  std::int32_t count = 0;
-  std::int32_t point[kMost];
-  std::int32_t x[kMost];
-  std::int32_t y[kMost];
-};
-
-Candidates CandidatesOf(const CrystallizeEngine& engine, std::int32_t x, std::int32_t y) {
+// The squares above and to the left count unless the pixel lies in the first cell's width of the grid, those below
+// unless its square is in the last row or beyond, and those to the right unless it is in the last column.
+CellCandidates CandidatesOf(const CrystallizeEngine& engine, std::int32_t x, std::int32_t y) {
   const std::int32_t c = engine.cellSize;
   const std::int32_t gx = x / c, gy = y / c;
-  Candidates candidates;
-  for (std::int32_t i = gy - 1; i <= gy + 1; ++i) {
-    if ((i < gy && y < c) || (i > gy && gy >= engine.lastRow)) continue;
-    for (std::int32_t j = gx - 1; j <= gx + 1; ++j) {
-      if ((j < gx && x < c) || (j > gx && gx == engine.lastColumn)) continue;
-      const std::int32_t k = 2 * (engine.columns * i + j);
-      for (std::int32_t point = k; point < k + 2; ++point) {
-        const auto p = static_cast<std::size_t>(point);
-        candidates.point[candidates.count] = point;
-        candidates.x[candidates.count] = engine.xs[p];
-        candidates.y[candidates.count] = engine.ys[p];
-        ++candidates.count;
-      }
-    }
-  }
-  return candidates;
+  return CandidatesAround(
+      engine.xs, engine.ys, engine.columns, gy, gx,
+      [&](std::int32_t i) { return !((i < gy && y < c) || (i > gy && gy >= engine.lastRow)); },
+      [&](std::int32_t j) { return !((j < gx && x < c) || (j > gx && gx == engine.lastColumn)); });
 }
 
 template <class Sample>
@@ -93,11 +73,11 @@ void RenderRun(const CrystallizeEngine& engine, Sample* out, std::int32_t outPla
                std::int32_t end, std::int32_t y) {
   const auto* colours = reinterpret_cast<const Sample*>(engine.colours.data());
   const auto start = static_cast<std::int32_t>(static_cast<std::int16_t>(engine.cellSize * kStartCells));
-  const Candidates candidates = CandidatesOf(engine, first, y);
+  const CellCandidates candidates = CandidatesOf(engine, first, y);
   const std::int32_t py = y * kSubpixels;
   for (std::int32_t x0 = first; x0 < end; x0 += kRun) {
     const std::int32_t count = std::min(kRun, end - x0);
-    std::int32_t distances[Candidates::kMost][kRun];
+    std::int32_t distances[CellCandidates::kMost][kRun];
     for (std::int32_t k = 0; k < candidates.count; ++k) {
       for (std::int32_t i = 0; i < count; ++i) {
         distances[k][i] = CrystallizeDistance((x0 + i) * kSubpixels, py, candidates.x[k], candidates.y[k]);

@@ -23,6 +23,7 @@
 #include "framework/core/services/user_interface.h"
 #include "host/engine_services/filter_rect.h"
 #include "host/engine_services/interpolation.h"
+#include "host/plugin/host_suites.h"
 #include "os/clock.h"
 
 namespace Project {
@@ -59,33 +60,14 @@ constexpr DisplaceParams kDefaults{kDisplaceDefaultScale, kDisplaceDefaultScale,
                                    static_cast<std::int32_t>(DisplaceStore::NotAvailable)};
 
 // The two host suites that the descriptor is read and written with, released when this goes.
-class Suites {
- public:
-  explicit Suites(const abi::FilterRecord& record) : basic_(record.basicSuite) {
-    if (!basic_ || !basic_->acquireSuite) return;
-    const void* suite = nullptr;
-    if (basic_->acquireSuite(abi::kDescriptorSuiteName, abi::kDescriptorSuiteVersion, &suite) == 0) {
-      descriptors = static_cast<const abi::DescriptorSuite*>(suite);
-    }
-    if (basic_->acquireSuite(abi::kUtilitiesSuiteName, abi::kUtilitiesSuiteVersion, &suite) == 0) {
-      utilities = static_cast<const abi::UtilitiesSuite*>(suite);
-    }
-  }
-  ~Suites() {
-    if (descriptors && basic_->releaseSuite)
-      basic_->releaseSuite(abi::kDescriptorSuiteName, abi::kDescriptorSuiteVersion);
-    if (utilities && basic_->releaseSuite) basic_->releaseSuite(abi::kUtilitiesSuiteName, abi::kUtilitiesSuiteVersion);
-  }
-  Suites(const Suites&) = delete;
-  Suites& operator=(const Suites&) = delete;
+struct Suites {
+  explicit Suites(const abi::FilterRecord& record)
+      : descriptors(record.basicSuite, Tarvo::kDescriptorSuite), utilities(record.basicSuite, Tarvo::kUtilitiesSuite) {}
 
   explicit operator bool() const { return descriptors && utilities; }
 
-  const abi::DescriptorSuite* descriptors = nullptr;
-  const abi::UtilitiesSuite* utilities = nullptr;
-
- private:
-  const abi::BasicSuite* basic_;
+  Tarvo::ScopedSuite<abi::DescriptorSuite> descriptors;
+  Tarvo::ScopedSuite<abi::UtilitiesSuite> utilities;
 };
 
 DisplaceEngine* EngineOf(std::intptr_t* data) {

@@ -4,6 +4,7 @@
 
 #include "abi/image_mode.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_script.h"
 #include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
@@ -11,7 +12,6 @@
 #include "filters/common/tile_driver.h"
 #include "filters/common/wide_fixed.h"
 #include "filters/extrude/extrude.h"
-#include "host/engine_services/script_params.h"
 #include "os/clock.h"
 
 namespace Project {
@@ -107,8 +107,7 @@ void Prepare(ExtrudeEngine& engine) {
   abi::FilterRecord& record = *engine.record;
   if (!EnsureParameters(engine)) return;
   engine.seed = static_cast<std::int32_t>(Tarvo::os::TickCount());
-  std::int16_t status = 0;
-  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+  const std::int16_t status = ReadEngineScript(engine, &ReadKeys);
   if (status != 0) {
     engine.result = status;
     return;
@@ -255,9 +254,7 @@ void Finish(ExtrudeEngine& engine) {
   engine.cells = {};
   engine.faces.crossings = {};
   engine.faces.columnCrossings = {};
-  std::int16_t status = 0;
-  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
-  engine.result = status;
+  engine.result = WriteEngineScript(engine, &WriteKeys);
 }
 
 }  // namespace

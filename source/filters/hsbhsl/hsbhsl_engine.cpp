@@ -4,6 +4,7 @@
 
 #include "abi/image_mode.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_script.h"
 #include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/filter_dialog.h"
@@ -13,7 +14,6 @@
 #include "filters/hsbhsl/hsbhsl_rows.h"
 #include "filters/hsbhsl/p_filter_hsbhsl.h"
 #include "host/engine_services/filter_rect.h"
-#include "host/engine_services/script_params.h"
 
 namespace Project {
 
@@ -68,8 +68,7 @@ void FreeRunState(HsbHslEngine& engine) {
 void Prepare(HsbHslEngine& engine) {
   abi::FilterRecord& record = *engine.record;
   FreeRunState(engine);
-  std::int16_t status = 0;
-  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+  const std::int16_t status = ReadEngineScript(engine, &ReadKeys);
   record.bufferSpace = 0;
   engine.result = status;
 }
@@ -148,9 +147,7 @@ void Continue(HsbHslEngine& engine) {
 void Finish(HsbHslEngine& engine) {
   engine.showDialog = false;
   FreeRunState(engine);
-  std::int16_t status = 0;
-  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
-  engine.result = status;
+  engine.result = WriteEngineScript(engine, &WriteKeys);
 }
 
 HsbHslEngine* EngineOf(std::intptr_t* data) { return EngineInSlot<HsbHslEngine>(data); }

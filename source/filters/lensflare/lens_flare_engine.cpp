@@ -16,6 +16,7 @@
 #include "filters/lensflare/flare_primitives.h"
 #include "filters/lensflare/lens_flare.h"
 #include "host/engine_services/script_params.h"
+#include "host/plugin/host_suites.h"
 
 namespace Project {
 
@@ -117,20 +118,18 @@ void Start(LensFlareEngine& engine) {
   if (!engine.workers) engine.result = kResultOutOfMemory;
 }
 
+// The preview converts through the colour-space suite, which goes back to the host when the dialog is over.
+std::int16_t RunDialogWithColourSpace(LensFlareEngine& engine) {
+  const Tarvo::ScopedSuite<abi::ColorSpaceSuite> colourSpace(engine.record->basicSuite, Tarvo::kColorSpaceSuite);
+  engine.colorSpace = colourSpace.get();
+  const std::int16_t outcome = RunLensFlareDialog();
+  engine.colorSpace = nullptr;
+  return outcome;
+}
+
 void RunDialog(LensFlareEngine& engine) {
   abi::FilterRecord& record = *engine.record;
-  const abi::BasicSuite* basic = record.basicSuite;
-  const void* suite = nullptr;
-  if (basic && basic->acquireSuite &&
-      basic->acquireSuite(abi::kColorSpaceSuiteName, abi::kColorSpaceSuiteVersion, &suite) == 0) {
-    engine.colorSpace = static_cast<const abi::ColorSpaceSuite*>(suite);
-  }
-  const std::int16_t outcome = RunLensFlareDialog();
-  // The preview is over: the suite goes back to the host with it.
-  if (basic && engine.colorSpace && basic->releaseSuite) {
-    basic->releaseSuite(abi::kColorSpaceSuiteName, abi::kColorSpaceSuiteVersion);
-  }
-  engine.colorSpace = nullptr;
+  const std::int16_t outcome = RunDialogWithColourSpace(engine);
   if (outcome != kResultOk) {
     record.inRect.bottom = record.inRect.top;
     record.outRect.bottom = record.outRect.top;

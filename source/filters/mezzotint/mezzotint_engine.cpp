@@ -4,13 +4,13 @@
 
 #include "abi/image_mode.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_script.h"
 #include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/common/preview_state.h"
 #include "filters/common/script_keys.h"
 #include "filters/mezzotint/mezzotint.h"
-#include "host/engine_services/script_params.h"
 #include "os/clock.h"
 #include "os/random.h"
 
@@ -149,8 +149,7 @@ void Prepare(MezzotintEngine& engine) {
   MezzotintParams params = Params(engine);
   params.seed = seed;
   StoreParameters(record, params);
-  std::int16_t status = 0;
-  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+  const std::int16_t status = ReadEngineScript(engine, &ReadKeys);
   engine.result = status;
   if (status == 0 && Params(engine).showDialog) SetMezzotintPreviewRecord();
 }
@@ -253,9 +252,7 @@ void Continue(MezzotintEngine& engine) {
 
 void Finish(MezzotintEngine& engine) {
   FreeBuffers(engine);
-  std::int16_t status = 0;
-  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
-  engine.result = status;
+  engine.result = WriteEngineScript(engine, &WriteKeys);
 }
 
 MezzotintEngine* EngineOf(std::intptr_t* data) { return EngineInSlot<MezzotintEngine>(data); }

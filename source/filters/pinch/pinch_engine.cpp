@@ -27,7 +27,6 @@ struct PinchFilter {
       .loop = TileLoop::TileThenAdvance,
       .tilesAfterDialog = false,
       .reportsProgress = false,
-      .mask = MaskBlend::ByEngine,
   };
   static constexpr Params kDefaults = kPinchDefaults;
   static constexpr auto kKeys = ScriptKeys{
@@ -41,8 +40,7 @@ struct PinchFilter {
 
   static std::int64_t BufferSpace(Engine& engine) {
     const std::int64_t steps = PinchProfileSteps(engine, engine.width, engine.height);
-    return (engine.tileHeight + kSpareRows) * engine.tileWidth * kPointBytes + kProfileEntryBytes * steps +
-           kPinchBlockBytes;
+    return driver::TilePointBytes(engine, kPointBytes, kSpareRows) + kProfileEntryBytes * steps + kPinchBlockBytes;
   }
 
   static std::int16_t BuildTables(Engine& engine) { return BuildPinchProfile(engine); }
@@ -66,15 +64,7 @@ void PinchMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* 
 
 PinchEngine* CurrentPinchEngine() { return gPinchEngine; }
 
-void PinchPreparePreview() {
-  if (!gPinchEngine) return;
-  try {
-    if (const std::int16_t built = BuildPinchProfile(*gPinchEngine); built != kResultOk) gPinchEngine->result = built;
-  } catch (const std::bad_alloc&) {
-    PinchFilter::FreeTables(*gPinchEngine);
-    gPinchEngine->result = kResultOutOfMemory;
-  }
-}
+void PinchPreparePreview() { Driver::PrepareCurrentPreview(); }
 
 void PinchRenderPreview() { Driver::RenderCurrentPreview(); }
 

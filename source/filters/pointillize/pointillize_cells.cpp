@@ -7,6 +7,7 @@
 #include <new>
 
 #include "abi/image_mode.h"
+#include "filters/common/cell_candidates.h"
 #include "filters/common/engine_result.h"
 #include "filters/common/three_nearest.h"
 #include "filters/common/tile_requests.h"
@@ -171,34 +172,13 @@ float BlendFloats(float a, float b, std::int32_t q) {
   return (a * static_cast<float>(kBlendWeight + q) + b * static_cast<float>(kBlendWeight - q)) * kBlendScale;
 }
 
-// The points that the pixels of one cell weigh, in the order they are offered: the cell rows above, of the cell and
-// below, and in each the cell to the left, the cell and the one to the right; two points a cell.
-struct Candidates {
-  static constexpr std::int32_t kMost = 18;
-  std::int32_t count = 0;
-  std::int32_t entry[kMost];
-  std::int32_t x[kMost];
-  std::int32_t y[kMost];
-};
-
-Candidates CandidatesOf(const PointillizeEngine& engine, std::int32_t x, std::int32_t y) {
+// The cells that count are those inside the grid.
+CellCandidates CandidatesOf(const PointillizeEngine& engine, std::int32_t x, std::int32_t y) {
   const std::int32_t c = engine.cellSize;
-  const std::int32_t cellX = x / c, cellY = y / c;
-  Candidates candidates;
-  for (std::int32_t i = cellY - 1; i <= cellY + 1; ++i) {
-    if (i < 0 || i > engine.lastCellRow) continue;
-    for (std::int32_t j = cellX - 1; j <= cellX + 1; ++j) {
-      if (j < 0 || j > engine.lastCellColumn) continue;
-      for (std::int32_t k = 0; k < 2; ++k) {
-        const std::int32_t entry = 2 * (j + i * engine.cellColumns) + k;
-        candidates.entry[candidates.count] = entry;
-        candidates.x[candidates.count] = engine.xs[static_cast<std::size_t>(entry)];
-        candidates.y[candidates.count] = engine.ys[static_cast<std::size_t>(entry)];
-        ++candidates.count;
-      }
-    }
-  }
-  return candidates;
+  return CandidatesAround(
+      engine.xs, engine.ys, engine.cellColumns, y / c, x / c,
+      [&](std::int32_t i) { return i >= 0 && i <= engine.lastCellRow; },
+      [&](std::int32_t j) { return j >= 0 && j <= engine.lastCellColumn; });
 }
 
 // Pixels of a row whose distances are taken together, each candidate against all of them.
@@ -208,11 +188,11 @@ constexpr std::int32_t kRun = 32;
 template <class Sample, class Blend>
 void RenderRun(const PointillizeEngine& engine, std::uint8_t* out, std::int32_t step, std::int32_t outPlanes,
                std::int32_t first, std::int32_t end, std::int32_t y, Blend blend) {
-  const Candidates candidates = CandidatesOf(engine, first, y);
+  const CellCandidates candidates = CandidatesOf(engine, first, y);
   const std::int32_t start = engine.cellSize * 8;  // half a cell, in 1/16 pixel
   for (std::int32_t x0 = first; x0 < end; x0 += kRun) {
     const std::int32_t count = std::min(kRun, end - x0);
-    std::int32_t distances[Candidates::kMost][kRun];
+    std::int32_t distances[CellCandidates::kMost][kRun];
     for (std::int32_t k = 0; k < candidates.count; ++k) {
       for (std::int32_t i = 0; i < count; ++i) {
         distances[k][i] = Distance((x0 + i) * kSubpixel - candidates.x[k], y * kSubpixel - candidates.y[k]);
@@ -221,7 +201,7 @@ void RenderRun(const PointillizeEngine& engine, std::uint8_t* out, std::int32_t 
     for (std::int32_t i = 0; i < count; ++i, out += step) {
       const std::int32_t background = engine.background;
       ThreeNearest nearest{{start, start, start}, {background, background, background}};
-      for (std::int32_t k = 0; k < candidates.count; ++k) nearest.Offer(distances[k][i], candidates.entry[k]);
+      for (std::int32_t k = 0; k < candidates.count; ++k) nearest.Offer(distances[k][i], candidates.point[k]);
       RenderPixel<Sample>(engine, nearest.point, nearest.distance, out, static_cast<std::int32_t>(sizeof(Sample)),
                           outPlanes, blend);
     }

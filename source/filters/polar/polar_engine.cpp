@@ -20,10 +20,8 @@ struct PolarFilter {
 
   // The map ignores the selection, so the host keeps blending it in.
   static constexpr DriverOptions kOptions{
-      .maxSide = 0,
       .loop = TileLoop::TileThenAdvance,
       .tilesAfterDialog = false,
-      .reportsProgress = true,
       .mask = MaskBlend::ByHost,
   };
   static constexpr Params kDefaults = kPolarDefaults;
@@ -36,9 +34,7 @@ struct PolarFilter {
 
   static void Initialise(Engine& engine) { engine.scaledPreview = true; }
 
-  static std::int64_t BufferSpace(Engine& engine) {
-    return static_cast<std::int64_t>(engine.tileHeight) * kPointBytes * engine.tileWidth;
-  }
+  static std::int64_t BufferSpace(Engine& engine) { return driver::TilePointBytes(engine, kPointBytes); }
 
   static std::int16_t BuildTables(Engine&) { return kResultOk; }
   static void FreeTables(Engine&) {}

@@ -23,13 +23,8 @@ struct RippleFilter {
   using Engine = RippleEngine;
   using Params = RippleParams;
 
-  static constexpr DriverOptions kOptions{
-      .maxSide = 0,
-      .loop = TileLoop::AdvanceThenTile,
-      .tilesAfterDialog = true,
-      .reportsProgress = true,
-      .mask = MaskBlend::ByEngine,
-  };
+  // The driver's defaults: each tile is asked for before it is mapped, and the dialog's OK goes on to the tiles.
+  static constexpr DriverOptions kOptions{};
   static constexpr Params kDefaults = kRippleDefaults;
   // An unknown size is read as small, and any size but medium and large is written as small.
   static constexpr auto kKeys = ScriptKeys{
@@ -40,7 +35,7 @@ struct RippleFilter {
   static void Initialise(Engine& engine) { engine.scaledPreview = true; }
 
   static std::int64_t BufferSpace(Engine& engine) {
-    return static_cast<std::int64_t>(engine.tileHeight) * kPointBytes * engine.tileWidth + kPatternAndBlockBytes;
+    return driver::TilePointBytes(engine, kPointBytes) + kPatternAndBlockBytes;
   }
 
   static std::int16_t BuildTables(Engine& engine) { return LoadScaledRipplePattern(engine); }
@@ -64,14 +59,9 @@ void RippleMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t*
 
 RippleEngine* CurrentRippleEngine() { return gRippleEngine; }
 
-void RipplePreparePreview(RippleEngine* engine) {
-  if (!engine) return;
-  if (const std::int16_t loaded = LoadScaledRipplePattern(*engine); loaded != kResultOk) engine->result = loaded;
-}
+void RipplePreparePreview(RippleEngine* engine) { Driver::PreparePreview(engine); }
 
-void RippleFreePreview(RippleEngine* engine) {
-  if (engine) FreeRipplePattern(*engine);
-}
+void RippleFreePreview(RippleEngine* engine) { Driver::FreePreview(engine); }
 
 void RippleRenderPreview() { Driver::RenderCurrentPreview(); }
 

@@ -6,6 +6,7 @@
 
 #include "abi/descriptors.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_script.h"
 #include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
@@ -314,8 +315,7 @@ void Prepare(ShearEngine& engine) {
     engine.result = kResultOutOfMemory;
     return;
   }
-  std::int16_t status = 0;
-  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+  const std::int16_t status = ReadEngineScript(engine, &ReadKeys);
   if (status != 0) {
     engine.result = status;
     return;
@@ -401,9 +401,7 @@ void Continue(ShearEngine& engine) {
 void Finish(ShearEngine& engine) {
   FreeRunState(engine);
   engine.showDialog = false;
-  std::int16_t status = 0;
-  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
-  engine.result = status;
+  engine.result = WriteEngineScript(engine, &WriteKeys);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "abi/image_mode.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_script.h"
 #include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/filter_dialog.h"
@@ -13,7 +14,6 @@
 #include "filters/smartblur/smart_blur.h"
 #include "filters/smartblur/smart_blur_core.h"
 #include "host/engine_services/filter_rect.h"
-#include "host/engine_services/script_params.h"
 #include "os/fixed_point.h"
 
 namespace Project {
@@ -75,8 +75,7 @@ void Prepare(SmartBlurEngine& engine) {
     }
   }
   engine.working = LoadParameters(record, engine.working);
-  std::int16_t status = 0;
-  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
+  const std::int16_t status = ReadEngineScript(engine, &ReadKeys);
   if (status != 0) {
     engine.result = status;
     return;
@@ -133,9 +132,7 @@ void Continue(SmartBlurEngine& engine) {
 void Finish(SmartBlurEngine& engine) {
   engine.showDialog = false;
   engine.previewRun = false;
-  std::int16_t status = 0;
-  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
-  engine.result = status;
+  engine.result = WriteEngineScript(engine, &WriteKeys);
 }
 
 SmartBlurEngine* EngineOf(std::intptr_t* data) { return EngineInSlot<SmartBlurEngine>(data); }

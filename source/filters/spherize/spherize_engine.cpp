@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <new>
 
 #include "filters/common/preview_state.h"
 #include "filters/common/script_keys.h"
@@ -33,8 +32,6 @@ struct SpherizeFilter {
       .maxSide = kSpherizeMaxSide,
       .loop = TileLoop::TileThenAdvance,
       .tilesAfterDialog = false,
-      .reportsProgress = true,
-      .mask = MaskBlend::ByEngine,
   };
   static constexpr Params kDefaults = kSpherizeDefaults;
   // An unknown mode is read as normal, and any mode but the two others is written as normal.
@@ -47,7 +44,7 @@ struct SpherizeFilter {
 
   static std::int64_t BufferSpace(Engine& engine) {
     const std::int64_t steps = SpherizeProfileSteps(engine.width, engine.height);
-    return (engine.tileHeight + kSpareRows) * engine.tileWidth * kPointBytes + kEntryBytes * steps + kBlockBytes;
+    return driver::TilePointBytes(engine, kPointBytes, kSpareRows) + kEntryBytes * steps + kBlockBytes;
   }
 
   // The profile and the tile's coordinate buffer.
@@ -56,6 +53,12 @@ struct SpherizeFilter {
     engine.points.assign(static_cast<std::size_t>(std::max(engine.tileWidth, 0)) *
                              static_cast<std::size_t>(std::max(engine.tileHeight, 0)),
                          WideMapPoint{});
+    return kResultOk;
+  }
+
+  // The preview keeps the run's coordinate buffer and builds only the profile.
+  static std::int16_t BuildPreviewTables(Engine& engine) {
+    BuildSpherizeProfile(engine);
     return kResultOk;
   }
 
@@ -81,15 +84,7 @@ void SpherizeMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_
 
 SpherizeEngine* CurrentSpherizeEngine() { return gSpherizeEngine; }
 
-void SpherizePreparePreview(SpherizeEngine* engine) {
-  if (!engine) return;
-  try {
-    BuildSpherizeProfile(*engine);
-  } catch (const std::bad_alloc&) {
-    SpherizeFilter::FreeTables(*engine);
-    engine->result = kResultOutOfMemory;
-  }
-}
+void SpherizePreparePreview(SpherizeEngine* engine) { Driver::PreparePreview(engine); }
 
 void SpherizeRenderPreview() { Driver::RenderCurrentPreview(); }
 
@@ -97,10 +92,7 @@ void SpherizeBuildProfile(SpherizeEngine* engine) {
   if (engine) FillSpherizeDialogProfile(*engine);
 }
 
-void SpherizeSaveParams() {
-  if (!gSpherizeEngine || !gSpherizeEngine->record) return;
-  gSpherizeEngine->working = LoadParameters(*gSpherizeEngine->record, gSpherizeEngine->working);
-}
+void SpherizeSaveParams() { Driver::SaveCurrentParams(); }
 
 void SpherizeResetParams(bool defaults) { Driver::ResetCurrentParams(defaults); }
 

@@ -20,13 +20,7 @@ struct TwirlFilter {
   using Engine = TwirlEngine;
   using Params = TwirlParams;
 
-  static constexpr DriverOptions kOptions{
-      .maxSide = kTwirlMaxSide,
-      .loop = TileLoop::AdvanceThenTile,
-      .tilesAfterDialog = true,
-      .reportsProgress = true,
-      .mask = MaskBlend::ByEngine,
-  };
+  static constexpr DriverOptions kOptions{.maxSide = kTwirlMaxSide};
   static constexpr Params kDefaults = kTwirlDefaults;
   static constexpr auto kKeys = ScriptKeys{
       kTwirlAngleKey,
@@ -36,8 +30,7 @@ struct TwirlFilter {
 
   static std::int64_t BufferSpace(Engine& engine) {
     const std::int64_t steps = TwirlRadiusSteps(engine, engine.width, engine.height);
-    const std::int64_t tile = static_cast<std::int64_t>(engine.tileWidth) * engine.tileHeight;
-    return (steps + tile) * kBytesPerEntry + kTwirlBlockBytes;
+    return steps * kBytesPerEntry + driver::TilePointBytes(engine, kBytesPerEntry) + kTwirlBlockBytes;
   }
 
   static std::int16_t BuildTables(Engine& engine) {
@@ -64,15 +57,7 @@ void TwirlMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* 
 
 TwirlEngine* CurrentTwirlEngine() { return gTwirlEngine; }
 
-void TwirlPreparePreview() {
-  if (!gTwirlEngine) return;
-  try {
-    BuildTwirlRadiusTables(*gTwirlEngine);
-  } catch (const std::bad_alloc&) {
-    TwirlFilter::FreeTables(*gTwirlEngine);
-    gTwirlEngine->result = kResultOutOfMemory;
-  }
-}
+void TwirlPreparePreview() { Driver::PrepareCurrentPreview(); }
 
 void TwirlRenderPreview() { Driver::RenderCurrentPreview(); }
 

@@ -31,11 +31,8 @@ struct WaveFilter {
   using Params = WaveParams;
 
   static constexpr DriverOptions kOptions{
-      .maxSide = 0,
       .loop = TileLoop::TileThenAdvance,
       .tilesAfterDialog = false,
-      .reportsProgress = true,
-      .mask = MaskBlend::ByEngine,
       .cancelResult = kResultStopped,
       .dialogForNewParameters = false,
       .wholeImageWidth = kWavePreviewWidth,
@@ -59,8 +56,8 @@ struct WaveFilter {
   static void Initialise(Engine& engine) { engine.scaledPreview = false; }
 
   static std::int64_t BufferSpace(Engine& engine) {
-    return (engine.tileHeight + kSpareRows) * engine.tileWidth * kPointBytes +
-           kTableBytes * (engine.width + engine.height) + kBlockBytes;
+    return driver::TilePointBytes(engine, kPointBytes, kSpareRows) + kTableBytes * (engine.width + engine.height) +
+           kBlockBytes;
   }
 
   static std::int16_t BuildTables(Engine& engine) { return BuildWaveTables(engine); }

@@ -4,6 +4,7 @@
 
 #include "abi/image_mode.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_script.h"
 #include "filters/common/engine_slot.h"
 #include "filters/common/engine_steps.h"
 #include "filters/common/parameter_handle.h"
@@ -12,7 +13,6 @@
 #include "filters/common/tile_requests.h"
 #include "filters/wind/wind.h"
 #include "filters/wind/wind_rows.h"
-#include "host/engine_services/script_params.h"
 
 namespace Project {
 
@@ -82,14 +82,11 @@ void Parameters(WindEngine& engine) {
 }
 
 void Prepare(WindEngine& engine) {
-  abi::FilterRecord& record = *engine.record;
   DestroyWorkerSet(engine.workers);
   engine.workers = nullptr;
   if (!EnsureParameters(engine)) return;
-  std::int16_t status = 0;
-  ReadScriptParams(&engine, record.handleProcs, record.descriptorParameters, &ReadKeys, &status);
-  engine.result = status;
-  if (status != 0) return;
+  engine.result = ReadEngineScript(engine, &ReadKeys);
+  if (engine.result != kResultOk) return;
   TakeParameters(engine);
   if (engine.showDialog) ReserveWindPreview();
 }
@@ -178,9 +175,7 @@ void Finish(WindEngine& engine) {
   DestroyWorkerSet(engine.workers);
   engine.workers = nullptr;
   engine.showDialog = false;
-  std::int16_t status = 0;
-  WriteScriptParams(&engine, engine.record->handleProcs, engine.record->descriptorParameters, &WriteKeys, &status);
-  engine.result = status;
+  engine.result = WriteEngineScript(engine, &WriteKeys);
 }
 
 WindEngine* EngineOf(std::intptr_t* data) { return EngineInSlot<WindEngine>(data); }

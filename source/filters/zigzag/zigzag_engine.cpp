@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <new>
 
 #include "filters/common/preview_state.h"
 #include "filters/common/script_keys.h"
@@ -28,12 +27,8 @@ struct ZigzagFilter {
   using Params = ZigzagParams;
 
   static constexpr DriverOptions kOptions{
-      .maxSide = 0,
       .loop = TileLoop::TileThenAdvance,
       .tilesAfterDialog = false,
-      .reportsProgress = true,
-      .mask = MaskBlend::ByEngine,
-      .cancelResult = kResultCancelled,
       .dialogForNewParameters = false,
   };
   static constexpr Params kDefaults = kZigzagDefaults;
@@ -51,7 +46,7 @@ struct ZigzagFilter {
 
   static std::int64_t BufferSpace(Engine& engine) {
     const std::int64_t steps = ZigzagProfileSteps(engine, engine.width, engine.height);
-    return kTableBytes * steps + kPointBytes * engine.tileWidth * (engine.tileHeight + kSpareRows) + kBlockBytes;
+    return kTableBytes * steps + driver::TilePointBytes(engine, kPointBytes, kSpareRows) + kBlockBytes;
   }
 
   static std::int16_t BuildTables(Engine& engine) {
@@ -78,19 +73,9 @@ void ZigzagMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t*
 
 ZigzagEngine* CurrentZigzagEngine() { return gZigzagEngine; }
 
-void ZigzagPreparePreview(ZigzagEngine* engine) {
-  if (!engine) return;
-  try {
-    BuildZigzagTables(*engine);
-  } catch (const std::bad_alloc&) {
-    FreeZigzagTables(*engine);
-    engine->result = kResultOutOfMemory;
-  }
-}
+void ZigzagPreparePreview(ZigzagEngine* engine) { Driver::PreparePreview(engine); }
 
-void ZigzagFreeTables(ZigzagEngine* engine) {
-  if (engine) FreeZigzagTables(*engine);
-}
+void ZigzagFreeTables(ZigzagEngine* engine) { Driver::FreePreview(engine); }
 
 void ZigzagRenderPreview() { Driver::RenderCurrentPreview(); }
 
@@ -98,10 +83,7 @@ void ZigzagBuildPreviewTable(ZigzagEngine* engine) {
   if (engine) FillZigzagPictureTables(*engine);
 }
 
-void ZigzagSaveParams() {
-  if (!gZigzagEngine || !gZigzagEngine->record) return;
-  gZigzagEngine->working = LoadParameters(*gZigzagEngine->record, gZigzagEngine->working);
-}
+void ZigzagSaveParams() { Driver::SaveCurrentParams(); }
 
 void ZigzagResetParams(bool defaults) { Driver::ResetCurrentParams(defaults); }
 

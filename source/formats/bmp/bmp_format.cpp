@@ -93,11 +93,7 @@ constexpr FormatSteps<BmpFormatState> kBmpSteps{
     .beforePrepare = &ReleaseBmpTransfer,
     .readStart = &BmpReadStart,
     .readContinue = &BmpReadContinue,
-    .readFinish =
-        [](BmpFormatState& state) {
-          state.record->data = nullptr;
-          ReleaseBmpTransfer(state);
-        },
+    .readFinish = &EndBmpTransfer,
     .optionsStart = [](BmpFormatState& state) { state.result = GetBmpFormatOptions(state); },
     .optionsFinish = &BmpOptionsFinish,
     .estimateStart = &BmpEstimateStart,
@@ -197,6 +193,25 @@ void ReleaseBmpTransfer(BmpFormatState& state) {
   state.chunkBuffer.Release(record);
   state.rowBuffer.Release(record);
   CloseHostFileStream(state.stream);
+}
+
+void EndBmpTransfer(BmpFormatState& state) {
+  state.record->data = nullptr;
+  ReleaseBmpTransfer(state);
+}
+
+void StartBmpTransfer(BmpFormatState& state, FormatResult (*start)(BmpFormatState& state)) {
+  state.result = start(state);
+  if (state.result != kNoError) EndBmpTransfer(state);
+}
+
+const BmpHeaderInfo* BmpTransferHeader(BmpFormatState& state) {
+  const BmpHeaderInfo* kept = BmpHeaderOf(state);
+  if (state.stream == nullptr || kept == nullptr || state.chunkBuffer.address == nullptr) {
+    state.result = kCannotReadFile;
+    return nullptr;
+  }
+  return kept;
 }
 
 void BmpFormatMain(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* dataSlot, std::int16_t* result,

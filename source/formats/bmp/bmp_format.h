@@ -49,6 +49,12 @@ FormatResult GetBmpFormatOptions(BmpFormatState& state);
 BmpPlanResult PlanBmpForState(BmpFormatState& state, bool forWrite, bool fromScript);
 BmpHeaderInfo* BmpHeaderOf(BmpFormatState& state);
 void ReleaseBmpTransfer(BmpFormatState& state);
+// Lets go of the host's data pointer and of the transfer: at a read's finish and after a failed start.
+void EndBmpTransfer(BmpFormatState& state);
+// Runs a read's or write's start; one that fails ends the transfer.
+void StartBmpTransfer(BmpFormatState& state, FormatResult (*start)(BmpFormatState& state));
+// The document's header for a continue; null, with the result set, when no transfer was started.
+const BmpHeaderInfo* BmpTransferHeader(BmpFormatState& state);
 void BmpReadStart(BmpFormatState& state);
 void BmpReadContinue(BmpFormatState& state);
 void BmpWriteStart(BmpFormatState& state);

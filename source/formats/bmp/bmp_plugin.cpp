@@ -7,23 +7,13 @@ namespace Project {
 namespace {
 
 bool gAdvancedLayout = false;
-PFormatBMP* gCurrentFormat = nullptr;
 BmpDialogRecords gKept;
 BmpDialogLoop gLoop;
 
 }  // namespace
 
 void PFormatBMP::Main(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int16_t* result) {
-  state_ = record != nullptr ? WorkingRecord<BmpFormatState>(*record, data) : nullptr;
-  gCurrentFormat = this;
-  BmpFormatMain(selector, record, data, result,
-                FormatDialog{[](void* owner) {
-                               auto* format = static_cast<PFormatBMP*>(owner);
-                               return format->state_ != nullptr && RunBmpFormatDialog(*format->state_);
-                             },
-                             this});
-  gCurrentFormat = nullptr;
-  state_ = nullptr;
+  RunSelectorCode(BmpFormatMain, RunBmpFormatDialog, selector, record, data, result);
 }
 
 void PFormatBMP::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) {
@@ -40,17 +30,15 @@ BmpDialogRecords& KeptBmpDialogRecords() { return gKept; }
 BmpDialogLoop& GetBmpDialogLoop() { return gLoop; }
 
 bool RunBmpFormatDialog(BmpFormatState& state) {
-  if (gCurrentFormat == nullptr || state.record == nullptr) return false;
-  gKept = {&state, state.record, BmpHeaderOf(state)};
-  struct Forget {
-    ~Forget() { gKept = {}; }
-  } forget;
+  PFormatBMP* format = PFormatBMP::Current();
+  if (format == nullptr || state.record == nullptr) return false;
+  const KeptWhileRunning kept(gKept, {&state, state.record, BmpHeaderOf(state)});
   gLoop = {};
   bool accepted = false;
   do {
     gLoop.switched = false;
     SetBmpAdvancedLayout(gLoop.advanced);
-    accepted = gCurrentFormat->RunOptionsDialog();
+    accepted = format->RunOptionsDialog();
   } while (!gLoop.done && gLoop.switched);
   return accepted;
 }

@@ -190,21 +190,12 @@ FormatResult DecodeRow(BmpFormatState& state, const BmpHeaderInfo& info, const B
 
 }  // namespace
 
-void BmpReadStart(BmpFormatState& state) {
-  state.result = StartReading(state);
-  if (state.result != kNoError) {
-    state.record->data = nullptr;
-    ReleaseBmpTransfer(state);
-  }
-}
+void BmpReadStart(BmpFormatState& state) { StartBmpTransfer(state, StartReading); }
 
 void BmpReadContinue(BmpFormatState& state) {
   abi::FormatRecord& record = *state.record;
-  const BmpHeaderInfo* kept = BmpHeaderOf(state);
-  if (state.stream == nullptr || kept == nullptr || state.chunkBuffer.address == nullptr) {
-    state.result = kCannotReadFile;
-    return;
-  }
+  const BmpHeaderInfo* kept = BmpTransferHeader(state);
+  if (kept == nullptr) return;
   const BmpHeaderInfo info = *kept;
   const BmpChannelDecoder decoder(state.channels);
   for (;;) {

@@ -157,21 +157,12 @@ FormatResult WriteRow(BmpFormatState& state, const BmpHeaderInfo& info, const Bm
 
 }  // namespace
 
-void BmpWriteStart(BmpFormatState& state) {
-  state.result = StartWriting(state);
-  if (state.result != kNoError) {
-    state.record->data = nullptr;
-    ReleaseBmpTransfer(state);
-  }
-}
+void BmpWriteStart(BmpFormatState& state) { StartBmpTransfer(state, StartWriting); }
 
 void BmpWriteContinue(BmpFormatState& state) {
   abi::FormatRecord& record = *state.record;
-  const BmpHeaderInfo* kept = BmpHeaderOf(state);
-  if (state.stream == nullptr || kept == nullptr || state.chunkBuffer.address == nullptr) {
-    state.result = kCannotReadFile;
-    return;
-  }
+  const BmpHeaderInfo* kept = BmpTransferHeader(state);
+  if (kept == nullptr) return;
   const BmpHeaderInfo info = *kept;
   const BmpChannelEncoder encoder(state.channels);
   std::vector<std::uint8_t> codes;

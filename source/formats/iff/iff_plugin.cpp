@@ -5,22 +5,12 @@
 namespace Project {
 namespace {
 
-PFormatAIFF* gCurrentFormat = nullptr;
 IffDialogRecords gKept;
 
 }  // namespace
 
 void PFormatAIFF::Main(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int16_t* result) {
-  state_ = record != nullptr ? WorkingRecord<IffFormatState>(*record, data) : nullptr;
-  gCurrentFormat = this;
-  IffFormatMain(selector, record, data, result,
-                FormatDialog{[](void* owner) {
-                               auto* format = static_cast<PFormatAIFF*>(owner);
-                               return format->state_ != nullptr && RunIffOptionsDialog(*format->state_);
-                             },
-                             this});
-  gCurrentFormat = nullptr;
-  state_ = nullptr;
+  RunSelectorCode(IffFormatMain, RunIffOptionsDialog, selector, record, data, result);
 }
 
 void PFormatAIFF::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) {
@@ -33,12 +23,10 @@ void PFormatAIFF::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settin
 IffDialogRecords& KeptIffDialogRecords() { return gKept; }
 
 bool RunIffOptionsDialog(IffFormatState& state) {
-  if (gCurrentFormat == nullptr || state.record == nullptr) return false;
-  gKept = {&state, state.record, state.record->perDocumentHandle};
-  struct Forget {
-    ~Forget() { gKept = {}; }
-  } forget;
-  return gCurrentFormat->RunOptionsDialog();
+  PFormatAIFF* format = PFormatAIFF::Current();
+  if (format == nullptr || state.record == nullptr) return false;
+  const KeptWhileRunning kept(gKept, {&state, state.record, state.record->perDocumentHandle});
+  return format->RunOptionsDialog();
 }
 
 }  // namespace Project

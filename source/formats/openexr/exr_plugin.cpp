@@ -13,24 +13,15 @@ constexpr std::uint32_t kReadSubtag = FourCC("aAsT");
 constexpr std::uint32_t kWriteSubtag = FourCC("cmpT");
 constexpr std::uint32_t kOptionVersion = 0;
 
-PFormatOpenEXR* gCurrentFormat = nullptr;
 ExrDialogRecords gKept;
 
 }  // namespace
 
 void PFormatOpenEXR::Main(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int16_t* result) {
-  state_ = record != nullptr ? WorkingRecord<OpenExrFormatState>(*record, data) : nullptr;
-  gCurrentFormat = this;
   // The selector code sets the role before it runs a dialog; the dialog runner follows it.
-  OpenExrFormatMain(selector, record, data, result,
-                    FormatDialog{[](void* owner) {
-                                   auto* format = static_cast<PFormatOpenEXR*>(owner);
-                                   return format->state_ != nullptr &&
-                                          RunOpenExrOptionsDialog(*format->state_, format->state_->role);
-                                 },
-                                 this});
-  gCurrentFormat = nullptr;
-  state_ = nullptr;
+  RunSelectorCode(
+      OpenExrFormatMain, [](OpenExrFormatState& state) { return RunOpenExrOptionsDialog(state, state.role); }, selector,
+      record, data, result);
 }
 
 void PFormatOpenEXR::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) {
@@ -80,13 +71,11 @@ void PFormatOpenEXR::StoreOptionChunk(Tarvo::CContainer& container) {
 ExrDialogRecords& KeptExrDialogRecords() { return gKept; }
 
 bool RunOpenExrOptionsDialog(OpenExrFormatState& state, ExrRole role) {
-  if (gCurrentFormat == nullptr || state.record == nullptr) return false;
-  gKept = {&state, ExrInfoOf(*state.record)};
-  struct Forget {
-    ~Forget() { gKept = {}; }
-  } forget;
-  gCurrentFormat->SetOptionsRole(role);
-  return gCurrentFormat->RunOptionsDialog();
+  PFormatOpenEXR* format = PFormatOpenEXR::Current();
+  if (format == nullptr || state.record == nullptr) return false;
+  const KeptWhileRunning kept(gKept, {&state, ExrInfoOf(*state.record)});
+  format->SetOptionsRole(role);
+  return format->RunOptionsDialog();
 }
 
 bool GetExrAlphaAsTransparency() { return gKept.options != nullptr && gKept.options->alphaAsTransparency != 0; }

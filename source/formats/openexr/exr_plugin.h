@@ -1,8 +1,8 @@
 #pragma once
 
 #include "abi/format_record.h"
+#include "formats/common/format_plugin.h"
 #include "formats/openexr/exr_options.h"
-#include "host/bases/p_format.h"
 
 // The OpenEXR format plug-in (number 3). Its options come in two roles, reading and writing, each with its own
 // preferences file and option chunk.
@@ -10,7 +10,7 @@ namespace Project {
 
 struct OpenExrFormatState;
 
-class PFormatOpenEXR : public PFormat {
+class PFormatOpenEXR : public OptionsFormat<PFormatOpenEXR, OpenExrFormatState> {
  public:
   void Main(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int16_t* result) override;
   void GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) override;
@@ -23,7 +23,6 @@ class PFormatOpenEXR : public PFormat {
 
  private:
   ExrRole role_ = ExrRole::Write;
-  OpenExrFormatState* state_ = nullptr;
 };
 
 }  // namespace Project

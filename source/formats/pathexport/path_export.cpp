@@ -11,6 +11,7 @@
 #include "formats/pathexport/path_export_plugin.h"
 #include "formats/pathexport/point_text.h"
 #include "framework/core/services/user_interface.h"
+#include "host/plugin/host_suites.h"
 
 namespace Project {
 namespace {
@@ -34,40 +35,19 @@ constexpr std::size_t kLongestNameUnits = 150;
 ExportPathsState gState;
 
 // The four suites that the scripting parameters need, released again when it goes.
-class ScriptSuites {
- public:
-  explicit ScriptSuites(const abi::ExportRecord& record) : basic_(record.basicSuite) {
-    if (basic_ == nullptr || basic_->acquireSuite == nullptr) return;
-    descriptors = Acquire<abi::DescriptorSuite>(abi::kDescriptorSuiteName, abi::kDescriptorSuiteVersion);
-    references = Acquire<abi::DescriptorReferenceSuite>(abi::kDescriptorReferenceSuiteName,
-                                                        abi::kDescriptorReferenceSuiteVersion);
-    utilities = Acquire<abi::UtilitiesSuite>(abi::kUtilitiesSuiteName, abi::kUtilitiesSuiteVersion);
-    text = Acquire<abi::TextSuite>(abi::kTextSuiteName, abi::kTextSuiteVersion2);
-  }
-  ~ScriptSuites() {
-    for (const auto& [name, version] : acquired_) basic_->releaseSuite(name, version);
-  }
-  ScriptSuites(const ScriptSuites&) = delete;
-  ScriptSuites& operator=(const ScriptSuites&) = delete;
+struct ScriptSuites {
+  explicit ScriptSuites(const abi::ExportRecord& record)
+      : descriptors(record.basicSuite, Tarvo::kDescriptorSuite),
+        references(record.basicSuite, Tarvo::kDescriptorReferenceSuite),
+        utilities(record.basicSuite, Tarvo::kUtilitiesSuite),
+        text(record.basicSuite, Tarvo::kTextSuite) {}
 
   bool complete() const { return descriptors && references && utilities && text; }
 
-  const abi::DescriptorSuite* descriptors = nullptr;
-  const abi::DescriptorReferenceSuite* references = nullptr;
-  const abi::UtilitiesSuite* utilities = nullptr;
-  const abi::TextSuite* text = nullptr;
-
- private:
-  template <class Suite>
-  const Suite* Acquire(const char* name, std::int32_t version) {
-    const void* suite = nullptr;
-    if (basic_->acquireSuite(name, version, &suite) != 0 || suite == nullptr) return nullptr;
-    acquired_.push_back({name, version});
-    return static_cast<const Suite*>(suite);
-  }
-
-  const abi::BasicSuite* basic_;
-  std::vector<std::pair<const char*, std::int32_t>> acquired_;
+  Tarvo::ScopedSuite<abi::DescriptorSuite> descriptors;
+  Tarvo::ScopedSuite<abi::DescriptorReferenceSuite> references;
+  Tarvo::ScopedSuite<abi::UtilitiesSuite> utilities;
+  Tarvo::ScopedSuite<abi::TextSuite> text;
 };
 
 bool HandlesUsable(const abi::ExportRecord& record) {

@@ -6,22 +6,12 @@
 namespace Project {
 namespace {
 
-PFormatTarga* gCurrentFormat = nullptr;
 TargaDialogRecords gKept;
 
 }  // namespace
 
 void PFormatTarga::Main(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* data, std::int16_t* result) {
-  state_ = record != nullptr ? WorkingRecord<TargaFormatState>(*record, data) : nullptr;
-  gCurrentFormat = this;
-  TargaFormatMain(selector, record, data, result,
-                  FormatDialog{[](void* owner) {
-                                 auto* format = static_cast<PFormatTarga*>(owner);
-                                 return format->state_ != nullptr && RunTargaOptionsDialog(*format->state_);
-                               },
-                               this});
-  gCurrentFormat = nullptr;
-  state_ = nullptr;
+  RunSelectorCode(TargaFormatMain, RunTargaOptionsDialog, selector, record, data, result);
 }
 
 void PFormatTarga::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& settingsPath) {
@@ -35,12 +25,10 @@ void PFormatTarga::GetPrefsNames(Tarvo::CString& fileName, Tarvo::CString& setti
 TargaDialogRecords& KeptTargaDialogRecords() { return gKept; }
 
 bool RunTargaOptionsDialog(TargaFormatState& state) {
-  if (gCurrentFormat == nullptr || state.record == nullptr) return false;
-  gKept = {&state, state.record, TargaInfoOf(state)};
-  struct Forget {
-    ~Forget() { gKept = {}; }
-  } forget;
-  return gCurrentFormat->RunOptionsDialog();
+  PFormatTarga* format = PFormatTarga::Current();
+  if (format == nullptr || state.record == nullptr) return false;
+  const KeptWhileRunning kept(gKept, {&state, state.record, TargaInfoOf(state)});
+  return format->RunOptionsDialog();
 }
 
 }  // namespace Project

@@ -37,6 +37,14 @@ struct HostSuiteName {
 // Names and versions, in the order in which the suites are released.
 const HostSuiteName& GetHostSuiteName(HostSuiteId id);
 
+// Suites that an engine acquires for a while of its own (ScopedSuite below).
+inline constexpr HostSuiteName kColorSpaceSuite{abi::kColorSpaceSuiteName, abi::kColorSpaceSuiteVersion};
+inline constexpr HostSuiteName kDescriptorSuite{abi::kDescriptorSuiteName, abi::kDescriptorSuiteVersion};
+inline constexpr HostSuiteName kDescriptorReferenceSuite{abi::kDescriptorReferenceSuiteName,
+                                                         abi::kDescriptorReferenceSuiteVersion};
+inline constexpr HostSuiteName kUtilitiesSuite{abi::kUtilitiesSuiteName, abi::kUtilitiesSuiteVersion};
+inline constexpr HostSuiteName kTextSuite{abi::kTextSuiteName, abi::kTextSuiteVersion2};
+
 // One acquired suite; released by its destructor through the basic suite it came from.
 class HostSuite {
  public:
@@ -77,6 +85,21 @@ class ScopedHostSuite {
 
  private:
   HostSuite suite_;
+};
+
+// ScopedHostSuite with the procedure table's type: empty (false) when the host refuses the suite.
+template <class Table>
+class ScopedSuite {
+ public:
+  ScopedSuite(const abi::BasicSuite* basic, const HostSuiteName& name) : suite_(basic, name) {}
+
+  const Table* get() const { return static_cast<const Table*>(suite_.Get()); }
+  const Table* operator->() const { return get(); }
+  const Table& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+
+ private:
+  ScopedHostSuite suite_;
 };
 
 }  // namespace Tarvo
