@@ -6,6 +6,7 @@
 
 #include "dialogs/base/p_dialog.h"
 #include "dialogs/base/parameter_bindings.h"
+#include "dialogs/hsbhsl/p_dialog_hsbhsl.h"
 #include "dialogs/layouts/layout_check.h"
 #include "dialogs/pinch/p_dialog_pinch.h"
 #include "dialogs/radialblur/p_dialog_radial_blur.h"
@@ -78,6 +79,8 @@ BoundGroup Bound(const char* layout, const BindChoice<Params, N, Field>& binding
 
 TEST_F(ParameterBindingLayouts, EveryBoundRadioGroupHoldsItsRadiosAndStartsAtTheDefault) {
   const BoundGroup bound[] = {
+      Bound("hsbhsl.ora", PDialogHSBHSL::kInputBinding),
+      Bound("hsbhsl.ora", PDialogHSBHSL::kOutputBinding),
       Bound("Tiles.ora", PDialogTiles::kFillBinding),
   };
   for (const BoundGroup& g : bound) {
