@@ -6,6 +6,7 @@
 
 #include "dialogs/base/p_dialog.h"
 #include "dialogs/base/parameter_bindings.h"
+#include "dialogs/extrude/p_dialog_extrude.h"
 #include "dialogs/hsbhsl/p_dialog_hsbhsl.h"
 #include "dialogs/layouts/layout_check.h"
 #include "dialogs/pinch/p_dialog_pinch.h"
@@ -38,6 +39,8 @@ BoundControl Bound(const char* layout, const Bind<Params, Field>& binding) {
 TEST_F(ParameterBindingLayouts, EveryBoundControlOffersItsKeysRangeAndStartsAtTheDefault) {
   // clang-format off
   const BoundControl bound[] = {
+      Bound("Extrude.ora", PDialogExtrude::kSizeBinding),
+      Bound("Extrude.ora", PDialogExtrude::kDepthBinding),
       Bound("Pinch.ora", PDialogPinch::kAmountBinding),
       Bound("RadialBlur.ora", PDialogRadialBlur::kAmountBinding),
       Bound("Ripple.ora", PDialogRipple::kAmountBinding),
