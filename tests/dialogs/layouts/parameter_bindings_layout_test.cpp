@@ -6,6 +6,7 @@
 
 #include "dialogs/base/p_dialog.h"
 #include "dialogs/base/parameter_bindings.h"
+#include "dialogs/crystallize/p_dialog_crystallize.h"
 #include "dialogs/extrude/p_dialog_extrude.h"
 #include "dialogs/hsbhsl/p_dialog_hsbhsl.h"
 #include "dialogs/layouts/layout_check.h"
@@ -39,6 +40,7 @@ BoundControl Bound(const char* layout, const Bind<Params, Field>& binding) {
 TEST_F(ParameterBindingLayouts, EveryBoundControlOffersItsKeysRangeAndStartsAtTheDefault) {
   // clang-format off
   const BoundControl bound[] = {
+      Bound("Crystallize.ora", PDialogCrystallize::kCellSizeBinding),
       Bound("Extrude.ora", PDialogExtrude::kSizeBinding),
       Bound("Extrude.ora", PDialogExtrude::kDepthBinding),
       Bound("Pinch.ora", PDialogPinch::kAmountBinding),
