@@ -11,6 +11,7 @@
 #include "dialogs/hsbhsl/p_dialog_hsbhsl.h"
 #include "dialogs/layouts/layout_check.h"
 #include "dialogs/pinch/p_dialog_pinch.h"
+#include "dialogs/pointillize/p_dialog_pointillize.h"
 #include "dialogs/radialblur/p_dialog_radial_blur.h"
 #include "dialogs/ripple/p_dialog_ripple.h"
 #include "dialogs/spherize/p_dialog_spherize.h"
@@ -44,6 +45,7 @@ TEST_F(ParameterBindingLayouts, EveryBoundControlOffersItsKeysRangeAndStartsAtTh
       Bound("Extrude.ora", PDialogExtrude::kSizeBinding),
       Bound("Extrude.ora", PDialogExtrude::kDepthBinding),
       Bound("Pinch.ora", PDialogPinch::kAmountBinding),
+      Bound("Pointillize.ora", PDialogPointillize::kCellSizeBinding),
       Bound("RadialBlur.ora", PDialogRadialBlur::kAmountBinding),
       Bound("Ripple.ora", PDialogRipple::kAmountBinding),
       Bound("Spherize.ora", PDialogSpherize::kAmountBinding),
