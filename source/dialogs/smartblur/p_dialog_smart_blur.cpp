@@ -31,9 +31,6 @@ constexpr std::int16_t kQualities[] = {static_cast<std::int16_t>(SmartBlurQualit
 // True from the start of a slider drag to its end: the values stand still meanwhile.
 bool gDragging = false;
 
-SmartBlurEngine& Engine() { return *CurrentSmartBlurEngine(); }
-SmartBlurParams& Working() { return Engine().working; }
-
 Tarvo::CEditSlider* Slider(PDialogSmartBlur& dialog, Tarvo::CObjID id) {
   return dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(id, true));
 }
@@ -81,12 +78,13 @@ Tarvo::CObjID SmartBlurModePopupId() {
   return id;
 }
 
-PDialogSmartBlur::PDialogSmartBlur(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CString(kTitleKey)) {
+PDialogSmartBlur::PDialogSmartBlur(Tarvo::CExecutable* owner, SmartBlurEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine) {
   gDragging = false;
 }
 
 void PDialogSmartBlur::Initialize() {
-  start_ = Working();
+  start_ = engine_.working;
   Fill(Popup(*this, SmartBlurQualityPopupId()), kQualityItems);
   Fill(Popup(*this, SmartBlurModePopupId()), kModeItems);
   if (PPreviewPane* pane = FindPreviewPane()) {
@@ -99,13 +97,13 @@ void PDialogSmartBlur::Initialize() {
 
 void PDialogSmartBlur::UpdateControls(bool redraw) {
   UpdateZoomButtons(false);
-  if (Tarvo::CEditSlider* slider = Slider(*this, SmartBlurRadiusId())) slider->SetValue(Working().radius);
-  if (Tarvo::CEditSlider* slider = Slider(*this, SmartBlurThresholdId())) slider->SetValue(Working().threshold);
+  if (Tarvo::CEditSlider* slider = Slider(*this, SmartBlurRadiusId())) slider->SetValue(engine_.working.radius);
+  if (Tarvo::CEditSlider* slider = Slider(*this, SmartBlurThresholdId())) slider->SetValue(engine_.working.threshold);
   if (Tarvo::CRadioPopup* popup = Popup(*this, SmartBlurQualityPopupId())) {
-    popup->SetSelection(QualityItem(Working().quality), true);
+    popup->SetSelection(QualityItem(engine_.working.quality), true);
   }
   if (Tarvo::CRadioPopup* popup = Popup(*this, SmartBlurModePopupId())) {
-    popup->SetSelection(static_cast<std::uint32_t>(Working().mode + 1), true);
+    popup->SetSelection(static_cast<std::uint32_t>(engine_.working.mode + 1), true);
   }
   if (redraw && IsVisible()) Invalidate();
 }
@@ -119,10 +117,10 @@ bool PDialogSmartBlur::HandleValue(Tarvo::CValueMessage& message) {
     // Both pop-ups are read at once.
     if (Tarvo::CRadioPopup* popup = Popup(*this, SmartBlurQualityPopupId())) {
       const std::uint32_t item = popup->GetSelection();
-      if (item >= 1 && item <= 3) Working().quality = kQualities[item - 1];
+      if (item >= 1 && item <= 3) engine_.working.quality = kQualities[item - 1];
     }
     if (Tarvo::CRadioPopup* popup = Popup(*this, SmartBlurModePopupId())) {
-      Working().mode = static_cast<std::int16_t>(static_cast<std::int32_t>(popup->GetSelection()) - 1);
+      engine_.working.mode = static_cast<std::int16_t>(static_cast<std::int32_t>(popup->GetSelection()) - 1);
     }
     ZoomChanged();
   }
@@ -145,9 +143,9 @@ bool PDialogSmartBlur::HandleValueChange(Tarvo::CValueMessage& message) {
   if (number->value == number->oldValue) return false;
   const Tarvo::CObjID id = message.GetWhat();
   if (id == SmartBlurRadiusId()) {
-    Working().radius = static_cast<float>(number->value);
+    engine_.working.radius = static_cast<float>(number->value);
   } else if (id == SmartBlurThresholdId()) {
-    Working().threshold = static_cast<float>(number->value);
+    engine_.working.threshold = static_cast<float>(number->value);
   } else {
     return false;
   }
@@ -162,7 +160,7 @@ bool PDialogSmartBlur::DoOK() {
 }
 
 void PDialogSmartBlur::SetValues(const SmartBlurParams& values) {
-  Working() = values;
+  engine_.working = values;
   ZoomChanged();
   UpdateControls(false);
 }
@@ -180,9 +178,8 @@ void PDialogSmartBlur::ZoomChanged() {
 }
 
 void PDialogSmartBlur::RenderPreview() {
-  SmartBlurEngine& engine = Engine();
-  const abi::Rect16& out = engine.record->outRect;
-  SmartBlurProcessRect(engine, out.bottom - out.top, out.right - out.left);
+  const abi::Rect16& out = engine_.record->outRect;
+  SmartBlurProcessRect(engine_, out.bottom - out.top, out.right - out.left);
 }
 
 }  // namespace Project
