@@ -118,6 +118,11 @@ struct BindChoice {
       : group(groupId), field(member), radios(choices), defaultValue(defaults.*member) {}
 
   Tarvo::CObjID GroupId() const { return Tarvo::CObjID(group); }
+  // The identifiers of the group and its radios, interned while the module loads.
+  void Intern() const {
+    GroupId();
+    for (const Radio& r : radios) Tarvo::CObjID{r.id};
+  }
 
   // The value of the radio that a choice message names; nothing for another radio or message.
   std::optional<Field> Chosen(Tarvo::CValueMessage& message) const {

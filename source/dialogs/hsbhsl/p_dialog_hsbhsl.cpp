@@ -8,10 +8,8 @@ namespace {
 
 // The dialog files also name their own OK and Cancel buttons; nothing uses them.
 [[maybe_unused]] const bool kInterned = [] {
-  for (const auto* binding : {&PDialogHSBHSL::kInputBinding, &PDialogHSBHSL::kOutputBinding}) {
-    binding->GroupId();
-    for (const auto& radio : binding->radios) Tarvo::CObjID{radio.id};
-  }
+  PDialogHSBHSL::kInputBinding.Intern();
+  PDialogHSBHSL::kOutputBinding.Intern();
   Tarvo::CObjID("HSBHSLFilter/Dialog/OKButton");
   Tarvo::CObjID("HSBHSLFilter/Dialog/CancelButton");
   return true;

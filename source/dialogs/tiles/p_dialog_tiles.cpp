@@ -11,8 +11,7 @@ namespace {
 [[maybe_unused]] const bool kInterned = [] {
   PDialogTiles::kNumberBinding.ControlId();
   PDialogTiles::kOffsetBinding.ControlId();
-  PDialogTiles::kFillBinding.GroupId();
-  for (const auto& radio : PDialogTiles::kFillBinding.radios) Tarvo::CObjID{radio.id};
+  PDialogTiles::kFillBinding.Intern();
   return true;
 }();
 

@@ -7,6 +7,7 @@
 #include "dialogs/base/p_dialog.h"
 #include "dialogs/base/parameter_bindings.h"
 #include "dialogs/crystallize/p_dialog_crystallize.h"
+#include "dialogs/displace/p_dialog_displace.h"
 #include "dialogs/extrude/p_dialog_extrude.h"
 #include "dialogs/hsbhsl/p_dialog_hsbhsl.h"
 #include "dialogs/layouts/layout_check.h"
@@ -42,6 +43,8 @@ TEST_F(ParameterBindingLayouts, EveryBoundControlOffersItsKeysRangeAndStartsAtTh
   // clang-format off
   const BoundControl bound[] = {
       Bound("Crystallize.ora", PDialogCrystallize::kCellSizeBinding),
+      Bound("Displace.ora", PDialogDisplace::kHorizontalBinding),
+      Bound("Displace.ora", PDialogDisplace::kVerticalBinding),
       Bound("Extrude.ora", PDialogExtrude::kSizeBinding),
       Bound("Extrude.ora", PDialogExtrude::kDepthBinding),
       Bound("Pinch.ora", PDialogPinch::kAmountBinding),
@@ -86,8 +89,8 @@ BoundGroup Bound(const char* layout, const BindChoice<Params, N, Field>& binding
 
 TEST_F(ParameterBindingLayouts, EveryBoundRadioGroupHoldsItsRadiosAndStartsAtTheDefault) {
   const BoundGroup bound[] = {
-      Bound("hsbhsl.ora", PDialogHSBHSL::kInputBinding),
-      Bound("hsbhsl.ora", PDialogHSBHSL::kOutputBinding),
+      Bound("Displace.ora", PDialogDisplace::kMapBinding), Bound("Displace.ora", PDialogDisplace::kUndefinedBinding),
+      Bound("hsbhsl.ora", PDialogHSBHSL::kInputBinding),   Bound("hsbhsl.ora", PDialogHSBHSL::kOutputBinding),
       Bound("Tiles.ora", PDialogTiles::kFillBinding),
   };
   for (const BoundGroup& g : bound) {
