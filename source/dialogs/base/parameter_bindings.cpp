@@ -22,17 +22,43 @@ Tarvo::CGroupPane* FindGroup(Tarvo::CView& dialog, Tarvo::CObjID group) {
   return dynamic_cast<Tarvo::CGroupPane*>(dialog.FindSubView(group, true));
 }
 
+bool TakesPhase(DragEdits drag, std::int32_t phase) {
+  switch (drag) {
+    case DragEdits::Followed:
+      return IsEditPhase(phase);
+    case DragEdits::AtEnd:
+      return IsEditPhaseOutsideTracking(phase);
+    case DragEdits::Once:
+      return IsEditPhaseOutsideTracking(phase) || phase == Tarvo::kPhaseTrackEnd;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> EditedWholeValue(Tarvo::CValueMessage& message, Tarvo::CObjID control, DragEdits drag) {
   if (message.GetWhat() != control) return std::nullopt;
   auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
   if (number == nullptr) return std::nullopt;
-  const std::int32_t phase = number->GetPhase();
-  if (!(drag == DragEdits::Followed ? IsEditPhase(phase) : IsEditPhaseOutsideTracking(phase))) return std::nullopt;
+  if (!TakesPhase(drag, number->GetPhase())) return std::nullopt;
   const std::int32_t value = WholeUnits(number->value);
   if (value == WholeUnits(number->oldValue)) return std::nullopt;
   return value;
+}
+
+Tarvo::CValMsg<Tarvo::CNumber>* EditOutsideDrag(Tarvo::CValueMessage& message, bool& dragging) {
+  auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
+  if (number == nullptr) return nullptr;
+  const std::int32_t phase = number->GetPhase();
+  if (phase == Tarvo::kPhaseTrackBegin) {
+    dragging = true;
+    return nullptr;
+  }
+  if (phase == Tarvo::kPhaseTrackEnd) {
+    dragging = false;
+    return number;
+  }
+  return !dragging && IsEditPhaseOutsideTracking(phase) ? number : nullptr;
 }
 
 bool ShowControlValue(Tarvo::CView& dialog, Tarvo::CObjID control, double value) {

@@ -22,18 +22,23 @@
 namespace Tarvo {
 class CValueMessage;
 class CView;
+template <class T>
+class CValMsg;
 }  // namespace Tarvo
 
 namespace Project {
 
-// Which changes of a slider's drag a binding takes: each one as it comes, or only the committed value when the drag
-// ends (a number field sends no drag).
-enum class DragEdits { Followed, AtEnd };
+// Which changes of a drag a binding takes: each one as it comes, none at all (the control commits its value after),
+// or one, the value the drag ends with.
+enum class DragEdits { Followed, AtEnd, Once };
 
 // The whole value that an edit of the control with the given identifier brings: nothing for another control, a
 // phase that edits nothing, or a value that rounds to the old one.
 std::optional<std::int32_t> EditedWholeValue(Tarvo::CValueMessage& message, Tarvo::CObjID control,
                                              DragEdits drag = DragEdits::Followed);
+// For the sliders whose drag counts once, when it ends: follows the drag's start and end in `dragging`, and gives the
+// number message that may change the value; null for one that the drag holds back, or for another message.
+Tarvo::CValMsg<double>* EditOutsideDrag(Tarvo::CValueMessage& message, bool& dragging);
 // Puts the value into the slider, pop-up slider or number field with the identifier; false when the dialog holds
 // none.
 bool ShowControlValue(Tarvo::CView& dialog, Tarvo::CObjID control, double value);
@@ -65,12 +70,11 @@ struct Bind {
 
   constexpr Bind(const char* id, const PinnedInteger<Params, Field>& key, const Params& defaults,
                  DragEdits edits = DragEdits::Followed)
-      : control(id),
-        field(key.field),
-        minimum(key.minimum),
-        maximum(key.maximum),
-        defaultValue(defaults.*key.field),
-        drag(edits) {}
+      : Bind(id, key.field, key.minimum, key.maximum, defaults, edits) {}
+  // A parameter whose key takes any value, in the range that the dialog gives it.
+  constexpr Bind(const char* id, Field Params::*member, std::int32_t low, std::int32_t high, const Params& defaults,
+                 DragEdits edits = DragEdits::Followed)
+      : control(id), field(member), minimum(low), maximum(high), defaultValue(defaults.*member), drag(edits) {}
 
   Tarvo::CObjID ControlId() const { return Tarvo::CObjID(control); }
 

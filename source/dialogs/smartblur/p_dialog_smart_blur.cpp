@@ -1,5 +1,6 @@
 #include "dialogs/smartblur/p_dialog_smart_blur.h"
 
+#include "dialogs/base/parameter_bindings.h"
 #include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "framework/controls/sliders/edit_slider.h"
@@ -128,19 +129,9 @@ bool PDialogSmartBlur::HandleValue(Tarvo::CValueMessage& message) {
 }
 
 bool PDialogSmartBlur::HandleValueChange(Tarvo::CValueMessage& message) {
-  auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
-  if (number == nullptr) return false;
-  const std::int32_t phase = number->GetPhase();
-  if (phase == Tarvo::kPhaseTrackBegin) {
-    gDragging = true;
-    return false;
-  }
-  if (phase == Tarvo::kPhaseTrackEnd) {
-    gDragging = false;
-  } else if (gDragging || !IsEditPhaseOutsideTracking(phase)) {
-    return false;
-  }
-  if (number->value == number->oldValue) return false;
+  // The values are decimals: any change counts, not only a change of the whole number.
+  const Tarvo::CValMsg<Tarvo::CNumber>* number = EditOutsideDrag(message, gDragging);
+  if (number == nullptr || number->value == number->oldValue) return false;
   const Tarvo::CObjID id = message.GetWhat();
   if (id == SmartBlurRadiusId()) {
     engine_.working.radius = static_cast<float>(number->value);

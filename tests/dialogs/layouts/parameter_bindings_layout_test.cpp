@@ -9,6 +9,7 @@
 #include "dialogs/crystallize/p_dialog_crystallize.h"
 #include "dialogs/displace/p_dialog_displace.h"
 #include "dialogs/extrude/p_dialog_extrude.h"
+#include "dialogs/fibers/p_dialog_fibers.h"
 #include "dialogs/hsbhsl/p_dialog_hsbhsl.h"
 #include "dialogs/layouts/layout_check.h"
 #include "dialogs/pinch/p_dialog_pinch.h"
@@ -47,6 +48,8 @@ TEST_F(ParameterBindingLayouts, EveryBoundControlOffersItsKeysRangeAndStartsAtTh
       Bound("Displace.ora", PDialogDisplace::kVerticalBinding),
       Bound("Extrude.ora", PDialogExtrude::kSizeBinding),
       Bound("Extrude.ora", PDialogExtrude::kDepthBinding),
+      Bound("Fibers.ora", PDialogFibers::kVarianceBinding),
+      Bound("Fibers.ora", PDialogFibers::kStrengthBinding),
       Bound("Pinch.ora", PDialogPinch::kAmountBinding),
       Bound("Pointillize.ora", PDialogPointillize::kCellSizeBinding),
       Bound("RadialBlur.ora", PDialogRadialBlur::kAmountBinding),
