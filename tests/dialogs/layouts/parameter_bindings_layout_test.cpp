@@ -12,6 +12,7 @@
 #include "dialogs/fibers/p_dialog_fibers.h"
 #include "dialogs/hsbhsl/p_dialog_hsbhsl.h"
 #include "dialogs/layouts/layout_check.h"
+#include "dialogs/lensflare/p_dialog_lens_flare.h"
 #include "dialogs/pinch/p_dialog_pinch.h"
 #include "dialogs/pointillize/p_dialog_pointillize.h"
 #include "dialogs/radialblur/p_dialog_radial_blur.h"
@@ -50,6 +51,7 @@ TEST_F(ParameterBindingLayouts, EveryBoundControlOffersItsKeysRangeAndStartsAtTh
       Bound("Extrude.ora", PDialogExtrude::kDepthBinding),
       Bound("Fibers.ora", PDialogFibers::kVarianceBinding),
       Bound("Fibers.ora", PDialogFibers::kStrengthBinding),
+      Bound("LensFlare.ora", PDialogLensFlare::kBrightnessBinding),
       Bound("Pinch.ora", PDialogPinch::kAmountBinding),
       Bound("Pointillize.ora", PDialogPointillize::kCellSizeBinding),
       Bound("RadialBlur.ora", PDialogRadialBlur::kAmountBinding),
