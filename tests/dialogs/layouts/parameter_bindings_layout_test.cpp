@@ -6,6 +6,7 @@
 
 #include "dialogs/base/p_dialog.h"
 #include "dialogs/base/parameter_bindings.h"
+#include "dialogs/colorhalftone/p_dialog_color_halftone.h"
 #include "dialogs/crystallize/p_dialog_crystallize.h"
 #include "dialogs/displace/p_dialog_displace.h"
 #include "dialogs/extrude/p_dialog_extrude.h"
@@ -44,6 +45,7 @@ BoundControl Bound(const char* layout, const Bind<Params, Field>& binding) {
 TEST_F(ParameterBindingLayouts, EveryBoundControlOffersItsKeysRangeAndStartsAtTheDefault) {
   // clang-format off
   const BoundControl bound[] = {
+      Bound("ColorHalftone.ora", PDialogColorHalftone::kRadiusBinding),
       Bound("Crystallize.ora", PDialogCrystallize::kCellSizeBinding),
       Bound("Displace.ora", PDialogDisplace::kHorizontalBinding),
       Bound("Displace.ora", PDialogDisplace::kVerticalBinding),
