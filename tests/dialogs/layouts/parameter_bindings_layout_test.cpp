@@ -8,6 +8,7 @@
 #include "dialogs/base/parameter_bindings.h"
 #include "dialogs/colorhalftone/p_dialog_color_halftone.h"
 #include "dialogs/crystallize/p_dialog_crystallize.h"
+#include "dialogs/deinterlace/p_dialog_deinterlace.h"
 #include "dialogs/displace/p_dialog_displace.h"
 #include "dialogs/extrude/p_dialog_extrude.h"
 #include "dialogs/fibers/p_dialog_fibers.h"
@@ -96,8 +97,12 @@ BoundGroup Bound(const char* layout, const BindChoice<Params, N, Field>& binding
 
 TEST_F(ParameterBindingLayouts, EveryBoundRadioGroupHoldsItsRadiosAndStartsAtTheDefault) {
   const BoundGroup bound[] = {
-      Bound("Displace.ora", PDialogDisplace::kMapBinding), Bound("Displace.ora", PDialogDisplace::kUndefinedBinding),
-      Bound("hsbhsl.ora", PDialogHSBHSL::kInputBinding),   Bound("hsbhsl.ora", PDialogHSBHSL::kOutputBinding),
+      Bound("Deinterlace.ora", PDialogDeinterlace::kEliminateBinding),
+      Bound("Deinterlace.ora", PDialogDeinterlace::kCreateBinding),
+      Bound("Displace.ora", PDialogDisplace::kMapBinding),
+      Bound("Displace.ora", PDialogDisplace::kUndefinedBinding),
+      Bound("hsbhsl.ora", PDialogHSBHSL::kInputBinding),
+      Bound("hsbhsl.ora", PDialogHSBHSL::kOutputBinding),
       Bound("Tiles.ora", PDialogTiles::kFillBinding),
   };
   for (const BoundGroup& g : bound) {
