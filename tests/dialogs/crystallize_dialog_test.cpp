@@ -35,7 +35,7 @@ class CrystallizeDialog : public layout_check::LayoutTest {
 
   std::unique_ptr<PDialogCrystallize> Open(std::int16_t size) {
     engine_.cellSize = size;
-    auto dialog = std::make_unique<PDialogCrystallize>(nullptr);
+    auto dialog = std::make_unique<PDialogCrystallize>(nullptr, engine_);
     EXPECT_TRUE(dialog->LoadLayout(layout_check::LayoutText("Crystallize.ora").c_str()));
     return dialog;
   }

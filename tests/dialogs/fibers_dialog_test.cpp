@@ -41,7 +41,7 @@ class FibersDialogTest : public Tarvo::testing::WindowTest {
 
   std::unique_ptr<PDialogFibers> Open(const FibersParams& stored) {
     CreateParameters(record_, stored);
-    auto dialog = std::make_unique<PDialogFibers>(nullptr);
+    auto dialog = std::make_unique<PDialogFibers>(nullptr, engine_);
     EXPECT_TRUE(dialog->LoadLayoutByName(Tarvo::CString("Fibers.ora")));
     return dialog;
   }

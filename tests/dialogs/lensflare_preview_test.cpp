@@ -119,7 +119,7 @@ TEST_F(LensFlarePreview, A2000By1000ImageShowsAt250By125AndThePreciseDialogOffer
   EXPECT_EQ(reduced.right - reduced.left, 250);
   EXPECT_EQ(reduced.bottom - reduced.top, 125);
 
-  PDialogLensFlare dialog(nullptr);
+  PDialogLensFlare dialog(nullptr, engine_);
   dialog.SetUpFlarePreview(false);
   EXPECT_EQ(dialog.GetRendererBlock().width, 250);
   EXPECT_EQ(dialog.GetRendererBlock().height, 125);
@@ -147,7 +147,7 @@ TEST_F(LensFlarePreview, A2000By1000ImageShowsAt250By125AndThePreciseDialogOffer
 }
 
 TEST_F(LensFlarePreview, ASecondSetUpAtTheSameReductionCopiesTheImageWithoutItsFlare) {
-  PDialogLensFlare dialog(nullptr);
+  PDialogLensFlare dialog(nullptr, engine_);
   dialog.SetUpFlarePreview(false);
   dialog.RenderFlare();
   ASSERT_EQ(engine_.result, kResultOk);
@@ -164,13 +164,13 @@ TEST_F(LensFlarePreview, WithoutMemoryForTheCopyNothingIsRenderedAndTheEngineHol
   {
     // No input delivered is no shortage of memory.
     input_.record.inData = nullptr;
-    PDialogLensFlare idle(nullptr);
+    PDialogLensFlare idle(nullptr, engine_);
     idle.SetUpFlarePreview(false);
     EXPECT_FALSE(idle.IsOutOfMemory());
     EXPECT_EQ(engine_.result, kResultOk);
     input_.record.inData = input_.pixels.data();
   }
-  PDialogLensFlare dialog(nullptr);
+  PDialogLensFlare dialog(nullptr, engine_);
   Tarvo::os::FailNextAllocations(1);
   dialog.SetUpFlarePreview(false);
   Tarvo::os::FailNextAllocations(0);
@@ -224,7 +224,7 @@ TEST_F(LensFlarePreview, ThePreciseDialogShowsItsTitleAndTheCentreWithinTheImage
 }
 
 TEST_F(LensFlarePreview, TheControlsEditTheWorkingValuesWhichDefaultResetCancelAndOKTreatAsTheySay) {
-  PDialogLensFlare dialog(nullptr);
+  PDialogLensFlare dialog(nullptr, engine_);
   ASSERT_TRUE(dialog.LoadLayoutByName(Tarvo::CString("LensFlare.ora")));
   auto* slider =
       dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(Tarvo::CObjID("Project/Dialog/Brightness"), true));
@@ -310,7 +310,7 @@ TEST_F(LensFlareSampling, WhenTheHostDeliversNoReducedImageNothingIsRenderedOrSh
     LensFlareResetParams(false);
     host.nextAnswer = c.answer;
     {
-      PDialogLensFlare dialog(nullptr);
+      PDialogLensFlare dialog(nullptr, engine);
       ASSERT_TRUE(dialog.LoadLayoutByName(Tarvo::CString("LensFlare.ora"))) << code;
       EXPECT_EQ(host.advances, 1) << code;
       EXPECT_EQ(engine.result, kResultOk) << code << ": the host's answer is the preview's, not the filter's";

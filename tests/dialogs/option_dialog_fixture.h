@@ -10,12 +10,14 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "abi/filter_record.h"
 #include "dialogs/base/dialog_ids.h"
 #include "dialogs/base/p_dialog.h"
 #include "dialogs/layouts/layout_check.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/engine_slot.h"
 #include "framework/controls/number_field/number_field.h"
 #include "framework/windows/native/system_button.h"
 #include "os/memory.h"
@@ -61,7 +63,15 @@ class OptionDialogTest : public layout_check::LayoutTest {
   // The dialog made and built from the named layout; it is then open and initialized.
   template <class Dialog>
   Dialog& Open(const std::string& layout) {
-    auto dialog = std::make_unique<Dialog>(nullptr);
+    std::unique_ptr<Dialog> dialog;
+    if constexpr (std::is_constructible_v<Dialog, Tarvo::CExecutable*>) {
+      dialog = std::make_unique<Dialog>(nullptr);
+    } else {
+      // A dialog that edits an engine is handed the one that the engine's main made, as a run hands it.
+      typename Dialog::Engine* engine = CurrentEngine<typename Dialog::Engine>();
+      EXPECT_NE(engine, nullptr);
+      dialog = std::make_unique<Dialog>(nullptr, *engine);
+    }
     Dialog& made = *dialog;
     const std::string text = layout_check::LayoutText(layout);
     EXPECT_FALSE(text.empty()) << layout;

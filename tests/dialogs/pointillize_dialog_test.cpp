@@ -32,7 +32,7 @@ class PointillizeDialogTest : public Tarvo::testing::WindowTest {
   ~PointillizeDialogTest() override { CurrentEngine<PointillizeEngine>() = nullptr; }
 
   std::unique_ptr<PDialogPointillize> Open() {
-    auto dialog = std::make_unique<PDialogPointillize>(nullptr);
+    auto dialog = std::make_unique<PDialogPointillize>(nullptr, engine_);
     EXPECT_TRUE(dialog->LoadLayoutByName(Tarvo::CString("Pointillize.ora")));
     return dialog;
   }

@@ -83,7 +83,7 @@ class ShearDialog : public Tarvo::testing::WindowTest {
 
   PDialogShear& Open(const ShearParams& params) {
     EXPECT_TRUE(CreateParameters(host_.record, params));
-    dialog_ = std::make_unique<PDialogShear>(nullptr);
+    dialog_ = std::make_unique<PDialogShear>(nullptr, engine_);
     const std::string text = layout_check::LayoutText("Shear.ora");
     EXPECT_TRUE(dialog_->LoadLayout(text.c_str()));
     return *dialog_;

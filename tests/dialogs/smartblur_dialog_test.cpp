@@ -38,7 +38,7 @@ class SmartBlurDialogTest : public Tarvo::testing::WindowTest {
   ~SmartBlurDialogTest() override { CurrentEngine<SmartBlurEngine>() = nullptr; }
 
   std::unique_ptr<PDialogSmartBlur> Open() {
-    auto dialog = std::make_unique<PDialogSmartBlur>(nullptr);
+    auto dialog = std::make_unique<PDialogSmartBlur>(nullptr, engine_);
     EXPECT_TRUE(dialog->LoadLayoutByName(Tarvo::CString("SmartBlur.ora")));
     return dialog;
   }

@@ -45,7 +45,7 @@ class WaveDialog : public Tarvo::testing::WindowTest {
     WaveParams block = WaveDefaults();
     block.seed = kOpeningSeed;
     EXPECT_TRUE(CreateParameters(host_.record, block));
-    dialog_ = std::make_unique<PDialogWave>(nullptr);
+    dialog_ = std::make_unique<PDialogWave>(nullptr, engine_);
     const std::string text = layout_check::LayoutText("Wave.ora");
     EXPECT_TRUE(dialog_->LoadLayout(text.c_str()));
   }
@@ -93,7 +93,7 @@ TEST_F(WaveDialog, TheWindowNeverGetsSmallerThanItsLayoutNotEvenFromASavedSize) 
     rect->bottom = rect->top + 236;
   }
   dialog_.reset();
-  dialog_ = std::make_unique<PDialogWave>(nullptr);
+  dialog_ = std::make_unique<PDialogWave>(nullptr, engine_);
   dialog_->SetWindowState(saved);
   ASSERT_TRUE(dialog_->LoadLayout(layout_check::LayoutText("Wave.ora").c_str()));
   EXPECT_EQ(dialog_->GetMinimumSize(), laidOut);
@@ -131,7 +131,7 @@ TEST_F(WaveDialog, WithoutTheOtherEndsNumberFieldTheCouplingMovesOnlyTheStoredVa
   const std::size_t at = text.find("CEditNumber(view_id: 'Project/Dialog/WavelengthMaxEdit'");
   ASSERT_NE(at, std::string::npos);
   text.erase(at, text.find('\n', at) - at);
-  dialog_ = std::make_unique<PDialogWave>(nullptr);
+  dialog_ = std::make_unique<PDialogWave>(nullptr, engine_);
   ASSERT_TRUE(dialog_->LoadLayout(text.c_str()));
   ASSERT_EQ(FindWaveField(*dialog_, Tarvo::CObjID("Project/Dialog/WavelengthMaxEdit")), nullptr);
   Slider("WavelengthMin").SetValueAndNotify(130, false);
@@ -251,7 +251,7 @@ TEST_F(WaveDialog, AHostThatDeliversNothingGetsNothingRenderedIntoItsBuffers) {
     host_.nextAnswer = c.answer;
     host_.answerKeepsBuffers = true;
     const int before = host_.advances;
-    dialog_ = std::make_unique<PDialogWave>(nullptr);
+    dialog_ = std::make_unique<PDialogWave>(nullptr, engine_);
     ASSERT_TRUE(dialog_->LoadLayout(layout_check::LayoutText("Wave.ora").c_str()));
     dialog_->ZoomChanged();
     EXPECT_EQ(host_.advances, before + (c.asksAgain ? 2 : 1)) << c.answer;

@@ -1,21 +1,17 @@
 #include "dialogs/colorhalftone/color_halftone_controls.h"
 
-#include "dialogs/base/p_dialog.h"
-#include "framework/controls/number_field/number_field.h"
-#include "framework/core/process/utilities.h"
+#include "dialogs/base/parameter_bindings.h"
+#include "dialogs/colorhalftone/p_dialog_color_halftone.h"
 
 namespace Project {
 
 namespace {
 
 [[maybe_unused]] const bool kInterned = [] {
+  PDialogColorHalftone::kRadiusBinding.ControlId();
   ColorHalftoneControlIds();
   return true;
 }();
-
-Tarvo::CEditNumber* Field(PDialog& dialog, Tarvo::CObjID id) {
-  return dynamic_cast<Tarvo::CEditNumber*>(dialog.FindSubView(id, true));
-}
 
 }  // namespace
 
@@ -24,26 +20,18 @@ const ColorHalftoneIds& ColorHalftoneControlIds() {
   return ids;
 }
 
-std::int16_t* ColorHalftoneValueOf(ColorHalftoneParams& params, Tarvo::CObjID field) {
+std::int16_t* ColorHalftoneAngleOf(ColorHalftoneParams& params, Tarvo::CObjID field) {
   const ColorHalftoneIds& ids = ColorHalftoneControlIds();
-  if (field == ids.radius) return &params.radius;
   for (int screen = 0; screen < kHalftoneScreens; ++screen) {
     if (field == ids.channels[screen]) return &params.angles[screen];
   }
   return nullptr;
 }
 
-std::optional<std::int16_t> ColorHalftoneFieldValue(PDialog& dialog, Tarvo::CObjID field) {
-  Tarvo::CEditNumber* number = Field(dialog, field);
-  if (number == nullptr) return std::nullopt;
-  return static_cast<std::int16_t>(static_cast<std::int32_t>(Tarvo::RoundHalfAwayFromZero(number->GetValue())));
-}
-
-void ShowColorHalftoneParams(PDialog& dialog, const ColorHalftoneParams& params) {
-  const ColorHalftoneIds& ids = ColorHalftoneControlIds();
-  if (Tarvo::CEditNumber* number = Field(dialog, ids.radius)) number->SetValue(params.radius);
-  for (int screen = 0; screen < kHalftoneScreens; ++screen) {
-    if (Tarvo::CEditNumber* number = Field(dialog, ids.channels[screen])) number->SetValue(params.angles[screen]);
+void ShowColorHalftoneAngles(PDialog& dialog, const ColorHalftoneParams& params) {
+  const std::array<Tarvo::CObjID, kHalftoneScreens>& channels = ColorHalftoneControlIds().channels;
+  for (std::size_t screen = 0; screen < channels.size(); ++screen) {
+    ShowControlValue(dialog, channels[screen], params.angles[screen]);
   }
 }
 

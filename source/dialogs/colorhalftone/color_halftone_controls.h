@@ -1,9 +1,8 @@
-// The Color Halftone dialog's five number fields, found by identifier and class; a missing one is skipped.
+// The Color Halftone dialog's four angle fields, found by identifier and class; a missing one is skipped.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include "filters/colorhalftone/color_halftone.h"
 #include "framework/core/registry/identifiers.h"
@@ -13,7 +12,6 @@ namespace Project {
 class PDialog;
 
 struct ColorHalftoneIds {
-  Tarvo::CObjID radius{"ColorHalftone/Radius"};
   std::array<Tarvo::CObjID, kHalftoneScreens> channels{
       Tarvo::CObjID("ColorHalftone/Channel1"), Tarvo::CObjID("ColorHalftone/Channel2"),
       Tarvo::CObjID("ColorHalftone/Channel3"), Tarvo::CObjID("ColorHalftone/Channel4")};
@@ -25,10 +23,8 @@ struct ColorHalftoneIds {
 // Interned when the module loads.
 const ColorHalftoneIds& ColorHalftoneControlIds();
 
-// The working value that a field stands for; null for an identifier that is not one of the five.
-std::int16_t* ColorHalftoneValueOf(ColorHalftoneParams& params, Tarvo::CObjID field);
-// A field's value rounded half away from zero; none when the field is missing.
-std::optional<std::int16_t> ColorHalftoneFieldValue(PDialog& dialog, Tarvo::CObjID field);
-void ShowColorHalftoneParams(PDialog& dialog, const ColorHalftoneParams& params);
+// The working angle that a field stands for; null for an identifier that is not one of the four.
+std::int16_t* ColorHalftoneAngleOf(ColorHalftoneParams& params, Tarvo::CObjID field);
+void ShowColorHalftoneAngles(PDialog& dialog, const ColorHalftoneParams& params);
 
 }  // namespace Project

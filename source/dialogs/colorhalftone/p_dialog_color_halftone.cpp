@@ -17,18 +17,23 @@ void PDialogColorHalftone::ReadHostParameters() {
 
 void PDialogColorHalftone::Initialize() {
   PDialog::Initialize();
-  SetInitialTarget(ColorHalftoneControlIds().radius);
+  SetInitialTarget(kRadiusBinding.ControlId());
 }
 
 void PDialogColorHalftone::UpdateControls(bool redraw) {
-  ShowColorHalftoneParams(*this, working_);
+  kRadiusBinding.Show(*this, working_);
+  ShowColorHalftoneAngles(*this, working_);
   if (redraw && IsVisible()) Invalidate();
 }
 
 bool PDialogColorHalftone::HandleValue(Tarvo::CValueMessage& message) {
-  std::int16_t* value = ColorHalftoneValueOf(working_, message.GetWhat());
+  if (message.GetWhat() == kRadiusBinding.ControlId()) {
+    kRadiusBinding.TakeShown(*this, working_);
+    return true;
+  }
+  std::int16_t* value = ColorHalftoneAngleOf(working_, message.GetWhat());
   if (value == nullptr) return PDialog::HandleValue(message);
-  if (const auto shown = ColorHalftoneFieldValue(*this, message.GetWhat())) *value = *shown;
+  if (const auto shown = ShownWholeValue(*this, message.GetWhat())) *value = static_cast<std::int16_t>(*shown);
   return true;
 }
 

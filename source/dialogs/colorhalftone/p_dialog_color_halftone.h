@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/base/p_dialog.h"
+#include "dialogs/base/parameter_bindings.h"
 #include "filters/colorhalftone/color_halftone.h"
 
 namespace Project {
@@ -10,6 +11,10 @@ namespace Project {
 class PDialogColorHalftone final : public PDialog {
  public:
   static constexpr const char* kTitleKey = "$$$/ColorHalftoneFilter/Dialog/Title=Color Halftone";
+  // The radius's field, in the range of the engine's key; any message of it takes the value it shows. The four angles
+  // are elements of one array, which the controls' own code reads and shows.
+  static constexpr Bind<ColorHalftoneParams> kRadiusBinding{"ColorHalftone/Radius", kColorHalftoneRadiusKey,
+                                                            kColorHalftoneDefaults};
 
   explicit PDialogColorHalftone(Tarvo::CExecutable* owner);
 

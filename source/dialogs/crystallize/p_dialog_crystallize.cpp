@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "filters/crystallize/crystallize.h"
-#include "framework/controls/sliders/edit_slider.h"
 #include "framework/views/value_message.h"
 #include "host/bases/p_filter.h"
 #include "host/plugin/lumenvale_filter.h"
@@ -19,12 +17,6 @@ namespace {
   PDialogCrystallize::CellSizeId();
   return true;
 }();
-
-CrystallizeEngine& Engine() { return *CurrentCrystallizeEngine(); }
-
-Tarvo::CEditSlider* CellSizeSlider(PDialogCrystallize& dialog) {
-  return dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(PDialogCrystallize::CellSizeId(), true));
-}
 
 // Draws the window once when the pair ends, whatever ran between.
 class DeferredDrawing {
@@ -41,16 +33,16 @@ class DeferredDrawing {
 }  // namespace
 
 Tarvo::CObjID PDialogCrystallize::CellSizeId() {
-  static const Tarvo::CObjID id("Project/Dialog/CellSize");
+  static const Tarvo::CObjID id = kCellSizeBinding.ControlId();
   return id;
 }
 
-PDialogCrystallize::PDialogCrystallize(Tarvo::CExecutable* owner)
-    : PDialog(owner, Tarvo::CString(kTitleKey)), startCellSize_(Engine().cellSize) {}
+PDialogCrystallize::PDialogCrystallize(Tarvo::CExecutable* owner, CrystallizeEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine), startCellSize_(engine.cellSize) {}
 
 void PDialogCrystallize::Initialize() {
   PDialog::Initialize();
-  CrystallizeDialogCellSize() = Engine().cellSize;
+  CrystallizeDialogCellSize() = engine_.cellSize;
   if (PPreviewPane* pane = FindPreviewPane()) {
     pane->Cycle().inputEqualsOutput = true;
     PreparePreviewRun(*pane);
@@ -66,17 +58,17 @@ void PDialogCrystallize::UpdatePreviewCellSize() {
   }
   const std::int16_t size = CrystallizeDialogCellSize();
   if (exact_ || scale >= 1) {
-    Engine().cellSize = size;
+    engine_.cellSize = size;
   } else {
     const auto scaled = static_cast<std::int32_t>(std::trunc(scale * size + 0.5));
-    Engine().cellSize = static_cast<std::int16_t>(std::max<std::int32_t>(scaled, kCrystallizeMinCellSize));
+    engine_.cellSize = static_cast<std::int16_t>(std::max<std::int32_t>(scaled, kCrystallizeMinCellSize));
   }
 }
 
 void PDialogCrystallize::UpdateControls(bool redraw) {
   UpdateZoomButtons(false);
   // The slider shows the user's size, never the one scaled for the preview.
-  if (Tarvo::CEditSlider* slider = CellSizeSlider(*this)) slider->SetValue(CrystallizeDialogCellSize());
+  kCellSizeBinding.ShowValue(*this, CrystallizeDialogCellSize());
   if (redraw && IsVisible()) Invalidate();
 }
 
@@ -86,23 +78,17 @@ bool PDialogCrystallize::HandleValue(Tarvo::CValueMessage& message) {
 }
 
 bool PDialogCrystallize::HandleValueChange(Tarvo::CValueMessage& message) {
-  auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
-  if (number == nullptr || !IsEditPhase(number->GetPhase())) return false;
-  const std::int32_t value = WholeUnits(number->value);
-  if (value == WholeUnits(number->oldValue)) return false;
-  if (message.GetWhat() != CellSizeId()) return false;
-  CrystallizeDialogCellSize() = static_cast<std::int16_t>(value);
+  if (!kCellSizeBinding.TakeInto(message, CrystallizeDialogCellSize())) return false;
   UpdatePreviewCellSize();
   ZoomChanged();
   return true;
 }
 
 void PDialogCrystallize::SetCellSize(std::int32_t size) {
-  const auto clamped =
-      static_cast<std::int16_t>(std::clamp<std::int32_t>(size, kCrystallizeMinCellSize, kCrystallizeMaxCellSize));
+  const std::int16_t clamped = kCellSizeBinding.Clamped(size);
   CrystallizeDialogCellSize() = clamped;
-  Engine().cellSize = clamped;
-  if (Tarvo::CEditSlider* slider = CellSizeSlider(*this)) slider->SetValue(clamped);
+  engine_.cellSize = clamped;
+  kCellSizeBinding.ShowValue(*this, clamped);
   UpdatePreviewCellSize();
   ZoomChanged();
 }
@@ -125,7 +111,7 @@ void PDialogCrystallize::RefillWith(std::int16_t size) {
 
 void PDialogCrystallize::DoReset() { RefillWith(startCellSize_); }
 
-void PDialogCrystallize::DoDefault() { RefillWith(kCrystallizeDefaultCellSize); }
+void PDialogCrystallize::DoDefault() { RefillWith(kCellSizeBinding.defaultValue); }
 
 void PDialogCrystallize::ZoomChanged() {
   PPreviewPane* pane = FindPreviewPane();
@@ -140,7 +126,7 @@ void PDialogCrystallize::PreparePreview() {
   UpdatePreviewCellSize();
   DeferredDrawing deferred(this);
   CrystallizePreparePreview();
-  NotePreparationResult(Engine().result);
+  NotePreparationResult(engine_.result);
 }
 
 void PDialogCrystallize::RenderPreview() { CrystallizeRenderPreview(); }

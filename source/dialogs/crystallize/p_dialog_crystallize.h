@@ -7,17 +7,25 @@
 #include <cstdint>
 
 #include "dialogs/base/p_dialog.h"
+#include "dialogs/base/parameter_bindings.h"
+#include "filters/crystallize/crystallize.h"
 #include "framework/core/registry/identifiers.h"
 
 namespace Project {
 
 class PDialogCrystallize final : public PDialog {
  public:
+  using Engine = CrystallizeEngine;
+
   static constexpr const char* kTitleKey = "$$$/OrselPlugin/Crystallize/DialogName/Name=Crystallize";
+  // The slider edits the user's cell size, in the range of the engine's key.
+  static constexpr Bind<CrystallizeParams> kCellSizeBinding{"Project/Dialog/CellSize", kCrystallizeCellSizeKey,
+                                                            kCrystallizeDefaults};
 
   static Tarvo::CObjID CellSizeId();
 
-  explicit PDialogCrystallize(Tarvo::CExecutable* owner);
+  // The engine whose cell size the dialog edits and whose preview it shows.
+  PDialogCrystallize(Tarvo::CExecutable* owner, CrystallizeEngine& engine);
 
   void Initialize() override;
   void UpdateControls(bool redraw) override;
@@ -40,6 +48,7 @@ class PDialogCrystallize final : public PDialog {
   // Reset and Default: the size shown unscaled, then the preview again.
   void RefillWith(std::int16_t size);
 
+  CrystallizeEngine& engine_;
   std::int16_t startCellSize_ = 0;
   bool exact_ = false;
 };

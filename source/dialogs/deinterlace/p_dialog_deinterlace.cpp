@@ -1,6 +1,5 @@
 #include "dialogs/deinterlace/p_dialog_deinterlace.h"
 
-#include "dialogs/deinterlace/deinterlace_controls.h"
 #include "filters/common/parameter_handle.h"
 #include "framework/views/value_message.h"
 
@@ -8,6 +7,13 @@ namespace Project {
 
 namespace {
 
+[[maybe_unused]] const bool kInterned = [] {
+  PDialogDeinterlace::kEliminateBinding.Intern();
+  PDialogDeinterlace::kCreateBinding.Intern();
+  return true;
+}();
+
+// The host's parameters of the filter that runs: the filter keeps no engine block for the dialog to be handed.
 DeinterlaceParams HostParameters() {
   abi::FilterRecord* record = CurrentDeinterlaceRecord();
   return record != nullptr ? LoadParameters(*record, kDeinterlaceDefaults) : kDeinterlaceDefaults;
@@ -27,17 +33,18 @@ void PDialogDeinterlace::Initialize() {
 }
 
 void PDialogDeinterlace::UpdateControls(bool redraw) {
-  ShowDeinterlaceParams(*this, HostParameters());
+  const DeinterlaceParams params = HostParameters();
+  kEliminateBinding.Show(*this, params);
+  kCreateBinding.Show(*this, params);
   if (redraw && IsVisible()) Invalidate();
 }
 
 bool PDialogDeinterlace::HandleValue(Tarvo::CValueMessage& message) {
-  if (auto* choice = dynamic_cast<Tarvo::CValMsg<Tarvo::CObjID>*>(&message)) {
-    if (const auto params = DeinterlaceWithRadio(HostParameters(), choice->value)) {
-      StoreHostParameters(*params);
-      ZoomChanged();
-      return true;
-    }
+  DeinterlaceParams params = HostParameters();
+  if (kEliminateBinding.Take(message, params) || kCreateBinding.Take(message, params)) {
+    StoreHostParameters(params);
+    ZoomChanged();
+    return true;
   }
   return PDialog::HandleValue(message);
 }

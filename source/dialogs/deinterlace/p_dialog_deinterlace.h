@@ -3,7 +3,10 @@
 // back the values the dialog opened with.
 #pragma once
 
+#include <cstdint>
+
 #include "dialogs/base/p_dialog.h"
+#include "dialogs/base/parameter_bindings.h"
 #include "filters/deinterlace/deinterlace.h"
 
 namespace Project {
@@ -11,6 +14,20 @@ namespace Project {
 class PDialogDeinterlace final : public PDialog {
  public:
   static constexpr const char* kTitleKey = "$$$/OrselPlugin/Deinterlace/DialogName/Name=De-Interlace";
+
+  // Each group's radios stand for a value of its parameter; a click on any of them counts, whichever group sends it.
+  static constexpr BindChoice<DeinterlaceParams, 2, std::int32_t> kEliminateBinding{
+      "Project/Deinterlace/InterlaceGroup",
+      &DeinterlaceParams::eliminate,
+      {{{"Project/Deinterlace/OddFields", static_cast<std::int32_t>(DeinterlaceField::Odd)},
+        {"Project/Deinterlace/EvenFields", static_cast<std::int32_t>(DeinterlaceField::Even)}}},
+      kDeinterlaceDefaults};
+  static constexpr BindChoice<DeinterlaceParams, 2, std::int32_t> kCreateBinding{
+      "Project/Deinterlace/FieldGroup",
+      &DeinterlaceParams::create,
+      {{{"Project/Deinterlace/Duplication", static_cast<std::int32_t>(DeinterlaceFill::Duplication)},
+        {"Project/Deinterlace/Interpolation", static_cast<std::int32_t>(DeinterlaceFill::Interpolation)}}},
+      kDeinterlaceDefaults};
 
   explicit PDialogDeinterlace(Tarvo::CExecutable* owner);
 

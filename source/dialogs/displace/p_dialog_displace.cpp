@@ -4,7 +4,6 @@
 #include "dialogs/displace/displace_controls.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/displace/p_filter_displace.h"
-#include "framework/core/process/utilities.h"
 #include "framework/views/value_message.h"
 #include "host/plugin/lumenvale_filter.h"
 
@@ -12,28 +11,26 @@ namespace Project {
 
 namespace {
 
-constexpr DisplaceParams kFallback{kDisplaceDefaultScale, kDisplaceDefaultScale,
-                                   static_cast<std::int32_t>(DisplaceMapMode::StretchToFit),
-                                   static_cast<std::int32_t>(DisplaceUndefinedAreas::RepeatEdgePixels),
-                                   static_cast<std::int32_t>(DisplaceStore::NotAvailable)};
-
-abi::FilterRecord* HostRecord() {
-  DisplaceEngine* engine = CurrentDisplaceEngine();
-  return engine != nullptr ? engine->record : nullptr;
-}
-
-DisplaceParams HostParameters() {
-  abi::FilterRecord* record = HostRecord();
-  return record != nullptr ? LoadParameters(*record, kFallback) : kFallback;
-}
-
-void StoreHostParameters(const DisplaceParams& params) {
-  if (abi::FilterRecord* record = HostRecord()) StoreParameters(*record, params);
-}
+[[maybe_unused]] const bool kInterned = [] {
+  PDialogDisplace::kHorizontalBinding.ControlId();
+  PDialogDisplace::kVerticalBinding.ControlId();
+  PDialogDisplace::kMapBinding.Intern();
+  PDialogDisplace::kUndefinedBinding.Intern();
+  return true;
+}();
 
 }  // namespace
 
-PDialogDisplace::PDialogDisplace(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CString(kTitleKey)) {}
+PDialogDisplace::PDialogDisplace(Tarvo::CExecutable* owner, DisplaceEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine) {}
+
+DisplaceParams PDialogDisplace::HostParameters() const {
+  return engine_.record != nullptr ? LoadParameters(*engine_.record, kDisplaceDefaults) : kDisplaceDefaults;
+}
+
+void PDialogDisplace::StoreHostParameters(const DisplaceParams& params) {
+  if (engine_.record != nullptr) StoreParameters(*engine_.record, params);
+}
 
 void PDialogDisplace::Initialize() {
   const DisplaceParams params = HostParameters();
@@ -43,47 +40,33 @@ void PDialogDisplace::Initialize() {
   savedUndefined_ = static_cast<std::int16_t>(params.undefinedAreas);
   savedStore_ = static_cast<std::int16_t>(params.store);
   PDialog::Initialize();
-  SetInitialTarget(DisplaceControlIds().horizontalScale);
+  SetInitialTarget(kHorizontalBinding.ControlId());
 }
 
 void PDialogDisplace::UpdateControls(bool redraw) {
-  ShowDisplaceParams(*this, HostParameters());
+  const DisplaceParams params = HostParameters();
+  kMapBinding.Show(*this, params);
+  kUndefinedBinding.Show(*this, params);
+  ShowDisplaceStore(*this, params);
+  kHorizontalBinding.Show(*this, params);
+  kVerticalBinding.Show(*this, params);
   if (redraw && IsVisible()) Invalidate();
 }
 
+bool PDialogDisplace::TakeStore(Tarvo::CValueMessage& message, DisplaceParams& params) {
+  if (message.GetWhat() != DisplaceStoreBoxId() || !IsEditPhaseOutsideTracking(message.GetValue())) return false;
+  const std::optional<std::int32_t> store = DisplaceStoreOfBox(*this);
+  if (!store) return false;
+  params.store = *store;
+  return true;
+}
+
 bool PDialogDisplace::HandleValue(Tarvo::CValueMessage& message) {
-  const DisplaceIds& ids = DisplaceControlIds();
-  bool chosen = false;
-  if (auto* choice = dynamic_cast<Tarvo::CValMsg<Tarvo::CObjID>*>(&message)) {
-    if (const auto params = DisplaceWithRadio(HostParameters(), choice->value)) {
-      StoreHostParameters(*params);
-      chosen = true;
-    }
-  }
-  const Tarvo::CObjID from = message.GetWhat();
-  if (IsEditPhaseOutsideTracking(message.GetValue())) {
-    auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
-    if (number != nullptr && (from == ids.horizontalScale || from == ids.verticalScale)) {
-      const std::int32_t value = WholeUnits(number->value);
-      if (value != WholeUnits(number->oldValue)) {
-        DisplaceParams params = HostParameters();
-        (from == ids.horizontalScale ? params.horizontalScale : params.verticalScale) = value;
-        StoreHostParameters(params);
-        ZoomChanged();
-        return true;
-      }
-    }
-    if (from == ids.storeFile) {
-      if (const auto store = DisplaceStoreOfBox(*this)) {
-        DisplaceParams params = HostParameters();
-        params.store = *store;
-        StoreHostParameters(params);
-        ZoomChanged();
-        return true;
-      }
-    }
-  }
-  if (chosen) {
+  DisplaceParams params = HostParameters();
+  if (kMapBinding.Take(message, params) || kUndefinedBinding.Take(message, params) ||
+      kHorizontalBinding.Take(message, params) || kVerticalBinding.Take(message, params) ||
+      TakeStore(message, params)) {
+    StoreHostParameters(params);
     ZoomChanged();
     return true;
   }
@@ -113,7 +96,7 @@ void PDialogDisplace::DoReset() {
 
 // Keeping the map stays not offered where it was not; elsewhere it is on, as a first run of the filter has it.
 void PDialogDisplace::DoDefault() {
-  DisplaceParams params = kFallback;
+  DisplaceParams params = kDisplaceDefaults;
   const bool offered = HostParameters().store != static_cast<std::int32_t>(DisplaceStore::NotAvailable);
   params.store = static_cast<std::int32_t>(offered ? DisplaceStore::Yes : DisplaceStore::NotAvailable);
   StoreHostParameters(params);

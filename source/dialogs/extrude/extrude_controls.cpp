@@ -1,9 +1,7 @@
 #include "dialogs/extrude/extrude_controls.h"
 
 #include "dialogs/base/p_dialog.h"
-#include "framework/controls/group_pane.h"
-#include "framework/controls/number_field/number_field.h"
-#include "framework/core/process/utilities.h"
+#include "dialogs/base/parameter_bindings.h"
 #include "framework/windows/native/toggle_buttons.h"
 
 namespace Project {
@@ -20,14 +18,6 @@ Control* Find(PDialog& dialog, Tarvo::CObjID id) {
   return dynamic_cast<Control*>(dialog.FindSubView(id, true));
 }
 
-void Select(PDialog& dialog, Tarvo::CObjID group, Tarvo::CObjID radio) {
-  if (auto* pane = Find<Tarvo::CGroupPane>(dialog, group)) pane->SetSelectedID(radio);
-}
-
-void ShowNumber(PDialog& dialog, Tarvo::CObjID field, std::int16_t value) {
-  if (auto* number = Find<Tarvo::CEditNumber>(dialog, field)) number->SetValue(value);
-}
-
 void ShowBox(PDialog& dialog, Tarvo::CObjID box, std::uint8_t value) {
   if (auto* check = Find<Tarvo::CCheckButton>(dialog, box)) check->SetOn(value != 0);
 }
@@ -39,12 +29,10 @@ const ExtrudeIds& ExtrudeControlIds() {
   return ids;
 }
 
-void ShowExtrudeParams(PDialog& dialog, const ExtrudeParams& params) {
+void ShowExtrudeChoices(PDialog& dialog, const ExtrudeParams& params) {
   const ExtrudeIds& ids = ExtrudeControlIds();
-  Select(dialog, ids.typeGroup, params.type != 0 ? ids.pyramids : ids.blocks);
-  Select(dialog, ids.depthGroup, params.randomDepth != 0 ? ids.random : ids.levelBased);
-  ShowNumber(dialog, ids.sizeEdit, params.size);
-  ShowNumber(dialog, ids.depthEdit, params.depth);
+  SelectRadio(dialog, ids.typeGroup, params.type != 0 ? ids.pyramids : ids.blocks);
+  SelectRadio(dialog, ids.depthGroup, params.randomDepth != 0 ? ids.random : ids.levelBased);
   // The box always shows its byte, so that a switch back to blocks shows what OK will store.
   ShowBox(dialog, ids.solidFrontFaces, params.solidFronts);
   EnableSolidFrontFaces(dialog, params);
@@ -59,12 +47,6 @@ void EnableSolidFrontFaces(PDialog& dialog, const ExtrudeParams& params) {
   } else {
     box->Disable();
   }
-}
-
-std::optional<std::int16_t> ExtrudeFieldValue(PDialog& dialog, Tarvo::CObjID field) {
-  auto* number = Find<Tarvo::CEditNumber>(dialog, field);
-  if (number == nullptr) return std::nullopt;
-  return static_cast<std::int16_t>(static_cast<std::int32_t>(Tarvo::RoundHalfAwayFromZero(number->GetValue())));
 }
 
 }  // namespace Project

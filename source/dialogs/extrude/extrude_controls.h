@@ -1,8 +1,6 @@
 // The Extrude dialog's controls, found by identifier and class; a missing one is skipped.
 #pragma once
 
-#include <optional>
-
 #include "filters/extrude/extrude.h"
 #include "framework/core/registry/identifiers.h"
 
@@ -14,8 +12,6 @@ struct ExtrudeIds {
   Tarvo::CObjID typeGroup{"ExtrudeFilter/TypeGroup"};
   Tarvo::CObjID blocks{"ExtrudeFilter/Dialog/Blocks"};
   Tarvo::CObjID pyramids{"ExtrudeFilter/Dialog/Pyramids"};
-  Tarvo::CObjID sizeEdit{"ExtrudeFilter/Dialog/SizeEdit"};
-  Tarvo::CObjID depthEdit{"ExtrudeFilter/Dialog/DepthEdit"};
   Tarvo::CObjID depthGroup{"ExtrudeFilter/DepthGroup"};
   Tarvo::CObjID random{"ExtrudeFilter/Dialog/Random"};
   Tarvo::CObjID levelBased{"ExtrudeFilter/Dialog/Level-based"};
@@ -29,11 +25,9 @@ struct ExtrudeIds {
 // Interned when the module loads.
 const ExtrudeIds& ExtrudeControlIds();
 
-// Every control shows its parameter; the solid-front-faces box shows its value and is live for blocks only.
-void ShowExtrudeParams(PDialog& dialog, const ExtrudeParams& params);
+// The radios and boxes show their parameters; the solid-front-faces box shows its value and is live for blocks only.
+void ShowExtrudeChoices(PDialog& dialog, const ExtrudeParams& params);
 // Solid front faces are a choice of blocks: the box is disabled for pyramids and enabled for blocks.
 void EnableSolidFrontFaces(PDialog& dialog, const ExtrudeParams& params);
-// A number field's value rounded half away from zero; none when the field is missing.
-std::optional<std::int16_t> ExtrudeFieldValue(PDialog& dialog, Tarvo::CObjID field);
 
 }  // namespace Project

@@ -9,29 +9,33 @@ namespace Project {
 
 namespace {
 
-abi::FilterRecord* HostRecord() {
-  ExtrudeEngine* engine = CurrentExtrudeEngine();
-  return engine != nullptr ? engine->record : nullptr;
-}
+[[maybe_unused]] const bool kInterned = [] {
+  PDialogExtrude::kSizeBinding.ControlId();
+  PDialogExtrude::kDepthBinding.ControlId();
+  return true;
+}();
 
 }  // namespace
 
-PDialogExtrude::PDialogExtrude(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CString(kTitleKey)) {
+PDialogExtrude::PDialogExtrude(Tarvo::CExecutable* owner, ExtrudeEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine) {
   ReadHostParameters();
 }
 
 void PDialogExtrude::ReadHostParameters() {
-  if (abi::FilterRecord* record = HostRecord()) working_ = LoadParameters(*record, kExtrudeDefaults);
+  if (engine_.record != nullptr) working_ = LoadParameters(*engine_.record, kExtrudeDefaults);
 }
 
 void PDialogExtrude::Initialize() {
   PDialog::Initialize();
-  SetInitialTarget(ExtrudeControlIds().sizeEdit);
+  SetInitialTarget(kSizeBinding.ControlId());
 }
 
 void PDialogExtrude::UpdateControls(bool redraw) {
   UpdateZoomButtons(false);
-  ShowExtrudeParams(*this, working_);
+  ShowExtrudeChoices(*this, working_);
+  kSizeBinding.Show(*this, working_);
+  kDepthBinding.Show(*this, working_);
   if (redraw && IsVisible()) Invalidate();
 }
 
@@ -60,9 +64,9 @@ bool PDialogExtrude::HandleValue(Tarvo::CValueMessage& message) {
       return true;
     }
   }
-  if (from == ids.sizeEdit || from == ids.depthEdit) {
-    std::int16_t& field = from == ids.sizeEdit ? working_.size : working_.depth;
-    if (const auto value = ExtrudeFieldValue(*this, from)) field = *value;
+  for (const Bind<ExtrudeParams>* binding : {&kSizeBinding, &kDepthBinding}) {
+    if (from != binding->ControlId()) continue;
+    binding->TakeShown(*this, working_);
     return true;
   }
   return PDialog::HandleValue(message);
@@ -70,7 +74,7 @@ bool PDialogExtrude::HandleValue(Tarvo::CValueMessage& message) {
 
 bool PDialogExtrude::DoOK() {
   const bool done = PDialog::DoOK();
-  if (abi::FilterRecord* record = HostRecord()) {
+  if (abi::FilterRecord* record = engine_.record) {
     ExtrudeParams stored = LoadParameters(*record, kExtrudeDefaults);
     stored.size = working_.size;
     stored.depth = working_.depth;
@@ -89,8 +93,8 @@ void PDialogExtrude::DoReset() {
 }
 
 void PDialogExtrude::DoDefault() {
-  working_.size = kExtrudeDefaults.size;
-  working_.depth = kExtrudeDefaults.depth;
+  kSizeBinding.SetDefault(working_);
+  kDepthBinding.SetDefault(working_);
   working_.type = static_cast<std::int16_t>(ExtrudeType::Blocks);
   working_.randomDepth = 1;
   working_.solidFronts = 0;

@@ -4,15 +4,25 @@
 #pragma once
 
 #include "dialogs/base/p_dialog.h"
+#include "dialogs/base/parameter_bindings.h"
 #include "filters/extrude/extrude.h"
 
 namespace Project {
 
 class PDialogExtrude final : public PDialog {
  public:
+  using Engine = ExtrudeEngine;
+
   static constexpr const char* kTitleKey = "$$$/ExtrudeFilter/Dialog/Title=Extrude";
 
-  explicit PDialogExtrude(Tarvo::CExecutable* owner);
+  // The fields edit the block size and the depth, in the ranges of the engine's keys; any message of a field takes
+  // the value it shows.
+  static constexpr Bind<ExtrudeParams> kSizeBinding{"ExtrudeFilter/Dialog/SizeEdit", kExtrudeSizeKey, kExtrudeDefaults};
+  static constexpr Bind<ExtrudeParams> kDepthBinding{"ExtrudeFilter/Dialog/DepthEdit", kExtrudeDepthKey,
+                                                     kExtrudeDefaults};
+
+  // The engine whose host parameters the dialog reads and, on OK, writes.
+  PDialogExtrude(Tarvo::CExecutable* owner, ExtrudeEngine& engine);
 
   void Initialize() override;
   void UpdateControls(bool redraw) override;
@@ -25,6 +35,7 @@ class PDialogExtrude final : public PDialog {
   // The working copy from the host's parameters; the defaults while there are none.
   void ReadHostParameters();
 
+  ExtrudeEngine& engine_;
   ExtrudeParams working_ = kExtrudeDefaults;
 };
 

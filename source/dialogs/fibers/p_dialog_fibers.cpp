@@ -1,13 +1,8 @@
 #include "dialogs/fibers/p_dialog_fibers.h"
 
-#include <algorithm>
-
-#include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "filters/common/parameter_handle.h"
-#include "framework/controls/sliders/edit_slider.h"
 #include "framework/core/messaging/message.h"
-#include "framework/core/process/utilities.h"
 #include "framework/views/value_message.h"
 #include "os/clock.h"
 
@@ -20,25 +15,15 @@ namespace {
 // True from the start of a slider drag to its end: the values stand still meanwhile.
 bool gDragging = false;
 
-abi::FilterRecord& Record() { return *CurrentFibersEngine()->record; }
-FibersParams Params() { return LoadParameters(Record(), kFibersDefaults); }
-void Store(const FibersParams& params) { StoreParameters(Record(), params); }
-
-Tarvo::CEditSlider* Slider(PDialogFibers& dialog, Tarvo::CObjID id) {
-  return dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(id, true));
-}
-
-std::int32_t InDialogRange(std::int32_t value) { return std::clamp(value, kFibersDialogMin, kFibersDialogMax); }
-
 }  // namespace
 
 Tarvo::CObjID FibersVarianceId() {
-  static const Tarvo::CObjID id("Project/Dialog/Variance");
+  static const Tarvo::CObjID id = PDialogFibers::kVarianceBinding.ControlId();
   return id;
 }
 
 Tarvo::CObjID FibersStrengthId() {
-  static const Tarvo::CObjID id("Project/Dialog/Strength");
+  static const Tarvo::CObjID id = PDialogFibers::kStrengthBinding.ControlId();
   return id;
 }
 
@@ -47,9 +32,14 @@ Tarvo::CObjID FibersRandomizeId() {
   return id;
 }
 
-PDialogFibers::PDialogFibers(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CString(kTitleKey)), start_(Params()) {
+PDialogFibers::PDialogFibers(Tarvo::CExecutable* owner, FibersEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine), start_(Params()) {
   gDragging = false;
 }
+
+FibersParams PDialogFibers::Params() const { return LoadParameters(*engine_.record, kFibersDefaults); }
+
+void PDialogFibers::Store(const FibersParams& params) { StoreParameters(*engine_.record, params); }
 
 void PDialogFibers::Initialize() {
   PDialog::Initialize();
@@ -75,8 +65,8 @@ bool PDialogFibers::HandleWindowCommand(Tarvo::CCommandMessage& message) {
 void PDialogFibers::UpdateControls(bool redraw) {
   UpdateZoomButtons(false);
   const FibersParams params = Params();
-  if (Tarvo::CEditSlider* slider = Slider(*this, FibersVarianceId())) slider->SetValue(params.variance);
-  if (Tarvo::CEditSlider* slider = Slider(*this, FibersStrengthId())) slider->SetValue(params.strength);
+  kVarianceBinding.Show(*this, params);
+  kStrengthBinding.Show(*this, params);
   if (redraw && IsVisible()) Invalidate();
 }
 
@@ -89,44 +79,28 @@ bool PDialogFibers::HandleValue(Tarvo::CValueMessage& message) {
 }
 
 bool PDialogFibers::HandleValueChange(Tarvo::CValueMessage& message) {
-  auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
-  if (number == nullptr) return false;
-  const std::int32_t phase = number->GetPhase();
-  if (phase == Tarvo::kPhaseTrackBegin) {
-    gDragging = true;
-    return false;
-  }
-  if (phase == Tarvo::kPhaseTrackEnd) {
-    gDragging = false;
-  } else if (gDragging ||
-             (phase != Tarvo::kPhaseCommitted && phase != Tarvo::kPhaseStep && phase != Tarvo::kPhaseTyping)) {
-    return false;
-  }
-  const std::int32_t value = WholeUnits(number->value);
-  if (value == WholeUnits(number->oldValue)) return false;
-  const Tarvo::CObjID id = message.GetWhat();
-  std::int32_t FibersParams::*field = nullptr;
-  if (id == FibersVarianceId()) field = &FibersParams::variance;
-  if (id == FibersStrengthId()) field = &FibersParams::strength;
-  if (field == nullptr) return false;
+  if (EditOutsideDrag(message, gDragging) == nullptr) return false;
   FibersParams params = Params();
-  params.*field = static_cast<std::int16_t>(value);
-  Store(params);
-  if (Slider(*this, id) != nullptr) ZoomChanged();
-  return true;
+  for (const Binding* binding : {&kVarianceBinding, &kStrengthBinding}) {
+    if (!binding->Take(message, params)) continue;
+    Store(params);
+    if (FindControlRange(*this, binding->ControlId())) ZoomChanged();
+    return true;
+  }
+  return false;
 }
 
-void PDialogFibers::SetValue(Tarvo::CObjID slider, std::int32_t FibersParams::*field, std::int32_t value) {
+void PDialogFibers::SetValue(const Binding& binding, std::int32_t value) {
   FibersParams params = Params();
-  params.*field = value;
+  binding.Restore(params, value);
   Store(params);
-  if (Tarvo::CEditSlider* control = Slider(*this, slider)) control->SetValue(value);
+  binding.Show(*this, params);
   ZoomChanged();
 }
 
 void PDialogFibers::RestoreStartValues() {
-  SetValue(FibersVarianceId(), &FibersParams::variance, InDialogRange(start_.variance));
-  SetValue(FibersStrengthId(), &FibersParams::strength, InDialogRange(start_.strength));
+  SetValue(kVarianceBinding, kVarianceBinding.Clamped(start_.variance));
+  SetValue(kStrengthBinding, kStrengthBinding.Clamped(start_.strength));
   FibersParams params = Params();
   params.seed = start_.seed;
   Store(params);
@@ -146,8 +120,8 @@ void PDialogFibers::DoReset() {
 }
 
 void PDialogFibers::DoDefault() {
-  SetValue(FibersVarianceId(), &FibersParams::variance, kFibersDefaultVariance);
-  SetValue(FibersStrengthId(), &FibersParams::strength, kFibersDefaultStrength);
+  SetValue(kVarianceBinding, kVarianceBinding.defaultValue);
+  SetValue(kStrengthBinding, kStrengthBinding.defaultValue);
   UpdateControls(false);
 }
 
@@ -160,9 +134,8 @@ void PDialogFibers::ZoomChanged() {
 }
 
 void PDialogFibers::RenderPreview() {
-  FibersEngine& engine = *CurrentFibersEngine();
-  engine.seeded = false;
-  FibersRender(engine);
+  engine_.seeded = false;
+  FibersRender(engine_);
 }
 
 }  // namespace Project

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "dialogs/base/p_dialog.h"
+#include "dialogs/base/parameter_bindings.h"
 #include "filters/fibers/fibers.h"
 #include "framework/core/registry/identifiers.h"
 
@@ -14,9 +15,21 @@ namespace Project {
 
 class PDialogFibers final : public PDialog {
  public:
-  static constexpr const char* kTitleKey = "$$$/OrselPlugin/Fibers/DialogName/Name=Fibers";
+  using Engine = FibersEngine;
+  using Binding = Bind<FibersParams, std::int32_t>;
 
-  explicit PDialogFibers(Tarvo::CExecutable* owner);
+  static constexpr const char* kTitleKey = "$$$/OrselPlugin/Fibers/DialogName/Name=Fibers";
+  // The sliders edit the variance and the strength in the dialog's range (the keys take any value); a drag counts
+  // once, when it ends.
+  static constexpr Binding kVarianceBinding =
+      Binding("Project/Dialog/Variance", &FibersParams::variance, kFibersDialogMin, kFibersDialogMax, kFibersDefaults,
+              DragEdits::Once);
+  static constexpr Binding kStrengthBinding =
+      Binding("Project/Dialog/Strength", &FibersParams::strength, kFibersDialogMin, kFibersDialogMax, kFibersDefaults,
+              DragEdits::Once);
+
+  // The engine whose parameter record the dialog edits and whose preview it shows.
+  PDialogFibers(Tarvo::CExecutable* owner, FibersEngine& engine);
 
   void Initialize() override;
   bool HandleWindowCommand(Tarvo::CCommandMessage& message) override;
@@ -32,9 +45,12 @@ class PDialogFibers final : public PDialog {
   const FibersParams& GetStartValues() const { return start_; }
 
  private:
+  FibersParams Params() const;
+  void Store(const FibersParams& params);
   void RestoreStartValues();
-  void SetValue(Tarvo::CObjID slider, std::int32_t FibersParams::*field, std::int32_t value);
+  void SetValue(const Binding& binding, std::int32_t value);
 
+  FibersEngine& engine_;
   FibersParams start_{};
 };
 

@@ -1,15 +1,10 @@
 #include "dialogs/formats/option_controls.h"
 
 #include "dialogs/base/p_dialog.h"
-#include "framework/controls/group_pane.h"
 #include "framework/views/button_control.h"
 #include "framework/views/value_message.h"
 
 namespace Project {
-
-Tarvo::CGroupPane* FindGroup(PDialog& dialog, Tarvo::CObjID group) {
-  return dynamic_cast<Tarvo::CGroupPane*>(dialog.FindSubView(group, true));
-}
 
 Tarvo::CButtonControl* FindButton(PDialog& dialog, Tarvo::CObjID button) {
   return dynamic_cast<Tarvo::CButtonControl*>(dialog.FindSubView(button, true));
@@ -31,10 +26,6 @@ bool IsControlEnabled(PDialog& dialog, Tarvo::CObjID control) {
 
 void EnableControl(PDialog& dialog, Tarvo::CObjID control, bool enabled) {
   if (Tarvo::CView* view = dialog.FindSubView(control, true)) view->SetViewEnabled(enabled);
-}
-
-void SelectRadio(PDialog& dialog, Tarvo::CObjID group, Tarvo::CObjID radio) {
-  if (Tarvo::CGroupPane* pane = FindGroup(dialog, group)) pane->SetSelectedID(radio);
 }
 
 Tarvo::CObjID SelectedRadioOf(const Tarvo::CValueMessage& message, Tarvo::CObjID group) {

@@ -1,5 +1,6 @@
 #include "dialogs/formats/p_dialog_aiff.h"
 
+#include "dialogs/base/parameter_bindings.h"
 #include "dialogs/formats/option_controls.h"
 #include "formats/iff/iff_options_dialog.h"
 #include "framework/views/value_message.h"

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "dialogs/base/dialog_ids.h"
+#include "dialogs/base/parameter_bindings.h"
 #include "dialogs/formats/option_controls.h"
 #include "formats/bmp/bmp_options_dialog.h"
 #include "framework/core/messaging/message.h"

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "dialogs/base/parameter_bindings.h"
 #include "dialogs/formats/option_controls.h"
 #include "formats/openexr/exr_options_dialog.h"
 #include "framework/views/value_message.h"

@@ -1,52 +1,45 @@
 #include "dialogs/hsbhsl/p_dialog_hsbhsl.h"
 
-#include "dialogs/hsbhsl/hsbhsl_controls.h"
-#include "filters/hsbhsl/hsbhsl.h"
 #include "framework/views/value_message.h"
 
 namespace Project {
 
 namespace {
 
-// The engine's models; a dialog opened without an engine works on models of its own.
-HsbHslModels& Models() {
-  static HsbHslModels detached;
-  HsbHslEngine* engine = CurrentHsbHslEngine();
-  return engine != nullptr ? engine->models : detached;
-}
+// The dialog files also name their own OK and Cancel buttons; nothing uses them.
+[[maybe_unused]] const bool kInterned = [] {
+  PDialogHSBHSL::kInputBinding.Intern();
+  PDialogHSBHSL::kOutputBinding.Intern();
+  Tarvo::CObjID("HSBHSLFilter/Dialog/OKButton");
+  Tarvo::CObjID("HSBHSLFilter/Dialog/CancelButton");
+  return true;
+}();
 
 }  // namespace
 
-PDialogHSBHSL::PDialogHSBHSL(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CString(kTitleKey)) {}
+PDialogHSBHSL::PDialogHSBHSL(Tarvo::CExecutable* owner, HsbHslEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine) {}
 
 void PDialogHSBHSL::Initialize() {
-  startInput_ = Models().input;
-  startOutput_ = Models().output;
+  startInput_ = engine_.models.input;
+  startOutput_ = engine_.models.output;
   PDialog::Initialize();
 }
 
 void PDialogHSBHSL::UpdateControls(bool redraw) {
-  ShowHsbHslModels(*this, Models().input, Models().output);
+  kInputBinding.Show(*this, engine_.models);
+  kOutputBinding.Show(*this, engine_.models);
   if (redraw && IsVisible()) Invalidate();
 }
 
 bool PDialogHSBHSL::HandleValue(Tarvo::CValueMessage& message) {
-  if (auto* choice = dynamic_cast<Tarvo::CValMsg<Tarvo::CObjID>*>(&message)) {
-    if (const auto input = HsbHslInputModel(choice->value)) {
-      Models().input = *input;
-      return true;
-    }
-    if (const auto output = HsbHslOutputModel(choice->value)) {
-      Models().output = *output;
-      return true;
-    }
-  }
+  if (kInputBinding.Take(message, engine_.models) || kOutputBinding.Take(message, engine_.models)) return true;
   return PDialog::HandleValue(message);
 }
 
 void PDialogHSBHSL::RestoreStartModes() {
-  Models().input = startInput_;
-  Models().output = startOutput_;
+  engine_.models.input = startInput_;
+  engine_.models.output = startOutput_;
 }
 
 bool PDialogHSBHSL::DoCancel() {
@@ -60,8 +53,8 @@ void PDialogHSBHSL::DoReset() {
 }
 
 void PDialogHSBHSL::DoDefault() {
-  Models().input = static_cast<std::int16_t>(HsbHslModel::RGB);
-  Models().output = static_cast<std::int16_t>(HsbHslModel::HSB);
+  kInputBinding.SetDefault(engine_.models);
+  kOutputBinding.SetDefault(engine_.models);
   UpdateControls(false);
 }
 

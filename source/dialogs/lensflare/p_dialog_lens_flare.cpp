@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "abi/image_mode.h"
-#include "dialogs/base/value_phases.h"
 #include "dialogs/lensflare/flare_preview_geometry.h"
 #include "dialogs/lensflare/p_lens_flare_tracker.h"
 #include "dialogs/lensflare/p_precise_flare_center_dialog.h"
@@ -13,7 +12,6 @@
 #include "dialogs/preview/whole_image_picture.h"
 #include "filters/common/engine_result.h"
 #include "framework/controls/group_pane.h"
-#include "framework/controls/sliders/edit_slider.h"
 #include "framework/drawing/brush.h"
 #include "framework/drawing/font.h"
 #include "framework/drawing/pen.h"
@@ -38,7 +36,7 @@ constexpr float kPercent = 100.0f;
 bool gPrecisePending = false;
 
 CObjID BrightnessId() {
-  static const CObjID id("Project/Dialog/Brightness");
+  static const CObjID id = PDialogLensFlare::kBrightnessBinding.ControlId();
   return id;
 }
 CObjID LensGroupId() {
@@ -59,11 +57,6 @@ const std::array<CObjID, kLensTypeCount>& LensRadios() {
   LensRadios();
   return true;
 }();
-
-abi::FilterRecord* Record() {
-  LensFlareEngine* engine = CurrentLensFlareEngine();
-  return engine != nullptr ? engine->record : nullptr;
-}
 
 std::int32_t Width(const abi::Rect16& rect) { return static_cast<std::int16_t>(rect.right - rect.left); }
 std::int32_t Height(const abi::Rect16& rect) { return static_cast<std::int16_t>(rect.bottom - rect.top); }
@@ -94,7 +87,8 @@ void DrawOutOfMemory(Tarvo::CSystemPort& port, const CRectL& rect) {
 
 }  // namespace
 
-PDialogLensFlare::PDialogLensFlare(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CString(kTitleKey)) {
+PDialogLensFlare::PDialogLensFlare(Tarvo::CExecutable* owner, LensFlareEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine) {
   gPrecisePending = false;
   GetPreciseFlareCenterBuilder();
 }
@@ -119,23 +113,17 @@ void PDialogLensFlare::Initialize() {
 
 void PDialogLensFlare::LoadWorking(bool defaults) {
   LensFlareResetParams(defaults);
-  const LensFlareEngine* engine = CurrentLensFlareEngine();
-  const LensFlareParams params = engine != nullptr ? LensFlareParams{engine->target.centreX, engine->target.centreY,
-                                                                     engine->workingBrightness, engine->target.lensType}
-                                                   : kLensFlareDefaults;
-  brightness_ = params.brightness;
-  lensType_ = params.lensType;
-  block_.centreX = params.centreX;
-  block_.centreY = params.centreY;
+  brightness_ = engine_.workingBrightness;
+  lensType_ = engine_.target.lensType;
+  block_.centreX = engine_.target.centreX;
+  block_.centreY = engine_.target.centreY;
 }
 
 void PDialogLensFlare::StoreWorking() {
-  LensFlareEngine* engine = CurrentLensFlareEngine();
-  if (engine == nullptr) return;
-  engine->workingBrightness = brightness_;
-  engine->target.lensType = lensType_;
-  engine->target.centreX = block_.centreX;
-  engine->target.centreY = block_.centreY;
+  engine_.workingBrightness = brightness_;
+  engine_.target.lensType = lensType_;
+  engine_.target.centreX = block_.centreX;
+  engine_.target.centreY = block_.centreY;
 }
 
 // The centre is re-quantized to whole preview pixels.
@@ -153,7 +141,7 @@ void PDialogLensFlare::SetCentre(const Tarvo::CPointL& centre) {
 }
 
 void PDialogLensFlare::SetUpFlarePreview(bool keep) {
-  abi::FilterRecord* record = Record();
+  abi::FilterRecord* record = engine_.record;
   if (record == nullptr) return;
   // The input may still hold a flare: it goes back clean before the host is asked for another reduction.
   copy_.Release(*record);
@@ -199,18 +187,17 @@ void PDialogLensFlare::SetUpFlarePreview(bool keep) {
 
 void PDialogLensFlare::MarkOutOfMemory() {
   outOfMemory_ = true;
-  if (LensFlareEngine* engine = CurrentLensFlareEngine()) engine->result = kResultOutOfMemory;
+  engine_.result = kResultOutOfMemory;
   if (PPreviewPane* pane = FindPreviewPane()) pane->InvalidateVisible();
 }
 
 void PDialogLensFlare::RenderFlare() {
-  LensFlareEngine* engine = CurrentLensFlareEngine();
-  abi::FilterRecord* record = Record();
-  if (outOfMemory_ || engine == nullptr || record == nullptr || !copy_.Holds()) return;
+  abi::FilterRecord* record = engine_.record;
+  if (outOfMemory_ || record == nullptr || !copy_.Holds()) return;
   copy_.Restore(*record);
   block_.pixels = record->inData;
   if (block_.lensType >= 0 && block_.lensType < kLensTypeCount &&
-      RenderLensFlare(*engine, block_) == kResultOutOfMemory) {
+      RenderLensFlare(engine_, block_) == kResultOutOfMemory) {
     MarkOutOfMemory();
   }
   StoreWorking();
@@ -237,7 +224,7 @@ void PDialogLensFlare::PreparePreview() { RenderFlare(); }
 
 bool PDialogLensFlare::DrawFlarePreview(Tarvo::CSystemPort& port, const CRectL& image, const CRectL& bounds) {
   const Tarvo::CLumenvaleFilter* filter = Tarvo::GetCurrentFilter();
-  const abi::FilterRecord* record = Record();
+  const abi::FilterRecord* record = engine_.record;
   const double scale = std::max(1.0, static_cast<double>(Tarvo::GetDeviceScale(port)));
   if (outOfMemory_) {
     DrawOutOfMemory(port, bounds);
@@ -294,14 +281,14 @@ void PDialogLensFlare::FlareScaleChanged() {
 }
 
 Tarvo::CPointD PDialogLensFlare::PreciseCentreOffer() const {
-  const abi::FilterRecord* record = Record();
+  const abi::FilterRecord* record = engine_.record;
   if (record == nullptr) return {};
   return {block_.centreX * static_cast<float>(Width(record->filterRect)),
           block_.centreY * static_cast<float>(Height(record->filterRect))};
 }
 
 bool PDialogLensFlare::AskPreciseCenter() {
-  const abi::FilterRecord* record = Record();
+  const abi::FilterRecord* record = engine_.record;
   if (record == nullptr) return false;
   const Tarvo::CPointD offer = PreciseCentreOffer();
   PPreciseFlareCenterDialog dialog(nullptr);
@@ -321,7 +308,7 @@ bool PDialogLensFlare::AskPreciseCenter() {
 }
 
 void PDialogLensFlare::SetPreciseCentre(float x, float y) {
-  const abi::FilterRecord* record = Record();
+  const abi::FilterRecord* record = engine_.record;
   if (record == nullptr) return;
   block_.centreX = x / static_cast<float>(Width(record->filterRect));
   block_.centreY = y / static_cast<float>(Height(record->filterRect));
@@ -332,8 +319,7 @@ void PDialogLensFlare::SetPreciseCentre(float x, float y) {
 
 void PDialogLensFlare::UpdateControls(bool redraw) {
   UpdateZoomButtons(false);
-  if (auto* slider = dynamic_cast<Tarvo::CEditSlider*>(FindSubView(BrightnessId(), true)))
-    slider->SetValue(brightness_);
+  kBrightnessBinding.ShowValue(*this, brightness_);
   if (auto* group = dynamic_cast<Tarvo::CGroupPane*>(FindSubView(LensGroupId(), true))) {
     group->SetSelectedID(
         lensType_ >= 0 && lensType_ < kLensTypeCount ? LensRadios()[static_cast<std::size_t>(lensType_)] : CObjID{});
@@ -343,13 +329,9 @@ void PDialogLensFlare::UpdateControls(bool redraw) {
 }
 
 bool PDialogLensFlare::HandleValueChange(Tarvo::CValueMessage& message) {
-  auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
-  if (number == nullptr || message.GetWhat() != BrightnessId() || !IsEditPhase(number->GetPhase())) return false;
-  const std::int32_t value = WholeUnits(number->value);
-  if (value == WholeUnits(number->oldValue)) return false;
-  brightness_ = static_cast<std::int16_t>(value);
+  if (!kBrightnessBinding.TakeInto(message, brightness_)) return false;
   StoreWorking();
-  if (dynamic_cast<Tarvo::CEditSlider*>(FindSubView(BrightnessId(), true)) != nullptr) ZoomChanged();
+  if (FindControlRange(*this, BrightnessId())) ZoomChanged();
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "dialogs/base/p_dialog.h"
+#include "dialogs/base/parameter_bindings.h"
 #include "dialogs/lensflare/flare_input_copy.h"
 #include "filters/lensflare/lens_flare.h"
 #include "framework/core/geometry/point.h"
@@ -23,9 +24,15 @@ namespace Project {
 
 class PDialogLensFlare final : public PDialog {
  public:
-  static constexpr const char* kTitleKey = "$$$/OrselPlugin/LensFlare/DialogName/Name=Lens Flare";
+  using Engine = LensFlareEngine;
 
-  explicit PDialogLensFlare(Tarvo::CExecutable* owner);
+  static constexpr const char* kTitleKey = "$$$/OrselPlugin/LensFlare/DialogName/Name=Lens Flare";
+  // The slider edits the working brightness, in the range of the engine's key.
+  static constexpr Bind<LensFlareParams> kBrightnessBinding{"Project/Dialog/Brightness", kLensFlareBrightnessKey,
+                                                            kLensFlareDefaults};
+
+  // The engine whose working values the dialog edits and whose renderer draws the preview.
+  PDialogLensFlare(Tarvo::CExecutable* owner, LensFlareEngine& engine);
 
   void Initialize() override;
   void UpdateControls(bool redraw) override;
@@ -75,6 +82,7 @@ class PDialogLensFlare final : public PDialog {
   void PlacePaneImage();
   void MarkOutOfMemory();
 
+  LensFlareEngine& engine_;
   FlareInputCopy copy_;
   FlareRenderTarget block_{};
   Tarvo::CRectL viewRect_{};

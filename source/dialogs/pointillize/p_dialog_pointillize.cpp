@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "filters/pointillize/pointillize.h"
-#include "framework/controls/sliders/edit_slider.h"
 #include "framework/core/process/utilities.h"
 #include "framework/views/value_message.h"
 #include "framework/windows/window.h"
@@ -18,27 +16,21 @@ namespace {
 
 [[maybe_unused]] const bool kInterned = (PointillizeCellSizeId(), true);
 
-PointillizeEngine& Engine() { return *CurrentPointillizeEngine(); }
-
-Tarvo::CEditSlider* CellSlider(PDialogPointillize& dialog) {
-  return dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(PointillizeCellSizeId(), true));
-}
-
 PFilter* Filter() { return dynamic_cast<PFilter*>(Tarvo::GetCurrentFilter()); }
 
 }  // namespace
 
 Tarvo::CObjID PointillizeCellSizeId() {
-  static const Tarvo::CObjID id("Project/Dialog/CellSize");
+  static const Tarvo::CObjID id = PDialogPointillize::kCellSizeBinding.ControlId();
   return id;
 }
 
-PDialogPointillize::PDialogPointillize(Tarvo::CExecutable* owner)
-    : PDialog(owner, Tarvo::CString(kTitleKey)), savedCellSize_(Engine().cellSize) {}
+PDialogPointillize::PDialogPointillize(Tarvo::CExecutable* owner, PointillizeEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine), savedCellSize_(engine.cellSize) {}
 
 void PDialogPointillize::Initialize() {
   PDialog::Initialize();
-  PointillizeDialogCellSize() = Engine().cellSize;
+  PointillizeDialogCellSize() = engine_.cellSize;
   PPreviewPane* pane = FindPreviewPane();
   if (pane != nullptr) {
     pane->Cycle().inputEqualsOutput = true;
@@ -55,26 +47,24 @@ void PDialogPointillize::ApplyPreviewCellSize() {
                                         static_cast<float>(std::max(pane->Cycle().Reduction(), 1))
                                   : 1.0f;
   if (exact_ || x >= 1) {
-    Engine().cellSize = chosen;
+    engine_.cellSize = chosen;
     return;
   }
   const auto scaled = static_cast<std::int32_t>(x * static_cast<float>(chosen) + 0.5f);
-  Engine().cellSize = static_cast<std::int16_t>(std::max<std::int32_t>(scaled, kPointillizeMinCell));
+  engine_.cellSize = static_cast<std::int16_t>(std::max<std::int32_t>(scaled, kPointillizeMinCell));
 }
 
 void PDialogPointillize::SetCellSize(std::int16_t size) {
-  const auto clamped = static_cast<std::int16_t>(std::clamp(size, kPointillizeMinCell, kPointillizeMaxCell));
-  Engine().cellSize = clamped;
-  Tarvo::CEditSlider* slider = CellSlider(*this);
-  if (slider == nullptr) return;
-  slider->SetValue(clamped);
+  const std::int16_t clamped = kCellSizeBinding.Clamped(size);
+  engine_.cellSize = clamped;
+  if (!kCellSizeBinding.ShowValue(*this, clamped)) return;
   ApplyPreviewCellSize();
   ZoomChanged();
 }
 
 void PDialogPointillize::UpdateControls(bool redraw) {
   UpdateZoomButtons(false);
-  if (Tarvo::CEditSlider* slider = CellSlider(*this)) slider->SetValue(Engine().cellSize);
+  kCellSizeBinding.ShowValue(*this, engine_.cellSize);
   if (redraw && IsVisible()) Invalidate();
 }
 
@@ -84,13 +74,8 @@ bool PDialogPointillize::HandleValue(Tarvo::CValueMessage& message) {
 }
 
 bool PDialogPointillize::HandleValueChange(Tarvo::CValueMessage& message) {
-  auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
-  if (number == nullptr || !IsEditPhase(number->GetPhase())) return false;
-  const std::int32_t value = WholeUnits(number->value);
-  if (value == WholeUnits(number->oldValue)) return false;
-  if (message.GetWhat() != PointillizeCellSizeId()) return false;
-  PointillizeDialogCellSize() = static_cast<std::int16_t>(value);
-  if (CellSlider(*this) != nullptr) {
+  if (!kCellSizeBinding.TakeInto(message, PointillizeDialogCellSize())) return false;
+  if (FindControlRange(*this, kCellSizeBinding.ControlId())) {
     ApplyPreviewCellSize();
     ZoomChanged();
   }
@@ -99,7 +84,7 @@ bool PDialogPointillize::HandleValueChange(Tarvo::CValueMessage& message) {
 
 // The runner hands the dialog's size back to the engine, so it too goes back to the size the dialog opened with.
 bool PDialogPointillize::DoCancel() {
-  PointillizeDialogCellSize() = std::clamp(savedCellSize_, kPointillizeMinCell, kPointillizeMaxCell);
+  PointillizeDialogCellSize() = kCellSizeBinding.Clamped(savedCellSize_);
   SetCellSize(savedCellSize_);
   if (PFilter* filter = Filter()) filter->SetEnginePreviewFlag(false);
   PDialog::DoCancel();
@@ -118,7 +103,7 @@ void PDialogPointillize::ResetTo(std::int16_t size) {
 
 void PDialogPointillize::DoReset() { ResetTo(savedCellSize_); }
 
-void PDialogPointillize::DoDefault() { ResetTo(kPointillizeDefaultCell); }
+void PDialogPointillize::DoDefault() { ResetTo(kCellSizeBinding.defaultValue); }
 
 void PDialogPointillize::ZoomChanged() {
   ApplyPreviewCellSize();
@@ -138,7 +123,7 @@ void PDialogPointillize::PreparePreview() {
     ~EndDeferred() { Tarvo::CWindow::EndDeferredDrawing(window); }
   } end{this};
   PointillizePreparePreview();
-  NotePreparationResult(Engine().result);
+  NotePreparationResult(engine_.result);
 }
 
 void PDialogPointillize::RenderPreview() { PointillizeRenderPreview(); }

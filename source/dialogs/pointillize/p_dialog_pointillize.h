@@ -6,15 +6,23 @@
 #include <cstdint>
 
 #include "dialogs/base/p_dialog.h"
+#include "dialogs/base/parameter_bindings.h"
+#include "filters/pointillize/pointillize.h"
 #include "framework/core/registry/identifiers.h"
 
 namespace Project {
 
 class PDialogPointillize final : public PDialog {
  public:
-  static constexpr const char* kTitleKey = "$$$/OrselPlugin/Pointillize/DialogName/Name=Pointillize";
+  using Engine = PointillizeEngine;
 
-  explicit PDialogPointillize(Tarvo::CExecutable* owner);
+  static constexpr const char* kTitleKey = "$$$/OrselPlugin/Pointillize/DialogName/Name=Pointillize";
+  // The slider edits the size the user chose, in the range of the engine's key.
+  static constexpr Bind<PointillizeParams> kCellSizeBinding{"Project/Dialog/CellSize", kPointillizeCellSizeKey,
+                                                            kPointillizeDefaults};
+
+  // The engine whose cell size the dialog edits and whose preview it shows.
+  PDialogPointillize(Tarvo::CExecutable* owner, PointillizeEngine& engine);
 
   void Initialize() override;
   void UpdateControls(bool redraw) override;
@@ -36,6 +44,7 @@ class PDialogPointillize final : public PDialog {
  private:
   void ResetTo(std::int16_t size);
 
+  PointillizeEngine& engine_;
   std::int16_t savedCellSize_ = 0;
   bool exact_ = false;
 };

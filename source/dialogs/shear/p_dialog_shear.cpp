@@ -85,7 +85,8 @@ Tarvo::CObjID ShearRepeatEdgePixelsId() {
   return id;
 }
 
-PDialogShear::PDialogShear(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CString(kTitleKey)) {}
+PDialogShear::PDialogShear(Tarvo::CExecutable* owner, ShearEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine) {}
 
 PStaticView* PDialogShear::FindCurveView() const {
   return dynamic_cast<PStaticView*>(FindSubView(CurveViewId(), true));
@@ -96,10 +97,8 @@ void PDialogShear::Initialize() {
   if (PStaticView* view = FindCurveView()) {
     SetStaticViewCallbacks(
         *view,
-        [view](PDialog*, const Tarvo::CUpdateArea& area) {
-          if (const ShearEngine* engine = CurrentShearEngine(); engine && area.GetPort()) {
-            ShearDrawCurve(*area.GetPort(), view->GetBounds(), *engine);
-          }
+        [view, this](PDialog*, const Tarvo::CUpdateArea& area) {
+          if (area.GetPort()) ShearDrawCurve(*area.GetPort(), view->GetBounds(), engine_);
         },
         [this](PDialog*, const Tarvo::CMouseClick& click) { HandleClick(click); }, this);
   }
@@ -123,8 +122,8 @@ void PDialogShear::Initialize() {
 }
 
 void PDialogShear::SetUpShearPreview(bool keep) {
-  ShearEngine* engine = CurrentShearEngine();
-  if (engine == nullptr || engine->record == nullptr) return;
+  ShearEngine* engine = &engine_;
+  if (engine->record == nullptr) return;
   Sample();
   ShearCurve users;
   if (keep) ShearSaveCurve(engine, &users);
@@ -145,8 +144,8 @@ void PDialogShear::SetUpShearPreview(bool keep) {
 // The table building scales the points to the preview in place: it works on the engine's curve between a save
 // and a restore, so that the user's points come back unscaled.
 void PDialogShear::RenderScaledCopy() {
-  ShearEngine* engine = CurrentShearEngine();
-  if (engine == nullptr || tablesMissing_) return;
+  ShearEngine* engine = &engine_;
+  if (tablesMissing_) return;
   const bool delivered = delivered_ || Sample();
   ShearCurve users;
   ShearSaveCurve(engine, &users);
@@ -180,13 +179,12 @@ void PDialogShear::RenderCurveChange() {
   }
 }
 
-void PDialogShear::PreparePreview() { ShearPreparePreview(CurrentShearEngine()); }
+void PDialogShear::PreparePreview() { ShearPreparePreview(&engine_); }
 
 void PDialogShear::UpdateControls(bool redraw) {
   UpdateZoomButtons(false);
   if (Tarvo::CGroupPane* group = AreasGroup(*this)) {
-    const ShearEngine* engine = CurrentShearEngine();
-    const std::int16_t mode = engine != nullptr ? engine->undefinedAreas : -1;
+    const std::int16_t mode = engine_.undefinedAreas;
     if (mode == Mode(ShearUndefinedAreas::RepeatEdgePixels)) {
       group->SetSelectedID(ShearRepeatEdgePixelsId());
     } else if (mode == Mode(ShearUndefinedAreas::WrapAround)) {
@@ -201,10 +199,9 @@ void PDialogShear::UpdateControls(bool redraw) {
 
 bool PDialogShear::HandleValue(Tarvo::CValueMessage& message) {
   auto* choice = dynamic_cast<Tarvo::CValMsg<Tarvo::CObjID>*>(&message);
-  ShearEngine* engine = CurrentShearEngine();
-  if (choice != nullptr && engine != nullptr && message.GetWhat() == ShearAreasGroupId()) {
+  if (choice != nullptr && message.GetWhat() == ShearAreasGroupId()) {
     if (choice->value == ShearWraparoundId() || choice->value == ShearRepeatEdgePixelsId()) {
-      engine->undefinedAreas = Mode(choice->value == ShearWraparoundId() ? ShearUndefinedAreas::WrapAround
+      engine_.undefinedAreas = Mode(choice->value == ShearWraparoundId() ? ShearUndefinedAreas::WrapAround
                                                                          : ShearUndefinedAreas::RepeatEdgePixels);
       ZoomChanged();
       return true;
@@ -214,24 +211,21 @@ bool PDialogShear::HandleValue(Tarvo::CValueMessage& message) {
 }
 
 bool PDialogShear::DoOK() {
-  if (ShearEngine* engine = CurrentShearEngine(); engine && engine->record) StoreCurveInBlock(*engine);
+  if (engine_.record != nullptr) StoreCurveInBlock(engine_);
   return PDialog::DoOK();
 }
 
 void PDialogShear::DoReset() {
-  ShearEngine* engine = CurrentShearEngine();
-  if (engine == nullptr || engine->record == nullptr) return;
-  LoadCurveFromBlock(*engine);
-  ShearSmoothCurve(engine);
+  if (engine_.record == nullptr) return;
+  LoadCurveFromBlock(engine_);
+  ShearSmoothCurve(&engine_);
   ZoomChanged();
   UpdateControls(false);
 }
 
 void PDialogShear::DoDefault() {
-  ShearEngine* engine = CurrentShearEngine();
-  if (engine == nullptr) return;
-  LoadCurve(*engine, ShearDefaults());
-  ShearSmoothCurve(engine);
+  LoadCurve(engine_, ShearDefaults());
+  ShearSmoothCurve(&engine_);
   ZoomChanged();
   UpdateControls(false);
 }

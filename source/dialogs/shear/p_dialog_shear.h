@@ -6,6 +6,7 @@
 #pragma once
 
 #include "dialogs/base/p_dialog.h"
+#include "filters/shear/shear.h"
 #include "framework/core/registry/identifiers.h"
 
 namespace Tarvo {
@@ -15,7 +16,6 @@ class CMouseClick;
 namespace Project {
 
 class PStaticView;
-struct ShearEngine;
 
 class PDialogShear final : public PDialog {
  public:
@@ -23,7 +23,10 @@ class PDialogShear final : public PDialog {
   static constexpr const char* kNoMorePointsKey =
       "$$$/OrselPlugin/Shear/NoMorePointsText=No more points can be inserted.";
 
-  explicit PDialogShear(Tarvo::CExecutable* owner);
+  using Engine = ShearEngine;
+
+  // The engine whose curve the dialog edits and whose preview it shows.
+  PDialogShear(Tarvo::CExecutable* owner, ShearEngine& engine);
 
   void Initialize() override;
   void UpdateControls(bool redraw) override;
@@ -44,6 +47,8 @@ class PDialogShear final : public PDialog {
   void ShowNoMorePointsAlert();
 
   PStaticView* FindCurveView() const;
+  // The engine that holds the curve while the dialog runs; the curve view's tracker edits it.
+  ShearEngine& GetEngine() const { return engine_; }
   // The preview's tables could not be made: nothing renders.
   bool PreviewTablesMissing() const { return tablesMissing_; }
   // The host delivered the reduced image that the preview renders into and shows.
@@ -54,6 +59,7 @@ class PDialogShear final : public PDialog {
   bool Sample();
   void RenderScaledCopy();
 
+  ShearEngine& engine_;
   bool tablesMissing_ = false;
   bool delivered_ = true;
 };

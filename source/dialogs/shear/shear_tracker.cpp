@@ -11,8 +11,7 @@ PShearStaticViewTracker::PShearStaticViewTracker(PStaticView& view, PDialogShear
     : Tarvo::CCoalescedTracker(view, kOptions), view_(&view), dialog_(&dialog) {}
 
 void PShearStaticViewTracker::PrepareTracking() {
-  ShearEngine* engine = CurrentShearEngine();
-  if (engine == nullptr) return;
+  ShearEngine* engine = &dialog_->GetEngine();
   const Tarvo::CPointD click = GetClick().where;
   const std::int16_t row = ShearViewUnit(click.y);
   const Tarvo::CRectL image = view_->GetImageRect();
@@ -33,8 +32,8 @@ void PShearStaticViewTracker::PrepareTracking() {
 }
 
 bool PShearStaticViewTracker::MouseMoved(bool, bool) {
-  ShearEngine* engine = CurrentShearEngine();
-  if (engine == nullptr || deleted_ || !(inserting_ || hit_)) return true;
+  ShearEngine* engine = &dialog_->GetEngine();
+  if (deleted_ || !(inserting_ || hit_)) return true;
   ShearDrag drag;
   drag.index = inserting_ ? newIndex_ : hitIndex_;
   drag.inserted = inserting_;

@@ -1,5 +1,6 @@
 #include "dialogs/smartblur/p_dialog_smart_blur.h"
 
+#include "dialogs/base/parameter_bindings.h"
 #include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "framework/controls/sliders/edit_slider.h"
@@ -30,9 +31,6 @@ constexpr std::int16_t kQualities[] = {static_cast<std::int16_t>(SmartBlurQualit
 
 // True from the start of a slider drag to its end: the values stand still meanwhile.
 bool gDragging = false;
-
-SmartBlurEngine& Engine() { return *CurrentSmartBlurEngine(); }
-SmartBlurParams& Working() { return Engine().working; }
 
 Tarvo::CEditSlider* Slider(PDialogSmartBlur& dialog, Tarvo::CObjID id) {
   return dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(id, true));
@@ -81,12 +79,13 @@ Tarvo::CObjID SmartBlurModePopupId() {
   return id;
 }
 
-PDialogSmartBlur::PDialogSmartBlur(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CString(kTitleKey)) {
+PDialogSmartBlur::PDialogSmartBlur(Tarvo::CExecutable* owner, SmartBlurEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine) {
   gDragging = false;
 }
 
 void PDialogSmartBlur::Initialize() {
-  start_ = Working();
+  start_ = engine_.working;
   Fill(Popup(*this, SmartBlurQualityPopupId()), kQualityItems);
   Fill(Popup(*this, SmartBlurModePopupId()), kModeItems);
   if (PPreviewPane* pane = FindPreviewPane()) {
@@ -99,13 +98,13 @@ void PDialogSmartBlur::Initialize() {
 
 void PDialogSmartBlur::UpdateControls(bool redraw) {
   UpdateZoomButtons(false);
-  if (Tarvo::CEditSlider* slider = Slider(*this, SmartBlurRadiusId())) slider->SetValue(Working().radius);
-  if (Tarvo::CEditSlider* slider = Slider(*this, SmartBlurThresholdId())) slider->SetValue(Working().threshold);
+  if (Tarvo::CEditSlider* slider = Slider(*this, SmartBlurRadiusId())) slider->SetValue(engine_.working.radius);
+  if (Tarvo::CEditSlider* slider = Slider(*this, SmartBlurThresholdId())) slider->SetValue(engine_.working.threshold);
   if (Tarvo::CRadioPopup* popup = Popup(*this, SmartBlurQualityPopupId())) {
-    popup->SetSelection(QualityItem(Working().quality), true);
+    popup->SetSelection(QualityItem(engine_.working.quality), true);
   }
   if (Tarvo::CRadioPopup* popup = Popup(*this, SmartBlurModePopupId())) {
-    popup->SetSelection(static_cast<std::uint32_t>(Working().mode + 1), true);
+    popup->SetSelection(static_cast<std::uint32_t>(engine_.working.mode + 1), true);
   }
   if (redraw && IsVisible()) Invalidate();
 }
@@ -119,10 +118,10 @@ bool PDialogSmartBlur::HandleValue(Tarvo::CValueMessage& message) {
     // Both pop-ups are read at once.
     if (Tarvo::CRadioPopup* popup = Popup(*this, SmartBlurQualityPopupId())) {
       const std::uint32_t item = popup->GetSelection();
-      if (item >= 1 && item <= 3) Working().quality = kQualities[item - 1];
+      if (item >= 1 && item <= 3) engine_.working.quality = kQualities[item - 1];
     }
     if (Tarvo::CRadioPopup* popup = Popup(*this, SmartBlurModePopupId())) {
-      Working().mode = static_cast<std::int16_t>(static_cast<std::int32_t>(popup->GetSelection()) - 1);
+      engine_.working.mode = static_cast<std::int16_t>(static_cast<std::int32_t>(popup->GetSelection()) - 1);
     }
     ZoomChanged();
   }
@@ -130,24 +129,14 @@ bool PDialogSmartBlur::HandleValue(Tarvo::CValueMessage& message) {
 }
 
 bool PDialogSmartBlur::HandleValueChange(Tarvo::CValueMessage& message) {
-  auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
-  if (number == nullptr) return false;
-  const std::int32_t phase = number->GetPhase();
-  if (phase == Tarvo::kPhaseTrackBegin) {
-    gDragging = true;
-    return false;
-  }
-  if (phase == Tarvo::kPhaseTrackEnd) {
-    gDragging = false;
-  } else if (gDragging || !IsEditPhaseOutsideTracking(phase)) {
-    return false;
-  }
-  if (number->value == number->oldValue) return false;
+  // The values are decimals: any change counts, not only a change of the whole number.
+  const Tarvo::CValMsg<Tarvo::CNumber>* number = EditOutsideDrag(message, gDragging);
+  if (number == nullptr || number->value == number->oldValue) return false;
   const Tarvo::CObjID id = message.GetWhat();
   if (id == SmartBlurRadiusId()) {
-    Working().radius = static_cast<float>(number->value);
+    engine_.working.radius = static_cast<float>(number->value);
   } else if (id == SmartBlurThresholdId()) {
-    Working().threshold = static_cast<float>(number->value);
+    engine_.working.threshold = static_cast<float>(number->value);
   } else {
     return false;
   }
@@ -162,7 +151,7 @@ bool PDialogSmartBlur::DoOK() {
 }
 
 void PDialogSmartBlur::SetValues(const SmartBlurParams& values) {
-  Working() = values;
+  engine_.working = values;
   ZoomChanged();
   UpdateControls(false);
 }
@@ -180,9 +169,8 @@ void PDialogSmartBlur::ZoomChanged() {
 }
 
 void PDialogSmartBlur::RenderPreview() {
-  SmartBlurEngine& engine = Engine();
-  const abi::Rect16& out = engine.record->outRect;
-  SmartBlurProcessRect(engine, out.bottom - out.top, out.right - out.left);
+  const abi::Rect16& out = engine_.record->outRect;
+  SmartBlurProcessRect(engine_, out.bottom - out.top, out.right - out.left);
 }
 
 }  // namespace Project

@@ -13,9 +13,12 @@ namespace Project {
 
 class PDialogSmartBlur final : public PDialog {
  public:
+  using Engine = SmartBlurEngine;
+
   static constexpr const char* kTitleKey = "$$$/OrselPlugin/SmartBlur/DialogName/Name=Smart Blur";
 
-  explicit PDialogSmartBlur(Tarvo::CExecutable* owner);
+  // The engine whose working values the dialog edits and whose preview it shows.
+  PDialogSmartBlur(Tarvo::CExecutable* owner, SmartBlurEngine& engine);
 
   void Initialize() override;
   void UpdateControls(bool redraw) override;
@@ -32,6 +35,7 @@ class PDialogSmartBlur final : public PDialog {
  private:
   void SetValues(const SmartBlurParams& values);
 
+  SmartBlurEngine& engine_;
   SmartBlurParams start_{};
 };
 

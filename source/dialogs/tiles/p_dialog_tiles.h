@@ -3,16 +3,37 @@
 // values the dialog opened with.
 #pragma once
 
+#include <cstdint>
+
 #include "dialogs/base/p_dialog.h"
+#include "dialogs/base/parameter_bindings.h"
 #include "filters/tiles/tiles.h"
 
 namespace Project {
 
 class PDialogTiles final : public PDialog {
  public:
+  using Engine = TilesEngine;
+
   static constexpr const char* kTitleKey = "$$$/OrselPlugin/Tiles/DialogName/Name=Tiles";
 
-  explicit PDialogTiles(Tarvo::CExecutable* owner);
+  // The fields edit the number of tiles and the largest offset, in the ranges of the engine's keys; the radios what
+  // fills the empty area.
+  static constexpr Bind<TilesParams> kNumberBinding{"Tiles/NumberOfTiles", kTilesNumberKey, kTilesDefaults,
+                                                    DragEdits::AtEnd};
+  static constexpr Bind<TilesParams> kOffsetBinding{"Tiles/MaximumOffset", kTilesOffsetKey, kTilesDefaults,
+                                                    DragEdits::AtEnd};
+  static constexpr BindChoice<TilesParams, 4> kFillBinding{
+      "Project/Tiles/FillEmptyAreaWith",
+      &TilesParams::fill,
+      {{{"Project/Tiles/BackgroundColor", static_cast<std::int16_t>(TilesFill::Background)},
+        {"Project/Tiles/ForegroundColor", static_cast<std::int16_t>(TilesFill::Foreground)},
+        {"Project/Tiles/InverseImage", static_cast<std::int16_t>(TilesFill::Inverse)},
+        {"Project/Tiles/UnalteredImage", static_cast<std::int16_t>(TilesFill::Unaltered)}}},
+      kTilesDefaults};
+
+  // The engine whose host parameters the dialog edits.
+  PDialogTiles(Tarvo::CExecutable* owner, TilesEngine& engine);
 
   void Initialize() override;
   void UpdateControls(bool redraw) override;
@@ -22,9 +43,12 @@ class PDialogTiles final : public PDialog {
   void DoDefault() override;
 
  private:
+  // The host's parameters; the defaults while there are none.
+  TilesParams HostParameters() const;
   // The three values that the dialog edits, over the rest of the host's parameters.
   void StoreEdited(const TilesParams& edited);
 
+  TilesEngine& engine_;
   TilesParams saved_ = kTilesDefaults;
 };
 

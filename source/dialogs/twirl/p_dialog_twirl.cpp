@@ -13,7 +13,7 @@ PDialogTwirl::PDialogTwirl(Tarvo::CExecutable* owner, TwirlEngine& engine)
     : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine), startAngle_(engine.working.angle) {}
 
 void PDialogTwirl::Initialize() {
-  SetTwirlPictureCallback(*this);
+  SetTwirlPictureCallback(*this, engine_);
   PDialog::Initialize();
   SetTwirlPreviewMargins(*this);
   TwirlBuildRotationTable();

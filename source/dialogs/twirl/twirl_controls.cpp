@@ -32,11 +32,12 @@ Tarvo::CObjID TwirlStaticViewId() {
   return id;
 }
 
-void SetTwirlPictureCallback(PDialogTwirl& dialog) {
+void SetTwirlPictureCallback(PDialogTwirl& dialog, const TwirlEngine& engine) {
   PStaticView* view = StaticView(dialog);
   if (view == nullptr) return;
   SetStaticViewCallbacks(
-      *view, [view](PDialog*, const Tarvo::CUpdateArea&) { DrawTwirlPicture(*view); }, nullptr, &dialog);
+      *view, [view, &engine](PDialog*, const Tarvo::CUpdateArea&) { DrawTwirlPicture(*view, engine); }, nullptr,
+      &dialog);
 }
 
 void InvalidateTwirlPicture(PDialogTwirl& dialog) {

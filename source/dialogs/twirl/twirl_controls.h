@@ -9,11 +9,13 @@
 namespace Project {
 
 class PDialogTwirl;
+struct TwirlEngine;
 
 Tarvo::CObjID TwirlAngleId();
 Tarvo::CObjID TwirlStaticViewId();
 
-void SetTwirlPictureCallback(PDialogTwirl& dialog);
+// The picture draws the arms of the engine's tables.
+void SetTwirlPictureCallback(PDialogTwirl& dialog, const TwirlEngine& engine);
 void InvalidateTwirlPicture(PDialogTwirl& dialog);
 // Input margins: padding -1, nothing above and left, one pixel below and right.
 void SetTwirlPreviewMargins(PDialogTwirl& dialog);

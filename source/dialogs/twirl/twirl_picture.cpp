@@ -39,18 +39,14 @@ std::array<std::vector<TwirlArmPoint>, 4> TwirlArms(std::int32_t half, const Tar
   return arms;
 }
 
-void DrawTwirlPicture(PStaticView& view) {
-  const TwirlEngine* engine = CurrentTwirlEngine();
+void DrawTwirlPicture(PStaticView& view, const TwirlEngine& engine) {
   view.BeginGrid();
-  if (engine != nullptr) {
-    const auto arms =
-        TwirlArms(view.GetImageRect().Width() / 2, engine->gridSines, engine->gridCosines, kTwirlGridSteps);
-    const std::size_t points = arms[0].size();
-    for (std::size_t i = 0; i + 1 < points; ++i) {
-      for (const auto& arm : arms) {
-        view.GridMoveTo(arm[i].x, arm[i].y);
-        view.GridLineTo(arm[i + 1].x, arm[i + 1].y);
-      }
+  const auto arms = TwirlArms(view.GetImageRect().Width() / 2, engine.gridSines, engine.gridCosines, kTwirlGridSteps);
+  const std::size_t points = arms[0].size();
+  for (std::size_t i = 0; i + 1 < points; ++i) {
+    for (const auto& arm : arms) {
+      view.GridMoveTo(arm[i].x, arm[i].y);
+      view.GridLineTo(arm[i + 1].x, arm[i + 1].y);
     }
   }
   view.ShowGrid();

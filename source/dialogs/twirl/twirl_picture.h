@@ -11,6 +11,7 @@
 namespace Project {
 
 class PStaticView;
+struct TwirlEngine;
 
 struct TwirlArmPoint {
   std::uint8_t x = 0;
@@ -23,7 +24,7 @@ struct TwirlArmPoint {
 std::array<std::vector<TwirlArmPoint>, 4> TwirlArms(std::int32_t half, const Tarvo::os::Fract* sines,
                                                     const Tarvo::os::Fract* cosines, int tableSize);
 
-// The static view's draw callback: the arms from the current engine's tables as grid lines.
-void DrawTwirlPicture(PStaticView& view);
+// The static view's draw callback: the arms from the engine's tables as grid lines.
+void DrawTwirlPicture(PStaticView& view, const TwirlEngine& engine);
 
 }  // namespace Project

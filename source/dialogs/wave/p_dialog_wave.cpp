@@ -21,8 +21,6 @@ namespace Project {
 
 namespace {
 
-WaveEngine* Engine() { return CurrentWaveEngine(); }
-
 bool TakesPhase(std::int32_t phase) {
   return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping ||
          phase == Tarvo::kPhaseFinished || phase == Tarvo::kPhaseTrackChange;
@@ -60,7 +58,7 @@ void ShowPair(PDialogWave& dialog, const WavePair& pair, std::int32_t value, boo
 }
 
 // After one end of a range changed to n, the other end moves when it no longer lies beyond it.
-void KeepRangeOrdered(PDialogWave& dialog, int changed, std::int32_t n) {
+void KeepRangeOrdered(PDialogWave& dialog, WaveEngine& engine, int changed, std::int32_t n) {
   const bool minimum = changed == kWaveWavelengthMin || changed == kWaveAmplitudeMin;
   const WavePair& other = WavePairs()[static_cast<std::size_t>(minimum ? changed + 1 : changed - 1)];
   Tarvo::CSliderControl* slider = FindWaveSlider(dialog, other.slider);
@@ -68,7 +66,7 @@ void KeepRangeOrdered(PDialogWave& dialog, int changed, std::int32_t n) {
   const double shown = slider->GetValue();
   const std::int32_t wanted = minimum ? n + 1 : n - 1;
   if (minimum ? shown >= wanted : shown <= wanted) return;
-  Engine()->working.*other.value = static_cast<std::int16_t>(wanted);
+  engine.working.*other.value = static_cast<std::int16_t>(wanted);
   // Without the other end's number field only the stored value moves.
   if (FindWaveField(dialog, other.field) != nullptr) ShowPair(dialog, other, wanted, true, true);
 }
@@ -86,15 +84,15 @@ int PairOf(std::uint32_t id, bool& isField) {
 
 }  // namespace
 
-PDialogWave::PDialogWave(Tarvo::CExecutable* owner) : PDialog(owner, Tarvo::CString(kTitleKey)) {}
+PDialogWave::PDialogWave(Tarvo::CExecutable* owner, WaveEngine& engine)
+    : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine) {}
 
 void PDialogWave::Load(bool opening) {
-  WaveEngine* engine = Engine();
-  if (engine == nullptr || engine->record == nullptr) return;
+  if (engine_.record == nullptr) return;
   Sample();
   if (opening) {
-    const WaveParams block = Block(*engine);
-    CopyValues(block, engine->working);
+    const WaveParams block = Block(engine_);
+    CopyValues(block, engine_.working);
     savedSeed_ = block.seed;
   }
   Render();
@@ -111,10 +109,8 @@ bool PDialogWave::Sample() {
 }
 
 void PDialogWave::Render() {
-  WaveEngine* engine = Engine();
-  if (engine == nullptr) return;
-  WavePrepareGenerators(engine);
-  if (delivered_ || Sample()) WaveRenderMap(engine);
+  WavePrepareGenerators(&engine_);
+  if (delivered_ || Sample()) WaveRenderMap(&engine_);
 }
 
 void PDialogWave::Initialize() {
@@ -138,17 +134,13 @@ void PDialogWave::Initialize() {
 }
 
 void PDialogWave::Rescale() {
-  WaveEngine* engine = Engine();
-  if (engine == nullptr) return;
   Sample();
   ZoomChanged();
 }
 
 void PDialogWave::UpdateControls(bool redraw) {
   UpdateZoomButtons(false);
-  WaveEngine* engine = Engine();
-  if (engine == nullptr) return;
-  const WaveParams& working = engine->working;
+  const WaveParams& working = engine_.working;
   auto select = [&](Tarvo::CObjID groupId, const auto& radios, std::int16_t value) {
     Tarvo::CGroupPane* group = FindWaveGroup(*this, groupId);
     if (group == nullptr) return;
@@ -179,16 +171,16 @@ bool PDialogWave::HandleValue(Tarvo::CValueMessage& message) {
     auto* choice = dynamic_cast<Tarvo::CValMsg<Tarvo::CObjID>*>(&message);
     // Only a radio of the group itself is a choice; any other identifier goes on.
     bool chosen = false;
-    if (choice != nullptr && Engine() != nullptr) {
+    if (choice != nullptr) {
       for (const WaveRadio& radio : WaveTypeRadios()) {
         if (id == WaveTypeGroupId() && choice->value == radio.id) {
-          Engine()->working.type = radio.value;
+          engine_.working.type = radio.value;
           chosen = true;
         }
       }
       for (const WaveRadio& radio : WaveUndefinedRadios()) {
         if (id == WaveUndefinedGroupId() && choice->value == radio.id) {
-          Engine()->working.undefinedAreas = static_cast<std::uint8_t>(radio.value);
+          engine_.working.undefinedAreas = static_cast<std::uint8_t>(radio.value);
           chosen = true;
         }
       }
@@ -203,21 +195,20 @@ bool PDialogWave::HandleValue(Tarvo::CValueMessage& message) {
 
 bool PDialogWave::ChangeValue(Tarvo::CValueMessage& message, bool force) {
   auto* number = dynamic_cast<Tarvo::CValMsg<Tarvo::CNumber>*>(&message);
-  WaveEngine* engine = Engine();
-  if (number == nullptr || engine == nullptr || !TakesPhase(number->GetPhase())) return false;
+  if (number == nullptr || !TakesPhase(number->GetPhase())) return false;
   const std::int32_t n = WholeUnits(number->value);
   if (!force && n == WholeUnits(number->oldValue)) return false;
   const std::uint32_t id = message.GetWhat();
   if (id == WaveGeneratorsId()) {
-    engine->working.generators = static_cast<std::int16_t>(n);
+    engine_.working.generators = static_cast<std::int16_t>(n);
   } else {
     bool isField = false;
     const int index = PairOf(id, isField);
     if (index < 0) return false;
     const WavePair& pair = WavePairs()[static_cast<std::size_t>(index)];
-    engine->working.*pair.value = static_cast<std::int16_t>(n);
+    engine_.working.*pair.value = static_cast<std::int16_t>(n);
     ShowPair(*this, pair, n, isField, !isField);
-    if (index < kWaveHorizontalScale) KeepRangeOrdered(*this, index, n);
+    if (index < kWaveHorizontalScale) KeepRangeOrdered(*this, engine_, index, n);
   }
   ZoomChanged();
   return true;
@@ -225,8 +216,8 @@ bool PDialogWave::ChangeValue(Tarvo::CValueMessage& message, bool force) {
 
 bool PDialogWave::HandleWindowCommand(Tarvo::CCommandMessage& message) {
   if (message.GetWhat() == WaveRandomizeId()) {
-    if (WaveEngine* engine = Engine(); engine && engine->record) {
-      SetBlockSeed(*engine, static_cast<std::int32_t>(Tarvo::os::TickCount()));
+    if (engine_.record != nullptr) {
+      SetBlockSeed(engine_, static_cast<std::int32_t>(Tarvo::os::TickCount()));
       ZoomChanged();
     }
   }
@@ -234,27 +225,26 @@ bool PDialogWave::HandleWindowCommand(Tarvo::CCommandMessage& message) {
 }
 
 void PDialogWave::ZoomChanged() {
-  if (Engine() == nullptr) return;
   Render();
   if (PPreviewPane* pane = FindPreviewPane()) pane->InvalidateVisible();
 }
 
-void PDialogWave::PreparePreview() { WavePrepareGenerators(Engine()); }
+void PDialogWave::PreparePreview() { WavePrepareGenerators(&engine_); }
 
 // A number still being typed counts: the field gives up the target to the dialog, which commits its entry, before
 // the values are stored.
 bool PDialogWave::DoOK() {
   BecomeTarget(true);
-  if (WaveEngine* engine = Engine(); engine && engine->record) {
-    WaveParams block = Block(*engine);
-    CopyValues(engine->working, block);
-    StoreParameters(*engine->record, block);
+  if (engine_.record != nullptr) {
+    WaveParams block = Block(engine_);
+    CopyValues(engine_.working, block);
+    StoreParameters(*engine_.record, block);
   }
   return PDialog::DoOK();
 }
 
 void PDialogWave::PutBackSavedSeed() {
-  if (WaveEngine* engine = Engine(); engine && engine->record) SetBlockSeed(*engine, savedSeed_);
+  if (engine_.record != nullptr) SetBlockSeed(engine_, savedSeed_);
 }
 
 bool PDialogWave::DoCancel() {
@@ -264,19 +254,16 @@ bool PDialogWave::DoCancel() {
 
 void PDialogWave::DoReset() {
   PutBackSavedSeed();
-  WaveEngine* engine = Engine();
-  if (engine == nullptr || engine->record == nullptr) return;
+  if (engine_.record == nullptr) return;
   Sample();
-  CopyValues(Block(*engine), engine->working);
+  CopyValues(Block(engine_), engine_.working);
   ZoomChanged();
   UpdateControls(false);
 }
 
 void PDialogWave::DoDefault() {
   PutBackSavedSeed();
-  WaveEngine* engine = Engine();
-  if (engine == nullptr) return;
-  CopyValues(WaveDefaults(), engine->working);
+  CopyValues(WaveDefaults(), engine_.working);
   ZoomChanged();
   UpdateControls(false);
 }

@@ -8,14 +8,18 @@
 #include <cstdint>
 
 #include "dialogs/base/p_dialog.h"
+#include "filters/wave/wave.h"
 
 namespace Project {
 
 class PDialogWave final : public PDialog {
  public:
+  using Engine = WaveEngine;
+
   static constexpr const char* kTitleKey = "$$$/OrselPlugin/Wave/DialogName/Name=Wave";
 
-  explicit PDialogWave(Tarvo::CExecutable* owner);
+  // The engine whose working values the dialog edits and whose preview it shows.
+  PDialogWave(Tarvo::CExecutable* owner, WaveEngine& engine);
 
   void Initialize() override;
   void UpdateControls(bool redraw) override;
@@ -46,6 +50,7 @@ class PDialogWave final : public PDialog {
   bool ChangeValue(Tarvo::CValueMessage& message, bool force);
   void PutBackSavedSeed();
 
+  WaveEngine& engine_;
   std::int32_t savedSeed_ = 0;
   bool delivered_ = true;
 };

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "abi/filter_record.h"
+#include "filters/common/script_keys.h"
 
 namespace Project {
 
@@ -27,6 +28,9 @@ inline constexpr std::int16_t kHalftoneMaxRadius = 127;
 inline constexpr std::int16_t kHalftoneMinAngle = -10000;
 inline constexpr std::int16_t kHalftoneMaxAngle = 10000;
 inline constexpr ColorHalftoneParams kColorHalftoneDefaults{8, {108, 162, 90, 45}};
+// The radius's scripting key, which the dialog's field takes its range from.
+inline constexpr PinnedInteger<ColorHalftoneParams> kColorHalftoneRadiusKey{"Rds ", &ColorHalftoneParams::radius,
+                                                                            kHalftoneMinRadius, kHalftoneMaxRadius};
 
 // Results of the dot placement.
 inline constexpr std::int16_t kHalftoneSortExhausted = -97;

@@ -67,7 +67,7 @@ constexpr double kByteScale = 0.00392156862745098;  // 1 / 255
 constexpr int kHighestLevel = 255;
 
 constexpr auto kKeys = ScriptKeys{
-    PinnedInteger<ColorHalftoneParams>{"Rds ", &ColorHalftoneParams::radius, kHalftoneMinRadius, kHalftoneMaxRadius},
+    kColorHalftoneRadiusKey,
 };
 
 ColorHalftoneParams Parameters(const abi::FilterRecord& record) {

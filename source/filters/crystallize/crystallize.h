@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "abi/filter_record.h"
+#include "filters/common/script_keys.h"
 #include "filters/common/worker_set.h"
 
 namespace Project {
@@ -29,6 +30,9 @@ inline constexpr std::int16_t kCrystallizeDefaultCellSize = 10;
 inline constexpr std::int16_t kCrystallizeMinCellSize = 3;
 inline constexpr std::int16_t kCrystallizeMaxCellSize = 300;
 inline constexpr CrystallizeParams kCrystallizeDefaults{kCrystallizeDefaultCellSize, {}, 0};
+// The cell size's scripting key, which the dialog's slider takes its range from.
+inline constexpr PinnedInteger<CrystallizeParams> kCrystallizeCellSizeKey{
+    "ClSz", &CrystallizeParams::cellSize, kCrystallizeMinCellSize, kCrystallizeMaxCellSize};
 // The output goes in tiles of at most this side.
 inline constexpr std::int32_t kCrystallizeTileSide = 256;
 

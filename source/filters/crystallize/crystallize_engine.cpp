@@ -29,8 +29,7 @@ std::int16_t gDialogCellSize = kCrystallizeDefaultCellSize;
 constexpr std::int16_t kNoEdges = -2;
 
 constexpr auto kKeys = ScriptKeys{
-    PinnedInteger<CrystallizeParams>{"ClSz", &CrystallizeParams::cellSize, kCrystallizeMinCellSize,
-                                     kCrystallizeMaxCellSize},
+    kCrystallizeCellSizeKey,
     PlainInteger<CrystallizeParams>{"FlRs", &CrystallizeParams::seed},
 };
 using Keys = ParameterKeys<CrystallizeEngine, kKeys, &kCrystallizeDefaults>;

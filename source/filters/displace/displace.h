@@ -13,6 +13,7 @@
 
 #include "abi/filter_record.h"
 #include "filters/common/engine_block.h"
+#include "filters/common/script_keys.h"
 #include "framework/core/text/string.h"
 #include "os/fixed_point.h"
 
@@ -53,6 +54,15 @@ static_assert(offsetof(DisplaceParams, store) == 16);
 inline constexpr std::int32_t kDisplaceDefaultScale = 10;
 inline constexpr std::int32_t kDisplaceMinScale = -999;
 inline constexpr std::int32_t kDisplaceMaxScale = 999;
+inline constexpr DisplaceParams kDisplaceDefaults{kDisplaceDefaultScale, kDisplaceDefaultScale,
+                                                  static_cast<std::int32_t>(DisplaceMapMode::StretchToFit),
+                                                  static_cast<std::int32_t>(DisplaceUndefinedAreas::RepeatEdgePixels),
+                                                  static_cast<std::int32_t>(DisplaceStore::NotAvailable)};
+// The scales' scripting keys, which the dialog's fields take their ranges from.
+inline constexpr PinnedInteger<DisplaceParams, std::int32_t> kDisplaceHorizontalKey{
+    "HrzS", &DisplaceParams::horizontalScale, kDisplaceMinScale, kDisplaceMaxScale};
+inline constexpr PinnedInteger<DisplaceParams, std::int32_t> kDisplaceVerticalKey{
+    "VrtS", &DisplaceParams::verticalScale, kDisplaceMinScale, kDisplaceMaxScale};
 inline constexpr std::int32_t kDisplaceMaxMapSide = 30000;
 inline constexpr std::int32_t kDisplaceTileSide = 256;
 inline constexpr std::int32_t kDisplaceReadChunk = 65534;

@@ -42,8 +42,8 @@ constexpr std::int32_t kEmbeddedHeaderBytes = 10;
 constexpr std::uint32_t kPathUnits = abi::kPathToAliasCapacity;
 constexpr std::int32_t kPercent = 100;
 
-constexpr abi::DescriptorKey kHorizontalKey = abi::MakeFourCC("HrzS");
-constexpr abi::DescriptorKey kVerticalKey = abi::MakeFourCC("VrtS");
+constexpr abi::DescriptorKey kHorizontalKey = kDisplaceHorizontalKey.key;
+constexpr abi::DescriptorKey kVerticalKey = kDisplaceVerticalKey.key;
 constexpr abi::DescriptorKey kModeKey = abi::MakeFourCC("DspM");
 constexpr abi::DescriptorKey kAreasKey = abi::MakeFourCC("UndA");
 constexpr abi::DescriptorKey kFileKey = abi::MakeFourCC("DspF");
@@ -54,10 +54,7 @@ constexpr abi::DescriptorEnum kTileCode = abi::MakeFourCC("Tile");
 constexpr abi::DescriptorEnum kWrapCode = abi::MakeFourCC("WrpA");
 constexpr abi::DescriptorEnum kRepeatCode = abi::MakeFourCC("RptE");
 
-constexpr DisplaceParams kDefaults{kDisplaceDefaultScale, kDisplaceDefaultScale,
-                                   static_cast<std::int32_t>(DisplaceMapMode::StretchToFit),
-                                   static_cast<std::int32_t>(DisplaceUndefinedAreas::RepeatEdgePixels),
-                                   static_cast<std::int32_t>(DisplaceStore::NotAvailable)};
+constexpr DisplaceParams kDefaults = kDisplaceDefaults;
 
 // The two host suites that the descriptor is read and written with, released when this goes.
 struct Suites {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "abi/filter_record.h"
+#include "filters/common/script_keys.h"
 #include "filters/extrude/polygon_cells.h"
 #include "os/fixed_point.h"
 
@@ -41,6 +42,11 @@ inline constexpr std::int16_t kExtrudeMaxSize = 255;
 inline constexpr std::int16_t kExtrudeMinDepth = 1;
 inline constexpr std::int16_t kExtrudeMaxDepth = 255;
 inline constexpr ExtrudeParams kExtrudeDefaults{30, 30, 0, 1, 0, 0, 0};
+// The scripting keys of the block size and the depth, which the dialog's fields take their ranges from.
+inline constexpr PinnedInteger<ExtrudeParams> kExtrudeSizeKey{"ExtS", &ExtrudeParams::size, kExtrudeMinSize,
+                                                              kExtrudeMaxSize};
+inline constexpr PinnedInteger<ExtrudeParams> kExtrudeDepthKey{"ExtD", &ExtrudeParams::depth, kExtrudeMinDepth,
+                                                               kExtrudeMaxDepth};
 // The colour planes an extrusion works on; further planes are left as they are.
 inline constexpr std::int32_t kExtrudeMaxPlanes = 4;
 

@@ -50,8 +50,8 @@ struct Flag {
 
 // Statuses of these reads are not looked at: a refused value leaves the parameter as it was.
 constexpr auto kKeys = ScriptKeys{
-    StatusIgnored{PinnedInteger<ExtrudeParams>{"ExtS", &ExtrudeParams::size, kExtrudeMinSize, kExtrudeMaxSize}},
-    StatusIgnored{PinnedInteger<ExtrudeParams>{"ExtD", &ExtrudeParams::depth, kExtrudeMinDepth, kExtrudeMaxDepth}},
+    StatusIgnored{kExtrudeSizeKey},
+    StatusIgnored{kExtrudeDepthKey},
     StatusIgnored{Flag<ExtrudeParams>{"ExtF", &ExtrudeParams::solidFronts}},
     StatusIgnored{Flag<ExtrudeParams>{"ExtM", &ExtrudeParams::maskIncomplete}},
     StatusIgnored{Enumerated<ExtrudeParams, 1>{"ExtT", &ExtrudeParams::type, {{"Blks", 0}}, {"Pyrm", 1}}},

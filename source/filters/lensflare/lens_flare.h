@@ -12,6 +12,7 @@
 
 #include "abi/filter_record.h"
 #include "abi/suites.h"
+#include "filters/common/script_keys.h"
 #include "filters/common/worker_set.h"
 #include "host/engine_services/hypot_table.h"
 
@@ -39,6 +40,9 @@ inline constexpr float kLensFlareDefaultCentre = 0.4f;
 inline constexpr LensFlareParams kLensFlareDefaults{kLensFlareDefaultCentre, kLensFlareDefaultCentre,
                                                     kLensFlareDefaultBrightness,
                                                     static_cast<std::int16_t>(LensType::Zoom)};
+// The brightness's scripting key, which the dialog's slider takes its range from.
+inline constexpr PinnedInteger<LensFlareParams> kLensFlareBrightnessKey{
+    "Brgh", &LensFlareParams::brightness, kLensFlareMinBrightness, kLensFlareMaxBrightness};
 inline constexpr std::int32_t kLensTypeCount = 4;
 // The dialog's preview shows the whole image reduced to fit this square.
 inline constexpr std::int32_t kLensFlarePreviewSide = 256;

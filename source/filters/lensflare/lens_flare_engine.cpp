@@ -31,7 +31,7 @@ constexpr std::int16_t kResultCancel = 1;  // this filter answers a cancelled di
 
 // The centre is a fraction of the filter rectangle's sides, in the script as in the parameter record.
 constexpr auto kKeys = ScriptKeys{
-    PinnedInteger{"Brgh", &LensFlareParams::brightness, kLensFlareMinBrightness, kLensFlareMaxBrightness},
+    kLensFlareBrightnessKey,
     ScriptPoint{"FlrC", &LensFlareParams::centreX, &LensFlareParams::centreY,
                 [](double coordinate, float) { return static_cast<float>(coordinate); },
                 [](float fraction) { return static_cast<double>(fraction); }},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "abi/filter_record.h"
+#include "filters/common/script_keys.h"
 #include "filters/common/worker_set.h"
 
 namespace Project {
@@ -28,6 +29,9 @@ inline constexpr std::int16_t kPointillizeMinCell = 3;
 inline constexpr std::int16_t kPointillizeMaxCell = 300;
 inline constexpr std::int16_t kPointillizeDefaultCell = 5;
 inline constexpr PointillizeParams kPointillizeDefaults{kPointillizeDefaultCell, {}, 0};
+// The cell size's scripting key, which the dialog's slider takes its range from.
+inline constexpr PinnedInteger<PointillizeParams> kPointillizeCellSizeKey{"ClSz", &PointillizeParams::cellSize,
+                                                                          kPointillizeMinCell, kPointillizeMaxCell};
 
 struct PointillizeEngine {
   abi::FilterRecord* record = nullptr;

@@ -30,7 +30,7 @@ constexpr std::int32_t kMaxTile = 512;
 constexpr std::int32_t kBufferCell = 3;  // the buffer space counts a point for every 3 x 3 pixels
 
 constexpr auto kKeys = ScriptKeys{
-    PinnedInteger<PointillizeParams>{"ClSz", &PointillizeParams::cellSize, kPointillizeMinCell, kPointillizeMaxCell},
+    kPointillizeCellSizeKey,
     PlainInteger<PointillizeParams>{"FlRs", &PointillizeParams::seed},
 };
 using Keys = ParameterKeys<PointillizeEngine, kKeys, &kPointillizeDefaults>;

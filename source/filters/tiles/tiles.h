@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "abi/filter_record.h"
+#include "filters/common/script_keys.h"
 #include "filters/common/worker_set.h"
 
 namespace Project {
@@ -37,6 +38,11 @@ inline constexpr std::int16_t kTilesMaxNumber = 99;
 inline constexpr std::int16_t kTilesMinOffset = 1;
 inline constexpr std::int16_t kTilesMaxOffset = 99;
 inline constexpr TilesParams kTilesDefaults{10, 10, static_cast<std::int16_t>(TilesFill::Background), {}, 0};
+// The scripting keys of the number of tiles and the largest offset, which the dialog's fields take their ranges from.
+inline constexpr PinnedInteger<TilesParams> kTilesNumberKey{"TlNm", &TilesParams::number, kTilesMinNumber,
+                                                            kTilesMaxNumber};
+inline constexpr PinnedInteger<TilesParams> kTilesOffsetKey{"TlOf", &TilesParams::offset, kTilesMinOffset,
+                                                            kTilesMaxOffset};
 
 enum class TilesPhase : std::int16_t {
   None = 0,

@@ -35,8 +35,8 @@ constexpr std::int32_t kRightMargin = 5;
 constexpr double kPercent = 100.0;
 
 constexpr auto kKeys = ScriptKeys{
-    StatusIgnored{PinnedInteger<TilesParams>{"TlNm", &TilesParams::number, kTilesMinNumber, kTilesMaxNumber}},
-    StatusIgnored{PinnedInteger<TilesParams>{"TlOf", &TilesParams::offset, kTilesMinOffset, kTilesMaxOffset}},
+    StatusIgnored{kTilesNumberKey},
+    StatusIgnored{kTilesOffsetKey},
     StatusIgnored{Enumerated{"FlCl",
                              &TilesParams::fill,
                              {EnumCode{"FlBc", 1}, EnumCode{"FlFr", 2}, EnumCode{"FlIn", 3}},
