@@ -127,20 +127,7 @@ bool PFilter::DoCommand(Tarvo::CCommandMessage& message) {
     return true;
   }
   Tarvo::CTaskStack* stack = GetTaskStack();
-  if (stack != nullptr) {
-    if (what == c.undo || what == c.stepBackward) {
-      if (stack->CanUndo()) stack->Undo();
-      return true;
-    }
-    if (what == c.redo || what == c.stepForward) {
-      if (stack->CanRedo()) stack->Redo();
-      return true;
-    }
-    if (what == c.undoRedo && (stack->CanUndo() || stack->CanRedo())) {
-      stack->UndoRedo();
-      return true;
-    }
-  }
+  if (stack != nullptr && Tarvo::DoHistoryCommand(*stack, what)) return true;
   return Tarvo::CLumenvaleFilter::DoCommand(message);
 }
 

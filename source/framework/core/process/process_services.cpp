@@ -224,21 +224,7 @@ bool CProcess::DoCommand(CCommandMessage& message) {
     return true;
   }
   CTaskStack* stack = GetTaskStack();
-  if (stack == nullptr) return false;
-  if (what == c.undo || what == c.stepBackward) {
-    if (stack->CanUndo()) stack->Undo();
-    return true;
-  }
-  if (what == c.redo || what == c.stepForward) {
-    if (stack->CanRedo()) stack->Redo();
-    return true;
-  }
-  if (what == c.undoRedo) {
-    if (!stack->CanUndo() && !stack->CanRedo()) return false;
-    stack->UndoRedo();
-    return true;
-  }
-  return false;
+  return stack != nullptr && DoHistoryCommand(*stack, what);
 }
 
 bool CProcess::HandleKeyMessage(CKeyboardMessage&) { return false; }
