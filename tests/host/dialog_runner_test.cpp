@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <vector>
 
 #include "fake_host.h"
@@ -134,6 +135,39 @@ TEST_F(DialogRunner, FormatOptionsFollowTheSettingsFileAndComeBackWithIt) {
   EXPECT_EQ(LastRect(next.LoadOptions()), kMoved);
   EXPECT_EQ(next.optionRead, 77);
   EXPECT_EQ(&next.LoadOptions(), &next.LoadOptions());  // read once, the same record afterwards
+}
+
+// A dialog that fails part way leaves each kind of plug-in closed again and its failure goes on to the caller.
+TEST_F(DialogRunner, AFailingDialogClosesThePluginAndPassesTheFailureOn) {
+  class FailingProvider : public ScriptedProvider {
+   public:
+    FailingProvider() : ScriptedProvider(true) {}
+    bool RunDialog(DialogSession& run) override {
+      EXPECT_TRUE(run.plugin.IsOpen());
+      throw std::runtime_error("dialog failed");
+    }
+  } provider;
+  ScriptedFilter filter;
+  EXPECT_THROW(Project::RunFilterDialog(filter), std::runtime_error);
+  EXPECT_FALSE(filter.IsOpen());
+  EXPECT_FALSE(filter.dialogAccepted);
+  ScriptedFormat format;
+  EXPECT_THROW(format.RunOptionsDialog(), std::runtime_error);
+  EXPECT_FALSE(format.IsOpen());
+  ScriptedExport exporter;
+  EXPECT_THROW(exporter.RunOptionsDialog(), std::runtime_error);
+  EXPECT_FALSE(exporter.IsOpen());
+}
+
+TEST_F(DialogRunner, ExportOptionsAreStoredConfirmedOrNot) {
+  {
+    ScriptedProvider provider(false);
+    ScriptedExport exporter;
+    EXPECT_FALSE(exporter.RunOptionsDialog());
+    EXPECT_EQ(provider.lastKind, DialogKind::ExportOptions);
+  }
+  ScriptedExport next;
+  EXPECT_EQ(LastRect(next.LoadOptions()), kMoved);
 }
 
 TEST_F(DialogRunner, AMalformedFileGivesTheDefaults) {

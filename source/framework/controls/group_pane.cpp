@@ -8,6 +8,7 @@
 #include "framework/layout/attribute_readers.h"
 #include "framework/layout/build_context.h"
 #include "framework/views/button_control.h"
+#include "framework/views/panes/frame_pane.h"
 #include "framework/views/update_area.h"
 #include "framework/views/value_message.h"
 
@@ -136,18 +137,7 @@ CRectL CGroupPane::GetInteriorRect() const {
 
 void CGroupPaneBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
   const CRectL bands = FramePaneBands(context);
-  if (!CBuildContext::IsGiven(context.width)) context.width = bands.left + bands.right;
-  if (!CBuildContext::IsGiven(context.height)) context.height = bands.top + bands.bottom;
-  if (!CBuildContext::IsGiven(context.margin)) {
-    if (!CBuildContext::IsGiven(context.marginWidth)) {
-      if (!CBuildContext::IsGiven(context.marginLeft)) context.marginLeft = bands.left;
-      if (!CBuildContext::IsGiven(context.marginRight)) context.marginRight = bands.right;
-    }
-    if (!CBuildContext::IsGiven(context.marginHeight)) {
-      if (!CBuildContext::IsGiven(context.marginTop)) context.marginTop = bands.top;
-      if (!CBuildContext::IsGiven(context.marginBottom)) context.marginBottom = bands.bottom;
-    }
-  }
+  TakeFrameBands(context, bands);
   CPaneBuilder<CGroupPane, CPaneBuilder<CPane>>::MeasureSpec(parent, context);
 }
 

@@ -102,62 +102,51 @@ constexpr std::array kTrailingWriteFields{
     NamedField{"top_inset", &CBuildContext::topInset},
 };
 
+// The layout's codes of a placement or an alignment beside the build context's codes for the same choice.
+struct CodePair {
+  std::int32_t layout;
+  std::int32_t context;
+};
+
+constexpr std::array kPlacements{
+    CodePair{kPlace_Column, kContextPlacement_Column},
+    CodePair{kPlace_Row, kContextPlacement_Row},
+    CodePair{kPlace_Offscreen, kContextPlacement_Offscreen},
+};
+
+constexpr std::array kAlignments{
+    CodePair{kAlign_Fill, kContextAlign_Fill},
+    CodePair{kAlign_Centre, kContextAlign_Center},
+    CodePair{kAlign_Proportional, kContextAlign_Proportional},
+    CodePair{kAlign_Start, kContextAlign_Start},
+    CodePair{kAlign_End, kContextAlign_End},
+};
+
+template <std::size_t N>
+std::int32_t ToContext(const std::array<CodePair, N>& pairs, std::int32_t layout, std::int32_t otherwise) {
+  for (const CodePair& pair : pairs) {
+    if (pair.layout == layout) return pair.context;
+  }
+  return otherwise;
+}
+
+template <std::size_t N>
+std::int32_t FromContext(const std::array<CodePair, N>& pairs, std::int32_t context, std::int32_t otherwise) {
+  for (const CodePair& pair : pairs) {
+    if (pair.context == context) return pair.layout;
+  }
+  return otherwise;
+}
+
 std::int32_t PlacementToContext(std::int32_t placement) {
-  switch (placement) {
-    case kPlace_Column:
-      return kContextPlacement_Column;
-    case kPlace_Row:
-      return kContextPlacement_Row;
-    case kPlace_Offscreen:
-      return kContextPlacement_Offscreen;
-    default:
-      return kContextPlacement_None;
-  }
+  return ToContext(kPlacements, placement, kContextPlacement_None);
 }
-
-std::int32_t PlacementFromContext(std::int32_t placement) {
-  switch (placement) {
-    case kContextPlacement_Row:
-      return kPlace_Row;
-    case kContextPlacement_Offscreen:
-      return kPlace_Offscreen;
-    default:
-      return kPlace_Column;
-  }
-}
-
+std::int32_t PlacementFromContext(std::int32_t placement) { return FromContext(kPlacements, placement, kPlace_Column); }
 std::int32_t AlignmentToContext(std::int32_t alignment) {
-  switch (alignment) {
-    case kAlign_Fill:
-      return kContextAlign_Fill;
-    case kAlign_Centre:
-      return kContextAlign_Center;
-    case kAlign_Proportional:
-      return kContextAlign_Proportional;
-    case kAlign_Start:
-      return kContextAlign_Start;
-    case kAlign_End:
-      return kContextAlign_End;
-    default:
-      return kContextAlign_None;
-  }
+  return ToContext(kAlignments, alignment, kContextAlign_None);
 }
-
 std::int32_t AlignmentFromContext(std::int32_t alignment) {
-  switch (alignment) {
-    case kContextAlign_Start:
-      return kAlign_Start;
-    case kContextAlign_End:
-      return kAlign_End;
-    case kContextAlign_Center:
-      return kAlign_Centre;
-    case kContextAlign_Fill:
-      return kAlign_Fill;
-    case kContextAlign_Proportional:
-      return kAlign_Proportional;
-    default:
-      return kAlign_NotGiven;
-  }
+  return FromContext(kAlignments, alignment, kAlign_NotGiven);
 }
 
 void DefineIfGiven(CExpressionScope& scope, const char* name, std::int32_t value) {

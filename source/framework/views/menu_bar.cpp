@@ -6,46 +6,7 @@
 
 namespace Tarvo {
 
-const FrameworkMenuIDs& GetFrameworkMenuIDs() {
-  static const FrameworkMenuIDs ids{
-      CMenuID("tarvo/menu/apple"),
-      CMenuID("tarvo/menu/file"),
-      CMenuID("tarvo/menu/edit"),
-      CMenuID("tarvo/menu/view"),
-      CMenuID("tarvo/menu/window"),
-      CMenuID("tarvo/menu/help"),
-      AppleItemsID(),
-      CItemID("tarvo/command/about"),
-      CItemID("tarvo/command/help"),
-      CItemID("tarvo/command/new"),
-      CItemID("tarvo/command/open"),
-      CItemID("tarvo/command/close"),
-      CItemID("tarvo/command/save"),
-      CItemID("tarvo/command/saveAs"),
-      CItemID("tarvo/command/saveCopyAs"),
-      CItemID("tarvo/command/revert"),
-      CItemID("tarvo/command/print"),
-      CItemID("tarvo/command/pageSetup"),
-      CItemID("tarvo/command/quit"),
-      CItemID("tarvo/command/undo"),
-      CItemID("tarvo/command/redo"),
-      CItemID("tarvo/command/undoRedo"),
-      CItemID("tarvo/command/stepBackward"),
-      CItemID("tarvo/command/stepForward"),
-      CItemID("tarvo/command/cut"),
-      CItemID("tarvo/command/copy"),
-      CItemID("tarvo/command/paste"),
-      CItemID("tarvo/command/clear"),
-      CItemID("tarvo/command/selectAll"),
-      CItemID("tarvo/command/selectNone"),
-      CItemID("tarvo/command/preferences"),
-  };
-  return ids;
-}
-
 namespace {
-// Interned when the module loads, like every other name.
-const FrameworkMenuIDs& kRegistered = GetFrameworkMenuIDs();
 
 // The bar's entry that carries the menu, or -1.
 int EntryOf(const os::screen::Menu& bar, const CMenu& menu) {

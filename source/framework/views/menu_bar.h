@@ -11,6 +11,7 @@
 
 #include "framework/core/memory/list.h"
 #include "framework/core/process/process.h"
+#include "framework/core/registry/framework_menu_ids.h"
 #include "framework/views/menu.h"
 
 namespace Tarvo {
@@ -83,15 +84,5 @@ class CMenuBarBase : public CMenuBar, public CMenuBarLink {
   CMenuBarObserver* observer_ = nullptr;
   std::vector<CMenu*> installed_;  // the menus that have an entry in the native menu
 };
-
-// The menu and command ids that the framework's menus and their handlers compare.
-struct FrameworkMenuIDs {
-  CMenuID apple, file, edit, view, window, help;
-  CItemID appleItems;
-  CItemID about, helpCommand, newCommand, open, close, save, saveAs, saveCopyAs, revert, print, pageSetup, quit;
-  CItemID undo, redo, undoRedo, stepBackward, stepForward, cut, copy, paste, clear, selectAll, selectNone;
-  CItemID preferences;
-};
-const FrameworkMenuIDs& GetFrameworkMenuIDs();
 
 }  // namespace Tarvo

@@ -1,18 +1,12 @@
 #include "framework/views/menu_item.h"
 
 #include "framework/core/messaging/messenger.h"
+#include "framework/core/registry/framework_menu_ids.h"
 #include "framework/views/menu.h"
 
 namespace Tarvo {
 
-CItemID AppleItemsID() {
-  static const CItemID id("tarvo/item/appleItems");
-  return id;
-}
-
-namespace {
-const CItemID kRegisterAppleItems = AppleItemsID();
-}  // namespace
+CItemID AppleItemsID() { return GetFrameworkMenuIDs().appleItems; }
 
 CMenuItem::~CMenuItem() {
   if (group_ != nullptr) group_->RemoveItem(this);

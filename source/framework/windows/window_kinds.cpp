@@ -11,16 +11,6 @@
 namespace Tarvo {
 namespace {
 
-CItemID CloseCommand() {
-  static const CItemID name("tarvo/command/close");
-  return name;
-}
-
-CItemID ApplicationMenu() {
-  static const CItemID name("tarvo/menu/apple");
-  return name;
-}
-
 // The editing commands that a running file panel takes.
 bool IsPanelEditing(std::uint32_t what) {
   const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();
@@ -50,7 +40,7 @@ void LinkWindowKindBuilders() {
 
 // No document of this system owns its windows, so the window itself stops.
 bool CDocumentWindow::HandleWindowCommand(CCommandMessage& message) {
-  if (message.GetWhat() == GetCloseBoxCommand() || message.GetWhat() == CloseCommand()) {
+  if (message.GetWhat() == GetCloseBoxCommand() || message.GetWhat() == GetFrameworkMenuIDs().close) {
     EndModal(true);
     return true;
   }
@@ -58,7 +48,7 @@ bool CDocumentWindow::HandleWindowCommand(CCommandMessage& message) {
 }
 
 bool CDocumentWindow::DoMenu(CMenuMessage& message) {
-  if (message.GetWhat() == CloseCommand()) {
+  if (message.GetWhat() == GetFrameworkMenuIDs().close) {
     message.EnableItem(true);
     return true;
   }
@@ -66,7 +56,7 @@ bool CDocumentWindow::DoMenu(CMenuMessage& message) {
 }
 
 bool CDialog::DoMenu(CMenuMessage& message) {
-  if (message.GetWhat() == ApplicationMenu() || (IsFilePanelRunning() && IsPanelEditing(message.GetWhat()))) {
+  if (message.GetWhat() == GetFrameworkMenuIDs().apple || (IsFilePanelRunning() && IsPanelEditing(message.GetWhat()))) {
     message.EnableItem(true);
     return true;
   }

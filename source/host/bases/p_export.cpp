@@ -35,41 +35,22 @@ bool PExport::ContinueStep() { return RunMain(Tarvo::ExportSelector::Continue); 
 void PExport::FinishStep() { RunMain(Tarvo::ExportSelector::Finish); }
 
 Tarvo::PluginPrefs& PExport::LoadOptions() {
-  if (!prefs_) {
-    Tarvo::CString fileName;
-    Tarvo::CString settingsPath;
-    try {
-      GetPrefsNames(fileName, settingsPath);
-      prefs_ = Tarvo::LoadPrefsFile(*this, fileName);
-    } catch (...) {
-      prefs_ = std::make_unique<Tarvo::PluginPrefs>();
-    }
-  }
-  return *prefs_;
+  return Tarvo::LoadPrefsOnce(prefs_, *this, [this] { return PrefsFileName(); });
+}
+
+Tarvo::CString PExport::PrefsFileName() {
+  Tarvo::CString fileName;
+  Tarvo::CString settingsPath;
+  GetPrefsNames(fileName, settingsPath);
+  return fileName;
 }
 
 bool PExport::RunOptionsDialog() {
   Tarvo::PluginPrefs& prefs = LoadOptions();
-  Open();
-  bool confirmed = false;
-  try {
-    Tarvo::DialogSession run{*this, Tarvo::DialogKind::ExportOptions, prefs.windowState};
-    confirmed = Tarvo::RunProvidedDialog(run);
-    Tarvo::CString fileName;
-    Tarvo::CString settingsPath;
-    GetPrefsNames(fileName, settingsPath);
-    Tarvo::StorePrefsFile(*this, prefs, fileName);
-  } catch (...) {
-    Close();
-    throw;
-  }
-  Close();
-  return confirmed;
+  return Tarvo::RunPluginDialog(*this, Tarvo::DialogKind::ExportOptions, prefs.windowState,
+                                [&](bool) { Tarvo::StorePrefsFile(*this, prefs, PrefsFileName()); });
 }
 
-bool PExport::GetPreferencesFolder(Tarvo::CDirectory& out) {
-  Tarvo::CDirectory preferences;
-  return Tarvo::CProcess::GetPreferencesFolder(preferences) && Tarvo::GetSettingsFolder(preferences, out);
-}
+bool PExport::GetPreferencesFolder(Tarvo::CDirectory& out) { return Tarvo::GetProcessSettingsFolder(*this, out); }
 
 }  // namespace Project

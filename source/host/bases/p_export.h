@@ -35,6 +35,8 @@ class PExport : public Tarvo::CLumenvaleExport {
   void FinishStep() override;
 
  private:
+  // The preferences file's name, of the two that GetPrefsNames gives.
+  Tarvo::CString PrefsFileName();
   bool RunMain(Tarvo::ExportSelector selector);
 
   std::unique_ptr<Tarvo::PluginPrefs> prefs_;

@@ -72,17 +72,14 @@ Tarvo::CTaskStack* PFilter::CreateTaskStack() {
 }
 
 Tarvo::PluginPrefs& PFilter::LoadPrefs() {
-  if (!prefs_) {
-    Tarvo::CString settingsPath;
-    Tarvo::CString fileName;
-    try {
-      GetPrefsNames(settingsPath, fileName);
-      prefs_ = Tarvo::LoadPrefsFile(*this, fileName);
-    } catch (...) {
-      prefs_ = std::make_unique<Tarvo::PluginPrefs>();
-    }
-  }
-  return *prefs_;
+  return Tarvo::LoadPrefsOnce(prefs_, *this, [this] { return PrefsFileName(); });
+}
+
+Tarvo::CString PFilter::PrefsFileName() {
+  Tarvo::CString settingsPath;
+  Tarvo::CString fileName;
+  GetPrefsNames(settingsPath, fileName);
+  return fileName;
 }
 
 PSettings& PFilter::GetSettings() {
@@ -96,29 +93,12 @@ Tarvo::CString PluginWindowClassName(int kind) { return Tarvo::WindowClassName("
 
 bool RunFilterDialog(PFilter& filter) {
   Tarvo::PluginPrefs& prefs = filter.LoadPrefs();
-  filter.Open();
-  bool confirmed = false;
-  try {
-    Tarvo::DialogSession run{filter, Tarvo::DialogKind::Filter, prefs.windowState};
-    confirmed = Tarvo::RunProvidedDialog(run);
+  return Tarvo::RunPluginDialog(filter, Tarvo::DialogKind::Filter, prefs.windowState, [&](bool confirmed) {
     if (confirmed) filter.dialogAccepted = true;
-
-    // Written whether the user confirmed or cancelled, so the window comes back where it was left.
-    Tarvo::CString settingsPath;
-    Tarvo::CString fileName;
-    filter.GetPrefsNames(settingsPath, fileName);
-    Tarvo::StorePrefsFile(filter, prefs, fileName);
-  } catch (...) {
-    filter.Close();
-    throw;
-  }
-  filter.Close();
-  return confirmed;
+    Tarvo::StorePrefsFile(filter, prefs, filter.PrefsFileName());
+  });
 }
 
-bool PFilter::GetPreferencesFolder(Tarvo::CDirectory& out) {
-  Tarvo::CDirectory preferences;
-  return Tarvo::CProcess::GetPreferencesFolder(preferences) && Tarvo::GetSettingsFolder(preferences, out);
-}
+bool PFilter::GetPreferencesFolder(Tarvo::CDirectory& out) { return Tarvo::GetProcessSettingsFolder(*this, out); }
 
 }  // namespace Project

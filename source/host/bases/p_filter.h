@@ -38,6 +38,8 @@ class PFilter : public Tarvo::CLumenvaleFilter {
 
   // The preferences record, read from the filter's file at the first call of this object.
   Tarvo::PluginPrefs& LoadPrefs();
+  // The preferences file's name, of the two that GetPrefsNames gives.
+  Tarvo::CString PrefsFileName();
   PSettings& GetSettings();
 
   // The open dialog, owned by the filter; null while there is none. Setting null deletes it.

@@ -5,6 +5,7 @@
 #include "framework/core/messaging/message.h"
 #include "framework/core/messaging/message_kinds.h"
 #include "framework/core/process/task_stack.h"
+#include "framework/core/registry/framework_menu_ids.h"
 #include "framework/core/registry/identifiers.h"
 #include "host/bases/p_filter.h"
 
@@ -13,19 +14,10 @@ namespace Project {
 namespace {
 
 using Tarvo::CItemID;
-using Tarvo::CMenuID;
 using Tarvo::PreviewCommand;
 
+// The View menu's zoom commands are the filter's own; the standard menus and commands are the framework's.
 struct FilterCommands {
-  CMenuID appleMenu{"tarvo/menu/apple"};
-  CMenuID editMenu{"tarvo/menu/edit"};
-  CMenuID viewMenu{"tarvo/menu/view"};
-  CItemID about{"tarvo/command/about"};
-  CItemID undo{"tarvo/command/undo"};
-  CItemID redo{"tarvo/command/redo"};
-  CItemID undoRedo{"tarvo/command/undoRedo"};
-  CItemID stepBackward{"tarvo/command/stepBackward"};
-  CItemID stepForward{"tarvo/command/stepForward"};
   CItemID zoomIn{"Project/Item/ZoomIn"};
   CItemID zoomOut{"Project/Item/ZoomOut"};
   CItemID fitOnScreen{"Project/Item/FitOnScreen"};
@@ -91,9 +83,9 @@ Tarvo::CExecutable* PFilter::GetExecutable() {
 bool PFilter::UpdateCommand(Tarvo::CMenuMessage& message) {
   if (dialog_ == nullptr || !dialog_->IsDialogActive() || !IsApplicationActive())
     return Tarvo::CLumenvaleFilter::UpdateCommand(message);
-  const FilterCommands& c = Commands();
+  const Tarvo::FrameworkMenuIDs& c = Tarvo::GetFrameworkMenuIDs();
   const std::uint32_t what = message.GetWhat();
-  if (what == c.appleMenu || what == c.editMenu || what == c.viewMenu || what == c.about) {
+  if (what == c.apple || what == c.edit || what == c.view || what == c.about) {
     message.EnableItem(true);
     return true;
   }
@@ -123,7 +115,7 @@ bool PFilter::UpdateCommand(Tarvo::CMenuMessage& message) {
 
 bool PFilter::DoCommand(Tarvo::CCommandMessage& message) {
   if (dialog_ == nullptr) return Tarvo::CLumenvaleFilter::DoCommand(message);
-  const FilterCommands& c = Commands();
+  const Tarvo::FrameworkMenuIDs& c = Tarvo::GetFrameworkMenuIDs();
   const std::uint32_t what = message.GetWhat();
   if (what == c.about) {
     RunAboutBox();
@@ -135,20 +127,7 @@ bool PFilter::DoCommand(Tarvo::CCommandMessage& message) {
     return true;
   }
   Tarvo::CTaskStack* stack = GetTaskStack();
-  if (stack != nullptr) {
-    if (what == c.undo || what == c.stepBackward) {
-      if (stack->CanUndo()) stack->Undo();
-      return true;
-    }
-    if (what == c.redo || what == c.stepForward) {
-      if (stack->CanRedo()) stack->Redo();
-      return true;
-    }
-    if (what == c.undoRedo && (stack->CanUndo() || stack->CanRedo())) {
-      stack->UndoRedo();
-      return true;
-    }
-  }
+  if (stack != nullptr && Tarvo::DoHistoryCommand(*stack, what)) return true;
   return Tarvo::CLumenvaleFilter::DoCommand(message);
 }
 

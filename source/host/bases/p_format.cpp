@@ -65,38 +65,24 @@ void PFormat::SilentStep(Tarvo::FormatSelector selector) { RunMain(static_cast<s
 Tarvo::CString PFormat::GetWindowClassName(int kind) const { return PluginWindowClassName(kind); }
 
 Tarvo::PluginPrefs& PFormat::LoadOptions() {
-  if (!prefs_) {
-    Tarvo::CString fileName;
-    Tarvo::CString settingsPath;
-    try {
-      GetPrefsNames(fileName, settingsPath);
-      prefs_ =
-          Tarvo::LoadPrefsFile(*this, fileName, [this](Tarvo::CContainer& container) { LoadOptionChunk(container); });
-    } catch (...) {
-      prefs_ = std::make_unique<Tarvo::PluginPrefs>();
-    }
-  }
-  return *prefs_;
+  return Tarvo::LoadPrefsOnce(
+      prefs_, *this, [this] { return PrefsFileName(); },
+      [this](Tarvo::CContainer& container) { LoadOptionChunk(container); });
+}
+
+Tarvo::CString PFormat::PrefsFileName() {
+  Tarvo::CString fileName;
+  Tarvo::CString settingsPath;
+  GetPrefsNames(fileName, settingsPath);
+  return fileName;
 }
 
 bool PFormat::RunOptionsDialog() {
   Tarvo::PluginPrefs& prefs = LoadOptions();
-  Open();
-  bool confirmed = false;
-  try {
-    Tarvo::DialogSession run{*this, Tarvo::DialogKind::FormatOptions, prefs.windowState};
-    confirmed = Tarvo::RunProvidedDialog(run);
-    Tarvo::CString fileName;
-    Tarvo::CString settingsPath;
-    GetPrefsNames(fileName, settingsPath);
-    Tarvo::StorePrefsFile(*this, prefs, fileName,
+  return Tarvo::RunPluginDialog(*this, Tarvo::DialogKind::FormatOptions, prefs.windowState, [&](bool) {
+    Tarvo::StorePrefsFile(*this, prefs, PrefsFileName(),
                           [this](Tarvo::CContainer& container) { StoreOptionChunk(container); });
-  } catch (...) {
-    Close();
-    throw;
-  }
-  Close();
-  return confirmed;
+  });
 }
 
 void PFormat::WriteOptionChunk(Tarvo::CStream& stream, const Tarvo::CMemoryContainer& body, std::uint32_t tag,
@@ -104,9 +90,6 @@ void PFormat::WriteOptionChunk(Tarvo::CStream& stream, const Tarvo::CMemoryConta
   Tarvo::WritePrefsChunk(stream, body, tag, subtag, reserved, version);
 }
 
-bool PFormat::GetPreferencesFolder(Tarvo::CDirectory& out) {
-  Tarvo::CDirectory preferences;
-  return Tarvo::CProcess::GetPreferencesFolder(preferences) && Tarvo::GetSettingsFolder(preferences, out);
-}
+bool PFormat::GetPreferencesFolder(Tarvo::CDirectory& out) { return Tarvo::GetProcessSettingsFolder(*this, out); }
 
 }  // namespace Project

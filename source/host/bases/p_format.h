@@ -54,6 +54,8 @@ class PFormat : public Tarvo::CLumenvaleFormat {
   void ForgetOptions() { prefs_.reset(); }
 
  private:
+  // The preferences file's name, of the two that GetPrefsNames gives.
+  Tarvo::CString PrefsFileName();
   std::int16_t RunMain(std::uint32_t selector);
   void RunAnsweringMain(std::uint32_t selector);
 

@@ -27,4 +27,20 @@ bool RunProvidedDialog(DialogSession& run) {
   return gProvider != nullptr && gProvider->RunDialog(run);
 }
 
+bool RunPluginDialog(CLumenvalePlugin& plugin, DialogKind kind, CWindowState& windowState,
+                     const std::function<void(bool confirmed)>& afterRun) {
+  plugin.Open();
+  bool confirmed = false;
+  try {
+    DialogSession run{plugin, kind, windowState};
+    confirmed = RunProvidedDialog(run);
+    afterRun(confirmed);
+  } catch (...) {
+    plugin.Close();
+    throw;
+  }
+  plugin.Close();
+  return confirmed;
+}
+
 }  // namespace Tarvo

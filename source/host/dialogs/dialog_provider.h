@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "abi/suites.h"
 
@@ -53,5 +54,11 @@ DialogProvider* GetDialogProvider();
 
 // Runs the dialog through the installed provider; false (cancelled) without one.
 bool RunProvidedDialog(DialogSession& run);
+
+// A plug-in's dialog run between its Open and Close (Close also when anything throws): afterRun hears whether the
+// user confirmed, whichever the answer, so that the preferences are written and the window comes back where it was
+// left. Answers whether the user confirmed.
+bool RunPluginDialog(CLumenvalePlugin& plugin, DialogKind kind, CWindowState& windowState,
+                     const std::function<void(bool confirmed)>& afterRun);
 
 }  // namespace Tarvo

@@ -53,6 +53,11 @@ bool GetSettingsFolder(CDirectory& preferencesFolder, CDirectory& out) {
   }
 }
 
+bool GetProcessSettingsFolder(CProcess& process, CDirectory& out) {
+  CDirectory preferences;
+  return process.CProcess::GetPreferencesFolder(preferences) && GetSettingsFolder(preferences, out);
+}
+
 std::unique_ptr<PluginPrefs> LoadPrefsFile(CProcess& process, const CString& fileName,
                                            const OptionChunkStep& readOptions) {
   auto prefs = std::make_unique<PluginPrefs>();
@@ -67,6 +72,18 @@ std::unique_ptr<PluginPrefs> LoadPrefsFile(CProcess& process, const CString& fil
     prefs = std::make_unique<PluginPrefs>();
   }
   return prefs;
+}
+
+PluginPrefs& LoadPrefsOnce(std::unique_ptr<PluginPrefs>& cache, CProcess& process,
+                           const std::function<CString()>& fileName, const OptionChunkStep& readOptions) {
+  if (!cache) {
+    try {
+      cache = LoadPrefsFile(process, fileName(), readOptions);
+    } catch (...) {
+      cache = std::make_unique<PluginPrefs>();
+    }
+  }
+  return *cache;
 }
 
 void StorePrefsFile(CProcess& process, const PluginPrefs& prefs, const CString& fileName,

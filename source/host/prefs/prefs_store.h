@@ -29,9 +29,16 @@ std::unique_ptr<PluginPrefs> LoadPrefsFile(CProcess& process, const CString& fil
 void StorePrefsFile(CProcess& process, const PluginPrefs& prefs, const CString& fileName,
                     const OptionChunkStep& writeOptions = {});
 
+// The record that cache holds, read from the file on first use; any failure on the way, naming the file included,
+// leaves the defaults there instead.
+PluginPrefs& LoadPrefsOnce(std::unique_ptr<PluginPrefs>& cache, CProcess& process,
+                           const std::function<CString()>& fileName, const OptionChunkStep& readOptions = {});
+
 // The folder of the host version's settings, "Orsel Lumenvale 2021 Settings" (localised), inside the user's
 // preferences folder; made with mode 0700 when missing. False when there is none, or when a link or a file stands in
 // its place (which is left alone, and named once on standard error).
 bool GetSettingsFolder(CDirectory& preferencesFolder, CDirectory& out);
+// The settings folder inside the preferences folder that the process object itself gives.
+bool GetProcessSettingsFolder(CProcess& process, CDirectory& out);
 
 }  // namespace Tarvo

@@ -24,27 +24,10 @@ CFlyoutPopupBuilder& FlyoutPopupBuilder() {
 
 [[maybe_unused]] const bool kRegistered = (MenuPopupBuilder(), FlyoutPopupBuilder(), true);
 
-// Restores the pane's state when the menu closes, also when it throws.
-class PressedWhileOpen {
- public:
-  PressedWhileOpen(CMenuPopup& pane, std::uint32_t before) : pane_(pane), before_(before) {
-    pane_.SetPopupState(before | CMenuPopup::kPressed);
-  }
-  ~PressedWhileOpen() { pane_.SetPopupState(before_ & ~CMenuPopup::kHover); }
-  PressedWhileOpen(const PressedWhileOpen&) = delete;
-  PressedWhileOpen& operator=(const PressedWhileOpen&) = delete;
-
- private:
-  CMenuPopup& pane_;
-  std::uint32_t before_;
-};
-
 }  // namespace
 
 CMenuPopup::CMenuPopup(CView* supervisor, CBuildContext& description)
-    : CPane(supervisor, description),
-      popupPos_{ReadDoubleAttribute(description, "popup_pos_x", 0), ReadDoubleAttribute(description, "popup_pos_y", 1)},
-      menuPos_{ReadDoubleAttribute(description, "menu_pos_x", 0), ReadDoubleAttribute(description, "menu_pos_y", 0)} {}
+    : CPane(supervisor, description), placement_(description) {}
 
 CMenuPopup::~CMenuPopup() { Detach(); }
 
@@ -55,8 +38,7 @@ void CMenuPopup::SetMenu(CMenu* menu) {
 }
 
 void CMenuPopup::SetPopupPositions(double popupX, double popupY, double menuX, double menuY) {
-  popupPos_ = {popupX, popupY};
-  menuPos_ = {menuX, menuY};
+  placement_.Set(popupX, popupY, menuX, menuY);
 }
 
 void CMenuPopup::SetPopupState(std::uint32_t state) {
@@ -82,10 +64,7 @@ bool CMenuPopup::HitPopup(const CPointD& point) const {
 void CMenuPopup::GetStateRegion(CRegion& region) const { region = CRegion(GetImageRect()); }
 
 void CMenuPopup::GetPopupPoint(const CRectL& rect, CPointL& point, double& menuX, double& menuY) const {
-  point = {static_cast<std::int32_t>(rect.left + rect.Width() * popupPos_.x),
-           static_cast<std::int32_t>(rect.top + rect.Height() * popupPos_.y)};
-  menuX = menuPos_.x;
-  menuY = menuPos_.y;
+  placement_.GetPopupPoint(rect, point, menuX, menuY);
 }
 
 void CMenuPopup::MouseEntered() { SetPopupState(state_ | kHover); }
@@ -102,14 +81,7 @@ void CMenuPopup::MouseExited() { SetPopupState(state_ & ~kHover); }
 void CMenuPopup::Click(const CMouseClick& click) {
   if (menu_ == nullptr || !IsViewActive() || !IsEnabled()) return;
   if (menu_->RefusesBarClick(click.time)) return;
-  CPointL point;
-  double menuX = 0;
-  double menuY = 0;
-  GetPopupPoint(GetImageRect(), point, menuX, menuY);
-  CPointD where{static_cast<double>(point.x), static_cast<double>(point.y)};
-  LocalToScreen(where);
-  PressedWhileOpen pressed(*this, state_);
-  menu_->PopUp(this, where);
+  PopUpPressed(*this, *menu_);
 }
 
 CFlyoutPopup::CFlyoutPopup(CView* supervisor, CBuildContext& description)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "framework/controls/popups/popup_placement.h"
 #include "framework/core/geometry/point.h"
 #include "framework/core/geometry/rect.h"
 #include "framework/layout/view_builder.h"
@@ -45,8 +46,7 @@ class CMenuPopup : public CPane {
  private:
   CMenu* menu_ = nullptr;
   std::uint32_t state_ = 0;
-  CPointD popupPos_;
-  CPointD menuPos_;
+  CPopupPlacement placement_;
 };
 
 class CFlyoutPopup : public CMenuPopup {

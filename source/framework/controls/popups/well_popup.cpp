@@ -7,7 +7,6 @@
 #include "framework/core/process/process.h"
 #include "framework/drawing/system_look.h"
 #include "framework/drawing/system_port.h"
-#include "framework/layout/attribute_readers.h"
 #include "framework/layout/build_context.h"
 #include "framework/look/draw_tools.h"
 #include "framework/look/widget_skin.h"
@@ -37,9 +36,7 @@ bool Contains(const CRectL& rect, const CPointL& point) {
 }  // namespace
 
 CWellPopup::CWellPopup(CView* supervisor, CBuildContext& description)
-    : CPane(supervisor, description),
-      popupPos_{ReadDoubleAttribute(description, "popup_pos_x", 0), ReadDoubleAttribute(description, "popup_pos_y", 1)},
-      menuPos_{ReadDoubleAttribute(description, "menu_pos_x", 0), ReadDoubleAttribute(description, "menu_pos_y", 0)} {}
+    : CPane(supervisor, description), placement_(description) {}
 
 CWellPopup::~CWellPopup() { Detach(); }
 
@@ -50,8 +47,7 @@ void CWellPopup::SetMenu(CMenu* menu) {
 }
 
 void CWellPopup::SetPopupPositions(double popupX, double popupY, double menuX, double menuY) {
-  popupPos_ = {popupX, popupY};
-  menuPos_ = {menuX, menuY};
+  placement_.Set(popupX, popupY, menuX, menuY);
 }
 
 CRectL CWellPopup::GetArrowRect() const {
@@ -111,10 +107,7 @@ bool CWellPopup::PressWell() {
 }
 
 void CWellPopup::GetPopupPoint(const CRectL& rect, CPointL& point, double& menuX, double& menuY) const {
-  point = {static_cast<std::int32_t>(rect.left + rect.Width() * popupPos_.x),
-           static_cast<std::int32_t>(rect.top + rect.Height() * popupPos_.y)};
-  menuX = menuPos_.x;
-  menuY = menuPos_.y;
+  placement_.GetPopupPoint(rect, point, menuX, menuY);
 }
 
 void CWellPopup::Draw(const CUpdateArea& area) {
@@ -152,23 +145,7 @@ void CWellPopup::Click(const CMouseClick& click) {
   if (HitArrow(point) && menu_ != nullptr && !menu_->RefusesBarClick(click.time)) PopUpMenu(click);
 }
 
-void CWellPopup::PopUpMenu(const CMouseClick&) {
-  CPointL point;
-  double menuX = 0;
-  double menuY = 0;
-  GetPopupPoint(GetImageRect(), point, menuX, menuY);
-  CPointD where{static_cast<double>(point.x), static_cast<double>(point.y)};
-  LocalToScreen(where);
-  const std::uint32_t before = state_;
-  SetPopupState(before | kPressed);
-  try {
-    menu_->PopUp(this, where);
-  } catch (...) {
-    SetPopupState(before & ~kHover);
-    throw;
-  }
-  SetPopupState(before & ~kHover);
-}
+void CWellPopup::PopUpMenu(const CMouseClick&) { PopUpPressed(*this, *menu_); }
 
 CWellPopupTracker::CWellPopupTracker(CWellPopup& well, const CMouseClick& click)
     : CCoalescedTracker(well, 0), well_(well) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "framework/controls/popups/popup_placement.h"
 #include "framework/core/geometry/point.h"
 #include "framework/core/geometry/rect.h"
 #include "framework/core/messaging/keyboard.h"
@@ -68,8 +69,7 @@ class CWellPopup : public CPane {
 
   CMenu* menu_ = nullptr;
   std::uint32_t state_ = 0;
-  CPointD popupPos_;
-  CPointD menuPos_;
+  CPopupPlacement placement_;
 };
 
 class CWellPopupTracker : public CCoalescedTracker {

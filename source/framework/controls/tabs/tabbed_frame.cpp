@@ -17,6 +17,7 @@
 #include "framework/views/measuring_port.h"
 #include "framework/views/menu.h"
 #include "framework/views/mouse_event.h"
+#include "framework/views/panes/frame_pane.h"
 #include "framework/views/tip.h"
 #include "framework/views/tracker.h"
 #include "framework/views/view_tracker.h"
@@ -409,16 +410,7 @@ void CTabbedFrameBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
   const std::int32_t strip = StripHeight(parent, style, ReadBoldLabelFont(context));
   if (!CBuildContext::IsGiven(context.width)) context.width = 4;
   if (!CBuildContext::IsGiven(context.height)) context.height = strip + 4;
-  if (!CBuildContext::IsGiven(context.margin)) {
-    if (!CBuildContext::IsGiven(context.marginWidth)) {
-      if (!CBuildContext::IsGiven(context.marginLeft)) context.marginLeft = 2;
-      if (!CBuildContext::IsGiven(context.marginRight)) context.marginRight = 2;
-    }
-    if (!CBuildContext::IsGiven(context.marginHeight)) {
-      if (!CBuildContext::IsGiven(context.marginTop)) context.marginTop = strip + 2;
-      if (!CBuildContext::IsGiven(context.marginBottom)) context.marginBottom = 2;
-    }
-  }
+  TakeUnsetMargins(context, {2, strip + 2, 2, 2});
   CPaneBuilder<CTabbedFrame, CPaneBuilder<CPane>>::MeasureSpec(parent, context);
 }
 

@@ -9,7 +9,7 @@
 #include "framework/core/messaging/message_kinds.h"
 #include "framework/core/process/process.h"
 #include "framework/core/process/task_stack.h"
-#include "framework/core/registry/identifiers.h"
+#include "framework/core/registry/framework_menu_ids.h"
 #include "framework/core/streams/container.h"
 #include "framework/core/text/localize.h"
 #include "os/file_url.h"
@@ -21,29 +21,6 @@ namespace Tarvo {
 namespace {
 
 constexpr int kPreferencesFolderKind = 4;
-
-struct Commands {
-  CItemID undo{"tarvo/command/undo"};
-  CItemID redo{"tarvo/command/redo"};
-  CItemID undoRedo{"tarvo/command/undoRedo"};
-  CItemID stepBackward{"tarvo/command/stepBackward"};
-  CItemID stepForward{"tarvo/command/stepForward"};
-  CItemID quit{"tarvo/command/quit"};
-  CItemID cut{"tarvo/command/cut"};
-  CItemID copy{"tarvo/command/copy"};
-  CItemID paste{"tarvo/command/paste"};
-  CItemID clear{"tarvo/command/clear"};
-  CItemID selectAll{"tarvo/command/selectAll"};
-  CItemID preferences{"tarvo/command/preferences"};
-  CItemID about{"tarvo/command/about"};
-};
-
-const Commands& GetCommands() {
-  static const Commands commands;
-  return commands;
-}
-
-[[maybe_unused]] const Commands& kCommandsAtLoad = GetCommands();  // NOLINT(cert-err58-cpp)
 
 constexpr std::uint32_t FourCC(const char (&code)[5]) {
   return (std::uint32_t(std::uint8_t(code[0])) << 24) | (std::uint32_t(std::uint8_t(code[1])) << 16) |
@@ -214,7 +191,7 @@ bool CProcess::UpdateCommand(CMenuMessage& message) {
   if (!IsApplicationActive() || IsModalLoopRunning()) return false;
   CTaskStack* stack = GetTaskStack();
   if (stack == nullptr) return false;
-  const Commands& c = GetCommands();
+  const FrameworkMenuIDs& c = GetFrameworkMenuIDs();
   const std::uint32_t what = message.GetWhat();
   CString text;
   const auto offer = [&](bool available) {
@@ -236,7 +213,7 @@ bool CProcess::UpdateCommand(CMenuMessage& message) {
 }
 
 bool CProcess::DoCommand(CCommandMessage& message) {
-  const Commands& c = GetCommands();
+  const FrameworkMenuIDs& c = GetFrameworkMenuIDs();
   const std::uint32_t what = message.GetWhat();
   if (what == c.quit) {
     if (CExecutable* current = GetCurrentExecutable()) {
@@ -247,21 +224,7 @@ bool CProcess::DoCommand(CCommandMessage& message) {
     return true;
   }
   CTaskStack* stack = GetTaskStack();
-  if (stack == nullptr) return false;
-  if (what == c.undo || what == c.stepBackward) {
-    if (stack->CanUndo()) stack->Undo();
-    return true;
-  }
-  if (what == c.redo || what == c.stepForward) {
-    if (stack->CanRedo()) stack->Redo();
-    return true;
-  }
-  if (what == c.undoRedo) {
-    if (!stack->CanUndo() && !stack->CanRedo()) return false;
-    stack->UndoRedo();
-    return true;
-  }
-  return false;
+  return stack != nullptr && DoHistoryCommand(*stack, what);
 }
 
 bool CProcess::HandleKeyMessage(CKeyboardMessage&) { return false; }
@@ -272,7 +235,7 @@ std::int32_t CProcess::GetSystemCommandStatus(std::uint32_t, bool& enabled) {
 }
 
 std::int32_t CProcess::HandleSystemCommand(std::uint32_t command) {
-  const Commands& c = GetCommands();
+  const FrameworkMenuIDs& c = GetFrameworkMenuIDs();
   static const std::array<std::pair<std::uint32_t, std::uint32_t>, 10> kCodes = {{
       {FourCC("abou"), c.about},
       {FourCC("clea"), c.clear},
@@ -295,7 +258,7 @@ std::int32_t CProcess::HandleSystemCommand(std::uint32_t command) {
 }
 
 std::int32_t CProcess::HandleQuitRequest() {
-  CCommandMessage message(this, GetCommands().quit);
+  CCommandMessage message(this, GetFrameworkMenuIDs().quit);
   if (CMessenger* target = GetCurrentTarget()) target->HandleCommand(message);
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "framework/core/process/task_stack.h"
 
+#include "framework/core/registry/framework_menu_ids.h"
+
 namespace Tarvo {
 
 namespace {
@@ -142,6 +144,23 @@ void CTaskStack::TrimToDepth() {
     DeleteOldest(undo_);
     --count;
   }
+}
+
+bool DoHistoryCommand(CTaskStack& stack, std::uint32_t command) {
+  const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();
+  if (command == ids.undo || command == ids.stepBackward) {
+    if (stack.CanUndo()) stack.Undo();
+    return true;
+  }
+  if (command == ids.redo || command == ids.stepForward) {
+    if (stack.CanRedo()) stack.Redo();
+    return true;
+  }
+  if (command == ids.undoRedo && (stack.CanUndo() || stack.CanRedo())) {
+    stack.UndoRedo();
+    return true;
+  }
+  return false;
 }
 
 }  // namespace Tarvo

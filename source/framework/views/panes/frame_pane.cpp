@@ -115,20 +115,27 @@ void CFramePane::Draw(const CUpdateArea& area) {
   Look()->Draw(*port, GetFrameOuterRect(), frameStyle_);
 }
 
-void CFramePaneBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
-  const CRectL band = FrameBand(ReadFrameStyle(context, CFramePane::kEmptyFrame), ReadFrameSize(context, CRectL{}));
+void TakeUnsetMargins(CBuildContext& context, const CRectL& sides) {
+  if (CBuildContext::IsGiven(context.margin)) return;
+  if (!CBuildContext::IsGiven(context.marginWidth)) {
+    if (!CBuildContext::IsGiven(context.marginLeft)) context.marginLeft = sides.left;
+    if (!CBuildContext::IsGiven(context.marginRight)) context.marginRight = sides.right;
+  }
+  if (!CBuildContext::IsGiven(context.marginHeight)) {
+    if (!CBuildContext::IsGiven(context.marginTop)) context.marginTop = sides.top;
+    if (!CBuildContext::IsGiven(context.marginBottom)) context.marginBottom = sides.bottom;
+  }
+}
+
+void TakeFrameBands(CBuildContext& context, const CRectL& band) {
   if (!CBuildContext::IsGiven(context.width)) context.width = band.left + band.right;
   if (!CBuildContext::IsGiven(context.height)) context.height = band.top + band.bottom;
-  if (!CBuildContext::IsGiven(context.margin)) {
-    if (!CBuildContext::IsGiven(context.marginWidth)) {
-      if (!CBuildContext::IsGiven(context.marginLeft)) context.marginLeft = band.left;
-      if (!CBuildContext::IsGiven(context.marginRight)) context.marginRight = band.right;
-    }
-    if (!CBuildContext::IsGiven(context.marginHeight)) {
-      if (!CBuildContext::IsGiven(context.marginTop)) context.marginTop = band.top;
-      if (!CBuildContext::IsGiven(context.marginBottom)) context.marginBottom = band.bottom;
-    }
-  }
+  TakeUnsetMargins(context, band);
+}
+
+void CFramePaneBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
+  const CRectL band = FrameBand(ReadFrameStyle(context, CFramePane::kEmptyFrame), ReadFrameSize(context, CRectL{}));
+  TakeFrameBands(context, band);
   CPaneBuilder<CFramePane, CPaneBuilder<CPane>>::MeasureSpec(parent, context);
 }
 

@@ -75,6 +75,12 @@ class CFramePane : public CPane {
 // The band on each side of a frame kind with a requested frame size.
 CRectL FrameBand(std::int32_t kind, const CRectL& frameSize);
 
+// Unset margins become the given sides, except on an axis whose margin is given: "margin" for both, "margin_width"
+// across, "margin_height" down.
+void TakeUnsetMargins(CBuildContext& context, const CRectL& sides);
+// An unset width or height becomes the two bands across, and unset margins the bands (as above).
+void TakeFrameBands(CBuildContext& context, const CRectL& band);
+
 // An unset width or height is the two bands across; unset margins are the bands, unless "margin" or the axis's
 // margin is given.
 class CFramePaneBuilder : public CPaneBuilder<CFramePane, CPaneBuilder<CPane>> {

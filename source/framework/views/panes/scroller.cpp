@@ -400,20 +400,8 @@ void CScrollerBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
     }
     context.height = band.top + band.bottom + bars;
   }
-  if (!CBuildContext::IsGiven(context.margin)) {
-    if (!CBuildContext::IsGiven(context.marginWidth)) {
-      if (!CBuildContext::IsGiven(context.marginLeft)) context.marginLeft = band.left;
-      if (!CBuildContext::IsGiven(context.marginRight)) {
-        context.marginRight = band.right + (Has(options, CScroller::kYBar) ? inner : 0);
-      }
-    }
-    if (!CBuildContext::IsGiven(context.marginHeight)) {
-      if (!CBuildContext::IsGiven(context.marginTop)) context.marginTop = band.top;
-      if (!CBuildContext::IsGiven(context.marginBottom)) {
-        context.marginBottom = band.bottom + (Has(options, CScroller::kXBar) ? inner : 0);
-      }
-    }
-  }
+  TakeUnsetMargins(context, {band.left, band.top, band.right + (Has(options, CScroller::kYBar) ? inner : 0),
+                             band.bottom + (Has(options, CScroller::kXBar) ? inner : 0)});
   CPaneBuilder<CScroller, CFramePaneBuilder>::MeasureSpec(parent, context);
 }
 

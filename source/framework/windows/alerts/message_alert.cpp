@@ -6,6 +6,7 @@
 
 #include "framework/core/messaging/message.h"
 #include "framework/core/messaging/message_kinds.h"
+#include "framework/core/registry/framework_menu_ids.h"
 #include "framework/core/streams/window_state.h"
 #include "framework/drawing/brush.h"
 #include "framework/drawing/system_port.h"
@@ -95,10 +96,6 @@ CObjID PromptId() {
 }
 CObjID DontShowAgainId() {
   static const CObjID id("Tarvo/Alert/DNSA");
-  return id;
-}
-CObjID EditMenuId() {
-  static const CObjID id("tarvo/menu/edit");
   return id;
 }
 
@@ -309,7 +306,7 @@ bool CMessageAlert::DoValue(CValueMessage& message) {
 }
 
 bool CMessageAlert::DoMenu(CMenuMessage& message) {
-  if (hasEditField_ && message.GetWhat() == EditMenuId()) {
+  if (hasEditField_ && message.GetWhat() == GetFrameworkMenuIDs().edit) {
     message.EnableItem(true);
     return true;
   }

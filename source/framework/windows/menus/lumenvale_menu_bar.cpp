@@ -33,18 +33,16 @@ CKeySpec CommandShift(EKey key) { return {key, CKeyboardMod(CKeyboardMod::kComma
 
 struct ItemSpec {
   const char* text;  // null for a separator
-  const char* command;
+  CItemID command;
   CKeySpec key;
 };
-
-CItemID CommandID(const char* name) { return CItemID(name); }
 
 void AddItems(CMenu& menu, std::initializer_list<ItemSpec> items, unsigned flags) {
   for (const ItemSpec& item : items) {
     if (item.text == nullptr) {
       new CSeparatorItem(&menu);
     } else {
-      new CCommandItem(&menu, CString(item.text), item.key, CommandID(item.command), flags);
+      new CCommandItem(&menu, CString(item.text), item.key, item.command, flags);
     }
   }
 }
@@ -112,18 +110,19 @@ CLvSystemMenu::~CLvSystemMenu() {
 CLvFileMenu::CLvFileMenu(CMenuBarLink* bar)
     : CMenu(bar, CString("$$$/Tarvo/Lumenvale/Menu/File/Title=File"), GetFrameworkMenuIDs().file, 0) {
   FillOrDispose(*this, [this] {
+    const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();
     AddItems(*this,
              {
-                 {"$$$/Tarvo/Lumenvale/Menu/File/New=New...", "tarvo/command/new", Command(Letter('N'))},
-                 {"$$$/Tarvo/Lumenvale/Menu/File/Open=Open...", "tarvo/command/open", Command(Letter('O'))},
-                 {"$$$/Tarvo/Lumenvale/Menu/File/Close=Close", "tarvo/command/close", Command(Letter('W'))},
-                 {nullptr, nullptr, {}},
-                 {"$$$/Tarvo/Lumenvale/Menu/File/Save=Save", "tarvo/command/save", Command(Letter('S'))},
-                 {"$$$/Tarvo/Lumenvale/Menu/File/SaveAs=Save As...", "tarvo/command/saveAs", {}},
-                 {"$$$/Tarvo/Lumenvale/Menu/File/Revert=Revert...", "tarvo/command/revert", {}},
-                 {nullptr, nullptr, {}},
-                 {"$$$/Tarvo/Lumenvale/Menu/File/Print=Print...", "tarvo/command/print", Command(Letter('P'))},
-                 {"$$$/Tarvo/Lumenvale/Menu/File/PageSetup=Page Setup...", "tarvo/command/pageSetup", {}},
+                 {"$$$/Tarvo/Lumenvale/Menu/File/New=New...", ids.newCommand, Command(Letter('N'))},
+                 {"$$$/Tarvo/Lumenvale/Menu/File/Open=Open...", ids.open, Command(Letter('O'))},
+                 {"$$$/Tarvo/Lumenvale/Menu/File/Close=Close", ids.close, Command(Letter('W'))},
+                 {nullptr, 0, {}},
+                 {"$$$/Tarvo/Lumenvale/Menu/File/Save=Save", ids.save, Command(Letter('S'))},
+                 {"$$$/Tarvo/Lumenvale/Menu/File/SaveAs=Save As...", ids.saveAs, {}},
+                 {"$$$/Tarvo/Lumenvale/Menu/File/Revert=Revert...", ids.revert, {}},
+                 {nullptr, 0, {}},
+                 {"$$$/Tarvo/Lumenvale/Menu/File/Print=Print...", ids.print, Command(Letter('P'))},
+                 {"$$$/Tarvo/Lumenvale/Menu/File/PageSetup=Page Setup...", ids.pageSetup, {}},
              },
              kDisabledUnlessEnabled);
   });
@@ -132,35 +131,34 @@ CLvFileMenu::CLvFileMenu(CMenuBarLink* bar)
 CLvEditMenu::CLvEditMenu(CMenuBarLink* bar)
     : CMenu(bar, CString("$$$/Tarvo/Lumenvale/Menu/Edit/Title=Edit"), GetFrameworkMenuIDs().edit, 0) {
   FillOrDispose(*this, [this] {
-    AddItems(
-        *this,
-        {
-            {"$$$/Tarvo/Lumenvale/Menu/Edit/Undo=Undo", "tarvo/command/undo", Command(Letter('Z'))},
-            {"$$$/Tarvo/Lumenvale/Menu/Edit/Redo=Redo", "tarvo/command/redo", CommandShift(Letter('Z'))},
-            {nullptr, nullptr, {}},
-            {"$$$/Tarvo/Lumenvale/Menu/Edit/Cut=Cut", "tarvo/command/cut", Command(Letter('X'))},
-            {"$$$/Tarvo/Lumenvale/Menu/Edit/Copy=Copy", "tarvo/command/copy", Command(Letter('C'))},
-            {"$$$/Tarvo/Lumenvale/Menu/Edit/Paste=Paste", "tarvo/command/paste", Command(Letter('V'))},
-            {"$$$/Tarvo/Lumenvale/Menu/Edit/Clear=Clear", "tarvo/command/clear", CKeySpec{kKeyDelete, {}}},
-            {nullptr, nullptr, {}},
-            {"$$$/Tarvo/Lumenvale/Menu/Edit/SelectAll=Select All", "tarvo/command/selectAll", Command(Letter('A'))},
-        },
-        kDisabledUnlessEnabled);
+    const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();
+    AddItems(*this,
+             {
+                 {"$$$/Tarvo/Lumenvale/Menu/Edit/Undo=Undo", ids.undo, Command(Letter('Z'))},
+                 {"$$$/Tarvo/Lumenvale/Menu/Edit/Redo=Redo", ids.redo, CommandShift(Letter('Z'))},
+                 {nullptr, 0, {}},
+                 {"$$$/Tarvo/Lumenvale/Menu/Edit/Cut=Cut", ids.cut, Command(Letter('X'))},
+                 {"$$$/Tarvo/Lumenvale/Menu/Edit/Copy=Copy", ids.copy, Command(Letter('C'))},
+                 {"$$$/Tarvo/Lumenvale/Menu/Edit/Paste=Paste", ids.paste, Command(Letter('V'))},
+                 {"$$$/Tarvo/Lumenvale/Menu/Edit/Clear=Clear", ids.clear, CKeySpec{kKeyDelete, {}}},
+                 {nullptr, 0, {}},
+                 {"$$$/Tarvo/Lumenvale/Menu/Edit/SelectAll=Select All", ids.selectAll, Command(Letter('A'))},
+             },
+             kDisabledUnlessEnabled);
   });
 }
 
 CLvViewMenu::CLvViewMenu(CMenuBarLink* bar)
     : CMenu(bar, CString("$$$/Tarvo/Lumenvale/Menu/View/Title=View"), GetFrameworkMenuIDs().view, 0) {
   FillOrDispose(*this, [this] {
+    const LumenvaleMenuIDs& ids = GetLumenvaleMenuIDs();
     AddItems(
         *this,
         {
-            {"$$$/Tarvo/Lumenvale/Menu/View/ZoomIn=Zoom In", "Tarvo/Lumenvale/Command/ZoomIn", Command(kKeyPlus)},
-            {"$$$/Tarvo/Lumenvale/Menu/View/ZoomOut=Zoom Out", "Tarvo/Lumenvale/Command/ZoomOut", Command(kKeyMinus)},
-            {"$$$/Tarvo/Lumenvale/Menu/View/FitOnScreen=Fit on Screen", "Tarvo/Lumenvale/Command/FitOnScreen",
-             Command(kKeyFitOnScreen)},
-            {"$$$/Tarvo/Lumenvale/Menu/View/ActualPixels=Actual Pixels", "Tarvo/Lumenvale/Command/ActualPixels",
-             Command(kKeyActualPixels)},
+            {"$$$/Tarvo/Lumenvale/Menu/View/ZoomIn=Zoom In", ids.zoomIn, Command(kKeyPlus)},
+            {"$$$/Tarvo/Lumenvale/Menu/View/ZoomOut=Zoom Out", ids.zoomOut, Command(kKeyMinus)},
+            {"$$$/Tarvo/Lumenvale/Menu/View/FitOnScreen=Fit on Screen", ids.fitOnScreen, Command(kKeyFitOnScreen)},
+            {"$$$/Tarvo/Lumenvale/Menu/View/ActualPixels=Actual Pixels", ids.actualPixels, Command(kKeyActualPixels)},
         },
         kEnabledUnlessDisabled);
   });

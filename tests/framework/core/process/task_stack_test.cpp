@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
+
+#include "framework/core/registry/framework_menu_ids.h"
+#include "framework/core/text/string.h"
 
 namespace Tarvo {
 namespace {
@@ -73,6 +78,36 @@ TEST(TaskStack, UndoRedoAlternates) {
   EXPECT_EQ(gEvents, (std::vector<std::string>{"T3 undo", "T2 undo", "T2 redo"}));
   stack.Redo();
   EXPECT_TRUE(stack.IsUndoNext());
+}
+
+TEST(TaskStack, TheHistoryCommandsStepWhereTheyCanAndUndoRedoOnlyCountsWithAStep) {
+  const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();
+  struct Case {
+    std::uint32_t command;
+    bool handled;
+    std::vector<std::string> events;
+  };
+  // On a stack of one task, undone once already: each command starts from that stack.
+  const Case cases[] = {
+      {ids.undo, true, {}},  // nothing left to undo, handled all the same
+      {ids.stepBackward, true, {}},
+      {ids.redo, true, {"T1 redo"}},
+      {ids.stepForward, true, {"T1 redo"}},
+      {ids.undoRedo, true, {"T1 redo"}},
+      {ids.cut, false, {}},
+  };
+  for (const Case& c : cases) {
+    DeepStack stack(10);
+    stack.PushTask(new Task("T1"));
+    stack.Undo();
+    gEvents.clear();
+    EXPECT_EQ(DoHistoryCommand(stack, c.command), c.handled) << GetNameOfID(c.command).View();
+    EXPECT_EQ(gEvents, c.events) << GetNameOfID(c.command).View();
+    gEvents.clear();
+  }
+  CTaskStack empty;
+  EXPECT_FALSE(DoHistoryCommand(empty, ids.undoRedo)) << "nothing to alternate";
+  EXPECT_TRUE(DoHistoryCommand(empty, ids.undo));
 }
 
 TEST(TaskStack, TrimmingTakesRedoTasksBeforeUndoTasks) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "framework/core/registry/control_metrics.h"
+#include "framework/core/registry/framework_menu_ids.h"
 #include "framework/core/registry/framework_names.h"
 #include "framework/core/text/string.h"
 
@@ -17,9 +21,34 @@ TEST(Registry, TheFrameworksNamesComeFirstAndInOrder) {
   EXPECT_EQ(std::string(GetNameOfID(names.mouseMoved).View()), "Tarvo/Message/MouseMoved");
 }
 
+// The menus and commands are registered at load in the order listed, so that every layer compares the same
+// numbers: the six menus are the process's first menu ids, the placeholder and the 24 commands its first item ids.
+TEST(Registry, TheFrameworksMenusAndCommandsComeFirstAndInOrder) {
+  const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();
+  EXPECT_EQ(static_cast<std::uint32_t>(ids.apple), 16000u);
+  EXPECT_EQ(static_cast<std::uint32_t>(ids.help), 16005u);
+  EXPECT_EQ(static_cast<std::uint32_t>(ids.appleItems), 32768u);
+  EXPECT_EQ(static_cast<std::uint32_t>(ids.about), 32769u);
+  EXPECT_EQ(static_cast<std::uint32_t>(ids.quit), 32780u);
+  EXPECT_EQ(static_cast<std::uint32_t>(ids.undo), 32781u);
+  EXPECT_EQ(static_cast<std::uint32_t>(ids.preferences), 32792u);
+  const std::pair<std::uint32_t, const char*> named[] = {
+      {ids.edit, "tarvo/menu/edit"},
+      {ids.appleItems, "tarvo/item/appleItems"},
+      {ids.helpCommand, "tarvo/command/help"},
+      {ids.saveCopyAs, "tarvo/command/saveCopyAs"},
+      {ids.undoRedo, "tarvo/command/undoRedo"},
+      {ids.selectNone, "tarvo/command/selectNone"},
+  };
+  for (const auto& [id, name] : named) {
+    EXPECT_EQ(std::string(GetNameOfID(id).View()), name);
+    EXPECT_EQ(static_cast<std::uint32_t>(CItemID(name)), id) << name;  // the same number whichever kind asks
+  }
+}
+
 TEST(Registry, ANameKeepsItsFirstIdentifierWhateverKindAsks) {
   const CMenuID menu("test/menu/first");
-  EXPECT_EQ(static_cast<std::uint32_t>(menu), 16000u);
+  EXPECT_EQ(static_cast<std::uint32_t>(menu), GetFrameworkMenuIDs().help + 1);
   const CObjID once("test/obj/same");
   const CObjID twice("test/obj/same");
   EXPECT_EQ(once, twice);

@@ -7,6 +7,7 @@
 
 #include "framework/drawing/brush.h"
 #include "framework/drawing/system_port.h"
+#include "framework/layout/build_context.h"
 #include "framework/views/panes/frame_insert.h"
 #include "framework/views/panes/frame_pane.h"
 #include "pane_layout.h"
@@ -170,6 +171,30 @@ TEST_F(FramePaneTest, ALayoutGivesAnUnsizedFramePaneItsBandsAndMargins) {
   CRectL size;
   sided->GetFrameSize(size);
   EXPECT_EQ(size, (CRectL{4, 2, 6, 2}));
+}
+
+// The frame's builders, the scroller's and the tabbed frame's take the same rule for margins the layout leaves out.
+TEST(FramePaneGeometry, UnsetMarginsTakeTheSidesExceptOnAnAxisWhoseMarginIsGiven) {
+  constexpr std::int32_t kOut = CBuildContext::kNotGiven;
+  struct Case {
+    const char* given;
+    std::int32_t CBuildContext::*field;
+    CRectL expected;  // left, top, right, bottom margins afterwards
+  } cases[] = {
+      {"nothing", nullptr, {1, 2, 3, 4}},
+      {"margin", &CBuildContext::margin, {kOut, kOut, kOut, kOut}},
+      {"margin_width", &CBuildContext::marginWidth, {kOut, 2, kOut, 4}},
+      {"margin_height", &CBuildContext::marginHeight, {1, kOut, 3, kOut}},
+      {"margin_left", &CBuildContext::marginLeft, {7, 2, 3, 4}},
+      {"margin_bottom", &CBuildContext::marginBottom, {1, 2, 3, 7}},
+  };
+  for (const Case& c : cases) {
+    CBuildContext context;
+    if (c.field != nullptr) context.*c.field = 7;
+    TakeUnsetMargins(context, CRectL{1, 2, 3, 4});
+    EXPECT_EQ((CRectL{context.marginLeft, context.marginTop, context.marginRight, context.marginBottom}), c.expected)
+        << c.given;
+  }
 }
 
 TEST_F(FramePaneTest, AnInsertWidensTheBandItSitsOn) {
