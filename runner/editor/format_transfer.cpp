@@ -165,13 +165,13 @@ abi::HostResult FormatTransfer::CreateDocument() {
   const int64_t rowBytes = int64_t(columns) * created_->SampleBytes();
   if (rowBytes * rows * planes <= kFilledPerFileByte * FileBytes(record_.posixFileDescriptor)) {
     const int bands = RowBandCount(rows, rowBytes * planes);
+    std::vector<std::vector<FaultInBehind::Part>> shares(static_cast<size_t>(bands));
     for (int band = 0; band < bands; ++band) {
       const int64_t first = int64_t(rows) * band / bands, end = int64_t(rows) * (band + 1) / bands;
-      std::vector<FaultInBehind::Part> parts;
       for (auto& plane : created_->planes)
-        parts.push_back({plane.data() + first * rowBytes, size_t((end - first) * rowBytes)});
-      faulting_.Start(std::move(parts));
+        shares[size_t(band)].push_back({plane.data() + first * rowBytes, size_t((end - first) * rowBytes)});
     }
+    faulting_.Start(shares);
   }
   return abi::kNoError;
 }

@@ -51,15 +51,21 @@ void FaultIn(void* memory, size_t bytes) {
   for (size_t at = 0; at < bytes; at += kSmallPage - (address + at) % kSmallPage) bytesAt[at] = bytesAt[at];
 }
 
-void FaultInBehind::Start(std::vector<Part> parts) {
-  try {
-    threads_.emplace_back([parts = std::move(parts)] {
-      // No writes of its own where the system cannot do it: they would race with the caller's.
-      for (const Part& part : parts) {
-        if (part.bytes > 0 && !PopulateForWriting(part.memory, part.bytes)) return;
-      }
-    });
-  } catch (const std::system_error&) {
+void FaultInBehind::Start(const std::vector<std::vector<Part>>& shares) {
+  Wait();
+  started_ = std::make_unique<std::latch>(std::ptrdiff_t(shares.size()));
+  for (const auto& parts : shares) {
+    try {
+      threads_.emplace_back([parts, &started = *started_] {
+        started.wait();
+        // No writes of its own where the system cannot do it: they would race with the caller's.
+        for (const Part& part : parts) {
+          if (part.bytes > 0 && !PopulateForWriting(part.memory, part.bytes)) return;
+        }
+      });
+    } catch (const std::system_error&) {
+    }
+    started_->count_down();
   }
 }
 

@@ -4,6 +4,8 @@
 // blocks come from the heap, cleared or not as asked.
 
 #include <cstddef>
+#include <latch>
+#include <memory>
 #include <new>
 #include <thread>
 #include <utility>
@@ -36,12 +38,14 @@ class FaultInBehind {
     void* memory;
     size_t bytes;
   };
-  // One more thread, which faults in the parts one after the other.
-  void Start(std::vector<Part> parts);
+  // A thread for each share, which faults in its parts one after the other. No thread starts faulting before the
+  // last is started: a thread's start maps its stack, which waits for every fault in progress.
+  void Start(const std::vector<std::vector<Part>>& shares);
   void Wait();
 
  private:
   std::vector<std::thread> threads_;
+  std::unique_ptr<std::latch> started_;
 };
 
 // An allocator for vectors of samples. Elements are left as the memory comes (zero, or uncleared for buffers that
