@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "abi/results.h"
 #include "editor/interleave.h"
@@ -115,6 +116,7 @@ FormatTransfer::FormatTransfer(abi::FormatRecord& record, Direction direction, D
     : record_(record), direction_(direction), document_(document) {}
 
 Document FormatTransfer::TakeDocument() {
+  faulting_.Wait();
   Document doc = std::move(*created_);
   doc.matting = record_.transparencyMatting;
   created_.reset();
@@ -147,15 +149,6 @@ abi::HostResult FormatTransfer::CreateDocument() {
   doc.height = rows;
   doc.planes.resize(size_t(planes));
   for (auto& plane : doc.planes) plane = Samples(size_t(doc.PlaneBytes()));  // each made, none copied
-  // The reader writes every sample once, a chunk at a time on this thread: the pages are faulted in over the
-  // editor's threads first. Only for a file that can fill them: a file that claims a huge image and holds little
-  // costs only the rows that arrive.
-  const int64_t rowBytes = int64_t(columns) * doc.SampleBytes();
-  if (rowBytes * rows * planes <= kFilledPerFileByte * FileBytes(record_.posixFileDescriptor)) {
-    ForEachRowBand(rows, rowBytes * planes, [&doc, rowBytes](int32_t first, int32_t end) {
-      for (auto& plane : doc.planes) FaultIn(plane.data() + first * rowBytes, size_t((end - first) * rowBytes));
-    });
-  }
   doc.resolution = record_.imageHRes > 0 ? record_.imageHRes / double(kUnitResolution) : 72.0;
   doc.transparency = record_.transparencyPlane >= 0 && record_.transparencyPlane == doc.ColourPlanes() &&
                      record_.transparencyPlane < planes;
@@ -166,6 +159,20 @@ abi::HostResult FormatTransfer::CreateDocument() {
   }
   created_ = std::move(doc);
   document_ = &*created_;
+  // The reader writes every sample once, a chunk at a time on this thread: the pages are faulted in over the
+  // editor's threads while it reads. Only for a file that can fill them: a file that claims a huge image and holds
+  // little costs only the rows that arrive.
+  const int64_t rowBytes = int64_t(columns) * created_->SampleBytes();
+  if (rowBytes * rows * planes <= kFilledPerFileByte * FileBytes(record_.posixFileDescriptor)) {
+    const int bands = RowBandCount(rows, rowBytes * planes);
+    std::vector<std::vector<FaultInBehind::Part>> shares(static_cast<size_t>(bands));
+    for (int band = 0; band < bands; ++band) {
+      const int64_t first = int64_t(rows) * band / bands, end = int64_t(rows) * (band + 1) / bands;
+      for (auto& plane : created_->planes)
+        shares[size_t(band)].push_back({plane.data() + first * rowBytes, size_t((end - first) * rowBytes)});
+    }
+    faulting_.Start(shares);
+  }
   return abi::kNoError;
 }
 

@@ -7,6 +7,7 @@
 
 #include "abi/format_record.h"
 #include "editor/document.h"
+#include "editor/page_memory.h"
 
 namespace standin {
 
@@ -28,6 +29,7 @@ class FormatTransfer {
   Direction direction_;
   Document* document_;
   std::optional<Document> created_;
+  FaultInBehind faulting_;  // the created document's pages; destroyed first, so done before the document goes
 };
 
 }  // namespace standin

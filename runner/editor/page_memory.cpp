@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <system_error>
 
 namespace standin {
 namespace {
@@ -32,16 +33,45 @@ void* MapAligned(size_t bytes) {
 
 constexpr size_t kSmallPage = 4096;
 
+// Has the system fault in the pages for writing, which leaves the bytes as they are; false where it cannot.
+bool PopulateForWriting(void* memory, size_t bytes) {
+  const auto address = reinterpret_cast<uintptr_t>(memory);
+  const uintptr_t first = address / kSmallPage * kSmallPage;
+  return ::madvise(reinterpret_cast<void*>(first), address + bytes - first, MADV_POPULATE_WRITE) == 0;
+}
+
 }  // namespace
 
 void FaultIn(void* memory, size_t bytes) {
   if (memory == nullptr || bytes == 0) return;
+  if (PopulateForWriting(memory, bytes)) return;
   const auto address = reinterpret_cast<uintptr_t>(memory);
-  const uintptr_t first = address / kSmallPage * kSmallPage;
-  if (::madvise(reinterpret_cast<void*>(first), address + bytes - first, MADV_POPULATE_WRITE) == 0) return;
   // A system without the advice: a write of each page's own first byte faults it in.
   auto* bytesAt = static_cast<volatile uint8_t*>(memory);
   for (size_t at = 0; at < bytes; at += kSmallPage - (address + at) % kSmallPage) bytesAt[at] = bytesAt[at];
+}
+
+void FaultInBehind::Start(const std::vector<std::vector<Part>>& shares) {
+  Wait();
+  started_ = std::make_unique<std::latch>(std::ptrdiff_t(shares.size()));
+  for (const auto& parts : shares) {
+    try {
+      threads_.emplace_back([parts, &started = *started_] {
+        started.wait();
+        // No writes of its own where the system cannot do it: they would race with the caller's.
+        for (const Part& part : parts) {
+          if (part.bytes > 0 && !PopulateForWriting(part.memory, part.bytes)) return;
+        }
+      });
+    } catch (const std::system_error&) {
+    }
+    started_->count_down();
+  }
+}
+
+void FaultInBehind::Wait() {
+  for (auto& thread : threads_) thread.join();
+  threads_.clear();
 }
 
 void* TakeSampleMemory(size_t bytes, Clearing clearing) {

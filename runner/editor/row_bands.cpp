@@ -21,10 +21,15 @@ int UsableProcessors() {
   return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
 }
 
+int RowBandCount(int32_t rows, int64_t rowBytes) {
+  if (rows <= 0) return 0;
+  const int64_t bytes = int64_t(rows) * std::max<int64_t>(rowBytes, 1);
+  return int(std::max<int64_t>(std::min<int64_t>({UsableProcessors(), bytes / kMinBytesPerBand, rows}), 1));
+}
+
 void ForEachRowBand(int32_t rows, int64_t rowBytes, const std::function<void(int32_t, int32_t)>& work) {
   if (rows <= 0) return;
-  const int64_t bytes = int64_t(rows) * std::max<int64_t>(rowBytes, 1);
-  const int bands = int(std::min<int64_t>({UsableProcessors(), bytes / kMinBytesPerBand, rows}));
+  const int bands = RowBandCount(rows, rowBytes);
   if (bands <= 1) {
     work(0, rows);
     return;

@@ -11,6 +11,9 @@ namespace standin {
 // The processors the process may run on (its affinity mask), at least 1: what the editor's threads number.
 int UsableProcessors();
 
+// How many bands ForEachRowBand cuts rows of rowBytes into.
+int RowBandCount(int32_t rows, int64_t rowBytes);
+
 // Calls work(first, end) for bands that cover rows 0..rows-1, each row rowBytes long.
 void ForEachRowBand(int32_t rows, int64_t rowBytes, const std::function<void(int32_t first, int32_t end)>& work);
 

@@ -71,6 +71,32 @@ TEST(FormatDriver, ATruncatedFileFailsAndLeavesNothingBehind) {
   EXPECT_EQ(probe.Editor().Count().handles, handles);
 }
 
+// Large enough that its pages are faulted in on other threads while the rows arrive.
+TEST(FormatDriver, ALargeReadKeepsEverySampleAndACutOneStillFails) {
+  Probe probe;
+  TemporaryFolder folder;
+  const int32_t width = 2048, height = 1024, planes = 3;
+  std::vector<uint8_t> samples(size_t(width) * height * planes);
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = uint8_t(i * 7 % 251);
+  WriteProbeFile(folder / "whole.prb", {width, height, planes, 8, 3}, samples);
+  const OpenResult open = probe.Editor().OpenFile("ProbeFormat", folder / "whole.prb");
+  ASSERT_TRUE(open.run.Ok()) << open.run.result;
+  for (int p = 0; p < planes; ++p) {
+    size_t wrong = 0;
+    for (size_t at = 0; at < size_t(width) * height; ++at)
+      wrong += open.document.planes[p][at] != samples[at * planes + p];
+    EXPECT_EQ(wrong, 0u) << "plane " << p;
+  }
+  const auto handles = probe.Editor().Count().handles;
+  for (const size_t kept : {size_t(0), size_t(width) * planes * 5, samples.size() / 2, samples.size() - 1}) {
+    WriteProbeFile(folder / "cut.prb", {width, height, planes, 8, 3},
+                   std::vector<uint8_t>(samples.begin(), samples.begin() + std::ptrdiff_t(kept)));
+    const OpenResult cut = probe.Editor().OpenFile("ProbeFormat", folder / "cut.prb");
+    EXPECT_EQ(cut.run.result, -30501) << kept << " bytes of samples";
+    EXPECT_EQ(probe.Editor().Count().handles, handles);
+  }
+}
+
 int64_t PeakResidentBytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
