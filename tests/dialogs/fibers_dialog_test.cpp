@@ -93,12 +93,14 @@ TEST_F(FibersDialogTest, CancelClampsTheOpeningValuesToTheDialogsRange) {
 
 // The fibres are woven row after row from the top of what is rendered, so a strip rendered after a scroll would not
 // meet the pixels moved beside it: every scroll redraws the pane whole.
-TEST_F(FibersDialogTest, EveryScrollRedrawsThePaneWhole) {
+TEST_F(FibersDialogTest, EveryScrollRedrawsThePaneWholeAndTheLayersTransparencyIsNotLaidOverTheFibres) {
   auto dialog = Open({20, 8, 99});
   PPreviewPane* pane = dialog->FindPreviewPane();
   ASSERT_NE(pane, nullptr);
   EXPECT_TRUE(pane->DidScrollHook(0, 8));
   EXPECT_TRUE(pane->DidScrollHook(-8, 0));
+  dialog->Initialize();
+  EXPECT_FALSE(pane->Cycle().TransparencyKept());
 }
 
 }  // namespace

@@ -303,6 +303,32 @@ TEST_F(PreviewCycleTest, EachLayerMaskShowsItsOwnPlaneAlsoWhenABufferIsMissing) 
   }
 }
 
+// With the transparency not kept, the layer masks still reach the display, and the transparency does not.
+TEST_F(PreviewCycleTest, ACycleThatKeepsNoTransparencyShowsOnlyTheLayerMasks) {
+  PreviewHost host(400, 300, 7, Pattern);
+  host.SetFilterRect(20, 10, 380, 290);
+  abi::FilterRecord& record = host.record;
+  record.inLayerPlanes = record.outLayerPlanes = 3;
+  record.inTransparencyMask = record.outTransparencyMask = 1;
+  record.inLayerMasks = record.outLayerMasks = 2;
+  record.inInvertedLayerMasks = record.outInvertedLayerMasks = 1;
+  SetPreviewRecord(&record);
+  InvertingEngine engine(record);
+  PreviewCycle cycle(engine);
+  cycle.SetTransparencyKept(false);
+  NoSurface surface;
+  ASSERT_EQ(cycle.Draw(Pane(300, 200, 1), surface), PreviewOutcome::Shown);
+  const PreviewRect crop = cycle.SourceRect();
+  const std::vector<int> planes{4, 5, 6};  // layer masks 4 and 5, the inverted mask 6
+  ASSERT_EQ(host.shownMasks.size(), planes.size());
+  for (std::size_t m = 0; m < planes.size(); ++m) {
+    const abi::PixelMask& mask = host.shownMasks[m];
+    const std::uint8_t shown =
+        static_cast<const std::uint8_t*>(mask.maskData)[5 * mask.rowBytes + 9 * mask.columnBytes];
+    EXPECT_EQ(shown, 255 - Pattern(crop.left + 9, crop.top + 5, planes[m])) << "mask " << m;
+  }
+}
+
 TEST_F(PreviewCycleTest, AQuarterZoomAsksTheHostForEveryFourthPixelWithTheEngineFlagOn) {
   PreviewHost host(800, 600, 3, Pattern);
   SetPreviewRecord(&host.record);

@@ -47,6 +47,8 @@ void PDialogFibers::Initialize() {
   if (pane != nullptr) {
     PreparePreviewRun(*pane);
     pane->Cycle().inputPlanesEqualOutputPlanes = true;
+    // The fibres cover the whole area, whatever the layer's transparency was.
+    pane->Cycle().SetTransparencyKept(false);
     // The fibres are woven from the top of each render, so moved pixels would not meet a newly rendered strip.
     pane->SetMessageShown();
   }

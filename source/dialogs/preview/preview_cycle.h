@@ -104,6 +104,10 @@ class PreviewCycle {
   bool inputEqualsOutput = false;
   bool inputPlanesEqualOutputPlanes = false;
   bool maskRectEqualsOutput = false;
+  // Whether the picture keeps the layer's transparency over it; a filter that draws over its whole area (Fibers)
+  // turns it off, so that the old transparency is not laid over what it drew.
+  void SetTransparencyKept(bool kept) { buffers_.transparencyKept = kept; }
+  bool TransparencyKept() const { return buffers_.transparencyKept; }
 
   std::int32_t Magnification() const { return magnification_; }
   std::int32_t Reduction() const { return reduction_; }
