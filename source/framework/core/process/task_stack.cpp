@@ -1,5 +1,6 @@
 #include "framework/core/process/task_stack.h"
 
+#include "framework/core/messaging/message_kinds.h"
 #include "framework/core/registry/framework_menu_ids.h"
 
 namespace Tarvo {
@@ -161,6 +162,28 @@ bool DoHistoryCommand(CTaskStack& stack, std::uint32_t command) {
     return true;
   }
   return false;
+}
+
+bool UpdateHistoryCommand(const CTaskStack& stack, CMenuMessage& message) {
+  const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();
+  const std::uint32_t what = message.GetWhat();
+  CString text;
+  bool available = false;
+  if (what == ids.undo) {
+    available = stack.GetUndoText(text);
+  } else if (what == ids.redo) {
+    available = stack.GetRedoText(text);
+  } else if (what == ids.undoRedo) {
+    available = stack.IsUndoNext() ? stack.GetUndoText(text) : stack.GetRedoText(text);
+  } else if (what == ids.stepBackward || what == ids.stepForward) {
+    if (!(what == ids.stepBackward ? stack.CanUndo() : stack.CanRedo())) return false;
+    message.EnableItem(true);
+    return true;
+  }
+  if (!available) return false;
+  message.EnableItem(true);
+  message.SetItemText(text);
+  return true;
 }
 
 }  // namespace Tarvo

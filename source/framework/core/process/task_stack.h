@@ -8,6 +8,7 @@
 
 namespace Tarvo {
 
+class CMenuMessage;
 class CTaskStack;
 
 // One undoable step.
@@ -84,5 +85,8 @@ class CTaskStack {
 // forward redo one, each handled either way; undo-redo alternates and is handled only when there is a step to take.
 // False for any other command.
 bool DoHistoryCommand(CTaskStack& stack, std::uint32_t command);
+// The menu update of those commands: an item with a step to take is enabled, and undo, redo and undo-redo get the
+// stack's text for it; false for an item without one and for any other command.
+bool UpdateHistoryCommand(const CTaskStack& stack, CMenuMessage& message);
 
 }  // namespace Tarvo
