@@ -7,6 +7,7 @@
 #include "framework/core/files/vol_entry.h"
 #include "framework/core/messaging/keyboard_message.h"
 #include "framework/core/messaging/message_kinds.h"
+#include "framework/core/process/history_commands.h"
 #include "framework/core/process/process.h"
 #include "framework/core/process/task_stack.h"
 #include "framework/core/registry/framework_menu_ids.h"

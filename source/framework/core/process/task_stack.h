@@ -2,13 +2,10 @@
 // the alternating undo-redo command. The stack owns its tasks and deletes each one when it leaves the history.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/core/text/string.h"
 
 namespace Tarvo {
 
-class CMenuMessage;
 class CTaskStack;
 
 // One undoable step.
@@ -80,13 +77,5 @@ class CTaskStack {
   TaskList redo_;
   bool lastWasUndo_ = false;
 };
-
-// The Edit menu's history commands on a stack: undo and step backward undo a step when there is one, redo and step
-// forward redo one, each handled either way; undo-redo alternates and is handled only when there is a step to take.
-// False for any other command.
-bool DoHistoryCommand(CTaskStack& stack, std::uint32_t command);
-// The menu update of those commands: an item with a step to take is enabled, and undo, redo and undo-redo get the
-// stack's text for it; false for an item without one and for any other command.
-bool UpdateHistoryCommand(const CTaskStack& stack, CMenuMessage& message);
 
 }  // namespace Tarvo
