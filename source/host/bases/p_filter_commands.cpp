@@ -4,6 +4,7 @@
 #include "framework/core/messaging/keyboard_message.h"
 #include "framework/core/messaging/message.h"
 #include "framework/core/messaging/message_kinds.h"
+#include "framework/core/process/history_commands.h"
 #include "framework/core/process/task_stack.h"
 #include "framework/core/registry/framework_menu_ids.h"
 #include "framework/core/registry/identifiers.h"
@@ -96,18 +97,10 @@ bool PFilter::UpdateCommand(Tarvo::CMenuMessage& message) {
   }
   Tarvo::CTaskStack* stack = GetTaskStack();
   if (stack == nullptr) return Tarvo::CLumenvaleFilter::UpdateCommand(message);
-  Tarvo::CString text;
-  const auto offer = [&](bool available) {
-    if (!available) return Tarvo::CLumenvaleFilter::UpdateCommand(message);
-    message.EnableItem(true);
-    message.SetItemText(text);
-    return true;
-  };
-  if (what == c.undo) return offer(stack->GetUndoText(text));
-  if (what == c.redo) return offer(stack->GetRedoText(text));
-  if (what == c.undoRedo) return offer(stack->IsUndoNext() ? stack->GetUndoText(text) : stack->GetRedoText(text));
+  if (Tarvo::UpdateHistoryCommand(*stack, message)) return true;
+  // A step that cannot be taken shows disabled here rather than being left to the process.
   if (what == c.stepBackward || what == c.stepForward) {
-    message.EnableItem(what == c.stepBackward ? stack->CanUndo() : stack->CanRedo());
+    message.EnableItem(false);
     return true;
   }
   return Tarvo::CLumenvaleFilter::UpdateCommand(message);

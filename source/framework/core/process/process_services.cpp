@@ -7,6 +7,7 @@
 #include "framework/core/files/vol_entry.h"
 #include "framework/core/messaging/keyboard_message.h"
 #include "framework/core/messaging/message_kinds.h"
+#include "framework/core/process/history_commands.h"
 #include "framework/core/process/process.h"
 #include "framework/core/process/task_stack.h"
 #include "framework/core/registry/framework_menu_ids.h"
@@ -190,26 +191,7 @@ bool CProcess::GetResourceFolder(CFileLocation& out) const {
 bool CProcess::UpdateCommand(CMenuMessage& message) {
   if (!IsApplicationActive() || IsModalLoopRunning()) return false;
   CTaskStack* stack = GetTaskStack();
-  if (stack == nullptr) return false;
-  const FrameworkMenuIDs& c = GetFrameworkMenuIDs();
-  const std::uint32_t what = message.GetWhat();
-  CString text;
-  const auto offer = [&](bool available) {
-    if (!available) return false;
-    message.EnableItem(true);
-    message.SetItemText(text);
-    return true;
-  };
-  if (what == c.undo) return offer(stack->GetUndoText(text));
-  if (what == c.redo) return offer(stack->GetRedoText(text));
-  if (what == c.undoRedo) return offer(stack->IsUndoNext() ? stack->GetUndoText(text) : stack->GetRedoText(text));
-  if (what == c.stepBackward || what == c.stepForward) {
-    const bool possible = what == c.stepBackward ? stack->CanUndo() : stack->CanRedo();
-    if (!possible) return false;
-    message.EnableItem(true);
-    return true;
-  }
-  return false;
+  return stack != nullptr && UpdateHistoryCommand(*stack, message);
 }
 
 bool CProcess::DoCommand(CCommandMessage& message) {

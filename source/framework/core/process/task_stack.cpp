@@ -1,7 +1,5 @@
 #include "framework/core/process/task_stack.h"
 
-#include "framework/core/registry/framework_menu_ids.h"
-
 namespace Tarvo {
 
 namespace {
@@ -144,23 +142,6 @@ void CTaskStack::TrimToDepth() {
     DeleteOldest(undo_);
     --count;
   }
-}
-
-bool DoHistoryCommand(CTaskStack& stack, std::uint32_t command) {
-  const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();
-  if (command == ids.undo || command == ids.stepBackward) {
-    if (stack.CanUndo()) stack.Undo();
-    return true;
-  }
-  if (command == ids.redo || command == ids.stepForward) {
-    if (stack.CanRedo()) stack.Redo();
-    return true;
-  }
-  if (command == ids.undoRedo && (stack.CanUndo() || stack.CanRedo())) {
-    stack.UndoRedo();
-    return true;
-  }
-  return false;
 }
 
 }  // namespace Tarvo

@@ -2,8 +2,6 @@
 // the alternating undo-redo command. The stack owns its tasks and deletes each one when it leaves the history.
 #pragma once
 
-#include <cstdint>
-
 #include "framework/core/text/string.h"
 
 namespace Tarvo {
@@ -79,10 +77,5 @@ class CTaskStack {
   TaskList redo_;
   bool lastWasUndo_ = false;
 };
-
-// The Edit menu's history commands on a stack: undo and step backward undo a step when there is one, redo and step
-// forward redo one, each handled either way; undo-redo alternates and is handled only when there is a step to take.
-// False for any other command.
-bool DoHistoryCommand(CTaskStack& stack, std::uint32_t command);
 
 }  // namespace Tarvo

@@ -260,6 +260,12 @@ TEST(ProcessServices, MenuUpdatesOfferTheTaskStacksTexts) {
   process.GetTaskStack()->PushTask(new CTask());
   EXPECT_TRUE(process.HandleMenu(undo));
   EXPECT_EQ(MenuLog::entries, (std::vector<std::string>{"enabled", "Undo"}));
+  MenuLog::entries.clear();
+  CMenuMessage backward(CItemID("tarvo/command/stepBackward"), item, nullptr, 0, 0);
+  CMenuMessage forward(CItemID("tarvo/command/stepForward"), item, nullptr, 0, 0);
+  EXPECT_TRUE(process.HandleMenu(backward));  // a step enables its item and keeps its own text
+  EXPECT_FALSE(process.HandleMenu(forward));  // nothing to redo
+  EXPECT_EQ(MenuLog::entries, (std::vector<std::string>{"enabled"}));
   CMenuMessage other(CItemID("tarvo/command/copy"), item, nullptr, 0, 0);
   EXPECT_FALSE(process.HandleMenu(other));
   SetMenuItemOperations(MenuItemOperations{});

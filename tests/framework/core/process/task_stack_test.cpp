@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/process/history_commands.h"
 #include "framework/core/registry/framework_menu_ids.h"
 #include "framework/core/text/string.h"
 
@@ -80,7 +81,7 @@ TEST(TaskStack, UndoRedoAlternates) {
   EXPECT_TRUE(stack.IsUndoNext());
 }
 
-TEST(TaskStack, TheHistoryCommandsStepWhereTheyCanAndUndoRedoOnlyCountsWithAStep) {
+TEST(HistoryCommands, StepWhereTheyCanAndUndoRedoOnlyCountsWithAStep) {
   const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();
   struct Case {
     std::uint32_t command;
@@ -97,7 +98,7 @@ TEST(TaskStack, TheHistoryCommandsStepWhereTheyCanAndUndoRedoOnlyCountsWithAStep
       {ids.cut, false, {}},
   };
   for (const Case& c : cases) {
-    DeepStack stack(10);
+    CTaskStack stack;
     stack.PushTask(new Task("T1"));
     stack.Undo();
     gEvents.clear();
