@@ -56,15 +56,20 @@ void ClampEachPoint(Point* points, std::int64_t count, const ClampLimits& vertic
 }
 
 template <class Point>
-void ClampPoints(Point* points, const SampleSource& source, const SampleTarget& target, std::int16_t method) {
+void ClampPoints(Point* points, std::int64_t count, const SampleSource& source, std::int16_t method) {
   using Coordinate = decltype(points->vertical);
   const ClampLimits vertical = LimitsOf(source.vertical, method);
   const ClampLimits horizontal = LimitsOf(source.horizontal, method);
   if (FitsWidth<Coordinate>(vertical) && FitsWidth<Coordinate>(horizontal)) {
-    ClampEachPoint<Coordinate>(points, PointCount(target), vertical, horizontal);
+    ClampEachPoint<Coordinate>(points, count, vertical, horizontal);
   } else {
-    ClampEachPoint<std::int64_t>(points, PointCount(target), vertical, horizontal);
+    ClampEachPoint<std::int64_t>(points, count, vertical, horizontal);
   }
+}
+
+template <class Point>
+void ClampPoints(Point* points, const SampleSource& source, const SampleTarget& target, std::int16_t method) {
+  ClampPoints(points, PointCount(target), source, method);
 }
 
 template <class Coordinate>
@@ -178,16 +183,27 @@ void SamplePlane2D(const abi::FilterRecord& record, MapPoint* points, const Samp
 
 void SamplePoints2D(const abi::FilterRecord& record, MapPoint* points, const SampleSource& source,
                     const SampleTarget& target, std::int16_t method) {
+  if (!Services(record)) return;
+  ClampPoints(points, source, target, method);
+  SampleClampedPoints2D(record, points, source, target, method);
+}
+
+void ClampPoints2D(MapPoint* points, std::int64_t count, const SampleSource& source, std::int16_t method) {
+  ClampPoints(points, count, source, method);
+}
+
+void SampleClampedPoints2D(const abi::FilterRecord& record, MapPoint* points, const SampleSource& source,
+                           const SampleTarget& target, std::int16_t method) {
   const abi::ImageServicesProcs* procs = Services(record);
   if (!procs) return;
-  ClampPoints(points, source, target, method);
+  Tarvo::os::Fixed* coordinates = &points->vertical;
   if (HasPlanesForms(*procs)) {
     if (!procs->interpolate2DPlanes) return;
     const abi::ImagePlanesDesc from = SourcePlanes(source, target);
     abi::ImagePlanesDesc to = TargetPlanes(target);
-    procs->interpolate2DPlanes(&from, &to, &to.bounds, &points->vertical, method);
+    procs->interpolate2DPlanes(&from, &to, &to.bounds, coordinates, method);
   } else {
-    SampleEachPlane(procs->interpolate2D, source, target, &points->vertical, method);
+    SampleEachPlane(procs->interpolate2D, source, target, coordinates, method);
   }
 }
 

@@ -45,6 +45,11 @@ void SamplePlane2D(const abi::FilterRecord& record, MapPoint* points, const Samp
                    const SampleTarget& target, std::int16_t method);
 void SamplePoints2D(const abi::FilterRecord& record, MapPoint* points, const SampleSource& source,
                     const SampleTarget& target, std::int16_t method);
+// SamplePoints2D in two steps, so that each worker clamps the points it mapped: the clamp of `count` points, then
+// the sampling of points that are clamped already.
+void ClampPoints2D(MapPoint* points, std::int64_t count, const SampleSource& source, std::int16_t method);
+void SampleClampedPoints2D(const abi::FilterRecord& record, MapPoint* points, const SampleSource& source,
+                           const SampleTarget& target, std::int16_t method);
 void SamplePoints2DDeep(const abi::FilterRecord& record, WideMapPoint* points, const SampleSource& source,
                         const SampleTarget& target, std::int16_t method);
 

@@ -17,6 +17,8 @@ struct WorkerShare {
   EngineBlock* block;
   MapRowsFunction mapRows;
   bool reportsProgress;
+  bool clamps;  // clamps the points it mapped, for the 8-bit sampler
+  SampleSource source;
 };
 
 // Worker 0 runs on the host's thread and is the only one that may call back into the host.
@@ -33,6 +35,10 @@ void RunShare(void* scratch, std::int32_t index, std::int32_t) {
     }
   }
   share.mapRows(share.job.engine, share.job);
+  if (share.clamps) {
+    const std::int64_t points = static_cast<std::int64_t>(share.job.endRow - share.job.firstRow) * share.job.columns;
+    ClampPoints2D(share.job.points, points, share.source, block.interpolation);
+  }
   if (!share.job.preview) block.pixelsDone += (share.job.endRow - share.job.firstRow) * share.job.columns;
 }
 
@@ -51,6 +57,7 @@ void MapPiece(EngineBlock& engine, const void* filterEngine, MapRowsFunction map
   const std::int32_t share = piece.rows / count;
   const std::int32_t firstRow = piece.top - origin.row;
   const std::int32_t firstColumn = piece.left - origin.column;
+  const SampleSource source = DeliveredInput(record);
   WorkerShare only{};
   for (std::int32_t i = 0; i < count; ++i) {
     const std::int32_t begin = i * share;
@@ -69,6 +76,8 @@ void MapPiece(EngineBlock& engine, const void* filterEngine, MapRowsFunction map
     worker.block = &engine;
     worker.mapRows = mapRows;
     worker.reportsProgress = reportsProgress;
+    worker.clamps = record.depth == kSampledDepth;
+    worker.source = source;
     if (void* scratch = GetWorkerScratch(engine.workers, i)) {
       std::memcpy(scratch, &worker, sizeof worker);
     } else {
@@ -88,7 +97,7 @@ void SamplePiece(EngineBlock& engine, const Piece& piece) {
   if (record.depth == kSampledDepth) {
     target.data = output;
     target.rows = static_cast<std::int16_t>(piece.rows);
-    SamplePoints2D(record, engine.coordinates.data(), source, target, engine.interpolation);
+    SampleClampedPoints2D(record, engine.coordinates.data(), source, target, engine.interpolation);
     return;
   }
   target.rows = 1;

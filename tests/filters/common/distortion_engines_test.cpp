@@ -1,5 +1,5 @@
 // What every distortion engine shares: the output depends neither on the number of workers nor on how the
-// preview cuts the output rectangle.
+// preview cuts the output rectangle, and the host gets only clamped points.
 #include <gtest/gtest.h>
 
 #include "filters/common/processor_count.h"
@@ -53,6 +53,7 @@ TEST(DistortionEnginesThreads, SameBytesForOneWorkerAndManyAndForEitherImageServ
       host.imageServicesVersion = services;
       EXPECT_EQ(host.Run(engine.main, engine.script), 0) << engine.name;
       OverrideProcessorCount(0);
+      EXPECT_EQ(host.pointsOutsideClamp, 0) << engine.name << " on " << workers << " workers";
       return host.result;
     };
     const Image one = run(1, 4);
