@@ -109,7 +109,9 @@ void Start(SmartBlurEngine& engine) {
 
 void Continue(SmartBlurEngine& engine) {
   abi::FilterRecord& record = *engine.record;
-  if (engine.showDialog && RunSmartBlurDialog() != kResultOk) {
+  const bool cancelled = engine.showDialog && RunSmartBlurDialog() != kResultOk;
+  engine.previewMemory.reset();
+  if (cancelled) {
     record.inRect.bottom = record.inRect.top;
     record.outRect.bottom = record.outRect.top;
     engine.result = kResultCancelled;
@@ -131,6 +133,7 @@ void Continue(SmartBlurEngine& engine) {
 }
 
 void Finish(SmartBlurEngine& engine) {
+  engine.previewMemory.reset();
   engine.showDialog = false;
   engine.previewRun = false;
   std::int16_t status = 0;
