@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "abi/filter_record.h"
 
@@ -43,6 +44,12 @@ inline constexpr float kSmartBlurMaxThreshold = 100.0f;
 inline constexpr SmartBlurParams kSmartBlurDefaults{3.0f, 25.0f, static_cast<std::int16_t>(SmartBlurQuality::Low),
                                                     static_cast<std::int16_t>(SmartBlurMode::Normal)};
 
+// The preview's worker threads and working rows, kept from one preview run to the next while the dialog shows.
+struct SmartBlurPreviewMemory;
+struct SmartBlurPreviewMemoryFree {
+  void operator()(SmartBlurPreviewMemory* memory) const;
+};
+
 struct SmartBlurEngine {
   abi::FilterRecord* record = nullptr;
   std::int16_t result = 0;
@@ -50,6 +57,7 @@ struct SmartBlurEngine {
   bool showDialog = false;
   bool scaledPreview = false;  // never set: the preview runs 1:1
   bool previewRun = false;
+  std::unique_ptr<SmartBlurPreviewMemory, SmartBlurPreviewMemoryFree> previewMemory;
 };
 
 void SmartBlurMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result);

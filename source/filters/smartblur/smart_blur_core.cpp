@@ -146,6 +146,7 @@ std::int64_t BudgetLeftOver(const SmartBlurRun& run, const StripPlan& plan) {
   return static_cast<std::int64_t>(static_cast<double>(run.budget) - used);
 }
 
+// Sizes working rows, made or kept from an earlier preview run: every row is written before it is read.
 bool MakeWorking(Working& work, std::int32_t capacity, std::int32_t width, std::int64_t leftOver) {
   try {
     // The AVX2 form's cells come on top of the working rows, so it runs only where the budget has room for them.
@@ -154,9 +155,16 @@ bool MakeWorking(Working& work, std::int32_t capacity, std::int32_t width, std::
     const auto cells = static_cast<std::size_t>(capacity) * static_cast<std::size_t>(width);
     work.capacity = capacity;
     work.columns = width;
-    work.values.assign(cells, 0);
-    work.active.assign(cells, 0);
-    work.source.assign(cells, 0);
+    // Rows kept from a much larger preview (a lower zoom) go back to the system.
+    if (work.values.capacity() > 2 * cells) {
+      work.values = {};
+      work.active = {};
+      work.source = {};
+      work.diffusion.vector = {};
+    }
+    work.values.resize(cells);
+    work.active.resize(cells);
+    work.source.resize(cells);
     SmartBlurReserve(work.diffusion, capacity, width);
   } catch (const std::bad_alloc&) {
     return false;
@@ -287,6 +295,19 @@ void RunBandOnWorker(void* context, std::int32_t index, std::int32_t /*count*/) 
 
 }  // namespace
 
+struct SmartBlurPreviewMemory {
+  SmartBlurPreviewMemory() = default;
+  SmartBlurPreviewMemory(const SmartBlurPreviewMemory&) = delete;
+  SmartBlurPreviewMemory& operator=(const SmartBlurPreviewMemory&) = delete;
+  ~SmartBlurPreviewMemory() { DestroyWorkerSet(workers); }
+
+  WorkerSet* workers = nullptr;
+  std::int32_t threads = 0;
+  std::vector<std::unique_ptr<Working>> working;
+};
+
+void SmartBlurPreviewMemoryFree::operator()(SmartBlurPreviewMemory* memory) const { delete memory; }
+
 SmartBlurConstants SmartBlurConstantsOf(float radius, float threshold, std::int32_t planes) {
   SmartBlurConstants c{};
   const double a = radius;
@@ -318,9 +339,17 @@ std::int16_t SmartBlurCore(const SmartBlurRun& run) {
   const std::optional<StripPlan> plan = PlanStrips(run);
   if (!plan) return kResultOutOfMemory;
   const std::int64_t leftOver = BudgetLeftOver(run, *plan);
-  std::vector<std::unique_ptr<Working>> working;
-  working.push_back(std::make_unique<Working>());
-  if (!MakeWorking(*working[0], plan->capacity, run.columns, leftOver)) return kResultOutOfMemory;
+  // A preview keeps its threads and working rows for the next run, which comes at every change in the dialog.
+  auto& kept = run.engine->previewMemory;
+  if (run.preview && !kept) kept.reset(new (std::nothrow) SmartBlurPreviewMemory);
+  SmartBlurPreviewMemory* memory = run.preview ? kept.get() : nullptr;
+  std::vector<std::unique_ptr<Working>> own;
+  std::vector<std::unique_ptr<Working>>& working = memory ? memory->working : own;
+  if (working.empty()) working.push_back(std::make_unique<Working>());
+  if (!MakeWorking(*working[0], plan->capacity, run.columns, leftOver)) {
+    working.clear();
+    return kResultOutOfMemory;
+  }
   const SmartBlurConstants constants = SmartBlurConstantsOf(run.params.radius, run.params.threshold, run.planes);
   const auto mode = static_cast<SmartBlurMode>(run.params.mode);
   const abi::Rect16& filter = record.filterRect;
@@ -344,8 +373,30 @@ std::int16_t SmartBlurCore(const SmartBlurRun& run) {
       run.preview
           ? plan->count
           : static_cast<std::int32_t>(std::clamp<std::int64_t>(roomFor, 1, std::min(2 * oneRound, plan->count)));
-  WorkerSet* workers = workerCount > 1 ? NewWorkerSet(0, workerCount) : nullptr;
-  if (workers == nullptr) workerCount = 1;
+  WorkerSet* workers = nullptr;
+  if (memory && memory->threads == workerCount) {
+    workers = memory->workers;
+  } else {
+    if (memory) {
+      DestroyWorkerSet(memory->workers);
+      memory->workers = nullptr;
+      memory->threads = 0;
+    }
+    workers = workerCount > 1 ? NewWorkerSet(0, workerCount) : nullptr;
+    if (workers == nullptr) workerCount = 1;
+    if (memory) {
+      memory->workers = workers;
+      memory->threads = workerCount;
+    }
+  }
+  // Working rows beyond the workers' number are let go; those kept are sized again.
+  if (static_cast<std::int32_t>(working.size()) > workerCount) working.resize(static_cast<std::size_t>(workerCount));
+  for (std::size_t w = 1; w < working.size(); ++w) {
+    if (!MakeWorking(*working[w], plan->capacity, run.columns, leftOver)) {
+      working.resize(w);
+      break;
+    }
+  }
   while (static_cast<std::int32_t>(working.size()) < workerCount) {
     auto more = std::make_unique<Working>();
     if (!MakeWorking(*more, plan->capacity, run.columns, leftOver)) break;
@@ -356,7 +407,7 @@ std::int16_t SmartBlurCore(const SmartBlurRun& run) {
     const auto step = static_cast<std::size_t>(record.outColumnBytes > 0 ? record.outColumnBytes : run.planes);
     lastRows.assign(static_cast<std::size_t>(bandStrips), std::vector<std::uint8_t>(step * run.columns));
   } catch (const std::bad_alloc&) {
-    DestroyWorkerSet(workers);
+    if (!memory) DestroyWorkerSet(workers);
     return kResultOutOfMemory;
   }
 
@@ -400,7 +451,7 @@ std::int16_t SmartBlurCore(const SmartBlurRun& run) {
       for (std::int32_t done = k; done < end; ++done) record.progressProc(done, plan->count);
     }
   }
-  DestroyWorkerSet(workers);
+  if (!memory) DestroyWorkerSet(workers);
   return result;
 }
 

@@ -108,7 +108,9 @@ void Start(SmartBlurEngine& engine) {
 
 void Continue(SmartBlurEngine& engine) {
   abi::FilterRecord& record = *engine.record;
-  if (engine.showDialog && RunSmartBlurDialog() != kResultOk) {
+  const bool cancelled = engine.showDialog && RunSmartBlurDialog() != kResultOk;
+  engine.previewMemory.reset();
+  if (cancelled) {
     record.inRect.bottom = record.inRect.top;
     record.outRect.bottom = record.outRect.top;
     engine.result = kResultCancelled;
@@ -130,6 +132,7 @@ void Continue(SmartBlurEngine& engine) {
 }
 
 void Finish(SmartBlurEngine& engine) {
+  engine.previewMemory.reset();
   engine.showDialog = false;
   engine.previewRun = false;
   engine.result = WriteEngineScript(engine, &WriteKeys);

@@ -14,6 +14,7 @@
 #include "filters/colorhalftone/color_halftone.h"
 #include "filters/colorhalftone/p_filter_color_halftone.h"
 #include "filters/common/engine_result.h"
+#include "filters/common/processor_count.h"
 #include "filters/deinterlace/deinterlace.h"
 #include "filters/deinterlace/p_filter_deinterlace.h"
 #include "filters/displace/displace.h"
@@ -167,6 +168,60 @@ TEST_F(ConfirmedDialogs, SmartBlurTakesTheEditedValuesAfterItsLivePreview) {
   EXPECT_EQ(confirmed.written[0].value, static_cast<std::int64_t>(4.5 * 65536));
   EXPECT_EQ(confirmed.written[3].value, abi::MakeFourCC("SBMO"));
   ExpectReplayGivesTheSameImage(SmartBlurMain, confirmed);
+}
+
+// The preview keeps its threads and working rows from one run to the next: after larger and smaller runs, in other
+// modes and on other rectangles, each gives what it gives alone.
+TEST_F(ConfirmedDialogs, SmartBlurPreviewsGiveTheSameAfterOtherPreviews) {
+  PFilterSmartBlur filter;
+  OverrideProcessorCount(3);
+  ScriptedProvider provider(
+      [](PFilter&, FilterHost& host) {
+        SmartBlurEngine& engine = *CurrentSmartBlurEngine();
+        abi::FilterRecord& record = host.record;
+        const abi::Rect16 savedIn = record.inRect, savedOut = record.outRect;
+        const auto preview = [&](abi::Rect16 rect, float radius, SmartBlurMode mode) {
+          engine.working.radius = radius;
+          engine.working.mode = static_cast<std::int16_t>(mode);
+          record.outRect = rect;
+          record.inRect = rect;
+          host.Advance();
+          const std::int32_t rows = rect.bottom - rect.top, columns = rect.right - rect.left;
+          SmartBlurProcessRect(engine, rows, columns);
+          EXPECT_EQ(engine.result, 0);
+          std::vector<std::uint8_t> bytes;
+          for (std::int32_t r = 0; r < rows; ++r) {
+            const auto* row = static_cast<const std::uint8_t*>(record.outData) + r * record.outRowBytes;
+            bytes.insert(bytes.end(), row, row + columns * 3);
+          }
+          return bytes;
+        };
+        struct Preview {
+          abi::Rect16 rect;
+          float radius;
+          SmartBlurMode mode;
+        };
+        const Preview previews[] = {{{20, 30, 80, 110}, 4.5f, SmartBlurMode::OverlayEdge},
+                                    {{0, 0, 150, 200}, 9.0f, SmartBlurMode::EdgeOnly},
+                                    {{5, 5, 12, 40}, 2.0f, SmartBlurMode::Normal}};
+        std::vector<std::vector<std::uint8_t>> alone;
+        for (const Preview& p : previews) {
+          engine.previewMemory.reset();
+          alone.push_back(preview(p.rect, p.radius, p.mode));
+        }
+        for (int round = 0; round < 2; ++round) {
+          for (std::size_t i = 0; i < std::size(previews); ++i) {
+            const Preview& p = previews[i];
+            EXPECT_TRUE(preview(p.rect, p.radius, p.mode) == alone[i]) << "preview " << i << " in round " << round;
+          }
+        }
+        record.inRect = savedIn;
+        record.outRect = savedOut;
+      },
+      true);
+  FilterHost confirmed(fixture::NoisyImage(200, 150, 3, 8, 6));
+  ASSERT_EQ(confirmed.Run(SmartBlurMain, {}, 1), 0);
+  OverrideProcessorCount(0);
 }
 
 TEST_F(ConfirmedDialogs, TilesShowsAtStartAndACancelEndsTheRun) {
