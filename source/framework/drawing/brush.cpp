@@ -1,6 +1,7 @@
 #include "framework/drawing/brush.h"
 
 #include "framework/drawing/pen.h"
+#include "framework/drawing/shared_record.h"
 #include "framework/drawing/system_look.h"
 #include "framework/drawing/system_port.h"
 
@@ -31,18 +32,13 @@ CBrush::CBrush(const CPaintPattern& pattern, std::int32_t mode) : data_(NewRecor
 CBrush::CBrush(const CBrush& other) : data_(other.data_) { ++data_->referenceCount; }
 
 CBrush& CBrush::operator=(const CBrush& other) {
-  if (data_ == other.data_) return *this;
-  ++other.data_->referenceCount;
-  Drop();
-  data_ = other.data_;
+  ShareRecord(data_, other.data_);
   return *this;
 }
 
 CBrush::~CBrush() { Drop(); }
 
-void CBrush::Drop() {
-  if (--data_->referenceCount == 0) delete data_;
-}
+void CBrush::Drop() { ReleaseRecord(data_); }
 
 void CBrush::Detach() {
   if (data_->referenceCount == 1) return;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "framework/core/process/process.h"
+#include "framework/drawing/shared_record.h"
 #include "framework/drawing/system_port.h"
 
 namespace Tarvo {
@@ -139,18 +140,13 @@ CFont::CFont(SystemFontKind kind, std::int32_t colorMode) : CFont(colorMode) {
 CFont::CFont(const CFont& other) : data_(other.data_) { ++data_->referenceCount; }
 
 CFont& CFont::operator=(const CFont& other) {
-  if (data_ == other.data_) return *this;
-  ++other.data_->referenceCount;
-  Drop();
-  data_ = other.data_;
+  ShareRecord(data_, other.data_);
   return *this;
 }
 
 CFont::~CFont() { Drop(); }
 
-void CFont::Drop() {
-  if (--data_->referenceCount == 0) delete data_;
-}
+void CFont::Drop() { ReleaseRecord(data_); }
 
 void CFont::Detach() {
   if (data_->referenceCount == 1) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/drawing/shared_record.h"
 #include "framework/drawing/system_look.h"
 #include "framework/drawing/system_port.h"
 
@@ -45,18 +46,13 @@ CPen::CPen(std::int32_t kind, std::int16_t themeBrush, std::int16_t themeTextCol
 CPen::CPen(const CPen& other) : data_(other.data_) { ++data_->referenceCount; }
 
 CPen& CPen::operator=(const CPen& other) {
-  if (data_ == other.data_) return *this;
-  ++other.data_->referenceCount;
-  Drop();
-  data_ = other.data_;
+  ShareRecord(data_, other.data_);
   return *this;
 }
 
 CPen::~CPen() { Drop(); }
 
-void CPen::Drop() {
-  if (--data_->referenceCount == 0) delete data_;
-}
+void CPen::Drop() { ReleaseRecord(data_); }
 
 double CPen::GetLineWidth() const { return std::max(data_->width, data_->height) * 0.5; }
 
