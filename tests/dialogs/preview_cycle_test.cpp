@@ -263,10 +263,21 @@ struct FailingBuffers {
 };
 
 // A layered RGB image with a transparency plane, two layer masks and one inverted mask: each of them reaches the
-// display as a mask over the picture, from its own plane, also when a mask buffer could not be had.
+// display as a mask over the picture, from its own plane, also when a mask buffer could not be had, and the
+// transparency only while the cycle keeps it.
 TEST_F(PreviewCycleTest, EachLayerMaskShowsItsOwnPlaneAlsoWhenABufferIsMissing) {
-  for (const int failAt : {0, 4}) {
-    SCOPED_TRACE(failAt == 0 ? "every buffer" : "without the second layer mask's buffer");
+  struct Case {
+    const char* name;
+    int failAt;  // the buffer call that fails, 0 for none
+    bool transparencyKept;
+    std::vector<int> planes;  // the image planes of the masks shown: transparency 3, layer masks 4, 5, inverted 6
+  };
+  const Case cases[] = {{"every buffer", 0, true, {3, 4, 5, 6}},
+                        {"without the second layer mask's buffer", 4, true, {3, 4, 6}},
+                        {"the transparency not kept", 0, false, {4, 5, 6}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int failAt = c.failAt;
     PreviewHost host(400, 300, 7, Pattern);
     host.SetFilterRect(20, 10, 380, 290);
     abi::FilterRecord& record = host.record;
@@ -281,11 +292,11 @@ TEST_F(PreviewCycleTest, EachLayerMaskShowsItsOwnPlaneAlsoWhenABufferIsMissing) 
     SetPreviewRecord(&record);
     InvertingEngine engine(record);
     PreviewCycle cycle(engine);
+    cycle.SetTransparencyKept(c.transparencyKept);
     NoSurface surface;
     ASSERT_EQ(cycle.Draw(Pane(300, 200, 1), surface), PreviewOutcome::Shown);
     const PreviewRect crop = cycle.SourceRect();
-    // The image planes of the masks shown: transparency 3, layer masks 4 and 5, the inverted mask 6.
-    const std::vector<int> planes = failAt == 0 ? std::vector<int>{3, 4, 5, 6} : std::vector<int>{3, 4, 6};
+    const std::vector<int>& planes = c.planes;
     ASSERT_EQ(host.shownMasks.size(), planes.size());
     for (std::size_t m = 0; m < planes.size(); ++m) {
       const abi::PixelMask& mask = host.shownMasks[m];
@@ -300,32 +311,6 @@ TEST_F(PreviewCycleTest, EachLayerMaskShowsItsOwnPlaneAlsoWhenABufferIsMissing) 
         }
       }
     }
-  }
-}
-
-// With the transparency not kept, the layer masks still reach the display, and the transparency does not.
-TEST_F(PreviewCycleTest, ACycleThatKeepsNoTransparencyShowsOnlyTheLayerMasks) {
-  PreviewHost host(400, 300, 7, Pattern);
-  host.SetFilterRect(20, 10, 380, 290);
-  abi::FilterRecord& record = host.record;
-  record.inLayerPlanes = record.outLayerPlanes = 3;
-  record.inTransparencyMask = record.outTransparencyMask = 1;
-  record.inLayerMasks = record.outLayerMasks = 2;
-  record.inInvertedLayerMasks = record.outInvertedLayerMasks = 1;
-  SetPreviewRecord(&record);
-  InvertingEngine engine(record);
-  PreviewCycle cycle(engine);
-  cycle.SetTransparencyKept(false);
-  NoSurface surface;
-  ASSERT_EQ(cycle.Draw(Pane(300, 200, 1), surface), PreviewOutcome::Shown);
-  const PreviewRect crop = cycle.SourceRect();
-  const std::vector<int> planes{4, 5, 6};  // layer masks 4 and 5, the inverted mask 6
-  ASSERT_EQ(host.shownMasks.size(), planes.size());
-  for (std::size_t m = 0; m < planes.size(); ++m) {
-    const abi::PixelMask& mask = host.shownMasks[m];
-    const std::uint8_t shown =
-        static_cast<const std::uint8_t*>(mask.maskData)[5 * mask.rowBytes + 9 * mask.columnBytes];
-    EXPECT_EQ(shown, 255 - Pattern(crop.left + 9, crop.top + 5, planes[m])) << "mask " << m;
   }
 }
 
