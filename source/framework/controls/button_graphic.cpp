@@ -7,6 +7,8 @@
 #include "framework/look/draw_tools.h"
 #include "framework/look/skin_images.h"
 #include "framework/views/context.h"
+#include "framework/views/pane.h"
+#include "framework/views/update_area.h"
 #include "framework/views/view.h"
 
 namespace Tarvo {
@@ -148,5 +150,19 @@ void CFlyoutGraphic::Draw(CSystemPort& port) {
 }
 
 CPointL CFlyoutGraphic::GetSize(std::int32_t kind) { return kind == 1 ? CPointL{14, 7} : CPointL{18, 13}; }
+
+void DrawGraphicOnFace(CPane& pane, CButtonGraphic& graphic, const CUpdateArea& area, const CRectL& face) {
+  if (graphic.IsTransparent()) {
+    pane.DrawBehind(area);
+  } else {
+    CRegion outside;
+    CRegion::Difference(area.Region(), CRegion(face), outside);
+    if (!outside.IsEmpty()) pane.DrawBehind(CUpdateArea(area, outside));
+  }
+  if (CSystemPort* port = area.GetPort()) {
+    port->SetClip(area.Region());
+    graphic.Draw(*port);
+  }
+}
 
 }  // namespace Tarvo

@@ -12,7 +12,9 @@
 namespace Tarvo {
 
 class CBuildContext;
+class CPane;
 class CSystemPort;
+class CUpdateArea;
 class CView;
 
 enum EDrawState : std::int32_t {
@@ -152,5 +154,9 @@ class CFlyoutGraphic : public CGraphic {
   std::int32_t pictureState_;
   std::int32_t kind_;
 };
+
+// Draws a pane's button graphic on its face: what lies behind the pane shows where the face leaves the area
+// uncovered (everywhere when the graphic is transparent), then the graphic is drawn clipped to the area.
+void DrawGraphicOnFace(CPane& pane, CButtonGraphic& graphic, const CUpdateArea& area, const CRectL& face);
 
 }  // namespace Tarvo

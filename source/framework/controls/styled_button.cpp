@@ -69,17 +69,7 @@ void CButton::Draw(const CUpdateArea& area) {
     return;
   }
   PrepareGraphic(face);
-  if (graphic_->IsTransparent()) {
-    DrawBehind(area);
-  } else {
-    CRegion outside;
-    CRegion::Difference(area.Region(), CRegion(face), outside);
-    if (!outside.IsEmpty()) DrawBehind(CUpdateArea(area, outside));
-  }
-  if (CSystemPort* port = area.GetPort()) {
-    port->SetClip(area.Region());
-    graphic_->Draw(*port);
-  }
+  DrawGraphicOnFace(*this, *graphic_, area, face);
   DrawLabel(area, face);
 }
 

@@ -199,17 +199,7 @@ void CPopupSlider::Draw(const CUpdateArea& area) {
   UpdateGraphicState(*graphic_, IsEnabled(), IsViewActive(), (state_ & kPopupShowing) != 0, (state_ & kRollover) != 0,
                      false);
   graphic_->rect = face;
-  if (graphic_->IsTransparent()) {
-    DrawBehind(area);
-  } else {
-    CRegion outside;
-    CRegion::Difference(area.Region(), CRegion(face), outside);
-    if (!outside.IsEmpty()) DrawBehind(CUpdateArea(area, outside));
-  }
-  if (CSystemPort* port = area.GetPort()) {
-    port->SetClip(area.Region());
-    graphic_->Draw(*port);
-  }
+  DrawGraphicOnFace(*this, *graphic_, area, face);
   DrawIcon(area, face);
 }
 

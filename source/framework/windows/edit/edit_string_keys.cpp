@@ -4,8 +4,8 @@
 
 #include "framework/core/messaging/keyboard_message.h"
 #include "framework/core/messaging/message_kinds.h"
+#include "framework/core/registry/framework_menu_ids.h"
 #include "framework/core/registry/framework_names.h"
-#include "framework/core/registry/identifiers.h"
 #include "framework/core/services/reporter.h"
 #include "framework/views/menu_keys.h"
 #include "framework/windows/edit/edit_string.h"
@@ -25,24 +25,6 @@ constexpr std::uint32_t kF4Code = 118;
 constexpr std::uint32_t kSpaceCode = 49;
 
 constexpr int KeyOfLetter(char letter) { return kKeyA + (letter - 'a'); }
-
-struct EditNames {
-  CMenuID editMenu{"tarvo/menu/edit"};
-  CItemID undo{"tarvo/command/undo"};
-  CItemID redo{"tarvo/command/redo"};
-  CItemID cut{"tarvo/command/cut"};
-  CItemID copy{"tarvo/command/copy"};
-  CItemID paste{"tarvo/command/paste"};
-  CItemID clear{"tarvo/command/clear"};
-  CItemID selectAll{"tarvo/command/selectAll"};
-};
-
-const EditNames& Names() {
-  static const EditNames names;
-  return names;
-}
-
-[[maybe_unused]] const bool kInterned = (Names(), true);
 
 bool IsKeyChar(const CKeyboardMessage& message) { return message.GetWhat() == GetFrameworkNames().keyChar; }
 bool IsKeyDown(const CKeyboardMessage& message) { return message.GetWhat() == GetFrameworkNames().keyDown; }
@@ -183,10 +165,10 @@ void CEditString::PassOn(CKeyboardMessage& message) {
 
 bool CEditString::DoMenu(CMenuMessage& message) {
   if (!IsEditing()) return CMessenger::DoMenu(message);
-  const EditNames& names = Names();
+  const FrameworkMenuIDs& names = GetFrameworkMenuIDs();
   const std::uint32_t what = message.GetWhat();
   bool enabled = true;
-  if (what == names.editMenu || what == names.selectAll) {
+  if (what == names.edit || what == names.selectAll) {
     enabled = true;
   } else if (what == names.undo || what == names.redo) {
     if (!CanUndo()) return CMessenger::DoMenu(message);
@@ -206,7 +188,7 @@ bool CEditString::DoMenu(CMenuMessage& message) {
 
 bool CEditString::DoCommand(CCommandMessage& message) {
   if (!IsEditing()) return CMessenger::DoCommand(message);
-  const EditNames& names = Names();
+  const FrameworkMenuIDs& names = GetFrameworkMenuIDs();
   const std::uint32_t what = message.GetWhat();
   if (what == names.undo && CanUndo()) {
     Undo();

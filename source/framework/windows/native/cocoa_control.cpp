@@ -38,35 +38,17 @@ void CocoaControl::SetFrame(const CRectD& frame) {
   SetNeedsDisplay();
 }
 
-void CocoaControl::SetHidden(bool hidden) {
-  if (hidden == hidden_) return;
-  hidden_ = hidden;
-  SetNeedsDisplay();
-}
+void CocoaControl::SetHidden(bool hidden) { ChangeShown(hidden_, hidden); }
 
-void CocoaControl::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  SetNeedsDisplay();
-}
+void CocoaControl::SetEnabled(bool enabled) { ChangeShown(enabled_, enabled); }
 
 void CocoaControl::SetCellTitle(const std::string& title) {
-  if (!RespondsToTitle() || title == title_) return;
-  title_ = title;
-  SetNeedsDisplay();
+  if (RespondsToTitle()) ChangeShown(title_, title);
 }
 
-void CocoaControl::SetHighlighted(bool on) {
-  if (on == highlighted_) return;
-  highlighted_ = on;
-  SetNeedsDisplay();
-}
+void CocoaControl::SetHighlighted(bool on) { ChangeShown(highlighted_, on); }
 
-void CocoaControl::SetState(NativeState state) {
-  if (state == state_) return;
-  state_ = state;
-  SetNeedsDisplay();
-}
+void CocoaControl::SetState(NativeState state) { ChangeShown(state_, state); }
 
 void CocoaControl::AddToSuperview(CocoaContentView* view) {
   if (view == superview_) return;

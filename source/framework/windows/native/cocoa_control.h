@@ -93,6 +93,14 @@ class CocoaControl {
   bool ContainsPoint(const CPointD& local) const;
 
  private:
+  // Sets a field that the drawing shows, asking for display only when it changes.
+  template <class T>
+  void ChangeShown(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    SetNeedsDisplay();
+  }
+
   CRectD frame_;
   std::string title_;
   CFont font_;

@@ -6,6 +6,7 @@
 
 #include "../window_fixture.h"
 #include "framework/core/messaging/message_kinds.h"
+#include "framework/core/registry/framework_menu_ids.h"
 #include "framework/core/registry/identifiers.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/layout_loader.h"
@@ -275,6 +276,49 @@ TEST_F(EditStringTest, CutCopyPasteAndUndoGoThroughTheEditKeys) {
   twin_.SetClipboardText("kept");
   secret->Copy();
   EXPECT_EQ(twin_.ClipboardText(), "kept") << "a secure field never copies its text out";
+}
+
+// The menu item that an update enables or disables, as the menus' own operations would hear it.
+struct EnabledItem {
+  static inline int state = -1;  // -1 untouched, 0 disabled, 1 enabled
+  static int Asked(CEditString& field, std::uint32_t what) {
+    state = -1;
+    MenuItemOperations operations;
+    operations.setEnabled = [](CMenuItem*, bool enabled, void*, std::int32_t) { state = enabled ? 1 : 0; };
+    SetMenuItemOperations(operations);
+    auto* item = reinterpret_cast<CMenuItem*>(&field);  // any non-null item; the operation only records
+    CMenuMessage message(what, item, nullptr, 0, 0);
+    const bool handled = field.DoMenu(message);
+    SetMenuItemOperations(MenuItemOperations{});
+    return handled ? state : -2;  // -2: left to the supervisors
+  }
+};
+
+TEST_F(EditStringTest, WhileEditingTheEditMenuFollowsTheSelectionAndItsCommandsEditTheText) {
+  const FrameworkMenuIDs& ids = GetFrameworkMenuIDs();
+  CEditString* field = Field(kEdit_NoOptions);
+  EXPECT_EQ(EnabledItem::Asked(*field, ids.copy), -2) << "a field that is not editing answers no menu";
+  Focus(field);
+  Native(*field).Type("hello");
+  field->SetSelection(5, 5);
+  EXPECT_EQ(EnabledItem::Asked(*field, ids.edit), 1);
+  EXPECT_EQ(EnabledItem::Asked(*field, ids.selectAll), 1);
+  EXPECT_EQ(EnabledItem::Asked(*field, ids.copy), 0) << "nothing selected";
+  EXPECT_EQ(EnabledItem::Asked(*field, ids.cut), 0);
+  EXPECT_EQ(EnabledItem::Asked(*field, ids.about), -2);
+  CCommandMessage selectAll(ids.selectAll);
+  EXPECT_TRUE(field->DoCommand(selectAll));
+  EXPECT_EQ(EnabledItem::Asked(*field, ids.copy), 1);
+  EXPECT_EQ(EnabledItem::Asked(*field, ids.clear), 1);
+  CCommandMessage cut(ids.cut);
+  EXPECT_TRUE(field->DoCommand(cut));
+  EXPECT_EQ(field->GetText(), "");
+  EXPECT_EQ(twin_.ClipboardText(), "hello");
+  CCommandMessage paste(ids.paste);
+  EXPECT_TRUE(field->DoCommand(paste));
+  EXPECT_EQ(field->GetText(), "hello");
+  CCommandMessage about(ids.about);
+  EXPECT_FALSE(field->DoCommand(about));
 }
 
 TEST_F(EditStringTest, ProgramChangesSendNothingAndLeavingLocalizesTheText) {
