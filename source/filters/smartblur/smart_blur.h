@@ -44,7 +44,7 @@ inline constexpr float kSmartBlurMaxThreshold = 100.0f;
 inline constexpr SmartBlurParams kSmartBlurDefaults{3.0f, 25.0f, static_cast<std::int16_t>(SmartBlurQuality::Low),
                                                     static_cast<std::int16_t>(SmartBlurMode::Normal)};
 
-// The preview's worker threads and working rows, kept from one preview run to the next while the dialog shows.
+// The preview's worker threads, kept from one preview run to the next while the dialog shows.
 struct SmartBlurPreviewMemory;
 struct SmartBlurPreviewMemoryFree {
   void operator()(SmartBlurPreviewMemory* memory) const;

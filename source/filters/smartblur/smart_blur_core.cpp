@@ -146,7 +146,6 @@ std::int64_t BudgetLeftOver(const SmartBlurRun& run, const StripPlan& plan) {
   return static_cast<std::int64_t>(static_cast<double>(run.budget) - used);
 }
 
-// Sizes working rows, made or kept from an earlier preview run: every row is written before it is read.
 bool MakeWorking(Working& work, std::int32_t capacity, std::int32_t width, std::int64_t leftOver) {
   try {
     // The AVX2 form's cells come on top of the working rows, so it runs only where the budget has room for them.
@@ -155,16 +154,9 @@ bool MakeWorking(Working& work, std::int32_t capacity, std::int32_t width, std::
     const auto cells = static_cast<std::size_t>(capacity) * static_cast<std::size_t>(width);
     work.capacity = capacity;
     work.columns = width;
-    // Rows kept from a much larger preview (a lower zoom) go back to the system.
-    if (work.values.capacity() > 2 * cells) {
-      work.values = {};
-      work.active = {};
-      work.source = {};
-      work.diffusion.vector = {};
-    }
-    work.values.resize(cells);
-    work.active.resize(cells);
-    work.source.resize(cells);
+    work.values.assign(cells, 0);
+    work.active.assign(cells, 0);
+    work.source.assign(cells, 0);
     SmartBlurReserve(work.diffusion, capacity, width);
   } catch (const std::bad_alloc&) {
     return false;
@@ -303,7 +295,6 @@ struct SmartBlurPreviewMemory {
 
   WorkerSet* workers = nullptr;
   std::int32_t threads = 0;
-  std::vector<std::unique_ptr<Working>> working;
 };
 
 void SmartBlurPreviewMemoryFree::operator()(SmartBlurPreviewMemory* memory) const { delete memory; }
@@ -339,17 +330,14 @@ std::int16_t SmartBlurCore(const SmartBlurRun& run) {
   const std::optional<StripPlan> plan = PlanStrips(run);
   if (!plan) return kResultOutOfMemory;
   const std::int64_t leftOver = BudgetLeftOver(run, *plan);
-  // A preview keeps its threads and working rows for the next run, which comes at every change in the dialog.
+  // A preview keeps its threads for the next run, which comes at every change in the dialog. Its working rows go
+  // with each run: at a low zoom they are most of the memory that the dialog takes.
   auto& kept = run.engine->previewMemory;
   if (run.preview && !kept) kept.reset(new (std::nothrow) SmartBlurPreviewMemory);
   SmartBlurPreviewMemory* memory = run.preview ? kept.get() : nullptr;
-  std::vector<std::unique_ptr<Working>> own;
-  std::vector<std::unique_ptr<Working>>& working = memory ? memory->working : own;
-  if (working.empty()) working.push_back(std::make_unique<Working>());
-  if (!MakeWorking(*working[0], plan->capacity, run.columns, leftOver)) {
-    working.clear();
-    return kResultOutOfMemory;
-  }
+  std::vector<std::unique_ptr<Working>> working;
+  working.push_back(std::make_unique<Working>());
+  if (!MakeWorking(*working[0], plan->capacity, run.columns, leftOver)) return kResultOutOfMemory;
   const SmartBlurConstants constants = SmartBlurConstantsOf(run.params.radius, run.params.threshold, run.planes);
   const auto mode = static_cast<SmartBlurMode>(run.params.mode);
   const abi::Rect16& filter = record.filterRect;
@@ -387,14 +375,6 @@ std::int16_t SmartBlurCore(const SmartBlurRun& run) {
     if (memory) {
       memory->workers = workers;
       memory->threads = workerCount;
-    }
-  }
-  // Working rows beyond the workers' number are let go; those kept are sized again.
-  if (static_cast<std::int32_t>(working.size()) > workerCount) working.resize(static_cast<std::size_t>(workerCount));
-  for (std::size_t w = 1; w < working.size(); ++w) {
-    if (!MakeWorking(*working[w], plan->capacity, run.columns, leftOver)) {
-      working.resize(w);
-      break;
     }
   }
   while (static_cast<std::int32_t>(working.size()) < workerCount) {

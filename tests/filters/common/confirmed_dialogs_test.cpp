@@ -170,8 +170,8 @@ TEST_F(ConfirmedDialogs, SmartBlurTakesTheEditedValuesAfterItsLivePreview) {
   ExpectReplayGivesTheSameImage(SmartBlurMain, confirmed);
 }
 
-// The preview keeps its threads and working rows from one run to the next: after larger and smaller runs, in other
-// modes and on other rectangles, each gives what it gives alone.
+// The preview keeps its threads from one run to the next: after larger and smaller runs, in other modes and on other
+// rectangles, each gives what it gives alone.
 TEST_F(ConfirmedDialogs, SmartBlurPreviewsGiveTheSameAfterOtherPreviews) {
   PFilterSmartBlur filter;
   OverrideProcessorCount(3);
