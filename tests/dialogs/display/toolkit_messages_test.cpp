@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -17,14 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The warnings and criticals of the toolkit's log in the text ("dconf-WARNING **", "Gtk-CRITICAL **" and the like).
-std::string ToolkitComplaints(const std::string& text) {
-  std::istringstream in(text);
-  std::string found;
-  for (std::string line; std::getline(in, line);)
-    if (Contains(line, "-WARNING **") || Contains(line, "-CRITICAL **")) found += line + "\n";
-  return found;
-}
+using Tarvo::os::screen::testing::ToolkitComplaints;
 
 // Runs the runner with the arguments while the user's shell words work its windows; `worked` is their exit.
 Outcome RunWorked(const TemporaryFolder& folder, const std::string& arguments, const std::string& user, int& worked) {

@@ -138,7 +138,15 @@ std::optional<std::string> GtkScreen::RunOpenPanel(const OpenPanelRequest& reque
   GtkFileChooser* const chooser = GTK_FILE_CHOOSER(dialog);
   AddFilters(chooser, request.filters);
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
-  if (!request.folder.empty()) gtk_file_chooser_set_current_folder(chooser, request.folder.c_str());
+  if (!request.folder.empty()) {
+    gtk_file_chooser_set_current_folder(chooser, request.folder.c_str());
+  } else {
+    // Without a folder of its own the panel starts in the working folder, not in the toolkit's list of recent
+    // files: there the toolkit hands the keys typed into its location field to that field before it is realized.
+    gchar* const here = g_get_current_dir();
+    gtk_file_chooser_set_current_folder(chooser, here);
+    g_free(here);
+  }
   if (!request.folder.empty() && !request.name.empty()) {
     gchar* const proposed = g_build_filename(request.folder.c_str(), request.name.c_str(), nullptr);
     gtk_file_chooser_set_filename(chooser, proposed);

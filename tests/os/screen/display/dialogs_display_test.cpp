@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -15,6 +18,7 @@ namespace {
 using testing::AnswerOpenPanel;
 using testing::CommandBeside;
 using testing::ReturnInPanel;
+using testing::ToolkitComplaints;
 using testing::WaitFor;
 
 // Sends keys with xdotool from inside a modal run, again every few tenths of a second until the run is over:
@@ -57,6 +61,42 @@ std::string TypeIntoPanel(const std::string& title, const std::string& path) {
          path + "' ] && break; sleep 0.3; done; for i in 1 2 3 4 5; do " + panel +
          " || break; xdotool key Return sleep 0.3; done; ";
 }
+
+// What the process writes to standard error from its making until Text(): the toolkit writes its complaints there.
+class StandardErrorCapture {
+ public:
+  StandardErrorCapture() : file_(std::tmpfile()) {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    dup2(fileno(file_), STDERR_FILENO);
+  }
+  ~StandardErrorCapture() {
+    Restore();
+    std::fclose(file_);
+  }
+  StandardErrorCapture(const StandardErrorCapture&) = delete;
+  StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+
+  std::string Text() {
+    Restore();
+    std::rewind(file_);
+    std::string text;
+    for (int c; (c = std::fgetc(file_)) != EOF;) text.push_back(static_cast<char>(c));
+    return text;
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+  }
+
+  std::FILE* file_;
+  int saved_ = -1;
+};
 
 struct DisplayDialogs : ::testing::Test {
   Screen& screen = Get();
@@ -116,6 +156,39 @@ TEST_F(DisplayDialogs, TheOpenPanelProposesTheNamedFileSoThatReturnTakesIt) {
   std::remove(named.c_str());
   std::remove(folder);
   EXPECT_EQ(answer, named);
+}
+
+// An open panel given no folder starts in the working folder, where a name typed alone into the location field
+// (opened with Ctrl+L) is the answer. The toolkit's list of recent files, where it would start otherwise, hands those
+// keys to the location field before it is realized and says so as a critical, in most rounds.
+TEST_F(DisplayDialogs, TheOpenPanelGivenNoFolderStartsInTheWorkingFolder) {
+  char folder[] = "/tmp/panel-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string map = std::string(folder) + "/map.lvd";
+  std::ofstream(map) << "x";
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  const std::string opened =
+      "timeout 20 xdotool search --sync --onlyvisible --name '^Choose a map$' windowactivate "
+      "--sync >/dev/null 2>&1; xdotool key ctrl+l; ";
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    std::optional<std::string> answer;
+    StandardErrorCapture captured;
+    {
+      // Escape, again while the panel stays up, ends a panel that did not take the name.
+      CommandBeside user(opened + TypeIntoPanel("Choose a map", "map.lvd") +
+                         "for i in $(seq 10); do xdotool search --onlyvisible --name '^Choose a map$' >/dev/null 2>&1 "
+                         "|| break; xdotool key Escape sleep 0.3; done");
+      answer = screen.RunOpenPanel(
+          OpenPanelRequest{.title = "Choose a map", .filters = {FileFilter{.name = "Maps", .extensions = {"lvd"}}}});
+    }
+    EXPECT_EQ(answer, map);
+    EXPECT_EQ(ToolkitComplaints(captured.Text()), "");
+  }
+  std::filesystem::current_path(before);
+  std::remove(map.c_str());
+  std::remove(folder);
 }
 
 // A path typed into the location field is the user's choice only when it is of the panel's type: the panel stays

@@ -28,6 +28,21 @@ std::string Capture(const std::string& command) {
 
 }  // namespace
 
+std::string ToolkitComplaints(const std::string& text) {
+  std::string found;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    if (line.find("-WARNING **") != std::string::npos || line.find("-CRITICAL **") != std::string::npos) {
+      found += line + "\n";
+    }
+    start = end + 1;
+  }
+  return found;
+}
+
 bool WaitFor(const std::function<bool()>& condition, double seconds) {
   const double deadline = SecondsSinceBoot() + seconds;
   while (!condition()) {

@@ -18,6 +18,9 @@ bool WaitFor(const std::function<bool()>& condition, double seconds = 10);
 // condition holds or `seconds` pass; answers the condition.
 bool RunLoopUntil(const std::function<bool()>& condition, double seconds = 10);
 
+// The toolkit's warnings and criticals in the text, line by line ("Gtk-CRITICAL **", "dconf-WARNING **" and the like).
+std::string ToolkitComplaints(const std::string& text);
+
 // Runs a command in the shell and answers its standard output. The loop turns meanwhile unless `turnLoop` is
 // false (for a screenshot that must show what was pushed without a loop turn).
 std::string Shell(const std::string& command, bool turnLoop = true);
