@@ -36,9 +36,6 @@ class Editor {
   // In the content coordinates of the window; the editor clips to it.
   virtual void SetFrame(const Rect& frame) = 0;
   virtual Rect Frame() const = 0;
-  // The part of the window's content, in the same coordinates, where the editor shows: the text keeps its place in
-  // the frame and only what lies in both is seen. The whole frame shows until a clip is given.
-  virtual void SetClip(const Rect& clip) = 0;
   virtual void SetVisible(bool visible) = 0;
   virtual void SetEditable(bool editable) = 0;
   virtual bool IsEditable() const = 0;

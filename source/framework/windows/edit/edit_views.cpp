@@ -48,7 +48,7 @@ CocoaEditorView::CocoaEditorView(CWindow* window, CEditString* edit, os::screen:
 CocoaEditorView::~CocoaEditorView() = default;
 
 // The clip rectangle is the visible part of the field, so that a field scrolled half out of its scroller shows
-// only that part; the editor keeps its whole frame, so that its text stays in place and wraps at the field's width.
+// only that part; the editor itself is clipped to it.
 void CocoaEditorView::SetFrame(const CRectL& frame) {
   if (inFrame_) return;
   inFrame_ = true;
@@ -60,8 +60,7 @@ void CocoaEditorView::SetFrame(const CRectL& frame) {
     clip_ = Intersect(frame, visible.GetBounds());
   }
   field_ = PlaceField(frame, clip_);
-  editor_->SetFrame(ToScreenRect(field_));
-  editor_->SetClip(ToScreenRect(Intersect(field_, clip_)));
+  editor_->SetFrame(ToScreenRect(Intersect(field_, clip_)));
   inFrame_ = false;
 }
 

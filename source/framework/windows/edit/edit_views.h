@@ -84,7 +84,6 @@ class CocoaSecureEditString final : public CocoaEditorView {
   CocoaSecureEditString(CWindow* window, CEditString* edit);
 
  protected:
-  // The secure field sits at the origin of its visible part.
   CRectL PlaceField(const CRectL&, const CRectL& clip) const override { return clip; }
   bool BecomeFirstResponder() override;
 };
@@ -94,6 +93,7 @@ class CocoaTextView final : public CocoaEditorView {
   CocoaTextView(CWindow* window, CEditString* edit);
 
  protected:
+  CRectL PlaceField(const CRectL&, const CRectL& clip) const override { return clip; }
   void ResignFirstResponder() override;
 };
 

@@ -12,7 +12,7 @@ namespace {
 
 // The field under the editor draws the background, so the editor draws none.
 constexpr char kPlainStyle[] =
-    "entry, textview, textview text, scrolledwindow, layout { min-height: 0; min-width: 0; padding: 0; margin: 0; "
+    "entry, textview, textview text, scrolledwindow { min-height: 0; min-width: 0; padding: 0; margin: 0; "
     "border: none; box-shadow: none; outline: none; background: none; } "
     "scrolledwindow undershoot, scrolledwindow overshoot { background: none; }";
 
@@ -91,14 +91,8 @@ GtkEditor::GtkEditor(GtkScreenWindow& window, EditorKind kind, EditorListener* l
   g_signal_connect(widget_, "focus-out-event", G_CALLBACK(OnFocusOut), this);
   g_signal_connect(widget_, "focus-in-event", G_CALLBACK(OnFocusIn), this);
   g_signal_connect(widget_, "focus", G_CALLBACK(OnFocusMove), this);
-  clip_ = gtk_layout_new(nullptr, nullptr);
-  g_object_ref_sink(clip_);
-  gtk_style_context_add_provider(gtk_widget_get_style_context(clip_), GTK_STYLE_PROVIDER(css_),
-                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  gtk_layout_put(GTK_LAYOUT(clip_), outer_, 0, 0);
+  gtk_fixed_put(GTK_FIXED(window_.Layer()), outer_, 0, 0);
   gtk_widget_show(outer_);
-  gtk_fixed_put(GTK_FIXED(window_.Layer()), clip_, 0, 0);
-  gtk_widget_show(clip_);
   window_.AddEditor(this);
 }
 
@@ -107,38 +101,17 @@ GtkEditor::~GtkEditor() {
   g_signal_handlers_disconnect_by_data(widget_, this);
   if (buffer_ != nullptr) g_signal_handlers_disconnect_by_data(buffer_, this);
   gtk_widget_destroy(outer_);
-  gtk_widget_destroy(clip_);
   g_object_unref(outer_);
-  g_object_unref(clip_);
   g_object_unref(css_);
 }
 
 void GtkEditor::SetFrame(const Rect& frame) {
   frame_ = frame;
-  Place();
+  gtk_fixed_move(GTK_FIXED(window_.Layer()), outer_, frame.x, frame.y);
+  gtk_widget_set_size_request(outer_, std::max(frame.width, 1), std::max(frame.height, 1));
 }
 
-void GtkEditor::SetClip(const Rect& clip) {
-  clipRect_ = clip;
-  Place();
-}
-
-void GtkEditor::Place() {
-  Rect shown = frame_;
-  if (clipRect_) {
-    const int32_t left = std::max(frame_.x, clipRect_->x);
-    const int32_t top = std::max(frame_.y, clipRect_->y);
-    const int32_t right = std::min(frame_.x + frame_.width, clipRect_->x + clipRect_->width);
-    const int32_t bottom = std::min(frame_.y + frame_.height, clipRect_->y + clipRect_->height);
-    shown = {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
-  }
-  gtk_fixed_move(GTK_FIXED(window_.Layer()), clip_, shown.x, shown.y);
-  gtk_widget_set_size_request(clip_, std::max(shown.width, 1), std::max(shown.height, 1));
-  gtk_layout_move(GTK_LAYOUT(clip_), outer_, frame_.x - shown.x, frame_.y - shown.y);
-  gtk_widget_set_size_request(outer_, std::max(frame_.width, 1), std::max(frame_.height, 1));
-}
-
-void GtkEditor::SetVisible(bool visible) { gtk_widget_set_visible(clip_, visible); }
+void GtkEditor::SetVisible(bool visible) { gtk_widget_set_visible(outer_, visible); }
 
 void GtkEditor::SetEditable(bool editable) {
   if (buffer_ != nullptr) {

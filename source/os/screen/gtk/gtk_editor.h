@@ -5,8 +5,6 @@
 
 #include <gtk/gtk.h>
 
-#include <optional>
-
 #include "os/screen/edit_history.h"
 #include "os/screen/editor.h"
 
@@ -22,7 +20,6 @@ class GtkEditor final : public Editor {
   EditorKind Kind() const override { return kind_; }
   void SetFrame(const Rect& frame) override;
   Rect Frame() const override { return frame_; }
-  void SetClip(const Rect& clip) override;
   void SetVisible(bool visible) override;
   void SetEditable(bool editable) override;
   bool IsEditable() const override;
@@ -60,19 +57,14 @@ class GtkEditor final : public Editor {
   void Restore(const EditState& state);
   // The plain style with the font and the colour given so far.
   void Restyle();
-  // Places the clip in the window's editor layer and the editor in the clip, at its frame.
-  void Place();
 
   GtkScreenWindow& window_;
   EditorKind kind_;
   EditorListener* listener_;
   GtkWidget* widget_ = nullptr;
-  // The entry, or the scrolled window around the text view, which keeps the view inside its frame whatever the
-  // length of its text.
+  // What the window's editor layer holds: the entry, or the scrolled window around the text view, which keeps the
+  // view inside its frame whatever the length of its text.
   GtkWidget* outer_ = nullptr;
-  // What the window's editor layer holds: a layout with a window of its own, as large as the visible part of the
-  // frame, so that the editor keeps its place and shows only there.
-  GtkWidget* clip_ = nullptr;
   GtkTextBuffer* buffer_ = nullptr;  // multi-line only
   GtkCssProvider* css_ = nullptr;
   std::string fontStyle_;
@@ -80,7 +72,6 @@ class GtkEditor final : public Editor {
   std::string textColour_;
   std::string selectionColour_;
   Rect frame_;
-  std::optional<Rect> clipRect_;
   EditState last_;
   EditHistory history_;
   bool programmatic_ = false;

@@ -1,8 +1,6 @@
 #pragma once
 // A text editor of the offscreen twin: the text, the selection and the undo stack in memory; the test types into it.
 
-#include <optional>
-
 #include "os/screen/edit_history.h"
 #include "os/screen/editor.h"
 
@@ -18,9 +16,6 @@ class OffscreenEditor final : public Editor {
   EditorKind Kind() const override { return kind_; }
   void SetFrame(const Rect& frame) override { frame_ = frame; }
   Rect Frame() const override { return frame_; }
-  void SetClip(const Rect& clip) override { clip_ = clip; }
-  // The clip given last; the frame while none was given.
-  Rect Clip() const { return clip_.value_or(frame_); }
   void SetVisible(bool visible) override { visible_ = visible; }
   void SetEditable(bool editable) override { editable_ = editable; }
   bool IsEditable() const override { return editable_; }
@@ -65,7 +60,6 @@ class OffscreenEditor final : public Editor {
   EditorKind kind_;
   EditorListener* listener_;
   Rect frame_;
-  std::optional<Rect> clip_;
   bool visible_ = true;
   bool editable_ = true;
   std::string fontFamily_;

@@ -482,35 +482,21 @@ TEST_F(EditStringTest, TheNativeFieldTakesTheFocusOnlyWhenItsPaneCanTakeTheTarge
   EXPECT_TRUE(reachable->IsEditing());
 }
 
-// The editor of a framed field sits inside the white space less the declared margins. A field that reaches out of
-// its supervisor keeps its whole frame, so that its text stays in place and wraps at the field's width, and shows
-// only over its visible part.
-TEST_F(EditStringTest, AFieldHalfOutOfItsSupervisorKeepsItsPlaceAndShowsOnlyItsVisiblePart) {
+// The editor of a framed field sits inside the white space less the declared margins; a field that reaches out of
+// its supervisor gets an editor only over its visible part, and its own place again once it is all visible.
+TEST_F(EditStringTest, TheEditorCoversOnlyTheVisiblePartInsideTheWhiteSpace) {
   CEditString* framed = Field(kEdit_NoOptions, {20, 20, 220, 44});
   EXPECT_EQ(Native(*framed).Frame(), (os::screen::Rect{24, 25, 192, 16}));
-  EXPECT_EQ(Native(*framed).Clip(), Native(*framed).Frame());
   auto* narrow = new RecordingPane(owner, {0, 100, 100, 200});
   narrow->InitializeTree();
   narrow->Show();
-  const auto make = [&](const CRectL& frame, std::uint32_t options) {
-    auto* field = new CEditString(narrow, frame, CEditString::GetCompactInsets(), 0, 0, kFieldId + 1, options,
-                                  *GetDrawTools()->GetFontUI(), 0, 0);
-    field->InitializeTree();
-    field->Show();
-    return field;
-  };
-  CEditString* right = make({50, 20, 250, 44}, kEdit_NoFrame);
-  EXPECT_EQ(Native(*right).Frame(), (os::screen::Rect{50, 120, 200, 24}));
-  EXPECT_EQ(Native(*right).Clip(), (os::screen::Rect{50, 120, 50, 24}));
-  CEditString* left = make({-60, 50, 60, 74}, kEdit_NoFrame);
-  EXPECT_EQ(Native(*left).Frame(), (os::screen::Rect{-60, 150, 120, 24})) << "the text stays in place";
-  EXPECT_EQ(Native(*left).Clip(), (os::screen::Rect{0, 150, 60, 24}));
-  const std::int32_t word = window->TextWidth("wwwwww", *GetDrawTools()->GetFontUI(), 1);
-  CEditString* lines = make({0, 75, 3 * word, 99}, kEdit_NoFrame | kEdit_MultiLine);
-  lines->SetText("wwwwww wwwwww", false);
-  EXPECT_EQ(Native(*lines).LineCount(), 1) << "wrapped at the field's own width";
+  auto* clipped = new CEditString(narrow, {50, 20, 250, 44}, CEditString::GetCompactInsets(), 0, 0, kFieldId + 1,
+                                  kEdit_NoFrame, *GetDrawTools()->GetFontUI(), 0, 0);
+  clipped->InitializeTree();
+  clipped->Show();
+  EXPECT_EQ(Native(*clipped).Frame(), (os::screen::Rect{50, 120, 50, 24}));
   narrow->SetFrame({0, 100, 300, 200});
-  EXPECT_EQ(Native(*right).Clip(), (os::screen::Rect{50, 120, 200, 24}));
+  EXPECT_EQ(Native(*clipped).Frame(), (os::screen::Rect{50, 120, 200, 24}));
 }
 
 }  // namespace

@@ -303,49 +303,6 @@ TEST_F(EditOnDisplay, EachFieldDrawsItsTextWhereItsAlignmentPutsIt) {
   EXPECT_GT(r.left - l.left, 100);
 }
 
-// A field half covered on its left by the edge of its supervisor shows the part of its text that lies in the
-// visible part exactly where the whole field shows it, and nothing beyond that edge.
-TEST_F(EditOnDisplay, AFieldHalfOutOfItsSupervisorKeepsItsTextInPlace) {
-  Open("half out");
-  const char* text = "WWWWWWWW WW WWWW WW";
-  CEditString* whole = Field(kFirstId, kEdit_NoFrame, {40, 20, 240, 44});
-  whole->SetText(text, false);
-  const CRectL field = OnScreen({40, 20, 240, 44});
-  std::vector<std::uint32_t> shown;
-  {
-    const Shot shot = Take();
-    for (std::int32_t y = field.top; y < field.bottom; ++y) {
-      for (std::int32_t x = field.left; x < field.right; ++x) shown.push_back(shot.At(x, y));
-    }
-  }
-  delete whole;
-  auto* edge = new Owner(owner, {100, 0, 400, 100});
-  edge->InitializeTree();
-  edge->Show();
-  auto* half = new CEditString(edge, {-60, 20, 140, 44}, CEditString::GetCompactInsets(), 0, 0, kSecondId,
-                               kEdit_NoFrame, *GetDrawTools()->GetFontUI(), 0, 0);
-  half->InitializeTree();
-  half->Show();
-  half->SetText(text, false);
-  const Shot shot = Take();
-  Keep(shot, "edit-half-out.png");
-  const std::uint32_t behind = shot.At(field.left + 5, field.bottom + 20);
-  int moved = 0;
-  int beyond = 0;
-  for (std::int32_t y = field.top; y < field.bottom; ++y) {
-    for (std::int32_t x = field.left; x < field.right; ++x) {
-      const std::uint32_t now = shot.At(x, y);
-      if (x < field.left + 60) {
-        beyond += now != behind ? 1 : 0;
-      } else {
-        moved += now != shown[static_cast<std::size_t>((y - field.top) * field.Width() + (x - field.left))] ? 1 : 0;
-      }
-    }
-  }
-  EXPECT_EQ(moved, 0) << "the visible part of the text is where the whole field has it";
-  EXPECT_EQ(beyond, 0) << "nothing shows beyond the supervisor's edge";
-}
-
 // The selection shows on the selection colour with the text in the field's text colour.
 TEST_F(EditOnDisplay, TheSelectionShowsInTheThemesSelectionColour) {
   Open("selection");
