@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <tuple>
+#include <type_traits>
 
 #include "abi/callbacks.h"
 #include "abi/descriptors.h"
@@ -119,6 +120,10 @@ struct EnumCode {
   std::int16_t value;
 
   constexpr EnumCode(const char (&name)[5], std::int16_t number) : code(abi::MakeFourCC(name)), value(number) {}
+  // A code for a value of one of the filter's own enumerations.
+  template <class Enumeration>
+  requires std::is_enum_v<Enumeration>
+  constexpr EnumCode(const char (&name)[5], Enumeration number) : EnumCode(name, static_cast<std::int16_t>(number)) {}
 };
 
 template <class Params, std::size_t N, class Field = std::int16_t>

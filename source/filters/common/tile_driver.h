@@ -79,8 +79,9 @@ void ProcessOutputRect(EngineBlock& engine, const void* filterEngine, MapRowsFun
 extern const std::int16_t kWorkerScratchSize;
 void SetBufferSpace(abi::FilterRecord& record, std::int64_t bytes);
 // The bytes of one tile of coordinate points, and of spare rows beyond it, that a filter counts at prepare.
-inline std::int64_t TilePointBytes(const EngineBlock& engine, std::int64_t pointBytes, std::int64_t spareRows = 0) {
-  return (engine.tileHeight + spareRows) * engine.tileWidth * pointBytes;
+template <class Point = MapPoint>
+std::int64_t TilePointBytes(const EngineBlock& engine, std::int64_t spareRows = 0) {
+  return (engine.tileHeight + spareRows) * engine.tileWidth * static_cast<std::int64_t>(sizeof(Point));
 }
 void ShowWaitCursor();
 

@@ -13,7 +13,6 @@ namespace {
 PinchEngine*& gPinchEngine = CurrentEngine<PinchEngine>();
 
 constexpr std::int64_t kPinchBlockBytes = 1646;
-constexpr std::int64_t kPointBytes = 8;
 constexpr std::int64_t kProfileEntryBytes = 4;
 constexpr std::int64_t kSpareRows = 2;
 
@@ -40,7 +39,7 @@ struct PinchFilter {
 
   static std::int64_t BufferSpace(Engine& engine) {
     const std::int64_t steps = PinchProfileSteps(engine, engine.width, engine.height);
-    return driver::TilePointBytes(engine, kPointBytes, kSpareRows) + kProfileEntryBytes * steps + kPinchBlockBytes;
+    return driver::TilePointBytes(engine, kSpareRows) + kProfileEntryBytes * steps + kPinchBlockBytes;
   }
 
   static std::int16_t BuildTables(Engine& engine) { return BuildPinchProfile(engine); }

@@ -1,8 +1,6 @@
 // The Polar plug-in: the filter class that the host's dispatcher makes for plug-in number 21.
 #pragma once
 
-#include <cstdint>
-
 #include "filters/common/preview_state.h"
 #include "filters/polar/polar.h"
 #include "host/bases/filter_plugin.h"
@@ -10,17 +8,11 @@
 namespace Project {
 
 struct PolarPlugin : PreviewStateOwner {
-  static constexpr FilterNames kNames{
-      "$$$/PolarFilter/Process/Name=Polar",
-      "$$$/private/PolarFilter/Prefs/RegPath/Lumenvale=Software^LOrsel^LTarvo Filter^L2021^LLumenvale",
-      "$$$/PolarFilter/Prefs/FileName=Polar Filter Prefs.lvp",
-  };
+  static constexpr FilterNameParts kNames{.key = "Polar", .settings = kSharedSettings};
   static constexpr PreviewOptions kPreview{.enginePreviewFlag = true, .scaled = ScaledPreview::AsTheEngineSays};
 
-  static void Main(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) {
-    PolarMain(selector, record, data, result);
-  }
-  static PolarEngine* CurrentEngine() { return CurrentPolarEngine(); }
+  static constexpr auto Main = PolarMain;
+  static constexpr auto CurrentEngine = CurrentPolarEngine;
 };
 
 using PFilterPolar = FilterPlugin<PolarPlugin>;

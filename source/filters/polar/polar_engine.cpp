@@ -12,8 +12,6 @@ namespace {
 
 PolarEngine*& gPolarEngine = CurrentEngine<PolarEngine>();
 
-constexpr std::int64_t kPointBytes = 8;
-
 struct PolarFilter {
   using Engine = PolarEngine;
   using Params = PolarParams;
@@ -26,15 +24,13 @@ struct PolarFilter {
   };
   static constexpr Params kDefaults = kPolarDefaults;
   static constexpr auto kKeys = ScriptKeys{
-      Enumerated{"Cnvr",
-                 &Params::mode,
-                 {{"RctP", static_cast<std::int16_t>(PolarMode::RectangularToPolar)}},
-                 {"PlrR", static_cast<std::int16_t>(PolarMode::PolarToRectangular)}},
+      Enumerated{
+          "Cnvr", &Params::mode, {{"RctP", PolarMode::RectangularToPolar}}, {"PlrR", PolarMode::PolarToRectangular}},
   };
 
   static void Initialise(Engine& engine) { engine.scaledPreview = true; }
 
-  static std::int64_t BufferSpace(Engine& engine) { return driver::TilePointBytes(engine, kPointBytes); }
+  static std::int64_t BufferSpace(Engine& engine) { return driver::TilePointBytes(engine); }
 
   static std::int16_t BuildTables(Engine&) { return kResultOk; }
   static void FreeTables(Engine&) {}

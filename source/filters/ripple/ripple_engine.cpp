@@ -12,12 +12,7 @@ namespace {
 
 RippleEngine*& gRippleEngine = CurrentEngine<RippleEngine>();
 
-constexpr std::int64_t kPointBytes = 8;
 constexpr std::int64_t kPatternAndBlockBytes = 41000;
-
-constexpr auto kSmall = static_cast<std::int16_t>(RippleSize::Small);
-constexpr auto kMedium = static_cast<std::int16_t>(RippleSize::Medium);
-constexpr auto kLarge = static_cast<std::int16_t>(RippleSize::Large);
 
 struct RippleFilter {
   using Engine = RippleEngine;
@@ -29,14 +24,15 @@ struct RippleFilter {
   // An unknown size is read as small, and any size but medium and large is written as small.
   static constexpr auto kKeys = ScriptKeys{
       kRippleAmountKey,
-      Enumerated{"RplS", &Params::size, {{"Mdm ", kMedium}, {"Lrg ", kLarge}}, {"Sml ", kSmall}},
+      Enumerated{"RplS",
+                 &Params::size,
+                 {{"Mdm ", RippleSize::Medium}, {"Lrg ", RippleSize::Large}},
+                 {"Sml ", RippleSize::Small}},
   };
 
   static void Initialise(Engine& engine) { engine.scaledPreview = true; }
 
-  static std::int64_t BufferSpace(Engine& engine) {
-    return driver::TilePointBytes(engine, kPointBytes) + kPatternAndBlockBytes;
-  }
+  static std::int64_t BufferSpace(Engine& engine) { return driver::TilePointBytes(engine) + kPatternAndBlockBytes; }
 
   static std::int16_t BuildTables(Engine& engine) { return LoadScaledRipplePattern(engine); }
 

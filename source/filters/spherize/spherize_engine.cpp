@@ -15,14 +15,9 @@ namespace {
 SpherizeEngine*& gSpherizeEngine = CurrentEngine<SpherizeEngine>();
 
 // Two more tile rows of 16-byte points, four bytes a profile entry, and the engine block.
-constexpr std::int64_t kPointBytes = 16;
 constexpr std::int64_t kSpareRows = 2;
 constexpr std::int64_t kEntryBytes = 4;
 constexpr std::int64_t kBlockBytes = 1164;
-
-constexpr auto kNormal = static_cast<std::int16_t>(SpherizeMode::Normal);
-constexpr auto kHorizontal = static_cast<std::int16_t>(SpherizeMode::HorizontalOnly);
-constexpr auto kVertical = static_cast<std::int16_t>(SpherizeMode::VerticalOnly);
 
 struct SpherizeFilter {
   using Engine = SpherizeEngine;
@@ -37,14 +32,17 @@ struct SpherizeFilter {
   // An unknown mode is read as normal, and any mode but the two others is written as normal.
   static constexpr auto kKeys = ScriptKeys{
       kSpherizeAmountKey,
-      Enumerated{"SphM", &Params::mode, {{"HrzO", kHorizontal}, {"VrtO", kVertical}}, {"Nrml", kNormal}},
+      Enumerated{"SphM",
+                 &Params::mode,
+                 {{"HrzO", SpherizeMode::HorizontalOnly}, {"VrtO", SpherizeMode::VerticalOnly}},
+                 {"Nrml", SpherizeMode::Normal}},
   };
 
   static void Initialise(Engine& engine) { engine.scaledPreview = true; }
 
   static std::int64_t BufferSpace(Engine& engine) {
     const std::int64_t steps = SpherizeProfileSteps(engine.width, engine.height);
-    return driver::TilePointBytes(engine, kPointBytes, kSpareRows) + kEntryBytes * steps + kBlockBytes;
+    return driver::TilePointBytes<WideMapPoint>(engine, kSpareRows) + kEntryBytes * steps + kBlockBytes;
   }
 
   // The profile and the tile's coordinate buffer.

@@ -30,7 +30,7 @@ struct TwirlFilter {
 
   static std::int64_t BufferSpace(Engine& engine) {
     const std::int64_t steps = TwirlRadiusSteps(engine, engine.width, engine.height);
-    return steps * kBytesPerEntry + driver::TilePointBytes(engine, kBytesPerEntry) + kTwirlBlockBytes;
+    return steps * kBytesPerEntry + driver::TilePointBytes(engine) + kTwirlBlockBytes;
   }
 
   static std::int16_t BuildTables(Engine& engine) {

@@ -17,8 +17,6 @@ using Tarvo::os::Fract;
 
 namespace {
 
-// The angle is turned into radians with 57 degrees to the radian.
-constexpr std::int16_t kDegreesPerRadian = 57;
 // Radii are measured in quarter pixels: a 16.16 distance shifted by 14.
 constexpr int kQuarterPixelShift = 14;
 
@@ -52,7 +50,7 @@ void BuildTwirlRadiusTables(TwirlEngine& engine) {
   engine.radiusSteps = TwirlRadiusSteps(engine, engine.geometryWidth, engine.geometryHeight);
   const auto entries = static_cast<std::size_t>(engine.radiusSteps) + 2;
   engine.rotations.assign(entries, TwirlRotation{});
-  const Fixed radians = FixRatio(engine.working.angle, -kDegreesPerRadian);
+  const Fixed radians = FixRatio(engine.working.angle, -kMapDegreesPerRadian);
   for (std::size_t k = 0; k < entries; ++k) {
     const Fract remaining = std::max<Fract>(FracDiv(radius - static_cast<std::int32_t>(k), radius), 0);
     RotationAt(remaining, radians, engine.rotations[k].sine, engine.rotations[k].cosine);
@@ -60,7 +58,7 @@ void BuildTwirlRadiusTables(TwirlEngine& engine) {
 }
 
 void FillTwirlGridTables(TwirlEngine& engine) {
-  const Fixed radians = FixRatio(engine.working.angle, kDegreesPerRadian);
+  const Fixed radians = FixRatio(engine.working.angle, kMapDegreesPerRadian);
   for (int n = kTwirlGridSteps; n >= 1; --n) {
     const Fract remaining = std::max<Fract>(FracDiv(n, kTwirlGridSteps), 0);
     RotationAt(remaining, radians, engine.gridSines[kTwirlGridSteps - n], engine.gridCosines[kTwirlGridSteps - n]);

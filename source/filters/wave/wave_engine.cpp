@@ -15,16 +15,9 @@ namespace {
 WaveEngine*& gWaveEngine = CurrentEngine<WaveEngine>();
 
 // One tile (and two rows) of points, a table word for each row and column, and the engine block.
-constexpr std::int64_t kPointBytes = 8;
 constexpr std::int64_t kSpareRows = 2;
 constexpr std::int64_t kTableBytes = 4;
 constexpr std::int64_t kBlockBytes = 2008;
-
-constexpr auto kSine = static_cast<std::int16_t>(WaveType::Sine);
-constexpr auto kTriangle = static_cast<std::int16_t>(WaveType::Triangle);
-constexpr auto kSquare = static_cast<std::int16_t>(WaveType::Square);
-constexpr auto kWrap = static_cast<std::int16_t>(UndefinedAreas::WrapAround);
-constexpr auto kRepeat = static_cast<std::int16_t>(UndefinedAreas::RepeatEdgePixels);
 
 struct WaveFilter {
   using Engine = WaveEngine;
@@ -39,7 +32,8 @@ struct WaveFilter {
       .wholeImageHeight = kWavePreviewHeight,
   };
   static constexpr auto kKeys = ScriptKeys{
-      Enumerated{"Wvtp", &Params::type, {{"WvTr", kTriangle}, {"WvSq", kSquare}}, {"WvSn", kSine}},
+      Enumerated{
+          "Wvtp", &Params::type, {{"WvTr", WaveType::Triangle}, {"WvSq", WaveType::Square}}, {"WvSn", WaveType::Sine}},
       PinnedInteger{"NmbG", &Params::generators, kWaveMinGenerators, kWaveMaxGenerators},
       PinnedInteger{"WLMn", &Params::minimumWavelength, kWaveMinLength, kWaveMaxLength},
       PinnedInteger{"WLMx", &Params::maximumWavelength, kWaveMinLength, kWaveMaxLength},
@@ -47,7 +41,10 @@ struct WaveFilter {
       PinnedInteger{"AmMx", &Params::maximumAmplitude, kWaveMinLength, kWaveMaxLength},
       PinnedInteger{"SclH", &Params::horizontalScale, kWaveMinScale, kWaveMaxScale},
       PinnedInteger{"SclV", &Params::verticalScale, kWaveMinScale, kWaveMaxScale},
-      Enumerated{"UndA", &Params::undefinedAreas, {{"RptE", kRepeat}}, {"WrpA", kWrap}},
+      Enumerated{"UndA",
+                 &Params::undefinedAreas,
+                 {{"RptE", UndefinedAreas::RepeatEdgePixels}},
+                 {"WrpA", UndefinedAreas::WrapAround}},
       PlainInteger{"RndS", &Params::seed},
   };
 
@@ -56,8 +53,7 @@ struct WaveFilter {
   static void Initialise(Engine& engine) { engine.scaledPreview = false; }
 
   static std::int64_t BufferSpace(Engine& engine) {
-    return driver::TilePointBytes(engine, kPointBytes, kSpareRows) + kTableBytes * (engine.width + engine.height) +
-           kBlockBytes;
+    return driver::TilePointBytes(engine, kSpareRows) + kTableBytes * (engine.width + engine.height) + kBlockBytes;
   }
 
   static std::int16_t BuildTables(Engine& engine) { return BuildWaveTables(engine); }

@@ -14,13 +14,8 @@ ZigzagEngine*& gZigzagEngine = CurrentEngine<ZigzagEngine>();
 
 // Three table words a distance step, one tile (and two rows) of points, and the engine block.
 constexpr std::int64_t kTableBytes = 12;
-constexpr std::int64_t kPointBytes = 8;
 constexpr std::int64_t kSpareRows = 2;
 constexpr std::int64_t kBlockBytes = 297248;
-
-constexpr auto kAround = static_cast<std::int16_t>(ZigzagStyle::AroundCentre);
-constexpr auto kOut = static_cast<std::int16_t>(ZigzagStyle::OutFromCentre);
-constexpr auto kPond = static_cast<std::int16_t>(ZigzagStyle::PondRipples);
 
 struct ZigzagFilter {
   using Engine = ZigzagEngine;
@@ -36,7 +31,10 @@ struct ZigzagFilter {
   static constexpr auto kKeys = ScriptKeys{
       kZigzagAmountKey,
       kZigzagRidgesKey,
-      Enumerated{"ZZTy", &Params::style, {{"ArnC", kAround}, {"OtFr", kOut}}, {"PndR", kPond}},
+      Enumerated{"ZZTy",
+                 &Params::style,
+                 {{"ArnC", ZigzagStyle::AroundCentre}, {"OtFr", ZigzagStyle::OutFromCentre}},
+                 {"PndR", ZigzagStyle::PondRipples}},
   };
 
   static void Initialise(Engine& engine) {
@@ -46,7 +44,7 @@ struct ZigzagFilter {
 
   static std::int64_t BufferSpace(Engine& engine) {
     const std::int64_t steps = ZigzagProfileSteps(engine, engine.width, engine.height);
-    return kTableBytes * steps + driver::TilePointBytes(engine, kPointBytes, kSpareRows) + kBlockBytes;
+    return kTableBytes * steps + driver::TilePointBytes(engine, kSpareRows) + kBlockBytes;
   }
 
   static std::int16_t BuildTables(Engine& engine) {

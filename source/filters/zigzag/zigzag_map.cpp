@@ -21,7 +21,6 @@ namespace {
 constexpr Fixed kPi = 205884;
 constexpr Fixed kPicturePi = 205887;
 constexpr std::int32_t kTwo = 131072;  // 2 in 16.16
-constexpr std::int32_t kDegreesPerRadian = 57;
 constexpr int kAngleStepShift = 11;
 constexpr int kEighthPixelShift = 13;
 constexpr std::int32_t kPictureRadius = 64;
@@ -84,7 +83,7 @@ void BuildZigzagTables(ZigzagEngine& engine) {
     engine.angleIndex.assign(entries, 0);
     engine.sines.assign(kZigzagAngleSteps + 1, 0);
     engine.cosines.assign(kZigzagAngleSteps + 1, 0);
-    const Fixed turn = Tarvo::os::FixDiv(amount, -kDegreesPerRadian);
+    const Fixed turn = Tarvo::os::FixDiv(amount, -kMapDegreesPerRadian);
     const Fixed step = turn >> kAngleStepShift;
     for (std::int32_t i = 0; i <= engine.profileSteps; ++i) {
       const Ring ring = RingAt(i, engine.radius, turns);
@@ -125,7 +124,7 @@ void FillZigzagPictureTables(ZigzagEngine& engine) {
     const Fract w = static_cast<Fract>(static_cast<std::uint32_t>(FracCos(Tarvo::os::FracMul(m, turns))) -
                                        static_cast<std::uint32_t>(FracCos(0)));
     if (style == ZigzagStyle::AroundCentre) {
-      const Fixed phi = Tarvo::os::FracMul(Tarvo::os::FracMul(m, w), Tarvo::os::FixDiv(-amount, kDegreesPerRadian));
+      const Fixed phi = Tarvo::os::FracMul(Tarvo::os::FracMul(m, w), Tarvo::os::FixDiv(-amount, kMapDegreesPerRadian));
       engine.pictureSines[i] = FracSin(phi);
       engine.pictureCosines[i] = FracCos(phi);
     } else if (style == ZigzagStyle::OutFromCentre) {

@@ -4,7 +4,8 @@
 //
 // A description supplies `kNames`, `kPreview` and `Main`; `CurrentEngine` when the preview reads the engine's flags,
 // `EndPreview` when the preview's state goes with the filter object, and `PrefsNames` when the preferences' names
-// depend on the host.
+// depend on the host. `kNames` is either the parts of names that follow the common pattern (`FilterNameParts`) or
+// the three names written out (`FilterNames`).
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,40 @@ struct FilterNames {
   const char* settingsPath;
   const char* prefsFile;
 };
+
+// The parts of a filter's names where they follow the common pattern; the process name, the settings path and the
+// preferences file are
+//   $$$/<key>Filter/Process/Name=<shown>
+//   $$$/private/<prefsKey>Filter/Prefs/RegPath/Lumenvale=Software^LOrsel^L<settings> Filter^L2021^LLumenvale
+//   $$$/<prefsKey>Filter/Prefs/FileName=<file> Filter Prefs.lvp
+// A part left out is the one it defaults to: `shown` and `prefsKey` the key, `settings` and `file` the prefs key.
+struct FilterNameParts {
+  const char* key;
+  const char* shown = key;
+  const char* prefsKey = key;
+  const char* settings = prefsKey;
+  const char* file = prefsKey;
+};
+
+// The settings folder that several filters share.
+inline constexpr const char* kSharedSettings = "Tarvo";
+
+inline Tarvo::CString ProcessNameOf(const FilterNames& names) { return names.process; }
+
+inline Tarvo::CString ProcessNameOf(const FilterNameParts& parts) {
+  return Tarvo::CString("$$$/") + parts.key + "Filter/Process/Name=" + parts.shown;
+}
+
+inline void PrefsNamesOf(const FilterNames& names, Tarvo::CString& settingsPath, Tarvo::CString& fileName) {
+  settingsPath = names.settingsPath;
+  fileName = names.prefsFile;
+}
+
+inline void PrefsNamesOf(const FilterNameParts& parts, Tarvo::CString& settingsPath, Tarvo::CString& fileName) {
+  settingsPath = Tarvo::CString("$$$/private/") + parts.prefsKey + "Filter/Prefs/RegPath/Lumenvale=Software^LOrsel^L" +
+                 parts.settings + " Filter^L2021^LLumenvale";
+  fileName = Tarvo::CString("$$$/") + parts.prefsKey + "Filter/Prefs/FileName=" + parts.file + " Filter Prefs.lvp";
+}
 
 // Whether the dialog previews a reduced copy of the whole image.
 enum class ScaledPreview : std::uint8_t { No, Always, AsTheEngineSays };
@@ -41,14 +76,13 @@ class FilterPlugin final : public PFilter {
     Description::Main(selector, record, data, result);
   }
 
-  Tarvo::CString GetProcessName() const override { return Description::kNames.process; }
+  Tarvo::CString GetProcessName() const override { return ProcessNameOf(Description::kNames); }
 
   void GetPrefsNames(Tarvo::CString& settingsPath, Tarvo::CString& fileName) override {
     if constexpr (requires { Description::PrefsNames(*this, settingsPath, fileName); }) {
       Description::PrefsNames(*this, settingsPath, fileName);
     } else {
-      settingsPath = Description::kNames.settingsPath;
-      fileName = Description::kNames.prefsFile;
+      PrefsNamesOf(Description::kNames, settingsPath, fileName);
     }
   }
 
