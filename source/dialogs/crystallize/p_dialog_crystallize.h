@@ -40,7 +40,6 @@ class PDialogCrystallize final : public PDialog {
 
   // Clamps the size to 3..300 and shows it; the engine renders it scaled to the preview.
   void SetCellSize(std::int32_t size);
-  std::int16_t GetStartCellSize() const { return startCellSize_; }
 
  private:
   // The engine's cell size for the preview's zoom: the dialog's size at 100 % and above or while exact.

@@ -79,11 +79,6 @@ bool PDialogMezzotint::HandleValue(Tarvo::CValueMessage& message) {
   return PDialog::HandleValue(message);
 }
 
-bool PDialogMezzotint::DoCancel() {
-  PDialog::DoCancel();
-  return true;
-}
-
 void PDialogMezzotint::DoReset() {
   engine_.workingType = savedType_;
   ZoomChanged();

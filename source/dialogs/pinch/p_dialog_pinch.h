@@ -37,8 +37,6 @@ class PDialogPinch final : public PDialog {
   void PreparePreview() override;
   void RenderPreview() override;
 
-  std::int16_t GetStartAmount() const { return startAmount_; }
-
  private:
   void SetAmount(std::int16_t amount);
   void RestoreStartAmount();

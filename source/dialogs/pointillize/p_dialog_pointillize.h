@@ -35,7 +35,6 @@ class PDialogPointillize final : public PDialog {
   void PreparePreview() override;
   void RenderPreview() override;
 
-  std::int16_t GetSavedCellSize() const { return savedCellSize_; }
   // The size clamped to 3..300 becomes the working size and, when the slider is there, the slider's value.
   void SetCellSize(std::int16_t size);
   // The working size for the preview: the dialog's size, scaled down by the preview's reduction.

@@ -30,8 +30,6 @@ class PDialogPolar final : public PDialog {
   void PreparePreview() override;
   void RenderPreview() override;
 
-  std::int16_t GetStartMode() const { return startMode_; }
-
  private:
   void SetMode(std::int16_t mode);
 

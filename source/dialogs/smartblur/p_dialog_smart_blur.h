@@ -30,8 +30,6 @@ class PDialogSmartBlur final : public PDialog {
   void ZoomChanged() override;
   void RenderPreview() override;
 
-  const SmartBlurParams& GetStartValues() const { return start_; }
-
  private:
   void SetValues(const SmartBlurParams& values);
 

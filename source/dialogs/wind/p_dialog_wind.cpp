@@ -135,13 +135,6 @@ bool PDialogWind::HandleValue(Tarvo::CValueMessage& message) {
   return PDialog::HandleValue(message);
 }
 
-bool PDialogWind::DoOK() { return PDialog::DoOK(); }
-
-bool PDialogWind::DoCancel() {
-  PDialog::DoCancel();
-  return true;
-}
-
 void PDialogWind::DoReset() {
   engine_.method = savedMethod_;
   engine_.direction = savedDirection_;

@@ -23,16 +23,11 @@ class PDialogWind final : public PDialog {
   void Initialize() override;
   void UpdateControls(bool redraw) override;
   bool HandleValue(Tarvo::CValueMessage& message) override;
-  bool DoOK() override;
-  bool DoCancel() override;
   void DoReset() override;
   void DoDefault() override;
   void ZoomChanged() override;
   void PreparePreview() override;
   void RenderPreview() override;
-
-  std::int16_t GetSavedMethod() const { return savedMethod_; }
-  std::int16_t GetSavedDirection() const { return savedDirection_; }
 
  private:
   WindEngine& engine_;
