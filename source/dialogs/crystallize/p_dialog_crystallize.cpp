@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/base/deferred_drawing.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "filters/crystallize/crystallize.h"
 #include "framework/views/value_message.h"
-#include "host/bases/p_filter.h"
-#include "host/plugin/lumenvale_filter.h"
 
 namespace Project {
 
@@ -17,18 +16,6 @@ namespace {
   PDialogCrystallize::CellSizeId();
   return true;
 }();
-
-// Draws the window once when the pair ends, whatever ran between.
-class DeferredDrawing {
- public:
-  explicit DeferredDrawing(Tarvo::CWindow* window) : window_(window) { Tarvo::CWindow::BeginDeferredDrawing(window_); }
-  ~DeferredDrawing() { Tarvo::CWindow::EndDeferredDrawing(window_); }
-  DeferredDrawing(const DeferredDrawing&) = delete;
-  DeferredDrawing& operator=(const DeferredDrawing&) = delete;
-
- private:
-  Tarvo::CWindow* window_;
-};
 
 }  // namespace
 
@@ -95,7 +82,7 @@ void PDialogCrystallize::SetCellSize(std::int32_t size) {
 
 bool PDialogCrystallize::DoCancel() {
   SetCellSize(startCellSize_);
-  if (auto* filter = dynamic_cast<PFilter*>(Tarvo::GetCurrentFilter())) filter->SetEnginePreviewFlag(false);
+  ClearEnginePreviewFlag();
   return PDialog::DoCancel();
 }
 
@@ -117,9 +104,7 @@ void PDialogCrystallize::ZoomChanged() {
   PPreviewPane* pane = FindPreviewPane();
   if (pane == nullptr) return;
   DeferredDrawing deferred(this);
-  pane->RequestRender();
-  PreparePreviewRun(*pane);
-  pane->InvalidateVisible();
+  RefreshPreview(*pane);
 }
 
 void PDialogCrystallize::PreparePreview() {

@@ -95,11 +95,7 @@ void PDialogMezzotint::ZoomChanged() {
   const MezzotintTypeParams type = GetMezzotintTypeParams(engine_.workingType);
   engine_.shift = type.shift;
   engine_.routine = type.routine;
-  PPreviewPane* pane = FindPreviewPane();
-  if (pane == nullptr) return;
-  pane->RequestRender();
-  PreparePreviewRun(*pane);
-  pane->InvalidateVisible();
+  if (PPreviewPane* pane = FindPreviewPane()) RefreshPreview(*pane);
 }
 
 void PDialogMezzotint::RenderPreview() { MezzotintRenderBand(engine_); }

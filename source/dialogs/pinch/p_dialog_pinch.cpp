@@ -5,8 +5,6 @@
 #include "dialogs/preview/p_static_view.h"
 #include "filters/pinch/pinch.h"
 #include "framework/views/value_message.h"
-#include "host/bases/p_filter.h"
-#include "host/plugin/lumenvale_filter.h"
 
 namespace Project {
 
@@ -78,7 +76,7 @@ void PDialogPinch::RestoreStartAmount() { SetAmount(kAmountBinding.Clamped(start
 
 bool PDialogPinch::DoCancel() {
   RestoreStartAmount();
-  if (auto* filter = dynamic_cast<PFilter*>(Tarvo::GetCurrentFilter())) filter->SetEnginePreviewFlag(false);
+  ClearEnginePreviewFlag();
   return PDialog::DoCancel();
 }
 
@@ -97,11 +95,7 @@ void PDialogPinch::DoDefault() {
 void PDialogPinch::ZoomChanged() {
   BuildPinchPictureProfile(engine_);
   if (PStaticView* view = Picture(*this)) view->Invalidate();
-  if (PPreviewPane* pane = FindPreviewPane()) {
-    pane->RequestRender();
-    PreparePreviewRun(*pane);
-    pane->InvalidateVisible();
-  }
+  if (PPreviewPane* pane = FindPreviewPane()) RefreshPreview(*pane);
 }
 
 void PDialogPinch::PreparePreview() { PinchPreparePreview(); }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "dialogs/base/deferred_drawing.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "filters/pointillize/pointillize.h"
 #include "framework/core/process/utilities.h"
 #include "framework/views/value_message.h"
-#include "framework/windows/window.h"
 #include "host/bases/p_filter.h"
 #include "host/plugin/lumenvale_filter.h"
 
@@ -86,7 +86,7 @@ bool PDialogPointillize::HandleValueChange(Tarvo::CValueMessage& message) {
 bool PDialogPointillize::DoCancel() {
   PointillizeDialogCellSize() = kCellSizeBinding.Clamped(savedCellSize_);
   SetCellSize(savedCellSize_);
-  if (PFilter* filter = Filter()) filter->SetEnginePreviewFlag(false);
+  ClearEnginePreviewFlag();
   PDialog::DoCancel();
   return true;
 }
@@ -110,18 +110,12 @@ void PDialogPointillize::ZoomChanged() {
   PFilter* filter = Filter();
   PPreviewPane* pane = FindPreviewPane();
   if (pane == nullptr || filter == nullptr || !filter->PreviewOnScaledImage()) return;
-  pane->RequestRender();
-  PreparePreviewRun(*pane);
-  pane->InvalidateVisible();
+  RefreshPreview(*pane);
 }
 
 void PDialogPointillize::PreparePreview() {
   ApplyPreviewCellSize();
-  Tarvo::CWindow::BeginDeferredDrawing(this);
-  struct EndDeferred {
-    Tarvo::CWindow* window;
-    ~EndDeferred() { Tarvo::CWindow::EndDeferredDrawing(window); }
-  } end{this};
+  DeferredDrawing deferred(this);
   PointillizePreparePreview();
   NotePreparationResult(engine_.result);
 }

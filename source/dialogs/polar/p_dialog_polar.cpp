@@ -106,11 +106,7 @@ void PDialogPolar::DoDefault() {
 }
 
 void PDialogPolar::ZoomChanged() {
-  PPreviewPane* pane = FindPreviewPane();
-  if (pane == nullptr) return;
-  pane->RequestRender();
-  PreparePreviewRun(*pane);
-  pane->InvalidateVisible();
+  if (PPreviewPane* pane = FindPreviewPane()) RefreshPreview(*pane);
 }
 
 void PDialogPolar::PreparePreview() {

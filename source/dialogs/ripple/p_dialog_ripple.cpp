@@ -121,11 +121,7 @@ void PDialogRipple::DoDefault() {
 }
 
 void PDialogRipple::ZoomChanged() {
-  PPreviewPane* pane = FindPreviewPane();
-  if (pane == nullptr) return;
-  pane->RequestRender();
-  PreparePreviewRun(*pane);
-  pane->InvalidateVisible();
+  if (PPreviewPane* pane = FindPreviewPane()) RefreshPreview(*pane);
 }
 
 void PDialogRipple::PreparePreview() {

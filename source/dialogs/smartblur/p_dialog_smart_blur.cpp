@@ -161,11 +161,7 @@ void PDialogSmartBlur::DoReset() { SetValues(start_); }
 void PDialogSmartBlur::DoDefault() { SetValues(kSmartBlurDefaults); }
 
 void PDialogSmartBlur::ZoomChanged() {
-  PPreviewPane* pane = FindPreviewPane();
-  if (pane == nullptr) return;
-  pane->RequestRender();
-  PreparePreviewRun(*pane);
-  pane->InvalidateVisible();
+  if (PPreviewPane* pane = FindPreviewPane()) RefreshPreview(*pane);
 }
 
 void PDialogSmartBlur::RenderPreview() {

@@ -4,8 +4,6 @@
 #include "filters/twirl/twirl.h"
 #include "framework/core/process/utilities.h"
 #include "framework/views/value_message.h"
-#include "host/bases/p_filter.h"
-#include "host/plugin/lumenvale_filter.h"
 
 namespace Project {
 
@@ -47,7 +45,7 @@ void PDialogTwirl::RestoreStartAngle() { SetAngle(kAngleBinding.Clamped(startAng
 
 bool PDialogTwirl::DoCancel() {
   RestoreStartAngle();
-  if (auto* filter = dynamic_cast<PFilter*>(Tarvo::GetCurrentFilter())) filter->SetEnginePreviewFlag(false);
+  ClearEnginePreviewFlag();
   return PDialog::DoCancel();
 }
 

@@ -53,11 +53,7 @@ void PrepareTwirlPreviewRun(PDialogTwirl& dialog) {
 }
 
 void RefreshTwirlPreview(PDialogTwirl& dialog) {
-  PPreviewPane* pane = dialog.FindPreviewPane();
-  if (pane == nullptr) return;
-  pane->RequestRender();
-  PreparePreviewRun(*pane);
-  pane->InvalidateVisible();
+  if (PPreviewPane* pane = dialog.FindPreviewPane()) RefreshPreview(*pane);
 }
 
 }  // namespace Project

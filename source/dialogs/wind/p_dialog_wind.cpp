@@ -150,11 +150,7 @@ void PDialogWind::DoDefault() {
 }
 
 void PDialogWind::ZoomChanged() {
-  PPreviewPane* pane = FindPreviewPane();
-  if (pane == nullptr) return;
-  pane->RequestRender();
-  PreparePreviewRun(*pane);
-  pane->InvalidateVisible();
+  if (PPreviewPane* pane = FindPreviewPane()) RefreshPreview(*pane);
 }
 
 void PDialogWind::PreparePreview() { WindPreparePreview(engine_); }
