@@ -1,5 +1,6 @@
 #include "dialogs/mezzotint/p_dialog_mezzotint.h"
 
+#include "dialogs/base/dialog_popups.h"
 #include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "framework/views/value_message.h"
@@ -27,9 +28,7 @@ constexpr const char* kItems[] = {
 
 [[maybe_unused]] const bool kInterned = (MezzotintTypePopupId(), true);
 
-Tarvo::CRadioPopup* Popup(PDialogMezzotint& dialog) {
-  return dynamic_cast<Tarvo::CRadioPopup*>(dialog.FindSubView(MezzotintTypePopupId(), true));
-}
+Tarvo::CRadioPopup* Popup(PDialogMezzotint& dialog) { return FindPopup(dialog, MezzotintTypePopupId()); }
 
 }  // namespace
 
@@ -44,16 +43,7 @@ PDialogMezzotint::PDialogMezzotint(Tarvo::CExecutable* owner, MezzotintEngine& e
 void PDialogMezzotint::Initialize() {
   savedType_ = engine_.workingType;
   if (Tarvo::CRadioPopup* popup = Popup(*this)) {
-    popup->RemoveAllItems(false, false);
-    for (const char* item : kItems) {
-      if (item != nullptr) {
-        Tarvo::CString text(item);
-        text.Localize();
-        popup->AppendTextItem(text, false, false);
-      } else {
-        popup->AppendSeparator(false, false);
-      }
-    }
+    FillPopup(*popup, kItems, false);
     popup->SyncSelection(false);
   }
   PDialog::Initialize();

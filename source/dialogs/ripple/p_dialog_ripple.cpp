@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/base/dialog_popups.h"
 #include "dialogs/base/parameter_bindings.h"
 #include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
@@ -26,9 +27,7 @@ constexpr const char* kItems[] = {
 
 [[maybe_unused]] const bool kInterned = (RippleAmountId(), RippleSizePopupId(), true);
 
-Tarvo::CRadioPopup* SizePopup(PDialogRipple& dialog) {
-  return dynamic_cast<Tarvo::CRadioPopup*>(dialog.FindSubView(RippleSizePopupId(), true));
-}
+Tarvo::CRadioPopup* SizePopup(PDialogRipple& dialog) { return FindPopup(dialog, RippleSizePopupId()); }
 
 void SelectSize(PDialogRipple& dialog, std::int16_t size, bool redraw) {
   if (Tarvo::CRadioPopup* popup = SizePopup(dialog)) {
@@ -53,12 +52,7 @@ void PDialogRipple::Initialize() {
   startSize_ = engine_.working.size;
   if (Tarvo::CRadioPopup* popup = SizePopup(*this)) {
     const std::uint32_t selection = popup->GetSelection();
-    popup->RemoveAllItems(true, false);
-    for (const char* item : kItems) {
-      Tarvo::CString text(item);
-      text.Localize();
-      popup->AppendTextItem(text, true, false);
-    }
+    FillPopup(*popup, kItems, true);
     popup->SetSelection(selection, false);
   }
   PDialog::Initialize();

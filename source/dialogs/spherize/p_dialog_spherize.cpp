@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "dialogs/base/dialog_popups.h"
 #include "dialogs/base/parameter_bindings.h"
+#include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "dialogs/preview/p_static_view.h"
 #include "dialogs/spherize/spherize_picture.h"
@@ -24,13 +26,7 @@ constexpr std::int32_t kOnePixel = 1;
   return true;
 }();
 
-bool IsChoicePhase(std::int32_t phase) {
-  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping;
-}
-
-Tarvo::CRadioPopup* ModePopup(PDialogSpherize& dialog) {
-  return dynamic_cast<Tarvo::CRadioPopup*>(dialog.FindSubView(PDialogSpherize::ModePopupId(), true));
-}
+Tarvo::CRadioPopup* ModePopup(PDialogSpherize& dialog) { return FindPopup(dialog, PDialogSpherize::ModePopupId()); }
 
 PStaticView* Picture(PDialogSpherize& dialog) {
   return dynamic_cast<PStaticView*>(dialog.FindSubView(PDialogSpherize::StaticViewId(), true));
@@ -66,8 +62,7 @@ void PDialogSpherize::Initialize() {
   PPreviewPane* pane = FindPreviewPane();
   if (pane != nullptr) pane->SetInputMargins(kPaddingRepeatEdge, kNoMargin, kOnePixel);
   if (Tarvo::CRadioPopup* popup = ModePopup(*this)) {
-    popup->RemoveAllItems(true, false);
-    for (const char* item : kModeItems) popup->AppendTextItem(Tarvo::CString(item).Localize(), true, false);
+    FillPopup(*popup, kModeItems, true);
     popup->SetSelection(static_cast<std::uint32_t>(engine_.working.mode + 1), false);
   }
   PDialog::Initialize();
@@ -88,7 +83,7 @@ void PDialogSpherize::UpdateControls(bool redraw) {
 bool PDialogSpherize::HandleValue(Tarvo::CValueMessage& message) {
   if (message.GetWhat() == AmountId()) {
     HandleValueChange(message);
-  } else if (message.GetWhat() == ModePopupId() && IsChoicePhase(message.GetValue())) {
+  } else if (message.GetWhat() == ModePopupId() && IsEditPhaseOutsideTracking(message.GetValue())) {
     if (Tarvo::CRadioPopup* popup = ModePopup(*this)) {
       engine_.working.mode = static_cast<std::int16_t>(static_cast<std::int32_t>(popup->GetSelection()) - 1);
       ZoomChanged();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "dialogs/base/dialog_popups.h"
+#include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "dialogs/preview/p_static_view.h"
 #include "dialogs/zigzag/zigzag_picture.h"
@@ -24,13 +26,7 @@ constexpr std::int32_t kOnePixel = 1;
   return true;
 }();
 
-bool IsChoicePhase(std::int32_t phase) {
-  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping;
-}
-
-Tarvo::CRadioPopup* StylePopup(PDialogZigzag& dialog) {
-  return dynamic_cast<Tarvo::CRadioPopup*>(dialog.FindSubView(PDialogZigzag::StylePopupId(), true));
-}
+Tarvo::CRadioPopup* StylePopup(PDialogZigzag& dialog) { return FindPopup(dialog, PDialogZigzag::StylePopupId()); }
 
 PStaticView* Picture(PDialogZigzag& dialog) {
   return dynamic_cast<PStaticView*>(dialog.FindSubView(PDialogZigzag::StaticViewId(), true));
@@ -66,8 +62,7 @@ void PDialogZigzag::Initialize() {
   startRidges_ = working.ridges;
   startStyle_ = working.style;
   if (Tarvo::CRadioPopup* popup = StylePopup(*this)) {
-    popup->RemoveAllItems(true, false);
-    for (const char* item : kStyleItems) popup->AppendTextItem(Tarvo::CString(item).Localize(), true, false);
+    FillPopup(*popup, kStyleItems, true);
     popup->SetSelection(static_cast<std::uint32_t>(working.style + 1), false);
   }
   PDialog::Initialize();
@@ -94,7 +89,7 @@ bool PDialogZigzag::HandleValue(Tarvo::CValueMessage& message) {
   const Tarvo::CObjID what = message.GetWhat();
   if (what == AmountId() || what == RidgesId()) {
     HandleValueChange(message);
-  } else if (what == StylePopupId() && IsChoicePhase(message.GetValue())) {
+  } else if (what == StylePopupId() && IsEditPhaseOutsideTracking(message.GetValue())) {
     if (Tarvo::CRadioPopup* popup = StylePopup(*this)) {
       engine_.working.style = static_cast<std::int16_t>(static_cast<std::int32_t>(popup->GetSelection()) - 1);
       ZoomChanged();
