@@ -12,17 +12,9 @@ namespace Project {
 
 namespace {
 
-[[maybe_unused]] const bool kInterned = [] {
-  PDialogCrystallize::CellSizeId();
-  return true;
-}();
+[[maybe_unused]] const bool kInterned = (PDialogCrystallize::kCellSizeBinding.ControlId(), true);
 
 }  // namespace
-
-Tarvo::CObjID PDialogCrystallize::CellSizeId() {
-  static const Tarvo::CObjID id = kCellSizeBinding.ControlId();
-  return id;
-}
 
 PDialogCrystallize::PDialogCrystallize(Tarvo::CExecutable* owner, CrystallizeEngine& engine)
     : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine), startCellSize_(engine.cellSize) {}
@@ -35,7 +27,7 @@ void PDialogCrystallize::Initialize() {
     PreparePreviewRun(*pane);
   }
   UpdatePreviewCellSize();
-  SetInitialTarget(CellSizeId());
+  SetInitialTarget(kCellSizeBinding.ControlId());
 }
 
 void PDialogCrystallize::UpdatePreviewCellSize() {
@@ -60,7 +52,7 @@ void PDialogCrystallize::UpdateControls(bool redraw) {
 }
 
 bool PDialogCrystallize::HandleValue(Tarvo::CValueMessage& message) {
-  if (message.GetWhat() == CellSizeId()) HandleValueChange(message);
+  if (message.GetWhat() == kCellSizeBinding.ControlId()) HandleValueChange(message);
   return PDialog::HandleValue(message);
 }
 

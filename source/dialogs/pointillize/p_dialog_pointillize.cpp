@@ -14,16 +14,11 @@ namespace Project {
 
 namespace {
 
-[[maybe_unused]] const bool kInterned = (PointillizeCellSizeId(), true);
+[[maybe_unused]] const bool kInterned = (PDialogPointillize::kCellSizeBinding.ControlId(), true);
 
 PFilter* Filter() { return dynamic_cast<PFilter*>(Tarvo::GetCurrentFilter()); }
 
 }  // namespace
-
-Tarvo::CObjID PointillizeCellSizeId() {
-  static const Tarvo::CObjID id = PDialogPointillize::kCellSizeBinding.ControlId();
-  return id;
-}
 
 PDialogPointillize::PDialogPointillize(Tarvo::CExecutable* owner, PointillizeEngine& engine)
     : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine), savedCellSize_(engine.cellSize) {}
@@ -37,7 +32,7 @@ void PDialogPointillize::Initialize() {
     PreparePreviewRun(*pane);
   }
   ApplyPreviewCellSize();
-  SetInitialTarget(PointillizeCellSizeId());
+  SetInitialTarget(kCellSizeBinding.ControlId());
 }
 
 void PDialogPointillize::ApplyPreviewCellSize() {
@@ -69,7 +64,7 @@ void PDialogPointillize::UpdateControls(bool redraw) {
 }
 
 bool PDialogPointillize::HandleValue(Tarvo::CValueMessage& message) {
-  if (message.GetWhat() == PointillizeCellSizeId()) HandleValueChange(message);
+  if (message.GetWhat() == kCellSizeBinding.ControlId()) HandleValueChange(message);
   return PDialog::HandleValue(message);
 }
 

@@ -8,7 +8,6 @@
 #include "dialogs/base/p_dialog.h"
 #include "dialogs/base/parameter_bindings.h"
 #include "filters/pointillize/pointillize.h"
-#include "framework/core/registry/identifiers.h"
 
 namespace Project {
 
@@ -47,7 +46,5 @@ class PDialogPointillize final : public PDialog {
   std::int16_t savedCellSize_ = 0;
   bool exact_ = false;
 };
-
-Tarvo::CObjID PointillizeCellSizeId();
 
 }  // namespace Project

@@ -25,7 +25,7 @@ constexpr const char* kItems[] = {
     "$$$/OrselPlugin/Ripple/Large=Large",
 };
 
-[[maybe_unused]] const bool kInterned = (RippleAmountId(), RippleSizePopupId(), true);
+[[maybe_unused]] const bool kInterned = (PDialogRipple::kAmountBinding.ControlId(), RippleSizePopupId(), true);
 
 Tarvo::CRadioPopup* SizePopup(PDialogRipple& dialog) { return FindPopup(dialog, RippleSizePopupId()); }
 
@@ -36,8 +36,6 @@ void SelectSize(PDialogRipple& dialog, std::int16_t size, bool redraw) {
 }
 
 }  // namespace
-
-Tarvo::CObjID RippleAmountId() { return PDialogRipple::kAmountBinding.ControlId(); }
 
 Tarvo::CObjID RippleSizePopupId() {
   static const Tarvo::CObjID id("Project/Dialog/Size/Popup");
@@ -61,7 +59,7 @@ void PDialogRipple::Initialize() {
     pane->SetInputMargins(kPaddingRepeatEdge, 0, 1);
     PreparePreviewRun(*pane);
   }
-  SetInitialTarget(RippleAmountId());
+  SetInitialTarget(kAmountBinding.ControlId());
 }
 
 void PDialogRipple::UpdateControls(bool redraw) {
@@ -72,7 +70,7 @@ void PDialogRipple::UpdateControls(bool redraw) {
 }
 
 bool PDialogRipple::HandleValue(Tarvo::CValueMessage& message) {
-  if (message.GetWhat() == RippleAmountId()) {
+  if (message.GetWhat() == kAmountBinding.ControlId()) {
     HandleValueChange(message);
   } else if (message.GetWhat() == RippleSizePopupId() && IsEditPhaseOutsideTracking(message.GetValue())) {
     if (Tarvo::CRadioPopup* popup = SizePopup(*this)) {
@@ -85,7 +83,7 @@ bool PDialogRipple::HandleValue(Tarvo::CValueMessage& message) {
 
 bool PDialogRipple::HandleValueChange(Tarvo::CValueMessage& message) {
   if (!kAmountBinding.Take(message, engine_.working)) return false;
-  if (FindControlRange(*this, RippleAmountId())) ZoomChanged();
+  if (FindControlRange(*this, kAmountBinding.ControlId())) ZoomChanged();
   return true;
 }
 

@@ -43,7 +43,6 @@ class PDialogRipple final : public PDialog {
   std::int16_t startSize_ = 0;
 };
 
-Tarvo::CObjID RippleAmountId();
 Tarvo::CObjID RippleSizePopupId();
 
 }  // namespace Project

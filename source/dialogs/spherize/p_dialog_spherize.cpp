@@ -19,30 +19,15 @@ constexpr std::int16_t kPaddingRepeatEdge = -1;
 constexpr std::int32_t kNoMargin = 0;
 constexpr std::int32_t kOnePixel = 1;
 
-[[maybe_unused]] const bool kInterned = [] {
-  PDialogSpherize::AmountId();
-  PDialogSpherize::ModePopupId();
-  PDialogSpherize::StaticViewId();
-  return true;
-}();
+[[maybe_unused]] const bool kInterned =
+    (PDialogSpherize::kAmountBinding.ControlId(), PDialogSpherize::ModePopupId(), true);
 
 Tarvo::CRadioPopup* ModePopup(PDialogSpherize& dialog) { return FindPopup(dialog, PDialogSpherize::ModePopupId()); }
 
-PStaticView* Picture(PDialogSpherize& dialog) {
-  return dynamic_cast<PStaticView*>(dialog.FindSubView(PDialogSpherize::StaticViewId(), true));
-}
-
 }  // namespace
-
-Tarvo::CObjID PDialogSpherize::AmountId() { return kAmountBinding.ControlId(); }
 
 Tarvo::CObjID PDialogSpherize::ModePopupId() {
   static const Tarvo::CObjID id("Project/Dialog/Mode/Popup");
-  return id;
-}
-
-Tarvo::CObjID PDialogSpherize::StaticViewId() {
-  static const Tarvo::CObjID id("Project/Dialog/StaticView");
   return id;
 }
 
@@ -51,7 +36,7 @@ PDialogSpherize::PDialogSpherize(Tarvo::CExecutable* owner, SpherizeEngine& engi
 
 void PDialogSpherize::Initialize() {
   // A layout without the picture loses only the picture.
-  if (PStaticView* view = Picture(*this)) {
+  if (PStaticView* view = FindStaticView(*this)) {
     SetStaticViewCallbacks(
         *view, [view, this](PDialog*, const Tarvo::CUpdateArea&) { DrawSpherizePicture(*view, engine_); }, nullptr,
         this);
@@ -68,7 +53,7 @@ void PDialogSpherize::Initialize() {
   PDialog::Initialize();
   SpherizeBuildProfile(&engine_);
   if (pane != nullptr) PreparePreviewRun(*pane);
-  SetInitialTarget(AmountId());
+  SetInitialTarget(kAmountBinding.ControlId());
 }
 
 void PDialogSpherize::UpdateControls(bool redraw) {
@@ -81,7 +66,7 @@ void PDialogSpherize::UpdateControls(bool redraw) {
 }
 
 bool PDialogSpherize::HandleValue(Tarvo::CValueMessage& message) {
-  if (message.GetWhat() == AmountId()) {
+  if (message.GetWhat() == kAmountBinding.ControlId()) {
     HandleValueChange(message);
   } else if (message.GetWhat() == ModePopupId() && IsEditPhaseOutsideTracking(message.GetValue())) {
     if (Tarvo::CRadioPopup* popup = ModePopup(*this)) {
@@ -119,7 +104,7 @@ void PDialogSpherize::ZoomChanged() {
     pane->RequestRender();
     PreparePreviewRun(*pane);
   }
-  if (PStaticView* view = Picture(*this)) view->Invalidate();
+  if (PStaticView* view = FindStaticView(*this)) view->Invalidate();
   if (pane != nullptr) pane->InvalidateVisible();
 }
 

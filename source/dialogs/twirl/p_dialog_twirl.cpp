@@ -16,7 +16,7 @@ void PDialogTwirl::Initialize() {
   SetTwirlPreviewMargins(*this);
   TwirlBuildRotationTable();
   PrepareTwirlPreviewRun(*this);
-  SetInitialTarget(TwirlAngleId());
+  SetInitialTarget(kAngleBinding.ControlId());
 }
 
 void PDialogTwirl::UpdateControls(bool redraw) {
@@ -26,13 +26,13 @@ void PDialogTwirl::UpdateControls(bool redraw) {
 }
 
 bool PDialogTwirl::HandleValue(Tarvo::CValueMessage& message) {
-  if (message.GetWhat() == TwirlAngleId()) HandleValueChange(message);
+  if (message.GetWhat() == kAngleBinding.ControlId()) HandleValueChange(message);
   return PDialog::HandleValue(message);
 }
 
 bool PDialogTwirl::HandleValueChange(Tarvo::CValueMessage& message) {
   if (!kAngleBinding.Take(message, engine_.working)) return false;
-  if (FindControlRange(*this, TwirlAngleId())) ZoomChanged();
+  if (FindControlRange(*this, kAngleBinding.ControlId())) ZoomChanged();
   return true;
 }
 

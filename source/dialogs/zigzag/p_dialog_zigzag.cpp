@@ -19,32 +19,18 @@ constexpr std::int32_t kNoMargin = 0;
 constexpr std::int32_t kOnePixel = 1;
 
 [[maybe_unused]] const bool kInterned = [] {
-  PDialogZigzag::AmountId();
-  PDialogZigzag::RidgesId();
+  PDialogZigzag::kAmountBinding.ControlId();
+  PDialogZigzag::kRidgesBinding.ControlId();
   PDialogZigzag::StylePopupId();
-  PDialogZigzag::StaticViewId();
   return true;
 }();
 
 Tarvo::CRadioPopup* StylePopup(PDialogZigzag& dialog) { return FindPopup(dialog, PDialogZigzag::StylePopupId()); }
 
-PStaticView* Picture(PDialogZigzag& dialog) {
-  return dynamic_cast<PStaticView*>(dialog.FindSubView(PDialogZigzag::StaticViewId(), true));
-}
-
 }  // namespace
-
-Tarvo::CObjID PDialogZigzag::AmountId() { return kAmountBinding.ControlId(); }
-
-Tarvo::CObjID PDialogZigzag::RidgesId() { return kRidgesBinding.ControlId(); }
 
 Tarvo::CObjID PDialogZigzag::StylePopupId() {
   static const Tarvo::CObjID id("Project/Dialog/Size/Popup");
-  return id;
-}
-
-Tarvo::CObjID PDialogZigzag::StaticViewId() {
-  static const Tarvo::CObjID id("Project/Dialog/StaticView");
   return id;
 }
 
@@ -52,7 +38,7 @@ PDialogZigzag::PDialogZigzag(Tarvo::CExecutable* owner, ZigzagEngine& engine)
     : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine) {}
 
 void PDialogZigzag::Initialize() {
-  if (PStaticView* view = Picture(*this)) {
+  if (PStaticView* view = FindStaticView(*this)) {
     SetStaticViewCallbacks(
         *view, [view, this](PDialog*, const Tarvo::CUpdateArea&) { DrawZigzagPicture(*view, engine_); }, nullptr, this);
   }
@@ -71,7 +57,7 @@ void PDialogZigzag::Initialize() {
     pane->SetInputMargins(kPaddingRepeatEdge, kNoMargin, kOnePixel);
     PreparePreviewRun(*pane);
   }
-  SetInitialTarget(AmountId());
+  SetInitialTarget(kAmountBinding.ControlId());
 }
 
 void PDialogZigzag::UpdateControls(bool redraw) {
@@ -87,7 +73,7 @@ void PDialogZigzag::UpdateControls(bool redraw) {
 
 bool PDialogZigzag::HandleValue(Tarvo::CValueMessage& message) {
   const Tarvo::CObjID what = message.GetWhat();
-  if (what == AmountId() || what == RidgesId()) {
+  if (what == kAmountBinding.ControlId() || what == kRidgesBinding.ControlId()) {
     HandleValueChange(message);
   } else if (what == StylePopupId() && IsEditPhaseOutsideTracking(message.GetValue())) {
     if (Tarvo::CRadioPopup* popup = StylePopup(*this)) {
@@ -129,7 +115,7 @@ void PDialogZigzag::ZoomChanged() {
     pane->RequestRender();
     PreparePreviewRun(*pane);
   }
-  if (PStaticView* view = Picture(*this)) view->Invalidate();
+  if (PStaticView* view = FindStaticView(*this)) view->Invalidate();
   if (pane != nullptr) pane->InvalidateVisible();
 }
 
