@@ -41,8 +41,8 @@ class CrystallizeDialog : public layout_check::LayoutTest {
   }
 
   static void Slide(PDialogCrystallize& dialog, double value, double oldValue) {
-    CValMsg<CNumber> message(nullptr, Tarvo::CKeyboardMod(), Tarvo::CSystemTime{}, PDialogCrystallize::CellSizeId(),
-                             Tarvo::kPhaseCommitted);
+    CValMsg<CNumber> message(nullptr, Tarvo::CKeyboardMod(), Tarvo::CSystemTime{},
+                             PDialogCrystallize::kCellSizeBinding.ControlId(), Tarvo::kPhaseCommitted);
     message.value = value;
     message.oldValue = oldValue;
     dialog.HandleValue(message);
@@ -55,7 +55,8 @@ class CrystallizeDialog : public layout_check::LayoutTest {
   }
 
   static double Shown(PDialogCrystallize& dialog) {
-    auto* slider = dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(PDialogCrystallize::CellSizeId(), true));
+    auto* slider =
+        dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(PDialogCrystallize::kCellSizeBinding.ControlId(), true));
     return slider != nullptr ? slider->GetValue() : -1000;
   }
 
@@ -69,7 +70,7 @@ TEST_F(CrystallizeDialog, BelowFullSizeThePreviewsCellsShrinkWithTheZoomButNever
   auto dialog = Open(20);
   ASSERT_NE(dialog->FindPreviewPane(), nullptr);
   EXPECT_TRUE(dialog->FindPreviewPane()->Cycle().inputEqualsOutput);
-  EXPECT_EQ(dialog->GetInitialTarget(), PDialogCrystallize::CellSizeId());
+  EXPECT_EQ(dialog->GetInitialTarget(), PDialogCrystallize::kCellSizeBinding.ControlId());
   Slide(*dialog, 10, 20);
   EXPECT_EQ(CrystallizeDialogCellSize(), 10);
   const std::pair<double, std::int16_t> cases[] = {{1, 10}, {0.5, 5}, {0.25, 3}, {2, 10}, {4, 10}};

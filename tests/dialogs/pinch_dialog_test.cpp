@@ -38,14 +38,16 @@ class PinchDialog : public layout_check::LayoutTest {
   }
 
   static bool Send(PDialogPinch& dialog, double value, double oldValue, std::int32_t phase = Tarvo::kPhaseCommitted) {
-    CValMsg<CNumber> message(nullptr, Tarvo::CKeyboardMod(), Tarvo::CSystemTime{}, PDialogPinch::AmountId(), phase);
+    CValMsg<CNumber> message(nullptr, Tarvo::CKeyboardMod(), Tarvo::CSystemTime{},
+                             PDialogPinch::kAmountBinding.ControlId(), phase);
     message.value = value;
     message.oldValue = oldValue;
     return dialog.HandleValueChange(message);
   }
 
   static double Shown(PDialogPinch& dialog) {
-    auto* slider = dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(PDialogPinch::AmountId(), true));
+    auto* slider =
+        dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(PDialogPinch::kAmountBinding.ControlId(), true));
     return slider != nullptr ? slider->GetValue() : -1000;
   }
 
@@ -57,7 +59,7 @@ class PinchDialog : public layout_check::LayoutTest {
 
 TEST_F(PinchDialog, SliderChangesInWholeUnitsReachTheAmount) {
   auto dialog = Open(50);
-  EXPECT_EQ(dialog->GetInitialTarget(), PDialogPinch::AmountId());
+  EXPECT_EQ(dialog->GetInitialTarget(), PDialogPinch::kAmountBinding.ControlId());
   EXPECT_TRUE(Send(*dialog, 80, 50));
   EXPECT_EQ(engine_.working.amount, 80);
   EXPECT_FALSE(Send(*dialog, 80.4, 80)) << "less than half a unit";

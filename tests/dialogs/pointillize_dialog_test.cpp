@@ -38,13 +38,14 @@ class PointillizeDialogTest : public Tarvo::testing::WindowTest {
   }
   static void Slide(PDialogPointillize& dialog, double from, double to) {
     Tarvo::CValMsg<Tarvo::CNumber> message(nullptr, Tarvo::CKeyboardMod(), Tarvo::CSystemTime{},
-                                           PointillizeCellSizeId(), Tarvo::kPhaseCommitted);
+                                           PDialogPointillize::kCellSizeBinding.ControlId(), Tarvo::kPhaseCommitted);
     message.value = to;
     message.oldValue = from;
     dialog.HandleValue(message);
   }
   static Tarvo::CEditSlider& Slider(PDialogPointillize& dialog) {
-    return *dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(PointillizeCellSizeId(), true));
+    return *dynamic_cast<Tarvo::CEditSlider*>(
+        dialog.FindSubView(PDialogPointillize::kCellSizeBinding.ControlId(), true));
   }
 
   abi::FilterRecord record_{};

@@ -36,11 +36,11 @@ class RippleDialogTest : public Tarvo::testing::WindowTest {
     return *dynamic_cast<Tarvo::CRadioPopup*>(dialog.FindSubView(RippleSizePopupId(), true));
   }
   static Tarvo::CEditSlider& Slider(PDialogRipple& dialog) {
-    return *dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(RippleAmountId(), true));
+    return *dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(PDialogRipple::kAmountBinding.ControlId(), true));
   }
   static void Slide(PDialogRipple& dialog, double from, double to, std::int32_t phase) {
-    Tarvo::CValMsg<Tarvo::CNumber> message(nullptr, Tarvo::CKeyboardMod(), Tarvo::CSystemTime{}, RippleAmountId(),
-                                           phase);
+    Tarvo::CValMsg<Tarvo::CNumber> message(nullptr, Tarvo::CKeyboardMod(), Tarvo::CSystemTime{},
+                                           PDialogRipple::kAmountBinding.ControlId(), phase);
     message.value = to;
     message.oldValue = from;
     dialog.HandleValue(message);

@@ -40,7 +40,8 @@ class SpherizeDialog : public layout_check::LayoutTest {
   }
 
   static bool Slide(PDialogSpherize& dialog, double value, double oldValue, std::int32_t phase) {
-    CValMsg<CNumber> message(nullptr, Tarvo::CKeyboardMod(), Tarvo::CSystemTime{}, PDialogSpherize::AmountId(), phase);
+    CValMsg<CNumber> message(nullptr, Tarvo::CKeyboardMod(), Tarvo::CSystemTime{},
+                             PDialogSpherize::kAmountBinding.ControlId(), phase);
     message.value = value;
     message.oldValue = oldValue;
     return dialog.HandleValueChange(message);
@@ -61,7 +62,8 @@ class SpherizeDialog : public layout_check::LayoutTest {
   }
 
   static double Shown(PDialogSpherize& dialog) {
-    auto* slider = dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(PDialogSpherize::AmountId(), true));
+    auto* slider =
+        dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(PDialogSpherize::kAmountBinding.ControlId(), true));
     return slider != nullptr ? slider->GetValue() : -1000;
   }
 

@@ -78,9 +78,9 @@ TEST_F(ZigzagDialog, TheSlidersAndThePopupReachTheWorkingValues) {
   ASSERT_EQ(Popup(*dialog).GetCount(), 3u);
   EXPECT_EQ(Popup(*dialog).GetItemText(1), Tarvo::CString("Around Center"));
   EXPECT_EQ(Popup(*dialog).GetSelection(), 3u);
-  EXPECT_EQ(dialog->GetInitialTarget(), PDialogZigzag::AmountId());
-  Slide(*dialog, PDialogZigzag::AmountId(), -40, 10);
-  Slide(*dialog, PDialogZigzag::RidgesId(), 12.4, 5);
+  EXPECT_EQ(dialog->GetInitialTarget(), PDialogZigzag::kAmountBinding.ControlId());
+  Slide(*dialog, PDialogZigzag::kAmountBinding.ControlId(), -40, 10);
+  Slide(*dialog, PDialogZigzag::kRidgesBinding.ControlId(), 12.4, 5);
   Choose(*dialog, 2);
   EXPECT_EQ(engine_.working.amount, -40);
   EXPECT_EQ(engine_.working.ridges, 12);
@@ -91,21 +91,21 @@ TEST_F(ZigzagDialog, TheSlidersAndThePopupReachTheWorkingValues) {
 
 TEST_F(ZigzagDialog, ResetPutsBackTheOpeningValuesAndDefaultSetsTenFiveAndPondRipples) {
   auto dialog = Open(-30, 9, 0);
-  Slide(*dialog, PDialogZigzag::AmountId(), 70, -30);
-  Slide(*dialog, PDialogZigzag::RidgesId(), 1, 9);
+  Slide(*dialog, PDialogZigzag::kAmountBinding.ControlId(), 70, -30);
+  Slide(*dialog, PDialogZigzag::kRidgesBinding.ControlId(), 1, 9);
   Choose(*dialog, 3);
   dialog->DoReset();
   EXPECT_EQ(engine_.working.amount, -30);
   EXPECT_EQ(engine_.working.ridges, 9);
   EXPECT_EQ(engine_.working.style, 0);
-  EXPECT_EQ(Shown(*dialog, PDialogZigzag::AmountId()), -30);
-  EXPECT_EQ(Shown(*dialog, PDialogZigzag::RidgesId()), 9);
+  EXPECT_EQ(Shown(*dialog, PDialogZigzag::kAmountBinding.ControlId()), -30);
+  EXPECT_EQ(Shown(*dialog, PDialogZigzag::kRidgesBinding.ControlId()), 9);
   EXPECT_EQ(Popup(*dialog).GetSelection(), 1u);
   dialog->DoDefault();
   EXPECT_EQ(engine_.working.amount, 10);
   EXPECT_EQ(engine_.working.ridges, 5);
   EXPECT_EQ(engine_.working.style, 2);
-  EXPECT_EQ(Shown(*dialog, PDialogZigzag::RidgesId()), 5);
+  EXPECT_EQ(Shown(*dialog, PDialogZigzag::kRidgesBinding.ControlId()), 5);
   EXPECT_EQ(Popup(*dialog).GetSelection(), 3u);
 }
 

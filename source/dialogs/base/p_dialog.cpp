@@ -168,6 +168,10 @@ bool PDialog::DoCancel() {
   return true;
 }
 
+void PDialog::ClearEnginePreviewFlag() {
+  if (auto* filter = dynamic_cast<PFilter*>(Tarvo::GetCurrentFilter())) filter->SetEnginePreviewFlag(false);
+}
+
 bool PDialog::ShouldRun() {
   if (Tarvo::os::TimingTraceOn()) TraceFrames(*this);
   if (initialTarget_ != 0) {

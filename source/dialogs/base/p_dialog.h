@@ -103,6 +103,8 @@ class PDialog : public Tarvo::CDialog, public Tarvo::PluginDialog, public Previe
 
  protected:
   void SetAccepted(bool accepted) { accepted_ = accepted; }
+  // The current filter's engine-preview flag off, as a Cancel leaves it.
+  void ClearEnginePreviewFlag();
 
  private:
   static void KeyPollFired(Tarvo::CTimer* timer, Tarvo::CSystemTime time, Tarvo::CSystemTime elapsed, void* self);

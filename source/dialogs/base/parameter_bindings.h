@@ -119,7 +119,11 @@ struct BindChoice {
 
   constexpr BindChoice(const char* groupId, Field Params::*member, const std::array<Radio, N>& choices,
                        const Params& defaults)
-      : group(groupId), field(member), radios(choices), defaultValue(defaults.*member) {}
+      : BindChoice(groupId, member, choices, defaults.*member) {}
+  // A parameter that the engine keeps apart from a parameter record, with its default.
+  constexpr BindChoice(const char* groupId, Field Params::*member, const std::array<Radio, N>& choices,
+                       Field defaultChoice)
+      : group(groupId), field(member), radios(choices), defaultValue(defaultChoice) {}
 
   Tarvo::CObjID GroupId() const { return Tarvo::CObjID(group); }
   // The identifiers of the group and its radios, interned while the module loads.

@@ -3,39 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/base/deferred_drawing.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "filters/crystallize/crystallize.h"
 #include "framework/views/value_message.h"
-#include "host/bases/p_filter.h"
-#include "host/plugin/lumenvale_filter.h"
 
 namespace Project {
 
 namespace {
 
-[[maybe_unused]] const bool kInterned = [] {
-  PDialogCrystallize::CellSizeId();
-  return true;
-}();
-
-// Draws the window once when the pair ends, whatever ran between.
-class DeferredDrawing {
- public:
-  explicit DeferredDrawing(Tarvo::CWindow* window) : window_(window) { Tarvo::CWindow::BeginDeferredDrawing(window_); }
-  ~DeferredDrawing() { Tarvo::CWindow::EndDeferredDrawing(window_); }
-  DeferredDrawing(const DeferredDrawing&) = delete;
-  DeferredDrawing& operator=(const DeferredDrawing&) = delete;
-
- private:
-  Tarvo::CWindow* window_;
-};
+[[maybe_unused]] const bool kInterned = (PDialogCrystallize::kCellSizeBinding.ControlId(), true);
 
 }  // namespace
-
-Tarvo::CObjID PDialogCrystallize::CellSizeId() {
-  static const Tarvo::CObjID id = kCellSizeBinding.ControlId();
-  return id;
-}
 
 PDialogCrystallize::PDialogCrystallize(Tarvo::CExecutable* owner, CrystallizeEngine& engine)
     : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine), startCellSize_(engine.cellSize) {}
@@ -48,7 +27,7 @@ void PDialogCrystallize::Initialize() {
     PreparePreviewRun(*pane);
   }
   UpdatePreviewCellSize();
-  SetInitialTarget(CellSizeId());
+  SetInitialTarget(kCellSizeBinding.ControlId());
 }
 
 void PDialogCrystallize::UpdatePreviewCellSize() {
@@ -73,7 +52,7 @@ void PDialogCrystallize::UpdateControls(bool redraw) {
 }
 
 bool PDialogCrystallize::HandleValue(Tarvo::CValueMessage& message) {
-  if (message.GetWhat() == CellSizeId()) HandleValueChange(message);
+  if (message.GetWhat() == kCellSizeBinding.ControlId()) HandleValueChange(message);
   return PDialog::HandleValue(message);
 }
 
@@ -95,7 +74,7 @@ void PDialogCrystallize::SetCellSize(std::int32_t size) {
 
 bool PDialogCrystallize::DoCancel() {
   SetCellSize(startCellSize_);
-  if (auto* filter = dynamic_cast<PFilter*>(Tarvo::GetCurrentFilter())) filter->SetEnginePreviewFlag(false);
+  ClearEnginePreviewFlag();
   return PDialog::DoCancel();
 }
 
@@ -117,9 +96,7 @@ void PDialogCrystallize::ZoomChanged() {
   PPreviewPane* pane = FindPreviewPane();
   if (pane == nullptr) return;
   DeferredDrawing deferred(this);
-  pane->RequestRender();
-  PreparePreviewRun(*pane);
-  pane->InvalidateVisible();
+  RefreshPreview(*pane);
 }
 
 void PDialogCrystallize::PreparePreview() {

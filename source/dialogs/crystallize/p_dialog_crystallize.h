@@ -9,7 +9,6 @@
 #include "dialogs/base/p_dialog.h"
 #include "dialogs/base/parameter_bindings.h"
 #include "filters/crystallize/crystallize.h"
-#include "framework/core/registry/identifiers.h"
 
 namespace Project {
 
@@ -21,8 +20,6 @@ class PDialogCrystallize final : public PDialog {
   // The slider edits the user's cell size, in the range of the engine's key.
   static constexpr Bind<CrystallizeParams> kCellSizeBinding{"Project/Dialog/CellSize", kCrystallizeCellSizeKey,
                                                             kCrystallizeDefaults};
-
-  static Tarvo::CObjID CellSizeId();
 
   // The engine whose cell size the dialog edits and whose preview it shows.
   PDialogCrystallize(Tarvo::CExecutable* owner, CrystallizeEngine& engine);
@@ -40,7 +37,6 @@ class PDialogCrystallize final : public PDialog {
 
   // Clamps the size to 3..300 and shows it; the engine renders it scaled to the preview.
   void SetCellSize(std::int32_t size);
-  std::int16_t GetStartCellSize() const { return startCellSize_; }
 
  private:
   // The engine's cell size for the preview's zoom: the dialog's size at 100 % and above or while exact.

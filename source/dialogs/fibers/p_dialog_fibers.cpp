@@ -128,11 +128,7 @@ void PDialogFibers::DoDefault() {
 }
 
 void PDialogFibers::ZoomChanged() {
-  PPreviewPane* pane = FindPreviewPane();
-  if (pane == nullptr) return;
-  pane->RequestRender();
-  PreparePreviewRun(*pane);
-  pane->InvalidateVisible();
+  if (PPreviewPane* pane = FindPreviewPane()) RefreshPreview(*pane);
 }
 
 void PDialogFibers::RenderPreview() {

@@ -42,8 +42,6 @@ class PDialogFibers final : public PDialog {
   void ZoomChanged() override;
   void RenderPreview() override;
 
-  const FibersParams& GetStartValues() const { return start_; }
-
  private:
   FibersParams Params() const;
   void Store(const FibersParams& params);

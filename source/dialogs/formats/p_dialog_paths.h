@@ -3,8 +3,6 @@
 // is held, the pop-up offers the bounds alone.
 #pragma once
 
-#include <cstdint>
-
 #include "dialogs/base/p_dialog.h"
 
 namespace Project {

@@ -43,7 +43,6 @@ class PDialogLensFlare final : public PDialog {
   void DoDefault() override;
   void ZoomChanged() override;
   void PreparePreview() override;
-  void RenderPreview() override {}
 
   // The reduced preview: the input copy, the rectangles and the renderer's block, from the record's delivered
   // input. keep takes the centre and brightness from the working values instead of the parameter record.

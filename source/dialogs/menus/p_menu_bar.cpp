@@ -12,25 +12,19 @@ using Tarvo::CKeyboardMod;
 using Tarvo::CKeySpec;
 using Tarvo::CString;
 
-// Keys in the framework's key numbering.
-constexpr int kKeyA = 10;
-constexpr int kKeyC = 12;
-constexpr int kKeyV = 31;
-constexpr int kKeyX = 33;
-constexpr int kKeyZ = 35;
-constexpr int kKeyOne = 40;
-constexpr int kKeyZero = 49;
-constexpr int kKeyMinus = 61;
-constexpr int kKeyPlus = 82;
-constexpr int kKeyDelete = 2;
+using Tarvo::EKey;
+
+// The framework numbers the letters A to Z in order.
+constexpr EKey LetterKey(char letter) { return static_cast<EKey>(Tarvo::kKeyA + (letter - 'A')); }
+static_assert(LetterKey('Z') == Tarvo::kKeyZ);
 
 constexpr unsigned kCommand = CKeyboardMod::kCommand;
 constexpr unsigned kShiftCommand = CKeyboardMod::kCommand | CKeyboardMod::kShift;
 constexpr unsigned kOptionCommand = CKeyboardMod::kCommand | CKeyboardMod::kOption;
 
-CKeySpec Key(int key, unsigned modifiers) {
+CKeySpec Key(EKey key, unsigned modifiers) {
   CKeySpec spec;
-  spec.key = static_cast<Tarvo::EKey>(key);
+  spec.key = key;
   spec.modifiers = CKeyboardMod(modifiers);
   return spec;
 }
@@ -39,7 +33,7 @@ CKeySpec Key(int key, unsigned modifiers) {
 struct MenuEntry {
   const char* text;
   const char* command;
-  int key;
+  EKey key;
   unsigned modifiers;
 };
 
@@ -56,25 +50,26 @@ void AddItems(Tarvo::CMenu& menu, const MenuEntry (&entries)[N]) {
 }
 
 constexpr MenuEntry kEditItems[] = {
-    {"$$$/TarvoFilter/EditMenu/UndoRedo=Undo", "tarvo/command/undoRedo", kKeyZ, kCommand},
-    {"$$$/TarvoFilter/EditMenu/StepForward=Step Forward", "tarvo/command/stepForward", kKeyZ, kShiftCommand},
-    {"$$$/TarvoFilter/EditMenu/StepBackward=Step Backward", "tarvo/command/stepBackward", kKeyZ, kOptionCommand},
-    {nullptr, nullptr, 0, 0},
-    {"$$$/TarvoFilter/EditMenu/Cut=Cut", "tarvo/command/cut", kKeyX, kCommand},
-    {"$$$/TarvoFilter/EditMenu/Copy=Copy", "tarvo/command/copy", kKeyC, kCommand},
-    {"$$$/TarvoFilter/EditMenu/Paste=Paste", "tarvo/command/paste", kKeyV, kCommand},
-    {"$$$/TarvoFilter/EditMenu/Clear=Clear", "tarvo/command/clear", kKeyDelete, 0},
-    {nullptr, nullptr, 0, 0},
-    {"$$$/TarvoFilter/EditMenu/SelectAll=Select All", "tarvo/command/selectAll", kKeyA, kCommand},
+    {"$$$/TarvoFilter/EditMenu/UndoRedo=Undo", "tarvo/command/undoRedo", LetterKey('Z'), kCommand},
+    {"$$$/TarvoFilter/EditMenu/StepForward=Step Forward", "tarvo/command/stepForward", LetterKey('Z'), kShiftCommand},
+    {"$$$/TarvoFilter/EditMenu/StepBackward=Step Backward", "tarvo/command/stepBackward", LetterKey('Z'),
+     kOptionCommand},
+    {nullptr, nullptr, Tarvo::kKeyNone, 0},
+    {"$$$/TarvoFilter/EditMenu/Cut=Cut", "tarvo/command/cut", LetterKey('X'), kCommand},
+    {"$$$/TarvoFilter/EditMenu/Copy=Copy", "tarvo/command/copy", LetterKey('C'), kCommand},
+    {"$$$/TarvoFilter/EditMenu/Paste=Paste", "tarvo/command/paste", LetterKey('V'), kCommand},
+    {"$$$/TarvoFilter/EditMenu/Clear=Clear", "tarvo/command/clear", Tarvo::kKeyDelete, 0},
+    {nullptr, nullptr, Tarvo::kKeyNone, 0},
+    {"$$$/TarvoFilter/EditMenu/SelectAll=Select All", "tarvo/command/selectAll", LetterKey('A'), kCommand},
 };
 
 constexpr MenuEntry kViewItems[] = {
-    {"$$$/TarvoFilter/ViewMenu/ZoomIn=Zoom In", "Project/Item/ZoomIn", kKeyPlus, kCommand},
-    {"$$$/TarvoFilter/ViewMenu/ZoomOut=Zoom Out", "Project/Item/ZoomOut", kKeyMinus, kCommand},
-    {nullptr, nullptr, 0, 0},
-    {"$$$/TarvoFilter/ViewMenu/FitOnScreen=Fit on Screen", "Project/Item/FitOnScreen", kKeyZero, kCommand},
-    {"$$$/TarvoFilter/ViewMenu/FitInView=Fit in View", "Project/Item/FitInView", kKeyZero, kShiftCommand},
-    {"$$$/TarvoFilter/ViewMenu/ActualPixels=Actual Pixels", "Project/Item/ActualPixels", kKeyOne, kCommand},
+    {"$$$/TarvoFilter/ViewMenu/ZoomIn=Zoom In", "Project/Item/ZoomIn", Tarvo::kKeyPlus, kCommand},
+    {"$$$/TarvoFilter/ViewMenu/ZoomOut=Zoom Out", "Project/Item/ZoomOut", Tarvo::kKeyMinus, kCommand},
+    {nullptr, nullptr, Tarvo::kKeyNone, 0},
+    {"$$$/TarvoFilter/ViewMenu/FitOnScreen=Fit on Screen", "Project/Item/FitOnScreen", Tarvo::kKey0, kCommand},
+    {"$$$/TarvoFilter/ViewMenu/FitInView=Fit in View", "Project/Item/FitInView", Tarvo::kKey0, kShiftCommand},
+    {"$$$/TarvoFilter/ViewMenu/ActualPixels=Actual Pixels", "Project/Item/ActualPixels", Tarvo::kKey1, kCommand},
 };
 
 [[maybe_unused]] const bool kInterned = [] {

@@ -1,5 +1,6 @@
 #include "dialogs/mezzotint/p_dialog_mezzotint.h"
 
+#include "dialogs/base/dialog_popups.h"
 #include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "framework/views/value_message.h"
@@ -27,9 +28,7 @@ constexpr const char* kItems[] = {
 
 [[maybe_unused]] const bool kInterned = (MezzotintTypePopupId(), true);
 
-Tarvo::CRadioPopup* Popup(PDialogMezzotint& dialog) {
-  return dynamic_cast<Tarvo::CRadioPopup*>(dialog.FindSubView(MezzotintTypePopupId(), true));
-}
+Tarvo::CRadioPopup* Popup(PDialogMezzotint& dialog) { return FindPopup(dialog, MezzotintTypePopupId()); }
 
 }  // namespace
 
@@ -44,16 +43,7 @@ PDialogMezzotint::PDialogMezzotint(Tarvo::CExecutable* owner, MezzotintEngine& e
 void PDialogMezzotint::Initialize() {
   savedType_ = engine_.workingType;
   if (Tarvo::CRadioPopup* popup = Popup(*this)) {
-    popup->RemoveAllItems(false, false);
-    for (const char* item : kItems) {
-      if (item != nullptr) {
-        Tarvo::CString text(item);
-        text.Localize();
-        popup->AppendTextItem(text, false, false);
-      } else {
-        popup->AppendSeparator(false, false);
-      }
-    }
+    FillPopup(*popup, kItems, false);
     popup->SyncSelection(false);
   }
   PDialog::Initialize();
@@ -79,11 +69,6 @@ bool PDialogMezzotint::HandleValue(Tarvo::CValueMessage& message) {
   return PDialog::HandleValue(message);
 }
 
-bool PDialogMezzotint::DoCancel() {
-  PDialog::DoCancel();
-  return true;
-}
-
 void PDialogMezzotint::DoReset() {
   engine_.workingType = savedType_;
   ZoomChanged();
@@ -100,11 +85,7 @@ void PDialogMezzotint::ZoomChanged() {
   const MezzotintTypeParams type = GetMezzotintTypeParams(engine_.workingType);
   engine_.shift = type.shift;
   engine_.routine = type.routine;
-  PPreviewPane* pane = FindPreviewPane();
-  if (pane == nullptr) return;
-  pane->RequestRender();
-  PreparePreviewRun(*pane);
-  pane->InvalidateVisible();
+  if (PPreviewPane* pane = FindPreviewPane()) RefreshPreview(*pane);
 }
 
 void PDialogMezzotint::RenderPreview() { MezzotintRenderBand(engine_); }

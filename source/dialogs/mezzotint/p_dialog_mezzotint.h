@@ -23,13 +23,10 @@ class PDialogMezzotint final : public PDialog {
   void Initialize() override;
   void UpdateControls(bool redraw) override;
   bool HandleValue(Tarvo::CValueMessage& message) override;
-  bool DoCancel() override;
   void DoReset() override;
   void DoDefault() override;
   void ZoomChanged() override;
   void RenderPreview() override;
-
-  std::uint8_t GetSavedType() const { return savedType_; }
 
  private:
   MezzotintEngine& engine_;

@@ -5,8 +5,6 @@
 #include "dialogs/preview/p_static_view.h"
 #include "filters/pinch/pinch.h"
 #include "framework/views/value_message.h"
-#include "host/bases/p_filter.h"
-#include "host/plugin/lumenvale_filter.h"
 
 namespace Project {
 
@@ -16,30 +14,15 @@ constexpr std::int16_t kPaddingRepeatEdge = -1;
 constexpr std::int32_t kNoMargin = 0;
 constexpr std::int32_t kOnePixel = 1;
 
-[[maybe_unused]] const bool kInterned = [] {
-  PDialogPinch::AmountId();
-  PDialogPinch::StaticViewId();
-  return true;
-}();
-
-PStaticView* Picture(PDialogPinch& dialog) {
-  return dynamic_cast<PStaticView*>(dialog.FindSubView(PDialogPinch::StaticViewId(), true));
-}
+[[maybe_unused]] const bool kInterned = (PDialogPinch::kAmountBinding.ControlId(), true);
 
 }  // namespace
-
-Tarvo::CObjID PDialogPinch::AmountId() { return kAmountBinding.ControlId(); }
-
-Tarvo::CObjID PDialogPinch::StaticViewId() {
-  static const Tarvo::CObjID id("Project/Dialog/StaticView");
-  return id;
-}
 
 PDialogPinch::PDialogPinch(Tarvo::CExecutable* owner, PinchEngine& engine)
     : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine), startAmount_(engine.working.amount) {}
 
 void PDialogPinch::Initialize() {
-  if (PStaticView* view = Picture(*this)) {
+  if (PStaticView* view = FindStaticView(*this)) {
     SetStaticViewCallbacks(
         *view, [view, this](PDialog*, const Tarvo::CUpdateArea&) { DrawPinchPicture(*view, engine_); }, nullptr, this);
   }
@@ -49,7 +32,7 @@ void PDialogPinch::Initialize() {
     PreparePreviewRun(*pane);
   }
   BuildPinchPictureProfile(engine_);
-  SetInitialTarget(AmountId());
+  SetInitialTarget(kAmountBinding.ControlId());
 }
 
 void PDialogPinch::UpdateControls(bool redraw) {
@@ -59,13 +42,13 @@ void PDialogPinch::UpdateControls(bool redraw) {
 }
 
 bool PDialogPinch::HandleValue(Tarvo::CValueMessage& message) {
-  if (message.GetWhat() == AmountId()) HandleValueChange(message);
+  if (message.GetWhat() == kAmountBinding.ControlId()) HandleValueChange(message);
   return PDialog::HandleValue(message);
 }
 
 bool PDialogPinch::HandleValueChange(Tarvo::CValueMessage& message) {
   if (!kAmountBinding.Take(message, engine_.working)) return false;
-  if (FindControlRange(*this, AmountId())) ZoomChanged();
+  if (FindControlRange(*this, kAmountBinding.ControlId())) ZoomChanged();
   return true;
 }
 
@@ -78,7 +61,7 @@ void PDialogPinch::RestoreStartAmount() { SetAmount(kAmountBinding.Clamped(start
 
 bool PDialogPinch::DoCancel() {
   RestoreStartAmount();
-  if (auto* filter = dynamic_cast<PFilter*>(Tarvo::GetCurrentFilter())) filter->SetEnginePreviewFlag(false);
+  ClearEnginePreviewFlag();
   return PDialog::DoCancel();
 }
 
@@ -96,12 +79,8 @@ void PDialogPinch::DoDefault() {
 
 void PDialogPinch::ZoomChanged() {
   BuildPinchPictureProfile(engine_);
-  if (PStaticView* view = Picture(*this)) view->Invalidate();
-  if (PPreviewPane* pane = FindPreviewPane()) {
-    pane->RequestRender();
-    PreparePreviewRun(*pane);
-    pane->InvalidateVisible();
-  }
+  if (PStaticView* view = FindStaticView(*this)) view->Invalidate();
+  if (PPreviewPane* pane = FindPreviewPane()) RefreshPreview(*pane);
 }
 
 void PDialogPinch::PreparePreview() { PinchPreparePreview(); }

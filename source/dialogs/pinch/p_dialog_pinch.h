@@ -8,7 +8,6 @@
 #include "dialogs/base/p_dialog.h"
 #include "dialogs/base/parameter_bindings.h"
 #include "filters/pinch/pinch.h"
-#include "framework/core/registry/identifiers.h"
 
 namespace Project {
 
@@ -19,9 +18,6 @@ class PDialogPinch final : public PDialog {
   static constexpr const char* kTitleKey = "$$$/OrselPlugin/Pinch/DialogName/Name=Pinch";
   // The amount's slider edits the working amount, in the range of the engine's key.
   static constexpr Bind<PinchParams> kAmountBinding{"Project/Dialog/Amount", kPinchAmountKey, kPinchDefaults};
-
-  static Tarvo::CObjID AmountId();
-  static Tarvo::CObjID StaticViewId();
 
   // The engine whose working amount the dialog edits and whose preview it shows.
   PDialogPinch(Tarvo::CExecutable* owner, PinchEngine& engine);
@@ -36,8 +32,6 @@ class PDialogPinch final : public PDialog {
   void ZoomChanged() override;
   void PreparePreview() override;
   void RenderPreview() override;
-
-  std::int16_t GetStartAmount() const { return startAmount_; }
 
  private:
   void SetAmount(std::int16_t amount);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "dialogs/base/deferred_drawing.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "filters/pointillize/pointillize.h"
 #include "framework/core/process/utilities.h"
 #include "framework/views/value_message.h"
-#include "framework/windows/window.h"
 #include "host/bases/p_filter.h"
 #include "host/plugin/lumenvale_filter.h"
 
@@ -14,16 +14,11 @@ namespace Project {
 
 namespace {
 
-[[maybe_unused]] const bool kInterned = (PointillizeCellSizeId(), true);
+[[maybe_unused]] const bool kInterned = (PDialogPointillize::kCellSizeBinding.ControlId(), true);
 
 PFilter* Filter() { return dynamic_cast<PFilter*>(Tarvo::GetCurrentFilter()); }
 
 }  // namespace
-
-Tarvo::CObjID PointillizeCellSizeId() {
-  static const Tarvo::CObjID id = PDialogPointillize::kCellSizeBinding.ControlId();
-  return id;
-}
 
 PDialogPointillize::PDialogPointillize(Tarvo::CExecutable* owner, PointillizeEngine& engine)
     : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine), savedCellSize_(engine.cellSize) {}
@@ -37,7 +32,7 @@ void PDialogPointillize::Initialize() {
     PreparePreviewRun(*pane);
   }
   ApplyPreviewCellSize();
-  SetInitialTarget(PointillizeCellSizeId());
+  SetInitialTarget(kCellSizeBinding.ControlId());
 }
 
 void PDialogPointillize::ApplyPreviewCellSize() {
@@ -69,7 +64,7 @@ void PDialogPointillize::UpdateControls(bool redraw) {
 }
 
 bool PDialogPointillize::HandleValue(Tarvo::CValueMessage& message) {
-  if (message.GetWhat() == PointillizeCellSizeId()) HandleValueChange(message);
+  if (message.GetWhat() == kCellSizeBinding.ControlId()) HandleValueChange(message);
   return PDialog::HandleValue(message);
 }
 
@@ -86,7 +81,7 @@ bool PDialogPointillize::HandleValueChange(Tarvo::CValueMessage& message) {
 bool PDialogPointillize::DoCancel() {
   PointillizeDialogCellSize() = kCellSizeBinding.Clamped(savedCellSize_);
   SetCellSize(savedCellSize_);
-  if (PFilter* filter = Filter()) filter->SetEnginePreviewFlag(false);
+  ClearEnginePreviewFlag();
   PDialog::DoCancel();
   return true;
 }
@@ -110,18 +105,12 @@ void PDialogPointillize::ZoomChanged() {
   PFilter* filter = Filter();
   PPreviewPane* pane = FindPreviewPane();
   if (pane == nullptr || filter == nullptr || !filter->PreviewOnScaledImage()) return;
-  pane->RequestRender();
-  PreparePreviewRun(*pane);
-  pane->InvalidateVisible();
+  RefreshPreview(*pane);
 }
 
 void PDialogPointillize::PreparePreview() {
   ApplyPreviewCellSize();
-  Tarvo::CWindow::BeginDeferredDrawing(this);
-  struct EndDeferred {
-    Tarvo::CWindow* window;
-    ~EndDeferred() { Tarvo::CWindow::EndDeferredDrawing(window); }
-  } end{this};
+  DeferredDrawing deferred(this);
   PointillizePreparePreview();
   NotePreparationResult(engine_.result);
 }

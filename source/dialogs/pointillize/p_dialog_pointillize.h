@@ -8,7 +8,6 @@
 #include "dialogs/base/p_dialog.h"
 #include "dialogs/base/parameter_bindings.h"
 #include "filters/pointillize/pointillize.h"
-#include "framework/core/registry/identifiers.h"
 
 namespace Project {
 
@@ -35,7 +34,6 @@ class PDialogPointillize final : public PDialog {
   void PreparePreview() override;
   void RenderPreview() override;
 
-  std::int16_t GetSavedCellSize() const { return savedCellSize_; }
   // The size clamped to 3..300 becomes the working size and, when the slider is there, the slider's value.
   void SetCellSize(std::int16_t size);
   // The working size for the preview: the dialog's size, scaled down by the preview's reduction.
@@ -48,7 +46,5 @@ class PDialogPointillize final : public PDialog {
   std::int16_t savedCellSize_ = 0;
   bool exact_ = false;
 };
-
-Tarvo::CObjID PointillizeCellSizeId();
 
 }  // namespace Project

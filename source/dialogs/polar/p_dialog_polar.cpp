@@ -1,7 +1,6 @@
 #include "dialogs/polar/p_dialog_polar.h"
 
 #include "dialogs/preview/p_preview_pane.h"
-#include "framework/controls/group_pane.h"
 #include "framework/views/value_message.h"
 
 namespace Project {
@@ -9,41 +8,10 @@ namespace Project {
 namespace {
 
 constexpr std::int16_t kPaddingRepeatEdge = -1;
-constexpr std::int16_t kToPolar = static_cast<std::int16_t>(PolarMode::RectangularToPolar);
-constexpr std::int16_t kToRectangular = static_cast<std::int16_t>(PolarMode::PolarToRectangular);
 
-Tarvo::CObjID ToPolarRadio() {
-  static const Tarvo::CObjID id("Project/Dialog/RectangularToPolar");
-  return id;
-}
-Tarvo::CObjID ToRectangularRadio() {
-  static const Tarvo::CObjID id("Project/Dialog/PolarToRectangular");
-  return id;
-}
-
-[[maybe_unused]] const bool kInterned = [] {
-  PolarGroupId();
-  ToPolarRadio();
-  ToRectangularRadio();
-  return true;
-}();
-
-Tarvo::CGroupPane* Group(PDialogPolar& dialog) {
-  return dynamic_cast<Tarvo::CGroupPane*>(dialog.FindSubView(PolarGroupId(), true));
-}
+[[maybe_unused]] const bool kInterned = (PDialogPolar::kModeBinding.Intern(), true);
 
 }  // namespace
-
-Tarvo::CObjID PolarGroupId() {
-  static const Tarvo::CObjID id("Project/Dialog/Group");
-  return id;
-}
-
-Tarvo::CObjID PolarRadioId(std::int16_t mode) {
-  if (mode == kToPolar) return ToPolarRadio();
-  if (mode == kToRectangular) return ToRectangularRadio();
-  return {};
-}
 
 PDialogPolar::PDialogPolar(Tarvo::CExecutable* owner, PolarEngine& engine)
     : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine) {}
@@ -59,34 +27,23 @@ void PDialogPolar::Initialize() {
 }
 
 void PDialogPolar::UpdateControls(bool redraw) {
-  if (Tarvo::CGroupPane* group = Group(*this)) {
-    const Tarvo::CObjID radio = PolarRadioId(engine_.working.mode);
-    if (radio != Tarvo::CObjID{}) group->SetSelectedID(radio);
-    ZoomChanged();
-  }
+  kModeBinding.Show(*this, engine_.working);
+  if (SelectedRadio(*this, kModeBinding.GroupId())) ZoomChanged();
   UpdateZoomButtons(false);
   if (redraw && IsVisible()) Invalidate();
 }
 
 bool PDialogPolar::HandleValue(Tarvo::CValueMessage& message) {
-  auto* choice = dynamic_cast<Tarvo::CValMsg<Tarvo::CObjID>*>(&message);
-  if (choice != nullptr && message.GetWhat() == PolarGroupId()) {
-    for (std::int16_t mode : {kToPolar, kToRectangular}) {
-      if (choice->value != PolarRadioId(mode)) continue;
-      engine_.working.mode = mode;
-      ZoomChanged();
-      return true;
-    }
+  if (message.GetWhat() == kModeBinding.GroupId() && kModeBinding.Take(message, engine_.working)) {
+    ZoomChanged();
+    return true;
   }
   return PDialog::HandleValue(message);
 }
 
 void PDialogPolar::SetMode(std::int16_t mode) {
   engine_.working.mode = mode;
-  if (Tarvo::CGroupPane* group = Group(*this)) {
-    const Tarvo::CObjID radio = PolarRadioId(mode);
-    if (radio != Tarvo::CObjID{}) group->SetSelectedID(radio);
-  }
+  kModeBinding.Show(*this, engine_.working);
   ZoomChanged();
 }
 
@@ -101,16 +58,12 @@ void PDialogPolar::DoReset() {
 }
 
 void PDialogPolar::DoDefault() {
-  SetMode(kPolarDefaults.mode);
+  SetMode(kModeBinding.defaultValue);
   UpdateControls(false);
 }
 
 void PDialogPolar::ZoomChanged() {
-  PPreviewPane* pane = FindPreviewPane();
-  if (pane == nullptr) return;
-  pane->RequestRender();
-  PreparePreviewRun(*pane);
-  pane->InvalidateVisible();
+  if (PPreviewPane* pane = FindPreviewPane()) RefreshPreview(*pane);
 }
 
 void PDialogPolar::PreparePreview() {

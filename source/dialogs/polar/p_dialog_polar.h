@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "dialogs/base/p_dialog.h"
+#include "dialogs/base/parameter_bindings.h"
 #include "filters/polar/polar.h"
-#include "framework/core/registry/identifiers.h"
 
 namespace Project {
 
@@ -16,6 +16,13 @@ class PDialogPolar final : public PDialog {
   using Engine = PolarEngine;
 
   static constexpr const char* kTitleKey = "$$$/OrselPlugin/Polar/DialogName/Name=Polar Coordinates";
+  // The group's two radios stand for the two modes.
+  static constexpr BindChoice<PolarParams, 2> kModeBinding{
+      "Project/Dialog/Group",
+      &PolarParams::mode,
+      {{{"Project/Dialog/RectangularToPolar", static_cast<std::int16_t>(PolarMode::RectangularToPolar)},
+        {"Project/Dialog/PolarToRectangular", static_cast<std::int16_t>(PolarMode::PolarToRectangular)}}},
+      kPolarDefaults};
 
   // The engine whose working mode the dialog edits and whose preview it shows.
   PDialogPolar(Tarvo::CExecutable* owner, PolarEngine& engine);
@@ -30,17 +37,11 @@ class PDialogPolar final : public PDialog {
   void PreparePreview() override;
   void RenderPreview() override;
 
-  std::int16_t GetStartMode() const { return startMode_; }
-
  private:
   void SetMode(std::int16_t mode);
 
   PolarEngine& engine_;
   std::int16_t startMode_ = 0;
 };
-
-Tarvo::CObjID PolarGroupId();
-// The radio of a mode (0, 1); 0 for any other value.
-Tarvo::CObjID PolarRadioId(std::int16_t mode);
 
 }  // namespace Project

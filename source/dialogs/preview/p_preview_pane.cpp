@@ -396,6 +396,12 @@ void PreparePreviewRun(PPreviewPane& pane) {
   cycle.LeaveHeldToDraw();
 }
 
+void RefreshPreview(PPreviewPane& pane) {
+  pane.RequestRender();
+  PreparePreviewRun(pane);
+  pane.InvalidateVisible();
+}
+
 void NotePreparationResult(std::int16_t result) {
   if (result == abi::kNoError) return;
   if (result == abi::kOutOfMemory) SetPreviewOutOfMemory();

@@ -129,6 +129,8 @@ void NotePreparationResult(std::int16_t result);
 
 // The rendering interface that dialogs call with their pane.
 void PreparePreviewRun(PPreviewPane& pane);
+// The preview renders again after a change: render requested, the run prepared, the visible part invalidated.
+void RefreshPreview(PPreviewPane& pane);
 void SetZoomFactors(PPreviewPane& pane, double zoom);
 PreviewStep ApplyWholeImageSampling(PPreviewPane& pane, std::int32_t width, std::int32_t height);
 

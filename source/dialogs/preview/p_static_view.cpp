@@ -17,9 +17,18 @@ StaticViewBuilder& Builder() {
   return builder;
 }
 
-[[maybe_unused]] const bool kRegistered = (Builder(), true);
+[[maybe_unused]] const bool kRegistered = (Builder(), StaticViewId(), true);
 
 }  // namespace
+
+Tarvo::CObjID StaticViewId() {
+  static const Tarvo::CObjID id("Project/Dialog/StaticView");
+  return id;
+}
+
+PStaticView* FindStaticView(const Tarvo::CView& dialog) {
+  return dynamic_cast<PStaticView*>(dialog.FindSubView(StaticViewId(), true));
+}
 
 PStaticView::PStaticView(Tarvo::CView* supervisor, Tarvo::CBuildContext& description)
     : CFramePane(supervisor, description) {}

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "dialogs/preview/grid_picture.h"
+#include "framework/core/registry/identifiers.h"
 #include "framework/views/mouse_event.h"
 #include "framework/views/panes/frame_pane.h"
 #include "framework/views/update_area.h"
@@ -53,6 +54,11 @@ class PStaticView : public Tarvo::CFramePane {
   ClickCallback click_;
   PDialog* dialog_ = nullptr;
 };
+
+// The identifier that the layouts give a dialog's picture, and the picture found by it: null when the dialog holds
+// none, or a view of another class.
+Tarvo::CObjID StaticViewId();
+PStaticView* FindStaticView(const Tarvo::CView& dialog);
 
 inline void SetStaticViewCallbacks(PStaticView& view, PStaticView::DrawCallback draw, PStaticView::ClickCallback click,
                                    PDialog* dialog) {

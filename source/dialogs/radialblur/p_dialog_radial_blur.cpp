@@ -17,11 +17,6 @@ namespace {
 
 using Tarvo::CObjID;
 
-CObjID AmountId() { return PDialogRadialBlur::kAmountBinding.ControlId(); }
-CObjID StaticViewId() {
-  static const CObjID id("Project/Dialog/StaticView");
-  return id;
-}
 CObjID MethodGroupId() {
   static const CObjID id("RadialBlur/MethodGroup");
   return id;
@@ -43,8 +38,7 @@ const std::array<CObjID, 3>& QualityRadios() {
 }
 
 [[maybe_unused]] const bool kInterned = [] {
-  AmountId();
-  StaticViewId();
+  PDialogRadialBlur::kAmountBinding.ControlId();
   MethodGroupId();
   QualityGroupId();
   MethodRadios();
@@ -75,7 +69,7 @@ void PDialogRadialBlur::LoadFromRecord() {
 }
 
 void PDialogRadialBlur::Initialize() {
-  auto* view = dynamic_cast<PStaticView*>(FindSubView(StaticViewId(), true));
+  auto* view = FindStaticView(*this);
   if (view != nullptr) {
     SetStaticViewCallbacks(
         *view, [this](PDialog*, const Tarvo::CUpdateArea& area) { DrawPattern(area); },
@@ -84,7 +78,7 @@ void PDialogRadialBlur::Initialize() {
   LoadFromRecord();
   PDialog::Initialize();
   if (view != nullptr) limits_ = view->GetImageRect();
-  SetInitialTarget(AmountId());
+  SetInitialTarget(kAmountBinding.ControlId());
 }
 
 void PDialogRadialBlur::ZoomChanged() {
@@ -103,7 +97,7 @@ void PDialogRadialBlur::UpdateControls(bool redraw) {
 
 bool PDialogRadialBlur::HandleValueChange(Tarvo::CValueMessage& message) {
   if (!kAmountBinding.Take(message, working_)) return false;
-  if (FindControlRange(*this, AmountId())) ZoomChanged();
+  if (FindControlRange(*this, kAmountBinding.ControlId())) ZoomChanged();
   return true;
 }
 
@@ -120,7 +114,7 @@ bool PDialogRadialBlur::HandleValue(Tarvo::CValueMessage& message) {
       return true;
     }
   }
-  if (message.GetWhat() == AmountId() && HandleValueChange(message)) return true;
+  if (message.GetWhat() == kAmountBinding.ControlId() && HandleValueChange(message)) return true;
   return PDialog::HandleValue(message);
 }
 
@@ -156,7 +150,7 @@ void PDialogRadialBlur::SetCentre(const Tarvo::CPointL& centre, bool redraw) {
 }
 
 void PDialogRadialBlur::HandleClick(const Tarvo::CMouseClick& click) {
-  auto* view = dynamic_cast<PStaticView*>(FindSubView(StaticViewId(), true));
+  auto* view = FindStaticView(*this);
   if (view == nullptr) return;
   Tarvo::StartTracking([this, view, click] {
     auto tracker = std::make_shared<PRadialBlurStaticViewTracker>(*view, *this);
@@ -166,7 +160,7 @@ void PDialogRadialBlur::HandleClick(const Tarvo::CMouseClick& click) {
 }
 
 void PDialogRadialBlur::DrawPattern(const Tarvo::CUpdateArea& area) {
-  auto* view = dynamic_cast<PStaticView*>(FindSubView(StaticViewId(), true));
+  auto* view = FindStaticView(*this);
   Tarvo::CSystemPort* port = area.GetPort();
   if (view == nullptr || port == nullptr) return;
   const RadialBlurPicture picture{working_.method, working_.amount, working_.centreX, working_.centreY};

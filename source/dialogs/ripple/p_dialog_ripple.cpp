@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/base/dialog_popups.h"
 #include "dialogs/base/parameter_bindings.h"
 #include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
@@ -24,11 +25,9 @@ constexpr const char* kItems[] = {
     "$$$/OrselPlugin/Ripple/Large=Large",
 };
 
-[[maybe_unused]] const bool kInterned = (RippleAmountId(), RippleSizePopupId(), true);
+[[maybe_unused]] const bool kInterned = (PDialogRipple::kAmountBinding.ControlId(), RippleSizePopupId(), true);
 
-Tarvo::CRadioPopup* SizePopup(PDialogRipple& dialog) {
-  return dynamic_cast<Tarvo::CRadioPopup*>(dialog.FindSubView(RippleSizePopupId(), true));
-}
+Tarvo::CRadioPopup* SizePopup(PDialogRipple& dialog) { return FindPopup(dialog, RippleSizePopupId()); }
 
 void SelectSize(PDialogRipple& dialog, std::int16_t size, bool redraw) {
   if (Tarvo::CRadioPopup* popup = SizePopup(dialog)) {
@@ -37,8 +36,6 @@ void SelectSize(PDialogRipple& dialog, std::int16_t size, bool redraw) {
 }
 
 }  // namespace
-
-Tarvo::CObjID RippleAmountId() { return PDialogRipple::kAmountBinding.ControlId(); }
 
 Tarvo::CObjID RippleSizePopupId() {
   static const Tarvo::CObjID id("Project/Dialog/Size/Popup");
@@ -53,12 +50,7 @@ void PDialogRipple::Initialize() {
   startSize_ = engine_.working.size;
   if (Tarvo::CRadioPopup* popup = SizePopup(*this)) {
     const std::uint32_t selection = popup->GetSelection();
-    popup->RemoveAllItems(true, false);
-    for (const char* item : kItems) {
-      Tarvo::CString text(item);
-      text.Localize();
-      popup->AppendTextItem(text, true, false);
-    }
+    FillPopup(*popup, kItems, true);
     popup->SetSelection(selection, false);
   }
   PDialog::Initialize();
@@ -67,7 +59,7 @@ void PDialogRipple::Initialize() {
     pane->SetInputMargins(kPaddingRepeatEdge, 0, 1);
     PreparePreviewRun(*pane);
   }
-  SetInitialTarget(RippleAmountId());
+  SetInitialTarget(kAmountBinding.ControlId());
 }
 
 void PDialogRipple::UpdateControls(bool redraw) {
@@ -78,7 +70,7 @@ void PDialogRipple::UpdateControls(bool redraw) {
 }
 
 bool PDialogRipple::HandleValue(Tarvo::CValueMessage& message) {
-  if (message.GetWhat() == RippleAmountId()) {
+  if (message.GetWhat() == kAmountBinding.ControlId()) {
     HandleValueChange(message);
   } else if (message.GetWhat() == RippleSizePopupId() && IsEditPhaseOutsideTracking(message.GetValue())) {
     if (Tarvo::CRadioPopup* popup = SizePopup(*this)) {
@@ -91,7 +83,7 @@ bool PDialogRipple::HandleValue(Tarvo::CValueMessage& message) {
 
 bool PDialogRipple::HandleValueChange(Tarvo::CValueMessage& message) {
   if (!kAmountBinding.Take(message, engine_.working)) return false;
-  if (FindControlRange(*this, RippleAmountId())) ZoomChanged();
+  if (FindControlRange(*this, kAmountBinding.ControlId())) ZoomChanged();
   return true;
 }
 
@@ -121,11 +113,7 @@ void PDialogRipple::DoDefault() {
 }
 
 void PDialogRipple::ZoomChanged() {
-  PPreviewPane* pane = FindPreviewPane();
-  if (pane == nullptr) return;
-  pane->RequestRender();
-  PreparePreviewRun(*pane);
-  pane->InvalidateVisible();
+  if (PPreviewPane* pane = FindPreviewPane()) RefreshPreview(*pane);
 }
 
 void PDialogRipple::PreparePreview() {

@@ -35,9 +35,6 @@ class PDialogRipple final : public PDialog {
   void PreparePreview() override;
   void RenderPreview() override;
 
-  std::int16_t GetStartAmount() const { return startAmount_; }
-  std::int16_t GetStartSize() const { return startSize_; }
-
  private:
   void SetValues(std::int16_t amount, std::int16_t size);
 
@@ -46,7 +43,6 @@ class PDialogRipple final : public PDialog {
   std::int16_t startSize_ = 0;
 };
 
-Tarvo::CObjID RippleAmountId();
 Tarvo::CObjID RippleSizePopupId();
 
 }  // namespace Project

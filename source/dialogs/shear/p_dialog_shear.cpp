@@ -31,11 +31,6 @@ constexpr std::int32_t kOkAlone = 0;
   return true;
 }();
 
-Tarvo::CObjID CurveViewId() {
-  static const Tarvo::CObjID id("Project/Dialog/StaticView");
-  return id;
-}
-
 std::int16_t Mode(ShearUndefinedAreas areas) { return static_cast<std::int16_t>(areas); }
 
 void LoadCurve(ShearEngine& engine, const ShearParams& params) {
@@ -88,9 +83,7 @@ Tarvo::CObjID ShearRepeatEdgePixelsId() {
 PDialogShear::PDialogShear(Tarvo::CExecutable* owner, ShearEngine& engine)
     : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine) {}
 
-PStaticView* PDialogShear::FindCurveView() const {
-  return dynamic_cast<PStaticView*>(FindSubView(CurveViewId(), true));
-}
+PStaticView* PDialogShear::FindCurveView() const { return FindStaticView(*this); }
 
 void PDialogShear::Initialize() {
   SetUpShearPreview(false);

@@ -1,5 +1,6 @@
 #include "dialogs/smartblur/p_dialog_smart_blur.h"
 
+#include "dialogs/base/dialog_popups.h"
 #include "dialogs/base/parameter_bindings.h"
 #include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
@@ -36,18 +37,8 @@ Tarvo::CEditSlider* Slider(PDialogSmartBlur& dialog, Tarvo::CObjID id) {
   return dynamic_cast<Tarvo::CEditSlider*>(dialog.FindSubView(id, true));
 }
 
-Tarvo::CRadioPopup* Popup(PDialogSmartBlur& dialog, Tarvo::CObjID id) {
-  return dynamic_cast<Tarvo::CRadioPopup*>(dialog.FindSubView(id, true));
-}
-
-void Fill(Tarvo::CRadioPopup* popup, const char* const (&items)[3]) {
-  if (popup == nullptr) return;
-  popup->RemoveAllItems(true, false);
-  for (const char* item : items) {
-    Tarvo::CString text(item);
-    text.Localize();
-    popup->AppendTextItem(text, true, false);
-  }
+void Fill(PDialogSmartBlur& dialog, Tarvo::CObjID id, const char* const (&items)[3]) {
+  if (Tarvo::CRadioPopup* popup = FindPopup(dialog, id)) FillPopup(*popup, items, true);
 }
 
 std::uint32_t QualityItem(std::int16_t quality) {
@@ -86,8 +77,8 @@ PDialogSmartBlur::PDialogSmartBlur(Tarvo::CExecutable* owner, SmartBlurEngine& e
 
 void PDialogSmartBlur::Initialize() {
   start_ = engine_.working;
-  Fill(Popup(*this, SmartBlurQualityPopupId()), kQualityItems);
-  Fill(Popup(*this, SmartBlurModePopupId()), kModeItems);
+  Fill(*this, SmartBlurQualityPopupId(), kQualityItems);
+  Fill(*this, SmartBlurModePopupId(), kModeItems);
   if (PPreviewPane* pane = FindPreviewPane()) {
     pane->Cycle().inputEqualsOutput = true;
     pane->Cycle().inputPlanesEqualOutputPlanes = true;
@@ -100,10 +91,10 @@ void PDialogSmartBlur::UpdateControls(bool redraw) {
   UpdateZoomButtons(false);
   if (Tarvo::CEditSlider* slider = Slider(*this, SmartBlurRadiusId())) slider->SetValue(engine_.working.radius);
   if (Tarvo::CEditSlider* slider = Slider(*this, SmartBlurThresholdId())) slider->SetValue(engine_.working.threshold);
-  if (Tarvo::CRadioPopup* popup = Popup(*this, SmartBlurQualityPopupId())) {
+  if (Tarvo::CRadioPopup* popup = FindPopup(*this, SmartBlurQualityPopupId())) {
     popup->SetSelection(QualityItem(engine_.working.quality), true);
   }
-  if (Tarvo::CRadioPopup* popup = Popup(*this, SmartBlurModePopupId())) {
+  if (Tarvo::CRadioPopup* popup = FindPopup(*this, SmartBlurModePopupId())) {
     popup->SetSelection(static_cast<std::uint32_t>(engine_.working.mode + 1), true);
   }
   if (redraw && IsVisible()) Invalidate();
@@ -116,11 +107,11 @@ bool PDialogSmartBlur::HandleValue(Tarvo::CValueMessage& message) {
   } else if ((id == SmartBlurQualityPopupId() || id == SmartBlurModePopupId()) &&
              IsEditPhaseOutsideTracking(message.GetValue())) {
     // Both pop-ups are read at once.
-    if (Tarvo::CRadioPopup* popup = Popup(*this, SmartBlurQualityPopupId())) {
+    if (Tarvo::CRadioPopup* popup = FindPopup(*this, SmartBlurQualityPopupId())) {
       const std::uint32_t item = popup->GetSelection();
       if (item >= 1 && item <= 3) engine_.working.quality = kQualities[item - 1];
     }
-    if (Tarvo::CRadioPopup* popup = Popup(*this, SmartBlurModePopupId())) {
+    if (Tarvo::CRadioPopup* popup = FindPopup(*this, SmartBlurModePopupId())) {
       engine_.working.mode = static_cast<std::int16_t>(static_cast<std::int32_t>(popup->GetSelection()) - 1);
     }
     ZoomChanged();
@@ -161,11 +152,7 @@ void PDialogSmartBlur::DoReset() { SetValues(start_); }
 void PDialogSmartBlur::DoDefault() { SetValues(kSmartBlurDefaults); }
 
 void PDialogSmartBlur::ZoomChanged() {
-  PPreviewPane* pane = FindPreviewPane();
-  if (pane == nullptr) return;
-  pane->RequestRender();
-  PreparePreviewRun(*pane);
-  pane->InvalidateVisible();
+  if (PPreviewPane* pane = FindPreviewPane()) RefreshPreview(*pane);
 }
 
 void PDialogSmartBlur::RenderPreview() {

@@ -3,8 +3,6 @@
 // the parameter record; Reset puts back those the dialog opened with, Default sets 3.0, 25.0, Low and Normal.
 #pragma once
 
-#include <cstdint>
-
 #include "dialogs/base/p_dialog.h"
 #include "filters/smartblur/smart_blur.h"
 #include "framework/core/registry/identifiers.h"
@@ -29,8 +27,6 @@ class PDialogSmartBlur final : public PDialog {
   void DoDefault() override;
   void ZoomChanged() override;
   void RenderPreview() override;
-
-  const SmartBlurParams& GetStartValues() const { return start_; }
 
  private:
   void SetValues(const SmartBlurParams& values);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "dialogs/base/dialog_popups.h"
 #include "dialogs/base/parameter_bindings.h"
+#include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "dialogs/preview/p_static_view.h"
 #include "dialogs/spherize/spherize_picture.h"
@@ -17,36 +19,15 @@ constexpr std::int16_t kPaddingRepeatEdge = -1;
 constexpr std::int32_t kNoMargin = 0;
 constexpr std::int32_t kOnePixel = 1;
 
-[[maybe_unused]] const bool kInterned = [] {
-  PDialogSpherize::AmountId();
-  PDialogSpherize::ModePopupId();
-  PDialogSpherize::StaticViewId();
-  return true;
-}();
+[[maybe_unused]] const bool kInterned =
+    (PDialogSpherize::kAmountBinding.ControlId(), PDialogSpherize::ModePopupId(), true);
 
-bool IsChoicePhase(std::int32_t phase) {
-  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping;
-}
-
-Tarvo::CRadioPopup* ModePopup(PDialogSpherize& dialog) {
-  return dynamic_cast<Tarvo::CRadioPopup*>(dialog.FindSubView(PDialogSpherize::ModePopupId(), true));
-}
-
-PStaticView* Picture(PDialogSpherize& dialog) {
-  return dynamic_cast<PStaticView*>(dialog.FindSubView(PDialogSpherize::StaticViewId(), true));
-}
+Tarvo::CRadioPopup* ModePopup(PDialogSpherize& dialog) { return FindPopup(dialog, PDialogSpherize::ModePopupId()); }
 
 }  // namespace
 
-Tarvo::CObjID PDialogSpherize::AmountId() { return kAmountBinding.ControlId(); }
-
 Tarvo::CObjID PDialogSpherize::ModePopupId() {
   static const Tarvo::CObjID id("Project/Dialog/Mode/Popup");
-  return id;
-}
-
-Tarvo::CObjID PDialogSpherize::StaticViewId() {
-  static const Tarvo::CObjID id("Project/Dialog/StaticView");
   return id;
 }
 
@@ -55,7 +36,7 @@ PDialogSpherize::PDialogSpherize(Tarvo::CExecutable* owner, SpherizeEngine& engi
 
 void PDialogSpherize::Initialize() {
   // A layout without the picture loses only the picture.
-  if (PStaticView* view = Picture(*this)) {
+  if (PStaticView* view = FindStaticView(*this)) {
     SetStaticViewCallbacks(
         *view, [view, this](PDialog*, const Tarvo::CUpdateArea&) { DrawSpherizePicture(*view, engine_); }, nullptr,
         this);
@@ -66,14 +47,13 @@ void PDialogSpherize::Initialize() {
   PPreviewPane* pane = FindPreviewPane();
   if (pane != nullptr) pane->SetInputMargins(kPaddingRepeatEdge, kNoMargin, kOnePixel);
   if (Tarvo::CRadioPopup* popup = ModePopup(*this)) {
-    popup->RemoveAllItems(true, false);
-    for (const char* item : kModeItems) popup->AppendTextItem(Tarvo::CString(item).Localize(), true, false);
+    FillPopup(*popup, kModeItems, true);
     popup->SetSelection(static_cast<std::uint32_t>(engine_.working.mode + 1), false);
   }
   PDialog::Initialize();
   SpherizeBuildProfile(&engine_);
   if (pane != nullptr) PreparePreviewRun(*pane);
-  SetInitialTarget(AmountId());
+  SetInitialTarget(kAmountBinding.ControlId());
 }
 
 void PDialogSpherize::UpdateControls(bool redraw) {
@@ -86,9 +66,9 @@ void PDialogSpherize::UpdateControls(bool redraw) {
 }
 
 bool PDialogSpherize::HandleValue(Tarvo::CValueMessage& message) {
-  if (message.GetWhat() == AmountId()) {
+  if (message.GetWhat() == kAmountBinding.ControlId()) {
     HandleValueChange(message);
-  } else if (message.GetWhat() == ModePopupId() && IsChoicePhase(message.GetValue())) {
+  } else if (message.GetWhat() == ModePopupId() && IsEditPhaseOutsideTracking(message.GetValue())) {
     if (Tarvo::CRadioPopup* popup = ModePopup(*this)) {
       engine_.working.mode = static_cast<std::int16_t>(static_cast<std::int32_t>(popup->GetSelection()) - 1);
       ZoomChanged();
@@ -124,7 +104,7 @@ void PDialogSpherize::ZoomChanged() {
     pane->RequestRender();
     PreparePreviewRun(*pane);
   }
-  if (PStaticView* view = Picture(*this)) view->Invalidate();
+  if (PStaticView* view = FindStaticView(*this)) view->Invalidate();
   if (pane != nullptr) pane->InvalidateVisible();
 }
 

@@ -27,9 +27,7 @@ class PDialogSpherize final : public PDialog {
   // The amount's slider edits the working amount, in the range of the engine's key.
   static constexpr Bind<SpherizeParams> kAmountBinding{"Project/Dialog/Amount", kSpherizeAmountKey, kSpherizeDefaults};
 
-  static Tarvo::CObjID AmountId();
   static Tarvo::CObjID ModePopupId();
-  static Tarvo::CObjID StaticViewId();
 
   // The engine whose working parameters the dialog edits and whose preview it shows.
   PDialogSpherize(Tarvo::CExecutable* owner, SpherizeEngine& engine);

@@ -4,8 +4,6 @@
 #include "filters/twirl/twirl.h"
 #include "framework/core/process/utilities.h"
 #include "framework/views/value_message.h"
-#include "host/bases/p_filter.h"
-#include "host/plugin/lumenvale_filter.h"
 
 namespace Project {
 
@@ -18,7 +16,7 @@ void PDialogTwirl::Initialize() {
   SetTwirlPreviewMargins(*this);
   TwirlBuildRotationTable();
   PrepareTwirlPreviewRun(*this);
-  SetInitialTarget(TwirlAngleId());
+  SetInitialTarget(kAngleBinding.ControlId());
 }
 
 void PDialogTwirl::UpdateControls(bool redraw) {
@@ -28,13 +26,13 @@ void PDialogTwirl::UpdateControls(bool redraw) {
 }
 
 bool PDialogTwirl::HandleValue(Tarvo::CValueMessage& message) {
-  if (message.GetWhat() == TwirlAngleId()) HandleValueChange(message);
+  if (message.GetWhat() == kAngleBinding.ControlId()) HandleValueChange(message);
   return PDialog::HandleValue(message);
 }
 
 bool PDialogTwirl::HandleValueChange(Tarvo::CValueMessage& message) {
   if (!kAngleBinding.Take(message, engine_.working)) return false;
-  if (FindControlRange(*this, TwirlAngleId())) ZoomChanged();
+  if (FindControlRange(*this, kAngleBinding.ControlId())) ZoomChanged();
   return true;
 }
 
@@ -47,7 +45,7 @@ void PDialogTwirl::RestoreStartAngle() { SetAngle(kAngleBinding.Clamped(startAng
 
 bool PDialogTwirl::DoCancel() {
   RestoreStartAngle();
-  if (auto* filter = dynamic_cast<PFilter*>(Tarvo::GetCurrentFilter())) filter->SetEnginePreviewFlag(false);
+  ClearEnginePreviewFlag();
   return PDialog::DoCancel();
 }
 

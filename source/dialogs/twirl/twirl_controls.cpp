@@ -13,27 +13,12 @@ constexpr std::int16_t kPaddingRepeatEdge = -1;
 constexpr std::int32_t kNoMargin = 0;
 constexpr std::int32_t kOnePixel = 1;
 
-[[maybe_unused]] const bool kInterned = [] {
-  TwirlAngleId();
-  TwirlStaticViewId();
-  return true;
-}();
-
-PStaticView* StaticView(PDialogTwirl& dialog) {
-  return dynamic_cast<PStaticView*>(dialog.FindSubView(TwirlStaticViewId(), true));
-}
+[[maybe_unused]] const bool kInterned = (PDialogTwirl::kAngleBinding.ControlId(), true);
 
 }  // namespace
 
-Tarvo::CObjID TwirlAngleId() { return PDialogTwirl::kAngleBinding.ControlId(); }
-
-Tarvo::CObjID TwirlStaticViewId() {
-  static const Tarvo::CObjID id("Project/Dialog/StaticView");
-  return id;
-}
-
 void SetTwirlPictureCallback(PDialogTwirl& dialog, const TwirlEngine& engine) {
-  PStaticView* view = StaticView(dialog);
+  PStaticView* view = FindStaticView(dialog);
   if (view == nullptr) return;
   SetStaticViewCallbacks(
       *view, [view, &engine](PDialog*, const Tarvo::CUpdateArea&) { DrawTwirlPicture(*view, engine); }, nullptr,
@@ -41,7 +26,7 @@ void SetTwirlPictureCallback(PDialogTwirl& dialog, const TwirlEngine& engine) {
 }
 
 void InvalidateTwirlPicture(PDialogTwirl& dialog) {
-  if (PStaticView* view = StaticView(dialog)) view->Invalidate();
+  if (PStaticView* view = FindStaticView(dialog)) view->Invalidate();
 }
 
 void SetTwirlPreviewMargins(PDialogTwirl& dialog) {
@@ -53,11 +38,7 @@ void PrepareTwirlPreviewRun(PDialogTwirl& dialog) {
 }
 
 void RefreshTwirlPreview(PDialogTwirl& dialog) {
-  PPreviewPane* pane = dialog.FindPreviewPane();
-  if (pane == nullptr) return;
-  pane->RequestRender();
-  PreparePreviewRun(*pane);
-  pane->InvalidateVisible();
+  if (PPreviewPane* pane = dialog.FindPreviewPane()) RefreshPreview(*pane);
 }
 
 }  // namespace Project

@@ -2,17 +2,10 @@
 // identifier and class and skipped when missing.
 #pragma once
 
-#include <cstdint>
-
-#include "framework/core/registry/identifiers.h"
-
 namespace Project {
 
 class PDialogTwirl;
 struct TwirlEngine;
-
-Tarvo::CObjID TwirlAngleId();
-Tarvo::CObjID TwirlStaticViewId();
 
 // The picture draws the arms of the engine's tables.
 void SetTwirlPictureCallback(PDialogTwirl& dialog, const TwirlEngine& engine);

@@ -31,11 +31,9 @@ class PDialogWave final : public PDialog {
   void DoDefault() override;
   void ZoomChanged() override;
   void PreparePreview() override;
-  void RenderPreview() override {}
 
   // The preview pane's scale hook: the reduction fitted again for the new backing scale.
   void Rescale();
-  std::int32_t GetSavedSeed() const { return savedSeed_; }
   // The host delivered the reduced image that the preview renders into and shows.
   bool PreviewDelivered() const { return delivered_; }
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "dialogs/base/p_dialog.h"
+#include "dialogs/base/parameter_bindings.h"
 #include "filters/wind/wind.h"
-#include "framework/core/registry/identifiers.h"
 
 namespace Project {
 
@@ -16,6 +16,21 @@ class PDialogWind final : public PDialog {
   using Engine = WindEngine;
 
   static constexpr const char* kTitleKey = "$$$/OrselPlugin/Wind/DialogName/Name=Wind";
+  // Each group's radios stand for the values of one of the engine's working values.
+  static constexpr BindChoice<WindEngine, 3> kMethodBinding{
+      "Wind/MethodGroup",
+      &WindEngine::method,
+      {{{"WindBlur/Dialog/Wind", static_cast<std::int16_t>(WindMethod::Wind)},
+        {"WindBlur/Dialog/Blast", static_cast<std::int16_t>(WindMethod::Blast)},
+        {"WindBlur/Dialog/Stagger", static_cast<std::int16_t>(WindMethod::Stagger)}}},
+      kWindDefaults.method};
+  // The engine's direction names where the streaks run to: the wind from the right blows them left.
+  static constexpr BindChoice<WindEngine, 2> kDirectionBinding{
+      "Wind/DirectionGroup",
+      &WindEngine::direction,
+      {{{"Wind/Dialog/FromRight", static_cast<std::int16_t>(WindDirection::Left)},
+        {"Wind/Dialog/FromLeft", static_cast<std::int16_t>(WindDirection::Right)}}},
+      kWindDefaults.direction};
 
   // The engine whose working values the dialog edits and whose preview it shows.
   PDialogWind(Tarvo::CExecutable* owner, WindEngine& engine);
@@ -23,27 +38,16 @@ class PDialogWind final : public PDialog {
   void Initialize() override;
   void UpdateControls(bool redraw) override;
   bool HandleValue(Tarvo::CValueMessage& message) override;
-  bool DoOK() override;
-  bool DoCancel() override;
   void DoReset() override;
   void DoDefault() override;
   void ZoomChanged() override;
   void PreparePreview() override;
   void RenderPreview() override;
 
-  std::int16_t GetSavedMethod() const { return savedMethod_; }
-  std::int16_t GetSavedDirection() const { return savedDirection_; }
-
  private:
   WindEngine& engine_;
   std::int16_t savedMethod_ = 0;
   std::int16_t savedDirection_ = 0;
 };
-
-Tarvo::CObjID WindMethodGroupId();
-Tarvo::CObjID WindDirectionGroupId();
-// The radio of a method (1, 2, 3) or a direction (10, 11); 0 for any other value.
-Tarvo::CObjID WindMethodRadioId(std::int16_t method);
-Tarvo::CObjID WindDirectionRadioId(std::int16_t direction);
 
 }  // namespace Project

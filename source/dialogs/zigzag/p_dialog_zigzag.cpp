@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "dialogs/base/dialog_popups.h"
+#include "dialogs/base/value_phases.h"
 #include "dialogs/preview/p_preview_pane.h"
 #include "dialogs/preview/p_static_view.h"
 #include "dialogs/zigzag/zigzag_picture.h"
@@ -17,38 +19,18 @@ constexpr std::int32_t kNoMargin = 0;
 constexpr std::int32_t kOnePixel = 1;
 
 [[maybe_unused]] const bool kInterned = [] {
-  PDialogZigzag::AmountId();
-  PDialogZigzag::RidgesId();
+  PDialogZigzag::kAmountBinding.ControlId();
+  PDialogZigzag::kRidgesBinding.ControlId();
   PDialogZigzag::StylePopupId();
-  PDialogZigzag::StaticViewId();
   return true;
 }();
 
-bool IsChoicePhase(std::int32_t phase) {
-  return phase == Tarvo::kPhaseCommitted || phase == Tarvo::kPhaseStep || phase == Tarvo::kPhaseTyping;
-}
-
-Tarvo::CRadioPopup* StylePopup(PDialogZigzag& dialog) {
-  return dynamic_cast<Tarvo::CRadioPopup*>(dialog.FindSubView(PDialogZigzag::StylePopupId(), true));
-}
-
-PStaticView* Picture(PDialogZigzag& dialog) {
-  return dynamic_cast<PStaticView*>(dialog.FindSubView(PDialogZigzag::StaticViewId(), true));
-}
+Tarvo::CRadioPopup* StylePopup(PDialogZigzag& dialog) { return FindPopup(dialog, PDialogZigzag::StylePopupId()); }
 
 }  // namespace
 
-Tarvo::CObjID PDialogZigzag::AmountId() { return kAmountBinding.ControlId(); }
-
-Tarvo::CObjID PDialogZigzag::RidgesId() { return kRidgesBinding.ControlId(); }
-
 Tarvo::CObjID PDialogZigzag::StylePopupId() {
   static const Tarvo::CObjID id("Project/Dialog/Size/Popup");
-  return id;
-}
-
-Tarvo::CObjID PDialogZigzag::StaticViewId() {
-  static const Tarvo::CObjID id("Project/Dialog/StaticView");
   return id;
 }
 
@@ -56,7 +38,7 @@ PDialogZigzag::PDialogZigzag(Tarvo::CExecutable* owner, ZigzagEngine& engine)
     : PDialog(owner, Tarvo::CString(kTitleKey)), engine_(engine) {}
 
 void PDialogZigzag::Initialize() {
-  if (PStaticView* view = Picture(*this)) {
+  if (PStaticView* view = FindStaticView(*this)) {
     SetStaticViewCallbacks(
         *view, [view, this](PDialog*, const Tarvo::CUpdateArea&) { DrawZigzagPicture(*view, engine_); }, nullptr, this);
   }
@@ -66,8 +48,7 @@ void PDialogZigzag::Initialize() {
   startRidges_ = working.ridges;
   startStyle_ = working.style;
   if (Tarvo::CRadioPopup* popup = StylePopup(*this)) {
-    popup->RemoveAllItems(true, false);
-    for (const char* item : kStyleItems) popup->AppendTextItem(Tarvo::CString(item).Localize(), true, false);
+    FillPopup(*popup, kStyleItems, true);
     popup->SetSelection(static_cast<std::uint32_t>(working.style + 1), false);
   }
   PDialog::Initialize();
@@ -76,7 +57,7 @@ void PDialogZigzag::Initialize() {
     pane->SetInputMargins(kPaddingRepeatEdge, kNoMargin, kOnePixel);
     PreparePreviewRun(*pane);
   }
-  SetInitialTarget(AmountId());
+  SetInitialTarget(kAmountBinding.ControlId());
 }
 
 void PDialogZigzag::UpdateControls(bool redraw) {
@@ -92,9 +73,9 @@ void PDialogZigzag::UpdateControls(bool redraw) {
 
 bool PDialogZigzag::HandleValue(Tarvo::CValueMessage& message) {
   const Tarvo::CObjID what = message.GetWhat();
-  if (what == AmountId() || what == RidgesId()) {
+  if (what == kAmountBinding.ControlId() || what == kRidgesBinding.ControlId()) {
     HandleValueChange(message);
-  } else if (what == StylePopupId() && IsChoicePhase(message.GetValue())) {
+  } else if (what == StylePopupId() && IsEditPhaseOutsideTracking(message.GetValue())) {
     if (Tarvo::CRadioPopup* popup = StylePopup(*this)) {
       engine_.working.style = static_cast<std::int16_t>(static_cast<std::int32_t>(popup->GetSelection()) - 1);
       ZoomChanged();
@@ -134,7 +115,7 @@ void PDialogZigzag::ZoomChanged() {
     pane->RequestRender();
     PreparePreviewRun(*pane);
   }
-  if (PStaticView* view = Picture(*this)) view->Invalidate();
+  if (PStaticView* view = FindStaticView(*this)) view->Invalidate();
   if (pane != nullptr) pane->InvalidateVisible();
 }
 

@@ -28,10 +28,7 @@ class PDialogZigzag final : public PDialog {
   static constexpr Bind<ZigzagParams> kAmountBinding{"Project/Dialog/Amount", kZigzagAmountKey, kZigzagDefaults};
   static constexpr Bind<ZigzagParams> kRidgesBinding{"Project/Dialog/Ridges", kZigzagRidgesKey, kZigzagDefaults};
 
-  static Tarvo::CObjID AmountId();
-  static Tarvo::CObjID RidgesId();
   static Tarvo::CObjID StylePopupId();
-  static Tarvo::CObjID StaticViewId();
 
   // The engine whose working values the dialog edits and whose preview it shows.
   PDialogZigzag(Tarvo::CExecutable* owner, ZigzagEngine& engine);

@@ -17,11 +17,13 @@
 #include "dialogs/lensflare/p_dialog_lens_flare.h"
 #include "dialogs/pinch/p_dialog_pinch.h"
 #include "dialogs/pointillize/p_dialog_pointillize.h"
+#include "dialogs/polar/p_dialog_polar.h"
 #include "dialogs/radialblur/p_dialog_radial_blur.h"
 #include "dialogs/ripple/p_dialog_ripple.h"
 #include "dialogs/spherize/p_dialog_spherize.h"
 #include "dialogs/tiles/p_dialog_tiles.h"
 #include "dialogs/twirl/p_dialog_twirl.h"
+#include "dialogs/wind/p_dialog_wind.h"
 #include "dialogs/zigzag/p_dialog_zigzag.h"
 
 namespace Project::layout_check {
@@ -103,7 +105,10 @@ TEST_F(ParameterBindingLayouts, EveryBoundRadioGroupHoldsItsRadiosAndStartsAtThe
       Bound("Displace.ora", PDialogDisplace::kUndefinedBinding),
       Bound("hsbhsl.ora", PDialogHSBHSL::kInputBinding),
       Bound("hsbhsl.ora", PDialogHSBHSL::kOutputBinding),
+      Bound("Polar.ora", PDialogPolar::kModeBinding),
       Bound("Tiles.ora", PDialogTiles::kFillBinding),
+      Bound("Wind.ora", PDialogWind::kMethodBinding),
+      Bound("Wind.ora", PDialogWind::kDirectionBinding),
   };
   for (const BoundGroup& g : bound) {
     const LoadedLayout layout(g.layout);
