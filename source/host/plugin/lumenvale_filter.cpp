@@ -1,5 +1,6 @@
 #include "host/plugin/lumenvale_filter.h"
 
+#include "abi/properties.h"
 #include "abi/results.h"
 #include "framework/core/errors/exception.h"
 #include "framework/core/process/framework_entry.h"
@@ -19,8 +20,6 @@ using FilterSelector = abi::FilterSelector;
 constexpr const char* kNotEnoughMemory =
     "$$$/Tarvo/LumenvalePlugin/Error/NotEnoughMemory=This plugin requires more memory than the host can currently "
     "supply.";
-
-constexpr std::uint32_t kZoomWithScrollWheel = abi::MakeFourCC("zScW");
 
 // The numbers with which a filter registers its view-description callback.
 constexpr std::int32_t kViewInfoKind = 1;
@@ -107,7 +106,7 @@ std::int16_t CLumenvaleFilter::FinishHandler(abi::FilterRecord* record, std::int
 
 void CLumenvaleFilter::ReadZoomWithScrollWheel() {
   std::intptr_t value = 0;
-  if (Properties().GetSimple(kZoomWithScrollWheel, value)) SetZoomsWithScrollWheel(value != 0);
+  if (Properties().GetSimple(abi::kPropertyWheelZooms, value)) SetZoomsWithScrollWheel(value != 0);
 }
 
 bool CLumenvaleFilter::PrepareMemory() {
