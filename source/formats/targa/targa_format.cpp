@@ -9,8 +9,8 @@
 namespace Project {
 namespace {
 
-constexpr std::uint32_t kKeyDepth = FourCC("BtDp");
-constexpr std::uint32_t kKeyCompress = FourCC("Cmpr");
+constexpr std::uint32_t kKeyDepth = abi::MakeFourCC("BtDp");
+constexpr std::uint32_t kKeyCompress = abi::MakeFourCC("Cmpr");
 constexpr std::int64_t kDeveloperDirectoryBytes = 14;  // tag count, one tag entry and two bytes left empty
 
 // What the writer lays out: an indexed image carries a full map of 256 blue-green-red entries; a 16-bit pixel has one
