@@ -9,7 +9,6 @@
 namespace Project {
 namespace {
 
-constexpr std::uint32_t kKeyPlatform = abi::MakeFourCC("Pltf");
 constexpr std::uint32_t kAmigaValue = abi::MakeFourCC("Amga");
 constexpr std::uint32_t kMayaValue = abi::MakeFourCC("Maya");
 constexpr std::int16_t kLargestColourCount = 32767;

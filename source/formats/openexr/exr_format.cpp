@@ -10,8 +10,6 @@ namespace Project {
 namespace {
 
 constexpr std::uint32_t kKeyAlpha = abi::MakeFourCC("AChn");
-constexpr std::uint32_t kKeyCompression = abi::MakeFourCC("Cmpr");
-constexpr std::uint32_t kKeyDepth = abi::MakeFourCC("BtDp");
 constexpr std::int32_t kMemoryRequest = 1'048'576;
 constexpr FormatResult kNoBufferProcs = 1;
 
