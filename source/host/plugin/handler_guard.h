@@ -16,6 +16,9 @@ namespace Tarvo {
 
 inline constexpr std::int16_t kHandlerFailed = abi::kFailed;
 
+// A step's answer as the host's result: 0 when it went through, else kHandlerFailed.
+inline std::int16_t Succeeded(bool ok) { return ok ? 0 : kHandlerFailed; }
+
 // Reports an exception that is not a host error; never throws.
 void ReportHandlerFailure(const CException& error) noexcept;
 void ReportUnknownHandlerFailure() noexcept;

@@ -2,7 +2,6 @@
 
 #include "abi/properties.h"
 #include "abi/results.h"
-#include "framework/core/errors/exception.h"
 #include "framework/core/process/framework_entry.h"
 #include "host/plugin/handler_guard.h"
 #include "host/plugin/host_calls.h"
@@ -17,15 +16,8 @@ CLumenvaleFilter* gCurrentFilter = nullptr;
 
 using FilterSelector = abi::FilterSelector;
 
-constexpr const char* kNotEnoughMemory =
-    "$$$/Tarvo/LumenvalePlugin/Error/NotEnoughMemory=This plugin requires more memory than the host can currently "
-    "supply.";
-
-// The numbers with which a filter registers its view-description callback.
-constexpr std::int32_t kViewInfoKind = 1;
+// The detail with which a filter registers its view-description callback.
 constexpr std::int32_t kFilterViewInfoDetail = 2;
-
-std::int16_t Succeeded(bool ok) { return ok ? 0 : kHandlerFailed; }
 
 }  // namespace
 
@@ -111,9 +103,7 @@ void CLumenvaleFilter::ReadZoomWithScrollWheel() {
 
 bool CLumenvaleFilter::PrepareMemory() {
   const auto maximumSpace = static_cast<std::uint32_t>(GetMaximumSpace());
-  MemorySplit split = EvenMemorySplit(maximumSpace);
-  if (!AdjustMemorySplit(maximumSpace, split)) throw CError(kNotEnoughMemory, false, true);
-  split = ClampFilterMemorySplit(maximumSpace, split);
+  const MemorySplit split = ClampFilterMemorySplit(maximumSpace, SplitHostBudget(maximumSpace));
   SetMaximumSpace(static_cast<std::int32_t>(split.pluginShare + split.hostShare));
   SetRecordBufferSpace(static_cast<std::int32_t>(split.pluginShare));
   SetUpHeap();

@@ -3,6 +3,7 @@
 #include "abi/image_mode.h"
 #include "abi/properties.h"
 #include "abi/results.h"
+#include "framework/core/errors/exception.h"
 #include "framework/core/services/user_interface.h"
 #include "host/dialogs/dialog_provider.h"
 #include "host/errors/lumenvale_error.h"
@@ -15,6 +16,10 @@ namespace Tarvo {
 namespace {
 
 CLumenvalePlugin* gCurrentPlugin = nullptr;
+
+constexpr const char* kNotEnoughMemory =
+    "$$$/Tarvo/LumenvalePlugin/Error/NotEnoughMemory=This plugin requires more memory than the host can currently "
+    "supply.";
 
 constexpr std::uint32_t kUnknownSignature = abi::MakeFourCC("????");
 constexpr std::uint32_t kSignatureVmlk = abi::MakeFourCC("Vmlk");
@@ -229,6 +234,12 @@ void CLumenvalePlugin::ReportUsage(int which, const char* category, const char* 
 bool CLumenvalePlugin::AdjustMemorySplit(std::uint32_t maximumSpace, MemorySplit& split) {
   split = EvenMemorySplit(maximumSpace);
   return true;
+}
+
+MemorySplit CLumenvalePlugin::SplitHostBudget(std::uint32_t maximumSpace) {
+  MemorySplit split = EvenMemorySplit(maximumSpace);
+  if (!AdjustMemorySplit(maximumSpace, split)) throw CError(kNotEnoughMemory, false, true);
+  return split;
 }
 
 void CLumenvalePlugin::SetUpHeap() { SetUpFormatTileHeap(*this); }
