@@ -92,6 +92,14 @@ TEST_F(FilterDispatch, AFailedContinueLeavesTheObjectForTheHostsFinish) {
   EXPECT_TRUE(ui.alerts.empty());  // host errors are handed on without a report
 }
 
+TEST_F(FilterDispatch, ARefusedMemorySplitFailsPrepareWithOneReportAndReachesNoMain) {
+  Log().refuseMemorySplit = true;
+  EXPECT_EQ(Call(kPrepare), 1);
+  EXPECT_EQ(ui.alerts.size(), 1u);
+  EXPECT_TRUE(Log().calls.empty());
+  EXPECT_EQ(Log().alive, 0);
+}
+
 TEST_F(FilterDispatch, OtherExceptionsAreReportedOnceAndAnswerOne) {
   Log().script = [](std::int16_t selector) -> std::int16_t {
     if (selector == kStart) throw std::runtime_error("engine");

@@ -86,6 +86,10 @@ void ScriptedExport::GetPrefsNames(CString& fileName, CString& settingsPath) {
   settingsPath = "$$$/private/ScriptedExport/Prefs/RegPath/Lumenvale=Software^LOrsel^LScripted Export^L";
 }
 
+bool ScriptedFilter::AdjustMemorySplit(std::uint32_t maximumSpace, MemorySplit& split) {
+  return !Log().refuseMemorySplit && Project::PFilter::AdjustMemorySplit(maximumSpace, split);
+}
+
 void InstallScriptedFactories() {
   InstallPluginFactories({
       [](std::int32_t number) -> std::unique_ptr<CLumenvaleFormat> {

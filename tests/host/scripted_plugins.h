@@ -27,6 +27,7 @@ struct PluginLog {
   MainScript script;  // null: every selector answers 0
   bool throwInConstructor = false;
   bool throwInSetUp = false;
+  bool refuseMemorySplit = false;  // the filter refuses every split of the host's budget
 
   void Reset() { *this = PluginLog{}; }
   std::int16_t Answer(std::int16_t selector, int id);
@@ -41,6 +42,7 @@ class ScriptedFilter : public Project::PFilter {
   void FilterMain(std::int16_t selector, abi::FilterRecord* record, std::intptr_t* data, std::int16_t* result) override;
   void GetPrefsNames(CString& settingsPath, CString& fileName) override;
   void GetAboutLines(CString& first, CString& second, CString& third) override;
+  bool AdjustMemorySplit(std::uint32_t maximumSpace, MemorySplit& split) override;
   int id;
 };
 

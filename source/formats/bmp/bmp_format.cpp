@@ -7,12 +7,9 @@
 namespace Project {
 namespace {
 
-constexpr std::uint32_t kKeyDepth = FourCC("BtDp");
-constexpr std::uint32_t kKeyCompress = FourCC("Cmpr");
-constexpr std::uint32_t kKeyFlip = FourCC("FlpV");
-constexpr std::uint32_t kKeyPlatform = FourCC("Pltf");
-constexpr std::uint32_t kPlatformOs2 = FourCC("OS2 ");
-constexpr std::uint32_t kPlatformWindows = FourCC("Win ");
+constexpr std::uint32_t kKeyFlip = abi::MakeFourCC("FlpV");
+constexpr std::uint32_t kPlatformOs2 = abi::MakeFourCC("OS2 ");
+constexpr std::uint32_t kPlatformWindows = abi::MakeFourCC("Win ");
 
 BmpCompression CompressionFor(bool compress, std::uint16_t bitCount) {
   if (!compress) return BmpCompression::None;
@@ -45,7 +42,7 @@ bool ReadBmpScriptKeys(void* opaque, abi::DescriptorParameters& parameters, abi:
         state.depthCode = layout->code;
         info.bitCount = layout->bitCount;
       }
-    } else if (key == kKeyCompress) {
+    } else if (key == kKeyCompression) {
       abi::Boolean value = 0;
       status = procs.getBoolean(token, &value);
       state.compress = value != 0;
@@ -83,8 +80,8 @@ bool WriteBmpScriptKeys(void* opaque, abi::DescriptorParameters& parameters, abi
   };
   keep(procs.putEnumerated(token, kKeyPlatform, kKeyPlatform, info.os2 ? kPlatformOs2 : kPlatformWindows));
   const BmpLayout* layout = FindBmpLayout(state.depthCode);
-  keep(procs.putEnumerated(token, kKeyDepth, kKeyDepth, layout ? layout->scriptValue : FourCC("BD32")));
-  if (!info.os2) keep(procs.putBoolean(token, kKeyCompress, IsRunLength(info.compression)));
+  keep(procs.putEnumerated(token, kKeyDepth, kKeyDepth, layout ? layout->scriptValue : abi::MakeFourCC("BD32")));
+  if (!info.os2) keep(procs.putBoolean(token, kKeyCompression, IsRunLength(info.compression)));
   if (info.flip) keep(procs.putBoolean(token, kKeyFlip, 1));
   return status == kNoError;
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-// The host's three 256-entry lookup tables of an indexed image, and four-character codes.
+// The host's three 256-entry lookup tables of an indexed image.
 namespace Project {
 
 struct ColourTables {
@@ -18,12 +18,5 @@ struct ColourTables {
 
 // Image modes of the host record.
 enum class ImageMode : std::int16_t { Bitmap = 0, Grayscale = 1, Indexed = 2, Rgb = 3, Rgb48 = 11 };
-
-constexpr std::uint32_t FourCC(const char (&code)[5]) {
-  return static_cast<std::uint32_t>(static_cast<unsigned char>(code[0])) << 24 |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(code[1])) << 16 |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(code[2])) << 8 |
-         static_cast<std::uint32_t>(static_cast<unsigned char>(code[3]));
-}
 
 }  // namespace Project

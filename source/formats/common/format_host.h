@@ -109,6 +109,11 @@ using FormatScriptReader = bool (*)(void* state, abi::DescriptorParameters& para
 using FormatScriptWriter = bool (*)(void* state, abi::DescriptorParameters& parameters, abi::WriteDescriptor token,
                                     std::int16_t& status);
 
+// The keys that more than one format's scripting parameters use; what a value means is each format's own.
+inline constexpr std::uint32_t kKeyDepth = abi::MakeFourCC("BtDp");
+inline constexpr std::uint32_t kKeyCompression = abi::MakeFourCC("Cmpr");
+inline constexpr std::uint32_t kKeyPlatform = abi::MakeFourCC("Pltf");
+
 // False without calling the reader when there is nothing to read; the host's descriptor is disposed of after it.
 bool ReadScriptParams(void* state, const abi::FormatRecord& record, FormatScriptReader reader, std::int16_t& status);
 // Replaces the descriptor with the one the writer filled; true when both the writer and the close succeeded.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "abi/types.h"
 #include "formats/common/colour_tables.h"
 #include "formats/common/host_file_stream.h"
 
@@ -11,19 +12,19 @@
 namespace Project {
 
 namespace IffTag {
-inline constexpr std::uint32_t kForm = FourCC("FORM");
-inline constexpr std::uint32_t kForm4 = FourCC("FOR4");
-inline constexpr std::uint32_t kCatalogue = FourCC("CAT ");
-inline constexpr std::uint32_t kIlbm = FourCC("ILBM");
-inline constexpr std::uint32_t kBitmapHeader = FourCC("BMHD");
-inline constexpr std::uint32_t kColourMap = FourCC("CMAP");
-inline constexpr std::uint32_t kDestination = FourCC("DEST");
-inline constexpr std::uint32_t kBody = FourCC("BODY");
-inline constexpr std::uint32_t kImage = FourCC("CIMG");
-inline constexpr std::uint32_t kTileHeader = FourCC("TBHD");
-inline constexpr std::uint32_t kTileBitmap = FourCC("TBMP");
-inline constexpr std::uint32_t kColourTile = FourCC("RGBA");
-inline constexpr std::uint32_t kDepthTile = FourCC("ZBUF");
+inline constexpr std::uint32_t kForm = abi::MakeFourCC("FORM");
+inline constexpr std::uint32_t kForm4 = abi::MakeFourCC("FOR4");
+inline constexpr std::uint32_t kCatalogue = abi::MakeFourCC("CAT ");
+inline constexpr std::uint32_t kIlbm = abi::MakeFourCC("ILBM");
+inline constexpr std::uint32_t kBitmapHeader = abi::MakeFourCC("BMHD");
+inline constexpr std::uint32_t kColourMap = abi::MakeFourCC("CMAP");
+inline constexpr std::uint32_t kDestination = abi::MakeFourCC("DEST");
+inline constexpr std::uint32_t kBody = abi::MakeFourCC("BODY");
+inline constexpr std::uint32_t kImage = abi::MakeFourCC("CIMG");
+inline constexpr std::uint32_t kTileHeader = abi::MakeFourCC("TBHD");
+inline constexpr std::uint32_t kTileBitmap = abi::MakeFourCC("TBMP");
+inline constexpr std::uint32_t kColourTile = abi::MakeFourCC("RGBA");
+inline constexpr std::uint32_t kDepthTile = abi::MakeFourCC("ZBUF");
 }  // namespace IffTag
 
 enum class IffPlatform : std::uint8_t { Amiga = 0, Maya = 1 };

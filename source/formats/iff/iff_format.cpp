@@ -9,9 +9,8 @@
 namespace Project {
 namespace {
 
-constexpr std::uint32_t kKeyPlatform = FourCC("Pltf");
-constexpr std::uint32_t kAmigaValue = FourCC("Amga");
-constexpr std::uint32_t kMayaValue = FourCC("Maya");
+constexpr std::uint32_t kAmigaValue = abi::MakeFourCC("Amga");
+constexpr std::uint32_t kMayaValue = abi::MakeFourCC("Maya");
 constexpr std::int16_t kLargestColourCount = 32767;
 constexpr std::int32_t kLargestSide = 32767;
 

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "abi/results.h"
 #include "formats/iff/iff_alerts.h"
 #include "formats/iff/iff_format.h"
 #include "formats/iff/maya_rle.h"
@@ -16,7 +17,6 @@ constexpr std::uint32_t kTileHeaderBytes = 32;
 constexpr std::uint32_t kFlagsRgb = 1;
 constexpr std::uint32_t kFlagsRgbAlpha = 3;
 constexpr std::int32_t kTileSide = 64;
-constexpr FormatResult kTileWriteFailed = -20;
 
 std::int64_t SampleBytes(const abi::FormatRecord& record) { return record.depth == 16 ? 2 : 1; }
 
@@ -115,7 +115,7 @@ void MayaWriteContinue(IffFormatState& state) {
       record.colBytes = static_cast<std::int16_t>(b);
       record.rowBytes = static_cast<std::int32_t>(tw * b);
       record.planeBytes = static_cast<std::int32_t>(t * b);
-      if (AdvanceState(record) != kNoError) return fail(kTileWriteFailed, IffAlert::kTileWrite);
+      if (AdvanceState(record) != kNoError) return fail(abi::kWriteError, IffAlert::kTileWrite);
       ReverseTileRows(data, c, th, tw * b);
       ToFileBytes(data, c * t, b, true, scratch);
       std::size_t packed = 0;
@@ -130,23 +130,23 @@ void MayaWriteContinue(IffFormatState& state) {
       if (r == kNoError) r = WriteU16(stream, static_cast<std::uint16_t>(ty));
       if (r == kNoError) r = WriteU16(stream, static_cast<std::uint16_t>(tx + tw - 1));
       if (r == kNoError) r = WriteU16(stream, static_cast<std::uint16_t>(ty + th - 1));
-      if (r != kNoError) return fail(kTileWriteFailed, IffAlert::kTileWrite);
+      if (r != kNoError) return fail(abi::kWriteError, IffAlert::kTileWrite);
       if (static_cast<std::int64_t>(packed) < raw) {
-        if (stream.Write(packed, state.packed.address) != kNoError) return fail(kTileWriteFailed, IffAlert::kTileWrite);
+        if (stream.Write(packed, state.packed.address) != kNoError) return fail(abi::kWriteError, IffAlert::kTileWrite);
       } else {
         record.colBytes = static_cast<std::int16_t>(c * b);
         record.rowBytes = static_cast<std::int32_t>(c * tw * b);
         record.planeBytes = static_cast<std::int32_t>(b);
-        if (AdvanceState(record) != kNoError) return fail(kTileWriteFailed, IffAlert::kTileWrite);
+        if (AdvanceState(record) != kNoError) return fail(abi::kWriteError, IffAlert::kTileWrite);
         ReverseTileRows(data, 1, th, c * tw * b);
         ToFileBytes(data, c * t, b, false, scratch);
         if (stream.Write(static_cast<std::uint64_t>(raw), data) != kNoError) {
-          return fail(kTileWriteFailed, IffAlert::kRawTileWrite);
+          return fail(abi::kWriteError, IffAlert::kRawTileWrite);
         }
       }
       const std::int64_t pad = (4 - (size + 8) % 4) % 4;
       if (WriteZeros(stream, static_cast<std::uint64_t>(pad)) != kNoError) {
-        return fail(kTileWriteFailed, IffAlert::kPaddingWrite);
+        return fail(abi::kWriteError, IffAlert::kPaddingWrite);
       }
     }
   }

@@ -9,9 +9,7 @@
 namespace Project {
 namespace {
 
-constexpr std::uint32_t kKeyAlpha = FourCC("AChn");
-constexpr std::uint32_t kKeyCompression = FourCC("Cmpr");
-constexpr std::uint32_t kKeyDepth = FourCC("BtDp");
+constexpr std::uint32_t kKeyAlpha = abi::MakeFourCC("AChn");
 constexpr std::int32_t kMemoryRequest = 1'048'576;
 constexpr FormatResult kNoBufferProcs = 1;
 

@@ -8,9 +8,9 @@
 namespace Project {
 namespace {
 
-constexpr std::uint32_t kOptionTag = FourCC("OpnE");
-constexpr std::uint32_t kReadSubtag = FourCC("aAsT");
-constexpr std::uint32_t kWriteSubtag = FourCC("cmpT");
+constexpr std::uint32_t kOptionTag = abi::MakeFourCC("OpnE");
+constexpr std::uint32_t kReadSubtag = abi::MakeFourCC("aAsT");
+constexpr std::uint32_t kWriteSubtag = abi::MakeFourCC("cmpT");
 constexpr std::uint32_t kOptionVersion = 0;
 
 ExrDialogRecords gKept;

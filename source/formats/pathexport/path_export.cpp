@@ -16,9 +16,6 @@
 namespace Project {
 namespace {
 
-constexpr std::int16_t kNoHostService = -30900;
-constexpr std::int16_t kBadSelector = -30200;
-constexpr std::int16_t kNoFile = -36;
 constexpr std::uint32_t kKeyDestination = abi::MakeFourCC("In  ");
 constexpr std::uint32_t kKeySelection = abi::MakeFourCC("PthS");
 constexpr std::uint32_t kKeyWhichPath = abi::MakeFourCC("WhcP");
@@ -288,13 +285,13 @@ void ExportPathsMain(ExportPathsState& state) {
   record.theRect = {0, 0, 0, 0};
   record.loPlane = record.hiPlane = 0;
   if (record.propertyProcs == nullptr || record.propertyProcs->getProperty == nullptr) {
-    state.result = kNoHostService;
+    state.result = abi::kMissingHostService;
     return;
   }
   const bool read = ReadScriptParameters(state);
   if (!CheckPointRange(record.imageSize.v, record.imageVRes, state.heightPoints) ||
       !CheckPointRange(record.imageSize.h, record.imageHRes, state.widthPoints)) {
-    state.result = kBadSelector;  // refused, not done
+    state.result = abi::kExportBadParameters;  // refused, not done
     return;
   }
   const abi::DescriptorParameters* parameters = record.descriptorParameters;
@@ -302,14 +299,14 @@ void ExportPathsMain(ExportPathsState& state) {
       read && parameters != nullptr && parameters->playMode != static_cast<std::int16_t>(abi::PlayMode::ShowDialog);
   if (silent) {
     if (state.scriptedPath.empty()) {
-      state.result = kBadSelector;  // nowhere to write, and no one to ask
+      state.result = abi::kExportBadParameters;  // nowhere to write, and no one to ask
       return;
     }
   } else if (!ChoosePathExportFile(state)) {
     return;
   }
   if (!MakeDestination(state)) {
-    state.result = kNoFile;
+    state.result = abi::kIOError;
   } else {
     const std::int16_t before = state.result;
     { CPathExportFile file(*state.file, state.pathSelection); }
@@ -324,7 +321,7 @@ ExportPathsState& GetExportPathsState() { return gState; }
 
 std::int16_t CountHostPaths(const abi::ExportRecord& record, std::int32_t& count) {
   count = 0;
-  if (record.propertyProcs == nullptr || record.propertyProcs->getProperty == nullptr) return kNoHostService;
+  if (record.propertyProcs == nullptr || record.propertyProcs->getProperty == nullptr) return abi::kMissingHostService;
   std::intptr_t value = 0;
   const std::int16_t r =
       record.propertyProcs->getProperty(abi::kPropertySignature, abi::kPropertyPathCount, 0, &value, nullptr);
@@ -335,14 +332,14 @@ std::int16_t CountHostPaths(const abi::ExportRecord& record, std::int32_t& count
 std::int16_t HostPathName(const abi::ExportRecord& record, std::int32_t index, std::u16string& name) {
   name.clear();
   if (record.propertyProcs == nullptr || record.propertyProcs->getProperty == nullptr || !HandlesUsable(record)) {
-    return kNoHostService;
+    return abi::kMissingHostService;
   }
   std::intptr_t simple = 0;
   abi::Handle handle = nullptr;
   const std::int16_t r =
       record.propertyProcs->getProperty(abi::kPropertySignature, abi::kPropertyPathName, index, &simple, &handle);
   if (r != 0) return r;
-  if (handle == nullptr) return kNoHostService;
+  if (handle == nullptr) return abi::kMissingHostService;
   name = HandleText(record, handle, kLongestNameBytes, kLongestNameUnits);
   DisposeHandle(record, handle);
   return 0;
@@ -369,7 +366,7 @@ void ExportPathsEntry(std::int16_t selector, abi::ExportRecord* record, std::int
     case static_cast<std::uint16_t>(abi::ExportSelector::Finish):
       break;
     default:
-      state.result = kBadSelector;
+      state.result = abi::kExportBadParameters;
       break;
   }
   if (result != nullptr) *result = state.result;

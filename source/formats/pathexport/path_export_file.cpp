@@ -4,14 +4,13 @@
 #include <string>
 
 #include "abi/properties.h"
+#include "abi/results.h"
 #include "formats/pathexport/point_text.h"
 
 namespace Project {
 namespace {
 
 constexpr int kReadWrite = 1;
-constexpr std::int16_t kNoHostService = -30900;
-constexpr std::int16_t kWriteFailed = -36;
 constexpr std::int16_t kAborted = 1;
 
 constexpr const char* kHeaderLines[] = {
@@ -68,7 +67,7 @@ void CPathExportFile::WritePathExportFile() {
     WriteLine("%%EOF\r");
   } catch (...) {
     // A file that did not reach the disk whole is a failed export.
-    GetExportPathsState().result = kWriteFailed;
+    GetExportPathsState().result = abi::kIOError;
   }
   Close();
 }
@@ -118,7 +117,7 @@ bool CPathExportFile::WriteOnePath(std::int32_t index) {
   if (state.result != 0) return false;
   const abi::ExportRecord& record = *state.parameterBlock;
   if (record.propertyProcs == nullptr || record.propertyProcs->getProperty == nullptr) {
-    state.result = kNoHostService;
+    state.result = abi::kMissingHostService;
     return false;
   }
   std::intptr_t simple = 0;
@@ -128,7 +127,7 @@ bool CPathExportFile::WriteOnePath(std::int32_t index) {
   if (state.result != 0) return false;
   const abi::HandleProcs* handles = record.handleProcs;
   if (text == nullptr || handles == nullptr || handles->lock == nullptr || handles->getSize == nullptr) {
-    state.result = kNoHostService;  // a path the host cannot give is not left out silently
+    state.result = abi::kMissingHostService;  // a path the host cannot give is not left out silently
     return false;
   }
   const char* bytes = handles->lock(text, 0);

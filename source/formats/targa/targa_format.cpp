@@ -9,8 +9,6 @@
 namespace Project {
 namespace {
 
-constexpr std::uint32_t kKeyDepth = FourCC("BtDp");
-constexpr std::uint32_t kKeyCompress = FourCC("Cmpr");
 constexpr std::int64_t kDeveloperDirectoryBytes = 14;  // tag count, one tag entry and two bytes left empty
 
 // What the writer lays out: an indexed image carries a full map of 256 blue-green-red entries; a 16-bit pixel has one
@@ -44,7 +42,7 @@ bool ReadTargaOptionKeys(void* opaque, abi::DescriptorParameters& parameters, ab
   abi::DescriptorType type = 0;
   std::int32_t flags = 0;
   while (status == kNoError && procs.getKey(token, &key, &type, &flags)) {
-    if (key == kKeyCompress) {
+    if (key == kKeyCompression) {
       abi::Boolean value = 0;
       status = procs.getBoolean(token, &value);
       if (status == kNoError) info->compress = value != 0;
@@ -65,7 +63,7 @@ bool WriteTargaOptionKeys(void* opaque, abi::DescriptorParameters& parameters, a
   const abi::WriteDescriptorProcs& procs = *parameters.writeProcs;
   parameters.recordMode = 0;
   status = procs.putInteger(token, kKeyDepth, info->bitsPerPixel);
-  if (const abi::HostResult put = procs.putBoolean(token, kKeyCompress, info->compress); status == kNoError) {
+  if (const abi::HostResult put = procs.putBoolean(token, kKeyCompression, info->compress); status == kNoError) {
     status = put;
   }
   return status == kNoError;

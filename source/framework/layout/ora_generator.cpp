@@ -1,6 +1,8 @@
 #include "framework/layout/ora_generator.h"
 
 #include <array>
+#include <span>
+#include <string_view>
 
 #include "framework/layout/build_context.h"
 #include "framework/layout/glancepath_scope.h"
@@ -70,37 +72,14 @@ constexpr std::array kIntegerFields{
     NamedField{"top_inset", &CBuildContext::topInset},
 };
 
-// Written back under their own names, before the outsets.
-constexpr std::array kPlainWriteFields{
-    NamedField{"width", &CBuildContext::width},
-    NamedField{"height", &CBuildContext::height},
-    NamedField{"left", &CBuildContext::left},
-    NamedField{"top", &CBuildContext::top},
-    NamedField{"right", &CBuildContext::right},
-    NamedField{"bottom", &CBuildContext::bottom},
-    NamedField{"left_offset", &CBuildContext::leftOffset},
-    NamedField{"top_offset", &CBuildContext::topOffset},
-    NamedField{"margin", &CBuildContext::margin},
-    NamedField{"margin_width", &CBuildContext::marginWidth},
-    NamedField{"margin_height", &CBuildContext::marginHeight},
-    NamedField{"margin_left", &CBuildContext::marginLeft},
-    NamedField{"margin_top", &CBuildContext::marginTop},
-    NamedField{"margin_right", &CBuildContext::marginRight},
-    NamedField{"margin_bottom", &CBuildContext::marginBottom},
-};
-
-constexpr std::array kTrailingWriteFields{
-    NamedField{"cushion", &CBuildContext::cushion},
-    NamedField{"cushion_x", &CBuildContext::cushionX},
-    NamedField{"cushion_y", &CBuildContext::cushionY},
-    NamedField{"cushion_left", &CBuildContext::cushionLeft},
-    NamedField{"cushion_top", &CBuildContext::cushionTop},
-    NamedField{"cushion_right", &CBuildContext::cushionRight},
-    NamedField{"cushion_bottom", &CBuildContext::cushionBottom},
-    NamedField{"spacing", &CBuildContext::spacing},
-    NamedField{"inset", &CBuildContext::inset},
-    NamedField{"top_inset", &CBuildContext::topInset},
-};
+// Written back in reading order, but for the outsets (from "outset" up to the first cushion), which go as sides.
+constexpr std::size_t IndexOfField(std::string_view name) {
+  std::size_t index = 0;
+  while (kIntegerFields[index].name != name) ++index;
+  return index;
+}
+constexpr std::span<const NamedField> kPlainWriteFields = std::span(kIntegerFields).first(IndexOfField("outset"));
+constexpr std::span<const NamedField> kTrailingWriteFields = std::span(kIntegerFields).subspan(IndexOfField("cushion"));
 
 // The layout's codes of a placement or an alignment beside the build context's codes for the same choice.
 struct CodePair {

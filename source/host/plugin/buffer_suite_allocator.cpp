@@ -2,17 +2,10 @@
 
 namespace Tarvo {
 
-namespace {
-
-constexpr const char* kBufferSuiteName = "Lumenvale Buffer Suite for Plug-ins";
-constexpr std::int32_t kBufferSuiteVersion = 1;
-
-}  // namespace
-
 const void* AcquireBufferSuite(const abi::BasicSuite* basic) {
   if (basic == nullptr || basic->acquireSuite == nullptr) return nullptr;
   const void* suite = nullptr;
-  if (basic->acquireSuite(kBufferSuiteName, kBufferSuiteVersion, &suite) != 0) return nullptr;
+  if (basic->acquireSuite(abi::kBufferSuiteName, abi::kBufferSuiteVersion, &suite) != 0) return nullptr;
   return suite;
 }
 
@@ -20,7 +13,7 @@ CBufferSuiteAllocator::CBufferSuiteAllocator(const abi::BasicSuite* basic, const
     : basic_(basic), suite_(suite) {}
 
 CBufferSuiteAllocator::~CBufferSuiteAllocator() {
-  if (basic_->releaseSuite != nullptr) basic_->releaseSuite(kBufferSuiteName, kBufferSuiteVersion);
+  if (basic_->releaseSuite != nullptr) basic_->releaseSuite(abi::kBufferSuiteName, abi::kBufferSuiteVersion);
 }
 
 void* CBufferSuiteAllocator::Allocate(std::uint32_t size) {

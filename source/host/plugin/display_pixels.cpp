@@ -2,11 +2,12 @@
 
 #include <cstring>
 
+#include "abi/results.h"
+
 namespace Tarvo {
 
 namespace {
 
-constexpr abi::HostResult kMissingHostService = -30900;
 constexpr std::int32_t kFirstVersionWithMasks = 2;
 
 // Set once the host has refused a newer map; the host does not change while the module is loaded.
@@ -23,7 +24,7 @@ abi::PixelMap VersionOneCopy(const abi::PixelMap& map) {
 
 abi::HostResult OfferPixelsToHost(abi::DisplayPixelsProc display, const abi::PixelMap& map, const abi::Rect32& source,
                                   abi::Point32 destination, void* platformContext) {
-  if (display == nullptr) return kMissingHostService;
+  if (display == nullptr) return abi::kMissingHostService;
   if (map.version < kFirstVersionWithMasks) return display(&map, &source, destination, platformContext);
   if (!gHostWantsVersionOne) {
     const abi::HostResult status = display(&map, &source, destination, platformContext);

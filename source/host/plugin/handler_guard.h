@@ -7,13 +7,17 @@
 #include <cstdint>
 #include <exception>
 
+#include "abi/results.h"
 #include "framework/core/errors/exception.h"
 #include "framework/core/services/reporter.h"
 #include "host/errors/lumenvale_error.h"
 
 namespace Tarvo {
 
-inline constexpr std::int16_t kHandlerFailed = 1;
+inline constexpr std::int16_t kHandlerFailed = abi::kFailed;
+
+// A step's answer as the host's result: 0 when it went through, else kHandlerFailed.
+inline std::int16_t Succeeded(bool ok) { return ok ? 0 : kHandlerFailed; }
 
 // Reports an exception that is not a host error; never throws.
 void ReportHandlerFailure(const CException& error) noexcept;

@@ -14,8 +14,7 @@ bool Lists(const Table* procs, int count) {
   return procs != nullptr && procs->count >= count;
 }
 
-// Descriptor readers need all 18 procedures, writers 14 of their 16.
-constexpr int kReadProcsNeeded = 18;
+// Descriptor writers need 14 of their 16 procedures; readers need all of theirs.
 constexpr int kWriteProcsNeeded = 14;
 
 }  // namespace
@@ -169,7 +168,7 @@ std::int16_t DescriptorPlayMode(const abi::DescriptorParameters& parameters) { r
 
 bool DescriptorCanRead(const abi::DescriptorParameters& parameters) {
   return parameters.descriptor != nullptr && parameters.readProcs != nullptr &&
-         parameters.readProcs->count >= kReadProcsNeeded;
+         parameters.readProcs->count >= abi::kReadDescriptorProcsCount;
 }
 
 bool DescriptorCanWrite(const abi::DescriptorParameters& parameters) {

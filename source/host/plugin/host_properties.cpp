@@ -8,15 +8,6 @@ namespace Tarvo {
 
 namespace {
 
-constexpr std::uint32_t kKeyScratchCount = abi::MakeFourCC("nusv");
-constexpr std::uint32_t kKeyScratchPath = abi::MakeFourCC("svlp");
-constexpr std::uint32_t kKeyPLIP = abi::MakeFourCC("plip");
-constexpr std::uint32_t kKeyUMUU = abi::MakeFourCC("umuu");
-constexpr std::uint32_t kKeyBrightness = abi::MakeFourCC("UIBR");
-constexpr std::uint32_t kKeyHighlight = abi::MakeFourCC("HLCR");
-constexpr std::uint32_t kKeyLargeTabs = abi::MakeFourCC("LGTB");
-constexpr std::uint32_t kKeyInterfaceScale = abi::MakeFourCC("SUFZ");
-
 std::int32_t BrightnessLevelOf(std::intptr_t value) {
   return value == 0 || value == 1 || value == 3 ? static_cast<std::int32_t>(value) : 2;
 }
@@ -49,10 +40,10 @@ bool HostProperties::SetComplex(std::uint32_t signature, std::uint32_t key, std:
 
 void HostProperties::GetScratchVolumes(std::vector<CString>& paths) {
   std::intptr_t count = 0;
-  if (!GetSimple(kKeyScratchCount, count)) return;
+  if (!GetSimple(abi::kPropertyScratchVolumeCount, count)) return;
   const abi::HandleProcs* handles = plugin_.GetHandleProcs();
   for (std::int32_t index = 0; index < count; ++index) {
-    const HostHandle path(handles, GetComplex(kSignature8BIM, kKeyScratchPath, index));
+    const HostHandle path(handles, GetComplex(kSignature8BIM, abi::kPropertyScratchVolumePath, index));
     if (!path) continue;
     const std::int32_t size = path.Size();
     const LockedHostHandle text(handles, path.Get());
@@ -68,13 +59,13 @@ void HostProperties::GetScratchVolumes(std::vector<CString>& paths) {
 
 bool HostProperties::IsPlipPropertySet() {
   std::intptr_t value = 0;
-  return GetSimple(kKeyPLIP, value) && value != 0;
+  return GetSimple(abi::kPropertyPlip, value) && value != 0;
 }
 
 bool HostProperties::HasHostProperty() const {
   if (hostPropertyAnswer_ < 0) {
     std::intptr_t value = 0;
-    GetSimple(kKeyUMUU, value);
+    GetSimple(abi::kPropertyUmuu, value);
     hostPropertyAnswer_ = value != 0 ? 1 : 0;
   }
   return hostPropertyAnswer_ != 0;
@@ -84,12 +75,13 @@ void HostProperties::ReadUI(const abi::PropertyProcs* procs) {
   if (procs == nullptr) return;
   std::intptr_t value = 0;
   abi::Handle ignored = nullptr;
-  if (HostGetProperty(procs, kSignature8BIM, kKeyBrightness, 0, value, ignored)) {
+  if (HostGetProperty(procs, kSignature8BIM, abi::kPropertyBrightness, 0, value, ignored)) {
     ui_.brightnessLevel = BrightnessLevelOf(value);
   }
-  if (HostGetProperty(procs, kSignature8BIM, kKeyHighlight, 0, value, ignored)) ui_.highlightFlag = value == 2;
-  if (HostGetProperty(procs, kSignature8BIM, kKeyLargeTabs, 0, value, ignored)) ui_.largeTabs = value == 1;
-  if (HostGetProperty(procs, kSignature8BIM, kKeyInterfaceScale, 0, value, ignored)) {
+  if (HostGetProperty(procs, kSignature8BIM, abi::kPropertyHighlight, 0, value, ignored))
+    ui_.highlightFlag = value == 2;
+  if (HostGetProperty(procs, kSignature8BIM, abi::kPropertyLargeTabs, 0, value, ignored)) ui_.largeTabs = value == 1;
+  if (HostGetProperty(procs, kSignature8BIM, abi::kPropertyInterfaceScale, 0, value, ignored)) {
     ui_.interfaceScale = value == 0 ? 1.0f : static_cast<float>(value) / 100.0f;
   }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "abi/callbacks.h"
+#include "abi/properties.h"
 #include "abi/types.h"
 #include "framework/core/text/string.h"
 
@@ -17,7 +18,7 @@ namespace Tarvo {
 
 class CLumenvalePlugin;
 
-inline constexpr std::uint32_t kSignature8BIM = abi::MakeFourCC("8BIM");
+inline constexpr std::uint32_t kSignature8BIM = abi::kPropertySignature;
 
 // The host's interface properties.
 struct HostUIProperties {

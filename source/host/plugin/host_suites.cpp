@@ -1,5 +1,6 @@
 #include "host/plugin/host_suites.h"
 
+#include "abi/channel_ports.h"
 #include "abi/suites.h"
 
 namespace Tarvo {
@@ -7,19 +8,19 @@ namespace Tarvo {
 namespace {
 
 constexpr std::array<HostSuiteName, kHostSuiteCount> kSuiteNames{{
-    {"Lumenvale ChannelPorts Suite for Plug-ins", 3},
-    {"OS Direct Glancepath Suite", 3},
-    {"Lumenvale Utilities Suite for Plug-ins", 1},
-    {"Lumenvale Palette Suite", 1},
-    {"ZQ Text Suite", 1},
-    {"ZQ Text Dictionary Suite", 1},
-    {"Lumenvale UIHooks Suite for Plug-ins", 4},
-    {"Orsel Glimmerset Suite", 1},
-    {"3eb7c480-8797-11d1-8da7-00c04fd5f7ee", 3},
-    {"df135117-c769-11d0-8079-00c04fd7ec47", 3},
-    {"df135115-c769-11d0-8079-00c04fd7ec47", 5},
-    {"df135116-c769-11d0-8079-00c04fd7ec47", 3},
-    {"Lumenvale Plugin State Suite for Plug-ins", 1},
+    {abi::kChannelPortsSuiteName, abi::kChannelPortsSuiteVersion3},
+    {abi::kGlancepathSuiteName, abi::kGlancepathSuiteVersion},
+    {abi::kUtilitiesSuiteName, abi::kUtilitiesSuiteVersion},
+    {abi::kPaletteSuiteName, abi::kPaletteSuiteVersion},
+    {abi::kTextSuiteName, abi::kTextSuiteVersion1},
+    {abi::kTextDictionarySuiteName, abi::kTextDictionarySuiteVersion},
+    {abi::kUIHooksSuiteName, abi::kUIHooksSuiteVersion},
+    {abi::kGlimmersetSuiteName, abi::kGlimmersetSuiteVersion},
+    {abi::kIdentifierSuiteName, abi::kIdentifierSuiteVersion},
+    {abi::kDescriptorReferenceSuiteName, abi::kDescriptorReferenceSuiteVersion},
+    {abi::kDescriptorSuiteName, abi::kDescriptorSuiteVersion},
+    {abi::kDescriptorListSuiteName, abi::kDescriptorListSuiteVersion},
+    {abi::kPluginStateSuiteName, abi::kPluginStateSuiteVersion},
 }};
 
 }  // namespace

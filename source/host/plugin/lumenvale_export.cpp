@@ -1,6 +1,5 @@
 #include "host/plugin/lumenvale_export.h"
 
-#include "framework/core/errors/exception.h"
 #include "framework/core/process/framework_entry.h"
 #include "host/plugin/handler_guard.h"
 
@@ -9,12 +8,6 @@ namespace Tarvo {
 namespace {
 
 CLumenvaleExport* gCurrentExport = nullptr;
-
-constexpr const char* kNotEnoughMemory =
-    "$$$/Tarvo/LumenvalePlugin/Error/NotEnoughMemory=This plugin requires more memory than the host can currently "
-    "supply.";
-
-std::int16_t Succeeded(bool ok) { return ok ? 0 : kHandlerFailed; }
 
 }  // namespace
 
@@ -75,9 +68,8 @@ std::int16_t CLumenvaleExport::FinishHandler(abi::ExportRecord* record, std::int
 
 bool CLumenvaleExport::PrepareMemory() {
   const auto maximumSpace = static_cast<std::uint32_t>(ExportMaximumSpace(record_));
-  MemorySplit split = EvenMemorySplit(maximumSpace);
   pluginShare_ = 0;
-  if (!AdjustMemorySplit(maximumSpace, split)) throw CError(kNotEnoughMemory, false, true);
+  const MemorySplit split = SplitHostBudget(maximumSpace);
   SetExportMaximumSpace(record_, static_cast<std::int32_t>(split.pluginShare + split.hostShare));
   pluginShare_ = static_cast<std::int32_t>(split.pluginShare);
   SetUpHeap();

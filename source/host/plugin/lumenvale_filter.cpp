@@ -1,7 +1,7 @@
 #include "host/plugin/lumenvale_filter.h"
 
+#include "abi/properties.h"
 #include "abi/results.h"
-#include "framework/core/errors/exception.h"
 #include "framework/core/process/framework_entry.h"
 #include "host/plugin/handler_guard.h"
 #include "host/plugin/host_calls.h"
@@ -16,17 +16,8 @@ CLumenvaleFilter* gCurrentFilter = nullptr;
 
 using FilterSelector = abi::FilterSelector;
 
-constexpr const char* kNotEnoughMemory =
-    "$$$/Tarvo/LumenvalePlugin/Error/NotEnoughMemory=This plugin requires more memory than the host can currently "
-    "supply.";
-
-constexpr std::uint32_t kZoomWithScrollWheel = abi::MakeFourCC("zScW");
-
-// The numbers with which a filter registers its view-description callback.
-constexpr std::int32_t kViewInfoKind = 1;
+// The detail with which a filter registers its view-description callback.
 constexpr std::int32_t kFilterViewInfoDetail = 2;
-
-std::int16_t Succeeded(bool ok) { return ok ? 0 : kHandlerFailed; }
 
 }  // namespace
 
@@ -107,14 +98,12 @@ std::int16_t CLumenvaleFilter::FinishHandler(abi::FilterRecord* record, std::int
 
 void CLumenvaleFilter::ReadZoomWithScrollWheel() {
   std::intptr_t value = 0;
-  if (Properties().GetSimple(kZoomWithScrollWheel, value)) SetZoomsWithScrollWheel(value != 0);
+  if (Properties().GetSimple(abi::kPropertyWheelZooms, value)) SetZoomsWithScrollWheel(value != 0);
 }
 
 bool CLumenvaleFilter::PrepareMemory() {
   const auto maximumSpace = static_cast<std::uint32_t>(GetMaximumSpace());
-  MemorySplit split = EvenMemorySplit(maximumSpace);
-  if (!AdjustMemorySplit(maximumSpace, split)) throw CError(kNotEnoughMemory, false, true);
-  split = ClampFilterMemorySplit(maximumSpace, split);
+  const MemorySplit split = ClampFilterMemorySplit(maximumSpace, SplitHostBudget(maximumSpace));
   SetMaximumSpace(static_cast<std::int32_t>(split.pluginShare + split.hostShare));
   SetRecordBufferSpace(static_cast<std::int32_t>(split.pluginShare));
   SetUpHeap();

@@ -1,6 +1,5 @@
 #include "host/plugin/lumenvale_format.h"
 
-#include "framework/core/errors/exception.h"
 #include "framework/core/process/framework_entry.h"
 #include "host/plugin/handler_guard.h"
 #include "host/plugin/host_calls.h"
@@ -10,17 +9,10 @@ namespace Tarvo {
 
 namespace {
 
-constexpr const char* kNotEnoughMemory =
-    "$$$/Tarvo/LumenvalePlugin/Error/NotEnoughMemory=This plugin requires more memory than the host can currently "
-    "supply.";
+constexpr HostSuiteName kPropertySuite{abi::kPropertySuiteName, abi::kPropertySuiteVersion};
 
-constexpr HostSuiteName kPropertySuite{"Lumenvale Property Suite for Plug-ins", 1};
-
-// The numbers with which a format registers its view-description callback.
-constexpr std::int32_t kViewInfoKind = 1;
+// The detail with which a format registers its view-description callback.
 constexpr std::int32_t kFormatViewInfoDetail = 4;
-
-std::int16_t Succeeded(bool ok) { return ok ? 0 : kHandlerFailed; }
 
 struct FamilyPosition {
   FormatFamily family;
@@ -132,9 +124,8 @@ std::int16_t CLumenvaleFormat::FinishHandler(bool flag) {
 
 bool CLumenvaleFormat::PrepareMemory() {
   const auto maximumSpace = static_cast<std::uint32_t>(FormatMaximumSpace(record_));
-  MemorySplit split = EvenMemorySplit(maximumSpace);
   pluginShare_ = 0;
-  if (!AdjustMemorySplit(maximumSpace, split)) throw CError(kNotEnoughMemory, false, true);
+  const MemorySplit split = SplitHostBudget(maximumSpace);
   SetFormatMaximumSpace(record_, static_cast<std::int32_t>(split.pluginShare + split.hostShare));
   pluginShare_ = static_cast<std::int32_t>(split.pluginShare);
   CLumenvalePlugin::SetUpHeap();

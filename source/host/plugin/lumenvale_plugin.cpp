@@ -1,7 +1,9 @@
 #include "host/plugin/lumenvale_plugin.h"
 
 #include "abi/image_mode.h"
+#include "abi/properties.h"
 #include "abi/results.h"
+#include "framework/core/errors/exception.h"
 #include "framework/core/services/user_interface.h"
 #include "host/dialogs/dialog_provider.h"
 #include "host/errors/lumenvale_error.h"
@@ -15,6 +17,10 @@ namespace {
 
 CLumenvalePlugin* gCurrentPlugin = nullptr;
 
+constexpr const char* kNotEnoughMemory =
+    "$$$/Tarvo/LumenvalePlugin/Error/NotEnoughMemory=This plugin requires more memory than the host can currently "
+    "supply.";
+
 constexpr std::uint32_t kUnknownSignature = abi::MakeFourCC("????");
 constexpr std::uint32_t kSignatureVmlk = abi::MakeFourCC("Vmlk");
 constexpr std::uint32_t kSignatureLVAd = abi::MakeFourCC("LVAd");
@@ -22,11 +28,7 @@ constexpr std::uint32_t kSignatureQYN5 = abi::MakeFourCC("QYN5");
 constexpr std::uint32_t kSignaturePuZo = abi::MakeFourCC("PuZo");
 constexpr std::uint32_t kSignatureJWRB = abi::MakeFourCC("JWRB");
 
-constexpr std::uint32_t kKeyVersion = abi::MakeFourCC("vers");
 constexpr std::uint32_t kKeyLVAdVersion = abi::MakeFourCC("LVAv");
-constexpr std::uint32_t kKeyTileSize = abi::MakeFourCC("TSiz");
-constexpr std::uint32_t kKeyToolTips = abi::MakeFourCC("tltp");
-constexpr std::uint32_t kKeyWatchCursor = abi::MakeFourCC("wtch");
 
 constexpr std::int32_t kDefaultTileSize = 16384;
 constexpr std::int32_t kVersionWithBigDocument = 0x800;
@@ -133,12 +135,13 @@ std::int32_t CLumenvalePlugin::GetHostVersion() {
   std::intptr_t value = 0;
   const std::uint32_t host = GetHostSignature();
   if (host == kSignature8BIM) {
-    hostVersion_ = properties_.GetSimple(kSignature8BIM, kKeyVersion, 0, value)
+    hostVersion_ = properties_.GetSimple(kSignature8BIM, abi::kPropertyVersion, 0, value)
                        ? PackHostVersion(value)
                        : (HasBigDocument() ? kVersionWithBigDocument : kVersionWithoutBigDocument);
   } else if (host == kSignatureVmlk) {
-    hostVersion_ = properties_.GetSimple(kSignatureVmlk, kKeyVersion, 0, value) ? static_cast<std::int32_t>(value)
-                                                                                : kDefaultVmlkVersion;
+    hostVersion_ = properties_.GetSimple(kSignatureVmlk, abi::kPropertyVersion, 0, value)
+                       ? static_cast<std::int32_t>(value)
+                       : kDefaultVmlkVersion;
   } else if (host == kSignatureLVAd) {
     hostVersion_ = properties_.GetSimple(kSignatureLVAd, kKeyLVAdVersion, 0, value) ? static_cast<std::int32_t>(value)
                                                                                     : kDefaultOtherVersion;
@@ -154,7 +157,7 @@ bool CLumenvalePlugin::IsConsumerEdition() {
 
 std::int32_t CLumenvalePlugin::GetHostTileSize() {
   std::intptr_t value = 0;
-  return properties_.GetSimple(kKeyTileSize, value) ? static_cast<std::int32_t>(value) : kDefaultTileSize;
+  return properties_.GetSimple(abi::kPropertyTileSize, value) ? static_cast<std::int32_t>(value) : kDefaultTileSize;
 }
 
 // Callback tables.
@@ -212,9 +215,9 @@ void CLumenvalePlugin::PalettesOff() { HostShowPalettes(GetSuite(HostSuiteId::Pa
 
 void CLumenvalePlugin::PalettesOn() { HostShowPalettes(GetSuite(HostSuiteId::Palette), true); }
 
-void CLumenvalePlugin::WatchCursorOn() { properties_.SetSimple(kSignature8BIM, kKeyWatchCursor, 0, 1); }
+void CLumenvalePlugin::WatchCursorOn() { properties_.SetSimple(kSignature8BIM, abi::kPropertyWatchCursor, 0, 1); }
 
-void CLumenvalePlugin::WatchCursorOff() { properties_.SetSimple(kSignature8BIM, kKeyWatchCursor, 0, 0); }
+void CLumenvalePlugin::WatchCursorOff() { properties_.SetSimple(kSignature8BIM, abi::kPropertyWatchCursor, 0, 0); }
 
 void CLumenvalePlugin::PluginStateBegin() {
   HostRegisterPluginState(GetSuite(HostSuiteId::PluginState), GetPluginRef(), 0, 0, 0, nullptr);
@@ -231,6 +234,12 @@ void CLumenvalePlugin::ReportUsage(int which, const char* category, const char* 
 bool CLumenvalePlugin::AdjustMemorySplit(std::uint32_t maximumSpace, MemorySplit& split) {
   split = EvenMemorySplit(maximumSpace);
   return true;
+}
+
+MemorySplit CLumenvalePlugin::SplitHostBudget(std::uint32_t maximumSpace) {
+  MemorySplit split = EvenMemorySplit(maximumSpace);
+  if (!AdjustMemorySplit(maximumSpace, split)) throw CError(kNotEnoughMemory, false, true);
+  return split;
 }
 
 void CLumenvalePlugin::SetUpHeap() { SetUpFormatTileHeap(*this); }
@@ -290,7 +299,7 @@ void CLumenvalePlugin::DoOpen() {
   bool palettesOff = false;
   try {
     std::intptr_t tips = 1;
-    GetUserInterface().SetTipsEnabled(!properties_.GetSimple(kKeyToolTips, tips) || tips != 0);
+    GetUserInterface().SetTipsEnabled(!properties_.GetSimple(abi::kPropertyToolTips, tips) || tips != 0);
     if (HasState(PluginState::PalettesAroundRun)) {
       PalettesOff();
       palettesOff = true;

@@ -126,6 +126,9 @@ class CLumenvalePlugin : public CProcess {
 
   // Memory.
   virtual bool AdjustMemorySplit(std::uint32_t maximumSpace, MemorySplit& split);
+  // The split that AdjustMemorySplit makes of the host's budget from the even one; throws the not-enough-memory
+  // error when it refuses.
+  MemorySplit SplitHostBudget(std::uint32_t maximumSpace);
   // Limits the tile heap and hands it the host's scratch volumes; formats and the export run it at every start.
   virtual void SetUpHeap();
 

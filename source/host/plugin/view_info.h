@@ -10,6 +10,9 @@
 
 namespace Tarvo {
 
+// The kind with which a filter or a format registers its callback; each names its own detail.
+inline constexpr std::int32_t kViewInfoKind = 1;
+
 std::int32_t FilterViewInfo(void* unused, std::intptr_t value, abi::DescriptorRef* descriptor, std::uint32_t event);
 std::int32_t GetFormatViewInfo(void* unused, std::intptr_t value, abi::DescriptorRef* descriptor, std::uint32_t event);
 

@@ -27,7 +27,7 @@ std::vector<ScriptKey> Keys(const char* depth, bool compress = false, bool flip 
   if (flip) keys.push_back({abi::MakeFourCC("FlpV"), kBool, 0, 1});
   if (os2)
     keys.push_back(
-        {abi::MakeFourCC("Pltf"), kEnum, abi::MakeFourCC("Pltf"), static_cast<std::int32_t>(FourCC("OS2 "))});
+        {abi::MakeFourCC("Pltf"), kEnum, abi::MakeFourCC("Pltf"), static_cast<std::int32_t>(abi::MakeFourCC("OS2 "))});
   return keys;
 }
 

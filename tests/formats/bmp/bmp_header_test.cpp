@@ -223,7 +223,7 @@ TEST(BmpHeader, PlanChecksTheOptionsAgainstTheImage) {
 }
 
 TEST(BmpRows, ChannelsScaleBothWays) {
-  const BmpLayout* x565 = FindBmpLayoutByScriptValue(FourCC("x565"));
+  const BmpLayout* x565 = FindBmpLayoutByScriptValue(abi::MakeFourCC("x565"));
   ASSERT_NE(x565, nullptr);
   const BmpChannelEncoder encoder(x565->channels);
   const Bytes host = {255, 255, 255, 128, 128, 128};  // blue, green, red

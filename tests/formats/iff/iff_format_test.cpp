@@ -22,7 +22,7 @@ void IffMain(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* da
 
 std::vector<ScriptKey> Platform(const char* value) {
   return {{abi::MakeFourCC("Pltf"), abi::MakeFourCC("enum"), abi::MakeFourCC("Pltf"),
-           static_cast<std::int32_t>(FourCC(reinterpret_cast<const char(&)[5]>(*value)))}};
+           static_cast<std::int32_t>(abi::MakeFourCC(reinterpret_cast<const char(&)[5]>(*value)))}};
 }
 
 Bytes Save(const Document& document, const char* platform, std::int16_t& result) {
@@ -37,7 +37,7 @@ void Append32(Bytes& bytes, std::uint32_t v) {
   bytes.resize(bytes.size() + 4);
   Put32(bytes, bytes.size() - 4, v);
 }
-void AppendTag(Bytes& bytes, const char (&tag)[5]) { Append32(bytes, FourCC(tag)); }
+void AppendTag(Bytes& bytes, const char (&tag)[5]) { Append32(bytes, abi::MakeFourCC(tag)); }
 void Append16(Bytes& bytes, std::uint16_t v) {
   bytes.push_back(static_cast<std::uint8_t>(v >> 8));
   bytes.push_back(static_cast<std::uint8_t>(v));
@@ -284,9 +284,9 @@ TEST(IffFormat, ContainerSearch) {
   Bytes huge = nested;
   Put32(huge, 16, 0xFFFFFFF8u);  // a skip beyond the file
   Bytes pbm = plain;
-  Put32(pbm, 8, FourCC("PBM "));
+  Put32(pbm, 8, abi::MakeFourCC("PBM "));
   Bytes list = plain;
-  Put32(list, 0, FourCC("LIST"));
+  Put32(list, 0, abi::MakeFourCC("LIST"));
   Bytes noMap = Ilbm(4, 1, 1, {}, {0xA0, 0});
   Bytes badMap = Ilbm(4, 1, 1, {1, 2, 3, 4}, {0xA0, 0});
   Bytes planes32 = Ilbm(4, 1, 32, {}, {0xA0, 0});
@@ -362,7 +362,7 @@ TEST(IffFormat, MayaDepthBufferAndDamage) {
   // A tile outside the image is refused.
   Bytes bad = file;
   const std::size_t tile = 20 + 32 + 12;  // FOR4, size, CIMG, TBHD, 32, fields, FOR4, size, TBMP
-  ASSERT_EQ(ByteReader(std::span(bad).subspan(tile, 4)).U32BE(), FourCC("RGBA"));
+  ASSERT_EQ(ByteReader(std::span(bad).subspan(tile, 4)).U32BE(), abi::MakeFourCC("RGBA"));
   bad[tile + 8 + 5] = 9;  // x2 = 9 beyond the width of 2
   OpenWith(&IffMain, bad, result);
   EXPECT_EQ(result, kCannotReadFile);
@@ -383,9 +383,9 @@ TEST(IffFormat, WritingRefusesWhatThePlatformCannotHold) {
   const auto other = Platform("Xyzw");
   ASSERT_EQ(host.Write(out.descriptor(), grey, &other), 0);
   ASSERT_EQ(host.recorded().size(), 1u);
-  EXPECT_EQ(host.recorded()[0].value, static_cast<std::int32_t>(FourCC("Amga")));
+  EXPECT_EQ(host.recorded()[0].value, static_cast<std::int32_t>(abi::MakeFourCC("Amga")));
   const Bytes written = out.Contents();
-  EXPECT_EQ(ByteReader(std::span(written).subspan(8, 4)).U32BE(), FourCC("ILBM"));
+  EXPECT_EQ(ByteReader(std::span(written).subspan(8, 4)).U32BE(), abi::MakeFourCC("ILBM"));
 }
 
 TEST(IffFormat, AFullDiskIsAFailedSave) {

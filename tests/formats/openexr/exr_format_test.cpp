@@ -30,7 +30,7 @@ void ExrMain(std::int16_t selector, abi::FormatRecord* record, std::intptr_t* da
 }
 
 ScriptKey Key(const char* key, std::int32_t value) {
-  return {FourCC(reinterpret_cast<const char(&)[5]>(*key)), abi::MakeFourCC("long"), 0, value};
+  return {abi::MakeFourCC(reinterpret_cast<const char(&)[5]>(*key)), abi::MakeFourCC("long"), 0, value};
 }
 
 // Values that halves hold exactly, with a flat stretch and a blank row.

@@ -73,6 +73,29 @@ TEST(OraGenerator, OutsetsAreWrittenSideOverAxisOverAll) {
   EXPECT_EQ(std::vector<std::int32_t>(outsets.end() - 4, outsets.end()), (std::vector<std::int32_t>{4, 2, 0, 2}));
 }
 
+// The ends of the two runs written under their own names, and an axis outset, which goes back only as its sides
+// (the solver then hands the sides on).
+TEST(OraGenerator, AMeasuresFieldsAreWrittenBackUnderTheirNames) {
+  TestBuild build;
+  RecordingBuilder probe("CStaticText");
+  std::vector<std::int32_t> written;
+  probe.onMeasure = [](CBuildContext& context) {
+    context.leftOffset = 6;
+    context.marginBottom = 7;
+    context.cushion = 5;
+    context.topInset = 9;
+    context.outsetWidth = 2;
+  };
+  probe.onCreate = [&](CBuildContext& context) {
+    for (const char* name : {"left_offset", "margin_bottom", "cushion", "top_inset", "left_outset", "right_outset",
+                             "outset_width", "width_outset"}) {
+      written.push_back(ReadIntAttribute(context, name, -1));
+    }
+  };
+  build.Run("CWindow() { CStaticText(width: 1, height: 1); }");
+  EXPECT_EQ(written, (std::vector<std::int32_t>{6, 7, 5, 9, 2, 2, -1, -1}));
+}
+
 TEST(OraGenerator, PlacementsAndAlignmentsMapToTheContextAndBack) {
   TestBuild build;
   RecordingBuilder probe("CStaticText");
