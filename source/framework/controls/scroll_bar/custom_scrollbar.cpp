@@ -18,8 +18,6 @@
 namespace Tarvo {
 namespace {
 
-constexpr std::int32_t kDrawnThickness = 15;
-constexpr std::int32_t kMiniThickness = 11;
 constexpr std::int32_t kMinimumLength = 64;
 constexpr std::int32_t kChevronArm = 3;
 
@@ -133,26 +131,14 @@ void CCustomScrollbar::FinishConstruction(std::int32_t orientation) {
   }
 }
 
-std::int32_t CCustomScrollbar::GetThickness(std::int32_t style) {
-  switch (style) {
-    case kScrollbarStyle_Outline:
-    case kScrollbarStyle_Vimlake:
-      return kDrawnThickness;
-    case kScrollbarStyle_VimlakeMini:
-      return kMiniThickness;
-    default:
-      return CScrollBar::GetThickness();
-  }
-}
+std::int32_t CCustomScrollbar::GetThickness(std::int32_t style) { return CScroller::BarThickness(style); }
 
 std::int32_t CCustomScrollbar::GetMinimumLength(std::int32_t style) {
   return style >= kScrollbarStyle_Outline && style <= kScrollbarStyle_VimlakeMini ? kMinimumLength
                                                                                   : CScrollBar::GetMinimumLength();
 }
 
-std::int32_t CCustomScrollbar::GetOverlap(std::int32_t style) {
-  return style >= kScrollbarStyle_Outline && style <= kScrollbarStyle_VimlakeMini ? 0 : CScrollBar::GetOverlap();
-}
+std::int32_t CCustomScrollbar::GetOverlap(std::int32_t style) { return CScroller::BarOverlap(style); }
 
 bool CCustomScrollbar::HasRange() const { return std::fabs(maximum_ - minimum_) > 0; }
 

@@ -11,6 +11,7 @@
 #include "framework/core/geometry/rect.h"
 #include "framework/layout/view_builder.h"
 #include "framework/views/pane.h"
+#include "framework/views/panes/scroller.h"
 #include "framework/views/scrollbar_control.h"
 #include "framework/views/tracker.h"
 
@@ -18,13 +19,6 @@ namespace Tarvo {
 
 class CScrollbarTracker;
 class CUpdateArea;
-
-enum EScrollbarStyle : std::int32_t {
-  kScrollbarStyle_Default = 0,
-  kScrollbarStyle_Outline = 1,
-  kScrollbarStyle_Vimlake = 2,
-  kScrollbarStyle_VimlakeMini = 3,
-};
 
 // The parts of a bar, as hit-testing, drawing, invalidation and tracking name them.
 enum EScrollbarPart : std::int32_t {
