@@ -91,7 +91,7 @@ CCustomScrollbarBuilder& CustomScrollbarBuilder() {
 CPane* MakeScrollerBar(CScroller& scroller, const CRectL& frame, std::uint32_t binding, CObjID id, bool vertical,
                        std::int32_t style) {
   return new CCustomScrollbar(&scroller, frame, 0, binding, id, style,
-                              vertical ? CCustomScrollbar::kVertical : CCustomScrollbar::kHorizontal, 0, 0, 0, 0, true);
+                              vertical ? kControlOrient_Vertical : kControlOrient_Horizontal, 0, 0, 0, 0, true);
 }
 
 }  // namespace
@@ -121,9 +121,9 @@ void CCustomScrollbar::FinishConstruction(std::int32_t orientation) {
   SetInvalidOnActivate(true);
   SetDrawBuffer(true);
   Constrain();
-  if (orientation == kHorizontal) {
+  if (orientation == kControlOrient_Horizontal) {
     vertical_ = false;
-  } else if (orientation == kVertical) {
+  } else if (orientation == kControlOrient_Vertical) {
     vertical_ = true;
   } else {
     const CRectL frame = GetFrame();
@@ -497,8 +497,8 @@ void CCustomScrollbarBuilder::MeasureSpec(CView* parent, CBuildContext& context)
   const std::int32_t length = CCustomScrollbar::GetMinimumLength(style);
   std::int32_t width = thickness;
   std::int32_t height = thickness;
-  if (orientation == CCustomScrollbar::kVertical) height = length;
-  if (orientation == CCustomScrollbar::kHorizontal) width = length;
+  if (orientation == kControlOrient_Vertical) height = length;
+  if (orientation == kControlOrient_Horizontal) width = length;
   if (!CBuildContext::IsGiven(context.width)) context.width = width;
   if (!CBuildContext::IsGiven(context.height)) context.height = height;
   CPaneBuilder<CCustomScrollbar>::MeasureSpec(parent, context);
