@@ -46,9 +46,6 @@ constexpr int kTextColour = 8;
 constexpr int kDisabledTextColour = 5;
 constexpr std::uint32_t kListTextColour = 0x000000;
 constexpr std::uint32_t kTabCharacter = 9;
-constexpr std::uint32_t kF2KeyCode = 120;
-constexpr std::uint32_t kF3KeyCode = 99;
-constexpr std::uint32_t kF4KeyCode = 118;
 constexpr std::int32_t kLeftAligned = 0;
 constexpr std::int32_t kCentredVertically = 2;
 const char* const kMeasuredText = "To Do";
@@ -510,13 +507,13 @@ bool CComboBox::HandleEditShortcut(CKeyboardMessage& message, bool& passOn) {
   }
   if (IsKeyDown(message)) {
     switch (message.GetKey().keyCode) {
-      case kF3KeyCode:
+      case os::key_code::kF3:
         CopyText();
         return true;
-      case kF4KeyCode:
+      case os::key_code::kF4:
         if (CanEditText()) PasteText();
         return true;
-      case kF2KeyCode:
+      case os::key_code::kF2:
         CutText();
         return true;
       default:
