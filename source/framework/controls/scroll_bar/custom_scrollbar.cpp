@@ -18,7 +18,6 @@
 namespace Tarvo {
 namespace {
 
-constexpr std::int32_t kMinimumLength = 64;
 constexpr std::int32_t kChevronArm = 3;
 
 constexpr int kLookBackground = 60;
@@ -134,7 +133,7 @@ void CCustomScrollbar::FinishConstruction(std::int32_t orientation) {
 std::int32_t CCustomScrollbar::GetThickness(std::int32_t style) { return CScroller::BarThickness(style); }
 
 std::int32_t CCustomScrollbar::GetMinimumLength(std::int32_t style) {
-  return style >= kScrollbarStyle_Outline && style <= kScrollbarStyle_VimlakeMini ? kMinimumLength
+  return style >= kScrollbarStyle_Outline && style <= kScrollbarStyle_VimlakeMini ? CScroller::kMinimumBarLength
                                                                                   : CScrollBar::GetMinimumLength();
 }
 
