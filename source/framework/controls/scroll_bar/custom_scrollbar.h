@@ -19,7 +19,6 @@
 namespace Tarvo {
 
 class CScrollbarTracker;
-class CUpdateArea;
 
 // The parts of a bar, as hit-testing, drawing, invalidation and tracking name them.
 enum EScrollbarPart : std::int32_t {

@@ -18,7 +18,6 @@
 namespace Tarvo {
 
 class CSliderTracker;
-class CUpdateArea;
 
 enum EControlSize : std::int32_t {
   kControlSize_Normal = 0,
