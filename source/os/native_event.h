@@ -50,11 +50,8 @@ constexpr uint32_t kNumericPad = 0x200000;
 namespace key_code {
 constexpr uint16_t kTab = 48;
 constexpr uint16_t kSpace = 49;
-constexpr uint16_t kF3 = 99;
 constexpr uint16_t kHome = 115;
-constexpr uint16_t kF4 = 118;
 constexpr uint16_t kEnd = 119;
-constexpr uint16_t kF2 = 120;
 constexpr uint16_t kLeftArrow = 123;
 constexpr uint16_t kRightArrow = 124;
 constexpr uint16_t kDownArrow = 125;

@@ -46,6 +46,9 @@ constexpr int kTextColour = 8;
 constexpr int kDisabledTextColour = 5;
 constexpr std::uint32_t kListTextColour = 0x000000;
 constexpr std::uint32_t kTabCharacter = 9;
+constexpr std::uint32_t kF2KeyCode = 120;
+constexpr std::uint32_t kF3KeyCode = 99;
+constexpr std::uint32_t kF4KeyCode = 118;
 constexpr std::int32_t kLeftAligned = 0;
 constexpr std::int32_t kCentredVertically = 2;
 const char* const kMeasuredText = "To Do";
@@ -507,13 +510,13 @@ bool CComboBox::HandleEditShortcut(CKeyboardMessage& message, bool& passOn) {
   }
   if (IsKeyDown(message)) {
     switch (message.GetKey().keyCode) {
-      case os::key_code::kF3:
+      case kF3KeyCode:
         CopyText();
         return true;
-      case os::key_code::kF4:
+      case kF4KeyCode:
         if (CanEditText()) PasteText();
         return true;
-      case os::key_code::kF2:
+      case kF2KeyCode:
         CutText();
         return true;
       default:
