@@ -65,7 +65,7 @@ void CComboPopdown::DidCreate() {
   CPopup::DidCreate();
   const CRectL edit = combo_.GetEditRect();
   scroller_ = new CScroller(this, GetImageRect(), ViewOption::kTarget, Bind::kSizeable, CComboBox::ScrollerID(),
-                            CScroller::kYBar | CScroller::kAutoHideScrollBars, 0, CScroller::kStyleDefault, CRectL{});
+                            CScroller::kYBar | CScroller::kAutoHideScrollBars, 0, kScrollbarStyle_Default, CRectL{});
   CBuildContext description;
   sheet_ = new CComboSheet(*this, description, scroller_->GetInteriorRect(CScroller::kInteriorScrollerPane),
                            {edit.Width(), edit.Height()});

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "framework/controls/number_field/number_field.h"
+#include "framework/controls/sliders/custom_slider.h"
 #include "framework/core/messaging/keyboard_message.h"
 #include "framework/core/process/process.h"
 #include "framework/core/registry/framework_names.h"
@@ -18,6 +19,7 @@
 #include "framework/layout/vocabulary_readers.h"
 #include "framework/look/draw_tools.h"
 #include "framework/look/widget_skin.h"
+#include "framework/views/control_orient.h"
 #include "framework/views/mouse_event.h"
 #include "framework/views/update_area.h"
 #include "framework/views/value_message.h"
@@ -35,8 +37,7 @@ constexpr std::int32_t kDefaultPositions = 101;
 constexpr CRectL kFieldWhiteSpace{1, 1, 2, 2};
 using os::key_code::kDownArrow;
 using os::key_code::kUpArrow;
-constexpr std::int32_t kPopupSize = 1;
-constexpr std::int32_t kHorizontal = 1;
+constexpr std::int32_t kPopupSize = kControlSize_Small;
 // How far below the top of its monitor the opening point lies at least, beyond half the pop-up's height.
 constexpr std::int32_t kMonitorTopMargin = 22;
 constexpr std::int32_t kButtonGap = 5;
@@ -231,7 +232,7 @@ void CEditPopupSlider::Click(const CMouseClick& click) {
   }
   if (popup_ == nullptr) {
     popup_ =
-        std::make_unique<CSliderPopup>(this, sliderLength_, PopupID(), kPopupSize, kHorizontal, tickMode_,
+        std::make_unique<CSliderPopup>(this, sliderLength_, PopupID(), kPopupSize, kControlOrient_Horizontal, tickMode_,
                                        tickLocation_, value_, minimum_, maximum_, minorIncrement_, majorIncrement_);
   }
   if (popup_->IsOpen()) {

@@ -18,9 +18,6 @@
 namespace Tarvo {
 namespace {
 
-constexpr std::int32_t kDrawnThickness = 15;
-constexpr std::int32_t kMiniThickness = 11;
-constexpr std::int32_t kMinimumLength = 64;
 constexpr std::int32_t kChevronArm = 3;
 
 constexpr int kLookBackground = 60;
@@ -93,7 +90,7 @@ CCustomScrollbarBuilder& CustomScrollbarBuilder() {
 CPane* MakeScrollerBar(CScroller& scroller, const CRectL& frame, std::uint32_t binding, CObjID id, bool vertical,
                        std::int32_t style) {
   return new CCustomScrollbar(&scroller, frame, 0, binding, id, style,
-                              vertical ? CCustomScrollbar::kVertical : CCustomScrollbar::kHorizontal, 0, 0, 0, 0, true);
+                              vertical ? kControlOrient_Vertical : kControlOrient_Horizontal, 0, 0, 0, 0, true);
 }
 
 }  // namespace
@@ -123,9 +120,9 @@ void CCustomScrollbar::FinishConstruction(std::int32_t orientation) {
   SetInvalidOnActivate(true);
   SetDrawBuffer(true);
   Constrain();
-  if (orientation == kHorizontal) {
+  if (orientation == kControlOrient_Horizontal) {
     vertical_ = false;
-  } else if (orientation == kVertical) {
+  } else if (orientation == kControlOrient_Vertical) {
     vertical_ = true;
   } else {
     const CRectL frame = GetFrame();
@@ -133,26 +130,14 @@ void CCustomScrollbar::FinishConstruction(std::int32_t orientation) {
   }
 }
 
-std::int32_t CCustomScrollbar::GetThickness(std::int32_t style) {
-  switch (style) {
-    case kScrollbarStyle_Outline:
-    case kScrollbarStyle_Vimlake:
-      return kDrawnThickness;
-    case kScrollbarStyle_VimlakeMini:
-      return kMiniThickness;
-    default:
-      return CScrollBar::GetThickness();
-  }
-}
+std::int32_t CCustomScrollbar::GetThickness(std::int32_t style) { return CScroller::BarThickness(style); }
 
 std::int32_t CCustomScrollbar::GetMinimumLength(std::int32_t style) {
-  return style >= kScrollbarStyle_Outline && style <= kScrollbarStyle_VimlakeMini ? kMinimumLength
+  return style >= kScrollbarStyle_Outline && style <= kScrollbarStyle_VimlakeMini ? CScroller::kMinimumBarLength
                                                                                   : CScrollBar::GetMinimumLength();
 }
 
-std::int32_t CCustomScrollbar::GetOverlap(std::int32_t style) {
-  return style >= kScrollbarStyle_Outline && style <= kScrollbarStyle_VimlakeMini ? 0 : CScrollBar::GetOverlap();
-}
+std::int32_t CCustomScrollbar::GetOverlap(std::int32_t style) { return CScroller::BarOverlap(style); }
 
 bool CCustomScrollbar::HasRange() const { return std::fabs(maximum_ - minimum_) > 0; }
 
@@ -511,8 +496,8 @@ void CCustomScrollbarBuilder::MeasureSpec(CView* parent, CBuildContext& context)
   const std::int32_t length = CCustomScrollbar::GetMinimumLength(style);
   std::int32_t width = thickness;
   std::int32_t height = thickness;
-  if (orientation == CCustomScrollbar::kVertical) height = length;
-  if (orientation == CCustomScrollbar::kHorizontal) width = length;
+  if (orientation == kControlOrient_Vertical) height = length;
+  if (orientation == kControlOrient_Horizontal) width = length;
   if (!CBuildContext::IsGiven(context.width)) context.width = width;
   if (!CBuildContext::IsGiven(context.height)) context.height = height;
   CPaneBuilder<CCustomScrollbar>::MeasureSpec(parent, context);

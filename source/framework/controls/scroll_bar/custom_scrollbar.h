@@ -10,21 +10,15 @@
 #include "framework/core/geometry/point.h"
 #include "framework/core/geometry/rect.h"
 #include "framework/layout/view_builder.h"
+#include "framework/views/control_orient.h"
 #include "framework/views/pane.h"
+#include "framework/views/panes/scroller.h"
 #include "framework/views/scrollbar_control.h"
 #include "framework/views/tracker.h"
 
 namespace Tarvo {
 
 class CScrollbarTracker;
-class CUpdateArea;
-
-enum EScrollbarStyle : std::int32_t {
-  kScrollbarStyle_Default = 0,
-  kScrollbarStyle_Outline = 1,
-  kScrollbarStyle_Vimlake = 2,
-  kScrollbarStyle_VimlakeMini = 3,
-};
 
 // The parts of a bar, as hit-testing, drawing, invalidation and tracking name them.
 enum EScrollbarPart : std::int32_t {
@@ -39,14 +33,11 @@ enum EScrollbarPart : std::int32_t {
 
 class CCustomScrollbar : public CPane, public CScrollbarControl {
  public:
-  // Orientation arguments: 1 horizontal, 2 vertical, any other from the frame's shape (taller than wide: vertical).
-  static constexpr std::int32_t kHorizontal = 1;
-  static constexpr std::int32_t kVertical = 2;
-
   // "slider_value", "slider_minimum", "slider_maximum" (each falling back to the number attribute), "scroll_page",
   // "scroll_button_increment", "scroll_page_increment", "scrollbar_style" and "slider_orientation".
   CCustomScrollbar(CView* supervisor, CBuildContext& description);
-  // The arrows step by 1 and the page areas by 10.
+  // The arrows step by 1 and the page areas by 10. An orientation other than horizontal or vertical follows the
+  // frame's shape (taller than wide: vertical).
   CCustomScrollbar(CView* supervisor, const CRectL& frame, std::uint32_t options, std::uint32_t binding, CObjID id,
                    std::int32_t style, std::int32_t orientation, double value, double minimum, double maximum,
                    double page, bool wholeValues);

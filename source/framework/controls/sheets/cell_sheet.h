@@ -14,16 +14,11 @@
 #include <memory>
 
 #include "framework/controls/sheets/sheet.h"
-#include "framework/core/memory/block.h"
 #include "framework/core/memory/list.h"
 
 namespace Tarvo {
 
 class CCellSheet;
-class CRegion;
-class CSystemPort;
-struct CMouseClick;
-struct CMouseEvent;
 
 // The cell options of layouts and constructors.
 inline constexpr std::uint32_t kCellSheet_NoOptions = 0;

@@ -11,13 +11,8 @@
 
 namespace Tarvo {
 
-class CCommandMessage;
 class CEditString;
-class CFont;
-class CKeyboardMessage;
 class CMenu;
-class CMenuMessage;
-class CValueMessage;
 
 class CSheet : public CScrollPane {
  public:

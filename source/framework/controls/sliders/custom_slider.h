@@ -10,6 +10,7 @@
 #include "framework/core/geometry/point.h"
 #include "framework/core/geometry/region.h"
 #include "framework/layout/view_builder.h"
+#include "framework/views/control_orient.h"
 #include "framework/views/pane.h"
 #include "framework/views/slider_control.h"
 #include "framework/views/tracker.h"
@@ -17,22 +18,11 @@
 namespace Tarvo {
 
 class CSliderTracker;
-class CUpdateArea;
 
 enum EControlSize : std::int32_t {
   kControlSize_Normal = 0,
   kControlSize_Small = 1,
   kControlSize_Large = 2,
-};
-
-enum EControlOrient : std::int32_t {
-  kControlOrient_Default = 0,
-  kControlOrient_Horizontal = 1,
-  kControlOrient_Vertical = 2,
-  kControlOrient_Left = 3,
-  kControlOrient_Right = 4,
-  kControlOrient_Up = 5,
-  kControlOrient_Down = 6,
 };
 
 class CCustomSlider : public CPane, public CSliderControl {

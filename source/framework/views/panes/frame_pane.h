@@ -11,8 +11,6 @@
 
 namespace Tarvo {
 
-class CSystemPort;
-
 // How the frames of each kind look: the controls install it. Without it no kind has a border, a fill or lines.
 class CFrameLook {
  public:

@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::int32_t kThicknessMetric = 0;
 constexpr std::int32_t kOverlapMetric = 9;
+constexpr std::int32_t kDrawnThickness = 15;
+constexpr std::int32_t kMiniThickness = 11;
 constexpr std::uint32_t kHorizontalBarBinding = Bind::kXSizeable | Bind::kBottom;
 constexpr std::uint32_t kVerticalBarBinding = Bind::kYSizeable | Bind::kRight;
 constexpr std::uint32_t kSizeBoxBinding = Bind::kRight | Bind::kBottom;
@@ -80,18 +82,18 @@ void SetDrawnScrollbarMaker(DrawnScrollbarMaker maker) { DrawnMaker() = maker; }
 
 std::int32_t CScroller::BarThickness(std::int32_t style) {
   switch (style) {
-    case kStyleOutline:
-    case kStyleVimlake:
-      return 15;
-    case kStyleVimlakeMini:
-      return 11;
+    case kScrollbarStyle_Outline:
+    case kScrollbarStyle_Vimlake:
+      return kDrawnThickness;
+    case kScrollbarStyle_VimlakeMini:
+      return kMiniThickness;
     default:
       return GetThemeMetricValue(kThicknessMetric);
   }
 }
 
 std::int32_t CScroller::BarOverlap(std::int32_t style) {
-  return style == kStyleDefault ? GetThemeMetricValue(kOverlapMetric) : 0;
+  return style == kScrollbarStyle_Default ? GetThemeMetricValue(kOverlapMetric) : 0;
 }
 
 CScroller::CScroller(CView* supervisor, CBuildContext& description)
@@ -100,7 +102,7 @@ CScroller::CScroller(CView* supervisor, CBuildContext& description)
                  ReadViewBinding(description, 0, 0, 0), ReadViewId(description, 0),
                  ReadResolvedFrameStyle(description)),
       options_(ReadOptions(description)),
-      barStyle_(ReadScrollbarStyle(description, kStyleDefault)),
+      barStyle_(ReadScrollbarStyle(description, kScrollbarStyle_Default)),
       gaps_(ReadScrollerGaps(description, CRectL{})) {
   CreateBars();
 }
@@ -138,7 +140,7 @@ void CScroller::CreateBars() {
   if (gaps_.right > 0) horizontal.right = horizontal.right - overlap - gaps_.right;
   if (gaps_.bottom > 0) vertical.bottom = vertical.bottom - overlap - gaps_.bottom;
   const CScrollerPartsMaker* maker = PartsMaker();
-  const DrawnScrollbarMaker drawn = barStyle_ != kStyleDefault ? DrawnMaker() : nullptr;
+  const DrawnScrollbarMaker drawn = barStyle_ != kScrollbarStyle_Default ? DrawnMaker() : nullptr;
   const auto makeBar = [&](const CRectL& frame, std::uint32_t binding, CObjID id, bool isVertical) {
     if (drawn != nullptr) {
       drawn(*this, frame, binding, id, isVertical, barStyle_);
@@ -371,7 +373,7 @@ bool CScroller::DoScrollWheel(const CMouseEvent& event, std::int32_t axis, std::
 
 void CScrollerBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
   const std::uint32_t options = ReadOptions(context);
-  const std::int32_t style = ReadScrollbarStyle(context, CScroller::kStyleDefault);
+  const std::int32_t style = ReadScrollbarStyle(context, kScrollbarStyle_Default);
   const std::int32_t thickness = CScroller::BarThickness(style);
   const std::int32_t inner = thickness - CScroller::BarOverlap(style);
   const CRectL band = FrameBand(ReadResolvedFrameStyle(context), ReadFrameSize(context, CRectL{}));

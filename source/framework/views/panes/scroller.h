@@ -14,6 +14,14 @@ namespace Tarvo {
 class CScrollPane;
 class CScrollbarControl;
 
+// The styles of a scroller's bars and of a drawn bar: the native bar, and the drawn bar's three looks.
+enum EScrollbarStyle : std::int32_t {
+  kScrollbarStyle_Default = 0,
+  kScrollbarStyle_Outline = 1,
+  kScrollbarStyle_Vimlake = 2,
+  kScrollbarStyle_VimlakeMini = 3,
+};
+
 class CScroller : public CFramePane {
  public:
   // Scroller options.
@@ -25,11 +33,8 @@ class CScroller : public CFramePane {
   static constexpr std::uint32_t kAutoHideScrollBars = 16;
   static constexpr std::uint32_t kAllControls = 7;
 
-  // Bar styles: the native bar, and the drawn bars of the lists.
-  static constexpr std::int32_t kStyleDefault = 0;
-  static constexpr std::int32_t kStyleOutline = 1;
-  static constexpr std::int32_t kStyleVimlake = 2;
-  static constexpr std::int32_t kStyleVimlakeMini = 3;
+  // The native bar's style, by the scroller's own name.
+  static constexpr std::int32_t kStyleDefault = kScrollbarStyle_Default;
   static constexpr std::int32_t kMinimumBarLength = 64;
   static constexpr std::int32_t kSizeBoxSide = 15;
 
@@ -73,7 +78,8 @@ class CScroller : public CFramePane {
   std::uint32_t GetBarState() const { return barState_.Get(); }
   std::int32_t GetBarStyle() const { return barStyle_; }
   const CRectL& GetPaneInsets() const { return paneInsets_; }
-  // The bar thickness and how far the bars reach beyond the interior, for a bar style.
+  // The bar thickness and how far the bars reach beyond the interior, for a bar style: the native bar's theme
+  // metrics for the default style and unknown ones, the drawn bar's for the others.
   static std::int32_t BarThickness(std::int32_t style);
   static std::int32_t BarOverlap(std::int32_t style);
 
@@ -94,7 +100,7 @@ class CScroller : public CFramePane {
 
   CFlags<std::uint32_t> options_;
   CFlags<std::uint32_t> barState_;
-  std::int32_t barStyle_ = kStyleDefault;
+  std::int32_t barStyle_ = kScrollbarStyle_Default;
   CRectL gaps_;
   CRectL paneInsets_;
   CObjID scrollPaneId_;

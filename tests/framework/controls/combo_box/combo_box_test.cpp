@@ -21,6 +21,7 @@
 #include "framework/views/view_builders.h"
 #include "framework/views/view_fixture.h"
 #include "framework/windows/popups/popup.h"
+#include "os/native_event.h"
 #include "pictures/picture_fixture.h"
 #include "window_fixture.h"
 
@@ -66,8 +67,8 @@ bool KeyDown(CComboBox& combo, std::uint32_t code) {
   return combo.HandleKey(message);
 }
 
-constexpr std::uint32_t kUpArrow = 126;
-constexpr std::uint32_t kDownArrow = 125;
+constexpr std::uint32_t kUpArrow = os::key_code::kUpArrow;
+constexpr std::uint32_t kDownArrow = os::key_code::kDownArrow;
 
 class ComboBoxTest : public ::testing::Test {
  protected:
@@ -322,6 +323,33 @@ class ComboDropDown : public testing::WindowTest {
   Listener* listener = new Listener(owner.get());
   CComboBox* combo = new CComboBox(listener, {10, 10, 160, 30}, 0, 0, kComboId, listener->GetFont(), 0, 0, 0);
 };
+
+// The function keys F2, F3 and F4 (key codes 120, 99 and 118) cut, copy and paste the field's text; F5 (96) is not
+// the field's.
+TEST_F(ComboDropDown, FunctionKeysCutCopyAndPasteTheFieldsText) {
+  auto* editable =
+      new CComboBox(listener, {10, 40, 160, 60}, 0, 0, CObjID(5), listener->GetFont(), kCombo_Editable, 0, 0);
+  ASSERT_TRUE(editable->GetEditField()->BecomeTarget(false));
+  editable->SetText("Huge", true, false);
+  const auto key = [&](std::uint32_t code) {
+    CKeyboardMessage message(GetFrameworkNames().keyDown, CKeyInfo{code, 0}, CKeyboardMod());
+    bool passOn = true;
+    const bool handled = editable->HandleEditShortcut(message, passOn);
+    EXPECT_FALSE(passOn) << code;
+    return handled;
+  };
+  EXPECT_TRUE(key(120));
+  EXPECT_EQ(editable->GetText(), CString("")) << "F2 cuts the selected text";
+  EXPECT_TRUE(key(118));
+  EXPECT_TRUE(key(118));
+  EXPECT_EQ(editable->GetText(), CString("HugeHuge")) << "F4 pastes at the insertion point";
+  editable->SelectAllText();
+  EXPECT_TRUE(key(99));
+  editable->SetText("", false, false);
+  EXPECT_TRUE(key(118));
+  EXPECT_EQ(editable->GetText(), CString("HugeHuge")) << "F3 copied what F4 pastes";
+  EXPECT_FALSE(key(96));
+}
 
 TEST_F(ComboDropDown, AHundredItemsShowThirtyTwoRowsAndAShortScreenLimitsThemFurther) {
   FillNumbers(100);

@@ -13,6 +13,7 @@
 #include "framework/views/panes/scroller.h"
 #include "framework/views/view_builders.h"
 #include "framework/views/view_fixture.h"
+#include "framework/windows/native/scroll_bar.h"
 #include "input_fixture.h"
 #include "os/clock.h"
 #include "pictures/picture_fixture.h"
@@ -375,6 +376,27 @@ TEST(ScrollbarLayout, OrientationFollowsTheFrameAndUnsetSizesTheStyle) {
   EXPECT_EQ(bar->GetPageIncrement(), 10);
   EXPECT_TRUE(bar->HasWholeValues());
   EXPECT_EQ(bar->GetMinimumSize(), (CPointL{15, 64}));
+}
+
+// The drawn looks are 15, 15 and 11 pixels thick and overlap nothing; the default style and unknown ones take the
+// native bar's metrics.
+TEST(ScrollbarLayout, StyleMetricsAreTheDrawnLooksOrTheNativeBars) {
+  testing::Process();
+  const struct {
+    std::int32_t style, thickness, overlap;
+  } cases[] = {
+      {kScrollbarStyle_Default, CScrollBar::GetThickness(), CScrollBar::GetOverlap()},
+      {kScrollbarStyle_Outline, 15, 0},
+      {kScrollbarStyle_Vimlake, 15, 0},
+      {kScrollbarStyle_VimlakeMini, 11, 0},
+      {9, CScrollBar::GetThickness(), CScrollBar::GetOverlap()},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CCustomScrollbar::GetThickness(c.style), c.thickness) << c.style;
+    EXPECT_EQ(CCustomScrollbar::GetOverlap(c.style), c.overlap) << c.style;
+    EXPECT_EQ(CScroller::BarThickness(c.style), c.thickness) << c.style;
+    EXPECT_EQ(CScroller::BarOverlap(c.style), c.overlap) << c.style;
+  }
 }
 
 // Flat colours for styles 0 and 1; the look's colours and chevrons for styles 2 and 3 (colours 60, 62 and 63 at
