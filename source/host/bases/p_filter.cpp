@@ -15,6 +15,8 @@ using Selector = abi::FilterSelector;
 
 }  // namespace
 
+PFilter* CurrentPFilter() { return dynamic_cast<PFilter*>(Tarvo::GetCurrentFilter()); }
+
 PFilter::PFilter() : Tarvo::CLumenvaleFilter(0, 0) {}
 
 PFilter::~PFilter() = default;
