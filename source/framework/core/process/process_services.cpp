@@ -216,16 +216,16 @@ std::int32_t CProcess::GetSystemCommandStatus(std::uint32_t, bool& enabled) {
 std::int32_t CProcess::HandleSystemCommand(std::uint32_t command) {
   const FrameworkMenuIDs& c = GetFrameworkMenuIDs();
   static const std::array<std::pair<std::uint32_t, std::uint32_t>, 10> kCodes = {{
-      {kSystemCommandAbout, c.about},
-      {kSystemCommandClear, c.clear},
-      {kSystemCommandCopy, c.copy},
-      {kSystemCommandCut, c.cut},
-      {kSystemCommandPaste, c.paste},
+      {abi::MakeFourCC("abou"), c.about},
+      {abi::MakeFourCC("clea"), c.clear},
+      {abi::MakeFourCC("copy"), c.copy},
+      {abi::MakeFourCC("cut "), c.cut},
+      {abi::MakeFourCC("past"), c.paste},
       {kSystemCommandPreferences, c.preferences},
       {kSystemCommandQuit, c.quit},
-      {kSystemCommandRedo, c.redo},
-      {kSystemCommandSelectAll, c.selectAll},
-      {kSystemCommandUndo, c.undo},
+      {abi::MakeFourCC("redo"), c.redo},
+      {abi::MakeFourCC("sall"), c.selectAll},
+      {abi::MakeFourCC("undo"), c.undo},
   }};
   for (const auto& [code, id] : kCodes) {
     if (code != command) continue;
