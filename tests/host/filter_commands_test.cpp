@@ -66,6 +66,18 @@ TEST(FilterCommands, AboutAndTheViewCommandsGoToTheDialogWhileItIsUp) {
   EXPECT_EQ(dialog->done, expected);
 }
 
+TEST(FilterCommands, TheSystemsQuitAndPreferencesAreOffAndOtherCodesGoToTheProcess) {
+  ScriptedFilter filter;
+  for (const std::uint32_t code : {0x71756974u, 0x70726566u}) {  // 'quit', 'pref'
+    bool enabled = true;
+    EXPECT_EQ(filter.GetSystemCommandStatus(code, enabled), 0) << std::hex << code;
+    EXPECT_FALSE(enabled);
+  }
+  bool enabled = true;
+  EXPECT_EQ(filter.GetSystemCommandStatus(0x636F7079u, enabled), -9874) << "'copy' is left to the process";
+  EXPECT_FALSE(enabled);
+}
+
 TEST(FilterCommands, CommandPlusMinusZeroAndOneAreTheZoomKeys) {
   ScriptedFilter filter;
   auto owned = std::make_unique<RecordingDialog>();

@@ -47,7 +47,7 @@ PAboutBox::PAboutBox(Tarvo::CExecutable* owner)
 PAboutBox::~PAboutBox() { Dispose(); }
 
 void PAboutBox::GetAboutLines(std::vector<CString>& lines) {
-  auto* filter = dynamic_cast<PFilter*>(Tarvo::GetCurrentFilter());
+  PFilter* filter = CurrentPFilter();
   if (filter == nullptr) return;
   CString first, second, third;
   filter->GetAboutLines(first, second, third);

@@ -1,5 +1,6 @@
 #include "dialogs/formats/p_dialog_aiff.h"
 
+#include "abi/image_mode.h"
 #include "dialogs/base/parameter_bindings.h"
 #include "dialogs/formats/option_controls.h"
 #include "formats/iff/iff_options_dialog.h"
@@ -10,7 +11,6 @@ namespace Project {
 namespace {
 
 constexpr std::int16_t kDeepestAmigaSample = 8;
-constexpr std::int16_t kLastIndexedMode = 2;  // bitmap, greyscale and indexed come before RGB
 
 const Tarvo::CObjID& PlatformGroup() {
   static const Tarvo::CObjID id("IFFFormat/PlatformGroup");
@@ -53,7 +53,8 @@ void PDialogAIFF::UpdateControls(bool redraw) {
       SelectRadio(*this, PlatformGroup(), Maya());
       EnableControl(*this, Amiga(), false);
     }
-    if (kept.record->imageMode > kLastIndexedMode) {
+    // Bitmap, greyscale and indexed come before RGB.
+    if (kept.record->imageMode > static_cast<std::int16_t>(abi::ImageMode::Indexed)) {
       EnableControl(*this, Maya(), true);
     } else {
       SelectRadio(*this, PlatformGroup(), Amiga());

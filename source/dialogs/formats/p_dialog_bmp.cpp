@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "abi/image_mode.h"
 #include "dialogs/base/dialog_ids.h"
 #include "dialogs/base/parameter_bindings.h"
 #include "dialogs/formats/option_controls.h"
@@ -50,7 +51,6 @@ enum Layout { kX1R5G5B5, kA1R5G5B5, kR5G6B5, kX4R4G4B4, kA4R4G4B4, kR8G8B8, kX8R
 constexpr std::int16_t kNoDepth = -1;
 constexpr std::int16_t kPlanesWithAlpha = 4;
 constexpr std::uint32_t kLargestFourBitPalette = 16;
-constexpr std::int16_t kRgbFloatMode = 16;
 
 CObjID Basic(BasicDepth depth) { return CObjID(kBasicDepths[depth].name); }
 CObjID Advanced(Layout layout) { return CObjID(kLayouts[layout].name); }
@@ -114,11 +114,13 @@ const BmpDialogRecords& Kept() { return KeptBmpDialogRecords(); }
 
 // RGB at 8, 16 or 32 bits a sample.
 bool IsRgb(const abi::FormatRecord& record) {
-  const auto mode = static_cast<ImageMode>(record.imageMode);
-  return mode == ImageMode::Rgb || mode == ImageMode::Rgb48 || record.imageMode == kRgbFloatMode;
+  const auto mode = static_cast<abi::ImageMode>(record.imageMode);
+  return mode == abi::ImageMode::RGB || mode == abi::ImageMode::RGB16 || mode == abi::ImageMode::RGB32;
 }
 
-bool IsBitmap(const abi::FormatRecord& record) { return static_cast<ImageMode>(record.imageMode) == ImageMode::Bitmap; }
+bool IsBitmap(const abi::FormatRecord& record) {
+  return static_cast<abi::ImageMode>(record.imageMode) == abi::ImageMode::Bitmap;
+}
 
 template <std::size_t N>
 const DepthRadio* FindRadio(const std::array<DepthRadio, N>& radios, CObjID id) {

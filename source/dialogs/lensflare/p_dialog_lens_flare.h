@@ -16,7 +16,7 @@
 #include "framework/core/geometry/rect.h"
 
 namespace Tarvo {
-class CMouseClick;
+struct CMouseClick;
 class CSystemPort;
 }  // namespace Tarvo
 

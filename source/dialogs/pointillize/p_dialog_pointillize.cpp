@@ -8,15 +8,12 @@
 #include "framework/core/process/utilities.h"
 #include "framework/views/value_message.h"
 #include "host/bases/p_filter.h"
-#include "host/plugin/lumenvale_filter.h"
 
 namespace Project {
 
 namespace {
 
 [[maybe_unused]] const bool kInterned = (PDialogPointillize::kCellSizeBinding.ControlId(), true);
-
-PFilter* Filter() { return dynamic_cast<PFilter*>(Tarvo::GetCurrentFilter()); }
 
 }  // namespace
 
@@ -102,7 +99,7 @@ void PDialogPointillize::DoDefault() { ResetTo(kCellSizeBinding.defaultValue); }
 
 void PDialogPointillize::ZoomChanged() {
   ApplyPreviewCellSize();
-  PFilter* filter = Filter();
+  PFilter* filter = CurrentPFilter();
   PPreviewPane* pane = FindPreviewPane();
   if (pane == nullptr || filter == nullptr || !filter->PreviewOnScaledImage()) return;
   RefreshPreview(*pane);

@@ -51,8 +51,6 @@ PreviewPaneBuilder& Builder() {
 
 [[maybe_unused]] const bool kRegistered = (Builder(), true);
 
-PFilter* CurrentFilter() { return dynamic_cast<PFilter*>(Tarvo::GetCurrentFilter()); }
-
 constexpr double kScreenResolution = 72;
 
 CPointD ImageResolution() {
@@ -70,15 +68,15 @@ class PPreviewPane::Engine : public PreviewEngine {
   explicit Engine(PPreviewPane& pane) : pane_(pane) {}
 
   bool PreviewOnScaledImage() override {
-    PFilter* filter = CurrentFilter();
+    PFilter* filter = CurrentPFilter();
     return filter != nullptr && filter->PreviewOnScaledImage();
   }
   bool GetEnginePreviewFlag() override {
-    PFilter* filter = CurrentFilter();
+    PFilter* filter = CurrentPFilter();
     return filter != nullptr && filter->GetEnginePreviewFlag();
   }
   void SetEnginePreviewFlag(bool on) override {
-    if (PFilter* filter = CurrentFilter()) filter->SetEnginePreviewFlag(on);
+    if (PFilter* filter = CurrentPFilter()) filter->SetEnginePreviewFlag(on);
   }
   void PreparePreview() override {
     if (pane_.owner_ != nullptr) pane_.owner_->PreparePreview();

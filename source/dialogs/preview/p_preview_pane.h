@@ -71,7 +71,7 @@ class PPreviewPane : public Tarvo::CZoomPane {
   double PreviousZoomStep(double z) const override;
   double NearestZoomStep(double z) const;
   // Snaps the fitting scale down to the ladder, between 0.001 and 12.
-  void FitToView();
+  void FitToView() override;
   // Scrolls the filter rectangle's centre to the pane's centre; nothing in whole-image mode.
   void CenterOnFilterRect();
   void ZoomChanged() override;

@@ -14,7 +14,7 @@
 #include "framework/core/geometry/rect.h"
 
 namespace Tarvo {
-class CMouseClick;
+struct CMouseClick;
 class CUpdateArea;
 }  // namespace Tarvo
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "filters/common/coordinates.h"
 #include "framework/drawing/brush.h"
 #include "framework/drawing/paint.h"
 #include "framework/drawing/pen.h"
@@ -22,8 +23,7 @@ constexpr std::int32_t kRadiusStep = 8;
 constexpr std::int32_t kLastRadius = 120;
 constexpr std::array<std::int32_t, 4> kOffsets{0, 32, 64, 96};
 constexpr std::int32_t kFixedShift = 16;
-// The spin's arc reaches amount / 2 "degrees" either side, with 57 standing for the degrees of a radian.
-constexpr double kDegreesPerRadian = 57.0;
+// The spin's arc reaches amount / 2 "degrees" either side, at kMapDegreesPerRadian degrees to the radian.
 constexpr Fixed kHalfAmount = 32768;     // amount x 1/2 in 16.16
 constexpr Fixed kQuarterAmount = 16384;  // amount x 1/4 in 16.16
 constexpr double kZoomSpread = -512;
@@ -87,7 +87,7 @@ std::vector<RadialBlurStroke> OnTheGrid(std::int32_t h, std::int32_t v, MakeStro
 }
 
 std::vector<RadialBlurStroke> SpinStrokes(std::int32_t amount, std::int32_t h, std::int32_t v) {
-  const Fixed degreesPerRadian = Tarvo::os::X2Fix(kDegreesPerRadian);
+  const Fixed degreesPerRadian = ToFixed(kMapDegreesPerRadian);
   const Fixed wide = Tarvo::os::FixDiv(amount * kHalfAmount, degreesPerRadian);
   const Fixed narrow = Tarvo::os::FixDiv(amount * kQuarterAmount, degreesPerRadian);
   const Rotation wideAhead = RotationBy(wide), narrowAhead = RotationBy(narrow);

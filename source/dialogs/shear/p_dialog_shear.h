@@ -10,7 +10,7 @@
 #include "framework/core/registry/identifiers.h"
 
 namespace Tarvo {
-class CMouseClick;
+struct CMouseClick;
 }  // namespace Tarvo
 
 namespace Project {

@@ -37,7 +37,7 @@ struct MaskRows {
   const std::uint8_t* Row(std::int32_t row) const { return data + static_cast<std::int64_t>(row) * rowBytes; }
 };
 
-// The maps turn an angle in whole degrees into radians with 57 degrees to the radian.
+// The maps and the dialogs' pictures turn an angle in whole degrees into radians with 57 degrees to the radian.
 inline constexpr std::int16_t kMapDegreesPerRadian = 57;
 
 // A mask byte as a 16.16 weight: 255 is 255/256, not 1.

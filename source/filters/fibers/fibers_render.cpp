@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "abi/image_mode.h"
 #include "filters/common/parameter_handle.h"
 #include "filters/fibers/fibers.h"
 #include "filters/fibers/fibers_texture.h"
@@ -17,7 +18,6 @@ constexpr std::int32_t kFront = 3;
 constexpr std::int32_t kWords = static_cast<std::int32_t>(kFibersGeneratorWords);
 constexpr std::int64_t kTop = 255;
 constexpr std::int32_t kColourPlanes = 4;
-constexpr std::int64_t kMax16 = 32768;
 // Below it the carry's sum stays under 2^30.
 constexpr std::int64_t kNarrowStrength = 1 << 20;
 static_assert(2 * kNarrowStrength * 255 + 255 + kNarrowStrength + 1 + 255 < FibersQuotient::kNumeratorLimit);
@@ -36,7 +36,7 @@ std::int64_t Clamp(std::int64_t v) { return std::clamp<std::int64_t>(v, 0, kTop)
 // floor(a / b) for b > 0.
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-std::int64_t Wide(std::uint8_t byte) { return (static_cast<std::int64_t>(byte) * kMax16 + 127) / 255; }
+std::int64_t Wide(std::uint8_t byte) { return (static_cast<std::int64_t>(byte) * abi::kMaxSample16 + 127) / 255; }
 
 // The colour of every value 0..255 in every plane, worked out once for a band: between background and foreground
 // in the colour planes, the value itself (at the depth's scale) in the others.
@@ -51,7 +51,7 @@ class Palette {
       for (std::int64_t t = 0; t <= kTop; ++t) {
         const auto at = static_cast<std::size_t>(p * (kTop + 1) + t);
         if (depth_ == 16) {
-          const std::int64_t wide = (t * kMax16 + 127) / 255;
+          const std::int64_t wide = (t * abi::kMaxSample16 + 127) / 255;
           if (p >= colours) {
             wide_[at] = static_cast<std::uint16_t>(wide);
           } else {

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "abi/image_mode.h"
 #include "filters/lensflare/flare_primitives.h"
 
 namespace Project {
 
-inline constexpr std::int32_t kFlareMax16 = 32768;
 inline constexpr std::int32_t kFlareHalf16 = 0x4000;
 inline constexpr int kFlareShift16 = 15;
 inline constexpr double kFlareInverse255 = 0.00392156862745098;
@@ -44,8 +44,8 @@ struct Sample16 {
     return static_cast<Type>(s + p - ((product + kFlareHalf16) >> kFlareShift16));
   }
   static Type Lighten(Type p, std::uint8_t v) { return Screen(p, (v * 257 + 1) >> 1); }
-  static constexpr float kRayScale = 32768.0f;
-  static constexpr std::int32_t kRayMax = kFlareMax16;
+  static constexpr float kRayScale = static_cast<float>(abi::kMaxSample16);
+  static constexpr std::int32_t kRayMax = abi::kMaxSample16;
 };
 
 struct Sample32 {

@@ -108,7 +108,7 @@ BmpPlanResult PlanBmpForState(BmpFormatState& state, bool forWrite, bool fromScr
   abi::FormatRecord& record = *state.record;
   BmpHeaderInfo& info = *BmpHeaderOf(state);
   const ColourTables tables = TablesOf(record);
-  const BmpImageFacts image{static_cast<ImageMode>(record.imageMode),
+  const BmpImageFacts image{static_cast<abi::ImageMode>(record.imageMode),
                             record.rows,
                             record.columns,
                             record.imageHRes,

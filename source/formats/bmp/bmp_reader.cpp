@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "abi/image_mode.h"
 #include "formats/bmp/bmp_format.h"
 #include "formats/bmp/bmp_rows.h"
 
@@ -16,7 +17,7 @@ struct StreamBytes {
 };
 
 struct HostLayout {
-  ImageMode mode;
+  abi::ImageMode mode;
   std::int16_t depth;
   std::int16_t planes;
   std::int16_t colBytes;
@@ -26,14 +27,14 @@ struct HostLayout {
 HostLayout LayoutFor(std::uint16_t bitCount) {
   switch (bitCount) {
     case 1:
-      return {ImageMode::Bitmap, 1, 1, 1, false};
+      return {abi::ImageMode::Bitmap, 1, 1, 1, false};
     case 4:
     case 8:
-      return {ImageMode::Indexed, 8, 1, 1, false};
+      return {abi::ImageMode::Indexed, 8, 1, 1, false};
     case 24:
-      return {ImageMode::Rgb, 8, 3, 3, true};
+      return {abi::ImageMode::RGB, 8, 3, 3, true};
     default:
-      return {ImageMode::Rgb, 8, 4, 4, true};
+      return {abi::ImageMode::RGB, 8, 4, 4, true};
   }
 }
 

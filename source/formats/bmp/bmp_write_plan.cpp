@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "abi/image_mode.h"
 #include "framework/core/files/byte_reader.h"
 
 namespace Project {
@@ -36,7 +37,7 @@ void PutTableEntries(ByteWriter& out, const ColourTables& tables, int entries, b
 
 BmpPaletteUse PlanBmpPalette(const BmpImageFacts& image) {
   BmpPaletteUse use;
-  if (image.mode != ImageMode::Indexed || image.tables == nullptr) return use;
+  if (image.mode != abi::ImageMode::Indexed || image.tables == nullptr) return use;
   const ColourTables& tables = *image.tables;
   const std::uint8_t last = tables.red[255];
   int highest = 255;
@@ -74,17 +75,17 @@ BmpPlanResult PlanBmpHeader(const BmpImageFacts& image, const BmpChoice& choice,
   const BmpCompression compression = info.compression;
   bool fits = true;
   switch (image.mode) {
-    case ImageMode::Grayscale:
-    case ImageMode::Indexed:
+    case abi::ImageMode::Grey:
+    case abi::ImageMode::Indexed:
       fits = (info.bitCount == 4 || info.bitCount == 8) && compression != BmpCompression::BitFields &&
              (compression != BmpCompression::Rle4 || info.bitCount == 4) &&
              (compression != BmpCompression::Rle8 || info.bitCount == 8) &&
-             !(image.mode == ImageMode::Indexed && info.bitCount == 4 && palette.paletteCount > 16);
+             !(image.mode == abi::ImageMode::Indexed && info.bitCount == 4 && palette.paletteCount > 16);
       break;
-    case ImageMode::Rgb:
+    case abi::ImageMode::RGB:
       fits = info.bitCount >= 16 && (compression == BmpCompression::None || compression == BmpCompression::BitFields);
       break;
-    case ImageMode::Bitmap:
+    case abi::ImageMode::Bitmap:
       fits = info.bitCount == 1 && compression == BmpCompression::None;
       break;
     default:
@@ -128,7 +129,7 @@ BmpPlanResult PlanBmpHeader(const BmpImageFacts& image, const BmpChoice& choice,
   return BmpPlanResult::Fits;
 }
 
-std::vector<std::uint8_t> EncodeBmpHeaders(const BmpHeaderInfo& info, bool topDown, ImageMode mode,
+std::vector<std::uint8_t> EncodeBmpHeaders(const BmpHeaderInfo& info, bool topDown, abi::ImageMode mode,
                                            const ColourTables& tables, std::int16_t paletteCount) {
   const bool os2 = info.os2;
   const bool bitFields = info.compression == BmpCompression::BitFields;
@@ -146,7 +147,7 @@ std::vector<std::uint8_t> EncodeBmpHeaders(const BmpHeaderInfo& info, bool topDo
     out.U16(1);
     out.U16(info.bitCount);
     if (info.bitCount <= 8) {
-      if (mode == ImageMode::Indexed) {
+      if (mode == abi::ImageMode::Indexed) {
         PutTableEntries(out, tables, info.bitCount == 4 ? 16 : 256, true);
       } else {
         PutGreyRamp(out, info.bitCount, true);
@@ -156,7 +157,7 @@ std::vector<std::uint8_t> EncodeBmpHeaders(const BmpHeaderInfo& info, bool topDo
   }
 
   const bool fullPalette = static_cast<std::uint32_t>(paletteCount) == FullBmpPalette(info.bitCount);
-  const std::uint32_t coloursField = fullPalette || mode == ImageMode::Grayscale ? 0 : info.coloursUsed;
+  const std::uint32_t coloursField = fullPalette || mode == abi::ImageMode::Grey ? 0 : info.coloursUsed;
   out.U32(static_cast<std::uint32_t>(info.width));
   out.U32(static_cast<std::uint32_t>(topDown ? -info.height : info.height));
   out.U16(1);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "abi/image_mode.h"
 #include "formats/bmp/bmp_header.h"
 
 // The writer's plan of a BMP file: which palette entries it keeps, the header fields that the document and the
@@ -11,7 +12,7 @@ namespace Project {
 
 // What the plan knows of the host's image.
 struct BmpImageFacts {
-  ImageMode mode;
+  abi::ImageMode mode;
   std::int32_t rows;
   std::int32_t columns;
   std::int32_t horizontalResolution;
@@ -42,7 +43,7 @@ BmpPlanResult PlanBmpHeader(const BmpImageFacts& image, const BmpChoice& choice,
                             BmpPaletteUse& palette, std::uint32_t& fileRowBytes);
 
 // The file header, the information header and the palette as a write starts them.
-std::vector<std::uint8_t> EncodeBmpHeaders(const BmpHeaderInfo& info, bool topDown, ImageMode mode,
+std::vector<std::uint8_t> EncodeBmpHeaders(const BmpHeaderInfo& info, bool topDown, abi::ImageMode mode,
                                            const ColourTables& tables, std::int16_t paletteCount);
 
 }  // namespace Project

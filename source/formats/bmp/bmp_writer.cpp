@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "abi/image_mode.h"
 #include "formats/bmp/bmp_format.h"
 #include "formats/bmp/bmp_rows.h"
 
@@ -80,7 +81,7 @@ FormatResult StartWriting(BmpFormatState& state) {
   if (FormatResult r = state.stream->Seek(SeekOrigin::Start, 0); r != kNoError) return r;
   info.imageSize = static_cast<std::uint32_t>(info.fileLength - info.bitsOffset);
   const ColourTables tables = TablesOf(record);
-  const auto headers = EncodeBmpHeaders(info, state.topDown, static_cast<ImageMode>(record.imageMode), tables,
+  const auto headers = EncodeBmpHeaders(info, state.topDown, static_cast<abi::ImageMode>(record.imageMode), tables,
                                         state.palette.paletteCount);
   if (!info.os2) state.imageSizePosition = kBmpImageSizeOffset;
   if (FormatResult r = Put(state, headers); r != kNoError) return r;
@@ -120,7 +121,7 @@ void ClearPadding(std::span<std::uint8_t> row, std::uint64_t pixelBits) {
 FormatResult WriteRow(BmpFormatState& state, const BmpHeaderInfo& info, const BmpChannelEncoder& encoder,
                       std::span<std::uint8_t> row, std::vector<std::uint8_t>& codes) {
   const auto width = static_cast<std::size_t>(info.width);
-  const bool grey = state.record->imageMode == static_cast<std::int16_t>(ImageMode::Grayscale);
+  const bool grey = state.record->imageMode == static_cast<std::int16_t>(abi::ImageMode::Grey);
   std::span<std::uint8_t> stored(state.rowBuffer.address, state.fileRowBytes);
   switch (info.bitCount) {
     case 1:

@@ -16,7 +16,4 @@ struct ColourTables {
   }
 };
 
-// Image modes of the host record.
-enum class ImageMode : std::int16_t { Bitmap = 0, Grayscale = 1, Indexed = 2, Rgb = 3, Rgb48 = 11 };
-
 }  // namespace Project

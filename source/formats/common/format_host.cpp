@@ -119,7 +119,7 @@ void SetTransferRect(abi::FormatRecord& record, std::int32_t top, std::int32_t l
   record.theRect32 = {top, left, bottom, right};
 }
 
-bool SupportsMode(const abi::FormatRecord& record, ImageMode mode) {
+bool SupportsMode(const abi::FormatRecord& record, abi::ImageMode mode) {
   const auto bit = static_cast<int>(mode);
   return bit >= 0 && bit < 16 && (static_cast<std::uint16_t>(record.supportedModes) >> bit & 1) != 0;
 }

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "abi/format_record.h"
+#include "abi/image_mode.h"
 #include "formats/common/colour_tables.h"
 #include "formats/common/format_dialog.h"
 #include "formats/common/host_file_stream.h"
@@ -100,7 +101,7 @@ void StoreTables(abi::FormatRecord& record, const ColourTables& tables);
 
 void SetTransferRect(abi::FormatRecord& record, std::int32_t top, std::int32_t left, std::int32_t bottom,
                      std::int32_t right);
-bool SupportsMode(const abi::FormatRecord& record, ImageMode mode);
+bool SupportsMode(const abi::FormatRecord& record, abi::ImageMode mode);
 
 // The scripting descriptor of the call. A reader answers whether it went without error; status holds the first
 // host error.

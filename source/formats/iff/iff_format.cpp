@@ -94,20 +94,20 @@ FormatResult MakeInfo(IffFormatState& state, IffImageInfo*& info) {
 // Fills the image record from the host's document before options, estimate and write.
 FormatResult SetupIffImageInfo(IffFormatState& state, IffImageInfo& info) {
   abi::FormatRecord& record = *state.record;
-  const auto mode = static_cast<ImageMode>(record.imageMode);
+  const auto mode = static_cast<abi::ImageMode>(record.imageMode);
   for (int i = 0; i < 256; ++i) state.remap[i] = static_cast<std::uint8_t>(i);
   switch (mode) {
-    case ImageMode::Bitmap:
+    case abi::ImageMode::Bitmap:
       state.colourCount = 2;
       break;
-    case ImageMode::Grayscale:
+    case abi::ImageMode::Grey:
       state.colourCount = 256;
       break;
-    case ImageMode::Rgb:
-    case ImageMode::Rgb48:
+    case abi::ImageMode::RGB:
+    case abi::ImageMode::RGB16:
       state.colourCount = kLargestColourCount;
       break;
-    case ImageMode::Indexed:
+    case abi::ImageMode::Indexed:
       state.colourCount = IndexedColourCount(TablesOf(record), state.remap);
       break;
     default:
@@ -120,11 +120,11 @@ FormatResult SetupIffImageInfo(IffFormatState& state, IffImageInfo& info) {
   info.compression = 1;
   info.planePick = 0xFFFF;
   info.planeMask = 0xFFFF;
-  if (mode == ImageMode::Rgb || mode == ImageMode::Rgb48) {
+  if (mode == abi::ImageMode::RGB || mode == abi::ImageMode::RGB16) {
     info.sixteenBit = record.depth == 16 ? 1 : 0;
     info.bitsPerPixel = info.sixteenBit ? 48 : 24;
   } else {
-    info.bitsPerPixel = mode == ImageMode::Bitmap ? 1 : BitsForCount(state.colourCount);
+    info.bitsPerPixel = mode == abi::ImageMode::Bitmap ? 1 : BitsForCount(state.colourCount);
   }
   info.planeDepth = info.bitsPerPixel;
   return kNoError;
@@ -278,8 +278,8 @@ FormatResult WriteStart(IffFormatState& state) {
   IffImageInfo* info = nullptr;
   if (FormatResult r = MakeInfo(state, info); r != kNoError) return r;
   if (FormatResult r = SetupIffImageInfo(state, *info); r != kNoError) return r;
-  const auto mode = static_cast<ImageMode>(record.imageMode);
-  const bool rgb = mode == ImageMode::Rgb || mode == ImageMode::Rgb48;
+  const auto mode = static_cast<abi::ImageMode>(record.imageMode);
+  const bool rgb = mode == abi::ImageMode::RGB || mode == abi::ImageMode::RGB16;
   const bool maya = state.platform == IffPlatform::Maya;
   if ((maya && !rgb) || (!maya && info->sixteenBit)) return kNotSupported;
   if (info->width <= 0 || info->height <= 0 || info->width > kLargestSide || info->height > kLargestSide) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "abi/image_mode.h"
 #include "formats/iff/byterun1.h"
 #include "formats/iff/iff_format.h"
 #include "formats/iff/ilbm_planes.h"
@@ -19,10 +20,10 @@ constexpr std::int64_t kPackedStripBudget = 32'767;
 constexpr std::int64_t kPlanarSlack = 128;
 
 std::int64_t HostRowBytes(const IffFormatState& state, const IffImageInfo& info) {
-  switch (static_cast<ImageMode>(state.record->imageMode)) {
-    case ImageMode::Bitmap:
+  switch (static_cast<abi::ImageMode>(state.record->imageMode)) {
+    case abi::ImageMode::Bitmap:
       return state.planeRowBytes;
-    case ImageMode::Rgb:
+    case abi::ImageMode::RGB:
       return std::int64_t{3} * info.width;
     default:
       return info.width;
@@ -98,7 +99,7 @@ FormatResult ReadIlbmStrips(IffFormatState& state) {
   abi::FormatRecord& record = *state.record;
   const IffImageInfo* info = IffInfoOf(state);
   if (info == nullptr || state.stream == nullptr) return kCannotReadFile;
-  const bool bitmap = static_cast<ImageMode>(record.imageMode) == ImageMode::Bitmap;
+  const bool bitmap = static_cast<abi::ImageMode>(record.imageMode) == abi::ImageMode::Bitmap;
   const ColourTables tables = TablesOf(record);
   for (;;) {
     state.stripRows =
@@ -225,9 +226,9 @@ FormatResult SetUpIlbmRead(IffFormatState& state, IffImageInfo& info) {
   record.planeBytes = 1;
   record.loPlane = 0;
   record.maxValue = 255;
-  ImageMode mode = ImageMode::Indexed;
+  abi::ImageMode mode = abi::ImageMode::Indexed;
   if (info.bitsPerPixel == 24 || state.ham) {
-    mode = ImageMode::Rgb;
+    mode = abi::ImageMode::RGB;
     record.depth = 8;
     record.planes = 3;
     record.hiPlane = 2;
@@ -237,7 +238,7 @@ FormatResult SetUpIlbmRead(IffFormatState& state, IffImageInfo& info) {
     const ColourTables tables = TablesOf(record);
     if (state.bits == 1 && info.planeDepth == 1 &&
         (IsBlackWhitePair(tables, true) || IsBlackWhitePair(tables, false))) {
-      mode = ImageMode::Bitmap;
+      mode = abi::ImageMode::Bitmap;
       record.depth = 1;
       state.invertBits = IsBlackWhitePair(tables, true);
     } else {
@@ -263,7 +264,7 @@ FormatResult SetUpIlbmRead(IffFormatState& state, IffImageInfo& info) {
   state.bodyPosition = info.dataPosition;
   state.bodyEnd = std::min(info.dataPosition + std::int64_t{info.bodySize}, info.fileSize);
   const std::int64_t strip = state.rowsPerStrip;
-  if (mode != ImageMode::Bitmap) {
+  if (mode != abi::ImageMode::Bitmap) {
     if (FormatResult r = state.chunky.Allocate(record, static_cast<std::uint64_t>(strip * rowBytes)); r != kNoError) {
       return r;
     }
@@ -282,7 +283,7 @@ FormatResult SetUpIlbmRead(IffFormatState& state, IffImageInfo& info) {
       return r;
     }
   }
-  record.data = mode == ImageMode::Bitmap ? state.planar.address : state.chunky.address;
+  record.data = mode == abi::ImageMode::Bitmap ? state.planar.address : state.chunky.address;
   state.currentRow = 0;
   return kNoError;
 }

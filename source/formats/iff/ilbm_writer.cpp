@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "abi/image_mode.h"
 #include "formats/iff/byterun1.h"
 #include "formats/iff/iff_format.h"
 #include "formats/iff/ilbm_planes.h"
@@ -29,11 +30,11 @@ FormatResult WriteColourMap(IffFormatState& state, IffImageInfo& info) {
   const ColourTables tables = TablesOf(record);
   for (int i = 0; i < count; ++i) {
     std::uint8_t* entry = map.data() + 3 * i;
-    switch (static_cast<ImageMode>(record.imageMode)) {
-      case ImageMode::Indexed:
+    switch (static_cast<abi::ImageMode>(record.imageMode)) {
+      case abi::ImageMode::Indexed:
         entry[0] = tables.red[i], entry[1] = tables.green[i], entry[2] = tables.blue[i];
         break;
-      case ImageMode::Grayscale:
+      case abi::ImageMode::Grey:
         entry[0] = entry[1] = entry[2] = GreyEntry(i, count);
         break;
       default:  // bitmap: entry 0 white, entry 1 black
@@ -54,7 +55,7 @@ void ClearBitmapPadding(std::uint8_t* row, std::int32_t width, std::int64_t rowB
 FormatResult WriteIlbmHeader(IffFormatState& state, IffImageInfo& info) {
   abi::FormatRecord& record = *state.record;
   HostFileStream& stream = *state.stream;
-  const auto mode = static_cast<ImageMode>(record.imageMode);
+  const auto mode = static_cast<abi::ImageMode>(record.imageMode);
   const auto w = static_cast<std::uint16_t>(info.width);
   const auto h = static_cast<std::uint16_t>(info.height);
   FormatResult r = WriteTag(stream, IffTag::kForm);
@@ -83,7 +84,7 @@ FormatResult WriteIlbmHeader(IffFormatState& state, IffImageInfo& info) {
                                                    static_cast<std::uint8_t>(h >> 8),
                                                    static_cast<std::uint8_t>(h)};
   if (r == kNoError) r = stream.Write(sizeof fields, fields);
-  if (r == kNoError && mode != ImageMode::Rgb) r = WriteColourMap(state, info);
+  if (r == kNoError && mode != abi::ImageMode::RGB) r = WriteColourMap(state, info);
   if (r == kNoError) r = WriteTag(stream, IffTag::kBody);
   if (r == kNoError) r = WriteU32(stream, 0);
   if (r != kNoError) return r;
@@ -94,13 +95,13 @@ FormatResult WriteIlbmHeader(IffFormatState& state, IffImageInfo& info) {
   record.colBytes = 1;
   for (int i = 0; i < abi::kPlaneMapSize; ++i) record.planeMap[i] = static_cast<std::int16_t>(i);
   std::int64_t rowBytes = info.width;
-  if (mode == ImageMode::Rgb) {
+  if (mode == abi::ImageMode::RGB) {
     record.depth = 8;
     record.transparencyMatting = record.transparencyPlane >= 1 ? 3 : 0;
     record.colBytes = 3;
     record.hiPlane = 2;
     rowBytes = std::int64_t{3} * info.width;
-  } else if (mode == ImageMode::Bitmap) {
+  } else if (mode == abi::ImageMode::Bitmap) {
     record.depth = 1;
     rowBytes = state.planeRowBytes;
   } else {
@@ -111,13 +112,13 @@ FormatResult WriteIlbmHeader(IffFormatState& state, IffImageInfo& info) {
   state.rowsPerStrip = static_cast<std::int16_t>(
       std::clamp<std::int64_t>(std::min(kStripBudget / rowBytes, kStripBudget / planeRows), 1, info.height));
   const std::int64_t strip = state.rowsPerStrip;
-  if (mode != ImageMode::Bitmap) {
+  if (mode != abi::ImageMode::Bitmap) {
     if ((r = state.chunky.Allocate(record, static_cast<std::uint64_t>(strip * rowBytes))) != kNoError) return r;
   }
   if ((r = state.planar.Allocate(record, static_cast<std::uint64_t>(strip * planeRows))) != kNoError) return r;
   const std::uint64_t packedSize = static_cast<std::uint64_t>(strip * state.bits * state.packedRowBytes);
   if ((r = state.packed.Allocate(record, packedSize)) != kNoError) return r;
-  record.data = mode == ImageMode::Bitmap ? state.planar.address : state.chunky.address;
+  record.data = mode == abi::ImageMode::Bitmap ? state.planar.address : state.chunky.address;
   state.currentRow = 0;
   state.stripRows = static_cast<std::int16_t>(std::min<std::int64_t>(strip, info.height));
   SetTransferRect(record, 0, 0, state.stripRows, info.width);
@@ -131,16 +132,16 @@ void IlbmWriteContinue(IffFormatState& state) {
     state.result = kCannotReadFile;
     return;
   }
-  const auto mode = static_cast<ImageMode>(record.imageMode);
+  const auto mode = static_cast<abi::ImageMode>(record.imageMode);
   const std::int64_t planeRow = state.planeRowBytes;
   std::vector<std::uint8_t> remapped;
-  if (mode == ImageMode::Indexed) remapped.resize(static_cast<std::size_t>(info->width));
+  if (mode == abi::ImageMode::Indexed) remapped.resize(static_cast<std::size_t>(info->width));
   for (;;) {
     if (Aborted(record)) {
       state.result = kUserCancelled;
       return;
     }
-    if (mode == ImageMode::Bitmap) {
+    if (mode == abi::ImageMode::Bitmap) {
       for (int y = 0; y < state.stripRows; ++y) {
         ClearBitmapPadding(state.planar.address + y * planeRow, info->width, planeRow);
       }
@@ -153,7 +154,7 @@ void IlbmWriteContinue(IffFormatState& state) {
           return;
         }
         const std::uint8_t* row = state.chunky.address + static_cast<std::int64_t>(y) * record.rowBytes;
-        if (mode == ImageMode::Indexed) {
+        if (mode == abi::ImageMode::Indexed) {
           for (std::int32_t x = 0; x < info->width; ++x) remapped[static_cast<std::size_t>(x)] = state.remap[row[x]];
           row = remapped.data();
         }

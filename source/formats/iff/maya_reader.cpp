@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "abi/image_mode.h"
 #include "formats/iff/iff_alerts.h"
 #include "formats/iff/iff_format.h"
 #include "formats/iff/maya_rle.h"
@@ -255,7 +256,7 @@ FormatResult ReadMayaHeaderChunk(IffFormatState& state, IffImageInfo& info, std:
 
 FormatResult SetUpMayaRead(IffFormatState& state, IffImageInfo& info) {
   abi::FormatRecord& record = *state.record;
-  const ImageMode mode = info.sixteenBit ? ImageMode::Rgb48 : ImageMode::Rgb;
+  const abi::ImageMode mode = info.sixteenBit ? abi::ImageMode::RGB16 : abi::ImageMode::RGB;
   if (!SupportsMode(record, mode)) return kNotSupported;
   record.imageMode = static_cast<std::int16_t>(mode);
   record.depth = info.sixteenBit ? 16 : 8;

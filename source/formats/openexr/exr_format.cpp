@@ -96,7 +96,7 @@ void MakeDefaults(OpenExrFormatState& state) {
   if (state.made) return;
   state.made = 1;
   state.width = state.height = 256;
-  state.mode = static_cast<std::int32_t>(ImageMode::Rgb);
+  state.mode = static_cast<std::int32_t>(abi::ImageMode::RGB);
   state.bitsPerSample = 8;
   state.alphaAsTransparency = 1;
   const abi::PropertyProcs* properties = state.record->propertyProcs;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "abi/image_mode.h"
 #include "formats/openexr/exr_format.h"
 #include "formats/openexr/exr_streams.h"
 #include "formats/openexr/half_conversion.h"
@@ -113,7 +114,7 @@ FormatResult OpenInput(OpenExrFormatState& state) {
   record.rows32 = state.height;
   record.columns = static_cast<std::int16_t>(std::min<std::int32_t>(state.width, 32767));
   record.rows = static_cast<std::int16_t>(std::min<std::int32_t>(state.height, 32767));
-  record.imageMode = static_cast<std::int16_t>(ImageMode::Rgb);
+  record.imageMode = static_cast<std::int16_t>(abi::ImageMode::RGB);
   record.depth = 32;
   record.planes = state.planes;
   record.imageHRes = HorizontalResolution(state.inputFile->pixelAspectRatio());
@@ -270,7 +271,8 @@ void ExrWriteStart(OpenExrFormatState& state) {
     state.result = kMemoryFull;
     return;
   }
-  if ((record.imageMode != static_cast<std::int16_t>(ImageMode::Rgb) && record.imageMode != 16) || record.depth != 32) {
+  const auto mode = static_cast<abi::ImageMode>(record.imageMode);
+  if ((mode != abi::ImageMode::RGB && mode != abi::ImageMode::RGB32) || record.depth != 32) {
     state.result = kNotSupported;
     return;
   }

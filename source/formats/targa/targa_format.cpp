@@ -72,8 +72,8 @@ bool WriteTargaOptionKeys(void* opaque, abi::DescriptorParameters& parameters, a
 void OptionsStart(TargaFormatState& state) {
   abi::FormatRecord& record = *state.record;
   record.data = nullptr;
-  const auto mode = static_cast<ImageMode>(record.imageMode);
-  if (mode != ImageMode::Grayscale && mode != ImageMode::Indexed && mode != ImageMode::Rgb) {
+  const auto mode = static_cast<abi::ImageMode>(record.imageMode);
+  if (mode != abi::ImageMode::Grey && mode != abi::ImageMode::Indexed && mode != abi::ImageMode::RGB) {
     state.result = kNotSupported;
     return;
   }
@@ -82,7 +82,7 @@ void OptionsStart(TargaFormatState& state) {
     state.result = kMemoryFull;
     return;
   }
-  if (mode != ImageMode::Rgb) return;  // grey and indexed images are always written with 8 bits
+  if (mode != abi::ImageMode::RGB) return;  // grey and indexed images are always written with 8 bits
   info->bitsPerPixel = DefaultDepth(record);
   state.showDialog = 1;
   std::int16_t status = kNoError;
@@ -151,8 +151,8 @@ void ForgetLayout(TargaFormatState& state, TargaFileInfo& info) {
 bool ChoosePixels(TargaFormatState& state, TargaFileInfo& info) {
   const abi::FormatRecord& record = *state.record;
   const std::int64_t columns = record.columns;
-  switch (static_cast<ImageMode>(record.imageMode)) {
-    case ImageMode::Rgb:
+  switch (static_cast<abi::ImageMode>(record.imageMode)) {
+    case abi::ImageMode::RGB:
       state.imageType = static_cast<std::uint8_t>(TargaImageType::TrueColour);
       if (info.optionsSet) {
         info.optionsSet = 0;
@@ -163,7 +163,7 @@ bool ChoosePixels(TargaFormatState& state, TargaFileInfo& info) {
       state.fileRowBytes = columns * TrueColourPixelBytes(state.pixelDepth);
       if (state.pixelDepth != 16 && state.pixelDepth != 24) state.pixelDepth = 32;
       break;
-    case ImageMode::Indexed:
+    case abi::ImageMode::Indexed:
       state.imageType = static_cast<std::uint8_t>(TargaImageType::ColourMapped);
       state.pixelDepth = kIndexedPixelBits;
       state.fileRowBytes = columns;
@@ -172,7 +172,7 @@ bool ChoosePixels(TargaFormatState& state, TargaFileInfo& info) {
       state.colourMapEntrySize = kWrittenMapEntryBits;
       info.colourMapBytes = kWrittenMapBytes;
       break;
-    case ImageMode::Grayscale:
+    case abi::ImageMode::Grey:
       state.imageType = static_cast<std::uint8_t>(TargaImageType::Grey);
       state.pixelDepth = kIndexedPixelBits;
       state.fileRowBytes = columns;

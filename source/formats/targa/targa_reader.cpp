@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "abi/image_mode.h"
 #include "formats/targa/targa_format.h"
 #include "formats/targa/targa_pixels.h"
 
@@ -143,14 +144,14 @@ FormatResult DescribeImage(TargaFormatState& state, const TargaHeader& header, T
   switch (static_cast<TargaImageType>(state.imageType)) {
     case TargaImageType::Grey:
       if (header.pixelDepth != 8) return kNotSupported;
-      record.imageMode = static_cast<std::int16_t>(ImageMode::Grayscale);
+      record.imageMode = static_cast<std::int16_t>(abi::ImageMode::Grey);
       record.planes = 1;
       hostRowBytes = static_cast<std::int32_t>(state.fileRowBytes);
       break;
     case TargaImageType::TrueColour:
       info.optionsSet = 0;
       info.bitsPerPixel = header.pixelDepth;
-      record.imageMode = static_cast<std::int16_t>(ImageMode::Rgb);
+      record.imageMode = static_cast<std::int16_t>(abi::ImageMode::RGB);
       if (header.pixelDepth == 16) {
         record.planes = 3;
         hostRowBytes = static_cast<std::int32_t>(state.fileRowBytes / 2 * 3);
@@ -170,7 +171,7 @@ FormatResult DescribeImage(TargaFormatState& state, const TargaHeader& header, T
       ColourTables tables = TablesOf(record);
       if (ReadTargaColourMap(map, header, tables) != kNoError) return kCannotReadFile;
       StoreTables(record, tables);
-      record.imageMode = static_cast<std::int16_t>(ImageMode::Indexed);
+      record.imageMode = static_cast<std::int16_t>(abi::ImageMode::Indexed);
       record.planes = 1;
       hostRowBytes = static_cast<std::int32_t>(state.fileRowBytes);
       break;
@@ -178,7 +179,7 @@ FormatResult DescribeImage(TargaFormatState& state, const TargaHeader& header, T
   }
   record.depth = 8;
   if (!Consume(left, info.colourMapBytes)) return kCannotReadFile;
-  if (!SupportsMode(record, static_cast<ImageMode>(record.imageMode))) return kNotSupported;
+  if (!SupportsMode(record, static_cast<abi::ImageMode>(record.imageMode))) return kNotSupported;
   return kNoError;
 }
 
@@ -186,7 +187,7 @@ void SetUpPlanes(TargaFormatState& state) {
   abi::FormatRecord& record = *state.record;
   record.loPlane = 0;
   record.planeBytes = 1;
-  if (record.imageMode != static_cast<std::int16_t>(ImageMode::Rgb)) {
+  if (record.imageMode != static_cast<std::int16_t>(abi::ImageMode::RGB)) {
     record.hiPlane = 0;
     record.colBytes = 1;
   } else if (state.pixelDepth == 16) {
@@ -328,7 +329,7 @@ void TargaReadContinue(TargaFormatState& state) {
     return;
   }
   const std::int32_t rows = record.rows;
-  const bool indexed = record.imageMode == static_cast<std::int16_t>(ImageMode::Indexed);
+  const bool indexed = record.imageMode == static_cast<std::int16_t>(abi::ImageMode::Indexed);
   // Rows whose host bytes are the file's bytes go straight into their place.
   const bool asStored = !state.rightToLeft && !indexed && state.pixelDepth != 16;
   const auto hostRowBytes = static_cast<std::size_t>(record.rowBytes);

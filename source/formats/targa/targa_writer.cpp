@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "abi/image_mode.h"
 #include "formats/targa/targa_format.h"
 #include "formats/targa/targa_pixels.h"
 #include "framework/core/files/byte_reader.h"
@@ -23,7 +24,7 @@ Transfer SetUpTransfer(TargaFormatState& state) {
   abi::FormatRecord& record = *state.record;
   const std::int32_t columns = record.columns;
   record.loPlane = 0;
-  if (record.imageMode != static_cast<std::int16_t>(ImageMode::Rgb)) {
+  if (record.imageMode != static_cast<std::int16_t>(abi::ImageMode::RGB)) {
     record.hiPlane = 0;
     record.colBytes = 1;
     record.planeBytes = 1;
@@ -74,7 +75,7 @@ FormatResult StartWriting(TargaFormatState& state) {
   }
 
   if (FormatResult r = state.stream->Seek(SeekOrigin::Start, 0); r != kNoError) return r;
-  const bool indexed = record.imageMode == static_cast<std::int16_t>(ImageMode::Indexed);
+  const bool indexed = record.imageMode == static_cast<std::int16_t>(abi::ImageMode::Indexed);
   TargaHeader header{};
   header.colourMapType = indexed ? 1 : 0;
   header.imageType = state.imageType;
@@ -152,8 +153,8 @@ void TargaWriteContinue(TargaFormatState& state) {
     state.result = kCannotReadFile;
     return;
   }
-  const bool indexed = record.imageMode == static_cast<std::int16_t>(ImageMode::Indexed);
-  const bool planar = record.imageMode == static_cast<std::int16_t>(ImageMode::Rgb) && record.colBytes == 1;
+  const bool indexed = record.imageMode == static_cast<std::int16_t>(abi::ImageMode::Indexed);
+  const bool planar = record.imageMode == static_cast<std::int16_t>(abi::ImageMode::RGB) && record.colBytes == 1;
   const int bytesPerPixel = state.pixelDepth / 8;
   const auto rowStep = static_cast<std::size_t>(record.rowBytes);
   const auto fileRowBytes = static_cast<std::size_t>(state.fileRowBytes);

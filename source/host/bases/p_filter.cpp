@@ -1,5 +1,6 @@
 #include "host/bases/p_filter.h"
 
+#include "abi/properties.h"
 #include "abi/results.h"
 #include "framework/core/files/vol_entry.h"
 #include "host/dialogs/dialog_provider.h"
@@ -12,9 +13,9 @@ namespace {
 
 using Selector = abi::FilterSelector;
 
-constexpr std::uint32_t kWatchCursor = abi::MakeFourCC("wtch");
-
 }  // namespace
+
+PFilter* CurrentPFilter() { return dynamic_cast<PFilter*>(Tarvo::GetCurrentFilter()); }
 
 PFilter::PFilter() : Tarvo::CLumenvaleFilter(0, 0) {}
 
@@ -38,7 +39,7 @@ bool PFilter::PrepareStep() {
 
 bool PFilter::StartStep() {
   // 'wtch' is set and never cleared again; the engines then see 16-bit rectangles only.
-  Properties().SetSimple(kSignature8BIM, kWatchCursor, 0, 1);
+  Properties().SetSimple(kSignature8BIM, abi::kPropertyWatchCursor, 0, 1);
   SetBigCoordinates(false);
   RunMain(static_cast<std::int16_t>(Selector::Start));
   return true;

@@ -80,6 +80,9 @@ class PFilter : public Tarvo::CLumenvaleFilter {
   std::unique_ptr<Tarvo::PluginDialog> dialog_;
 };
 
+// The filter of the call in progress, when it is one of ours; null otherwise.
+PFilter* CurrentPFilter();
+
 // Runs the current filter's dialog and writes its preferences file; answers whether the user confirmed.
 bool RunFilterDialog(PFilter& filter);
 

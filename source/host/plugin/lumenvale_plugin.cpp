@@ -4,6 +4,7 @@
 #include "abi/properties.h"
 #include "abi/results.h"
 #include "framework/core/errors/exception.h"
+#include "framework/core/process/system_commands.h"
 #include "framework/core/services/user_interface.h"
 #include "host/dialogs/dialog_provider.h"
 #include "host/errors/lumenvale_error.h"
@@ -36,8 +37,6 @@ constexpr std::int32_t kVersionWithoutBigDocument = 0x700;
 constexpr std::int32_t kDefaultVmlkVersion = 0x10000;
 constexpr std::int32_t kDefaultOtherVersion = 0x100;
 
-constexpr std::uint32_t kCommandQuit = abi::MakeFourCC("quit");
-constexpr std::uint32_t kCommandPreferences = abi::MakeFourCC("pref");
 constexpr std::int32_t kCommandHandled = 0;
 
 // The odd packing of the host's version word: the low nibble, the next nibble moved up, and the rest.
@@ -286,7 +285,7 @@ CMenuBar* CLumenvalePlugin::CreateMenuBar() {
 }
 
 std::int32_t CLumenvalePlugin::GetSystemCommandStatus(std::uint32_t command, bool& enabled) {
-  if (command == kCommandQuit || command == kCommandPreferences) {
+  if (command == kSystemCommandQuit || command == kSystemCommandPreferences) {
     enabled = false;
     return kCommandHandled;
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "abi/image_mode.h"
 #include "formats/bmp/bmp_rows.h"
 #include "formats/bmp/bmp_write_plan.h"
 
@@ -161,7 +162,7 @@ TEST(BmpHeader, PaletteKeepsTheEntriesInUse) {
   for (int i = 0; i < 256; ++i) tables.red[i] = tables.green[i] = tables.blue[i] = static_cast<std::uint8_t>(i | 1);
   for (int i = 206; i < 256; ++i) tables.red[i] = tables.green[i] = tables.blue[i] = 0;
   tables.red[3] = tables.green[3] = tables.blue[3] = 0;
-  BmpImageFacts image{ImageMode::Indexed, 1, 1, 72 << 16, 72 << 16, &tables};
+  BmpImageFacts image{abi::ImageMode::Indexed, 1, 1, 72 << 16, 72 << 16, &tables};
   BmpPaletteUse use = PlanBmpPalette(image);
   EXPECT_EQ(use.paletteCount, 206);
   EXPECT_EQ(use.blackIndex, 3);
@@ -185,7 +186,7 @@ TEST(BmpHeader, PlanChecksTheOptionsAgainstTheImage) {
   for (int i = 0; i < 256; ++i) tables.red[i] = static_cast<std::uint8_t>(i);
   struct Case {
     const char* name;
-    ImageMode mode;
+    abi::ImageMode mode;
     std::uint16_t bitCount;
     BmpCompression compression;
     bool os2, flip;
@@ -193,18 +194,19 @@ TEST(BmpHeader, PlanChecksTheOptionsAgainstTheImage) {
     std::uint32_t bitsOffset;
   };
   const Case cases[] = {
-      {"rgb at 24", ImageMode::Rgb, 24, BmpCompression::None, false, false, BmpPlanResult::Fits, 54},
-      {"rgb at 8", ImageMode::Rgb, 8, BmpCompression::None, false, false, BmpPlanResult::DoesNotFit, 0},
-      {"rgb bit fields", ImageMode::Rgb, 16, BmpCompression::BitFields, false, false, BmpPlanResult::Fits, 70},
-      {"grey rle4", ImageMode::Grayscale, 4, BmpCompression::Rle4, false, false, BmpPlanResult::Fits, 118},
-      {"grey rle8 at 4", ImageMode::Grayscale, 4, BmpCompression::Rle8, false, false, BmpPlanResult::DoesNotFit, 0},
-      {"256 colours at 4", ImageMode::Indexed, 4, BmpCompression::None, false, false, BmpPlanResult::DoesNotFit, 0},
-      {"indexed at 8", ImageMode::Indexed, 8, BmpCompression::None, false, false, BmpPlanResult::Fits, 1078},
-      {"bitmap", ImageMode::Bitmap, 1, BmpCompression::None, false, false, BmpPlanResult::Fits, 62},
-      {"os2 grey at 4", ImageMode::Grayscale, 4, BmpCompression::None, true, false, BmpPlanResult::Fits, 74},
-      {"os2 flipped", ImageMode::Rgb, 24, BmpCompression::None, true, true, BmpPlanResult::DoesNotFit, 0},
-      {"os2 at 32", ImageMode::Rgb, 32, BmpCompression::None, true, false, BmpPlanResult::CannotHold, 0},
-      {"lab", ImageMode::Rgb48, 24, BmpCompression::None, false, false, BmpPlanResult::CannotHold, 0},
+      {"rgb at 24", abi::ImageMode::RGB, 24, BmpCompression::None, false, false, BmpPlanResult::Fits, 54},
+      {"rgb at 8", abi::ImageMode::RGB, 8, BmpCompression::None, false, false, BmpPlanResult::DoesNotFit, 0},
+      {"rgb bit fields", abi::ImageMode::RGB, 16, BmpCompression::BitFields, false, false, BmpPlanResult::Fits, 70},
+      {"grey rle4", abi::ImageMode::Grey, 4, BmpCompression::Rle4, false, false, BmpPlanResult::Fits, 118},
+      {"grey rle8 at 4", abi::ImageMode::Grey, 4, BmpCompression::Rle8, false, false, BmpPlanResult::DoesNotFit, 0},
+      {"256 colours at 4", abi::ImageMode::Indexed, 4, BmpCompression::None, false, false, BmpPlanResult::DoesNotFit,
+       0},
+      {"indexed at 8", abi::ImageMode::Indexed, 8, BmpCompression::None, false, false, BmpPlanResult::Fits, 1078},
+      {"bitmap", abi::ImageMode::Bitmap, 1, BmpCompression::None, false, false, BmpPlanResult::Fits, 62},
+      {"os2 grey at 4", abi::ImageMode::Grey, 4, BmpCompression::None, true, false, BmpPlanResult::Fits, 74},
+      {"os2 flipped", abi::ImageMode::RGB, 24, BmpCompression::None, true, true, BmpPlanResult::DoesNotFit, 0},
+      {"os2 at 32", abi::ImageMode::RGB, 32, BmpCompression::None, true, false, BmpPlanResult::CannotHold, 0},
+      {"lab", abi::ImageMode::RGB16, 24, BmpCompression::None, false, false, BmpPlanResult::CannotHold, 0},
   };
   for (const auto& c : cases) {
     BmpHeaderInfo info{};

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "abi/types.h"
 #include "framework/core/files/file_location.h"
 #include "framework/core/files/file_port.h"
 #include "framework/core/files/vol_entry.h"
@@ -9,6 +10,7 @@
 #include "framework/core/messaging/message_kinds.h"
 #include "framework/core/process/history_commands.h"
 #include "framework/core/process/process.h"
+#include "framework/core/process/system_commands.h"
 #include "framework/core/process/task_stack.h"
 #include "framework/core/registry/framework_menu_ids.h"
 #include "framework/core/streams/container.h"
@@ -22,11 +24,6 @@ namespace Tarvo {
 namespace {
 
 constexpr int kPreferencesFolderKind = 4;
-
-constexpr std::uint32_t FourCC(const char (&code)[5]) {
-  return (std::uint32_t(std::uint8_t(code[0])) << 24) | (std::uint32_t(std::uint8_t(code[1])) << 16) |
-         (std::uint32_t(std::uint8_t(code[2])) << 8) | std::uint32_t(std::uint8_t(code[3]));
-}
 
 std::string FolderURL(const std::string& path) { return os::FileURLFromPath(path, true); }
 
@@ -78,15 +75,15 @@ CString CProcess::GetWindowClassName(int kind) const {
 std::uint32_t CProcess::GetWindowClassCode(int kind) const {
   switch (kind) {
     case 1:
-      return FourCC("Tmvw");
+      return abi::MakeFourCC("Tmvw");
     case 2:
-      return FourCC("Tctl");
+      return abi::MakeFourCC("Tctl");
     case 3:
-      return FourCC("Tpop");
+      return abi::MakeFourCC("Tpop");
     case 4:
-      return FourCC("Tcbx");
+      return abi::MakeFourCC("Tcbx");
     default:
-      return FourCC("Twin");
+      return abi::MakeFourCC("Twin");
   }
 }
 
@@ -219,16 +216,16 @@ std::int32_t CProcess::GetSystemCommandStatus(std::uint32_t, bool& enabled) {
 std::int32_t CProcess::HandleSystemCommand(std::uint32_t command) {
   const FrameworkMenuIDs& c = GetFrameworkMenuIDs();
   static const std::array<std::pair<std::uint32_t, std::uint32_t>, 10> kCodes = {{
-      {FourCC("abou"), c.about},
-      {FourCC("clea"), c.clear},
-      {FourCC("copy"), c.copy},
-      {FourCC("cut "), c.cut},
-      {FourCC("past"), c.paste},
-      {FourCC("pref"), c.preferences},
-      {FourCC("quit"), c.quit},
-      {FourCC("redo"), c.redo},
-      {FourCC("sall"), c.selectAll},
-      {FourCC("undo"), c.undo},
+      {abi::MakeFourCC("abou"), c.about},
+      {abi::MakeFourCC("clea"), c.clear},
+      {abi::MakeFourCC("copy"), c.copy},
+      {abi::MakeFourCC("cut "), c.cut},
+      {abi::MakeFourCC("past"), c.paste},
+      {kSystemCommandPreferences, c.preferences},
+      {kSystemCommandQuit, c.quit},
+      {abi::MakeFourCC("redo"), c.redo},
+      {abi::MakeFourCC("sall"), c.selectAll},
+      {abi::MakeFourCC("undo"), c.undo},
   }};
   for (const auto& [code, id] : kCodes) {
     if (code != command) continue;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "abi/types.h"
 #include "framework/core/errors/exception.h"
 #include "framework/core/files/file_location.h"
 #include "framework/core/files/file_port.h"
@@ -38,11 +39,6 @@ static_assert(ResourceDataProvider::kEntryNameSize + kSizeTable +
                   4 * ResourceDataProvider::kDataFileCount * ResourceDataProvider::kColumnCount / 1 ==
               ResourceDataProvider::kEntrySize);
 
-constexpr std::uint32_t FourCC(const char (&code)[5]) {
-  return (std::uint32_t(std::uint8_t(code[0])) << 24) | (std::uint32_t(std::uint8_t(code[1])) << 16) |
-         (std::uint32_t(std::uint8_t(code[2])) << 8) | std::uint32_t(std::uint8_t(code[3]));
-}
-
 struct TypePlace {
   ResType low;
   ResType high;
@@ -50,9 +46,10 @@ struct TypePlace {
 };
 
 constexpr TypePlace kTypePlaces[] = {
-    {FourCC("PICn"), FourCC("HICn"), 0}, {FourCC("PICr"), FourCC("HICr"), 0}, {FourCC("PNGf"), FourCC("HNGf"), 0},
-    {FourCC("PICd"), FourCC("HICd"), 2}, {FourCC("PICi"), FourCC("HICi"), 2}, {FourCC("PICx"), FourCC("HICx"), 2},
-    {FourCC("PICp"), FourCC("HICp"), 4}, {FourCC("PIND"), FourCC("HIND"), 6},
+    {abi::MakeFourCC("PICn"), abi::MakeFourCC("HICn"), 0}, {abi::MakeFourCC("PICr"), abi::MakeFourCC("HICr"), 0},
+    {abi::MakeFourCC("PNGf"), abi::MakeFourCC("HNGf"), 0}, {abi::MakeFourCC("PICd"), abi::MakeFourCC("HICd"), 2},
+    {abi::MakeFourCC("PICi"), abi::MakeFourCC("HICi"), 2}, {abi::MakeFourCC("PICx"), abi::MakeFourCC("HICx"), 2},
+    {abi::MakeFourCC("PICp"), abi::MakeFourCC("HICp"), 4}, {abi::MakeFourCC("PIND"), abi::MakeFourCC("HIND"), 6},
 };
 
 constexpr int kLowResolutionFile = 0;

@@ -220,6 +220,15 @@ TEST(ProcessServices, QuitStopsTheRunningDialogAndItsAncestors) {
   EXPECT_FALSE(dialog.IsStopRequested());
 }
 
+TEST(ProcessServices, TheSystemsQuitCodeStopsTheProcessAndAnUnknownCodeIsNotHandled) {
+  CProcess process;
+  process.Open();
+  EXPECT_EQ(process.HandleSystemCommand(0x71756975u), 0) << "'quiu' is no command";
+  EXPECT_FALSE(process.IsStopRequested());
+  EXPECT_EQ(process.HandleSystemCommand(0x71756974u), 1);  // 'quit'
+  EXPECT_TRUE(process.IsStopRequested());
+}
+
 TEST(ProcessServices, UndoRedoWithoutAnythingToDoIsNotHandled) {
   class WithStack : public CProcess {
    protected:
