@@ -88,6 +88,14 @@ inline constexpr std::uint32_t kTextLabelColor = 0x02;
 inline constexpr std::uint32_t kTextWrap = 0x04;
 inline constexpr std::uint32_t kTextBrushColor = 0x08;
 inline constexpr std::uint32_t kTextPenColor = 0x10;
+// Bits that labels and titles pass with the flags above and the port does not read: every label's, a label's whose
+// mnemonic marker has been taken out, and the window's text option.
+inline constexpr std::uint32_t kTextPlain = 0x01;
+inline constexpr std::uint32_t kTextMnemonicStripped = 0x20;
+inline constexpr std::uint32_t kTextWindowOption = 0x40;
+// A label measured without its mnemonic marker, and a control's title as drawn.
+inline constexpr std::uint32_t kTextStrippedLabel = kTextPlain | kTextMnemonicStripped;
+inline constexpr std::uint32_t kTextControlTitle = kTextPlain | kTextWindowOption;
 
 // Truncation modes: the ellipsis replaces the beginning, the end, or (any other value but 0) the middle.
 inline constexpr std::int32_t kNoTruncation = 0;

@@ -24,7 +24,6 @@ namespace {
 constexpr std::uint32_t kColourBits = 0xFFFFFF;
 constexpr std::int32_t kRingThickness = 3;
 constexpr std::int32_t kFrameThickness = 2;
-constexpr std::uint32_t kPlainText = 0x1;
 
 // Anchors of the grow rule.
 constexpr std::int32_t kTopMiddle = 1;
@@ -67,7 +66,7 @@ std::int32_t CEditString::PreferredWidth(const CBuildContext& description, const
                                          const CFontMetrics& metrics, const CRectL& frameInsets,
                                          const CRectL& whiteSpace) {
   CMeasuringPort measuring(view);
-  const std::int32_t zero = measuring.Get().TextWidth("0", font, kPlainText);
+  const std::int32_t zero = measuring.Get().TextWidth("0", font, kTextPlain);
   std::int32_t width = std::max(ReadTextWidth(description, 0), zero);
   const std::int32_t digits = ReadTextDigits(description, 0);
   if (digits > 0) width = std::max(width, digits * zero);
@@ -210,7 +209,7 @@ CPointL CEditString::MeasureSize(const CString& text) const {
   CMeasuringPort measuring(this);
   CFontMetrics metrics;
   measuring.Get().GetFontMetrics(textFont_, metrics);
-  CPointL size{measuring.Get().TextWidth(text, textFont_, kPlainText) + 4, LineHeight(metrics) + 3};
+  CPointL size{measuring.Get().TextWidth(text, textFont_, kTextPlain) + 4, LineHeight(metrics) + 3};
   if (flags_.Has(EditFlag::kFramed)) size = {size.x + 4, size.y + 2};
   return size;
 }
@@ -230,7 +229,7 @@ void CEditString::AutoGrow() {
   if (!text.IsEmpty()) {
     CString measured = text;
     measured.AppendChar(' ');
-    width = measuring.Get().TextWidth(measured, textFont_, kPlainText);
+    width = measuring.Get().TextWidth(measured, textFont_, kTextPlain);
   }
   const std::int32_t lowest = std::max(minGrowWidth_, 3);
   width = whiteSpace_.left + whiteSpace_.right + std::clamp(width, lowest, std::max(maxGrowWidth_, lowest));

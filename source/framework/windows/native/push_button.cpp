@@ -21,7 +21,6 @@
 namespace Tarvo {
 namespace {
 
-constexpr std::uint32_t kMeasureFlags = 0x21;
 constexpr std::int32_t kPlainFill = 42;
 constexpr std::int32_t kPlainFrame = 43;
 constexpr std::int32_t kPlainPressedFill = 44;
@@ -102,7 +101,7 @@ class CPushButtonBuilder : public CPaneBuilder<CPushButton, CSystemControlBuilde
     CSystemPort* port = parent != nullptr ? parent->GetPort() : nullptr;
     if (!CBuildContext::IsGiven(context.width)) {
       const CString title = ButtonTitle(ReadStringAttribute(context, "button_label", CString()));
-      const std::int32_t text = port != nullptr ? port->TextWidth(title, font, kMeasureFlags) : 0;
+      const std::int32_t text = port != nullptr ? port->TextWidth(title, font, kTextStrippedLabel) : 0;
       context.width = text + ReadIntAttribute(context, "pad_width", CPushButton::TitlePadding());
     }
     if (!CBuildContext::IsGiven(context.height)) {
@@ -211,7 +210,7 @@ void CocoaPushButton::DrawRect(cairo_t* context, const CRectD&) {
     text = {text.left + CPushButton::kInset, text.top + CPushButton::kInset, text.right - CPushButton::kInset,
             text.bottom - CPushButton::kInset};
     port->SetClip(CRegion(text));
-    port->DrawTextInRect(ButtonTitle(button->GetNativeTitle()), text, font, 2, 2, 0x41);
+    port->DrawTextInRect(ButtonTitle(button->GetNativeTitle()), text, font, 2, 2, kTextControlTitle);
   }
   cairo_restore(context);
 }
@@ -325,7 +324,7 @@ bool CPushButton::IsEmphasised() const {
 CPointL CPushButton::GetMinimumSize() const {
   CSystemPort* port = GetPort();
   if (GetWindow() == nullptr || port == nullptr) return {0, 0};
-  return {port->TextWidth(GetNativeTitle(), GetControlFont(), kMeasureFlags) + TitlePadding(),
+  return {port->TextWidth(GetNativeTitle(), GetControlFont(), kTextStrippedLabel) + TitlePadding(),
           HeightForFont(MetricsOf(port, GetControlFont()))};
 }
 

@@ -28,7 +28,6 @@ constexpr std::int32_t kTextColour = 29;
 constexpr std::int32_t kTextLeft = 10;
 constexpr std::int32_t kTextRight = 15;
 constexpr std::int32_t kArrowRoom = 14;
-constexpr std::uint32_t kPenFlag = 0x10;
 
 CRadioPopup* gChain = nullptr;
 
@@ -213,10 +212,10 @@ void CocoaRadioPopup::DrawRect(cairo_t* context, const CRectD&) {
     const CRectL textRect{control.left + kTextLeft, control.top, control.right - kTextRight, control.bottom};
     CString text = popup_->GetItemText(popup_->GetSelection());
     CFont font = popup_->GetControlFont();
-    std::uint32_t flags = live ? 0x41 : 0x43;
+    std::uint32_t flags = live ? kTextControlTitle : kTextControlTitle | kTextLabelColor;
     if (popup_->HasPen(live)) {
       font.SetColour(popup_->GetPen().GetColour());
-      flags |= kPenFlag;
+      flags |= kTextPenColor;
     } else {
       font.SetColour(ThemeRGB(kTextColour));
     }

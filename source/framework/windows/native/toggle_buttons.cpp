@@ -19,9 +19,6 @@
 namespace Tarvo {
 namespace {
 
-constexpr std::uint32_t kMeasureFlags = 0x21;
-constexpr std::uint32_t kTitleFlags = 0x41;
-constexpr std::uint32_t kPenTitleFlags = 0x51;
 constexpr std::int32_t kEnabledText = 29;
 constexpr std::int32_t kDisabledText = 10;
 
@@ -46,7 +43,8 @@ class CToggleButtonBuilder : public CPaneBuilder<TButton, CSystemControlBuilder>
     if (!CBuildContext::IsGiven(context.width)) {
       const CString title = ButtonTitle(ReadStringAttribute(context, "button_label", CString()));
       CSystemPort* port = parent != nullptr ? parent->GetPort() : nullptr;
-      const std::int32_t text = port != nullptr ? port->TextWidth(title, ReadControlFont(context), kMeasureFlags) : 0;
+      const std::int32_t text =
+          port != nullptr ? port->TextWidth(title, ReadControlFont(context), kTextStrippedLabel) : 0;
       context.width = text + ReadIntAttribute(context, "pad_width", 0) + faceWidth_;
     }
     if (!CBuildContext::IsGiven(context.height)) {
@@ -133,10 +131,10 @@ void CocoaToggleButton::DrawRect(cairo_t* context, const CRectD&) {
       skin.DrawCheckBox(face, value, IsHighlighted(), enabled, false);
     }
     CFont font = button->GetControlFont();
-    std::uint32_t flags = kTitleFlags;
+    std::uint32_t flags = kTextControlTitle;
     if (button->HasPen(enabled)) {
       font.SetColour(button->GetPen().GetColour());
-      flags = kPenTitleFlags;
+      flags = kTextControlTitle | kTextPenColor;
     } else {
       font.SetColour(ThemeRGB(enabled ? kEnabledText : kDisabledText));
     }
@@ -197,7 +195,7 @@ bool CToggleButton::IsPerformingAction() const {
 CPointL CToggleButton::GetMinimumSize() const {
   CSystemPort* port = GetPort();
   if (GetWindow() == nullptr || port == nullptr) return {0, 0};
-  return {port->TextWidth(GetNativeTitle(), GetControlFont(), kMeasureFlags) + GetFaceWidth(), kBoxHeight};
+  return {port->TextWidth(GetNativeTitle(), GetControlFont(), kTextStrippedLabel) + GetFaceWidth(), kBoxHeight};
 }
 
 void CToggleButton::Draw(const CUpdateArea& area) {
