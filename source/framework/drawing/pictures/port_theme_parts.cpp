@@ -38,11 +38,11 @@ struct ThemeColour {
   std::int32_t index;
   std::uint32_t fallback;
 };
-constexpr ThemeColour kPanelBackground{0, 0xF0F0F0};
-constexpr ThemeColour kAccent{11, 0x1E76E3};
-constexpr ThemeColour kControlFace{42, 0xFCFCFC};
-constexpr ThemeColour kControlFrame{43, 0xCCCCCC};
-constexpr ThemeColour kDisabledFrame{47, 0xE0E0E0};
+constexpr ThemeColour kPanelBackground{theme_colour::kPanelBackground, 0xF0F0F0};
+constexpr ThemeColour kAccent{theme_colour::kAccent, 0x1E76E3};
+constexpr ThemeColour kControlFace{theme_colour::kControlFace, 0xFCFCFC};
+constexpr ThemeColour kControlFrame{theme_colour::kControlFrame, 0xCCCCCC};
+constexpr ThemeColour kDisabledFrame{theme_colour::kDisabledControlFrame, 0xE0E0E0};
 
 void SetColour(cairo_t* context, const ThemeColour& colour) {
   CPortTheme* theme = GetPortTheme();

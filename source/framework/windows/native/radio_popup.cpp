@@ -4,11 +4,11 @@
 
 #include "framework/core/process/process_event.h"
 #include "framework/core/services/reporter.h"
+#include "framework/drawing/port_theme.h"
 #include "framework/drawing/system_port.h"
 #include "framework/layout/attribute_readers.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/look_readers.h"
-#include "framework/look/draw_tools.h"
 #include "framework/look/widget_skin.h"
 #include "framework/views/menu.h"
 #include "framework/views/port_draw_scope.h"
@@ -23,8 +23,6 @@ namespace Tarvo {
 namespace {
 
 constexpr std::int32_t kInset = 2;
-constexpr std::int32_t kFontColour = 8;
-constexpr std::int32_t kTextColour = 29;
 constexpr std::int32_t kTextLeft = 10;
 constexpr std::int32_t kTextRight = 15;
 constexpr std::int32_t kArrowRoom = 14;
@@ -39,12 +37,6 @@ std::int32_t LineHeight(CSystemPort* port, const CFont& font) {
   CFontMetrics metrics;
   if (port != nullptr) port->GetFontMetrics(font, metrics);
   return metrics.ascent + metrics.descent + metrics.leading;
-}
-
-RGBColor ThemeRGB(std::int32_t index) {
-  CDrawTools* tools = GetDrawTools();
-  const std::uint32_t* word = tools != nullptr ? tools->GetColor(index) : nullptr;
-  return word != nullptr ? (*word & 0xFFFFFF) : 0;
 }
 
 os::screen::MenuItem EntryOf(const CRadioPopupItem& item, std::uint32_t position) {
@@ -217,7 +209,7 @@ void CocoaRadioPopup::DrawRect(cairo_t* context, const CRectD&) {
       font.SetColour(popup_->GetPen().GetColour());
       flags |= kTextPenColor;
     } else {
-      font.SetColour(ThemeRGB(kTextColour));
+      font.SetColour(ThemeRGB(theme_colour::kTitleText));
     }
     port->TruncateText(text, font, textRect.Width(), kTruncateEnd, flags);
     port->SetClip(CRegion(textRect));
@@ -235,7 +227,7 @@ CRadioPopup::CRadioPopup(CView* supervisor, CBuildContext& description)
   SetTargetOptions(HasTargetOption(), HasBullseyeOption(), false);
   SetNoFocusOnClick(true);
   CFont font = GetControlFont();
-  font.SetColour(ThemeRGB(kFontColour));
+  font.SetColour(ThemeRGB(theme_colour::kLabelText));
   CSystemControl::SetFont(font);
 }
 

@@ -2,11 +2,11 @@
 
 #include "framework/core/messaging/message.h"
 #include "framework/drawing/pen.h"
+#include "framework/drawing/port_theme.h"
 #include "framework/drawing/system_port.h"
 #include "framework/layout/attribute_readers.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/look_readers.h"
-#include "framework/look/draw_tools.h"
 #include "framework/look/widget_skin.h"
 #include "framework/views/mouse_event.h"
 #include "framework/views/port_draw_scope.h"
@@ -19,19 +19,10 @@
 namespace Tarvo {
 namespace {
 
-constexpr std::int32_t kEnabledText = 29;
-constexpr std::int32_t kDisabledText = 10;
-
 NativeState ToNative(std::int32_t value) {
   if (value == kOn) return NativeState::kOn;
   if (value == kNeutral) return NativeState::kMixed;
   return NativeState::kOff;
-}
-
-RGBColor ThemeRGB(std::int32_t index) {
-  CDrawTools* tools = GetDrawTools();
-  const std::uint32_t* word = tools != nullptr ? tools->GetColor(index) : nullptr;
-  return word != nullptr ? (*word & 0xFFFFFF) : 0;
 }
 
 template <class TButton>
@@ -136,7 +127,7 @@ void CocoaToggleButton::DrawRect(cairo_t* context, const CRectD&) {
       font.SetColour(button->GetPen().GetColour());
       flags = kTextControlTitle | kTextPenColor;
     } else {
-      font.SetColour(ThemeRGB(enabled ? kEnabledText : kDisabledText));
+      font.SetColour(ThemeRGB(enabled ? theme_colour::kTitleText : theme_colour::kDisabledText));
     }
     port->SetClip(CRegion(face));
     const CRectL text{face.left + CToggleButton::kLabelOffset, face.top, face.right, face.bottom};
