@@ -103,6 +103,19 @@ inline constexpr std::int32_t kTruncateStart = 1;
 inline constexpr std::int32_t kTruncateMiddle = 2;
 inline constexpr std::int32_t kTruncateEnd = 3;
 
+// The parts that DrawThemePart draws, numbered as their frame-border insets are.
+namespace theme_part {
+inline constexpr std::int32_t kFocusRing = 1;
+inline constexpr std::int32_t kTextFieldFrame = 2;
+inline constexpr std::int32_t kPlacard = 3;
+inline constexpr std::int32_t kWell = 4;
+inline constexpr std::int32_t kListFrame = 5;
+inline constexpr std::int32_t kPrimaryGroupBox = 6;
+inline constexpr std::int32_t kSecondaryGroupBox = 7;
+inline constexpr std::int32_t kSeparator = 8;
+inline constexpr std::int32_t kWindowFrame = 9;
+}  // namespace theme_part
+
 // An icon placed as a picture is: a reference and its size.
 struct CIconRecord {
   const void* icon = nullptr;

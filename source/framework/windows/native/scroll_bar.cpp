@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::int32_t kHorizontal = 1;
 constexpr std::int32_t kVertical = 2;
-constexpr std::int32_t kThicknessMetric = 0;
-constexpr std::int32_t kOverlapMetric = 9;
 
 // The first of two attributes that the description gives, else the default.
 double ReadEither(const CBuildContext& description, const char* name, const char* fallback, double defaultValue) {
@@ -70,9 +68,9 @@ CScrollBar::CScrollBar(CView* supervisor, const CRectL& frame, std::uint32_t opt
 
 CScrollBar::~CScrollBar() { CScrollBar::Detach(); }
 
-std::int32_t CScrollBar::GetThickness() { return GetThemeMetricValue(kThicknessMetric); }
+std::int32_t CScrollBar::GetThickness() { return GetThemeMetricValue(theme_metric::kScrollBarThickness); }
 
-std::int32_t CScrollBar::GetOverlap() { return GetThemeMetricValue(kOverlapMetric); }
+std::int32_t CScrollBar::GetOverlap() { return GetThemeMetricValue(theme_metric::kScrollBarOverlap); }
 
 CocoaScrollBar* CScrollBar::GetScroller() const { return static_cast<CocoaScrollBar*>(GetNativeView()); }
 
