@@ -12,9 +12,6 @@
 namespace Tarvo {
 namespace {
 
-constexpr std::int32_t kHorizontal = 1;
-constexpr std::int32_t kVertical = 2;
-
 // The first of two attributes that the description gives, else the default.
 double ReadEither(const CBuildContext& description, const char* name, const char* fallback, double defaultValue) {
   double value = defaultValue;
@@ -31,8 +28,8 @@ class CScrollBarBuilder : public CPaneBuilder<CScrollBar, CSystemControlBuilder>
     const std::int32_t orientation = ReadIntAttribute(context, "slider_orientation", 0);
     std::int32_t width = thickness;
     std::int32_t height = thickness;
-    if (orientation == kVertical) height = CScrollBar::GetMinimumLength();
-    if (orientation == kHorizontal) width = CScrollBar::GetMinimumLength();
+    if (orientation == CScrollBar::kVertical) height = CScrollBar::GetMinimumLength();
+    if (orientation == CScrollBar::kHorizontal) width = CScrollBar::GetMinimumLength();
     if (!CBuildContext::IsGiven(context.width)) context.width = width;
     if (!CBuildContext::IsGiven(context.height)) context.height = height;
     CPaneBuilder<CScrollBar, CSystemControlBuilder>::MeasureSpec(parent, context);
