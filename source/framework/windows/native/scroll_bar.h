@@ -15,12 +15,13 @@ class CocoaScrollBar;
 
 class CScrollBar : public CSystemControl, public CScrollbarControl {
  public:
+  static constexpr std::int32_t kHorizontal = 1;
+  static constexpr std::int32_t kVertical = 2;
+
   // "slider_value", "slider_minimum", "slider_maximum" (else the "number_" ones), "scroll_page",
   // "scroll_button_increment", "scroll_page_increment" and "slider_orientation".
   CScrollBar(CView* supervisor, CBuildContext& description);
   // Orientation 2 is vertical, 1 horizontal, any other follows the frame's shape.
-  static constexpr std::int32_t kHorizontal = 1;
-  static constexpr std::int32_t kVertical = 2;
   CScrollBar(CView* supervisor, const CRectL& frame, std::uint32_t options, std::uint32_t binding, CObjID id,
              std::int32_t orientation, double value, double minimum, double maximum, double page);
   ~CScrollBar() override;
