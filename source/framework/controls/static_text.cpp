@@ -39,12 +39,6 @@ CString Localized(CString text) {
   return text;
 }
 
-std::int32_t LineHeight(CSystemPort& port, const CFont& font) {
-  CFontMetrics metrics;
-  port.GetFontMetrics(font, metrics);
-  return metrics.ascent + metrics.descent + metrics.leading;
-}
-
 CStaticTextBuilder& StaticTextBuilder() {
   static CStaticTextBuilder builder("CStaticText");
   return builder;
@@ -61,7 +55,7 @@ CPointL MeasureLabel(CSystemPort& port, const LabelMeasure& label, std::int32_t 
     text.StripMnemonic();
     options = kTextStrippedLabel;
   }
-  const std::int32_t line = LineHeight(port, label.font);
+  const std::int32_t line = FontLineHeight(&port, label.font);
   if (!CBuildContext::IsGiven(givenWidth)) {
     if (!label.wrap) return {port.TextWidth(text, label.font, options), line};
     CPointL size;
@@ -203,7 +197,7 @@ CPointL CStaticText::GetMinimumSize() const {
   CSystemPort& port = measuring.Get();
   std::uint32_t options = 0;
   const CString text = DisplayText(options);
-  const std::int32_t line = LineHeight(port, font_);
+  const std::int32_t line = FontLineHeight(&port, font_);
   const std::int32_t available = GetImageRect().Width() - 2;
   if (wrap_) {
     const std::int32_t width = available > kNarrowWrapLimit ? available : kMeasureWrapWidth;

@@ -80,6 +80,8 @@ struct CFontMetrics {
   std::int32_t descent = 0;
   std::int32_t leading = 0;
   std::int32_t maxAdvance = 0;
+  // The height of a line: ascent, descent and leading.
+  std::int32_t LineHeight() const { return ascent + descent + leading; }
   friend bool operator==(const CFontMetrics&, const CFontMetrics&) = default;
 };
 
@@ -378,5 +380,7 @@ void ResetClip(CSystemPort& port);
 void OffsetRegionByOrigin(CSystemPort& port, CRegion& region);
 // Device pixels per port unit; 1 without a context.
 float GetDeviceScale(CSystemPort& port);
+// The height of a line of the font as the port measures it; 0 without a port.
+std::int32_t FontLineHeight(CSystemPort* port, const CFont& font);
 
 }  // namespace Tarvo

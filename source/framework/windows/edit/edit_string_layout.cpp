@@ -35,8 +35,6 @@ constexpr std::int32_t kBottomLeft = 6;
 constexpr std::int32_t kBottomMiddle = 7;
 constexpr std::int32_t kBottomRight = 8;
 
-std::int32_t LineHeight(const CFontMetrics& metrics) { return metrics.ascent + metrics.descent + metrics.leading; }
-
 // Moves a span into [low, high) when it passes an edge, then clamps each end into it.
 void KeepInside(std::int32_t& from, std::int32_t& to, std::int32_t low, std::int32_t high) {
   if (to > high) {
@@ -59,7 +57,7 @@ std::int32_t CountLines(const CString& text) {
 }  // namespace
 
 std::int32_t CEditString::HeightForLines(const CFontMetrics& metrics, std::int32_t lines, std::int32_t margin) {
-  return lines * LineHeight(metrics) + 2 * margin + 3;
+  return lines * metrics.LineHeight() + 2 * margin + 3;
 }
 
 std::int32_t CEditString::PreferredWidth(const CBuildContext& description, const CView* view, const CFont& font,
@@ -77,7 +75,7 @@ std::int32_t CEditString::PreferredWidth(const CBuildContext& description, const
 
 std::int32_t CEditString::PreferredHeight(const CBuildContext& description, const CFontMetrics& metrics,
                                           const CRectL& frameInsets, const CRectL& whiteSpace) {
-  return std::max(1, ReadTextLines(description, 1)) * LineHeight(metrics) + frameInsets.top + frameInsets.bottom +
+  return std::max(1, ReadTextLines(description, 1)) * metrics.LineHeight() + frameInsets.top + frameInsets.bottom +
          whiteSpace.top + whiteSpace.bottom;
 }
 
@@ -209,7 +207,7 @@ CPointL CEditString::MeasureSize(const CString& text) const {
   CMeasuringPort measuring(this);
   CFontMetrics metrics;
   measuring.Get().GetFontMetrics(textFont_, metrics);
-  CPointL size{measuring.Get().TextWidth(text, textFont_, kTextPlain) + 4, LineHeight(metrics) + 3};
+  CPointL size{measuring.Get().TextWidth(text, textFont_, kTextPlain) + 4, metrics.LineHeight() + 3};
   if (flags_.Has(EditFlag::kFramed)) size = {size.x + 4, size.y + 2};
   return size;
 }
@@ -263,7 +261,7 @@ void CEditString::AutoGrow() {
       lines = CountLines(text);
     }
     const std::int32_t height =
-        whiteSpace_.top + whiteSpace_.bottom + LineHeight(metrics) * std::clamp(lines, minGrowLines_, maxGrowLines_);
+        whiteSpace_.top + whiteSpace_.bottom + metrics.LineHeight() * std::clamp(lines, minGrowLines_, maxGrowLines_);
     frame = GetFrame();
     if (frame.Height() != height) {
       const std::int32_t old = frame.Height();
@@ -298,7 +296,7 @@ void CEditStringBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
                       ReadPadWidth(context, 0);
     }
     if (!CBuildContext::IsGiven(context.height)) {
-      context.height = std::max(1, ReadTextLines(context, 1)) * LineHeight(metrics) + 2 * thickness + whiteSpace.top +
+      context.height = std::max(1, ReadTextLines(context, 1)) * metrics.LineHeight() + 2 * thickness + whiteSpace.top +
                        whiteSpace.bottom + ReadPadHeight(context, 0);
     }
   }

@@ -70,9 +70,7 @@ class CPushButtonBuilder : public CPaneBuilder<CPushButton, CSystemControlBuilde
     }
     if (!CBuildContext::IsGiven(context.height)) {
       const bool small = os::screen::SystemFontSize(os::screen::SystemFont::kSmallSystem) >= font.GetSize();
-      const CFontMetrics metrics = MetricsOf(port, font);
-      context.height =
-          ReadIntAttribute(context, "pad_height", small ? 8 : 12) + metrics.ascent + metrics.descent + metrics.leading;
+      context.height = ReadIntAttribute(context, "pad_height", small ? 8 : 12) + FontLineHeight(port, font);
     }
     CPaneBuilder<CPushButton, CSystemControlBuilder>::MeasureSpec(parent, context);
   }

@@ -33,12 +33,6 @@ bool IsSmallFont(const CFont& font) {
   return os::screen::SystemFontSize(os::screen::SystemFont::kSmallSystem) >= font.GetSize();
 }
 
-std::int32_t LineHeight(CSystemPort* port, const CFont& font) {
-  CFontMetrics metrics;
-  if (port != nullptr) port->GetFontMetrics(font, metrics);
-  return metrics.ascent + metrics.descent + metrics.leading;
-}
-
 os::screen::MenuItem EntryOf(const CRadioPopupItem& item, std::uint32_t position) {
   os::screen::MenuItem entry;
   entry.id = position;
@@ -57,7 +51,7 @@ class CRadioPopupBuilder : public CPaneBuilder<CRadioPopup, CSystemControlBuilde
       const CFont font = ReadControlFont(context);
       CSystemPort* port = parent != nullptr ? parent->GetPort() : nullptr;
       context.height =
-          LineHeight(port, font) + ReadIntAttribute(context, "pad_height", 0) + 8 - (IsSmallFont(font) ? 2 : 0);
+          FontLineHeight(port, font) + ReadIntAttribute(context, "pad_height", 0) + 8 - (IsSmallFont(font) ? 2 : 0);
     }
     if (!CBuildContext::IsGiven(context.cushionBottom) || context.cushionBottom <= 0) context.cushionBottom = 1;
     CPaneBuilder<CRadioPopup, CSystemControlBuilder>::MeasureSpec(parent, context);
@@ -467,8 +461,9 @@ CPointL CRadioPopup::GetMinimumSize() const {
   CSystemPort* port = GetPort();
   if (GetWindow() == nullptr || port == nullptr) return {kArrowRoom, 0};
   std::int32_t widest = 0;
-  for (const auto& item : items_) widest = std::max(widest, port->TextWidth(item->GetText(), GetControlFont(), 1));
-  return {widest + kArrowRoom, LineHeight(port, GetControlFont()) + 8 - (IsSmallFont(GetControlFont()) ? 2 : 0)};
+  for (const auto& item : items_)
+    widest = std::max(widest, port->TextWidth(item->GetText(), GetControlFont(), kTextPlain));
+  return {widest + kArrowRoom, FontLineHeight(port, GetControlFont()) + 8 - (IsSmallFont(GetControlFont()) ? 2 : 0)};
 }
 
 // What lies behind the pop-up shows in its insets; the native view paints the control.
