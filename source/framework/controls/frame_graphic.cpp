@@ -9,16 +9,12 @@
 namespace Tarvo {
 namespace {
 
-// The theme's frame kinds and the frame metric that gives their insets.
-constexpr std::int32_t kThemeFocusRing = 1;
+// The frame-border inset that the placard takes.
 constexpr std::int32_t kThemePlacardMetric = 4;
-constexpr std::int32_t kThemePrimaryGroup = 6;
-constexpr std::int32_t kThemeSecondaryGroup = 7;
 // The theme brushes of the secondary group and the placard.
 constexpr std::int16_t kSecondaryGroupThemeBrush = 5;
 constexpr std::int16_t kPlacardThemeBrush = 2;
 
-constexpr double kDarkInterfaceLightness = 0.47;
 constexpr double kDividerLightnessShift = 0.24;
 
 constexpr CRectL kAllSides{1, 1, 1, 1};
@@ -63,12 +59,12 @@ CRectL OnePixelSides(std::int32_t kind) {
 std::int32_t ThemeFrameOf(std::int32_t kind) {
   switch (kind) {
     case kFramePrimaryGroup:
-      return kThemePrimaryGroup;
+      return theme_part::kPrimaryGroupBox;
     case kFrameSecondaryGroup:
     case kFramePlacard:
-      return kThemeSecondaryGroup;
+      return theme_part::kSecondaryGroupBox;
     case kFrameTargetRing:
-      return kThemeFocusRing;
+      return theme_part::kFocusRing;
     default:
       return 0;
   }
@@ -106,11 +102,11 @@ CRectL Shrunk(const CRectL& rect, const CRectL& insets) {
 CRectL GetFrameInsets(std::int32_t kind) {
   switch (kind) {
     case kFramePrimaryGroup:
-      return GetFrameBorderInset(kThemePrimaryGroup);
+      return GetFrameBorderInset(theme_part::kPrimaryGroupBox);
     case kFrameSecondaryGroup:
-      return GetFrameBorderInset(kThemeSecondaryGroup);
+      return GetFrameBorderInset(theme_part::kSecondaryGroupBox);
     case kFrameTargetRing:
-      return GetFrameBorderInset(kThemeFocusRing);
+      return GetFrameBorderInset(theme_part::kFocusRing);
     case kFramePlacard:
       return GetFrameBorderInset(kThemePlacardMetric);
     default:

@@ -16,6 +16,7 @@
 #include "framework/views/panes/frame_insert.h"
 #include "framework/views/tracker.h"
 #include "framework/views/update_area.h"
+#include "framework/views/value_message.h"
 #include "framework/views/view_flags.h"
 #include "framework/views/view_readers.h"
 #include "framework/views/view_tracker.h"
@@ -23,16 +24,9 @@
 namespace Tarvo {
 namespace {
 
-constexpr std::uint32_t kPlainText = 0x1;
-constexpr std::uint32_t kMnemonicText = 0x21;
-constexpr std::uint32_t kNoWindowTextOption = 0x40;
 constexpr std::int32_t kMeasureWrapWidth = 256;
 constexpr std::int32_t kNarrowWrapLimit = 16;
 constexpr std::int32_t kTextMargin = 1;
-constexpr std::int32_t kScrubBegin = 6;
-constexpr std::int32_t kScrubMove = 7;
-constexpr std::int32_t kScrubEnd = 8;
-constexpr std::int32_t kScrubValue = 9;
 
 CFont ReadTextFont(const CBuildContext& description) {
   std::int32_t kind = 0;
@@ -43,12 +37,6 @@ CFont ReadTextFont(const CBuildContext& description) {
 CString Localized(CString text) {
   text.Localize();
   return text;
-}
-
-std::int32_t LineHeight(CSystemPort& port, const CFont& font) {
-  CFontMetrics metrics;
-  port.GetFontMetrics(font, metrics);
-  return metrics.ascent + metrics.descent + metrics.leading;
 }
 
 CStaticTextBuilder& StaticTextBuilder() {
@@ -62,12 +50,12 @@ CStaticTextBuilder& StaticTextBuilder() {
 
 CPointL MeasureLabel(CSystemPort& port, const LabelMeasure& label, std::int32_t givenWidth) {
   CString text = label.text;
-  std::uint32_t options = kPlainText;
+  std::uint32_t options = kTextPlain;
   if (label.hotkey) {
     text.StripMnemonic();
-    options = kMnemonicText;
+    options = kTextStrippedLabel;
   }
-  const std::int32_t line = LineHeight(port, label.font);
+  const std::int32_t line = FontLineHeight(&port, label.font);
   if (!CBuildContext::IsGiven(givenWidth)) {
     if (!label.wrap) return {port.TextWidth(text, label.font, options), line};
     CPointL size;
@@ -194,10 +182,10 @@ bool CStaticText::CanScrub() const {
 
 CString CStaticText::DisplayText(std::uint32_t& options) const {
   CString text = text_;
-  options = kPlainText;
+  options = kTextPlain;
   if (hotkeyID_ != CObjID{}) {
     text.StripMnemonic();
-    options = kMnemonicText;
+    options = kTextStrippedLabel;
   }
   return text;
 }
@@ -209,7 +197,7 @@ CPointL CStaticText::GetMinimumSize() const {
   CSystemPort& port = measuring.Get();
   std::uint32_t options = 0;
   const CString text = DisplayText(options);
-  const std::int32_t line = LineHeight(port, font_);
+  const std::int32_t line = FontLineHeight(&port, font_);
   const std::int32_t available = GetImageRect().Width() - 2;
   if (wrap_) {
     const std::int32_t width = available > kNarrowWrapLimit ? available : kMeasureWrapWidth;
@@ -231,7 +219,7 @@ void CStaticText::Draw(const CUpdateArea& area) {
   const CRectL rect{image.left + kTextMargin, image.top, image.right - kTextMargin, image.bottom};
   std::uint32_t options = 0;
   CString text = DisplayText(options);
-  options |= kNoWindowTextOption;
+  options |= kTextWindowOption;
   CFont font = font_;
   if (HasPen(IsOwnEnabled())) {
     port->SetPen(GetPen(), true);
@@ -266,7 +254,7 @@ bool CStaticText::HandleShortcut(const CKeyboardMessage& message) {
 bool CStaticText::BeginScrub(const CPointD& mouse) {
   if (!IsViewActive() || !IsEnabled() || !CanScrub()) return false;
   lastScrubX_ = mouse.x;
-  GetScrubTarget()->Scrub(mouse, kScrubBegin, 0);
+  GetScrubTarget()->Scrub(mouse, kPhaseTrackBegin, 0);
   return true;
 }
 
@@ -274,18 +262,18 @@ void CStaticText::ContinueScrub(const CPointD& mouse, bool force) {
   CPane* target = GetScrubTarget();
   const double delta = mouse.x - lastScrubX_;
   lastScrubX_ = mouse.x;
-  if (target != nullptr && (delta != 0 || force)) target->Scrub(mouse, kScrubMove, delta);
+  if (target != nullptr && (delta != 0 || force)) target->Scrub(mouse, kPhaseTrackChange, delta);
 }
 
 void CStaticText::IdleScrub() {
   CPane* target = GetScrubTarget();
   if (target == nullptr) return;
-  CValueMessage message(this, GetID(), kScrubValue);
+  CValueMessage message(this, GetID(), kPhaseTrackerValue);
   target->PassValue(message);
 }
 
 void CStaticText::EndScrub(const CPointD& mouse) {
-  if (CPane* target = GetScrubTarget()) target->Scrub(mouse, kScrubEnd, 0);
+  if (CPane* target = GetScrubTarget()) target->Scrub(mouse, kPhaseTrackEnd, 0);
 }
 
 void CStaticText::AdjustCursor(const CMouseEvent& event) {

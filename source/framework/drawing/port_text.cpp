@@ -90,6 +90,12 @@ CString Candidate(const CString& text, const CString& ellipsis, std::uint32_t ke
 
 }  // namespace
 
+std::int32_t FontLineHeight(CSystemPort* port, const CFont& font) {
+  CFontMetrics metrics;
+  if (port != nullptr) port->GetFontMetrics(font, metrics);
+  return metrics.LineHeight();
+}
+
 void CSystemPort::GetFontMetrics(CFontMetrics& out) { GetFontMetrics(font_, out); }
 
 void CSystemPort::GetFontMetrics(const CFont& font, CFontMetrics& out) {

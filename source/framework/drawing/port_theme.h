@@ -28,6 +28,21 @@ class CPortTheme {
   }
 };
 
+// Numbers of the theme's colours that drawings in more than one place name.
+namespace theme_colour {
+inline constexpr std::int32_t kPanelBackground = 0;
+inline constexpr std::int32_t kLabelText = 8;
+inline constexpr std::int32_t kDisabledText = 10;
+inline constexpr std::int32_t kAccent = 11;
+inline constexpr std::int32_t kTitleText = 29;
+inline constexpr std::int32_t kControlFace = 42;
+inline constexpr std::int32_t kControlFrame = 43;
+inline constexpr std::int32_t kPressedControlFace = 44;
+inline constexpr std::int32_t kPressedControlFrame = 45;
+inline constexpr std::int32_t kDisabledControlFace = 46;
+inline constexpr std::int32_t kDisabledControlFrame = 47;
+}  // namespace theme_colour
+
 // Null while no theme is installed.
 CPortTheme* GetPortTheme();
 void SetPortTheme(CPortTheme* theme);

@@ -31,6 +31,12 @@ void SetThemeFillColor(CSystemPort& port, std::int16_t themeBrush);
 void SetThemeStrokeColor(CSystemPort& port, std::int16_t themeBrush);
 void SetThemeTextFillColor(CSystemPort& port, std::int16_t themeTextColor);
 
+// Metric numbers that more than one control asks for.
+namespace theme_metric {
+inline constexpr std::int32_t kScrollBarThickness = 0;
+inline constexpr std::int32_t kScrollBarOverlap = 9;
+}  // namespace theme_metric
+
 // The fallback table for metrics 0 to 62, 0 for any other.
 std::int32_t GetThemeMetricValue(std::int32_t metric);
 // The same inset on all four sides.

@@ -80,6 +80,8 @@ struct CFontMetrics {
   std::int32_t descent = 0;
   std::int32_t leading = 0;
   std::int32_t maxAdvance = 0;
+  // The height of a line: ascent, descent and leading.
+  std::int32_t LineHeight() const { return ascent + descent + leading; }
   friend bool operator==(const CFontMetrics&, const CFontMetrics&) = default;
 };
 
@@ -88,12 +90,33 @@ inline constexpr std::uint32_t kTextLabelColor = 0x02;
 inline constexpr std::uint32_t kTextWrap = 0x04;
 inline constexpr std::uint32_t kTextBrushColor = 0x08;
 inline constexpr std::uint32_t kTextPenColor = 0x10;
+// Bits that labels and titles pass with the flags above and the port does not read: every label's, a label's whose
+// mnemonic marker has been taken out, and the window's text option.
+inline constexpr std::uint32_t kTextPlain = 0x01;
+inline constexpr std::uint32_t kTextMnemonicStripped = 0x20;
+inline constexpr std::uint32_t kTextWindowOption = 0x40;
+// A label measured without its mnemonic marker, and a control's title as drawn.
+inline constexpr std::uint32_t kTextStrippedLabel = kTextPlain | kTextMnemonicStripped;
+inline constexpr std::uint32_t kTextControlTitle = kTextPlain | kTextWindowOption;
 
 // Truncation modes: the ellipsis replaces the beginning, the end, or (any other value but 0) the middle.
 inline constexpr std::int32_t kNoTruncation = 0;
 inline constexpr std::int32_t kTruncateStart = 1;
 inline constexpr std::int32_t kTruncateMiddle = 2;
 inline constexpr std::int32_t kTruncateEnd = 3;
+
+// The parts that DrawThemePart draws, numbered as their frame-border insets are.
+namespace theme_part {
+inline constexpr std::int32_t kFocusRing = 1;
+inline constexpr std::int32_t kTextFieldFrame = 2;
+inline constexpr std::int32_t kPlacard = 3;
+inline constexpr std::int32_t kWell = 4;
+inline constexpr std::int32_t kListFrame = 5;
+inline constexpr std::int32_t kPrimaryGroupBox = 6;
+inline constexpr std::int32_t kSecondaryGroupBox = 7;
+inline constexpr std::int32_t kSeparator = 8;
+inline constexpr std::int32_t kWindowFrame = 9;
+}  // namespace theme_part
 
 // An icon placed as a picture is: a reference and its size.
 struct CIconRecord {
@@ -357,5 +380,7 @@ void ResetClip(CSystemPort& port);
 void OffsetRegionByOrigin(CSystemPort& port, CRegion& region);
 // Device pixels per port unit; 1 without a context.
 float GetDeviceScale(CSystemPort& port);
+// The height of a line of the font as the port measures it; 0 without a port.
+std::int32_t FontLineHeight(CSystemPort* port, const CFont& font);
 
 }  // namespace Tarvo

@@ -27,6 +27,8 @@ inline constexpr int kThemeImageCount = 121;
 
 // The level that entries start at, and that a process without a level of its own reports.
 inline constexpr std::int32_t kDefaultBrightnessLevel = 2;
+// An interface lightness below this is a dark interface, which some pictures and greys follow.
+inline constexpr double kDarkInterfaceLightness = 0.47;
 
 class CDrawTools {
  public:

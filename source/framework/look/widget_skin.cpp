@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/drawing/port_theme.h"
 #include "framework/drawing/system_port.h"
 #include "framework/look/draw_tools.h"
 
 namespace Tarvo {
 namespace {
 
-constexpr std::int32_t kBackgroundWithoutPane = 0;
 constexpr std::int32_t kToggleOffFill = 31;
 constexpr std::int32_t kToggleOffFrame = 32;
 constexpr std::int32_t kTogglePressedOffFill = 33;
@@ -21,12 +21,6 @@ constexpr std::int32_t kTogglePressedOn = 38;
 constexpr std::int32_t kToggleDisabledOn = 39;
 constexpr std::int32_t kToggleMark = 40;
 constexpr std::int32_t kToggleEmphasisFrame = 41;
-constexpr std::int32_t kButtonFill = 42;
-constexpr std::int32_t kButtonFrame = 43;
-constexpr std::int32_t kButtonPressedFill = 44;
-constexpr std::int32_t kButtonPressedFrame = 45;
-constexpr std::int32_t kButtonDisabledFill = 46;
-constexpr std::int32_t kButtonDisabledFrame = 47;
 constexpr std::int32_t kPopupArrow = 48;
 constexpr std::int32_t kDefaultButtonFrame = 49;
 constexpr std::int32_t kSliderTrack = 51;
@@ -36,18 +30,6 @@ constexpr std::int32_t kAngleDial = 59;
 
 constexpr std::int32_t kToggleSide = 16;
 constexpr double kDisabledAlpha = 0.5;
-
-struct FaceColours {
-  std::int32_t fill;
-  std::int32_t frame;
-};
-
-// Disabled wins over pressed; an enabled, unpressed default button has its own frame.
-FaceColours ButtonColours(bool pressed, bool enabled, bool isDefault) {
-  if (!enabled) return {kButtonDisabledFill, kButtonDisabledFrame};
-  if (pressed) return {kButtonPressedFill, kButtonPressedFrame};
-  return {kButtonFill, isDefault ? kDefaultButtonFrame : kButtonFrame};
-}
 
 FaceColours ToggleColours(bool on, bool pressed, bool enabled, bool emphasis) {
   if (!enabled)
@@ -68,23 +50,8 @@ void CornerTo(cairo_t* context, double x, double y) {
   cairo_curve_to(context, fromX, fromY, x, y, x, y);
 }
 
-// On the half-unit line inside the rectangle, each corner cut by one unit.
 void BevelledOutline(cairo_t* context, const CRectL& rect) {
-  const double l = rect.left;
-  const double t = rect.top;
-  const double r = rect.right;
-  const double b = rect.bottom;
-  cairo_new_path(context);
-  cairo_move_to(context, l + 1.5, t + 0.5);
-  cairo_line_to(context, r - 1.5, t + 0.5);
-  CornerTo(context, r - 0.5, t + 1.5);
-  cairo_line_to(context, r - 0.5, b - 1.5);
-  CornerTo(context, r - 1.5, b - 0.5);
-  cairo_line_to(context, l + 1.5, b - 0.5);
-  CornerTo(context, l + 0.5, b - 1.5);
-  cairo_line_to(context, l + 0.5, t + 1.5);
-  CornerTo(context, l + 1.5, t + 0.5);
-  cairo_close_path(context);
+  CutCornerOutline(context, rect.left, rect.top, rect.right, rect.bottom);
 }
 
 CRectL Deflate(const CRectL& rect, std::int32_t by) {
@@ -100,12 +67,39 @@ void Chevron(cairo_t* context, double left, double middle, double right, double 
   cairo_stroke(context);
 }
 
-}  // namespace
-
-void SetThemeColourSource(cairo_t* context, std::int32_t themeColour, double alphaScale) {
+// The theme colour's word, 0 without the theme service.
+std::uint32_t ThemeWord(std::int32_t themeColour) {
   CDrawTools* tools = GetDrawTools();
   const std::uint32_t* word = tools != nullptr ? tools->GetColor(themeColour) : nullptr;
-  const std::uint32_t value = word != nullptr ? *word : 0;
+  return word != nullptr ? *word : 0;
+}
+
+}  // namespace
+
+FaceColours ButtonColours(bool pressed, bool enabled, bool isDefault) {
+  if (!enabled) return {theme_colour::kDisabledControlFace, theme_colour::kDisabledControlFrame};
+  if (pressed) return {theme_colour::kPressedControlFace, theme_colour::kPressedControlFrame};
+  return {theme_colour::kControlFace, isDefault ? kDefaultButtonFrame : theme_colour::kControlFrame};
+}
+
+void CutCornerOutline(cairo_t* context, double l, double t, double r, double b) {
+  cairo_new_path(context);
+  cairo_move_to(context, l + 1.5, t + 0.5);
+  cairo_line_to(context, r - 1.5, t + 0.5);
+  CornerTo(context, r - 0.5, t + 1.5);
+  cairo_line_to(context, r - 0.5, b - 1.5);
+  CornerTo(context, r - 1.5, b - 0.5);
+  cairo_line_to(context, l + 1.5, b - 0.5);
+  CornerTo(context, l + 0.5, b - 1.5);
+  cairo_line_to(context, l + 0.5, t + 1.5);
+  CornerTo(context, l + 1.5, t + 0.5);
+  cairo_close_path(context);
+}
+
+RGBColor ThemeRGB(std::int32_t themeColour) { return ThemeWord(themeColour) & 0xFFFFFF; }
+
+void SetThemeColourSource(cairo_t* context, std::int32_t themeColour, double alphaScale) {
+  const std::uint32_t value = ThemeWord(themeColour);
   const double alpha = (1.0 - static_cast<double>((value >> 24) & 0xFF) / 255.0) * alphaScale;
   cairo_set_source_rgba(context, static_cast<double>((value >> 16) & 0xFF) / 255.0,
                         static_cast<double>((value >> 8) & 0xFF) / 255.0, static_cast<double>(value & 0xFF) / 255.0,
@@ -115,7 +109,7 @@ void SetThemeColourSource(cairo_t* context, std::int32_t themeColour, double alp
 void SetBrushSource(cairo_t* context, const CBrush& brush, CSystemPort& port) {
   CPaintState* paint = port.GetPaintState();
   if (paint == nullptr) {
-    SetThemeColourSource(context, kBackgroundWithoutPane);
+    SetThemeColourSource(context, theme_colour::kPanelBackground);
     return;
   }
   const CPaintState saved = *paint;
@@ -163,7 +157,7 @@ void CWidgetSkin::FillBackground(const CRectL& rect) {
   if (pane_ != nullptr && port_ != nullptr) {
     SetBrushSource(context_, pane_->GetSkinBrush(), *port_);
   } else {
-    SetColour(kBackgroundWithoutPane);
+    SetColour(theme_colour::kPanelBackground);
   }
   cairo_rectangle(context_, rect.left, rect.top, rect.Width(), rect.Height());
   cairo_fill(context_);

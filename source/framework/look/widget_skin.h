@@ -66,8 +66,20 @@ class CWidgetSkin {
   CRectL clip_;
 };
 
+// The theme colours of a face's fill and frame.
+struct FaceColours {
+  std::int32_t fill;
+  std::int32_t frame;
+};
+// A push button's: disabled wins over pressed; an enabled, unpressed default button has its own frame.
+FaceColours ButtonColours(bool pressed, bool enabled, bool isDefault);
+// A new path on the line half a unit inside the edges, each corner cut by one unit: the outline of the skin's
+// button faces.
+void CutCornerOutline(cairo_t* context, double left, double top, double right, double bottom);
 // Sets a context's source to a theme colour, its transparency byte and the extra alpha applied.
 void SetThemeColourSource(cairo_t* context, std::int32_t themeColour, double alphaScale = 1.0);
+// A theme colour without its transparency byte, as a font's colour takes it; black without the theme service.
+RGBColor ThemeRGB(std::int32_t themeColour);
 // Sets a context's source to the colour that a brush fills with in a port.
 void SetBrushSource(cairo_t* context, const CBrush& brush, CSystemPort& port);
 

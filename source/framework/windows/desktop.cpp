@@ -17,7 +17,6 @@ namespace Tarvo {
 namespace {
 
 constexpr std::int32_t kParentWindowMonitor = 9;
-constexpr std::int32_t kFloatingWindowLevel = 3;
 constexpr double kScaleTolerance = 0.00005;
 constexpr double kMillimetresPerInch = 25.4;
 

@@ -9,16 +9,14 @@
 namespace Tarvo {
 namespace {
 
-constexpr std::int32_t kHorizontal = 1;
-constexpr std::int32_t kVertical = 2;
-
 // The drawn bars of the other styles belong to the lists; a scroller of such a style has no bars until they exist.
 class NativeScrollerParts : public CScrollerPartsMaker {
  public:
   CPane* MakeBar(CScroller& scroller, const CRectL& frame, std::uint32_t binding, CObjID id, bool vertical,
                  std::int32_t style) const override {
     if (style != CScroller::kStyleDefault) return nullptr;
-    return new CScrollBar(&scroller, frame, 0, binding, id, vertical ? kVertical : kHorizontal, 0, 0, 0, 0);
+    return new CScrollBar(&scroller, frame, 0, binding, id, vertical ? CScrollBar::kVertical : CScrollBar::kHorizontal,
+                          0, 0, 0, 0);
   }
   CPane* MakeSizeBox(CScroller& scroller, const CRectL& frame, std::uint32_t binding, CObjID id,
                      bool filler) const override {

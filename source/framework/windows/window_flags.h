@@ -96,4 +96,9 @@ inline constexpr std::uint32_t kStandard = 0x100000;
 inline constexpr std::uint32_t kLiveResize = 0x10000000;
 }  // namespace window_attribute
 
+// Levels of platform windows, a higher one staying above a lower: floating panels and lifted dialogs, and above
+// them help windows, pop-ups and tips.
+inline constexpr std::int32_t kFloatingWindowLevel = 3;
+inline constexpr std::int32_t kHelpWindowLevel = 25;
+
 }  // namespace Tarvo

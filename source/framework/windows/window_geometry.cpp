@@ -10,6 +10,7 @@
 #include "framework/core/registry/identifiers.h"
 #include "framework/views/tip.h"
 #include "framework/views/tracker.h"
+#include "framework/views/value_message.h"
 #include "framework/windows/desktop.h"
 #include "framework/windows/platform_window.h"
 #include "framework/windows/window.h"
@@ -23,10 +24,6 @@ namespace {
 namespace bit = window_state_bit;
 
 constexpr std::int32_t kOffScreenLimit = -16383;
-constexpr std::int32_t kPhaseBegan = 6;
-constexpr std::int32_t kPhaseChanged = 7;
-constexpr std::int32_t kPhaseEnded = 8;
-constexpr std::int32_t kPhaseDone = 2;
 
 CObjID ResizeMessage() {
   static const CObjID name("Tarvo/Message/WindowResize");
@@ -438,19 +435,19 @@ void CWindow::SendWindowValue(CObjID name, std::int32_t phase) {
   CMessenger::HandleValue(message);
 }
 
-void CWindow::ResizeBegan() { SendWindowValue(ResizeMessage(), kPhaseBegan); }
-void CWindow::ResizeChanged() { SendWindowValue(ResizeMessage(), kPhaseChanged); }
+void CWindow::ResizeBegan() { SendWindowValue(ResizeMessage(), kPhaseTrackBegin); }
+void CWindow::ResizeChanged() { SendWindowValue(ResizeMessage(), kPhaseTrackChange); }
 void CWindow::ResizeEnded() {
   HandleBoundsChanged();
-  SendWindowValue(ResizeMessage(), kPhaseEnded);
-  SendWindowValue(ResizeMessage(), kPhaseDone);
+  SendWindowValue(ResizeMessage(), kPhaseTrackEnd);
+  SendWindowValue(ResizeMessage(), kPhaseCommitted);
 }
-void CWindow::MoveBegan() { SendWindowValue(MoveMessage(), kPhaseBegan); }
-void CWindow::MoveChanged() { SendWindowValue(MoveMessage(), kPhaseChanged); }
+void CWindow::MoveBegan() { SendWindowValue(MoveMessage(), kPhaseTrackBegin); }
+void CWindow::MoveChanged() { SendWindowValue(MoveMessage(), kPhaseTrackChange); }
 void CWindow::MoveEnded() {
   HandleBoundsChanged();
-  SendWindowValue(MoveMessage(), kPhaseEnded);
-  SendWindowValue(MoveMessage(), kPhaseDone);
+  SendWindowValue(MoveMessage(), kPhaseTrackEnd);
+  SendWindowValue(MoveMessage(), kPhaseCommitted);
 }
 
 void CWindow::HandleMinimized() {

@@ -18,11 +18,6 @@ namespace {
 namespace bit = window_state_bit;
 namespace attribute = window_attribute;
 
-constexpr std::int32_t kHelpWindowLevel = 25;
-constexpr std::int32_t kFloatingPanelLevel = 3;
-// The floating level that the desktop lifts the dialog of the first modal level to.
-constexpr std::int32_t kNestedModalLevel = 3;
-
 struct KindPlacement {
   WindowClassCode code;
   std::uint32_t state;
@@ -200,7 +195,7 @@ void CWindow::CreateNSWindow(WindowClassCode code, std::uint32_t attributes, Coc
   window->SetDelegate(std::make_unique<CocoaWindowDelegate>(this));
   if (number == 5 || number == 8 || number == 10 || number == 14) {
     window->SetFloatingPanel(true);
-    window->SetLevel(code == WindowClassCode::kHelp ? kHelpWindowLevel : kFloatingPanelLevel);
+    window->SetLevel(code == WindowClassCode::kHelp ? kHelpWindowLevel : kFloatingWindowLevel);
   }
   if (!window->Make()) throw CSystemError(abi::kOutOfMemory);
   window->SetContentView(std::make_unique<CocoaContentView>(this));
@@ -251,9 +246,9 @@ void CWindow::Show() {
   // to stay above floats too, or it would open behind that dialog.
   const CDesktop* desktop = CDesktop::Get(false);
   if (state_.Has(bit::kModal) && FromNSWindow(parentPlatformWindow_) == nullptr && desktop != nullptr &&
-      desktop->GetModalLevel() >= 2 && !levelBelowNesting_ && GetPlatformLevel() < kNestedModalLevel) {
+      desktop->GetModalLevel() >= 2 && !levelBelowNesting_ && GetPlatformLevel() < kFloatingWindowLevel) {
     levelBelowNesting_ = GetPlatformLevel();
-    SetPlatformLevel(kNestedModalLevel);
+    SetPlatformLevel(kFloatingWindowLevel);
   }
   if (state_.Has(bit::kModal) && FromNSWindow(parentPlatformWindow_) != nullptr) {
     parentPlatformWindow_->AddChildWindow(platformWindow_.get());

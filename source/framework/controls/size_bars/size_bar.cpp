@@ -26,7 +26,6 @@
 namespace Tarvo {
 namespace {
 
-constexpr double kDarkInterfaceLightness = 0.47;
 // The thickness of a bar across its axis and its length along the panes' border when a layout gives neither.
 constexpr std::int32_t kBarThickness = 7;
 constexpr std::int32_t kBarLength = 11;

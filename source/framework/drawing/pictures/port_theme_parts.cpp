@@ -12,18 +12,6 @@ namespace Tarvo {
 
 namespace {
 
-enum class ThemePart : std::int32_t {
-  kFocusRing = 1,
-  kTextFieldFrame = 2,
-  kPlacard = 3,
-  kWell = 4,
-  kListFrame = 5,
-  kPrimaryGroupBox = 6,
-  kSecondaryGroupBox = 7,
-  kSeparator = 8,
-  kWindowFrame = 9,
-};
-
 enum class ThemeButton : std::int32_t { kPush = 0, kCheckBox = 1, kRadio = 2 };
 
 // Draw states of the system's theme drawing.
@@ -38,11 +26,11 @@ struct ThemeColour {
   std::int32_t index;
   std::uint32_t fallback;
 };
-constexpr ThemeColour kPanelBackground{0, 0xF0F0F0};
-constexpr ThemeColour kAccent{11, 0x1E76E3};
-constexpr ThemeColour kControlFace{42, 0xFCFCFC};
-constexpr ThemeColour kControlFrame{43, 0xCCCCCC};
-constexpr ThemeColour kDisabledFrame{47, 0xE0E0E0};
+constexpr ThemeColour kPanelBackground{theme_colour::kPanelBackground, 0xF0F0F0};
+constexpr ThemeColour kAccent{theme_colour::kAccent, 0x1E76E3};
+constexpr ThemeColour kControlFace{theme_colour::kControlFace, 0xFCFCFC};
+constexpr ThemeColour kControlFrame{theme_colour::kControlFrame, 0xCCCCCC};
+constexpr ThemeColour kDisabledFrame{theme_colour::kDisabledControlFrame, 0xE0E0E0};
 
 void SetColour(cairo_t* context, const ThemeColour& colour) {
   CPortTheme* theme = GetPortTheme();
@@ -59,7 +47,7 @@ CRectL Inset(const CRectL& rect, std::int32_t by) {
   return CRectL{rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
 }
 
-std::int32_t BorderOf(ThemePart part) { return GetFrameBorderInset(static_cast<std::int32_t>(part)).left; }
+std::int32_t BorderOf(std::int32_t part) { return GetFrameBorderInset(part).left; }
 
 // A band of the given width just outside the rectangle.
 void Ring(cairo_t* context, const CRectL& rect, double width) {
@@ -74,24 +62,24 @@ void Fill(cairo_t* context, const CRectL& rect) {
 }
 
 // The content rectangle of a part and how it is drawn around it.
-void DrawPart(cairo_t* context, ThemePart part, const CRectL& given, std::int32_t state, bool content) {
+void DrawPart(cairo_t* context, std::int32_t part, const CRectL& given, std::int32_t state, bool content) {
   const ThemeColour& frame = FrameColour(state);
   switch (part) {
-    case ThemePart::kFocusRing: {
+    case theme_part::kFocusRing: {
       const std::int32_t outset = BorderOf(part);
       const CRectL inner = content ? given : Inset(given, outset);
       SetColour(context, kAccent);
       Ring(context, inner, std::max(1, outset - 1));
       return;
     }
-    case ThemePart::kTextFieldFrame:
-    case ThemePart::kListFrame: {
+    case theme_part::kTextFieldFrame:
+    case theme_part::kListFrame: {
       const CRectL inner = content ? given : Inset(given, BorderOf(part));
       SetColour(context, frame);
       Ring(context, inner, 1);
       return;
     }
-    case ThemePart::kPlacard: {
+    case theme_part::kPlacard: {
       const CRectL outer = content ? Inset(given, -1) : given;
       SetColour(context, kControlFace);
       Fill(context, outer);
@@ -99,15 +87,15 @@ void DrawPart(cairo_t* context, ThemePart part, const CRectL& given, std::int32_
       Ring(context, Inset(outer, 1), 1);
       return;
     }
-    case ThemePart::kWell: {
+    case theme_part::kWell: {
       const std::int32_t thickness = BorderOf(part);
       const CRectL inner = content ? given : Inset(given, thickness);
       SetColour(context, frame);
       Ring(context, inner, thickness);
       return;
     }
-    case ThemePart::kPrimaryGroupBox:
-    case ThemePart::kSecondaryGroupBox: {
+    case theme_part::kPrimaryGroupBox:
+    case theme_part::kSecondaryGroupBox: {
       // Both are the system's primary, opaque group box; only their insets differ.
       const CRectL outer = content ? Inset(given, -BorderOf(part)) : given;
       SetColour(context, kPanelBackground);
@@ -116,7 +104,7 @@ void DrawPart(cairo_t* context, ThemePart part, const CRectL& given, std::int32_
       Ring(context, Inset(outer, 1), 1);
       return;
     }
-    case ThemePart::kSeparator: {
+    case theme_part::kSeparator: {
       SetColour(context, frame);
       const bool across = given.Width() >= given.Height();
       if (across) {
@@ -128,7 +116,7 @@ void DrawPart(cairo_t* context, ThemePart part, const CRectL& given, std::int32_
       }
       return;
     }
-    case ThemePart::kWindowFrame:
+    case theme_part::kWindowFrame:
       SetColour(context, frame);
       Ring(context, Inset(given, 1), 1);
       return;
@@ -190,13 +178,9 @@ void WithinHooks(CSystemPort& port, const void* object, Drawing drawing) {
 
 void CSystemPort::DrawThemePart(const CRectL& rect, std::int32_t kind, std::int32_t state, bool content) {
   WithinHooks(*this, &rect, [&] {
-    const auto part = static_cast<ThemePart>(kind);
-    if (kind < static_cast<std::int32_t>(ThemePart::kFocusRing) ||
-        kind > static_cast<std::int32_t>(ThemePart::kWindowFrame)) {
-      return;
-    }
+    if (kind < theme_part::kFocusRing || kind > theme_part::kWindowFrame) return;
     CDrawingScope drawing(*this);
-    if (drawing) DrawPart(drawing.Get(), part, rect, state, content);
+    if (drawing) DrawPart(drawing.Get(), kind, rect, state, content);
   });
 }
 

@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "framework/core/messaging/key_table.h"
+#include "framework/core/messaging/keyboard.h"
 #include "framework/core/process/process.h"
 
 namespace Tarvo {
 namespace {
-
-constexpr unsigned kSpaceBarKeyCode = 49;
 
 // The keys that a user would hold to ask for what the source offers.
 CKeyboardMod ModifiersFor(std::uint32_t offered) {
@@ -29,7 +28,7 @@ CKeyboardMod ModifiersFor(std::uint32_t offered) {
     default:
       break;
   }
-  if (IsKeyDown(kSpaceBarKeyCode)) bits |= CKeyboardMod::kSpace;
+  if (IsKeyDown(key_code::kSpace)) bits |= CKeyboardMod::kSpace;
   return CKeyboardMod(bits);
 }
 

@@ -12,6 +12,7 @@
 #include "framework/layout/look_readers.h"
 #include "framework/layout/option_readers.h"
 #include "framework/layout/vocabulary_readers.h"
+#include "framework/views/value_message.h"
 #include "framework/views/view_flags.h"
 #include "framework/views/view_readers.h"
 #include "framework/windows/edit/edit_views.h"
@@ -24,8 +25,6 @@ namespace {
 constexpr std::uint32_t kForcedViewOptions = ViewOption::kInvalidOnActivate | ViewOption::kTabStop;
 constexpr std::int32_t kFrameGrowth = 2;
 constexpr std::int32_t kEditingBegan = 1;
-constexpr std::int32_t kTypedChange = 4;
-constexpr std::int32_t kCommitted = 5;
 
 struct OptionBit {
   std::uint32_t option;
@@ -309,7 +308,7 @@ bool CEditString::Commit() {
   if (flags_.Has(EditFlag::kCommitting)) return true;
   FlagScope committing(flags_, EditFlag::kProgramChange | EditFlag::kCommitting);
   if (validator_ != nullptr && !validator_(this, validatorData_, IsInteractive())) return false;
-  SendValue(kCommitted);
+  SendValue(kPhaseFinished);
   return true;
 }
 
@@ -324,7 +323,7 @@ bool CEditString::CanResignTarget(bool force) {
 }
 
 void CEditString::TextChanged() {
-  if (!flags_.Has(EditFlag::kProgramChange)) SendValue(kTypedChange);
+  if (!flags_.Has(EditFlag::kProgramChange)) SendValue(kPhaseTyping);
 }
 
 void CEditString::NativeTextChanged() {

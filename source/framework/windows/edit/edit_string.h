@@ -21,11 +21,9 @@
 
 namespace Tarvo {
 
-class CBuildContext;
 class CCommandMessage;
 class CKeyboardMessage;
 class CMenuMessage;
-class CSystemPort;
 class CocoaEditorView;
 struct CFontMetrics;
 

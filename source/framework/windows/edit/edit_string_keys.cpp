@@ -22,7 +22,6 @@ constexpr std::uint32_t kReturn = 13;
 constexpr std::uint32_t kF2Code = 120;
 constexpr std::uint32_t kF3Code = 99;
 constexpr std::uint32_t kF4Code = 118;
-constexpr std::uint32_t kSpaceCode = 49;
 
 constexpr int KeyOfLetter(char letter) { return kKeyA + (letter - 'a'); }
 
@@ -127,7 +126,7 @@ std::int32_t CEditString::HandleKey(const os::NativeEvent& event) {
     if (passOn) PassOn(message);
     return 0;
   }
-  if (message.GetModifiers().IsCommand() && event.keyCode != kSpaceCode) {
+  if (message.GetModifiers().IsCommand() && event.keyCode != key_code::kSpace) {
     PassOn(message);
     return 0;
   }

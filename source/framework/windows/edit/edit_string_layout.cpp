@@ -24,7 +24,6 @@ namespace {
 constexpr std::uint32_t kColourBits = 0xFFFFFF;
 constexpr std::int32_t kRingThickness = 3;
 constexpr std::int32_t kFrameThickness = 2;
-constexpr std::uint32_t kPlainText = 0x1;
 
 // Anchors of the grow rule.
 constexpr std::int32_t kTopMiddle = 1;
@@ -35,8 +34,6 @@ constexpr std::int32_t kMiddleRight = 5;
 constexpr std::int32_t kBottomLeft = 6;
 constexpr std::int32_t kBottomMiddle = 7;
 constexpr std::int32_t kBottomRight = 8;
-
-std::int32_t LineHeight(const CFontMetrics& metrics) { return metrics.ascent + metrics.descent + metrics.leading; }
 
 // Moves a span into [low, high) when it passes an edge, then clamps each end into it.
 void KeepInside(std::int32_t& from, std::int32_t& to, std::int32_t low, std::int32_t high) {
@@ -60,14 +57,14 @@ std::int32_t CountLines(const CString& text) {
 }  // namespace
 
 std::int32_t CEditString::HeightForLines(const CFontMetrics& metrics, std::int32_t lines, std::int32_t margin) {
-  return lines * LineHeight(metrics) + 2 * margin + 3;
+  return lines * metrics.LineHeight() + 2 * margin + 3;
 }
 
 std::int32_t CEditString::PreferredWidth(const CBuildContext& description, const CView* view, const CFont& font,
                                          const CFontMetrics& metrics, const CRectL& frameInsets,
                                          const CRectL& whiteSpace) {
   CMeasuringPort measuring(view);
-  const std::int32_t zero = measuring.Get().TextWidth("0", font, kPlainText);
+  const std::int32_t zero = measuring.Get().TextWidth("0", font, kTextPlain);
   std::int32_t width = std::max(ReadTextWidth(description, 0), zero);
   const std::int32_t digits = ReadTextDigits(description, 0);
   if (digits > 0) width = std::max(width, digits * zero);
@@ -78,7 +75,7 @@ std::int32_t CEditString::PreferredWidth(const CBuildContext& description, const
 
 std::int32_t CEditString::PreferredHeight(const CBuildContext& description, const CFontMetrics& metrics,
                                           const CRectL& frameInsets, const CRectL& whiteSpace) {
-  return std::max(1, ReadTextLines(description, 1)) * LineHeight(metrics) + frameInsets.top + frameInsets.bottom +
+  return std::max(1, ReadTextLines(description, 1)) * metrics.LineHeight() + frameInsets.top + frameInsets.bottom +
          whiteSpace.top + whiteSpace.bottom;
 }
 
@@ -210,7 +207,7 @@ CPointL CEditString::MeasureSize(const CString& text) const {
   CMeasuringPort measuring(this);
   CFontMetrics metrics;
   measuring.Get().GetFontMetrics(textFont_, metrics);
-  CPointL size{measuring.Get().TextWidth(text, textFont_, kPlainText) + 4, LineHeight(metrics) + 3};
+  CPointL size{measuring.Get().TextWidth(text, textFont_, kTextPlain) + 4, metrics.LineHeight() + 3};
   if (flags_.Has(EditFlag::kFramed)) size = {size.x + 4, size.y + 2};
   return size;
 }
@@ -230,7 +227,7 @@ void CEditString::AutoGrow() {
   if (!text.IsEmpty()) {
     CString measured = text;
     measured.AppendChar(' ');
-    width = measuring.Get().TextWidth(measured, textFont_, kPlainText);
+    width = measuring.Get().TextWidth(measured, textFont_, kTextPlain);
   }
   const std::int32_t lowest = std::max(minGrowWidth_, 3);
   width = whiteSpace_.left + whiteSpace_.right + std::clamp(width, lowest, std::max(maxGrowWidth_, lowest));
@@ -264,7 +261,7 @@ void CEditString::AutoGrow() {
       lines = CountLines(text);
     }
     const std::int32_t height =
-        whiteSpace_.top + whiteSpace_.bottom + LineHeight(metrics) * std::clamp(lines, minGrowLines_, maxGrowLines_);
+        whiteSpace_.top + whiteSpace_.bottom + metrics.LineHeight() * std::clamp(lines, minGrowLines_, maxGrowLines_);
     frame = GetFrame();
     if (frame.Height() != height) {
       const std::int32_t old = frame.Height();
@@ -299,7 +296,7 @@ void CEditStringBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
                       ReadPadWidth(context, 0);
     }
     if (!CBuildContext::IsGiven(context.height)) {
-      context.height = std::max(1, ReadTextLines(context, 1)) * LineHeight(metrics) + 2 * thickness + whiteSpace.top +
+      context.height = std::max(1, ReadTextLines(context, 1)) * metrics.LineHeight() + 2 * thickness + whiteSpace.top +
                        whiteSpace.bottom + ReadPadHeight(context, 0);
     }
   }

@@ -5,10 +5,10 @@
 
 #include "framework/core/messaging/message.h"
 #include "framework/core/messaging/messenger.h"
+#include "framework/drawing/port_theme.h"
 #include "framework/layout/attribute_readers.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/look_readers.h"
-#include "framework/look/draw_tools.h"
 #include "framework/look/widget_skin.h"
 #include "framework/views/port_draw_scope.h"
 #include "framework/views/update_area.h"
@@ -21,21 +21,12 @@
 namespace Tarvo {
 namespace {
 
-constexpr std::uint32_t kMeasureFlags = 0x21;
-constexpr std::int32_t kPlainFill = 42;
-constexpr std::int32_t kPlainFrame = 43;
-constexpr std::int32_t kPlainPressedFill = 44;
-constexpr std::int32_t kPlainPressedFrame = 45;
-constexpr std::int32_t kPlainDisabledFill = 46;
-constexpr std::int32_t kPlainDisabledFrame = 47;
 constexpr std::int32_t kCapsule = 22;
 constexpr std::int32_t kCapsulePressed = 23;
 constexpr std::int32_t kDefaultCapsule = 24;
 constexpr std::int32_t kDefaultCapsulePressed = 25;
 constexpr std::int32_t kCapsuleDisabled = 28;
-constexpr std::int32_t kTitle = 29;
 constexpr std::int32_t kPressedEmphasisedTitle = 30;
-constexpr std::int32_t kDisabledTitle = 10;
 constexpr char kEscapeKey[] = "\x1b";
 
 const CRectL kInsets{CPushButton::kInset, CPushButton::kInset, CPushButton::kInset, CPushButton::kInset};
@@ -52,28 +43,6 @@ CFontMetrics MetricsOf(CSystemPort* port, const CFont& font) {
   return metrics;
 }
 
-// A corner segment is a cubic whose control points are its two ends.
-void CornerTo(cairo_t* context, double x, double y) {
-  double fromX = 0;
-  double fromY = 0;
-  cairo_get_current_point(context, &fromX, &fromY);
-  cairo_curve_to(context, fromX, fromY, x, y, x, y);
-}
-
-void PlainOutline(cairo_t* context, double l, double t, double r, double b) {
-  cairo_new_path(context);
-  cairo_move_to(context, l + 2, t + 1);
-  cairo_line_to(context, r - 2, t + 1);
-  CornerTo(context, r - 1, t + 2);
-  cairo_line_to(context, r - 1, b - 2);
-  CornerTo(context, r - 2, b - 1);
-  cairo_line_to(context, l + 2, b - 1);
-  CornerTo(context, l + 1, b - 2);
-  cairo_line_to(context, l + 1, t + 2);
-  CornerTo(context, l + 2, t + 1);
-  cairo_close_path(context);
-}
-
 // How far the round ends reach in from each side, from the button's own bounds.
 double CapsuleReach(double t, double b) { return std::trunc(0.75 * ((b - 1) - (t + 1))); }
 
@@ -88,12 +57,6 @@ void Capsule(cairo_t* context, double l, double t, double r, double b, double d)
   cairo_close_path(context);
 }
 
-RGBColor ThemeRGB(std::int32_t index) {
-  CDrawTools* tools = GetDrawTools();
-  const std::uint32_t* word = tools != nullptr ? tools->GetColor(index) : nullptr;
-  return word != nullptr ? (*word & 0xFFFFFF) : 0;
-}
-
 class CPushButtonBuilder : public CPaneBuilder<CPushButton, CSystemControlBuilder> {
  public:
   using CPaneBuilder<CPushButton, CSystemControlBuilder>::CPaneBuilder;
@@ -102,14 +65,12 @@ class CPushButtonBuilder : public CPaneBuilder<CPushButton, CSystemControlBuilde
     CSystemPort* port = parent != nullptr ? parent->GetPort() : nullptr;
     if (!CBuildContext::IsGiven(context.width)) {
       const CString title = ButtonTitle(ReadStringAttribute(context, "button_label", CString()));
-      const std::int32_t text = port != nullptr ? port->TextWidth(title, font, kMeasureFlags) : 0;
+      const std::int32_t text = port != nullptr ? port->TextWidth(title, font, kTextStrippedLabel) : 0;
       context.width = text + ReadIntAttribute(context, "pad_width", CPushButton::TitlePadding());
     }
     if (!CBuildContext::IsGiven(context.height)) {
       const bool small = os::screen::SystemFontSize(os::screen::SystemFont::kSmallSystem) >= font.GetSize();
-      const CFontMetrics metrics = MetricsOf(port, font);
-      context.height =
-          ReadIntAttribute(context, "pad_height", small ? 8 : 12) + metrics.ascent + metrics.descent + metrics.leading;
+      context.height = ReadIntAttribute(context, "pad_height", small ? 8 : 12) + FontLineHeight(port, font);
     }
     CPaneBuilder<CPushButton, CSystemControlBuilder>::MeasureSpec(parent, context);
   }
@@ -173,7 +134,7 @@ void CocoaPushButton::DrawRect(cairo_t* context, const CRectD&) {
     if (port != nullptr) {
       SetBrushSource(context, button->GetBrush(nullptr), *port);
     } else {
-      SetThemeColourSource(context, 0);
+      SetThemeColourSource(context, theme_colour::kPanelBackground);
     }
     cairo_rectangle(context, l, t, r - l, b - t);
     cairo_fill(context);
@@ -191,13 +152,12 @@ void CocoaPushButton::DrawRect(cairo_t* context, const CRectD&) {
     cairo_set_line_width(context, 1);
     cairo_stroke(context);
   } else {
-    const std::int32_t fill = !enabled ? kPlainDisabledFill : pressed ? kPlainPressedFill : kPlainFill;
-    const std::int32_t frame = !enabled ? kPlainDisabledFrame : pressed ? kPlainPressedFrame : kPlainFrame;
-    PlainOutline(context, l, t, r, b);
-    SetThemeColourSource(context, fill);
+    const FaceColours colours = ButtonColours(pressed, enabled, false);
+    CutCornerOutline(context, l + 0.5, t + 0.5, r - 0.5, b - 0.5);
+    SetThemeColourSource(context, colours.fill);
     cairo_fill(context);
-    PlainOutline(context, l + 0.5, t + 0.5, r - 0.5, b - 0.5);
-    SetThemeColourSource(context, frame);
+    CutCornerOutline(context, l + 1, t + 1, r - 1, b - 1);
+    SetThemeColourSource(context, colours.frame);
     cairo_set_line_width(context, 1);
     cairo_stroke(context);
   }
@@ -206,12 +166,14 @@ void CocoaPushButton::DrawRect(cairo_t* context, const CRectD&) {
     CPortDrawScope scope(port);
     button->FocusPort();
     CFont font = button->GetControlFont();
-    font.SetColour(ThemeRGB(!enabled ? kDisabledTitle : pressed && emphasised ? kPressedEmphasisedTitle : kTitle));
+    font.SetColour(ThemeRGB(!enabled                ? theme_colour::kDisabledText
+                            : pressed && emphasised ? kPressedEmphasisedTitle
+                                                    : theme_colour::kTitleText));
     CRectL text = button->GetImageRect();
     text = {text.left + CPushButton::kInset, text.top + CPushButton::kInset, text.right - CPushButton::kInset,
             text.bottom - CPushButton::kInset};
     port->SetClip(CRegion(text));
-    port->DrawTextInRect(ButtonTitle(button->GetNativeTitle()), text, font, 2, 2, 0x41);
+    port->DrawTextInRect(ButtonTitle(button->GetNativeTitle()), text, font, 2, 2, kTextControlTitle);
   }
   cairo_restore(context);
 }
@@ -325,7 +287,7 @@ bool CPushButton::IsEmphasised() const {
 CPointL CPushButton::GetMinimumSize() const {
   CSystemPort* port = GetPort();
   if (GetWindow() == nullptr || port == nullptr) return {0, 0};
-  return {port->TextWidth(GetNativeTitle(), GetControlFont(), kMeasureFlags) + TitlePadding(),
+  return {port->TextWidth(GetNativeTitle(), GetControlFont(), kTextStrippedLabel) + TitlePadding(),
           HeightForFont(MetricsOf(port, GetControlFont()))};
 }
 

@@ -81,9 +81,7 @@ class CPushButton : public CSystemButton, public CWindowButton {
   CocoaPushButton* GetPushView() const { return static_cast<CocoaPushButton*>(GetNativeView()); }
 
   static std::int32_t TitlePadding() { return std::max(kTextMargin, kTextMargin + kTextMargin); }
-  static std::int32_t HeightForFont(const CFontMetrics& metrics) {
-    return metrics.ascent + metrics.descent + metrics.leading + 12;
-  }
+  static std::int32_t HeightForFont(const CFontMetrics& metrics) { return metrics.LineHeight() + 12; }
 
  private:
   void CreateNativeButton(const CString& label);

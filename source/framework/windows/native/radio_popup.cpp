@@ -4,11 +4,11 @@
 
 #include "framework/core/process/process_event.h"
 #include "framework/core/services/reporter.h"
+#include "framework/drawing/port_theme.h"
 #include "framework/drawing/system_port.h"
 #include "framework/layout/attribute_readers.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/look_readers.h"
-#include "framework/look/draw_tools.h"
 #include "framework/look/widget_skin.h"
 #include "framework/views/menu.h"
 #include "framework/views/port_draw_scope.h"
@@ -23,29 +23,14 @@ namespace Tarvo {
 namespace {
 
 constexpr std::int32_t kInset = 2;
-constexpr std::int32_t kFontColour = 8;
-constexpr std::int32_t kTextColour = 29;
 constexpr std::int32_t kTextLeft = 10;
 constexpr std::int32_t kTextRight = 15;
 constexpr std::int32_t kArrowRoom = 14;
-constexpr std::uint32_t kPenFlag = 0x10;
 
 CRadioPopup* gChain = nullptr;
 
 bool IsSmallFont(const CFont& font) {
   return os::screen::SystemFontSize(os::screen::SystemFont::kSmallSystem) >= font.GetSize();
-}
-
-std::int32_t LineHeight(CSystemPort* port, const CFont& font) {
-  CFontMetrics metrics;
-  if (port != nullptr) port->GetFontMetrics(font, metrics);
-  return metrics.ascent + metrics.descent + metrics.leading;
-}
-
-RGBColor ThemeRGB(std::int32_t index) {
-  CDrawTools* tools = GetDrawTools();
-  const std::uint32_t* word = tools != nullptr ? tools->GetColor(index) : nullptr;
-  return word != nullptr ? (*word & 0xFFFFFF) : 0;
 }
 
 os::screen::MenuItem EntryOf(const CRadioPopupItem& item, std::uint32_t position) {
@@ -66,7 +51,7 @@ class CRadioPopupBuilder : public CPaneBuilder<CRadioPopup, CSystemControlBuilde
       const CFont font = ReadControlFont(context);
       CSystemPort* port = parent != nullptr ? parent->GetPort() : nullptr;
       context.height =
-          LineHeight(port, font) + ReadIntAttribute(context, "pad_height", 0) + 8 - (IsSmallFont(font) ? 2 : 0);
+          FontLineHeight(port, font) + ReadIntAttribute(context, "pad_height", 0) + 8 - (IsSmallFont(font) ? 2 : 0);
     }
     if (!CBuildContext::IsGiven(context.cushionBottom) || context.cushionBottom <= 0) context.cushionBottom = 1;
     CPaneBuilder<CRadioPopup, CSystemControlBuilder>::MeasureSpec(parent, context);
@@ -213,12 +198,12 @@ void CocoaRadioPopup::DrawRect(cairo_t* context, const CRectD&) {
     const CRectL textRect{control.left + kTextLeft, control.top, control.right - kTextRight, control.bottom};
     CString text = popup_->GetItemText(popup_->GetSelection());
     CFont font = popup_->GetControlFont();
-    std::uint32_t flags = live ? 0x41 : 0x43;
+    std::uint32_t flags = live ? kTextControlTitle : kTextControlTitle | kTextLabelColor;
     if (popup_->HasPen(live)) {
       font.SetColour(popup_->GetPen().GetColour());
-      flags |= kPenFlag;
+      flags |= kTextPenColor;
     } else {
-      font.SetColour(ThemeRGB(kTextColour));
+      font.SetColour(ThemeRGB(theme_colour::kTitleText));
     }
     port->TruncateText(text, font, textRect.Width(), kTruncateEnd, flags);
     port->SetClip(CRegion(textRect));
@@ -236,7 +221,7 @@ CRadioPopup::CRadioPopup(CView* supervisor, CBuildContext& description)
   SetTargetOptions(HasTargetOption(), HasBullseyeOption(), false);
   SetNoFocusOnClick(true);
   CFont font = GetControlFont();
-  font.SetColour(ThemeRGB(kFontColour));
+  font.SetColour(ThemeRGB(theme_colour::kLabelText));
   CSystemControl::SetFont(font);
 }
 
@@ -476,8 +461,9 @@ CPointL CRadioPopup::GetMinimumSize() const {
   CSystemPort* port = GetPort();
   if (GetWindow() == nullptr || port == nullptr) return {kArrowRoom, 0};
   std::int32_t widest = 0;
-  for (const auto& item : items_) widest = std::max(widest, port->TextWidth(item->GetText(), GetControlFont(), 1));
-  return {widest + kArrowRoom, LineHeight(port, GetControlFont()) + 8 - (IsSmallFont(GetControlFont()) ? 2 : 0)};
+  for (const auto& item : items_)
+    widest = std::max(widest, port->TextWidth(item->GetText(), GetControlFont(), kTextPlain));
+  return {widest + kArrowRoom, FontLineHeight(port, GetControlFont()) + 8 - (IsSmallFont(GetControlFont()) ? 2 : 0)};
 }
 
 // What lies behind the pop-up shows in its insets; the native view paints the control.

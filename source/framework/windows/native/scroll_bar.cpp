@@ -12,11 +12,6 @@
 namespace Tarvo {
 namespace {
 
-constexpr std::int32_t kHorizontal = 1;
-constexpr std::int32_t kVertical = 2;
-constexpr std::int32_t kThicknessMetric = 0;
-constexpr std::int32_t kOverlapMetric = 9;
-
 // The first of two attributes that the description gives, else the default.
 double ReadEither(const CBuildContext& description, const char* name, const char* fallback, double defaultValue) {
   double value = defaultValue;
@@ -33,8 +28,8 @@ class CScrollBarBuilder : public CPaneBuilder<CScrollBar, CSystemControlBuilder>
     const std::int32_t orientation = ReadIntAttribute(context, "slider_orientation", 0);
     std::int32_t width = thickness;
     std::int32_t height = thickness;
-    if (orientation == kVertical) height = CScrollBar::GetMinimumLength();
-    if (orientation == kHorizontal) width = CScrollBar::GetMinimumLength();
+    if (orientation == CScrollBar::kVertical) height = CScrollBar::GetMinimumLength();
+    if (orientation == CScrollBar::kHorizontal) width = CScrollBar::GetMinimumLength();
     if (!CBuildContext::IsGiven(context.width)) context.width = width;
     if (!CBuildContext::IsGiven(context.height)) context.height = height;
     CPaneBuilder<CScrollBar, CSystemControlBuilder>::MeasureSpec(parent, context);
@@ -70,9 +65,9 @@ CScrollBar::CScrollBar(CView* supervisor, const CRectL& frame, std::uint32_t opt
 
 CScrollBar::~CScrollBar() { CScrollBar::Detach(); }
 
-std::int32_t CScrollBar::GetThickness() { return GetThemeMetricValue(kThicknessMetric); }
+std::int32_t CScrollBar::GetThickness() { return GetThemeMetricValue(theme_metric::kScrollBarThickness); }
 
-std::int32_t CScrollBar::GetOverlap() { return GetThemeMetricValue(kOverlapMetric); }
+std::int32_t CScrollBar::GetOverlap() { return GetThemeMetricValue(theme_metric::kScrollBarOverlap); }
 
 CocoaScrollBar* CScrollBar::GetScroller() const { return static_cast<CocoaScrollBar*>(GetNativeView()); }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/drawing/port_theme.h"
 #include "framework/drawing/system_port.h"
 #include "framework/layout/build_context.h"
 #include "framework/look/widget_skin.h"
@@ -13,7 +14,6 @@
 namespace Tarvo {
 namespace {
 
-constexpr std::int32_t kFilledColour = 11;
 constexpr std::int32_t kTrackColour = 1;
 constexpr std::int32_t kHalfBar = 4;
 constexpr std::int32_t kCap = 7;
@@ -80,7 +80,7 @@ void CocoaProgressBar::DrawRect(cairo_t* context, const CRectD&) {
   if (port != nullptr) {
     SetBrushSource(context, progress_->GetBrush(nullptr), *port);
   } else {
-    SetThemeColourSource(context, 0);
+    SetThemeColourSource(context, theme_colour::kPanelBackground);
   }
   cairo_rectangle(context, x0, y0, x1 - x0, y1 - y0);
   cairo_fill(context);
@@ -100,7 +100,7 @@ void CocoaProgressBar::DrawRect(cairo_t* context, const CRectD&) {
     const double width = right - left;
     const double segment = std::floor(width / 4);
     const double start = left + std::fmod(progress_->GetPhase() * kIndeterminateStep, width + segment) - segment;
-    SetThemeColourSource(context, kFilledColour);
+    SetThemeColourSource(context, theme_colour::kAccent);
     FillSpan(context, std::max(start, left), std::min(start + segment, right), m - kHalfBar, m + kHalfBar);
     cairo_restore(context);
     return;
@@ -113,7 +113,7 @@ void CocoaProgressBar::DrawRect(cairo_t* context, const CRectD&) {
   cairo_line_to(context, x0 + kCap, m + kHalfBar);
   cairo_curve_to(context, x0 + 1, m + kHalfBar, x0 + 1, m - kHalfBar, x0 + kCap, m - kHalfBar);
   cairo_close_path(context);
-  SetThemeColourSource(context, kFilledColour);
+  SetThemeColourSource(context, theme_colour::kAccent);
   cairo_fill(context);
   cairo_new_path(context);
   cairo_move_to(context, p, m - kHalfBar);

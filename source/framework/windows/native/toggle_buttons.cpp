@@ -2,11 +2,11 @@
 
 #include "framework/core/messaging/message.h"
 #include "framework/drawing/pen.h"
+#include "framework/drawing/port_theme.h"
 #include "framework/drawing/system_port.h"
 #include "framework/layout/attribute_readers.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/look_readers.h"
-#include "framework/look/draw_tools.h"
 #include "framework/look/widget_skin.h"
 #include "framework/views/mouse_event.h"
 #include "framework/views/port_draw_scope.h"
@@ -19,22 +19,10 @@
 namespace Tarvo {
 namespace {
 
-constexpr std::uint32_t kMeasureFlags = 0x21;
-constexpr std::uint32_t kTitleFlags = 0x41;
-constexpr std::uint32_t kPenTitleFlags = 0x51;
-constexpr std::int32_t kEnabledText = 29;
-constexpr std::int32_t kDisabledText = 10;
-
 NativeState ToNative(std::int32_t value) {
   if (value == kOn) return NativeState::kOn;
   if (value == kNeutral) return NativeState::kMixed;
   return NativeState::kOff;
-}
-
-RGBColor ThemeRGB(std::int32_t index) {
-  CDrawTools* tools = GetDrawTools();
-  const std::uint32_t* word = tools != nullptr ? tools->GetColor(index) : nullptr;
-  return word != nullptr ? (*word & 0xFFFFFF) : 0;
 }
 
 template <class TButton>
@@ -46,7 +34,8 @@ class CToggleButtonBuilder : public CPaneBuilder<TButton, CSystemControlBuilder>
     if (!CBuildContext::IsGiven(context.width)) {
       const CString title = ButtonTitle(ReadStringAttribute(context, "button_label", CString()));
       CSystemPort* port = parent != nullptr ? parent->GetPort() : nullptr;
-      const std::int32_t text = port != nullptr ? port->TextWidth(title, ReadControlFont(context), kMeasureFlags) : 0;
+      const std::int32_t text =
+          port != nullptr ? port->TextWidth(title, ReadControlFont(context), kTextStrippedLabel) : 0;
       context.width = text + ReadIntAttribute(context, "pad_width", 0) + faceWidth_;
     }
     if (!CBuildContext::IsGiven(context.height)) {
@@ -133,12 +122,12 @@ void CocoaToggleButton::DrawRect(cairo_t* context, const CRectD&) {
       skin.DrawCheckBox(face, value, IsHighlighted(), enabled, false);
     }
     CFont font = button->GetControlFont();
-    std::uint32_t flags = kTitleFlags;
+    std::uint32_t flags = kTextControlTitle;
     if (button->HasPen(enabled)) {
       font.SetColour(button->GetPen().GetColour());
-      flags = kPenTitleFlags;
+      flags = kTextControlTitle | kTextPenColor;
     } else {
-      font.SetColour(ThemeRGB(enabled ? kEnabledText : kDisabledText));
+      font.SetColour(ThemeRGB(enabled ? theme_colour::kTitleText : theme_colour::kDisabledText));
     }
     port->SetClip(CRegion(face));
     const CRectL text{face.left + CToggleButton::kLabelOffset, face.top, face.right, face.bottom};
@@ -197,7 +186,7 @@ bool CToggleButton::IsPerformingAction() const {
 CPointL CToggleButton::GetMinimumSize() const {
   CSystemPort* port = GetPort();
   if (GetWindow() == nullptr || port == nullptr) return {0, 0};
-  return {port->TextWidth(GetNativeTitle(), GetControlFont(), kMeasureFlags) + GetFaceWidth(), kBoxHeight};
+  return {port->TextWidth(GetNativeTitle(), GetControlFont(), kTextStrippedLabel) + GetFaceWidth(), kBoxHeight};
 }
 
 void CToggleButton::Draw(const CUpdateArea& area) {

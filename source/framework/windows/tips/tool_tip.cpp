@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "framework/windows/window_flags.h"
 #include "os/screen/screen.h"
 #include "os/screen/text_layout.h"
 
 namespace Tarvo {
 namespace {
 
-constexpr int kTipLevel = 25;
 constexpr std::int32_t kScreenGap = 2;
 constexpr double kFrameWhite = 0.925;
 // The window's background, a pale yellow.
@@ -110,7 +110,7 @@ ToolTip::ToolTip() {
   os::screen::WindowOptions options;
   options.style = os::screen::WindowStyle::kToolTip;
   options.titled = false;
-  options.level = kTipLevel;
+  options.level = kHelpWindowLevel;
   window_ = os::screen::Get().MakeWindow(options, nullptr);
 }
 
