@@ -14,9 +14,9 @@ class NativeScrollerParts : public CScrollerPartsMaker {
  public:
   CPane* MakeBar(CScroller& scroller, const CRectL& frame, std::uint32_t binding, CObjID id, bool vertical,
                  std::int32_t style) const override {
-    if (style != CScroller::kStyleDefault) return nullptr;
-    return new CScrollBar(&scroller, frame, 0, binding, id, vertical ? CScrollBar::kVertical : CScrollBar::kHorizontal,
-                          0, 0, 0, 0);
+    if (style != kScrollbarStyle_Default) return nullptr;
+    return new CScrollBar(&scroller, frame, 0, binding, id,
+                          vertical ? kControlOrient_Vertical : kControlOrient_Horizontal, 0, 0, 0, 0);
   }
   CPane* MakeSizeBox(CScroller& scroller, const CRectL& frame, std::uint32_t binding, CObjID id,
                      bool filler) const override {

@@ -32,7 +32,7 @@ class NativeScrollerTest : public NativeTest {
   }
 
   CScroller* scroller = new CScroller(window.get(), {0, 0, 200, 150}, 0, 0, CObjID{}, CScroller::kAllControls, 0,
-                                      CScroller::kStyleDefault, {});
+                                      kScrollbarStyle_Default, {});
   CScrollPane* pane =
       new CScrollPane(scroller, scroller->GetInteriorRect(), 0, Bind::kScrollable, 500, 400, CObjID("Test/Pane"));
 };

@@ -33,8 +33,6 @@ class CScroller : public CFramePane {
   static constexpr std::uint32_t kAutoHideScrollBars = 16;
   static constexpr std::uint32_t kAllControls = 7;
 
-  // The native bar's style, by the scroller's own name.
-  static constexpr std::int32_t kStyleDefault = kScrollbarStyle_Default;
   static constexpr std::int32_t kMinimumBarLength = 64;
   static constexpr std::int32_t kSizeBoxSide = 15;
 

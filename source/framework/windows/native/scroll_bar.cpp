@@ -28,8 +28,8 @@ class CScrollBarBuilder : public CPaneBuilder<CScrollBar, CSystemControlBuilder>
     const std::int32_t orientation = ReadIntAttribute(context, "slider_orientation", 0);
     std::int32_t width = thickness;
     std::int32_t height = thickness;
-    if (orientation == CScrollBar::kVertical) height = CScrollBar::GetMinimumLength();
-    if (orientation == CScrollBar::kHorizontal) width = CScrollBar::GetMinimumLength();
+    if (orientation == kControlOrient_Vertical) height = CScrollBar::GetMinimumLength();
+    if (orientation == kControlOrient_Horizontal) width = CScrollBar::GetMinimumLength();
     if (!CBuildContext::IsGiven(context.width)) context.width = width;
     if (!CBuildContext::IsGiven(context.height)) context.height = height;
     CPaneBuilder<CScrollBar, CSystemControlBuilder>::MeasureSpec(parent, context);
@@ -73,9 +73,9 @@ CocoaScrollBar* CScrollBar::GetScroller() const { return static_cast<CocoaScroll
 
 void CScrollBar::CreateNativeView(std::int32_t orientation) {
   const CRectL frame = GetFrame();
-  if (orientation == kVertical) {
+  if (orientation == kControlOrient_Vertical) {
     vertical_ = true;
-  } else if (orientation == kHorizontal) {
+  } else if (orientation == kControlOrient_Horizontal) {
     vertical_ = false;
   } else {
     vertical_ = frame.Width() < frame.Height();

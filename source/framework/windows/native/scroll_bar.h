@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "framework/views/control_orient.h"
 #include "framework/views/scrollbar_control.h"
 #include "framework/windows/native/system_control.h"
 
@@ -15,9 +16,6 @@ class CocoaScrollBar;
 
 class CScrollBar : public CSystemControl, public CScrollbarControl {
  public:
-  static constexpr std::int32_t kHorizontal = 1;
-  static constexpr std::int32_t kVertical = 2;
-
   // "slider_value", "slider_minimum", "slider_maximum" (else the "number_" ones), "scroll_page",
   // "scroll_button_increment", "scroll_page_increment" and "slider_orientation".
   CScrollBar(CView* supervisor, CBuildContext& description);
