@@ -50,13 +50,35 @@ constexpr uint32_t kNumericPad = 0x200000;
 namespace key_code {
 constexpr uint16_t kTab = 48;
 constexpr uint16_t kSpace = 49;
+constexpr uint16_t kF3 = 99;
 constexpr uint16_t kHome = 115;
+constexpr uint16_t kF4 = 118;
 constexpr uint16_t kEnd = 119;
+constexpr uint16_t kF2 = 120;
 constexpr uint16_t kLeftArrow = 123;
 constexpr uint16_t kRightArrow = 124;
 constexpr uint16_t kDownArrow = 125;
 constexpr uint16_t kUpArrow = 126;
 }  // namespace key_code
+
+// Characters of NativeEvent::character that keys without a printing character type. Home, End, Page Up and Page
+// Down type the classic control characters, so that they reach the views like the others.
+namespace character_code {
+constexpr char16_t kHome = 1;
+constexpr char16_t kEnter = 3;
+constexpr char16_t kEnd = 4;
+constexpr char16_t kBackspace = 8;
+constexpr char16_t kTab = 9;
+constexpr char16_t kPageUp = 11;
+constexpr char16_t kPageDown = 12;
+constexpr char16_t kReturn = 13;
+constexpr char16_t kEscape = 27;
+constexpr char16_t kLeftArrow = 28;
+constexpr char16_t kRightArrow = 29;
+constexpr char16_t kUpArrow = 30;
+constexpr char16_t kDownArrow = 31;
+constexpr char16_t kDelete = 127;
+}  // namespace character_code
 
 // Masks select event types: bit n stands for type n.
 using EventMask = uint64_t;

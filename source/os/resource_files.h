@@ -54,10 +54,4 @@ std::optional<std::vector<uint8_t>> GetIndexedResource(ResType type, int index, 
 // Where a resource is, without reading it.
 std::optional<ResourceInfo> FindResource(ResType type, int16_t id, bool wholeChain);
 
-// Four characters to a code, first character in the high byte.
-constexpr ResType MakeResType(const char (&code)[5]) {
-  return (ResType(uint8_t(code[0])) << 24) | (ResType(uint8_t(code[1])) << 16) | (ResType(uint8_t(code[2])) << 8) |
-         ResType(uint8_t(code[3]));
-}
-
 }  // namespace Tarvo::os

@@ -5,10 +5,12 @@
 
 #include <fstream>
 
+#include "abi/types.h"
+
 namespace Tarvo::os {
 namespace {
 
-constexpr ResType kText = MakeResType("TEXT");
+constexpr ResType kText = abi::MakeFourCC("TEXT");
 
 class ResourceFolder {
  public:
@@ -51,7 +53,7 @@ TEST(ResourceFiles, LookupByIdNameAndIndexThroughTheChain) {
   EXPECT_EQ(Text(GetIndexedResource(kText, 1, true)), "gamma");
   EXPECT_EQ(Text(GetIndexedResource(kText, 3, true)), "beta");
   EXPECT_EQ(Text(GetIndexedResource(kText, 4, true)), "<none>");
-  EXPECT_EQ(Text(GetResource(MakeResType("PICT"), 1, true)), "<none>");  // its file is missing
+  EXPECT_EQ(Text(GetResource(abi::MakeFourCC("PICT"), 1, true)), "<none>");  // its file is missing
 
   UseResourceFile(first);
   EXPECT_EQ(Text(GetResource(kText, 128, true)), "alpha");

@@ -278,7 +278,7 @@ void MapPlane(const MezzotintTable& table, const std::uint8_t* inPlane, std::uin
         white = 255;
       } else if constexpr (sizeof(Sample) == 2) {
         v = (value * 255 + 16384) >> 15;
-        white = 32768;
+        white = abi::kMaxSample16;
       } else {
         // A sample that is no number counts as black: the level indexes the threshold table.
         v = std::isnan(value) ? 0 : static_cast<std::int32_t>(std::clamp(value * 255.0f, 0.0f, 255.0f));

@@ -1,3 +1,4 @@
+#include "abi/types.h"
 #include "filters/ripple/ripple.h"
 #include "framework/core/memory/block.h"
 #include "framework/core/resources/resource_file.h"
@@ -7,7 +8,7 @@ namespace Project {
 
 namespace {
 
-constexpr auto kPatternType = Tarvo::os::MakeResType("DSMP");
+constexpr auto kPatternType = abi::MakeFourCC("DSMP");
 
 // The one pattern block of the module, made at load time; its data pointer is null while nothing is loaded.
 struct PatternBlock {

@@ -8,17 +8,12 @@
 namespace Tarvo {
 namespace {
 
-// The port's theme button kind and draw states.
-constexpr std::int32_t kThemePushButton = 0;
-constexpr std::int32_t kThemeActive = 1;
-constexpr std::int32_t kThemePressed = 2;
-constexpr std::int32_t kThemeInactive = 8;
 constexpr CRectL kDefaultRing{1, 1, 1, 1};
 
 // An inactive face is drawn dimmed even when pressed: the dimmed look wins over the pressed one.
 std::int32_t ThemeState(FaceLook look) {
-  if (!look.active) return kThemeInactive;
-  return look.pressed ? kThemePressed : kThemeActive;
+  if (!look.active) return theme_state::kUnavailableInactive;
+  return look.pressed ? theme_state::kPressed : theme_state::kActive;
 }
 
 }  // namespace
@@ -33,7 +28,7 @@ void DrawPushButtonFace(CSystemPort& port, const CView* view, const CRectL& rect
     CRegion::Intersect(saved, CRegion(visible.GetBounds()), clip);
     port.SetClip(clip);
   }
-  port.DrawThemeButton(rect, kThemePushButton, 0, ThemeState(look), 0);
+  port.DrawThemeButton(rect, theme_button::kPush, 0, ThemeState(look), 0);
   if (look.isDefault) {
     const CRectL inner{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
     port.FillRing(inner, kDefaultRing, CBrush(*GetDrawTools()->GetColor11() & 0xFFFFFF, kCopyTransfer));

@@ -18,7 +18,6 @@
 namespace Tarvo {
 namespace {
 
-constexpr double kDarkInterfaceLightness = 0.47;
 constexpr std::int32_t kArrowStrip = 12;
 
 bool IsDarkInterface() {

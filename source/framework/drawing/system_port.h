@@ -118,6 +118,20 @@ inline constexpr std::int32_t kSeparator = 8;
 inline constexpr std::int32_t kWindowFrame = 9;
 }  // namespace theme_part
 
+// The kinds of button that DrawThemeButton draws, and the states it draws parts and buttons in: an unavailable
+// state draws them dimmed.
+namespace theme_button {
+inline constexpr std::int32_t kPush = 0;
+inline constexpr std::int32_t kCheckBox = 1;
+inline constexpr std::int32_t kRadio = 2;
+}  // namespace theme_button
+namespace theme_state {
+inline constexpr std::int32_t kActive = 1;
+inline constexpr std::int32_t kPressed = 2;
+inline constexpr std::int32_t kUnavailable = 7;
+inline constexpr std::int32_t kUnavailableInactive = 8;
+}  // namespace theme_state
+
 // An icon placed as a picture is: a reference and its size.
 struct CIconRecord {
   const void* icon = nullptr;

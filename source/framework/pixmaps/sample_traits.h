@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include "abi/image_mode.h"
+#include "abi/types.h"
+
 namespace Tarvo {
 
 template <class Sample>
@@ -20,7 +23,7 @@ template <>
 struct SampleTraits<std::uint16_t> {
   using Sum = std::int64_t;
   static constexpr int kBits = 16;
-  static constexpr Sum kLargest = 32768;
+  static constexpr Sum kLargest = abi::kMaxSample16;
 };
 
 template <>

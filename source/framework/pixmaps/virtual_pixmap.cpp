@@ -21,7 +21,6 @@ CVirtualPixmap::CVirtualPixmap(std::int32_t depthLog2, std::int32_t width, std::
       tileHeight_(kTileShapes[SizeClassOf(classOrPreset, depthLog2)][depthLog2].height),
       tileRowBits_(tileWidth_ << depthLog2),
       tileRowBytes_((tileWidth_ << depthLog2) / 8),
-      depthLog2_(depthLog2),
       planesTogether_(planesTogether) {
   CVirtualHeap* heap = CVirtualHeap::Get(true);
   heap->ReserveTiles(sizeClass_, 0);  // the scratch files come with the first table

@@ -93,7 +93,6 @@ class CVirtualPixmap : public CPixmap {
   std::int32_t columnStride_ = 0;
   std::int32_t rowStride_ = 0;
   std::int32_t planeStride_ = 0;
-  std::int32_t depthLog2_;
   bool planesTogether_;
 };
 

@@ -18,8 +18,7 @@ namespace {
 
 constexpr std::int32_t kDefaultWidth = 100;
 constexpr std::int32_t kDefaultHeight = 23;
-constexpr std::uint32_t kPlainText = 1;
-constexpr std::uint32_t kLabelText = 3;
+constexpr std::uint32_t kLabelText = kTextPlain | kTextLabelColor;
 constexpr std::int32_t kCentred = 1;
 
 CFont DefaultControlFont() { return *GetDrawTools()->GetFontUI(); }
@@ -172,9 +171,9 @@ void CMenuBarPane::Draw(const CUpdateArea& area) {
       port.FillRect(GetHighlightRect(index), *GetDrawTools()->GetBrush15());
       CFont white = menuBarFont_;
       white.SetColour(kWhiteColor);
-      port.DrawTextInRect(GetTitleText(*menu), title, white, kCentred, kCentred, kPlainText);
+      port.DrawTextInRect(GetTitleText(*menu), title, white, kCentred, kCentred, kTextPlain);
     } else {
-      const std::uint32_t flags = live && menu->IsEnabled() ? kPlainText : kLabelText;
+      const std::uint32_t flags = live && menu->IsEnabled() ? kTextPlain : kLabelText;
       port.DrawTextInRect(GetTitleText(*menu), title, menuBarFont_, kCentred, kCentred, flags);
     }
   }

@@ -16,12 +16,12 @@
 #include "framework/views/view.h"
 #include "framework/views/view_globals.h"
 #include "framework/views/view_input.h"
+#include "os/native_event.h"
 
 namespace Tarvo {
 
 namespace {
 
-constexpr std::uint32_t kTabCharacter = 9;
 // Presses closer than this in both directions count as one place.
 constexpr double kMultiClickSlop = 3;
 // With counting on release, a release may come this much later than the interval.
@@ -372,7 +372,7 @@ void CView::ResetClickRecord() { ClearClickRecord(); }
 
 bool CView::DoKeyboard(CKeyboardMessage& message) {
   constexpr unsigned kBlockingModifiers = CKeyboardMod::kCommand | CKeyboardMod::kOption | CKeyboardMod::kControl;
-  const bool tab = IsVisible() && IsViewActive() && IsEnabled() && message.IsChar(kTabCharacter) &&
+  const bool tab = IsVisible() && IsViewActive() && IsEnabled() && message.IsChar(os::character_code::kTab) &&
                    (message.GetModifiers().Get() & kBlockingModifiers) == 0 && !IsNoTabNavigate();
   if (!tab) return CMessenger::DoKeyboard(message);
   const bool forward = !message.GetModifiers().IsShift();

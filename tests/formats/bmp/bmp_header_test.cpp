@@ -206,7 +206,9 @@ TEST(BmpHeader, PlanChecksTheOptionsAgainstTheImage) {
       {"os2 grey at 4", abi::ImageMode::Grey, 4, BmpCompression::None, true, false, BmpPlanResult::Fits, 74},
       {"os2 flipped", abi::ImageMode::RGB, 24, BmpCompression::None, true, true, BmpPlanResult::DoesNotFit, 0},
       {"os2 at 32", abi::ImageMode::RGB, 32, BmpCompression::None, true, false, BmpPlanResult::CannotHold, 0},
-      {"lab", abi::ImageMode::RGB16, 24, BmpCompression::None, false, false, BmpPlanResult::CannotHold, 0},
+      {"lab", abi::ImageMode::Lab, 24, BmpCompression::None, false, false, BmpPlanResult::CannotHold, 0},
+      {"rgb of 16-bit channels", abi::ImageMode::RGB16, 24, BmpCompression::None, false, false,
+       BmpPlanResult::CannotHold, 0},
   };
   for (const auto& c : cases) {
     BmpHeaderInfo info{};

@@ -8,6 +8,7 @@
 #include "framework/core/process/process_event.h"
 #include "framework/core/registry/framework_names.h"
 #include "framework/drawing/pictures/picture_set.h"
+#include "framework/drawing/port_theme.h"
 #include "framework/drawing/system_look.h"
 #include "framework/drawing/system_port.h"
 #include "framework/layout/build_context.h"
@@ -28,6 +29,7 @@
 #include "framework/windows/native/pane_skin.h"
 #include "framework/windows/native/scroll_bar.h"
 #include "framework/windows/popups/popup.h"
+#include "os/native_event.h"
 
 namespace Tarvo {
 namespace {
@@ -38,17 +40,8 @@ constexpr std::int32_t kItemPadding = 23;
 constexpr std::int32_t kHeightPadding = 4;
 constexpr std::int32_t kWidthPadding = 55;
 constexpr std::int32_t kTitleInset = 4;
-constexpr int kOpenColour = 44;
-constexpr int kLiveColour = 42;
-constexpr int kDeadColour = 46;
-constexpr int kSelectionColour = 11;
-constexpr int kTextColour = 8;
 constexpr int kDisabledTextColour = 5;
 constexpr std::uint32_t kListTextColour = 0x000000;
-constexpr std::uint32_t kTabCharacter = 9;
-constexpr std::uint32_t kF2KeyCode = 120;
-constexpr std::uint32_t kF3KeyCode = 99;
-constexpr std::uint32_t kF4KeyCode = 118;
 constexpr std::int32_t kLeftAligned = 0;
 constexpr std::int32_t kCentredVertically = 2;
 const char* const kMeasuredText = "To Do";
@@ -72,12 +65,6 @@ bool Contains(const CRectL& rect, const CPointD& point) {
 }
 
 std::uint32_t Colour(int entry) { return *GetDrawTools()->GetColor(entry) & 0xFFFFFF; }
-
-std::int32_t LineHeightOf(CSystemPort& port, const CFont& font) {
-  CFontMetrics metrics;
-  port.GetFontMetrics(font, metrics);
-  return metrics.ascent + metrics.descent + metrics.leading;
-}
 
 std::int32_t HorizontalInsets() {
   const CRectL inset = GetFrameBorderInset(kFrameKind);
@@ -116,7 +103,7 @@ void CComboItem::Draw(CComboBox& combo, CSystemPort& port, const CRectL& rect, c
                       const CBrush& background, CComboSheet* list, bool selected, bool) {
   port.SetClip(Intersection(update, CRegion(rect)));
   const bool highlighted = list != nullptr && selected && IsSelectable();
-  port.FillRect(rect, highlighted ? CBrush(Colour(kSelectionColour), 0) : background);
+  port.FillRect(rect, highlighted ? CBrush(Colour(theme_colour::kAccent), 0) : background);
   if ((flags_ & kSeparator) != 0) {
     const std::int32_t middle = (rect.top + rect.bottom) / 2;
     port.DrawLine(rect.left + kTitleInset, middle, rect.right - kTitleInset - 1, middle,
@@ -126,7 +113,7 @@ void CComboItem::Draw(CComboBox& combo, CSystemPort& port, const CRectL& rect, c
   std::int32_t left = rect.left + kTitleInset;
   if (icon_ != nullptr) left += icon_->GetWidth() + kTitleInset;
   // The list's rows are always white, so their text is always dark; the field follows the look.
-  std::uint32_t text = list != nullptr ? kListTextColour : Colour(kTextColour);
+  std::uint32_t text = list != nullptr ? kListTextColour : Colour(theme_colour::kLabelText);
   if (highlighted) text = 0xFFFFFF;
   if (!IsSelectable()) text = Colour(kDisabledTextColour);
   port.SetPen(CPen(text, 1, 1, kCopyTransfer), true);
@@ -484,7 +471,7 @@ void CComboBox::NotifySelection(std::int32_t start, std::int32_t previous, std::
 
 bool CComboBox::AcceptsKey(const CKeyboardMessage& message) const {
   return (IsKeyDown(message) && message.GetKey().keyCode == os::key_code::kTab) ||
-         (IsKeyChar(message) && message.GetKey().character == kTabCharacter);
+         (IsKeyChar(message) && message.GetKey().character == os::character_code::kTab);
 }
 
 bool CComboBox::IsCharMessage(const CKeyboardMessage& message) const { return IsKeyChar(message); }
@@ -510,13 +497,13 @@ bool CComboBox::HandleEditShortcut(CKeyboardMessage& message, bool& passOn) {
   }
   if (IsKeyDown(message)) {
     switch (message.GetKey().keyCode) {
-      case kF3KeyCode:
+      case os::key_code::kF3:
         CopyText();
         return true;
-      case kF4KeyCode:
+      case os::key_code::kF4:
         if (CanEditText()) PasteText();
         return true;
-      case kF2KeyCode:
+      case os::key_code::kF2:
         CutText();
         return true;
       default:
@@ -620,7 +607,7 @@ CPointL CComboBox::GetMinimumSize() const {
     width = std::max(width, kItemPadding + HorizontalInsets() + CScrollBar::GetThickness() +
                                 port.TextWidth(item->GetTitle(), GetControlFont(), 0));
   }
-  return {width, LineHeightOf(port, GetControlFont()) + VerticalInsets() + kHeightPadding};
+  return {width, FontLineHeight(&port, GetControlFont()) + VerticalInsets() + kHeightPadding};
 }
 
 CPointL CComboBox::GetPreferredSize() const {
@@ -635,9 +622,9 @@ CPointL CComboBox::GetPreferredSize() const {
 // Drawing.
 
 CBrush CComboBox::BackgroundBrush() const {
-  if (open_) return CBrush(Colour(kOpenColour), 0);
-  if (IsViewActive() && IsOwnEnabled()) return CBrush(Colour(kLiveColour), 0);
-  return CBrush(Colour(kDeadColour), 0);
+  if (open_) return CBrush(Colour(theme_colour::kPressedControlFace), 0);
+  if (IsViewActive() && IsOwnEnabled()) return CBrush(Colour(theme_colour::kControlFace), 0);
+  return CBrush(Colour(theme_colour::kDisabledControlFace), 0);
 }
 
 void CComboBox::Draw(const CUpdateArea& area) {
@@ -731,7 +718,7 @@ void CComboBoxBuilder::MeasureSpec(CView* parent, CBuildContext& context) {
   }
   if (!CBuildContext::IsGiven(context.height)) {
     CMeasuringPort measuring(parent);
-    context.height = LineHeightOf(measuring.Get(), ReadControlFont(context)) + VerticalInsets() +
+    context.height = FontLineHeight(&measuring.Get(), ReadControlFont(context)) + VerticalInsets() +
                      ReadPadHeight(context, 0) + kHeightPadding;
   }
   CPaneBuilder<CComboBox, CSystemControlBuilder>::MeasureSpec(parent, context);

@@ -49,6 +49,7 @@ class CEditNumber : public CEditString {
   virtual double GetMaximum() const { return maximum_; }
   // Stores the value clamped into the range and shows it; sends nothing.
   virtual void SetValue(double value);
+  using CEditString::SetValue;
   virtual void SetMinimum(double minimum);
   virtual void SetMaximum(double maximum);
   virtual bool IsIndeterminate() const { return indeterminate_; }

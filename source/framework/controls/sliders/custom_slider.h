@@ -160,6 +160,7 @@ class CSliderTracker : public CCoalescedTracker {
   // A plain value message with phase 9 from the slider.
   void SendTrackerValue();
   void Finish(bool cancelled, CKeyboardMod modifiers, CSystemTime time);
+  using CCoalescedTracker::Finish;
 
   bool IsOnTrack() const { return onTrack_; }
   bool IsInZone() const { return inZone_; }

@@ -10,6 +10,7 @@
 #include "framework/core/messaging/keyboard_message.h"
 #include "framework/core/registry/framework_names.h"
 #include "framework/drawing/surface_port.h"
+#include "framework/drawing/system_port.h"
 #include "framework/layout/attribute_readers.h"
 #include "framework/layout/build_context.h"
 #include "framework/layout/frame_readers.h"
@@ -33,7 +34,6 @@ constexpr std::int32_t kInteriorGap = 4;
 constexpr std::int32_t kChildrenGap = 2;
 constexpr std::int32_t kLabelPadding = 2;
 constexpr std::int32_t kPluginIndent = 10;
-constexpr std::uint32_t kPlainText = 0x1;
 constexpr CRectL kDefaultWhiteSpace{1, 1, 1, 1};
 
 CEditSliderBuilder& EditSliderBuilder() {
@@ -74,7 +74,7 @@ CString PluginLabel(const CBuildContext& description) {
 
 std::int32_t LabelWidth(const CString& text, const CFont& font) {
   ScratchPort port;
-  return port.Get().TextWidth(text, font, kPlainText) + kLabelPadding;
+  return port.Get().TextWidth(text, font, kTextPlain) + kLabelPadding;
 }
 
 CRectL Moved(CRectL rect, std::int32_t dx) {

@@ -19,7 +19,6 @@ namespace {
 
 constexpr std::int32_t kNoGraphicSide = 16;
 constexpr std::int32_t kDefaultPositions = 101;
-constexpr double kDefaultMajorSteps = 10;
 
 CButtonGraphic* NoGraphic() { return nullptr; }
 

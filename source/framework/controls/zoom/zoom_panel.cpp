@@ -30,8 +30,8 @@ constexpr std::int32_t kButtonStyle = 11;
 constexpr std::uint32_t kMinusBinding = Bind::kLeft | Bind::kBottom;
 constexpr std::uint32_t kPlusBinding = Bind::kRight | Bind::kBottom;
 // Text colours: the pen's while the panel is live, the label colour otherwise.
-constexpr std::uint32_t kLiveTextFlags = 0x01 | kTextPenColor;
-constexpr std::uint32_t kDimTextFlags = 0x01 | kTextLabelColor;
+constexpr std::uint32_t kLiveTextFlags = kTextPlain | kTextPenColor;
+constexpr std::uint32_t kDimTextFlags = kTextPlain | kTextLabelColor;
 
 std::int32_t& DefaultWidth() {
   static std::int32_t width = 30;

@@ -34,10 +34,6 @@ constexpr std::array<ModifierMapping, 5> kClassicModifiers = {{
     {0x0400, CKeyboardMod::kCapsLock},
 }};
 
-constexpr std::uint32_t kEnterChar = 3;
-constexpr std::uint32_t kReturnChar = 13;
-constexpr std::uint32_t kEscapeChar = 27;
-
 template <size_t N>
 unsigned MapBits(std::uint32_t from, const std::array<ModifierMapping, N>& table) {
   unsigned bits = 0;
@@ -74,13 +70,14 @@ bool CKeyInfo::IsDecimalPoint() const {
 }
 
 bool CKeyInfo::IsEnter() const {
-  if (character == kEnterChar) return keyCode != key_code::kC;
-  if (character == kReturnChar) return keyCode != key_code::kM;
+  if (character == os::character_code::kEnter) return keyCode != key_code::kC;
+  if (character == os::character_code::kReturn) return keyCode != key_code::kM;
   return false;
 }
 
 bool CKeyInfo::IsCancel(const CKeyboardMod& modifiers) const {
-  if (character == kEscapeChar) return keyCode != key_code::kKeypadClear && keyCode != key_code::kBracketLeft;
+  if (character == os::character_code::kEscape)
+    return keyCode != key_code::kKeypadClear && keyCode != key_code::kBracketLeft;
   return character == '.' && modifiers.IsCommand();
 }
 

@@ -89,7 +89,7 @@ namespace key_code {
 constexpr std::uint32_t kC = 8;
 constexpr std::uint32_t kBracketLeft = 33;
 constexpr std::uint32_t kM = 46;
-constexpr std::uint32_t kSpace = 49;
+using os::key_code::kSpace;
 constexpr std::uint32_t kEscape = 53;
 constexpr std::uint32_t kKeypadClear = 71;
 }  // namespace key_code

@@ -25,7 +25,7 @@ void StoreWord(unsigned char* at, std::uint32_t word) { std::memcpy(at, &word, s
 }  // namespace
 
 CImagePort::CImagePort(std::int32_t colourModel, std::int32_t depth)
-    : colourModel_(colourModel), depth_(depth), layout_(PixelLayoutFor(colourModel, depth)) {}
+    : depth_(depth), layout_(PixelLayoutFor(colourModel, depth)) {}
 
 // The pixmap may be gone already: its owner detaches it first when what was drawn matters.
 CImagePort::~CImagePort() { ReleaseContext(); }

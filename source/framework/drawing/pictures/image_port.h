@@ -61,7 +61,6 @@ class CImagePort : public CSystemPort {
   void ReleaseContext();
 
   CDisplayPixmap* pixmap_ = nullptr;
-  std::int32_t colourModel_;
   std::int32_t depth_;
   PixelLayout layout_;
   // Over the pixmap's bytes, or their 32-bit copy when converting.

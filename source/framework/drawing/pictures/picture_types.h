@@ -4,22 +4,19 @@
 
 #include <cstdint>
 
+#include "abi/types.h"
+
 namespace Tarvo {
 
 using ResType = std::uint32_t;
 
-constexpr ResType PictureType(const char (&code)[5]) {
-  return (ResType(std::uint8_t(code[0])) << 24) | (ResType(std::uint8_t(code[1])) << 16) |
-         (ResType(std::uint8_t(code[2])) << 8) | ResType(std::uint8_t(code[3]));
-}
-
-inline constexpr ResType kPictureResType = PictureType("PNGf");
-inline constexpr ResType kNormalResType = PictureType("PICn");
-inline constexpr ResType kDarkNormalResType = PictureType("PIND");
-inline constexpr ResType kPressedResType = PictureType("PICp");
-inline constexpr ResType kRolloverResType = PictureType("PICr");
-inline constexpr ResType kInactiveResType = PictureType("PICi");
-inline constexpr ResType kDisabledResType = PictureType("PICd");
-inline constexpr ResType kDisabledInactiveResType = PictureType("PICx");
+inline constexpr ResType kPictureResType = abi::MakeFourCC("PNGf");
+inline constexpr ResType kNormalResType = abi::MakeFourCC("PICn");
+inline constexpr ResType kDarkNormalResType = abi::MakeFourCC("PIND");
+inline constexpr ResType kPressedResType = abi::MakeFourCC("PICp");
+inline constexpr ResType kRolloverResType = abi::MakeFourCC("PICr");
+inline constexpr ResType kInactiveResType = abi::MakeFourCC("PICi");
+inline constexpr ResType kDisabledResType = abi::MakeFourCC("PICd");
+inline constexpr ResType kDisabledInactiveResType = abi::MakeFourCC("PICx");
 
 }  // namespace Tarvo

@@ -12,12 +12,7 @@ namespace Tarvo {
 
 namespace {
 
-enum class ThemeButton : std::int32_t { kPush = 0, kCheckBox = 1, kRadio = 2 };
-
-// Draw states of the system's theme drawing.
-constexpr std::int32_t kStatePressed = 2;
-constexpr std::int32_t kStateUnavailable = 7;
-constexpr std::int32_t kStateUnavailableInactive = 8;
+// Values of a theme button.
 constexpr std::int32_t kButtonOn = 1;
 constexpr std::int32_t kButtonMixed = 2;
 
@@ -39,7 +34,9 @@ void SetColour(cairo_t* context, const ThemeColour& colour) {
   cairo_set_source_rgba(context, rgba.red, rgba.green, rgba.blue, rgba.alpha);
 }
 
-bool IsUnavailable(std::int32_t state) { return state == kStateUnavailable || state == kStateUnavailableInactive; }
+bool IsUnavailable(std::int32_t state) {
+  return state == theme_state::kUnavailable || state == theme_state::kUnavailableInactive;
+}
 
 const ThemeColour& FrameColour(std::int32_t state) { return IsUnavailable(state) ? kDisabledFrame : kControlFrame; }
 
@@ -123,33 +120,33 @@ void DrawPart(cairo_t* context, std::int32_t part, const CRectL& given, std::int
   }
 }
 
-void DrawButton(cairo_t* context, ThemeButton kind, const CRectL& rect, std::int32_t value, std::int32_t state) {
+void DrawButton(cairo_t* context, std::int32_t kind, const CRectL& rect, std::int32_t value, std::int32_t state) {
   const double side = std::min(rect.Width(), rect.Height());
   const double cx = rect.left + rect.Width() / 2.0;
   const double cy = rect.top + rect.Height() / 2.0;
   switch (kind) {
-    case ThemeButton::kCheckBox:
+    case theme_button::kCheckBox:
       cairo_rectangle(context, cx - side / 2 + 0.5, cy - side / 2 + 0.5, side - 1, side - 1);
       break;
-    case ThemeButton::kRadio:
+    case theme_button::kRadio:
       cairo_arc(context, cx, cy, side / 2 - 0.5, 0, 2 * std::numbers::pi);
       break;
-    case ThemeButton::kPush:
+    case theme_button::kPush:
     default:
       cairo_rectangle(context, rect.left + 0.5, rect.top + 0.5, rect.Width() - 1, rect.Height() - 1);
       break;
   }
-  SetColour(context, state == kStatePressed ? kControlFrame : kControlFace);
+  SetColour(context, state == theme_state::kPressed ? kControlFrame : kControlFace);
   cairo_fill_preserve(context);
   SetColour(context, FrameColour(state));
   cairo_set_line_width(context, 1);
   cairo_stroke(context);
-  if (kind == ThemeButton::kPush || (value != kButtonOn && value != kButtonMixed)) return;
+  if (kind == theme_button::kPush || (value != kButtonOn && value != kButtonMixed)) return;
   SetColour(context, IsUnavailable(state) ? kDisabledFrame : kAccent);
   if (value == kButtonMixed) {
     cairo_rectangle(context, cx - side / 4, cy - 1, side / 2, 2);
     cairo_fill(context);
-  } else if (kind == ThemeButton::kRadio) {
+  } else if (kind == theme_button::kRadio) {
     cairo_arc(context, cx, cy, side / 5, 0, 2 * std::numbers::pi);
     cairo_fill(context);
   } else {
@@ -188,7 +185,7 @@ void CSystemPort::DrawThemeButton(const CRectL& rect, std::int32_t kind, std::in
                                   std::int32_t) {
   WithinHooks(*this, &rect, [&] {
     CDrawingScope drawing(*this);
-    if (drawing && !rect.IsEmpty()) DrawButton(drawing.Get(), static_cast<ThemeButton>(kind), rect, value, state);
+    if (drawing && !rect.IsEmpty()) DrawButton(drawing.Get(), kind, rect, value, state);
   });
 }
 

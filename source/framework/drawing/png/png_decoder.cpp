@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "abi/types.h"
 #include "framework/core/errors/exception.h"
 #include "framework/core/streams/container.h"
 #include "framework/drawing/png/png_image_data.h"
@@ -31,17 +32,12 @@ constexpr std::uint8_t kSupportedDepth = 8;
 // Chunk data is read in steps of this size, so that memory grows only with the bytes that are really there.
 constexpr std::uint64_t kChunkReadStep = 64 * 1024;
 
-constexpr std::uint32_t ChunkCode(const char (&code)[5]) {
-  return (std::uint32_t(std::uint8_t(code[0])) << 24) | (std::uint32_t(std::uint8_t(code[1])) << 16) |
-         (std::uint32_t(std::uint8_t(code[2])) << 8) | std::uint32_t(std::uint8_t(code[3]));
-}
-
 constexpr bool IsDefinedDepth(std::uint8_t depth) {
   return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
 }
 
-constexpr std::uint32_t kIHDR = ChunkCode("IHDR");
-constexpr std::uint32_t kIEND = ChunkCode("IEND");
+constexpr std::uint32_t kIHDR = abi::MakeFourCC("IHDR");
+constexpr std::uint32_t kIEND = abi::MakeFourCC("IEND");
 
 void ReadChunkData(CStream& stream, CMemoryContainer& container, std::uint32_t length) {
   container.SetSize(0);
@@ -171,14 +167,14 @@ bool CPNGDecoder::HandleChunk(CContainer& container, ChunkType type, std::uint32
     Handler handler;
   };
   static constexpr Entry kHandlers[] = {
-      {ChunkCode("IDAT"), &CPNGDecoder::HandleIDAT}, {ChunkCode("PLTE"), &CPNGDecoder::HandlePLTE},
-      {ChunkCode("cHRM"), &CPNGDecoder::HandlecHRM}, {ChunkCode("gAMA"), &CPNGDecoder::HandlegAMA},
-      {ChunkCode("iCCP"), &CPNGDecoder::HandleiCCP}, {ChunkCode("sBIT"), &CPNGDecoder::HandlesBIT},
-      {ChunkCode("sRGB"), &CPNGDecoder::HandlesRGB}, {ChunkCode("bKGD"), &CPNGDecoder::HandlebKGD},
-      {ChunkCode("hIST"), &CPNGDecoder::HandlehIST}, {ChunkCode("tRNS"), &CPNGDecoder::HandletRNS},
-      {ChunkCode("pHYs"), &CPNGDecoder::HandlepHYs}, {ChunkCode("sPLT"), &CPNGDecoder::HandlesPLT},
-      {ChunkCode("tIME"), &CPNGDecoder::HandletIME}, {ChunkCode("iTXt"), &CPNGDecoder::HandleiTXt},
-      {ChunkCode("tEXt"), &CPNGDecoder::HandletEXt}, {ChunkCode("zTXt"), &CPNGDecoder::HandlezTXt},
+      {abi::MakeFourCC("IDAT"), &CPNGDecoder::HandleIDAT}, {abi::MakeFourCC("PLTE"), &CPNGDecoder::HandlePLTE},
+      {abi::MakeFourCC("cHRM"), &CPNGDecoder::HandlecHRM}, {abi::MakeFourCC("gAMA"), &CPNGDecoder::HandlegAMA},
+      {abi::MakeFourCC("iCCP"), &CPNGDecoder::HandleiCCP}, {abi::MakeFourCC("sBIT"), &CPNGDecoder::HandlesBIT},
+      {abi::MakeFourCC("sRGB"), &CPNGDecoder::HandlesRGB}, {abi::MakeFourCC("bKGD"), &CPNGDecoder::HandlebKGD},
+      {abi::MakeFourCC("hIST"), &CPNGDecoder::HandlehIST}, {abi::MakeFourCC("tRNS"), &CPNGDecoder::HandletRNS},
+      {abi::MakeFourCC("pHYs"), &CPNGDecoder::HandlepHYs}, {abi::MakeFourCC("sPLT"), &CPNGDecoder::HandlesPLT},
+      {abi::MakeFourCC("tIME"), &CPNGDecoder::HandletIME}, {abi::MakeFourCC("iTXt"), &CPNGDecoder::HandleiTXt},
+      {abi::MakeFourCC("tEXt"), &CPNGDecoder::HandletEXt}, {abi::MakeFourCC("zTXt"), &CPNGDecoder::HandlezTXt},
   };
   for (const Entry& entry : kHandlers) {
     if (entry.type == type) return (this->*entry.handler)(container, length);

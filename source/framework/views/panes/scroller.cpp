@@ -18,8 +18,6 @@
 namespace Tarvo {
 namespace {
 
-constexpr std::int32_t kThicknessMetric = 0;
-constexpr std::int32_t kOverlapMetric = 9;
 constexpr std::int32_t kDrawnThickness = 15;
 constexpr std::int32_t kMiniThickness = 11;
 constexpr std::uint32_t kHorizontalBarBinding = Bind::kXSizeable | Bind::kBottom;
@@ -88,12 +86,12 @@ std::int32_t CScroller::BarThickness(std::int32_t style) {
     case kScrollbarStyle_VimlakeMini:
       return kMiniThickness;
     default:
-      return GetThemeMetricValue(kThicknessMetric);
+      return GetThemeMetricValue(theme_metric::kScrollBarThickness);
   }
 }
 
 std::int32_t CScroller::BarOverlap(std::int32_t style) {
-  return style == kScrollbarStyle_Default ? GetThemeMetricValue(kOverlapMetric) : 0;
+  return style == kScrollbarStyle_Default ? GetThemeMetricValue(theme_metric::kScrollBarOverlap) : 0;
 }
 
 CScroller::CScroller(CView* supervisor, CBuildContext& description)

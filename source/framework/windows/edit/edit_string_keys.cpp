@@ -9,6 +9,7 @@
 #include "framework/core/services/reporter.h"
 #include "framework/views/menu_keys.h"
 #include "framework/windows/edit/edit_string.h"
+#include "os/native_event.h"
 #include "os/screen/screen.h"
 
 namespace Tarvo {
@@ -16,12 +17,12 @@ namespace {
 
 using Type = os::NativeEventType;
 
-constexpr std::uint32_t kTab = 9;
-constexpr std::uint32_t kEnter = 3;
-constexpr std::uint32_t kReturn = 13;
-constexpr std::uint32_t kF2Code = 120;
-constexpr std::uint32_t kF3Code = 99;
-constexpr std::uint32_t kF4Code = 118;
+using os::character_code::kEnter;
+using os::character_code::kReturn;
+using os::character_code::kTab;
+using os::key_code::kF2;
+using os::key_code::kF3;
+using os::key_code::kF4;
 
 constexpr int KeyOfLetter(char letter) { return kKeyA + (letter - 'a'); }
 
@@ -93,15 +94,15 @@ bool CEditString::HandleEditKey(CKeyboardMessage& message, bool& passOn) {
   const CKeyInfo& key = message.GetKey();
   if (IsKeyDown(message)) {
     if (flags_.Has(EditFlag::kIgnoreFunctionKeys)) return false;
-    if (key.keyCode == kF2Code) {
+    if (key.keyCode == kF2) {
       Cut();
       return true;
     }
-    if (key.keyCode == kF3Code) {
+    if (key.keyCode == kF3) {
       Copy();
       return true;
     }
-    if (key.keyCode == kF4Code) {
+    if (key.keyCode == kF4) {
       if (CanPaste()) Paste();
       return true;
     }

@@ -24,8 +24,8 @@ class CScrollBar : public CSystemControl, public CScrollbarControl {
              std::int32_t orientation, double value, double minimum, double maximum, double page);
   ~CScrollBar() override;
 
-  virtual CObjID GetID() const { return CMessenger::GetID(); }
-  virtual void SetID(CObjID id) { CMessenger::SetID(id); }
+  CObjID GetID() const override { return CMessenger::GetID(); }
+  void SetID(CObjID id) override { CMessenger::SetID(id); }
   void SetValues(double value, double minimum, double maximum, double page) override;
   CObjID GetControlID() const override { return GetID(); }
   void SetControlID(CObjID id) override { SetID(id); }

@@ -39,29 +39,22 @@ constexpr std::pair<uint32_t, uint16_t> kOtherCodes[] = {
     {GDK_KEY_Super_L, 59},     {GDK_KEY_Super_R, 62},
 };
 
-constexpr char16_t kEnterCharacter = 3;
-constexpr char16_t kBackspaceCharacter = 8;
-constexpr char16_t kTabCharacter = 9;
-constexpr char16_t kReturnCharacter = 13;
-constexpr char16_t kEscapeCharacter = 27;
-constexpr char16_t kLeftArrowCharacter = 28;
-constexpr char16_t kRightArrowCharacter = 29;
-constexpr char16_t kUpArrowCharacter = 30;
-constexpr char16_t kDownArrowCharacter = 31;
-constexpr char16_t kDeleteCharacter = 127;
-// Home, End, Page Up and Page Down type the classic control characters that the framework's key tables give them,
-// so that they reach the views; a key without a character goes nowhere.
-constexpr char16_t kHomeCharacter = 1;
-constexpr char16_t kEndCharacter = 4;
-constexpr char16_t kPageUpCharacter = 11;
-constexpr char16_t kPageDownCharacter = 12;
-
 constexpr std::pair<uint32_t, char16_t> kSpecialCharacters[] = {
-    {GDK_KEY_Return, kReturnCharacter}, {GDK_KEY_KP_Enter, kEnterCharacter},   {GDK_KEY_Escape, kEscapeCharacter},
-    {GDK_KEY_Tab, kTabCharacter},       {GDK_KEY_ISO_Left_Tab, kTabCharacter}, {GDK_KEY_BackSpace, kBackspaceCharacter},
-    {GDK_KEY_Delete, kDeleteCharacter}, {GDK_KEY_Left, kLeftArrowCharacter},   {GDK_KEY_Right, kRightArrowCharacter},
-    {GDK_KEY_Up, kUpArrowCharacter},    {GDK_KEY_Down, kDownArrowCharacter},   {GDK_KEY_Home, kHomeCharacter},
-    {GDK_KEY_End, kEndCharacter},       {GDK_KEY_Page_Up, kPageUpCharacter},   {GDK_KEY_Page_Down, kPageDownCharacter},
+    {GDK_KEY_Return, character_code::kReturn},
+    {GDK_KEY_KP_Enter, character_code::kEnter},
+    {GDK_KEY_Escape, character_code::kEscape},
+    {GDK_KEY_Tab, character_code::kTab},
+    {GDK_KEY_ISO_Left_Tab, character_code::kTab},
+    {GDK_KEY_BackSpace, character_code::kBackspace},
+    {GDK_KEY_Delete, character_code::kDelete},
+    {GDK_KEY_Left, character_code::kLeftArrow},
+    {GDK_KEY_Right, character_code::kRightArrow},
+    {GDK_KEY_Up, character_code::kUpArrow},
+    {GDK_KEY_Down, character_code::kDownArrow},
+    {GDK_KEY_Home, character_code::kHome},
+    {GDK_KEY_End, character_code::kEnd},
+    {GDK_KEY_Page_Up, character_code::kPageUp},
+    {GDK_KEY_Page_Down, character_code::kPageDown},
 };
 
 }  // namespace

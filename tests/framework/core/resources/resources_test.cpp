@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "abi/types.h"
 #include "framework/core/errors/exception.h"
 #include "framework/core/files/file_location.h"
 #include "framework/core/memory/block.h"
@@ -19,7 +20,7 @@
 namespace Tarvo {
 namespace {
 
-constexpr ResType Type(const char (&code)[5]) { return os::MakeResType(code); }
+constexpr ResType Type(const char (&code)[5]) { return abi::MakeFourCC(code); }
 
 class TempFolder {
  public:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "abi/types.h"
 #include "framework/core/errors/exception.h"
 #include "framework/core/files/file_location.h"
 #include "framework/core/text/string.h"
@@ -43,7 +44,7 @@ TEST(Picture, ResourcesAreFoundByNameOrIdAndMissingOnesAreEmpty) {
   EXPECT_EQ(byName.GetPixmap(true)->GetWidth(), 6);
   EXPECT_EQ(CPicture::LoadById(100).GetSize(), (CPointL{3, 2}));
   // The 2x type asked for directly loads through its 1x type.
-  EXPECT_EQ(CPicture(PictureType("HNGf"), Name("Pair")).GetSize(), (CPointL{3, 2}));
+  EXPECT_EQ(CPicture(abi::MakeFourCC("HNGf"), Name("Pair")).GetSize(), (CPointL{3, 2}));
   const CPicture missing(Name("Absent"));
   EXPECT_FALSE(missing.IsLoaded());
   EXPECT_EQ(missing.GetSize(), (CPointL{0, 0}));
