@@ -82,17 +82,17 @@ FaceColours ButtonColours(bool pressed, bool enabled, bool isDefault) {
   return {theme_colour::kControlFace, isDefault ? kDefaultButtonFrame : theme_colour::kControlFrame};
 }
 
-void CutCornerOutline(cairo_t* context, double l, double t, double r, double b) {
+void CutCornerOutline(cairo_t* context, double left, double top, double right, double bottom) {
   cairo_new_path(context);
-  cairo_move_to(context, l + 1.5, t + 0.5);
-  cairo_line_to(context, r - 1.5, t + 0.5);
-  CornerTo(context, r - 0.5, t + 1.5);
-  cairo_line_to(context, r - 0.5, b - 1.5);
-  CornerTo(context, r - 1.5, b - 0.5);
-  cairo_line_to(context, l + 1.5, b - 0.5);
-  CornerTo(context, l + 0.5, b - 1.5);
-  cairo_line_to(context, l + 0.5, t + 1.5);
-  CornerTo(context, l + 1.5, t + 0.5);
+  cairo_move_to(context, left + 1.5, top + 0.5);
+  cairo_line_to(context, right - 1.5, top + 0.5);
+  CornerTo(context, right - 0.5, top + 1.5);
+  cairo_line_to(context, right - 0.5, bottom - 1.5);
+  CornerTo(context, right - 1.5, bottom - 0.5);
+  cairo_line_to(context, left + 1.5, bottom - 0.5);
+  CornerTo(context, left + 0.5, bottom - 1.5);
+  cairo_line_to(context, left + 0.5, top + 1.5);
+  CornerTo(context, left + 1.5, top + 0.5);
   cairo_close_path(context);
 }
 
